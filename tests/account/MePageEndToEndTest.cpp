@@ -81,21 +81,31 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoAndCancelClosing) {
         return server->requestCount(QStringLiteral("app.user/userinfo")) >= 1 && server->requestCount(QStringLiteral("app.activity/banner_activity")) >= 1;
     }));
 
-    // To the real account with the positions load dropped: the real header shows at once, with no
-    // positions (not the demo account's), the other loads arrive and the switch completes.
+    // To the real account with the positions load dropped: the switch does not complete; the page
+    // keeps the demo account with its own bill, and no toast says otherwise.
+    const QString demoAmount = funds.userBillInfo().value() ? funds.userBillInfo().value()->mAmount : QString();
     SimFault drop;
     drop.status = 500;
     drop.remaining = 10;  // whatever the client tries again
     server->faults().add(QStringLiteral("app.trading/chicang"), drop);
+    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.trading/chicang")) >= 1; }));
+    time.settle(1000);
+    EXPECT_FALSE(toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))));
+    EXPECT_EQ(page->currentHeader()->kind(), 7);
+    EXPECT_EQ(account.moniAccount().value(), "1");
+    EXPECT_EQ(funds.userBillInfo().value() ? funds.userBillInfo().value()->mAmount : QString(), demoAmount);
+    server->faults().reset();
+
+    // Tried again with every load answering: the real account comes with its figures.
     page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))); }));
     EXPECT_EQ(page->currentHeader()->kind(), 3);
     time.settle(400);
     mePicture(window, QStringLiteral("real-closing"));
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
-    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    EXPECT_EQ(account.moniAccount().value(), "0");
     ASSERT_TRUE(page->footView());
-    server->faults().reset();
 
     // And back to the demo account from the footer.
     page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);

@@ -1,8 +1,11 @@
 // The home page's lists (banners, announcements, adverts) in virtual time: what each trigger loads,
 // what a failure keeps, and that a newer load wins.
+#include "foundation/BVBillInfo.h"
+#include "home/home/BVHomeButtonViewModel.h"
 #include "home/home/BVHomeViewModel.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/TestStores.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 
@@ -128,6 +131,48 @@ TEST_F(HomeViewModelTest, LatestLoadWins) {
     getData.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(500));
     EXPECT_EQ(*banners, (QList<QStringList>{{}, {"late"}}));
+}
+
+// The button area's account switch: the flag it goes to, and a partial failure that leaves the
+// old account whole and reports nothing (no toast, no tab change).
+TEST(HomeButtonSwitch, GoesToTheOtherAccountOnlyWhenEveryLoadAnswers) {
+    bvtest::VirtualTime time;
+    bvtest::TestStores stores{time.scheduler};
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    int completions = 0;
+    BVHomeButtonViewModel viewModel({requests, &stores.session, &stores.account, &stores.funds, &stores.startup, [&] { ++completions; }});
+    rx::PublishSubject<rx::Unit> taps, deposits;
+    QStringList switched;
+    rx::DisposeBag bag;
+    viewModel.transform({taps.asObservable(), deposits.asObservable()}).switchSuccess.subscribe([&](const QString& flag) {
+        switched << flag;
+    }).disposed(bag);
+
+    for (auto [from, to] : {std::pair{"0", "1"}, {"1", "0"}, {"", "0"}}) {
+        stores.account.moniAccount().accept(QString::fromLatin1(from));
+        switched.clear();
+        taps.onNext(rx::Unit());
+        time.flush();
+        EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), to) << from;
+        EXPECT_EQ(switched, QStringList{QString::fromLatin1(to)}) << from;
+        EXPECT_EQ(stores.account.moniAccount().value(), to) << from;
+    }
+
+    BVBillInfo bill;
+    bill.amount = QStringLiteral("900.00");
+    stores.funds.userBillInfo().accept(bill);
+    stores.account.moniAccount().accept(QStringLiteral("0"));
+    switched.clear();
+    completions = 0;
+    requests->fail(BVAPI::Case::entrustOrderList);
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    taps.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
+    EXPECT_EQ(stores.account.moniAccount().value(), "0");
+    EXPECT_EQ(stores.funds.userBillInfo().value()->amount, "900.00");
+    EXPECT_TRUE(switched.isEmpty());
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace

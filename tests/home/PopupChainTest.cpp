@@ -1,5 +1,6 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
 // popup hands on, and that a coupon claim is sent once however often it is tapped.
+#include "base/web/BVWebDetailSupport.h"
 #include "foundation/BVAfficheModel.h"
 #include "foundation/BVHomeActiveModel.h"
 #include "foundation/BVHomeCouponModel.h"
@@ -9,7 +10,11 @@
 #include "home/popups/BVPopupHandler.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/Label.h"
+#include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "kit/web/RecordingWebBackend.h"
+#include "kit/web/WebView.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
@@ -45,7 +50,14 @@ void storeActive(const char* nums, std::initializer_list<const char*> on) {
 }
 
 struct PopupChainTest : bvtest::WindowTest {
+    kit::RecordingWebBackend* web = nullptr;
+    kit::WebView::BackendMaker previousMaker;
     void SetUp() override {
+        previousMaker = kit::WebView::setBackendMaker([this] {
+            auto made = std::make_unique<kit::RecordingWebBackend>();
+            web = made.get();
+            return made;
+        });
         BVAfficheModel::remove();
         BVHomeCouponModel::remove();
         BVHomeActiveModel::remove();
@@ -55,6 +67,9 @@ struct PopupChainTest : bvtest::WindowTest {
         BVAfficheModel::remove();
         BVHomeCouponModel::remove();
         BVHomeActiveModel::remove();
+        kit::WebView::setBackendMaker(previousMaker);
+        kit::Application::shared().setExternalOpener({});
+        kit::Application::shared().setRouteHandler({});
         bvtest::WindowTest::TearDown();
     }
     template <class View> View* shown() const {
@@ -99,8 +114,10 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     run();
     ASSERT_NE(shown<BVAfficheView>(), nullptr);
     EXPECT_EQ(BVAfficheModel::load()->nums, "0");
-    const QString body = shown<BVAfficheView>()->contentLabel()->text();
-    EXPECT_TRUE(body.startsWith("Body") && !body.contains('<')) << body.toStdString() << ": markup is read as text";
+    ASSERT_NE(web, nullptr);
+    ASSERT_EQ(web->htmls.size(), 1);
+    EXPECT_TRUE(web->htmls.last().contains("<body><p>Body <script>x()</script></p></body>")) << "the body goes in as written";
+    EXPECT_TRUE(web->htmls.last().contains(BVWebDetail::contentSecurityPolicyMeta())) << "and its script does not run";
     EXPECT_EQ(shown<BVHomeCouponView>(), nullptr);
 
     shown<BVAfficheView>()->closeButtonAction();
@@ -115,6 +132,38 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     EXPECT_EQ(shown<BVAfficheView>(), nullptr) << "a used-up announcement stays away";
     ASSERT_NE(shown<BVHomeCouponView>(), nullptr);
     EXPECT_EQ(BVHomeCouponModel::load()->showNums, "-1") << "an empty count is shown on every run";
+}
+
+// The body follows the theme; a tapped link never moves the popup's page: https goes outside, a
+// route to the router, anything else nowhere.
+TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup) {
+    storeAffiche("6", "3", {"home"});
+    BVStartupStore::shared().afficheData().accept(BVAfficheModel::load());
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    ASSERT_NE(shown<BVAfficheView>(), nullptr);
+    EXPECT_EQ(shown<BVAfficheView>()->titleLabel()->text(), "Notice");
+    ASSERT_EQ(web->htmls.size(), 1);
+    EXPECT_TRUE(web->htmls.last().contains("color:#FFFFFF"));
+    EXPECT_TRUE(web->htmlBases.last().isEmpty()) << "no base address";
+    ASSERT_EQ(web->userScripts.size(), 1);
+    EXPECT_EQ(web->userScripts.first(), BVWebDetail::noCalloutScript());
+
+    kit::Theme::setIndex(1);
+    ASSERT_EQ(web->htmls.size(), 2);
+    EXPECT_TRUE(web->htmls.last().contains("color:#333333") && !web->htmls.last().contains("#FFFFFF"));
+    kit::Theme::setIndex(theme);
+
+    QList<QUrl> outside, routes;
+    kit::Application::shared().setExternalOpener([&](const QUrl& url) { outside.append(url); return true; });
+    kit::Application::shared().setRouteHandler([&](const QUrl& url) { routes.append(url); return true; });
+    for (const char* link : {"https://pages.example/a", "bv://account/system/notice", "http://pages.example/", "javascript:alert(1)"})
+        EXPECT_FALSE(web->navigate(QUrl(QString::fromLatin1(link)))) << link;
+    EXPECT_EQ(outside, QList<QUrl>{QUrl("https://pages.example/a")});
+    EXPECT_EQ(routes, QList<QUrl>{QUrl("bv://account/system/notice")});
+    EXPECT_NE(shown<BVAfficheView>(), nullptr) << "the popup stays until its button";
 }
 
 // A forced update has no close button and nothing after it shows.

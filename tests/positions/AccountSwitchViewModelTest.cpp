@@ -57,7 +57,7 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     EXPECT_EQ(switched.size(), 1);
 }
 
-TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndClearsTheOtherAccountsFigures) {
+TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadKeepsTheOldAccountWhole) {
     account.moniAccount().accept("0");
     funds.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
         "1", QJsonArray{bvtest::positionOrder("R1", "101", "1", "1", 10, "0")})))});
@@ -77,12 +77,23 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndClearsTheOtherAccount
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
 
-    // The server has switched but the positions load fails: the store has the demo account with
-    // no positions (not the real account's), the other loads fill in, and the switch completes.
+    // The server has switched but the positions load fails: the store keeps the real account
+    // with its own positions and balance together, and the switch reports nothing.
     requests->fail(BVAPI::Case::positionList);
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
     flush();
+    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(funds.positionList().value().size(), 1);
+    EXPECT_EQ(funds.userBillInfo().value()->amount, "12450.38");
+    EXPECT_TRUE(switched.isEmpty());
+    EXPECT_EQ(closeCompletions, 0);
+
+    // Every load answers: the flag comes with the demo account's figures, the real ones dropped.
+    requests->failures.erase(BVAPI::Case::positionList);
+    taps.onNext(1);
+    flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
     EXPECT_EQ(account.moniAccount().value(), "1");
     EXPECT_TRUE(funds.positionList().value().isEmpty());
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
@@ -93,7 +104,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndClearsTheOtherAccount
     // After that switch has ended, a tap switches again.
     taps.onNext(0);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
     EXPECT_EQ(account.moniAccount().value(), "0");
 }
 

@@ -66,8 +66,8 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     output.switchSuccess = input.selectTrigger
                                .filter([this, account](int tapped) {
                                    const QString active = account->moniAccount().value();
-                                   const bool switches = (tapped == 0 && active == QLatin1String("1")) ||
-                                                         (tapped == 1 && active == QLatin1String("0"));
+                                   // As the rows show it: "0" is the real account, any other flag the demo one.
+                                   const bool switches = (tapped == 0) == (active != QLatin1String("0"));
                                    // The switcher closes on every tap: twice for the active row
                                    // (each account's rule closes it), once for a switch.
                                    m_toDoClose.onNext(rx::Unit());
@@ -81,44 +81,27 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     return output;
 }
 
-namespace {
-
-// One load after a switch: its answer, or nothing when it failed (its list then stays empty).
-rx::Observable<std::optional<sys::JSON>> switchLoad(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api) {
-    return requests->requestJSON(api)
-        .asObservable()
-        .map([](const sys::JSON& json) { return std::optional<sys::JSON>(json); })
-        .catchError([](const rx::Error&) { return rx::just(std::optional<sys::JSON>()); });
-}
-
-} // namespace
-
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
     const std::shared_ptr<BVRequestService> requests = m_requests;
     BVAccountStore* account = m_account;
     BVFundsStore* funds = m_funds;
     const auto closeCompleted = m_closeCompleted;
-    // Once the server has switched, the store takes the new account at once and forgets the
-    // other account's figures; the loads then fill them in, each as it can.
-    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, account, funds, flag](const sys::JSON&) {
-        switchAccount(*account, *funds, flag, BVBillInfo(), {}, {});
-        return rx::zip(switchLoad(requests, BVAPI::positionList(QString(), flag)),
-                       switchLoad(requests, BVAPI::entrustOrderList(QString(), flag)), switchLoad(requests, BVAPI::userBill()));
+    // Once the server has switched, the new account's positions, pending orders and bill load;
+    // only when all three have come does the store take the new flag, together with them. A
+    // failed load leaves the store as it was: the old flag with the old account's figures.
+    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, flag](const sys::JSON&) {
+        return rx::zip(requests->requestJSON(BVAPI::positionList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::userBill()).asObservable());
     });
-    using Answers = std::tuple<std::optional<sys::JSON>, std::optional<sys::JSON>, std::optional<sys::JSON>>;
+    using Answers = std::tuple<sys::JSON, sys::JSON, sys::JSON>;
     return hudLoading.track(loads)
-        .map([funds, index, closeCompleted](const Answers& answers) {
-            if (const auto& positions = std::get<0>(answers)) {
-                QList<BVPSPositionModel> groups;
-                for (const sys::JSON& element : positions->arrayValue()) groups.append(BVPSPositionModel(element));
-                funds->positionList().accept(groups);
-            }
-            if (const auto& orders = std::get<1>(answers)) {
-                QList<BVPSPositionItemModel> pending;
-                for (const sys::JSON& element : orders->arrayValue()) pending.append(BVPSPositionItemModel(element));
-                funds->entrustOrderList().accept(pending);
-            }
-            if (const auto& bill = std::get<2>(answers)) funds->userBillInfo().accept(BVBillInfo(*bill));
+        .map([account, funds, flag, index, closeCompleted](const Answers& answers) {
+            QList<BVPSPositionModel> groups;
+            for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
+            QList<BVPSPositionItemModel> pending;
+            for (const sys::JSON& element : std::get<1>(answers).arrayValue()) pending.append(BVPSPositionItemModel(element));
+            switchAccount(*account, *funds, flag, BVBillInfo(std::get<2>(answers)), groups, pending);
             if (closeCompleted) closeCompleted();
             return index;
         })

@@ -26,9 +26,9 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 
 // The real/demo switcher: rows from the store; a tap on the inactive row switches the account on
 // the server (one request per tap; taps while a switch runs are ignored). Once the server has
-// switched, the store takes the new flag and drops the other account's bill, positions and
-// pending orders; that account's loads then refill them (a failed one stays empty), and after
-// them the switch reports the account now active. Every tap closes the switcher (twice for the
+// switched, the new account's positions, pending orders and bill load; when all three have come,
+// the store takes the new flag together with them and the switch reports the account now active.
+// A failed switch or load changes nothing in the store and reports nothing. Every tap closes the switcher (twice for the
 // active row, once for a switch).
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:

@@ -1,4 +1,5 @@
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -166,7 +167,44 @@ void BVPagingTitleBar::layoutSubviews() {
         }
         x += w + spacing;
     }
-    m_indicator->setHidden(m_buttons.empty());
+    m_indicator->setHidden(m_buttons.empty() || m_line);
+    placeLine();
+}
+
+void BVPagingTitleBar::setLineIndicator(BVSegmentedIndicatorLineView* line) {
+    if (m_line) m_line->deleteLater();
+    m_line = line;
+    if (m_line) {
+        m_line->leadingShift = 0;  // centred under the title
+        addSubview(m_line);
+    }
+    setNeedsLayout();
+}
+
+void BVPagingTitleBar::followSwipe(double position) {
+    m_swipe = position;
+    placeLine();
+}
+
+// The line under the selected title, stretched towards the title the pages are moving to.
+void BVPagingTitleBar::placeLine() {
+    if (!m_line) return;
+    m_line->setHidden(m_buttons.empty());
+    if (m_buttons.empty()) return;
+    auto rect = [this](int i) {
+        const QRectF f = m_buttons[size_t(i)]->frame();
+        return std::pair{QRectF(f.x(), 0, f.width(), bounds().height()), f.width()};
+    };
+    const auto [selected, selectedWidth] = rect(m_selected);
+    m_line->refreshState(selected, selectedWidth);
+    const int left = int(std::floor(m_swipe));
+    const double p = m_swipe - left;
+    if (p <= 0 || left < 0 || left + 1 >= int(m_buttons.size())) return;
+    const auto [l, lw] = rect(left);
+    const auto [r, rw] = rect(left + 1);
+    // Right to left, the next page's title is on the left.
+    if (isInterfaceRightToLeft()) m_line->contentScrolled(r, rw, l, lw, 1 - p);
+    else m_line->contentScrolled(l, lw, r, rw, p);
 }
 
 struct BVPagingListView::Events : kit::ScrollViewDelegate {
@@ -238,8 +276,10 @@ void BVPagingListView::pageSettled() {
 // Pages coming into view during a swipe or a slide are made ready before they show.
 void BVPagingListView::pagesScrolled() {
     const double width = m_container->bounds().width();
-    if (width <= 0 || !onPageAppear) return;
+    if (width <= 0) return;
     const double x = m_container->scrollView()->contentOffset().x() / width;
+    m_titleBar->followSwipe(x);
+    if (!onPageAppear) return;
     const int first = int(std::floor(x)), last = int(std::ceil(x - 1e-6));
     for (int index = std::max(0, first); index <= last; ++index) onPageAppear(index);
 }

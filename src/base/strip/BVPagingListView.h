@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class BVSegmentedIndicatorLineView;
 class BVSegmentedListContainerView;
 namespace rx {
 class DisposeBag;
@@ -43,6 +44,12 @@ public:
     // opaque.
     void setSelectedStyle(const QColor& color, kit::FontWeight weight);
     std::function<void(int index)> onSelect;
+    // Puts `line` (its width, colour and swipe style its own) under the selected title in place of
+    // the bar's own line; it follows the pages' swipes (followSwipe).
+    void setLineIndicator(BVSegmentedIndicatorLineView* line);
+    BVSegmentedIndicatorLineView* lineIndicator() const { return m_line; }
+    // Where the pages are, in pages from the first (1.5: half way from the second to the third).
+    void followSwipe(double position);
 
     void layoutSubviews() override;
     // As wide as the titles with their insets.
@@ -54,6 +61,9 @@ private:
     std::vector<kit::Label*> m_badges;
     std::vector<int> m_numbers;
     kit::View* m_indicator;
+    BVSegmentedIndicatorLineView* m_line = nullptr;
+    double m_swipe = 0;
+    void placeLine();
     std::unique_ptr<rx::DisposeBag> m_taps;
     int m_selected = 0;
     double m_fontSize = 16;

@@ -7,6 +7,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/BVHomeNames.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
@@ -172,6 +173,7 @@ void BVHomeViewController::viewDidLoad() {
     m_paging->titleBarHeight = std::floor(barScaled(kBar.titleBar));
     m_paging->titleBar()->setTitleFontSize(16);
     m_paging->titleBar()->setItemSpacing(20);
+    m_paging->titleBar()->setLineIndicator(makeSegmentedLineIndicator());
     m_scroll->addSubview(m_paging);
     const QStringList titles{sys::localized(QStringLiteral("财经日历")), sys::localized(QStringLiteral("新闻")), sys::localized(QStringLiteral("快讯"))};
     const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};

@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/web/BVWebDetailSupport.h"
 #include "foundation/BVAfficheModel.h"
 #include "foundation/BVHomeActiveModel.h"
 #include "foundation/BVHomeCouponModel.h"
@@ -19,6 +20,7 @@
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "kit/web/WebView.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
 #include "network/BVRequestService.h"
@@ -27,7 +29,6 @@
 
 #include <QLocale>
 #include <QPointer>
-#include <QTextDocument>
 #include <QUrl>
 #include <optional>
 
@@ -61,13 +62,22 @@ kit::Button* closeCross() {
     return button;
 }
 
-QString plainTextOf(const QString& html) {
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText().trimmed();
-}
-
 } // namespace
+
+QString afficheDocument(const QString& content, int themeIndex) {
+    using BVWebDetail::cssLength;
+    const QString text = themeIndex == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#333333");
+    const QString fonts = QStringLiteral("\"PingFang SC\", \"PingFang SC-Regular\", sans-serif");
+    return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"UTF-8\">%1"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no\">"
+                          "<title>Message Preview</title><style>"
+                          "body{margin:0;margin-bottom:%2;font-family:%3;background-color:transparent;color:%4;box-sizing:border-box;"
+                          "width:100vw;overflow-x:hidden;}"
+                          "p{margin:0;padding:0;color:%4;font-family:%3;font-weight:400;font-size:%5;}"
+                          "img{max-width:100%;height:auto;display:block;}"
+                          "</style></head><body>%6</body></html>")
+        .arg(BVWebDetail::contentSecurityPolicyMeta(), cssLength(16), fonts, text, cssLength(13), content);
+}
 
 QString couponAmountText(const QString& money) {
     bool ok = false;
@@ -92,10 +102,8 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    m_content = new kit::Label;
-    m_content->setFont(appFont(popupScaled(13)));
-    m_content->setNumberOfLines(0);
-    kit::themeTextColor(m_content, GlobalPicker::themeTextPrimary());
+    // The body's own script never runs (the document's policy) and its links keep the popup.
+    m_content = BVWebDetail::makeDetailWebView({.viewportFix = false});
     m_close = new kit::Button;
     m_close->setTitle(sys::localized(QStringLiteral("已了解")));
     m_close->titleLabel()->setFont(appFont(popupScaled(13), kit::FontWeight::Medium));
@@ -111,12 +119,21 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->closeButtonAction();
     });
+    // A theme switch renders the body again in the other text colour.
+    kit::Theme::bind(this, QStringLiteral("afficheBody"), [weak](int) {
+        if (weak && weak->m_current) weak->render();
+    });
     BVStartupStore::shared().afficheData().asObservable().subscribe([weak](const std::optional<BVAfficheModel>& affiche) {
         if (!weak || !affiche) return;
+        weak->m_current = affiche;
         weak->m_title->setText(affiche->title);
-        weak->m_content->setText(plainTextOf(affiche->content));
+        weak->render();
         weak->setNeedsLayout();
     }).disposed(objectDisposeBag(this));
+}
+
+void BVAfficheView::render() {
+    m_content->loadHTMLString(afficheDocument(m_current->content, kit::Theme::index()));
 }
 
 BVAfficheView::~BVAfficheView() = default;

@@ -2,16 +2,23 @@
 
 #include "kit/View.h"
 
+#include "foundation/BVAfficheModel.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BVHomeCouponViewModel;
 class BVRequestService;
-namespace kit { class Button; class ImageView; class Label; }
+namespace kit { class Button; class ImageView; class Label; class WebView; }
 
-// The announcement popup: the store's announcement, its title and its body as plain text (the
-// body's markup is read as text: it runs no script and its links lead nowhere), and one button
-// that closes it.
+// The announcement's HTML document for theme `themeIndex` (0 dark, 1 light): the body inserted as
+// the server wrote it, under a content policy that runs no script of the page.
+QString afficheDocument(const QString& content, int themeIndex);
+
+// The announcement popup: the store's announcement, its title and its HTML body in a web view that
+// runs no server script and whose tapped links never navigate it (https opens outside, a
+// registered route through the router, anything else nothing), and one button that closes it.
 class BVAfficheView : public kit::View {
     Q_OBJECT
 public:
@@ -20,15 +27,17 @@ public:
     std::function<void()> closeAction;
     void closeButtonAction();
     kit::Label* titleLabel() const { return m_title; }
-    kit::Label* contentLabel() const { return m_content; }
+    kit::WebView* webView() const { return m_content; }
     kit::Button* closeButton() const { return m_close; }
     void layoutSubviews() override;
 
 private:
     kit::View* m_card;
     kit::Label* m_title;
-    kit::Label* m_content;
+    kit::WebView* m_content;
     kit::Button* m_close;
+    std::optional<BVAfficheModel> m_current;
+    void render();
 };
 
 // The coupon popup: the store's coupon, its name and amount, and a claim button; a claim that

@@ -1,0 +1,30 @@
+#include "home/home/BVNoticeView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <algorithm>
+
+BVNoticeView::BVNoticeView(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionReusableView(reuseIdentifier, parent), m_title(new kit::Label) {
+    setBackgroundColor(Qt::transparent);
+    m_title->setText(sys::localized(QStringLiteral("公告列表仅显示最近30条")));
+    m_title->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    addSubview(m_title);
+}
+
+BVNoticeView::~BVNoticeView() = default;
+
+void BVNoticeView::layoutSubviews() {
+    const double width = std::max(0.0, bounds().width() - scaledToWidth(32));
+    const double height = m_title->sizeThatFits({width, bounds().height()}).height();
+    m_title->setFrame({(bounds().width() - width) / 2, scaledToWidth(6), width, height});
+}
+
+#include "moc_BVNoticeView.cpp"

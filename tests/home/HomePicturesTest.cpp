@@ -1,0 +1,131 @@
+// Pictures of the home tab (top, and scrolled with the back-to-top item's state), the
+// announcement and coupon popups and the statement sheet, on phone and tablet in both themes and
+// in Arabic. Written to $BV_SCREENSHOT_DIR, else into the test's data folder.
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVAfficheModel.h"
+#include "foundation/BVHomeCouponModel.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVStatementModel.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "home/home/BVHomeViewController.h"
+#include "home/home/BVHomeViewModel.h"
+#include "home/home/BVStatementUpdateViewController.h"
+#include "home/popups/BVPopupViews.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+BVStatementModel pictureStatement() {
+    BVStatementModel statement;
+    statement.hasUpdate = true;
+    statement.announcement.id = QStringLiteral("9");
+    statement.announcement.title = QStringLiteral("We updated our terms");
+    statement.announcement.content = QStringLiteral("Please read the documents below before you continue trading.");
+    statement.announcement.changedTypes = {QStringLiteral("terms"), QStringLiteral("privacy")};
+    for (const char* type : {"terms", "privacy"}) {
+        BVStatementItemModel item;
+        item.type = QString::fromLatin1(type);
+        item.name = QStringLiteral("Client %1").arg(QLatin1String(type));
+        item.url = QStringLiteral("https://brisvale.example/");
+        statement.statements.append(item);
+    }
+    return statement;
+}
+
+} // namespace
+
+TEST(HomePictures, TabPopupsAndSheet) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    const int theme = kit::Theme::index();
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers[BVAPI::Case::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
+    requests->answers[BVAPI::Case::homeNotice] =
+        sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday trading hours for metals and indices"}}});
+    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
+    BVStartupStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
+        {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
+    BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
+
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    enum class Shot { top, scrolled, affiche, coupon, statement };
+    const std::pair<Shot, const char*> shots[] = {{Shot::top, "home-top"},
+                                                  {Shot::scrolled, "home-scrolled"},
+                                                  {Shot::affiche, "home-announcement-popup"},
+                                                  {Shot::coupon, "home-coupon-popup"},
+                                                  {Shot::statement, "home-statement-sheet"}};
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        for (const auto& [shot, name] : shots) {
+            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            window->setLanguage(QString::fromLatin1(look.language));
+            window->makeKey();
+            BVHomeServices services;
+            services.requests = requests;
+            auto* home = new BVHomeViewController(services);
+            window->setRootViewController(new kit::NavigationController(home));
+            window->layoutIfNeeded();
+            clock->advanceBy(std::chrono::milliseconds(1000));
+            window->layoutIfNeeded();
+            switch (shot) {
+            case Shot::top: break;
+            case Shot::scrolled: home->mainScrollView()->setContentOffset({0, home->headerHeight()}); break;
+            case Shot::affiche: {
+                auto* popup = new BVAfficheView({});
+                window->addSubview(popup);
+                popup->setFrame(window->bounds());
+                break;
+            }
+            case Shot::coupon: {
+                auto* popup = new BVHomeCouponView(requests);
+                window->addSubview(popup);
+                popup->setFrame(window->bounds());
+                break;
+            }
+            case Shot::statement: {
+                auto* sheet = new BVStatementUpdateViewController;
+                sheet->setStatement(pictureStatement());
+                presentPanModal(home, sheet);
+                break;
+            }
+            }
+            // Short of the announcement strip's next slide (every 2 s), so that a notice shows.
+            clock->advanceBy(std::chrono::milliseconds(400));
+            window->layoutIfNeeded();
+            const QImage image = kit::renderView(window.get());
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
+                                                       .arg(dir, QString::fromLatin1(name), look.tablet ? "tablet" : "phone",
+                                                            look.theme ? "light" : "dark",
+                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    BVStartupStore::shared().afficheData().accept(std::nullopt);
+    BVStartupStore::shared().homeCoupon().accept(std::nullopt);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
+}
