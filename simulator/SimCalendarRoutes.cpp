@@ -83,9 +83,9 @@ QList<CalendarEntry> calendarDay(qint64 day, qint64 now) {
             entry.actual = published;
             entry.direction = QLatin1String(direction);
         }
-        entry.content = QStringLiteral("<p>The %1 figure is watched as a measure of the economy. "
+        entry.content = QStringLiteral("The %1 figure is watched as a measure of the economy. "
                                        "See <a href=\"https://example.com/%2\">the release notes</a> and the "
-                                       "<a class=\"x\" href=\"bv://calendar/detail?a=%2\">previous release</a>.</p>")
+                                       "<a class=\"x\" href=\"bv://calendar/detail?a=%2\">previous release</a>.")
                             .arg(entry.title)
                             .arg(entry.id);
         entries.append(entry);
@@ -101,7 +101,7 @@ QList<CalendarEntry> calendarDay(qint64 day, qint64 now) {
         entry.currencyName = QLatin1String(economy.currency);
         entry.title = QStringLiteral("%1 %2").arg(QLatin1String(economy.name), QLatin1String(kCalendarEvents[random() % std::size(kCalendarEvents)]));
         entry.impact = 1 + int(random() % 3);
-        entry.content = QStringLiteral("<p>%1.</p>").arg(entry.title);
+        entry.content = entry.title + QLatin1Char('.');
         entries.append(entry);
     }
     const int holidays = random() % 3 == 0 ? 1 + int(random() % 4) : 0;

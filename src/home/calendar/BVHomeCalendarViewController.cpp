@@ -50,7 +50,7 @@ void BVHomeCalendarViewController::viewDidLoad() {
     titles.titleSelectedColor = GlobalPicker::themeBlueColor();
     titles.isTitleColorGradientEnabled = true;
     m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
-    makeSegmentedBackgroundIndicator(m_segmentedView, -scaledToWidth(6));
+    makeSegmentedBackgroundIndicator(m_segmentedView, -scaledToWidth(6), -scaledToWidth(6));
     BVSegmentedTitleView* bar = m_segmentedView;
     kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
         bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
