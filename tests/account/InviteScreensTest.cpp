@@ -12,6 +12,7 @@
 #include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVRewardDescriptionView.h"
 #include "account/invite/BVRewardsInfoView.h"
+#include "account/rebates/BVCommissionFormulaViewController.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "account/rebates/BVRebateScreens.h"
@@ -291,9 +292,23 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_TRUE(rows.at(1).endsWith(sys::localized("二级会员")));
     EXPECT_TRUE(rows.at(2).endsWith("7%"));
     EXPECT_FALSE(rows.last().contains("Gold"));
+    EXPECT_FALSE(detail->formulaButton());
     detail->toggleTrade();
     run();
-    EXPECT_TRUE(detail->rowTexts().last().contains("Gold"));
+    const QStringList trade = detail->rowTexts();
+    EXPECT_TRUE(trade.filter("Gold").size() == 1) << qPrintable(trade.join(" | "));
+    EXPECT_TRUE(trade.last().endsWith("U9") || trade.last().startsWith(sys::localized("订单ID"))) << qPrintable(trade.last());
+
+    // The commission's info button opens its formula: nine terms for a trade in USD, the last the commission.
+    tap(detail->formulaButton());
+    auto* sheet = qobject_cast<BVCommissionFormulaViewController*>(detail->presentedViewController() ? detail->presentedViewController()
+                                                                                                     : navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->values().size(), 11);  // no "money_code": the exchange rate joins
+    EXPECT_EQ(sheet->values().last().value, "$1,234.50");
+    EXPECT_LT(sheet->currentPanModalHeight(), 556);
+    tap(sheet->closeButton());
+    EXPECT_FALSE(detail->presentedViewController() || navigation->presentedViewController());
 }
 
 } // namespace
