@@ -26,7 +26,7 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
-#include "foundation/InvitePalette.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
