@@ -1,5 +1,4 @@
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 
 #include "kit/Color.h"
 

@@ -12,6 +12,11 @@
 #include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVRewardDescriptionView.h"
 #include "account/invite/BVRewardsInfoView.h"
+#include "account/rebates/BVCommissionFormulaViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/strip/BVPagingListView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "account/rebates/BVRebateScreens.h"
@@ -21,7 +26,7 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
-#include "foundation/InvitePalette.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -291,9 +296,57 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_TRUE(rows.at(1).endsWith(sys::localized("二级会员")));
     EXPECT_TRUE(rows.at(2).endsWith("7%"));
     EXPECT_FALSE(rows.last().contains("Gold"));
+    EXPECT_FALSE(detail->formulaButton());
     detail->toggleTrade();
     run();
-    EXPECT_TRUE(detail->rowTexts().last().contains("Gold"));
+    const QStringList trade = detail->rowTexts();
+    EXPECT_TRUE(trade.filter("Gold").size() == 1) << qPrintable(trade.join(" | "));
+    EXPECT_TRUE(trade.last().endsWith("U9") || trade.last().startsWith(sys::localized("订单ID"))) << qPrintable(trade.last());
+
+    // The commission's info button opens its formula: nine terms for a trade in USD, the last the commission.
+    tap(detail->formulaButton());
+    auto* sheet = qobject_cast<BVCommissionFormulaViewController*>(detail->presentedViewController() ? detail->presentedViewController()
+                                                                                                     : navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->values().size(), 11);  // no "money_code": the exchange rate joins
+    EXPECT_EQ(sheet->values().last().value, "$1,234.50");
+    EXPECT_LT(sheet->currentPanModalHeight(), 556);
+    tap(sheet->closeButton());
+    EXPECT_FALSE(detail->presentedViewController() || navigation->presentedViewController());
+}
+
+// Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be
+// looked at (not compared), in BV_SCREENSHOT_DIR or the test data folder.
+TEST_F(InviteScreens, Pictures) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+    const int theme = kit::Theme::index();
+    const auto save = [&](const char* name, int look) {
+        run();
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()),
+                                        QStringLiteral("%1/%2-phone-%3.png").arg(dir, QString::fromLatin1(name), look ? "light" : "dark")));
+    };
+    for (const int look : {0, 1}) {
+        kit::Theme::setIndex(look);
+        save("invite", look);
+        showOnScreen(page->codeView()->button());
+        tap(page->codeView()->button());
+        save("invite-poster", look);
+        dismissPanModal(qobject_cast<kit::ViewController*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                          : navigation->presentedViewController()),
+                        false);
+        run();
+        showOnScreen(page->rankView()->allView()->rightButton());
+        tap(page->rankView()->allView()->rightButton());
+        auto* rebates = qobject_cast<BVEarningsMainViewController*>(navigation->topViewController());
+        ASSERT_TRUE(rebates);
+        save("rebates-rebates", look);
+        rebates->pagingView()->selectIndex(1, false);
+        save("rebates-transfers", look);
+        navigation->popViewController(false);
+        run();
+    }
+    kit::Theme::setIndex(theme);
 }
 
 } // namespace

@@ -35,4 +35,37 @@ TEST(RebateDetailRows, LevelNamesAndRatios) {
     EXPECT_EQ(BVEarningsDetailRows::ratePercent("0.125"), "12,5%");
 }
 
+// The formula: nine items in USD, eleven with an exchange rate otherwise (an empty code too); only
+// the last is the commission, and unreadable amounts leave "$" alone.
+TEST(RebateDetailRows, FormulaItemsByCurrency) {
+    struct Case {
+        const char* moneyCode;
+        qsizetype count;
+        const char* rateTitle;
+    };
+    for (const Case& c : {Case{"USD", 9, nullptr}, Case{"EUR", 11, "(EUR/USD)"}, Case{"", 11, "(/USD)"}, Case{"usd", 11, "(usd/USD)"}}) {
+        const BVEarningsDetailModel model(sys::JSON(QJsonObject{{"nums", "1.50"}, {"snums", "100"}, {"spread_price", "0.2"}, {"jingdu", 3},
+                                                                {"rate", "0.3"}, {"ratio", "1.08"}, {"money_code", c.moneyCode}, {"price", "1234.5"}}));
+        const auto values = BVEarningsDetailRows::formulaValues(model);
+        ASSERT_EQ(values.size(), c.count) << c.moneyCode;
+        QStringList shown;
+        for (const auto& item : values) shown << item.value;
+        QStringList expected{"1.5", "×", "100", "×", "0.200", "×", "30%"};
+        if (c.rateTitle) expected << "×" << "1.08";
+        expected << "=" << "$1,234.50";
+        EXPECT_EQ(shown, expected) << c.moneyCode;
+        EXPECT_EQ(values.first().title, sys::localized(QStringLiteral("交易数量")));
+        EXPECT_TRUE(values.at(1).title.isEmpty());
+        EXPECT_EQ(values.last().title, sys::localized(QStringLiteral("佣金金额")));
+        if (c.rateTitle) EXPECT_EQ(values.at(8).title, sys::localized(QStringLiteral("汇率")) + QString::fromUtf8(c.rateTitle));
+    }
+    const BVEarningsDetailModel unreadable(
+        sys::JSON(QJsonObject{{"nums", "abc"}, {"spread_price", "x"}, {"rate", " 0.3"}, {"money_code", "USD"}, {"price", "x"}}));
+    const auto values = BVEarningsDetailRows::formulaValues(unreadable);
+    EXPECT_EQ(values.at(0).value, "abc");
+    EXPECT_EQ(values.at(4).value, "");
+    EXPECT_EQ(values.at(6).value, "0%");
+    EXPECT_EQ(values.last().value, "$");
+}
+
 } // namespace

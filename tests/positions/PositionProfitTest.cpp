@@ -3,7 +3,7 @@
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/FundsComputation.h"
 #include "foundation/PositionProfit.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "base/BVPLExplainItemWidth.h"
 #include "support/JsonText.h"
 #include "sys/JSON.h"
 
@@ -161,8 +161,8 @@ TEST(PositionProfit, AverageOpenPriceComesFromTheProfitBeforeFees) {
 TEST(PositionProfit, ExplainItemIsAsWideAsItsWiderLine) {
     const BVPLExplainModel narrowValue{"1", "Overnight fee and a long title"};
     const BVPLExplainModel wideValue{"$-1,234,567.89", "Fee"};
-    EXPECT_GT(narrowValue.itemWidth(), BVPLExplainModel({"1", ""}).itemWidth());
-    EXPECT_GT(wideValue.itemWidth(), BVPLExplainModel({"", "Fee"}).itemWidth());
+    EXPECT_GT(explainItemWidth(narrowValue), explainItemWidth({"1", ""}));
+    EXPECT_GT(explainItemWidth(wideValue), explainItemWidth({"", "Fee"}));
     // Digits take one width, so changing values do not move the layout.
-    EXPECT_DOUBLE_EQ(BVPLExplainModel({"111.11", ""}).itemWidth(), BVPLExplainModel({"888.88", ""}).itemWidth());
+    EXPECT_DOUBLE_EQ(explainItemWidth({"111.11", ""}), explainItemWidth({"888.88", ""}));
 }

@@ -4,7 +4,6 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

@@ -10,7 +10,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -5,7 +5,6 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

@@ -8,7 +8,6 @@
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "foundation/SaveImageToAlbum.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

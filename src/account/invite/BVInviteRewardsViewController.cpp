@@ -17,7 +17,6 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -5,7 +5,6 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -5,7 +5,6 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "foundation/NumberText.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"

@@ -1,5 +1,7 @@
 #include "account/rebates/BVEarningsDetailModel.h"
 
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -62,6 +64,25 @@ QString ratePercent(const QString& rate) {
         digits = QStringLiteral("0");
     }
     return (negative ? QStringLiteral("-") : QString()) + digits + QStringLiteral("%");
+}
+
+QList<BVPLExplainModel> formulaValues(const BVEarningsDetailModel& model) {
+    const auto L = [](const char* key) { return sys::localized(QString::fromUtf8(key)); };
+    const BVPLExplainModel times{QStringLiteral("×"), {}};
+    QList<BVPLExplainModel> values{{localizedDecimalText(model.nums), L("交易数量")},
+                                   times,
+                                   {localizedDecimalText(model.snums), L("合约大小")},
+                                   times,
+                                   {formattedDecimal(model.spreadPrice, model.jingDu), L("价差金额")},
+                                   times,
+                                   {ratePercent(model.rate), L("佣金比例")}};
+    if (model.moneyCode != QLatin1String("USD")) {
+        values.append(times);
+        values.append({localizedDecimalText(model.ratio), L("汇率") + QStringLiteral("(") + model.moneyCode + QStringLiteral("/USD)")});
+    }
+    values.append({QStringLiteral("="), {}});
+    values.append({QStringLiteral("$") + formattedDecimal(model.price, 2), L("佣金金额")});
+    return values;
 }
 
 } // namespace BVEarningsDetailRows

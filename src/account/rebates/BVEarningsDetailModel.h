@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/BVPLExplainModel.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,5 +34,9 @@ QList<BVEarningsDetailItemModel> build(const BVEarningsDetailModel& model);
 QString levelName(const QString& level);
 // The ratio as a percentage: the decimal text shifted two places ("0.07" is "7%"); unreadable is 0%.
 QString ratePercent(const QString& rate);
+// The commission's calculation as items, operators with an empty caption: quantity × contract size ×
+// spread × ratio, × the exchange rate when not settled in "USD", = the commission in dollars (9 items
+// in USD, 11 otherwise; the last is always the commission).
+QList<BVPLExplainModel> formulaValues(const BVEarningsDetailModel& model);
 
 } // namespace BVEarningsDetailRows

@@ -1,5 +1,7 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 
+#include "account/rebates/BVCommissionFormulaViewController.h"
+
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
@@ -7,11 +9,15 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/widgets/DashedLineView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/widgets/BVDetailViews.h"
 #include "foundation/DateText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
@@ -39,6 +45,7 @@ struct EarningsRow {
     kit::Label* title = nullptr;
     kit::Label* value = nullptr;
     kit::Button* action = nullptr;
+    DashedLineView* line = nullptr;  // under a row of the friend's trade
 };
 } // namespace
 
@@ -121,7 +128,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
@@ -174,17 +181,9 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
             if (i == rows.size() - 2 && model.status == QLatin1String("3")) {
                 addRow(title, sys::localized(QStringLiteral("无效")) + QStringLiteral("\n") + model.remark, GlobalPicker::warningRed());
             } else {
-                // The friend's trade, folded out on a tap.
-                QString trade;
-                if (m_isSelect) {
-                    const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
-                    trade = model.qhname + QStringLiteral(" · ") + side + QStringLiteral("\n") + sys::localized(QStringLiteral("交易数量")) + sep +
-                            model.nums + QStringLiteral("\n") + sys::localized(QStringLiteral("合约大小")) + sep + model.snums + QStringLiteral("\n") +
-                            sys::localized(QStringLiteral("价差金额")) + sep + formattedDecimal(model.spreadPrice, model.jingDu) +
-                            QStringLiteral("\n") + sys::localized(QStringLiteral("平仓时间")) + sep + timestampDateTimeText(model.pingcangTime) +
-                            QStringLiteral("\n") + sys::localized(QStringLiteral("订单ID")) + sep + model.ordersn;
-                }
-                EarningsRow row = addRow(title, trade, {});
+                // The friend's trade, folded out on a tap: its rows apart by dashed lines, the
+                // commission with the button of its formula.
+                EarningsRow row = addRow(title, QString(), {});
                 row.action = new kit::Button(m_isSelect ? QStringLiteral("▲") : QStringLiteral("▼"));
                 row.action->setTitleColor(GlobalPicker::themeBlueColor());
                 QPointer<BVEarningsDetailViewController> weak(this);
@@ -193,11 +192,43 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 }).disposed(objectDisposeBag(row.action));
                 m_card->addSubview(row.action);
                 d->rows.last().action = row.action;
+                if (m_isSelect) {
+                    const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
+                    const QList<std::pair<QString, QString>> trade{
+                        {model.qhname, side},
+                        {sys::localized(QStringLiteral("交易数量")) + sep, localizedDecimalText(model.nums)},
+                        {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
+                        {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.jingDu)},
+                        {sys::localized(QStringLiteral("佣金金额")) + sep, earningsDollars(model.price)},
+                        {sys::localized(QStringLiteral("平仓时间")) + sep, timestampDateTimeText(model.pingcangTime)},
+                        {sys::localized(QStringLiteral("订单ID")) + sep, model.ordersn}};
+                    for (qsizetype t = 0; t < trade.size(); ++t) {
+                        d->rows.last().line = new DashedLineView;
+                        m_card->addSubview(d->rows.last().line);
+                        addRow(trade.at(t).first, trade.at(t).second, t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        if (t != 4) continue;
+                        auto* info = new kit::Button;
+                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
+                        info->tap().subscribe([weak](const rx::Unit&) {
+                            if (weak) weak->openFormula();
+                        }).disposed(objectDisposeBag(info));
+                        m_card->addSubview(info);
+                        d->rows.last().action = info;
+                        m_formulaButton = info;
+                    }
+                }
             }
             break;
         }
     }
     view()->setNeedsLayout();
+}
+
+void BVEarningsDetailViewController::openFormula() {
+    if (m_list.isEmpty()) return;
+    auto* sheet = new BVCommissionFormulaViewController;
+    sheet->model = m_list.first().model;
+    presentPanModal(this, sheet);
 }
 
 void BVEarningsDetailViewController::toggleTrade() {
@@ -229,13 +260,16 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     for (const EarningsRow& row : d->rows) {
         row.title->setFont(appFont(detailRowScaled(12)));
         row.value->setFont(appFont(detailRowScaled(12)));
-        const double actionWidth = row.action ? detailRowScaled(40) : 0;
+        const bool icon = row.action && row.action->title().isEmpty();
+        const double actionWidth = row.action ? detailRowScaled(icon ? 28 : 40) : 0;
         const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();
         const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
         place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
         place(row.value, detailRowScaled(16) + titleWidth, y + detailRowScaled(10), valueWidth - actionWidth, valueHeight);
-        if (row.action) place(row.action, width - detailRowScaled(16) - actionWidth, y, actionWidth, detailRowScaled(38));
+        if (row.action && icon) place(row.action, width - detailRowScaled(16) - actionWidth + detailRowScaled(8), y + detailRowScaled(13), detailRowScaled(12), detailRowScaled(12));
+        else if (row.action) place(row.action, width - detailRowScaled(16) - actionWidth, y, actionWidth, detailRowScaled(38));
         y += height;
+        if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
     }
     m_card->setFrame({detailRowScaled(14), detailRowScaled(12), width, y + detailRowScaled(12)});
     m_scrollView->setContentSize({b.width(), y + detailRowScaled(36)});

@@ -3,14 +3,15 @@
 #include "account/rebates/BVEarningsDetailModel.h"
 #include "base/BVBaseViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "kit/control/Button.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class BVRefreshHeader;
 class BVRequestService;
 namespace kit {
-class Button;
 class Label;
 class ScrollView;
 } // namespace kit
@@ -48,6 +49,9 @@ public:
     const QList<BVEarningsDetailItemModel>& list() const { return m_list; }
     bool isSelect() const { return m_isSelect; }
     void toggleTrade();
+    // The commission formula sheet of the shown rebate, from the trade card's info button.
+    void openFormula();
+    kit::Button* formulaButton() const { return m_formulaButton; }
     // The shown rows as "title value" texts, in order.
     QStringList rowTexts() const;
     kit::Label* amountLabel() const { return m_amountLabel; }
@@ -66,4 +70,5 @@ private:
     BVRefreshHeader* m_refreshHeader = nullptr;
     kit::View* m_card = nullptr;
     kit::Label* m_amountLabel = nullptr;
+    QPointer<kit::Button> m_formulaButton;
 };

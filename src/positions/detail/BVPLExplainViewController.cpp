@@ -1,6 +1,7 @@
 #include "positions/detail/BVPLExplainViewController.h"
 
 #include "base/AppFont.h"
+#include "base/BVPLExplainItemWidth.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
@@ -91,7 +92,7 @@ kit::CollectionViewCell* BVPLExplainViewController::cellForItem(kit::CollectionV
 
 QSizeF BVPLExplainViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_values.size()) return {0, 0};
-    return {std::ceil(m_values.at(path.item()).itemWidth()), es(36)};
+    return {std::ceil(explainItemWidth(m_values.at(path.item()))), es(36)};
 }
 
 void BVPLExplainViewController::viewDidLoad() {

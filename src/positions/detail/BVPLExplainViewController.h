@@ -6,7 +6,7 @@
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/controller/ViewController.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "foundation/BVPLExplainModel.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/BVPSPositionItemModel.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "foundation/BVPLExplainModel.h"
 #include "trade/instrument/BVTradeDetailLayout.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "chart/model/KLineModelV2.h"
 #include "foundation/BVPSPositionItemModel.h"
 #include "kit/View.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "foundation/BVPLExplainModel.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"

@@ -4,7 +4,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailCells.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "foundation/BVPLExplainModel.h"
 #include "trade/instrument/BVTradeDetailLayout.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "base/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/BVPSPositionItemModel.h"
-#include "positions/records/BVPLExplainModel.h"
+#include "foundation/BVPLExplainModel.h"
 #include "positions/tab/BVPositionsServices.h"
 #include "trade/instrument/BVTradeDetailLayout.h"
 

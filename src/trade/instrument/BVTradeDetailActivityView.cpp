@@ -8,7 +8,6 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/InvitePalette.h"
 #include "kit/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"

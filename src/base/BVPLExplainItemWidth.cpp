@@ -1,4 +1,4 @@
-#include "positions/records/BVPLExplainModel.h"
+#include "base/BVPLExplainItemWidth.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -25,9 +25,9 @@ double tabularDigitsWidth(const QString& text, const QFont& font) {
 
 } // namespace
 
-double BVPLExplainModel::itemWidth() const {
+double explainItemWidth(const BVPLExplainModel& item) {
     const double valueWidth =
-        tabularDigitsWidth(value, kit::systemFont(scaledToWidth(14), kit::FontWeight::Semibold));
-    const double titleWidth = QFontMetricsF(appFont(scaledToWidth(12))).horizontalAdvance(title);
+        tabularDigitsWidth(item.value, kit::systemFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    const double titleWidth = QFontMetricsF(appFont(scaledToWidth(12))).horizontalAdvance(item.title);
     return std::max(valueWidth, titleWidth);
 }
