@@ -135,7 +135,10 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                  \
+    /* Home: the news and flash pages of the home page's paging area. */                          \
+    X(homeNewsList, "BVHomeNewsViewController")                                                   \
+    X(homeBreakingList, "BVHomeBreakingViewController")
 
 namespace BVScreenName {
 
