@@ -19,7 +19,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
+#include <QFontMetricsF>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -57,9 +59,9 @@ void BVHomeNewsListCell::layoutSubviews() {
     const double width = b.width() - 2 * ns(kNews.side);
     m_titleLabel->setFont(appFont(ns(kNews.titleFont), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(ns(kNews.timeFont)));
-    const double titleHeight = std::min(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), width), m_titleLabel->font().pointSizeF() * 2.8);
+    const double titleHeight = std::min(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), width), std::ceil(QFontMetricsF(m_titleLabel->font()).height() * 2));
     m_titleLabel->setFrame(QRectF(ns(kNews.side), ns(kNews.top), width, titleHeight));
-    m_timeLabel->setFrame(QRectF(ns(kNews.side), ns(kNews.top) + titleHeight + ns(kNews.gap), width, m_timeLabel->font().pointSizeF() * 1.4));
+    m_timeLabel->setFrame(QRectF(ns(kNews.side), ns(kNews.top) + titleHeight + ns(kNews.gap), width, std::ceil(QFontMetricsF(m_timeLabel->font()).height())));
 }
 
 BVHomeNewsListViewController::BVHomeNewsListViewController(QObject* parent) : BVBaseTableViewController<BVHomeNewsListViewModel>(parent) {}
