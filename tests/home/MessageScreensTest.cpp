@@ -170,6 +170,9 @@ TEST(MessageScreens, TheAnnouncementsOpenByIdAndReadAllOnce) {
     EXPECT_EQ(notices->list().at(2).isRead, "1");
     EXPECT_NE(notices->list().at(3).isRead, "1");
 
+    kit::Label* noticeTitle = notices->xNavBar()->titleLabel();
+    EXPECT_NEAR(notices->rightButton()->convertRect(notices->rightButton()->bounds(), nullptr).center().y(),
+                noticeTitle->convertRect(noticeTitle->bounds(), nullptr).center().y(), 1);
     broker.tapOn(notices->rightButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().at(3).isRead == "1"; }));
     EXPECT_FALSE(notices->rightButton()->isUserInteractionEnabled());

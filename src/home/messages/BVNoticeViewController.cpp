@@ -143,7 +143,8 @@ void BVNoticeViewController::viewDidLayoutSubviews() {
     const NoticeListStyle& s = kNoticeList;
     if (BaseNavigationBar* bar = xNavBar()) {
         const double side = ns(s.buttonSide);
-        const QRectF title = bar->titleLabel()->frame();
+        // The title sits in the bar's content view, under the status bar; the button sits in the bar.
+        const QRectF title = bar->titleLabel()->convertRect(bar->titleLabel()->bounds(), bar);
         const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
         const double width = bar->bounds().width();
         const double x = width - ns(s.buttonTrailing) - side;
