@@ -32,6 +32,11 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     window->layoutIfNeeded();
     kit::TableViewCell* row = list->tableView()->cellForRow({0, 1});
     ASSERT_NE(row, nullptr);
+    // The time stands over the text on a line of its own.
+    auto* flashRow = static_cast<BVHomeBreakingCell*>(row);
+    EXPECT_FALSE(flashRow->timeLabel()->text().isEmpty());
+    EXPECT_GT(flashRow->timeLabel()->frame().height(), 0);
+    EXPECT_GE(flashRow->titleLabel()->frame().top(), flashRow->timeLabel()->frame().bottom());
     bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController()) != nullptr; }));
     auto* detail = qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController());

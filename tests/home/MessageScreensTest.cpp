@@ -4,6 +4,8 @@
 // delete fails, read all and delete all by their bar buttons, and the announcements open by id.
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "kit/Label.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserModel.h"
@@ -135,6 +137,11 @@ TEST(MessageScreens, TheCentreOpensReadsAndDeletesByRecId) {
     // Read all from the bar, once the blocking overlay of the delete has gone.
     ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
     broker.time.settle(400);
+    // The bar's buttons stand on the title's line, under the status bar.
+    kit::Label* title = centre->xNavBar()->titleLabel();
+    const double titleY = title->convertRect(title->bounds(), nullptr).center().y();
+    for (kit::Button* button : {centre->navClearButton(), centre->navDeleteButton()})
+        EXPECT_NEAR(button->convertRect(button->bounds(), nullptr).center().y(), titleY, 1);
     broker.tapOn(centre->navClearButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.unread() == "0"; }));
     for (const BVSystemInfoModel& message : centre->list()) EXPECT_TRUE(message.isRead()) << message.recId.toStdString();
@@ -163,6 +170,9 @@ TEST(MessageScreens, TheAnnouncementsOpenByIdAndReadAllOnce) {
     EXPECT_EQ(notices->list().at(2).isRead, "1");
     EXPECT_NE(notices->list().at(3).isRead, "1");
 
+    kit::Label* noticeTitle = notices->xNavBar()->titleLabel();
+    EXPECT_NEAR(notices->rightButton()->convertRect(notices->rightButton()->bounds(), nullptr).center().y(),
+                noticeTitle->convertRect(noticeTitle->bounds(), nullptr).center().y(), 1);
     broker.tapOn(notices->rightButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().at(3).isRead == "1"; }));
     EXPECT_FALSE(notices->rightButton()->isUserInteractionEnabled());

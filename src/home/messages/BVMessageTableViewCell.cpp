@@ -91,9 +91,9 @@ void BVMessageTableViewCell::layoutSubviews() {
     const double textWidth = std::max(0.0, arrowX - ms(s.titleGap) - textX);
     m_titleLabel->setFont(appFont(ms(s.titleFont), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(ms(s.timeFont)));
-    const double titleHeight = m_titleLabel->font().pointSizeF() * 1.4;
+    const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
     place(m_titleLabel, textX, iconTop, textWidth, titleHeight);
-    const double timeHeight = m_timeLabel->font().pointSizeF() * 1.4;
+    const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
     place(m_timeLabel, textX, iconTop + icon - timeHeight, textWidth, timeHeight);
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
     place(m_lineView, ms(s.lineInset), b.height() - hairline, b.width() - 2 * ms(s.lineInset), hairline);
@@ -145,7 +145,7 @@ void BVMessageTipView::layoutSubviews() {
     m_sureButton->titleLabel()->setFont(appFont(ms(s.buttonFont), kit::FontWeight::Medium));
     m_cancelButton->titleLabel()->setFont(appFont(ms(s.buttonFont)));
     double y = ms(s.dialogTitleTop);
-    const double titleHeight = m_titleLabel->font().pointSizeF() * 1.4;
+    const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
     m_titleLabel->setFrame(QRectF(0, y, width, titleHeight));
     y += titleHeight + ms(s.tipTop);
     const double tipWidth = width - 2 * ms(s.tipInset);
@@ -164,3 +164,5 @@ void BVMessageTipView::layoutSubviews() {
 }
 
 #include "moc_BVMessageTableViewCell.cpp"
+#include <QFontMetricsF>
+#include <cmath>

@@ -83,7 +83,8 @@ void BVMessageViewController::viewDidLayoutSubviews() {
     const MessageCentreStyle& s = kMessageCentre;
     const double side = scaledToWidth(s.buttonSide);
     if (BaseNavigationBar* bar = xNavBar()) {
-        const QRectF title = bar->titleLabel()->frame();
+        // The title sits in the bar's content view, under the status bar; the buttons sit in the bar.
+        const QRectF title = bar->titleLabel()->convertRect(bar->titleLabel()->bounds(), bar);
         const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
         const bool rtl = view()->layoutDirection() == Qt::RightToLeft;
         const double width = bar->bounds().width();

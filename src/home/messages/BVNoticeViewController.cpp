@@ -77,10 +77,10 @@ void BVNoticeCell::layoutSubviews() {
     place(m_arrowImg, arrowX, (b.height() - ns(s.arrowHeight)) / 2, ns(s.arrowWidth), ns(s.arrowHeight));
     m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(ns(s.timeFont)));
-    const double titleHeight = m_titleLabel->font().pointSizeF() * 1.4;
+    const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
     const double textWidth = std::max(0.0, arrowX - ns(s.arrowGap) - ns(s.textLeading));
     place(m_titleLabel, ns(s.textLeading), ns(s.titleTop), textWidth, titleHeight);
-    const double timeHeight = m_timeLabel->font().pointSizeF() * 1.4;
+    const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
     place(m_timeLabel, ns(s.textLeading), b.height() - ns(s.timeBottom) - timeHeight, textWidth, timeHeight);
     const double dot = ns(s.dotSide);
     place(m_redDotView, ns(s.textLeading) - ns(s.dotGap) - dot, ns(s.titleTop) + (titleHeight - dot) / 2, dot, dot);
@@ -143,7 +143,8 @@ void BVNoticeViewController::viewDidLayoutSubviews() {
     const NoticeListStyle& s = kNoticeList;
     if (BaseNavigationBar* bar = xNavBar()) {
         const double side = ns(s.buttonSide);
-        const QRectF title = bar->titleLabel()->frame();
+        // The title sits in the bar's content view, under the status bar; the button sits in the bar.
+        const QRectF title = bar->titleLabel()->convertRect(bar->titleLabel()->bounds(), bar);
         const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
         const double width = bar->bounds().width();
         const double x = width - ns(s.buttonTrailing) - side;
@@ -186,3 +187,5 @@ void BVNoticeViewController::didSelectRow(kit::TableView*, kit::IndexPath path) 
 }
 
 #include "moc_BVNoticeViewController.cpp"
+#include <QFontMetricsF>
+#include <cmath>

@@ -17,7 +17,9 @@
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <cmath>
 #include <QPointer>
 
 namespace {
@@ -82,7 +84,8 @@ void BVHomeBreakingCell::layoutSubviews() {
     const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
     m_timeLabel->setFont(appFont(fs(s.timeFont), kit::FontWeight::Medium));
     m_titleLabel->setFont(appFont(fs(s.textFont)));
-    const double timeHeight = m_timeLabel->font().pointSizeF() * 1.4;
+    // Fonts here are sized in pixels, so their point size reads -1: measure the line instead.
+    const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
     place(m_timeLabel, fs(s.textLeading), 0, b.width() - fs(s.textLeading) - fs(s.rowSide), timeHeight);
     const double circle = fs(s.circleSide);
     place(m_circleView, fs(s.circleLeading), (timeHeight - circle) / 2, circle, circle);

@@ -2,12 +2,16 @@
 
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "home/news/BVHomeBreakingViewController.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
+#include "home/news/BVHomeNewsViewController.h"
 
 namespace BVNewsScreens {
 
 void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::newsDetail, [] { return new BVHomeNewsDetailsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::homeNewsList, [] { return new BVHomeNewsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::homeBreakingList, [] { return new BVHomeBreakingViewController; });
 }
 
 } // namespace BVNewsScreens
