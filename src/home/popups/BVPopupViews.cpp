@@ -66,7 +66,7 @@ kit::Button* closeCross() {
 
 QString afficheDocument(const QString& content, int themeIndex) {
     using BVWebDetail::cssLength;
-    const QString text = themeIndex == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#333333");
+    const QString text = BVWebDetail::cssColor(GlobalPicker::documentText().at(themeIndex));
     const QString fonts = QStringLiteral("\"PingFang SC\", \"PingFang SC-Regular\", sans-serif");
     return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"UTF-8\">%1"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no\">"
