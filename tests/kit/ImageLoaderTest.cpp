@@ -3,7 +3,9 @@
 #include "kit/image/ImageView.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTcpServer>
 #include <QImage>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -47,6 +49,21 @@ TEST(ImageLoader, CachesInMemoryAndOnDiskAndHonoursCancellation) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return keptCalled; }));
     EXPECT_FALSE(cancelledCalled);
     EXPECT_EQ(loader.downloadsInFlight(), 0);
+}
+
+// A loader that goes with downloads still running (the app's at exit) drops them unheard: nothing
+// decodes or answers once it has begun to go.
+TEST(ImageLoader, GoingWithDownloadsInFlightAnswersNoWaiter) {
+    QTcpServer silent;  // takes the request and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    auto loader = std::make_unique<ImageLoader>();
+    bool answered = false;
+    loader->load(QUrl(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort())), [&](const Image&) { answered = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return silent.hasPendingConnections(); }));
+    ASSERT_EQ(loader->downloadsInFlight(), 1);
+    loader.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
 }
 
 TEST(ImageLoader, ImageViewShowsThePlaceholderThenTheLatestUrlOnly) {

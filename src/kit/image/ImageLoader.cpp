@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <list>
+#include <utility>
 
 namespace kit {
 
@@ -75,8 +76,14 @@ ImageLoader& ImageLoader::shared() {
 
 ImageLoader::ImageLoader() : d(std::make_unique<Impl>()) {}
 ImageLoader::~ImageLoader() {
-    for (auto& dl : d->inFlight)
-        if (dl.reply) dl.reply->abort();
+    // Downloads still running are dropped unheard: an aborted reply reports at once, and the app's
+    // loader goes at exit, after the image decoders have gone.
+    const QHash<QString, Impl::Download> inFlight = std::exchange(d->inFlight, {});
+    for (const auto& dl : inFlight)
+        if (dl.reply) {
+            QObject::disconnect(dl.reply, nullptr, nullptr, nullptr);
+            dl.reply->abort();
+        }
     delete d->network;
 }
 
