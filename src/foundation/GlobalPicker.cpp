@@ -175,7 +175,7 @@ FIXED(blurDarkTint, QColor(0, 0, 0, 110))
 FIXED(sheetHandle, QColor(255, 255, 255, 178))
 FIXED(sheetHandlePulled, QColor(255, 255, 255))
 FIXED(floatingShadow, QColor(0, 0, 0))
-FIXED(cardShadow, QColor(0, 0, 0))
+FIXED(cardShadow, floatingShadow())
 FIXED(formTopShadow, QColor(0, 0, 0, 10))
 FIXED(strategyBarShadow, QColor(255, 72, 106, 8))
 FIXED(advertCloseFill, QColor(0, 0, 0, 26))
@@ -237,35 +237,37 @@ FIXED(closingBannerEdge, QColor(255, 102, 68))
 FIXED(closingBannerTint, withAlpha(warningRed(), 26))
 
 // ---- Invite rewards and rebates
+// The invite page's own washes; its accents are the app's blue and orange.
 THEME_PAIR(themeInvitePage, hex("#8CA3DF"), hex("#FED4BC"))
 THEME_PAIR(themeInviteCard, hex("#343E6F"), hex("#FFF8C6"))
-THEME_PAIR(themeInviteHighlight, hex("#EEE076"), hex("#FFF8C6"))
-THEME_PAIR(themeInviteBar, QColor(0, 93, 178), QColor(255, 143, 31))
-THEME_PAIR(themeInviteRow, QColor(255, 255, 255, 26), QColor(255, 255, 255))
-THEME_PAIR(themeInviteDrawTitle, hex("#5771F9"), hex("#FF8F1F"))
-THEME_PAIR(themeInviteButtonStart, QColor(87, 113, 249), QColor(255, 112, 113))
-THEME_PAIR(themeInviteButtonEnd, QColor(87, 113, 249), QColor(255, 143, 31))
-THEME_PAIR(themeInvitePosterTip, hex("#005eb2"), hex("#ff6609"))
-FIXED(inviteRebateOrange, QColor(255, 94, 31))
-FIXED(invitePosterText, QColor(61, 61, 61))
-FIXED(inviteRulesTab, QColor(255, 143, 31))
+THEME_PAIR(themeInviteHighlight, hex("#EEE076"), themeInviteCard().at(1))
+THEME_PAIR(themeInviteBar, hex("#005DB2"), highlightOrange())
+THEME_PAIR(themeInviteRow, withAlpha(textOnAccent(), 26), textOnAccent())
+THEME_PAIR(themeInviteDrawTitle, themeBlueColor(), highlightOrange())
+THEME_PAIR(themeInviteButtonStart, themeBlueColor(), hex("#FF7071"))
+THEME_PAIR(themeInviteButtonEnd, themeBlueColor(), highlightOrange())
+THEME_PAIR(themeInvitePosterTip, themeInviteBar().at(0), hex("#FF6609"))
+FIXED(inviteRebateOrange, hex("#FF5E1F"))
+FIXED(invitePosterText, hex("#3D3D3D"))
+FIXED(inviteRulesTab, highlightOrange())
 THEME_PAIR(themeRulesButtonHover, hex("#E0E0E0"), hex("#4F4F4F"))
 THEME_PAIR(themeActivityBanner, hex("#2E2321"), hex("#FFECDE"))
-FIXED(activityOrange, QColor(255, 128, 0))
-// Built documents.
-THEME_PAIR(documentText, hex("#FFFFFF"), hex("#333333"))
-THEME_PAIR(documentSecondaryText, QColor(255, 255, 255, 153), QColor(51, 51, 51, 153))
-THEME_PAIR(documentLine, QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1))
-THEME_PAIR(documentModule, hex("#20222E"), hex("#FFFFFF"))
-FIXED(documentSourceText, hex("#999999"))
+FIXED(activityOrange, hex("#FF8000"))
+// Built documents: the app's text colours; the article card's own dark background.
+THEME_PAIR(documentText, themeTextPrimary().at(0), themeTextPrimary().at(1))
+THEME_PAIR(documentSecondaryText, withAlpha(documentText().at(0), 153), withAlpha(documentText().at(1), 153))
+THEME_PAIR(documentLine, withAlpha(documentText().at(0), 26), withAlpha(documentText().at(1), 26))
+THEME_PAIR(documentModule, hex("#20222E"), themeBackgroundElevated().at(1))
+FIXED(documentSourceText, inactiveGrey())
 
 #undef THEME_PAIR
 #undef FIXED
 
 const QList<QColor>& inviteRankBadges() {
-    static const QList<QColor> badges{Qt::transparent,       Qt::transparent,       Qt::transparent,     QColor(87, 113, 249),
-                                      QColor(255, 143, 31),  QColor(0, 181, 120),   QColor(138, 56, 245), QColor(250, 81, 81),
-                                      QColor(7, 185, 185),   QColor(235, 47, 150)};
+    // Places 1 to 3 wear medals; from place 4 the app's blue, orange and red among the badge tints.
+    static const QList<QColor> badges{Qt::transparent,    Qt::transparent,    Qt::transparent,    themeBlueColor(),
+                                      highlightOrange(),  hex("#00B578"),     hex("#8A38F5"),     rewardGradientEnd(),
+                                      hex("#07B9B9"),     hex("#EB2F96")};
     return badges;
 }
 

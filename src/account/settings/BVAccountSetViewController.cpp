@@ -12,6 +12,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Geometry.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"

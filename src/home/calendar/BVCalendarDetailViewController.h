@@ -2,6 +2,7 @@
 
 #include "base/screen/BaseViewController.h"
 #include "home/calendar/BVCalendarDataModel.h"
+#include "kit/View.h"
 
 #include <functional>
 #include <memory>

@@ -3,9 +3,16 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 
 namespace kit {
+
+namespace {
+// A look colour as set, or the application palette's for its role.
+QColor lookColour(const QColor& set, QPalette::ColorRole role) { return set.isValid() ? set : QGuiApplication::palette().color(role); }
+} // namespace
 
 MonthCalendarView::MonthCalendarView(QWidget* parent) : View(parent) {
     for (int i = 0; i < 7; ++i) {
@@ -64,7 +71,7 @@ void MonthCalendarView::reloadData() {
         const int weekday = (int(firstDayOfWeek) - 1 + i) % 7 + 1;
         m_weekdays[i]->setText(locale.dayName(weekday, QLocale::ShortFormat));
         m_weekdays[i]->setFont(weekdayFont);
-        m_weekdays[i]->setTextColor(dimmedTextColor);
+        m_weekdays[i]->setTextColor(lookColour(dimmedTextColor, QPalette::PlaceholderText));
     }
     const QDate first = firstShownDay();
     for (int i = 0; i < 42; ++i) {
@@ -74,8 +81,9 @@ void MonthCalendarView::reloadData() {
         const bool selected = inMonth && date == m_selected;
         day->setTitle(locale.toString(date.day()));
         day->titleLabel()->setFont(dayFont);
-        day->setTitleColor(selected ? selectedTextColor : inMonth ? textColor : dimmedTextColor);
-        day->setBackgroundColor(selected ? selectionColor : QColor(Qt::transparent), StateNormal);
+        day->setTitleColor(selected ? lookColour(selectedTextColor, QPalette::HighlightedText)
+                                    : inMonth ? lookColour(textColor, QPalette::Text) : lookColour(dimmedTextColor, QPalette::PlaceholderText));
+        day->setBackgroundColor(selected ? lookColour(selectionColor, QPalette::Highlight) : QColor(Qt::transparent), StateNormal);
         day->setSelected(selected);
     }
     setNeedsLayout();

@@ -29,11 +29,12 @@ public:
     QDate selectedDate() const { return m_selected; }
     void setSelectedDate(const QDate& date);
 
-    // Look; set before or after the first layout.
-    QColor textColor = QColor(51, 51, 51);
-    QColor dimmedTextColor = QColor(153, 153, 153);
-    QColor selectionColor = QColor(87, 113, 249);
-    QColor selectedTextColor = QColor(255, 255, 255);
+    // Look; set before or after the first layout. A colour left unset takes the application
+    // palette's (text, placeholder text, highlight, highlighted text).
+    QColor textColor;
+    QColor dimmedTextColor;
+    QColor selectionColor;
+    QColor selectedTextColor;
     QFont dayFont;
     QFont weekdayFont;
     QLocale locale;
