@@ -2,7 +2,7 @@
 // the real and the demo panel: four tiles) and, while it is open, the funds drop-down's six rows.
 // What one change costs from the store to the texts of all ten.
 #include "account/panels/BVAccountBalanceView.h"
-#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -8,7 +8,7 @@
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
-#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -13,7 +13,7 @@
 #include "account/panels/BVAvatarChangeViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
-#include "account/panels/BVTradeBalanceSelectView.h"
+#include "shared/panels/BVTradeBalanceSelectView.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "account/records/BVRecordScreens.h"
 #include "account/security/BVSecurityScreens.h"

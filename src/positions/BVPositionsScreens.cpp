@@ -14,7 +14,6 @@
 #include "positions/pending/BVEntrustOrderDetailViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/instrument/BVTradeNumbersViewController.h"
-#include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "socket/BVUserSocketManager.h"
 #include "positions/tab/BVPositionsViewController.h"
@@ -38,7 +37,6 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::positionHistoryDetail, [] { return new BVPSHistoryDetailViewController; });
     BVRouteScreens::registerScreen(BVScreenName::positionHistory, [] { return new BVPSHistoryViewController; });
     BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new BVTradeNumbersViewController; });
-    BVInstrumentPositions::install();
     // The quick-close sheets the trade settings present by name.
     BVRouteScreens::registerScreen(BVScreenName::closeAllAlert, [] { return new BVCloseAllAlertViewController; });
     BVRouteScreens::registerScreen(BVScreenName::closeAllAlertForTablet, [] { return new BVCloseAllAlertForIpadViewController; });

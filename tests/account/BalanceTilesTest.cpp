@@ -8,7 +8,7 @@
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
-#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"

@@ -1,6 +1,6 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "rx/BehaviorRelay.h"

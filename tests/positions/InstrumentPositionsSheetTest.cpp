@@ -35,7 +35,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>

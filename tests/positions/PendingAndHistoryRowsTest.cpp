@@ -24,7 +24,7 @@
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
-#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+#include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

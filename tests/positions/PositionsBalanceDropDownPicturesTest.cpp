@@ -2,7 +2,7 @@
 // tabs, phone and tablet, dark and light; it stays placed when the tab is left and shown again.
 #include "PositionsPicturesFixture.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
-#include "account/panels/BVTradeBalanceSelectView.h"
+#include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"

@@ -8,7 +8,7 @@
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "trade/instrument/BVTradeDetailInfoViewModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <gtest/gtest.h>
 

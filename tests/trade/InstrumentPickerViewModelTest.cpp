@@ -1,6 +1,6 @@
 // The view models of the add-instrument screens, headless: the search results and a category page,
 // against a fake request service and virtual time.
-#include "MarketListFixture.h"
+#include "shared/MarketListFixture.h"
 #include "foundation/records/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"

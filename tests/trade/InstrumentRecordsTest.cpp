@@ -3,7 +3,7 @@
 #include "trade/instrument/BVProtocolDetailDataModel.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <gtest/gtest.h>
 

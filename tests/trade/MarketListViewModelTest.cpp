@@ -1,11 +1,11 @@
 // The market lists' view models, headless, against a fake request service and virtual time.
-#include "MarketListFixture.h"
+#include "shared/MarketListFixture.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 #include "trade/market/BVMarketListViewModel.h"
 
 namespace {

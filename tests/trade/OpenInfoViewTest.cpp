@@ -3,7 +3,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/theme/Theme.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/panels/BVOpenInfoView.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "support/FakeToast.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"

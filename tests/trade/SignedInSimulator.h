@@ -10,7 +10,7 @@
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "sys/JSON.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "rx/BehaviorRelay.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 

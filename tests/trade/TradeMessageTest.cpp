@@ -22,7 +22,7 @@
 #include "base/sheet/BVSheetCompletion.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/order/BVOrderPlacedHandler.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 

@@ -29,7 +29,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
 #include "trade/market/BVTradeMarketViewController.h"
 #include "trade/market/BVTradeNavigationBar.h"

@@ -28,7 +28,7 @@
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddRows.h"

@@ -1,5 +1,5 @@
 // The watchlist tab's view model, headless.
-#include "MarketListFixture.h"
+#include "shared/MarketListFixture.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"

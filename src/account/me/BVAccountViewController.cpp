@@ -9,7 +9,7 @@
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "account/panels/BVAccountHeaderView.h"
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"

@@ -1,6 +1,6 @@
 #include "account/panels/BVAccountHeaderParts.h"
 
-#include "account/panels/BVAccountPayoutButton.h"
+#include "shared/panels/BVAccountPayoutButton.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVVerificationRoutes.h"

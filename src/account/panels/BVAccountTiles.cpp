@@ -1,6 +1,6 @@
 #include "account/panels/BVAccountTiles.h"
 
-#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ButtonLayout.h"

@@ -1,6 +1,6 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"

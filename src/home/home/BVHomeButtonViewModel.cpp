@@ -1,6 +1,6 @@
 #include "home/home/BVHomeButtonViewModel.h"
 
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -20,7 +20,7 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+#include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
 #include <QPointer>
 #include <QUrl>

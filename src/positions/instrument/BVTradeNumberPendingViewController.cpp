@@ -3,7 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
-#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+#include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
 #include <QPointer>
 

@@ -9,7 +9,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/rules/PositionProfit.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ViewController.h"
@@ -21,9 +20,6 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
-#include "trade/instrument/BVTradeDetailSlots.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
 
 
 namespace {
@@ -261,44 +257,6 @@ double totalProfitLoss(const QList<BVPSPositionModel>& groups) {
     for (const BVPSPositionModel& group : groups)
         for (const BVPSPositionItemModel& order : group.list) total += roundProfitLoss(order.profitLoss, PLRounding::Cents);
     return total;
-}
-
-void install() {
-    BVTradeDetailSlots::install(BVTradeDetailSlot::positions, [] {
-        auto* fold = new BVTradePositionBottomView;
-        return BVTradeDetailPiece{fold, [fold](const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
-                                      QPointer<BVTradePositionBottomView> weakFold(fold);
-                                      QPointer<BVTradeDetailsViewController> weakPage(&page);
-                                      fold->expandStateDidChange = [weakPage](bool expanded) {
-                                          if (weakPage) weakPage->showPositions(expanded);
-                                      };
-                                      page.positionsExpandChanged = [weakFold](bool expanded) {
-                                          if (weakFold) weakFold->setExpanded(expanded);
-                                      };
-                                      bag.insert(out.name.drive([weakFold](const QString& name) {
-                                          if (weakFold) weakFold->updateTitle(name);
-                                      }));
-                                      bag.insert(out.hqProno.drive([weakFold, weakPage](const QString& code) {
-                                          if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
-                                      }));
-                                      // This instrument's orders in the store.
-                                      BVFundsStore& funds = BVFundsStore::shared();
-                                      auto instrumentId = std::make_shared<QString>(page.futureId());
-                                      const auto recount = [weakFold, weakPage, &funds, instrumentId] {
-                                          if (!weakFold || !weakPage) return;
-                                          const auto [positions, pending] = instrumentOrderCounts(
-                                              funds.positionList().value(), funds.entrustOrderList().value(), *instrumentId);
-                                          weakFold->updateCounts(positions, pending);
-                                          weakPage->setPositionsCount(positions + pending);
-                                      };
-                                      bag.insert(funds.positionList().asObservable().subscribe([recount](const auto&) { recount(); }));
-                                      bag.insert(funds.entrustOrderList().asObservable().subscribe([recount](const auto&) { recount(); }));
-                                      bag.insert(out.defaultModel.drive([recount, instrumentId](const BVTradeDetailsDefaultModel& m) {
-                                          *instrumentId = m.id;
-                                          recount();
-                                      }));
-                                  }};
-    });
 }
 
 } // namespace BVInstrumentPositions

@@ -114,8 +114,6 @@ kit::SegmentedControl* makeTabs(double titleSize);
 } // namespace BVTradeCountPill
 
 namespace BVInstrumentPositions {
-// Puts the fold-out into the instrument page's positions place.
-void install();
 // The sum of the rounded profits of the groups' orders.
 double totalProfitLoss(const QList<BVPSPositionModel>& groups);
 } // namespace BVInstrumentPositions

@@ -1,7 +1,7 @@
 #include "positions/switching/BVPositionUserChangeView.h"
 
-#include "account/panels/BVPositionSelectCell.h"
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionSelectCell.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"

@@ -1,6 +1,6 @@
 #include "positions/tab/BVPositionsViewController.h"
 
-#include "account/panels/BVTradeBalanceSelectView.h"
+#include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"

@@ -21,6 +21,7 @@
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "sys/BVOutsideServices.h"
+#include "shell/services/BVInstrumentPositionsPiece.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"
 #include "shell/ui/BVSystemSettingsViewController.h"
@@ -47,6 +48,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
 void BVAppDelegate::registerRoutes() {
     BVTradeScreens::registerScreens();
     BVPositionsScreens::registerScreens();
+    BVInstrumentPositionsPiece::install();
     BVAccountScreens::registerScreens();
     BVHomeScreens::registerScreens();
     // A language change builds the whole interface again under a new tab bar.

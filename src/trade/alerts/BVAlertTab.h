@@ -6,7 +6,7 @@
 #include "rx/PublishSubject.h"
 #include "socket/BVMarketSocketModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVWatchAlertsModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 // The price-alerts page of one instrument: loads its basic data, price panel, market-watch setting
 // and the user's alert notification settings in one batch, follows the instrument's live quote,

@@ -4,7 +4,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QColor>
 

@@ -5,7 +5,7 @@
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVWatchAlertsModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QColor>
 

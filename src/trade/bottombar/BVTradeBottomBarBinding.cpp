@@ -15,7 +15,7 @@
 #include "sys/Localization.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
-#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/market/BVMarketListActions.h"

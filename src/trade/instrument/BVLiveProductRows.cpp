@@ -2,7 +2,7 @@
 
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 
 
 void BVLiveProductRows::load(const QList<BVProductModel>& rows) {

@@ -8,7 +8,7 @@
 #include "trade/instrument/BVProtocolDetailDataModel.h"
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "foundation/records/BVProductTradeTimeModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 BVTradeDetailInfoViewModel::InfoOutput BVTradeDetailInfoViewModel::transform(const InfoInput& input) {
     rx::BehaviorRelay<QString> description{{}};

@@ -16,7 +16,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QDebug>
 #include <utility>

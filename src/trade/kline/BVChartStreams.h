@@ -3,7 +3,7 @@
 #include "chart/model/KLineModelV2.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QString>
 #include <optional>

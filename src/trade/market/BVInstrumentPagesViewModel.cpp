@@ -5,7 +5,7 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 
 struct BVInstrumentPagesViewModel::State {
     BVMarketListRows rows;

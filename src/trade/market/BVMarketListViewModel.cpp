@@ -8,8 +8,8 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "trade/market/BVMarketListRows.h"
-#include "trade/market/BVTradeGate.h"
+#include "shared/market/BVMarketListRows.h"
+#include "shared/market/BVTradeGate.h"
 
 struct BVMarketListViewModel::State {
     BVMarketListRows rows;

@@ -2,7 +2,7 @@
 
 #include "base/BVRefreshViewModel.h"
 #include "foundation/records/BVProductModel.h"
-#include "trade/market/BVMarketListServices.h"
+#include "shared/market/BVMarketListServices.h"
 #include "trade/market/BVMarketRowActions.h"
 
 #include <QList>

@@ -10,8 +10,8 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/market/BVMarketListServices.h"
-#include "trade/market/BVTradeGate.h"
+#include "shared/market/BVMarketListServices.h"
+#include "shared/market/BVTradeGate.h"
 
 rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt, const BVMarketListServices& services,
                              const ActivityIndicator& tracker, const BVTradeGateRelays& relays) {

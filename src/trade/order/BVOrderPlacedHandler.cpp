@@ -7,7 +7,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include <QSet>
 

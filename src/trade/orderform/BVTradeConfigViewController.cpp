@@ -13,7 +13,7 @@
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
 #include "trade/order/BVOrderPlacedHandler.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeProtectionView.h"

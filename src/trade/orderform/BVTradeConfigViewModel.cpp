@@ -14,7 +14,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 
 namespace {

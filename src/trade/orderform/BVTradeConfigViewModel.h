@@ -8,7 +8,7 @@
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include <QList>
 #include <QString>

@@ -10,7 +10,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 
 // The seven answers of one page load, applied together.

@@ -3,7 +3,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "base/instrument/BVTradeDetailLayout.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include <QList>
 #include <functional>

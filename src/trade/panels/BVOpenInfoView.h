@@ -2,7 +2,7 @@
 
 #include "kit/View.h"
 #include "rx/Fwd.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QColor>
 #include <QString>

@@ -23,8 +23,8 @@
 #include "sys/UserDefaults.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 #include "trade/strategies/BVAIStrategyOrderRules.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>

@@ -9,8 +9,8 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "trade/market/BVMarketListRows.h"
-#include "trade/market/BVTradeGate.h"
+#include "shared/market/BVMarketListRows.h"
+#include "shared/market/BVTradeGate.h"
 
 struct BVTradeOptionalChildAllViewModel::State {
     BVMarketListRows rows;

@@ -1,4 +1,4 @@
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
 
 #include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"

@@ -1,4 +1,4 @@
-#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+#include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
 #include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include "rx/Error.h"
 #include "rx/Fwd.h"

@@ -1,6 +1,6 @@
-#include "account/panels/BVPositionSelectCell.h"
+#include "shared/panels/BVPositionSelectCell.h"
 
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"

@@ -1,4 +1,4 @@
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include "foundation/keys/BVJSONKey.h"
 #include "sys/JSON.h"

@@ -10,11 +10,11 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Notification.h"
-#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/order/BVTradeOrderPath.h"
 
 #include <QJsonObject>
 

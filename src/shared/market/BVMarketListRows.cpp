@@ -1,4 +1,4 @@
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 
 #include "foundation/records/BVPSPositionModel.h"
 #include "socket/BVMarketSocketModel.h"

@@ -1,4 +1,4 @@
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include "socket/BVMarketSocketModel.h"
 #include "sys/JSON.h"

@@ -1,4 +1,4 @@
-#include "account/panels/BVTradeBalanceSelectCell.h"
+#include "shared/panels/BVTradeBalanceSelectCell.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"

@@ -1,4 +1,4 @@
-#include "trade/market/BVTradeGate.h"
+#include "shared/market/BVTradeGate.h"
 
 #include "base/ActivityIndicator.h"
 #include "foundation/records/BVRealStatusModel.h"

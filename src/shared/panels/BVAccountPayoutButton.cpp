@@ -1,4 +1,4 @@
-#include "account/panels/BVAccountPayoutButton.h"
+#include "shared/panels/BVAccountPayoutButton.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"

@@ -5,8 +5,8 @@
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
-#include "trade/market/BVMarketListServices.h"
-#include "trade/order/BVTradeConfigModel.h"
+#include "shared/market/BVMarketListServices.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "trade/market/BVMarketListServices.h"
+#include "shared/market/BVMarketListServices.h"
 
 #include "base/ActivityIndicator.h"
 #include "base/BVToastService.h"
@@ -13,7 +13,7 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVQuoteFeed.h"
-#include "trade/market/BVMarketListRows.h"
+#include "shared/market/BVMarketListRows.h"
 
 BVMarketListServices BVMarketListServices::app() {
     BVMarketListServices services;

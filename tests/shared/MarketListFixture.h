@@ -11,7 +11,7 @@
 #include "support/TestStores.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
-#include "trade/market/BVMarketListServices.h"
+#include "shared/market/BVMarketListServices.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

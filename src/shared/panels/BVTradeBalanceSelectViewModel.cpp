@@ -1,4 +1,4 @@
-#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/records/FundsPanelModel.h"

@@ -1,7 +1,7 @@
-#include "account/panels/BVTradeBalanceSelectButtonView.h"
+#include "shared/panels/BVTradeBalanceSelectButtonView.h"
 
 #include "base/BVVerificationRoutes.h"
-#include "account/panels/BVAccountPayoutButton.h"
+#include "shared/panels/BVAccountPayoutButton.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"

@@ -27,7 +27,8 @@
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/order/BVTradeOrderPath.h"
+#include "shell/services/BVInstrumentPositionsPiece.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ void picture(kit::Window* window, const QString& name) {
 
 TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptiesIt) {
     BVTradeBottomBar::install();
-    BVInstrumentPositions::install();
+    BVInstrumentPositionsPiece::install();
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();

@@ -2,7 +2,7 @@
 #include "BottomBarFixture.h"
 
 #include "rx/BehaviorRelay.h"
-#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+#include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 
 #include "base/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -21,9 +21,9 @@
 #include "sys/UserDefaults.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
-#include "trade/market/BVTradeGate.h"
-#include "trade/order/BVTradeOrderPath.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "shared/market/BVTradeGate.h"
+#include "shared/order/BVTradeOrderPath.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVNotificationName.h"
