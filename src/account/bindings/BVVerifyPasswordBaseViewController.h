@@ -21,7 +21,6 @@ class BVVerifyPasswordBaseViewController : public BaseViewController {
 public:
     BVVerifyPasswordViewModel& viewModel() { return *m_viewModel; }
     BVVerifyPasswordView* verifyView() const { return m_verify; }
-    kit::Button* forgetButton() const { return m_forget; }
     kit::Button* nextButton() const { return m_next; }
 
 protected:

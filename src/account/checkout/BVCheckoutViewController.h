@@ -31,7 +31,6 @@ public:
     kit::Label* amountLabel() const { return m_amount; }
     BVBankCountDownView* countDownView() const { return m_countDown; }
     const QList<kit::Label*>& rowValues() const { return m_rowValues; }
-    const QList<kit::Button*>& copyButtons() const { return m_copyButtons; }
     kit::ImageView* qrView() const { return m_qr; }
     kit::Button* payButton() const { return m_pay; }
     kit::Button* photoButton() const { return m_photo; }

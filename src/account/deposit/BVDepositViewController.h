@@ -29,7 +29,6 @@ public:
     explicit BVDepositViewController(QObject* parent = nullptr);
     ~BVDepositViewController() override;
 
-    BVDepositWaysView* waysView() const { return m_waysView; }
     kit::Label* wayNameLabel() const;
     kit::Button* switchButton() const;
     kit::TextField* amountField() const { return m_amountField; }

@@ -50,8 +50,6 @@ bool BVCommissionTransferService::withinBalance(const QString& amount, const QSt
     return parsedDouble(amount).value_or(0) <= parsedDouble(balance).value_or(0);
 }
 
-void BVCommissionTransferService::reloadBalance() { d->reload(); }
-
 void BVCommissionTransferService::Private::reload() {
     std::weak_ptr<Private> weak = weak_from_this();
     reloads = rx::DisposeBag();

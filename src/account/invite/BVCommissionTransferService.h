@@ -50,8 +50,6 @@ public:
     QString currentBalance() const;
     // A balance read from elsewhere (the invite page's record, a screen reporting back).
     void setBalance(const QString& balance);
-    // Reads the balance again from the invite page's record.
-    void reloadBalance();
 
     // Whether a transfer is on its way (the blocking overlay follows it).
     rx::Observable<bool> busy() const;

@@ -53,7 +53,6 @@ public:
     kit::View* contentView() const { return m_contentView; }
     BVInviteShareBottomView* bottomView() const { return m_bottomView; }
     kit::Button* disButton() const { return m_disButton; }
-    QList<kit::View*> actionCells() const { return m_cells; }
     void selectAction(int index);
     // The poster as shown.
     QImage posterImage() const;

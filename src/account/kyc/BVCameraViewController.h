@@ -45,7 +45,6 @@ public:
     kit::Button* takeButton() const { return m_take; }
     kit::Button* againButton() const { return m_again; }
     kit::Button* overButton() const { return m_over; }
-    kit::Button* backButton() const { return m_back; }
     kit::Label* titleLabel() const { return m_title; }
     BVCameraNavBar* navBar() const { return m_navBar; }
     bool showsShot() const { return !m_shot.isNull(); }

@@ -32,7 +32,6 @@ public:
     BVUserVerifyEntryView* numberView() const { return m_number; }
     BVDocumentValidityDateSelectView* dateSelectView() const { return m_date; }
     BVDocumentPhotoPair* idCardView() const { return m_idCard; }
-    BVDocumentPhotoPair* passportView() const { return m_passport; }
     BVDocumentPhotoSlot* driveView() const { return m_drive; }
     kit::Button* nextButton() const { return m_next; }
     BVDocumentAskView* askView() const { return m_ask; }

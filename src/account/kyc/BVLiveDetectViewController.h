@@ -57,7 +57,6 @@ private:
     void startDetectionTimer();
     void stopDetectionTimer();
     void showTimeoutAlert();
-    void frameArrived(const QImage& frame);
     QRectF frameToView(const QRectF& normalised, const QSize& frameSize) const;
     struct Private;
     std::unique_ptr<Private> d;

@@ -25,8 +25,6 @@ BVLiveDetectViewModel::BVLiveDetectViewModel(Services services) : d(std::make_sh
 
 BVLiveDetectViewModel::~BVLiveDetectViewModel() = default;
 
-bool BVLiveDetectViewModel::isSubmitting() const { return d->submitting; }
-
 BVLiveDetectViewModel::LiveDetectOutput BVLiveDetectViewModel::transform(const LiveDetectInput& input) {
     auto& bag = disposeBag();
     std::weak_ptr<Private> weak = d;

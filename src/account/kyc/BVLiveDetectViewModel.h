@@ -36,8 +36,6 @@ public:
     ~BVLiveDetectViewModel() override;
 
     LiveDetectOutput transform(const LiveDetectInput& input);
-    // Whether a submission is running.
-    bool isSubmitting() const;
 
 private:
     struct Private;

@@ -29,9 +29,7 @@ public:
 
     kit::Label* nameLabel() const { return m_name; }
     kit::Label* uidLabel() const { return m_uid; }
-    kit::Label* badgeLabel() const { return m_badge; }
     kit::Button* copyButton() const { return m_copy; }
-    kit::ImageView* avatarView() const { return m_avatar; }
 
     void layoutSubviews() override;
 

@@ -162,7 +162,6 @@ BVDeviceManagementViewController::~BVDeviceManagementViewController() {
 
 const QList<BVDeviceManagementModel>& BVDeviceManagementViewController::list() const { return d->list; }
 kit::Label* BVDeviceManagementViewController::headerLabel() const { return d->header; }
-kit::Label* BVDeviceManagementViewController::footerLabel() const { return d->footer; }
 
 void BVDeviceManagementViewController::setupUI() {
     setTitle(sys::localized(QStringLiteral("设备管理")));

@@ -38,7 +38,6 @@ public:
     ~BVDeviceManagementViewController() override;
     const QList<BVDeviceManagementModel>& list() const;
     kit::Label* headerLabel() const;
-    kit::Label* footerLabel() const;
     void selectRow(int index);
     // Shows these logins (each answer of the view model comes here).
     void showList(const QList<BVDeviceManagementModel>& list);

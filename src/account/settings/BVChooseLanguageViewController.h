@@ -26,7 +26,6 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::ImageView* stateImageView() const { return m_stateImageView; }
     kit::View* lineView() const { return m_lineView; }
-    bool laysOutRightToLeft() const { return m_rightToLeft; }
 
 protected:
     void layoutSubviews() override;

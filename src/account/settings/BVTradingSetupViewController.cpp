@@ -205,7 +205,6 @@ void BVTradingSetupViewController::presentSheet(const QString& name) {
         qDebug().noquote() << QStringLiteral("[trade settings] %1 is not in this build").arg(name);
         return;
     }
-    m_lastSheet = sheet;
     presentPanModal(this, sheet);
 }
 
@@ -218,7 +217,6 @@ void BVTradingSetupViewController::confirmThenSwitchOn(const QString& name, kit:
             if (flipped) flipped->setOn(true, true);
             confirmed();
         })));
-        m_lastSheet = sheet;
         presentPanModal(this, sheet);
     } else {
         qDebug().noquote() << QStringLiteral("[trade settings] %1 is not in this build").arg(name);

@@ -74,8 +74,6 @@ public:
 
     kit::CollectionView* collectionView() const { return m_collectionView; }
     kit::CollectionViewCell* row(int section, int item) const;
-    // The sheet asked for last (confirmation or explanation), while it lives.
-    kit::ViewController* lastSheet() const { return m_lastSheet; }
 
     void switchChanged(int tag, kit::Switch* stateSwitch);
     void didTapInfo(int index);
@@ -99,5 +97,4 @@ private:
 
     QList<QStringList> m_list;
     QPointer<kit::CollectionView> m_collectionView;
-    QPointer<kit::ViewController> m_lastSheet;
 };

@@ -24,7 +24,6 @@ public:
 
     QString id;
     kit::WebView* webView() const;
-    BVWebForegroundReveal* foregroundReveal() const { return m_reveal; }
 
 protected:
     void viewDidLoad() override;

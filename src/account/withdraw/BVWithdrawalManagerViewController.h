@@ -30,7 +30,6 @@ public:
     const QList<kit::Button*>& addButtons() const { return m_addButtons; }
     const QList<QList<kit::Button*>>& rows() const { return m_rows; }
     const QList<QList<kit::Button*>>& editButtons() const { return m_editButtons; }
-    kit::Label* emptyLabel() const { return m_empty; }
     std::optional<BVWithdrawalUserWallets> highlightedWallet() const { return m_selected; }
 
 protected:

@@ -46,8 +46,6 @@ public:
     void checkDeposit(const QString& callbackId);
     void shareLongImage();
     void backAction();
-    // The last poster picture made by a share (for the poster and the tests).
-    QImage lastPosterImage() const { return m_poster; }
 
 protected:
     void viewDidLoad() override;

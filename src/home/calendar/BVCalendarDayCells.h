@@ -51,7 +51,6 @@ public:
     BVCalendarStateView* stateView() const { return m_stateView; }
     BVCalendUnannouncedView* unannouncedView() const { return m_unannouncedView; }
     kit::Label* previousLabel() const { return m_previous; }
-    kit::Label* forecastLabel() const { return m_forecast; }
     kit::Label* actualLabel() const { return m_actual; }
 
 private:

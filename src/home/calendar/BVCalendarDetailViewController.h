@@ -36,7 +36,6 @@ public:
     kit::Label* timeLabel() const { return m_time; }
     kit::Button* msgButton() const { return m_bell; }
     BVHomeCalendarRatingView* ratingView() const { return m_rating; }
-    kit::Label* figureLabel(int i) const { return m_figures[i]; } // previous, forecast, published
 
 private:
     kit::Label* m_title;

@@ -51,8 +51,6 @@ public:
     static inline const QString reuseIdentifier = QStringLiteral("HeaderView");
     explicit BVCalendarFeaturedHeaderView(const QString& identifier = reuseIdentifier, QWidget* parent = nullptr);
     kit::Label* titleLabel() const { return m_title; }
-    // The card's top under the title (inset like the section's items).
-    kit::View* backgroundView() const { return m_background; }
 
 private:
     kit::View* m_background;

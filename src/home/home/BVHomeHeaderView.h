@@ -90,7 +90,6 @@ public:
     BVHomeAdvertVkew* advertView() const { return m_advertView; }
     kit::Button* moreButton() const { return m_moreButton; }
     bool isShowAdvert() const { return m_isShowAdvert; }
-    bool isButtonAreaShown() const { return m_buttonView != nullptr; }
 
     void updateAdverts(const QList<BVAdvertModel>& adverts);
     void closeButtonArea();

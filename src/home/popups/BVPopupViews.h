@@ -77,7 +77,6 @@ public:
     std::function<void()> closeAction;
     void closeButtonAction();
     void pushAction();
-    kit::Button* pictureButton() const { return m_picture; }
     kit::Button* closeButton() const { return m_close; }
     void layoutSubviews() override;
 
