@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 
 
@@ -121,6 +122,17 @@ void BVAccountSetCell::layoutSubviews() {
     const double hairline = settingsHairline();
     m_lineView->setFrame(QRectF(s(kRow.lineInset), b.height() - hairline, b.width() - 2 * s(kRow.lineInset), hairline));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
+}
+
+kit::TableView* makeAccountSetTable(kit::TableViewDataSource* dataSource, kit::TableViewDelegate* delegate) {
+    auto* table = new kit::TableView(kit::TableStyle::Grouped);
+    table->setSeparatorsVisible(false);
+    table->setBackgroundColor(Qt::transparent);
+    table->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    table->registerCell(BVAccountSetCell::reuseIdentifier, [] { return new BVAccountSetCell; });
+    table->setDataSource(dataSource);
+    table->setTableDelegate(delegate);
+    return table;
 }
 
 #include "moc_BVAccountSetCell.cpp"

@@ -7,6 +7,9 @@
 namespace kit {
 class ImageView;
 class Label;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 } // namespace kit
 
 // A row of the general settings card: title, the red dot of an entry not opened yet, an optional
@@ -50,6 +53,10 @@ private:
 // Lays a row laid out left to right out right to left: every direct subview of `container` moves
 // to the mirrored place within `width`.
 void mirrorSettingsRow(kit::View* container, double width);
+
+// The grouped table of these rows: no separators (the rows draw their own), clear, its insets
+// left alone, fed and told by the screen.
+kit::TableView* makeAccountSetTable(kit::TableViewDataSource* dataSource, kit::TableViewDelegate* delegate);
 
 // One device pixel, in points: the height of a row's hairline.
 double settingsHairline();

@@ -135,13 +135,7 @@ const QString& BVAccountSetViewController::cacheSize() {
 void BVAccountSetViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("通用设置")));
-    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
-    m_tableView->setSeparatorsVisible(false);
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    m_tableView->registerCell(BVAccountSetCell::reuseIdentifier, [] { return new BVAccountSetCell; });
-    m_tableView->setDataSource(this);
-    m_tableView->setTableDelegate(this);
+    m_tableView = makeAccountSetTable(this, this);
     auto* header = new kit::View;
     header->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kList.tableHeader)));
     m_tableView->setTableHeaderView(header);

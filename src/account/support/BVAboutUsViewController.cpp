@@ -76,13 +76,7 @@ QUrl BVAboutUsViewController::reviewURL() { return sys::StoreReview::writeReview
 void BVAboutUsViewController::viewDidLoad() {
     BVBaseViewController<BVAboutUsViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("关于 Brisvale")));
-    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
-    m_tableView->setSeparatorsVisible(false);
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    m_tableView->registerCell(BVAccountSetCell::reuseIdentifier, [] { return new BVAccountSetCell; });
-    m_tableView->setDataSource(this);
-    m_tableView->setTableDelegate(this);
+    m_tableView = makeAccountSetTable(this, this);
     m_headerView = new BVAboutUsHeaderView;
     m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kAboutHeaderHeight)));
     m_tableView->setTableHeaderView(m_headerView);

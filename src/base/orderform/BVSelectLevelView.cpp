@@ -104,17 +104,19 @@ BVTradeLevelTableViewCell::BVTradeLevelTableViewCell(const QString& reuseIdentif
     OrderFormStyle::addBottomHairline(content);
 }
 
-void BVTradeLevelTableViewCell::setCheck(bool on) {
-    m_state->setImage(on ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
-    m_number->setAlpha(on ? 1 : 0.8);
-    m_value->setAlpha(on ? 1 : 0.5);
+void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on) {
+    state->setImage(on ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
+    number->setAlpha(on ? 1 : 0.8);
+    value->setAlpha(on ? 1 : 0.5);
     if (on) {
-        kit::Theme::unbind(m_number, QStringLiteral("textColor"));
-        m_number->setTextColor(GlobalPicker::themeBlueColor());
+        kit::Theme::unbind(number, QStringLiteral("textColor"));
+        number->setTextColor(GlobalPicker::themeBlueColor());
     } else {
-        kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(number, GlobalPicker::themeTextPrimary());
     }
 }
+
+void BVTradeLevelTableViewCell::setCheck(bool on) { showLevelChecked(m_state, m_number, m_value, on); }
 
 struct BVTradeLevelViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
     BVTradeLevelViewController* sheet = nullptr;

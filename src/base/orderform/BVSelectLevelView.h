@@ -41,6 +41,10 @@ private:
 
 class BVTradeLevelTableViewCell;
 
+// A leverage row's checked look: the check mark, the number in the accent colour and both labels
+// fully opaque; unchecked, no mark, the number in the theme's text colour and both labels faded.
+void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
+
 // The sheet of leverages; the margins follow the row's live amount while it is open.
 class BVTradeLevelViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT

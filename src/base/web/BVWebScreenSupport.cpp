@@ -1,10 +1,12 @@
 #include "base/web/BVWebScreenSupport.h"
+#include "base/ScreenMetrics.h"
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/control/ProgressView.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"
 #include "sys/Dispatch.h"
@@ -109,6 +111,20 @@ bool isOpenTrade(const QString& name, const QJsonValue& body) {
 void handleNativeBridge(kit::ViewController* screen, const QString& name, const QJsonValue& body) {
     if (!screen || !isOpenTrade(name, body)) return;
     if (kit::NavigationController* navigation = screen->navigationController()) navigation->popViewController(true);
+}
+
+void placeUnderBar(kit::View* root, kit::WebView* webView, kit::ProgressView* bar) {
+    root->addSubview(webView);
+    root->addSubview(bar);
+    webView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    bar->makeConstraints([webView](kit::ConstraintMaker& make) {
+        make.top().equalTo(webView->anchors().top());
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(2);
+    });
 }
 
 } // namespace BVWebScreen

@@ -7,6 +7,7 @@
 
 namespace kit {
 class ProgressView;
+class View;
 class ViewController;
 class WebView;
 } // namespace kit
@@ -50,6 +51,9 @@ bool loadThemedPage(kit::WebView* webView, const QString& baseUrl);
 // Shows a load's progress on `bar`: shown from the start of a navigation, full at its end and
 // then, 0.25 s later, empty and hidden; a failed navigation hides it at once.
 void bindProgress(kit::WebView* webView, kit::ProgressView* bar);
+// Puts the page into `root` below the navigation bar, to the bottom, and the 2-point load bar on
+// the page's top edge.
+void placeUnderBar(kit::View* root, kit::WebView* webView, kit::ProgressView* bar);
 // The message that takes the user back to trading: "openTrade" under "nativeBridge", as the
 // body itself or as the "action" of a dictionary body.
 bool isOpenTrade(const QString& name, const QJsonValue& body);

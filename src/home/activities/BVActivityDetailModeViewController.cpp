@@ -109,22 +109,12 @@ void BVActivityDetailModeViewController::handOff(const QString& route) {
 }
 
 void BVActivityDetailModeViewController::didSelectRule(const BVActivityRule& rule) {
-    if (!isLoggedIn()) {
-        appNavigator().open(QStringLiteral("bv://user/login"), this);
-        return;
-    }
-    if (rule.isComplete == QLatin1String("1")) {
-        BVProgressHUD::show(3, sys::localized(QStringLiteral("该任务已完成")));
-        return;
-    }
+    if (!BVActivityDetailTable::mayOpenRule(this, rule)) return;
     if (rule.pageUrl == QLatin1String("bv://account/deposit") && isRealName != QLatin1String("1")) {
-        auto* sheet = new BVAlertsNotPassedViewController;
-        sheet->tipsStr = sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"));
         QPointer<BVActivityDetailModeViewController> weak(this);
-        sheet->completion = [weak] {
+        BVActivityDetailTable::askForVerification(this, [weak] {
             if (weak) weak->handOff(BVVerificationRoutes::routeForStatus(weak->isRealName));
-        };
-        presentPanModal(this, sheet);
+        });
         return;
     }
     if (rule.pageUrl == QLatin1String("bv://page/root?a=1")) {

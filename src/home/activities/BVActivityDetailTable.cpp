@@ -5,14 +5,18 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/sheet/BVPanModal.h"
 #include "base/screen/BVBaseViewController.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailSectionFooterView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
 #include "kit/anim/Clock.h"
 #include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -130,6 +134,25 @@ void BVActivityDetailTable::didTapClaim(int section) {
 
 void BVActivityDetailTable::didSelectProduct(const QString& id) {
     if (m_hooks.product) m_hooks.product(id);
+}
+
+bool BVActivityDetailTable::mayOpenRule(kit::ViewController* screen, const BVActivityRule& rule) {
+    if (!isLoggedIn()) {
+        appNavigator().open(QStringLiteral("bv://user/login"), screen);
+        return false;
+    }
+    if (rule.isComplete == QLatin1String("1")) {
+        BVProgressHUD::show(3, sys::localized(QStringLiteral("该任务已完成")));
+        return false;
+    }
+    return true;
+}
+
+void BVActivityDetailTable::askForVerification(kit::ViewController* screen, std::function<void()> verify) {
+    auto* sheet = new BVAlertsNotPassedViewController;
+    sheet->tipsStr = sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"));
+    sheet->completion = std::move(verify);
+    presentPanModal(screen, sheet);
 }
 
 #include "moc_BVActivityDetailTable.cpp"

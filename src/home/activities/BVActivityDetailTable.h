@@ -50,6 +50,11 @@ public:
     // overlay, the error view, and the toast "领取成功" 0.1 s after a claim's funds change.
     static void bindStates(BVBaseViewControllerCore* screen, BVActivityDetailViewModel& viewModel);
     static void toastClaimed();
+    // Whether a tap on a task row may open its page: signed out it opens the sign-in page from
+    // `screen`, and a finished task only says so.
+    static bool mayOpenRule(kit::ViewController* screen, const BVActivityRule& rule);
+    // The sheet that asks for the identity check before a deposit; `verify` runs on its button.
+    static void askForVerification(kit::ViewController* screen, std::function<void()> verify);
 
     int numberOfSections(kit::TableView*) override;
     int numberOfRows(kit::TableView*, int section) override;

@@ -9,6 +9,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
+#include "base/widgets/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/DateText.h"
@@ -138,18 +139,7 @@ void BVCalendarDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("财经详情")));
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_shareButton = new kit::Button;
-    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_shareButton, QStringLiteral("tint"), [button = m_shareButton](int theme) {
-        button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
-    });
-    kit::View* bar = xNavBar()->contentView();
-    bar->addSubview(m_shareButton);
-    m_shareButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
-        make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(20));
-    });
+    m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { share(); });
 
     // The bands of the shared picture lie under the page and are never seen on screen.

@@ -6,6 +6,7 @@
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVShareButton.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
@@ -204,17 +205,7 @@ void BVHomeBreakingDetailViewController::viewDidLoad() {
     m_disclaimerLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_disclaimerLabel, GlobalPicker::themeTextFaded());
     for (kit::View* v : std::initializer_list<kit::View*>{m_summaryLabel, m_timeLabel, m_narrateLabel, m_disclaimerLabel}) view()->addSubview(v);
-    m_shareButton = new kit::Button;
-    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_shareButton, QStringLiteral("tint"), [button = m_shareButton](int theme) {
-        button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
-    });
-    xNavBar()->contentView()->addSubview(m_shareButton);
-    m_shareButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
-        make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(20));
-    });
+    m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareButtonAction(); });
 
     BVHomeBreakingDetailViewModel& vm = viewModel();

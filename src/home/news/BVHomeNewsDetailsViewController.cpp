@@ -11,6 +11,7 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "base/web/BVWebDetailSupport.h"
+#include "base/widgets/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
@@ -32,18 +33,8 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     BVBaseViewController<BVHomeNewsDetailsViewModel>::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     setTitle(sys::localized(QStringLiteral("新闻详情")));
-    m_shareButton = new kit::Button;
+    m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->setHidden(true);
-    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_shareButton, QStringLiteral("tint"), [button = m_shareButton](int theme) {
-        button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
-    });
-    xNavBar()->contentView()->addSubview(m_shareButton);
-    m_shareButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
-        make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(20));
-    });
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareAction(); });
     // The strips of the shared picture are never seen on screen: the page's engine view may draw
     // under its siblings, so they stay hidden but while a capture draws them.

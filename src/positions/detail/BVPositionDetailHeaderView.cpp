@@ -6,6 +6,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVShareButton.h"
 #include "chart/host/BVCandleFeed.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNewestInView.h"
@@ -86,10 +87,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
-    m_shareButton = new kit::Button;
-    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_shareButton, QStringLiteral("tint"),
-                     [button = m_shareButton](int i) { button->setTintColor(GlobalPicker::themeTextPrimary().at(i)); });
+    m_shareButton = makeShareButton();
     m_shareButton->setHitAreaInsets({-hs(10), -hs(16), -hs(16), -hs(14)});
     m_rightImageView = new kit::ImageView;
     kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));

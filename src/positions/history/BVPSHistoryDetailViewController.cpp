@@ -9,6 +9,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -81,10 +82,7 @@ BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : ki
     styleHistoryCard(this);
     m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
     m_rightImageView = historyChevron();
-    m_shareButton = new kit::Button;
-    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_shareButton, QStringLiteral("tint"),
-                     [button = m_shareButton](int i) { button->setTintColor(GlobalPicker::themeTextPrimary().at(i)); });
+    m_shareButton = makeShareButton();
     m_shareButton->setHitAreaInsets({-cs(10), -cs(16), -cs(16), -cs(14)});
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;

@@ -28,6 +28,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "trade/order/BVOneClickTrading.h"
+#include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 
@@ -424,16 +425,7 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
 
 void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
     m_check = check;
-    if (!check) return;
-    m_state->setImage(*check ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
-    m_number->setAlpha(*check ? 1 : 0.8);
-    m_value->setAlpha(*check ? 1 : 0.5);
-    if (*check) {
-        kit::Theme::unbind(m_number, QStringLiteral("textColor"));
-        m_number->setTextColor(GlobalPicker::themeBlueColor());
-    } else {
-        kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
-    }
+    if (check) showLevelChecked(m_state, m_number, m_value, *check);
 }
 
 struct BVDetailOneClickLevelSelectView::Rows : kit::TableViewDataSource, kit::TableViewDelegate {

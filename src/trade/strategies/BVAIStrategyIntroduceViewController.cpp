@@ -1,14 +1,12 @@
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 
 #include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVWebViewUrlConfig.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/control/ProgressView.h"
-#include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebView.h"
 #include "network/BVTokenAddress.h"
 #include "rx/Rx.h"
@@ -58,17 +56,7 @@ void BVAIStrategyIntroduceViewController::viewDidLoad() {
 }
 
 void BVAIStrategyIntroduceViewController::setupUI() {
-    view()->addSubview(webView());
-    view()->addSubview(progressView());
-    webView()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.leading().trailing().bottom().equalToSuperview();
-    });
-    progressView()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_webView->anchors().top());
-        make.leading().trailing().equalToSuperview();
-        make.height().equalTo(2);
-    });
+    BVWebScreen::placeUnderBar(view(), webView(), progressView());
 }
 
 QString BVAIStrategyIntroduceViewController::pageAddress(const QString& baseUrl, const QString& index, const QString& theme, const QString& lang) {
