@@ -1,5 +1,6 @@
 #include "base/orderform/BVSelectLevelView.h"
 
+#include "base/orderform/BVLevelRows.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -118,16 +119,7 @@ void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* val
 
 void BVTradeLevelTableViewCell::setCheck(bool on) { showLevelChecked(m_state, m_number, m_value, on); }
 
-struct BVTradeLevelViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
-    BVTradeLevelViewController* sheet = nullptr;
-    int numberOfRows(kit::TableView*, int) override { return int(sheet->multis.value_or(QStringList()).size()); }
-    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
-        auto* cell = static_cast<BVTradeLevelTableViewCell*>(table->dequeueReusableCell(QStringLiteral("TradeLevelCell"), path));
-        sheet->configureCell(cell, path.row);
-        return cell;
-    }
-    void didSelectRow(kit::TableView*, kit::IndexPath path) override { sheet->pickLevel(path.row); }
-};
+struct BVTradeLevelViewController::Rows : BVLevelRows<BVTradeLevelViewController, BVTradeLevelTableViewCell> {};
 
 BVTradeLevelViewController::BVTradeLevelViewController() = default;
 BVTradeLevelViewController::~BVTradeLevelViewController() = default;
@@ -157,7 +149,7 @@ void BVTradeLevelViewController::viewDidLoad() {
     m_rows->sheet = this;
     m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
     m_table->setRowHeight(s(60));
-    m_table->registerCell<BVTradeLevelTableViewCell>(QStringLiteral("TradeLevelCell"));
+    m_table->registerCell<BVTradeLevelTableViewCell>(Rows::cellIdentifier);
     // Every new amount reloads the margins.
     if (cashDeposit) {
         QPointer<BVTradeLevelViewController> self(this);

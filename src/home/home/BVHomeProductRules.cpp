@@ -2,6 +2,7 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
+#include "shared/market/BVMarketListRows.h"
 #include "socket/BVMarketSocketModel.h"
 
 #include <cmath>
@@ -24,13 +25,7 @@ QHash<QString, int> rowsByQuoteCode(const QList<BVProductModel>& rows) {
 }
 
 BVProductModel withQuote(BVProductModel product, const BVMarketSocketModel& quote) {
-    product.date = quote.date;
-    product.maxPrice = quote.maxPrice;
-    product.minPrice = quote.minPrice;
-    product.buyPrice = quote.buyPrice;
-    product.salePrice = quote.salePrice;
-    product.openPrice = quote.openPrice;
-    product.originData = false;
+    applyQuoteToRow(product, quote);
     return product;
 }
 

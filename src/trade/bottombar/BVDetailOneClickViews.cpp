@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -28,6 +29,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "trade/order/BVOneClickTrading.h"
+#include "base/orderform/BVLevelRows.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -428,16 +430,7 @@ void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
     if (check) showLevelChecked(m_state, m_number, m_value, *check);
 }
 
-struct BVDetailOneClickLevelSelectView::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
-    BVDetailOneClickLevelSelectView* sheet = nullptr;
-    int numberOfRows(kit::TableView*, int) override { return int(sheet->multis.value_or(QStringList()).size()); }
-    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
-        auto* cell = static_cast<BVDetailOneClickLevelSelectCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
-        sheet->configureCell(cell, path.row);
-        return cell;
-    }
-    void didSelectRow(kit::TableView*, kit::IndexPath path) override { sheet->pickLevel(path.row); }
-};
+struct BVDetailOneClickLevelSelectView::Rows : BVLevelRows<BVDetailOneClickLevelSelectView, BVDetailOneClickLevelSelectCell> {};
 
 BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;
 BVDetailOneClickLevelSelectView::~BVDetailOneClickLevelSelectView() = default;
@@ -470,7 +463,7 @@ void BVDetailOneClickLevelSelectView::viewDidLoad() {
     m_rows->sheet = this;
     m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
     m_table->setRowHeight(s(60));
-    m_table->registerCell<BVDetailOneClickLevelSelectCell>(QStringLiteral("Cell"));
+    m_table->registerCell<BVDetailOneClickLevelSelectCell>(Rows::cellIdentifier);
     if (!cashDeposit) return;
     QPointer<BVDetailOneClickLevelSelectView> self(this);
     objectDisposeBag(this).insert(cashDeposit->asObservable().subscribe([self](const std::pair<double, double>& bases) {
@@ -569,13 +562,7 @@ namespace {
 double oneClickLength(double v) { return scaledToWidth(v); }
 
 kit::Button* oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight) {
-    auto* button = new kit::Button(sys::localized(titleKey));
-    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-    button->setCornerRadius(12);
-    button->setClipsToBounds(true);
-    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(oneClickLength(14), weight));
-    return button;
+    return makeSheetButton(sys::localized(titleKey), filled, weight);
 }
 
 } // namespace
