@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecurityArrow.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -307,10 +308,7 @@ void BVDepositSheetFrame::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
     });
 
-    m_closeButton = new kit::Button;
-    kit::Theme::bind(m_closeButton, QStringLiteral("close"), [button = m_closeButton](int theme) {
-        button->setBackgroundImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setHitAreaInsets({-10, -10, -10, -10});
     m_closeButton->setClipsToBounds(true);
     m_closeButton->setCornerRadius(sc(kSheet.closeCornerRadius));

@@ -13,6 +13,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
@@ -194,10 +195,7 @@ BVRegisterVerifyViewController::BVRegisterVerifyViewController(QObject* parent) 
 void BVRegisterVerifyViewController::viewDidLoad() {
     BVRealNameAuthenViewController::viewDidLoad();
     xNavBar()->leftButton()->setHidden(true);
-    m_close = new kit::Button;
-    kit::Theme::bind(m_close, QStringLiteral("closeImage"), [button = m_close](int theme) {
-        button->setBackgroundImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_close = makeSheetCloseButton();
     xNavBar()->contentView()->addSubview(m_close);
     m_close->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<BVRegisterVerifyViewController>(this)] {
         if (weak) BVKycFlow::leave(weak);

@@ -7,6 +7,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -153,12 +154,9 @@ void BVCountryListViewController::viewDidLoad() {
     m_titleLabel = title;
     title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
-    auto* close = new kit::Button;
+    auto* close = makeSheetCloseButton();
     close->setCornerRadius(12);
     close->setClipsToBounds(true);
-    kit::Theme::bind(close, QStringLiteral("closeImage"), [close](int index) {
-        close->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
     m_closeButton = close;
     auto* searchBox = new kit::View;
     m_searchBox = searchBox;

@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -85,12 +86,9 @@ void BVCommissionFormulaViewController::viewDidLoad() {
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("佣金金额")));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_closeButton = new kit::Button;
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setCornerRadius(12);
     m_closeButton->setClipsToBounds(true);
-    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
-        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
     auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
     layout->delegate = this;
     m_layout = layout.get();

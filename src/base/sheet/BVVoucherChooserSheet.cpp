@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -128,10 +129,7 @@ void BVVoucherChooserSheet::viewDidLoad() {
         make.bottom().equalTo(m_sureButton->anchors().top()).offset(-vf(kFrame.listBottomGap));
     });
 
-    m_closeButton = new kit::Button;
-    kit::Theme::bind(m_closeButton, QStringLiteral("close"), [button = m_closeButton](int theme) {
-        button->setBackgroundImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setHitAreaInsets({-10, -10, -10, -10});
     m_closeButton->setClipsToBounds(true);
     m_closeButton->setCornerRadius(kFrameCornerRadius);

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
@@ -20,16 +21,6 @@
 namespace {
 
 QString calendarPermissionTitle() { return sys::localized(QStringLiteral("无法访问日历权限，请前往系统设置中开启")); }
-
-kit::Button* calendarSheetButton(const QString& title, bool filled) {
-    auto* button = new kit::Button(title);
-    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-    button->setClipsToBounds(true);
-    button->setCornerRadius(12);
-    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    return button;
-}
 
 } // namespace
 
@@ -49,8 +40,8 @@ void BVCalendarPermissionsViewController::viewDidLoad() {
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_enableButton = calendarSheetButton(sys::localized(QStringLiteral("去开启")), true);
-    m_cancelButton = calendarSheetButton(sys::localized(QStringLiteral("稍后")), false);
+    m_enableButton = makeSheetButton(sys::localized(QStringLiteral("去开启")), true);
+    m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("稍后")), false);
     view()->addSubview(m_titleLabel);
     view()->addSubview(m_enableButton);
     view()->addSubview(m_cancelButton);

@@ -6,6 +6,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -55,12 +56,9 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_titleLabel = new kit::Label(m_title);
     m_titleLabel->setFont(appFont(cs(16), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, primary);
-    m_closeButton = new kit::Button;
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setCornerRadius(12);
     m_closeButton->setClipsToBounds(true);
-    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
-        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
     m_productTitleLabel = new kit::Label;
     m_productTitleLabel->setFont(appFont(cs(14), kit::FontWeight::Medium));
     kit::themeTextColor(m_productTitleLabel, primary);

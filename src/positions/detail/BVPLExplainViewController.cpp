@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -120,12 +121,9 @@ void BVPLExplainViewController::viewDidLoad() {
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_closeButton = new kit::Button;
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setCornerRadius(12);
     m_closeButton->setClipsToBounds(true);
-    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
-        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
     auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
     layout->delegate = this;
     layout->setMinimumLineSpacing(es(8));

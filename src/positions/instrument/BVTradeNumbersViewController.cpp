@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -54,10 +55,7 @@ void BVTradeNumbersViewController::viewDidLoad() {
     m_title->setText(name.value_or(QString()));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     root->addSubview(m_title);
-    m_close = new kit::Button;
-    kit::Theme::bind(m_close, QStringLiteral("close"), [button = m_close](int index) {
-        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_close = makeSheetCloseButton();
     m_close->setClipsToBounds(true);
     m_close->setCornerRadius(scaledToWidth(12));
     m_close->setHitAreaInsets({-10, -10, -10, -10});

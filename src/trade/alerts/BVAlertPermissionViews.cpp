@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/theme/Theme.h"
@@ -21,16 +22,6 @@
 namespace {
 
 QString permissionPromptTitle() { return sys::localized(QStringLiteral("请开启推送通知以接收价格提醒")); }
-
-kit::Button* wideSheetButton(const QString& title, bool filled) {
-    auto* button = new kit::Button(title);
-    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-    button->setClipsToBounds(true);
-    button->setCornerRadius(12);
-    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    return button;
-}
 
 } // namespace
 
@@ -123,8 +114,8 @@ void BVAlertPermissionsViewController::setupUI() {
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_enableButton = wideSheetButton(sys::localized(QStringLiteral("开启并设置提醒")), true);
-    m_cancelButton = wideSheetButton(sys::localized(QStringLiteral("取消")), false);
+    m_enableButton = makeSheetButton(sys::localized(QStringLiteral("开启并设置提醒")), true);
+    m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("取消")), false);
     view()->addSubview(m_titleLabel);
     view()->addSubview(m_enableButton);
     view()->addSubview(m_cancelButton);

@@ -7,6 +7,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSheetButton.h"
 #include "chart/view/PriceAlertRoutes.h"
 #include "network/BVAPISession.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -104,10 +105,7 @@ void BVMarketWatchPopupViewViewController::viewDidLoad() {
         make.top().equalToSuperview().offset(scaledToWidth(20));
         make.centerX().equalToSuperview();
     });
-    m_closeButton = new kit::Button;
-    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
-        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setCornerRadius(scaledToWidth(12));
     m_closeButton->setClipsToBounds(true);
     setHitAreaInsets(m_closeButton, {10, 10, 10, 10});

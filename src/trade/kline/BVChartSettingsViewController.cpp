@@ -6,6 +6,7 @@
 #include "base/sheet/BVDimmedView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "base/widgets/BVSheetButton.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
@@ -202,10 +203,7 @@ void BVChartSettingsViewController::setupUI() {
     kit::View* root = view();
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundSheet());
-    m_closeButton = new kit::Button;
-    kit::Theme::bind(m_closeButton, QStringLiteral("backgroundImage"), [b = m_closeButton](int i) {
-        b->setBackgroundImage(kit::Image::named(i == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
-    });
+    m_closeButton = makeSheetCloseButton();
     m_closeButton->setClipsToBounds(true);
     m_closeButton->setCornerRadius(scaledToWidth(12));
     m_closeButton->setHitAreaInsets(kit::Insets::all(-10));

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -37,18 +38,8 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
         make.top().equalToSuperview().offset(s(40));
         make.centerX().equalToSuperview();
     });
-    const auto makeButton = [s](const QString& title, bool filled) {
-        auto* button = new kit::Button;
-        button->setCornerRadius(12);
-        button->setClipsToBounds(true);
-        button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-        button->setTitle(sys::localized(title));
-        button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
-        button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-        return button;
-    };
-    m_saveButton = makeButton(QStringLiteral("保存"), true);
-    m_cancelButton = makeButton(QStringLiteral("取消"), false);
+    m_saveButton = makeSheetButton(sys::localized(QStringLiteral("保存")), true, kit::FontWeight::Semibold);
+    m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("取消")), false, kit::FontWeight::Semibold);
     view()->addSubview(m_saveButton);
     view()->addSubview(m_cancelButton);
     m_saveButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
