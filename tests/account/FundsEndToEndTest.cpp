@@ -45,8 +45,7 @@
 namespace {
 
 QString fundsShot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QStringLiteral("/funds-") + name + QStringLiteral(".png");
 }
 

@@ -319,7 +319,7 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
 // Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be
 // looked at (not compared), in BV_SCREENSHOT_DIR or the test data folder.
 TEST_F(InviteScreens, Pictures) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();
     // The two lists of the rebates page ask the fake too.
     BVClassRegistry::registerViewModel("BVEarningsViewModel", [fake = requests] { return std::make_shared<BVEarningsViewModel>(fake); });

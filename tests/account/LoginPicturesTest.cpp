@@ -108,8 +108,7 @@ std::vector<LoginPicture> loginPictures() {
 } // namespace
 
 TEST(LoginPictures, EveryScreenAndSheet) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     fillCountries();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);

@@ -44,8 +44,7 @@ namespace {
 // The page as it stands, for a look: BV_SCREENSHOT_DIR or the test data folder's "shots".
 void mePicture(kit::Window& window, const QString& name) {
     window.layoutIfNeeded();
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window, 2), dir + QStringLiteral("/me-") + name + QStringLiteral(".png")));
 }
 

@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
-        dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+        dir = bvtest::shotsFolder();
     }
     void TearDown() override {
         BVAlertView::hideAlert();

@@ -44,8 +44,7 @@
 namespace {
 
 QString recordShot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QStringLiteral("/records-") + name + QStringLiteral(".png");
 }
 

@@ -84,8 +84,7 @@ struct DetailBroker {
     void picture(const QString& name) {
         time.settle(600);
         window->layoutIfNeeded();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), dir + QStringLiteral("/records-") + name + QStringLiteral(".png")));
     }
 };

@@ -37,8 +37,7 @@
 namespace {
 
 QString withdrawalShot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QStringLiteral("/records-") + name + QStringLiteral(".png");
 }
 

@@ -37,6 +37,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -75,14 +76,12 @@ protected:
         gb.dialingCode = "+44";
         BVStartupStore::shared().countryList().accept({gb});
         window = std::make_unique<kit::Window>();
-        tabs = new kit::TabBarController;
-        std::vector<kit::ViewController*> roots;
-        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
-        tabs->setViewControllers(roots);
-        tabs->setSelectedIndex(3);
-        me = static_cast<kit::NavigationController*>(roots[3]);
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        showMeTab();
+    }
+    void showMeTab() {
+        const bvtest::MeTabShell shell = bvtest::showMeTab(window.get());
+        tabs = shell.tabs;
+        me = shell.me;
     }
     void TearDown() override {
         BVAlertView::hideAlert();
@@ -278,8 +277,7 @@ TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
 // mode shown), on a phone in both themes, a tablet and in Arabic; two-step and the devices on a phone. Written to $BV_SCREENSHOT_DIR,
 // else into the test's data folder.
 TEST_F(SecurityScreens, Pictures) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();
     struct Look {
         const char* name;
@@ -293,14 +291,7 @@ TEST_F(SecurityScreens, Pictures) {
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
         window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
         window->setLanguage(QString::fromLatin1(look.language));
-        tabs = new kit::TabBarController;
-        std::vector<kit::ViewController*> roots;
-        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
-        tabs->setViewControllers(roots);
-        tabs->setSelectedIndex(3);
-        me = static_cast<kit::NavigationController*>(roots[3]);
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        showMeTab();
         openSecurityCentre("10086");
         time.settle(1500);
         window->layoutIfNeeded();

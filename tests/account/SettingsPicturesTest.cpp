@@ -77,8 +77,7 @@ const std::vector<SettingsPicture>& settingsPictures() {
 } // namespace
 
 TEST(SettingsPictures, EveryScreenAndSheet) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);
     const int theme = kit::Theme::index();

@@ -52,8 +52,7 @@
 namespace {
 
 QString supportShot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QStringLiteral("/support-") + name + QStringLiteral(".png");
 }
 

@@ -190,8 +190,7 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
 // The funds page without an account and with the hold, and the methods screen: phone dark, tablet
 // light and Arabic, stored in BV_SCREENSHOT_DIR (else the test data folder's "shots").
 TEST(WithdrawPictures, FundsPageAndMethods) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();
     struct Look {
         bool tablet;

@@ -29,8 +29,7 @@ bool isBlank(const QImage& picture) {
 } // namespace
 
 void PictureSheet::render() const {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     const int oldTheme = kit::Theme::index();
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         for (int theme : {0, 1}) {

@@ -124,8 +124,7 @@ kit::View* widgetsScreen(Banners* banners, BVPanModalState sheetState, bool tabl
 
 TEST(Pictures, CarouselStripGraphAndSheets) {
     Banners banners;
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     for (bool tablet : {false, true}) {
         for (auto state : {BVPanModalState::shortForm, BVPanModalState::mediumForm, BVPanModalState::longForm}) {
             kit::ScreenshotOptions options;

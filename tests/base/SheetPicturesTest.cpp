@@ -61,8 +61,7 @@ protected:
 } // namespace
 
 TEST(SheetPictures, EachFormOverAScreen) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);
     const int theme = kit::Theme::index();

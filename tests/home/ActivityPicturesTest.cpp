@@ -36,8 +36,7 @@
 #include <gtest/gtest.h>
 
 TEST(ActivityPictures, ListDetailSheetAndVouchers) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     bvtest::PacedTime time;
     std::unique_ptr<SimServer> server = bvtest::startSimulator();
     ASSERT_TRUE(server);

@@ -118,8 +118,7 @@ struct Tiles : CollectionViewDataSource {
 };
 
 QString shotPath(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     return dir + "/" + name;
 }
 

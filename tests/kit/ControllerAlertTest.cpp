@@ -178,8 +178,7 @@ TEST_F(AlertFixture, PictureOfAnAlertOverANavigationStack) {
     nav->present(alert, true);
     run();
     const QImage image = renderView(window.get(), 2);
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     EXPECT_TRUE(saveScreenshot(image, dir + "/kit-alert-over-navigation.png"));
     const QRectF box = alert->view()->frame();
     // The screen behind is dimmed; the box is light.

@@ -263,8 +263,7 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
         ASSERT_TRUE(bvtest::waitUntil([&] { return shownSheet() && shownSheet()->positionVC()->dataList().size() == 1; }));
         sim.time.settle(500);
         sim.window->layoutIfNeeded();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/instrument-positions-sheet-phone.png")));
         shownSheet()->positionVC()->selectCard(0);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->empty(); }));

@@ -47,8 +47,7 @@ std::vector<double> sharePrices(int count) {
 }
 
 QString shareShot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     QDir().mkpath(dir);
     return dir + QStringLiteral("/positions-share-") + name + QStringLiteral(".png");
 }

@@ -26,8 +26,7 @@
 namespace bvtest {
 
 inline QString shot(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QStringLiteral("/positions-") + name + QStringLiteral(".png");
 }
 

@@ -57,8 +57,7 @@ struct DetailPictures {
     }
     QImage picture(const QString& screen) {
         settle();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         const QImage image = kit::renderView(sim.window.get(), 2);
         EXPECT_TRUE(kit::saveScreenshot(image, dir + QStringLiteral("/positions-%1-%2.png").arg(screen, look)));
         return image;

@@ -188,8 +188,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     const auto shot = [&](const QString& name) {
         sim.time.settle(400);
         sim.window->layoutIfNeeded();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/positions-") + name + QStringLiteral(".png")));
     };
     shot(QStringLiteral("position-detail-phone-dark"));

@@ -138,8 +138,7 @@ struct TabOnWindow {
     }
     QString write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {
         settle();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/positions-%2-%3-%4%5.png")
                                  .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"), suffix);
         const QImage image = kit::renderView(window.get(), 2);

@@ -34,8 +34,7 @@
 
 namespace {
 void picture(kit::Window* window, const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window, 2), dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }

@@ -206,8 +206,7 @@ TEST_F(OpenScreenAdsViewTest, PopupStartersShowTheAdvertOnTheirLaunchTabOnly) {
 }
 
 TEST_F(OpenScreenAdsViewTest, PicturesOfTheAdvertAndTheGuideBubble) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const QString image = writeImage("poster.png", QColor(0x57, 0x71, 0xf9));
     for (int theme : {0, 1}) {
         kit::ScreenshotOptions options;

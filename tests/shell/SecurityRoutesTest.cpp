@@ -23,6 +23,7 @@
 #include "shell/routing/BVRoutePresenter.h"
 #include "shell/services/BVAppDelegate.h"
 #include "simulator/SimServer.h"
+#include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -50,14 +51,7 @@ protected:
         BVAppDelegate::registerRoutes();
         BVRoutePresenter::install();
         window = std::make_unique<kit::Window>();
-        auto* tabs = new kit::TabBarController;
-        std::vector<kit::ViewController*> roots;
-        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
-        tabs->setViewControllers(roots);
-        tabs->setSelectedIndex(3);
-        me = static_cast<kit::NavigationController*>(roots[3]);
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        me = bvtest::showMeTab(window.get()).me;
     }
     void TearDown() override {
         BVAlertView::hideAlert();

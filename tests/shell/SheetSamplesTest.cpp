@@ -52,8 +52,7 @@ protected:
 } // namespace
 
 TEST_F(SheetSamplesTest, EachRowPresentsItsSampleAsASheetOverTheList) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), dir + "/sheet-samples-list.png"));
     ASSERT_EQ(demo->tableView()->numberOfRows(0), BVPanModalDemoViewController::sampleCount());
     for (int row = 0; row < BVPanModalDemoViewController::sampleCount(); ++row) {

@@ -249,8 +249,7 @@ TEST_F(TabBarControllerTest, ATabChosenAgainShowsItsPageInThePicture) {
     const QImage trade = picture();
     root->selectTab(0);
     const QImage homeAgain = picture();
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     EXPECT_TRUE(kit::saveScreenshot(homeAgain, dir + QStringLiteral("/shell-tabs-home-trade-home.png")));
     EXPECT_NE(trade.copy(page), home.copy(page));
     EXPECT_EQ(homeAgain.copy(page), home.copy(page));

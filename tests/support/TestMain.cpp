@@ -69,6 +69,10 @@ void addStateReset(std::function<void()> reset) { stateResets().push_back(std::m
 
 QString dataFolder() { return currentFolder ? currentFolder->path() : QString(); }
 
+QString shotsFolder() {
+    return qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : dataFolder() + QStringLiteral("/shots");
+}
+
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {

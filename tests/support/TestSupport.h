@@ -12,6 +12,9 @@ namespace bvtest {
 
 // The temporary data folder of the running test; fresh for every test.
 QString dataFolder();
+// Where a test writes pictures for a person to look at: $BV_SCREENSHOT_DIR, else the data folder's
+// "shots".
+QString shotsFolder();
 
 // Runs the Qt event loop until `done` holds or `timeoutMs` of real time passed; for tests that
 // talk to a real local server. Time-based logic is tested in virtual time instead.

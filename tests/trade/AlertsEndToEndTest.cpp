@@ -113,8 +113,7 @@ struct AlertsOnSimulator {
     }
     SimAlertBook& book() { return server->state().alertBook(); }
     void picture(const QString& name) {
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
         time.settle(400);

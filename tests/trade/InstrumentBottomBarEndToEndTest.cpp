@@ -59,8 +59,7 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         // The buttons carry the live prices.
         ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
         sim.window->layoutIfNeeded();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/instrument-bottom-bar-phone.png")));
 
         sim.tap(bar->buyButton());

@@ -19,8 +19,7 @@
 namespace {
 
 void writeInstrumentPicture(kit::Window& window, const QString& state, const kit::DeviceProfile& profile, int theme) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     const QString path = QStringLiteral("%1/instrument-%2-%3-%4.png")
                              .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
     window.layoutIfNeeded();

@@ -179,8 +179,7 @@ struct OrderFormOnWindow {
     }
     void write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {
         settle();
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/order-form-%2-%3-%4%5.png")
                                  .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"), suffix);
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();

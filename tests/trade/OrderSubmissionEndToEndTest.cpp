@@ -53,8 +53,7 @@ const QString kOrderPath = QStringLiteral("app.trading/create_order");
 
 // Pictures go to $BV_SCREENSHOT_DIR, else the test's data folder.
 QString picturePath(const QString& name) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString dir = bvtest::shotsFolder();
     return dir + QLatin1Char('/') + name;
 }
 

@@ -82,8 +82,7 @@ struct StrategiesOnSimulator {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void picture(const QString& name, int theme) {
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/strategy-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
         time.settle(300);

@@ -58,7 +58,7 @@ struct IntroducePage {
     int depth() const { return int(navigation->viewControllers().size()); }
     // To $BV_SCREENSHOT_DIR, else the test's data folder.
     void picture(const QString& theme) {
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+        const QString dir = bvtest::shotsFolder();
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), QStringLiteral("%1/strategy-introduce-phone-%2.png").arg(dir, theme)));
     }

@@ -187,7 +187,7 @@ TEST(StrategyPages, TheSummaryCardShowsItsTitleAndParagraphAsWrittenInEveryLangu
 }
 
 TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();
     struct Look {
         bool tablet;

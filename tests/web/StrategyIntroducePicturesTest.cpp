@@ -74,7 +74,7 @@ struct IntroduceScreen {
     }
     // The window as the user sees it, at twice the points.
     void picture(const QString& name) const {
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+        const QString dir = bvtest::shotsFolder();
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), QStringLiteral("%1/strategy-introduce-%2.png").arg(dir, name)));
     }

@@ -244,8 +244,7 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
 // chooser, saving sheet and denied notice: phone dark, tablet light and Arabic, stored in
 // BV_SCREENSHOT_DIR (else the test data folder's "shots").
 TEST(DepositPictures, PageSheetsAndCheckouts) {
-    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
-                                                                       : bvtest::dataFolder() + "/shots";
+    const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();
     struct Look {
         bool tablet;
