@@ -1,5 +1,7 @@
 #include "shell/services/BVInstrumentPositionsPiece.h"
 
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
