@@ -50,9 +50,12 @@
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,8 +364,8 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
 
 // Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
 // On a short screen the frequency options scroll above the set button instead of lying under it,
-// and the price being typed stays above the keyboard.
-TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
+// and the price being typed stays above the keyboard; Return there ends the typing and sets the alert.
+TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSightAndReturnSetsTheAlert) {
     auto* page = alertPage(QStringLiteral("101"), 0);
     AlertsOnSimulator sim(page, kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
     ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
@@ -386,6 +389,16 @@ TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
     sim.window->layoutIfNeeded();
     EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(sim.window.get()).top() + 0.5);
     sim.picture(QStringLiteral("page-keyboard"));
+    // Typed and ended with Return, as a keyboard does it (into the focused editor).
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    EXPECT_EQ(sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject()["price"].toString(), target);
+    EXPECT_FALSE(field->isFirstResponder());
     kit::KeyboardManager::resignFirstResponder();
     kit::KeyboardManager::shared().setEnabled(managerWasOn);
 }
