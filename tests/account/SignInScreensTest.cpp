@@ -14,6 +14,7 @@
 #include "account/register/BVRegisterViewController.h"
 #include "account/register/BVResetPasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
+#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -261,6 +262,8 @@ TEST_F(SignInScreens, TheReferralFoldOutOpensAndClosesWithItsArrow) {
     EXPECT_EQ(select->title(), sys::localized(QStringLiteral("推荐码(选填)")));
     EXPECT_FALSE(arrow->image().isNull());
     EXPECT_GT(arrow->convertRect(arrow->bounds(), nullptr).left(), select->convertRect(select->bounds(), nullptr).right());
+    // The referral placeholder reads lighter than a typed code: regular 14, the code semibold.
+    EXPECT_EQ(registration->referralField()->shownFont(), appFont(scaledToWidth(14)));
     const struct {
         double box;
         double turns;  // half turns from the start

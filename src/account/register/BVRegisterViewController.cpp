@@ -86,6 +86,7 @@ void BVRegisterViewController::setupUI() {
     m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_code->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_code->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_code->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
     kit::themeTextColor(m_code, GlobalPicker::themeTextPrimary());
     field->addSubview(m_code);
     m_code->makeConstraints([](kit::ConstraintMaker& make) {
