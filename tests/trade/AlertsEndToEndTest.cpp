@@ -273,6 +273,28 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     EXPECT_EQ(sim.book().alertCount(), 0);
 }
 
+// Each watch row keeps its whole switch beside a description long enough to wrap (the 48-hour
+// row's switch was squeezed to a sliver by its one-line description), in English and Japanese.
+TEST(AlertsEndToEnd, TheWatchRowsKeepTheirSwitchesWhole) {
+    for (const char* language : {"en", "ja"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        auto* page = alertPage(QStringLiteral("101"), 1);
+        AlertsOnSimulator sim(page, kit::DeviceProfile::phoneCompact());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); })) << language;
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        BVWatchAlertsChangeView* change = page->alertVC()->changeView();
+        for (BVWatchAlertsSetView* row : {change->fiveView(), change->twoDaysView()}) {
+            const QRectF knob = row->offSwitch->frame();
+            EXPECT_NEAR(knob.width(), row->offSwitch->intrinsicContentSize().width(), 0.5) << language;
+            EXPECT_LE(knob.right(), row->bounds().width() + 0.5) << language;
+            EXPECT_LE(row->subTitleLabel->frame().right(), knob.left() + 0.5) << language;
+            EXPECT_LE(row->subTitleLabel->frame().bottom(), row->bounds().height() + 0.5) << language;
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     auto* page = alertPage(QStringLiteral("101"), 1);
     AlertsOnSimulator sim(page);
