@@ -13,7 +13,9 @@
 #include "account/register/BVRegisterSetPasswordVC.h"
 #include "account/register/BVRegisterViewController.h"
 #include "account/register/BVResetPasswordViewController.h"
+#include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
@@ -457,7 +459,7 @@ TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
     EXPECT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
 }
 
-// Return through every sign-in, registration and code step, typed as a keyboard types it (into the
+// Return through every sign-in, registration and code step (and the password steps of a change), typed as a keyboard types it (into the
 // field that has the focus), on a short phone: each field being edited lies above the keyboard;
 // Return in an earlier field moves to the next; in the step's last field it ends the editing and
 // presses the step's button. A referral field folded away is skipped.
@@ -533,6 +535,15 @@ TEST_F(SignInScreens, ReturnMovesThroughEachStepsFieldsAndPressesItsButtonAfterT
              return QList<kit::TextField*>{r->resetView()->pwdTextField(), r->verifyView()->pwdTextField()};
          },
          [](kit::ViewController* s) { return static_cast<BVResetPasswordViewController*>(s)->nextButton(); }, {"Trader1234!", "Trader1234!"}},
+        {"current password before a change", [] { return new BVChangeVerifyPasswordViewController; },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVChangeVerifyPasswordViewController*>(s)->verifyView()->pwdTextField()}; },
+         [](kit::ViewController* s) { return static_cast<BVChangeVerifyPasswordViewController*>(s)->nextButton(); }, {"Demo1234!"}},
+        {"changed password", [] { return new BVChangePasswordViewController; },
+         [](kit::ViewController* s) {
+             auto* c = static_cast<BVChangePasswordViewController*>(s);
+             return QList<kit::TextField*>{c->resetView()->pwdTextField(), c->verifyView()->pwdTextField()};
+         },
+         [](kit::ViewController* s) { return static_cast<BVChangePasswordViewController*>(s)->nextButton(); }, {"Trader1234!", "Trader1234!"}},
     };
     // A click as the window system delivers it, to the editor under the pointer, which takes the focus.
     const auto click = [this](kit::TextField* field) {
