@@ -3,7 +3,9 @@
 // delete, the market-watch save through its gates, the hub's lists and the chart tag's quick
 // sheet. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder) as
 // alerts-<screen>-<device>-<theme>.png.
+#include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -415,7 +417,9 @@ TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSightAndRetur
     const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
     const QString target = QString::number(buy + 0.005, 'f', 5);
     ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(12))) << "the placeholder is regular 12, lighter than a typed price";
     QTest::keyClicks(QApplication::focusWidget(), target);
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
