@@ -6,7 +6,9 @@
 #include "account/checkout/BVCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositCouponViewController.h"
+#include "account/deposit/BVDepositItemCell.h"
 #include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelView.h"
 #include "base/widgets/BVDepositPanelValueView.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "base/BVAlertView.h"
@@ -73,6 +75,9 @@ struct DepositOnSimulator {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
+    BVDepositItemCell* presetTile(int item) const {
+        return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    }
     // The sheet on top of the page, over however many sheets below it.
     kit::ViewController* topSheet() const {
         kit::ViewController* top = navigation->presentedViewController();
@@ -121,7 +126,7 @@ struct DepositOnSimulator {
 
 TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     DepositOnSimulator d;
-    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && d.page->presetButtons().size() == 8; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
     EXPECT_EQ(BVServiceLog::calls("attribution").last().arguments.value(0), BVDepositViewController::attributionToken());
     EXPECT_FALSE(d.page->nextButton()->isEnabled());
 
@@ -130,26 +135,26 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     ASSERT_TRUE(d.choose("Agricultural Bank"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "Bank transfer-Agricultural Bank"; }));
 
-    d.tap(d.page->presetButtons().at(1));
+    d.tap(d.presetTile(1));
     EXPECT_EQ(d.page->amountField()->text(), "100");
-    EXPECT_EQ(d.page->presetButtons().at(1)->borderWidth(), 1);  // the tile equal to the amount is marked
+    EXPECT_TRUE(d.presetTile(1)->isCheck());  // the tile equal to the amount is marked
     d.page->amountField()->setText(QString());
     QTest::keyClicks(d.page->amountField()->lineEdit(), "0250.253");  // the rule keeps 250.25
     EXPECT_EQ(d.page->amountField()->text(), "250.25");
-    EXPECT_EQ(d.page->presetButtons().at(1)->borderWidth(), 0);
+    EXPECT_FALSE(d.presetTile(1)->isCheck());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
-    EXPECT_TRUE(d.page->payAmountLabel()->text().endsWith("1,814.31")) << d.page->payAmountLabel()->text().toStdString();
+    EXPECT_TRUE(d.page->panelView()->amountValueLabel()->text().endsWith("1,814.31")) << d.page->panelView()->amountValueLabel()->text().toStdString();
     d.page->amountField()->resignFirstResponder();  // the keyboard goes down
     d.time.settle(600);
     EXPECT_TRUE(d.page->voucherNoteLabel()->isHidden());
-    d.tap(d.page->voucherButton());
+    d.tap(d.page->panelView()->couponButton());
     ASSERT_TRUE(d.tapCard("Deposit bonus 10"));  // marks the voucher; only the confirmation reports it
     auto* vouchers = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
     ASSERT_TRUE(vouchers);
     d.tap(vouchers->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
     EXPECT_FALSE(d.page->voucherNoteLabel()->isHidden());
-    EXPECT_FALSE(d.page->voucherButton()->valueView()->isHidden());
+    EXPECT_FALSE(d.page->panelView()->couponButton()->valueView()->isHidden());
     EXPECT_EQ(d.page->amountField()->text(), "250.25");  // above the voucher's minimum: kept
 
     d.tap(d.page->nextButton());
@@ -212,9 +217,9 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
     ASSERT_TRUE(d.choose("PayQuick"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "PayQuick"; }));
     QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
-    EXPECT_FALSE(d.page->lowTipLabel()->isHidden());  // under the minimum
+    EXPECT_FALSE(d.page->panelView()->lowTipsLabel()->isHidden());  // under the minimum
     QTest::keyClicks(d.page->amountField()->lineEdit(), "0");
-    EXPECT_TRUE(d.page->lowTipLabel()->isHidden());
+    EXPECT_TRUE(d.page->panelView()->lowTipsLabel()->isHidden());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
     d.page->amountField()->resignFirstResponder();  // the keyboard goes down
     d.time.settle(600);
@@ -266,7 +271,7 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
             ASSERT_FALSE(image.isNull());
             EXPECT_TRUE(kit::saveScreenshot(image, dir + "/deposit-" + QLatin1String(name) + suffix));
         };
-        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->presetButtons().size() == 8; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
         d.page->amountField()->resignFirstResponder();
         save("page-empty");
         QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
@@ -278,8 +283,8 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         ASSERT_TRUE(d.choose("Bank transfer"));
         save("bank-sheet");
         ASSERT_TRUE(d.choose("Agricultural Bank"));
-        d.tap(d.page->presetButtons().at(2));
-        d.tap(d.page->voucherButton());
+        d.tap(d.presetTile(2));
+        d.tap(d.page->panelView()->couponButton());
         ASSERT_TRUE(d.tapCard("Deposit bonus 10"));
         save("voucher-sheet");
         auto* vouchers = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
