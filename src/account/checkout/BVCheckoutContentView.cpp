@@ -173,6 +173,7 @@ void BVCheckoutContentView::layoutShownRows() {
     }
     showSelectedPhoto();
     setNeedsLayout();
+    emit rowsChanged();
 }
 
 void BVCheckoutContentView::placeVoucherRow(kit::View* row, kit::View* anchor, double anchorGap, double addHeight, kit::ConstraintMaker& make) {

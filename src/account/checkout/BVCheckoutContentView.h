@@ -66,6 +66,10 @@ public:
     void saveQRCodeImage();
     void presentSaveSheet();
 
+signals:
+    // The rows changed: the card's height follows.
+    void rowsChanged();
+
 protected:
     explicit BVCheckoutContentView(QWidget* parent = nullptr);
 

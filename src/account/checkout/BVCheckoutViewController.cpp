@@ -96,6 +96,9 @@ void BVCheckoutViewController::viewDidLoad() {
     });
 
     QPointer<BVCheckoutViewController> weak(this);
+    QObject::connect(m_content, &BVCheckoutContentView::rowsChanged, this, [weak] {
+        if (weak) weak->viewDidLayoutSubviews();
+    });
     rx::DisposeBag& bag = viewModel().disposeBag();
     const auto out = viewModel().transform({orderId, p->getData.asObservable(), m_content->selectImage.asObservable().map(&voucherJpeg),
                                             m_content->submitButton()->tap()});
@@ -146,7 +149,6 @@ void BVBankCheckoutViewController::bindOrder(const BVCheckoutViewModel::Checkout
         weak->m_top->configure(m.orderInfo);
         weak->m_bankContent->configure(m.orderInfo);
         weak->m_bankContent->configure(m.payInfo);
-        weak->viewDidLayoutSubviews();
     }));
 }
 
@@ -177,7 +179,6 @@ void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutViewModel::Checko
         }
         weak->m_cryptoContent->configure(m.orderInfo);
         weak->m_cryptoContent->configure(m.channels);
-        weak->viewDidLayoutSubviews();
     }));
 }
 

@@ -100,12 +100,14 @@ void BVCryptoCheckoutContentView::configure(const BVBankCheckoutOrderInfo& order
     m_priceText = parsedDouble(orderInfo.price) ? formattedDecimal(orderInfo.price, 2, true) : QString();
     updateRealLabel();
     m_countDown->start(orderInfo.expireTime);
+    emit rowsChanged();
 }
 
 void BVCryptoCheckoutContentView::configure(const BVCryptoCheckoutPayinfo& payInfo) {
     showCode(BVShareCodeView::qrCodeImage(payInfo.addr, int(scaledToWidth(kCodeSide) * 2), kit::Image()));
     m_address = payInfo.addr;
     updateLinkLabel();
+    emit rowsChanged();
 }
 
 void BVCryptoCheckoutContentView::configure(const QList<BVCryptoChannel>& channels) { m_channels = channels; }

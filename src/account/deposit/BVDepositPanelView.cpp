@@ -22,6 +22,8 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -165,7 +167,7 @@ void BVDepositPanelView::setupUI() {
         make.top().equalTo(m_grid->anchors().bottom()).offset(scaledToWidth(12));
     });
     m_amountValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_amountTitle->anchors().trailing());
+        make.leading().equalTo(m_amountTitle->anchors().trailing()).offset(scaledToWidth(4));
         make.centerY().equalTo(m_amountTitle);
     });
     m_lowTips->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -277,6 +279,14 @@ void BVDepositPanelView::didSelectItem(kit::CollectionView* view, kit::IndexPath
 }
 
 std::optional<QSizeF> BVDepositPanelView::sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) { return tileSize(); }
+
+// Four tiles share a row's width evenly, so that every row, the last one too, ends at the same
+// place (the tile width leaves a point or so over).
+std::optional<double> BVDepositPanelView::minimumInteritemSpacing(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
+    const PanelStyle& s = kPanelStyle;
+    const double spare = view->bounds().width() - 2 * scaledToWidth(s.inset) - 4 * tileSize().width();
+    return std::max(scaledToWidth(s.gridGap), std::floor(spare / 3 * 100) / 100);
+}
 
 // The tiles follow the screen's width (a rotation, a tablet window).
 void BVDepositPanelView::layoutSubviews() {

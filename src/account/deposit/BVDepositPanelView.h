@@ -62,6 +62,7 @@ private:
     kit::CollectionViewCell* cellForItem(kit::CollectionView*, kit::IndexPath path) override;
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override;
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override;
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
 
     void setupUI();
     void bindViewModel();
