@@ -54,15 +54,16 @@ BVBankAuthBranchEntryView::BVBankAuthBranchEntryView(QWidget* parent) : kit::Vie
     });
 }
 
-BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(QWidget* parent) : kit::View(parent) {
-    // The form's rounded card gives the rows their colour: an opaque row would square its corners.
-    setBackgroundColor(Qt::transparent);
+BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    contentView()->setBackgroundColor(Qt::transparent);
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(ar(kAuthRow.font)));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_container = new kit::View;
-    addSubview(m_titleLabel);
-    addSubview(m_container);
+    contentView()->addSubview(m_titleLabel);
+    contentView()->addSubview(m_container);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(ar(kAuthRow.titleTop));
         make.leading().equalToSuperview().offset(ar(kAuthRow.side));
@@ -77,7 +78,14 @@ BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(QWidget* parent) : kit::View(pa
     });
 }
 
-BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(QWidget* parent) : BVBankAuthFieldBaseCell(parent) {
+void BVBankAuthFieldBaseCell::prepareForReuse() {
+    kit::TableViewCell::prepareForReuse();
+    bag = rx::DisposeBag();
+    setCornerRadius(0);
+    setMaskedCorners(kit::AllCorners);
+}
+
+BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(const QString& reuseIdentifier, QWidget* parent) : BVBankAuthFieldBaseCell(reuseIdentifier, parent) {
     m_entry = new BVBankAuthBranchEntryView;
     m_entry->setUserInteractionEnabled(false);
     fillContainer(m_entry, contentContainer());
@@ -85,7 +93,7 @@ BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(QWidget* parent) : BVBankAuthFiel
 
 kit::View* BVBankAuthReadonlyCell::valueView() const { return m_entry->textField(); }
 
-BVBankAuthTextCell::BVBankAuthTextCell(QWidget* parent) : BVBankAuthFieldBaseCell(parent) {
+BVBankAuthTextCell::BVBankAuthTextCell(const QString& reuseIdentifier, QWidget* parent) : BVBankAuthFieldBaseCell(reuseIdentifier, parent) {
     m_entry = new BVBankAuthBranchEntryView;
     fillContainer(m_entry, contentContainer());
 }
@@ -105,11 +113,20 @@ void BVBankAuthTextCell::configure(const BVWithdrawalFormField& field, std::func
 
 kit::View* BVBankAuthChoiceCell::valueView() const { return m_selectView.data(); }
 
+void BVBankAuthChoiceCell::removeSelectView() {
+    if (!m_selectView) return;
+    m_selectView->removeFromSuperview();
+    m_selectView->deleteLater();
+    m_selectView = nullptr;
+}
+
+void BVBankAuthChoiceCell::prepareForReuse() {
+    BVBankAuthFieldBaseCell::prepareForReuse();
+    removeSelectView();
+}
+
 void BVBankAuthChoiceCell::installSelectView(const QStringList& options, const QString& value) {
-    if (m_selectView) {
-        m_selectView->removeFromSuperview();
-        m_selectView->deleteLater();
-    }
+    removeSelectView();
     auto* row = new BVUserVerifySelectView(options);
     if (!value.isEmpty()) row->setDisplayValue(value);
     fillContainer(row, contentContainer());
