@@ -126,7 +126,10 @@ TEST_F(WithdrawFormScreenTest, AnOutsideWalletKeepsItsNoteOverTheButtonAndOffers
     wallet.contentMap.insert(QStringLiteral("account"), QStringLiteral("priya@example.com"));
     open(kOutsideForm, wallet);
     EXPECT_EQ(form->title(), "PayQuick withdrawal address");
-    EXPECT_EQ(form->tableView()->tableFooterView(), nullptr);
+    // The card's foot is only its rounded strip: the note stands over the button.
+    auto* foot = qobject_cast<BVBankAuthFooterView*>(form->tableView()->tableFooterView());
+    ASSERT_TRUE(foot);
+    EXPECT_TRUE(foot->bottomTipsLabel()->isHidden());
     ASSERT_TRUE(form->bottomTipsLabel());
     EXPECT_NEAR(form->submitButton()->frame().top() - form->bottomTipsLabel()->frame().bottom(), scaledToWidth(16), 0.5);
     EXPECT_LT(form->tableView()->frame().bottom(), form->bottomTipsLabel()->frame().top());

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVBankAuthCells.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
@@ -43,6 +44,8 @@ BVBankAuthBranchEntryView::BVBankAuthBranchEntryView(QWidget* parent) : kit::Vie
     m_textField->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_textField->setPlaceholderColor(GlobalPicker::placeholderGrey());
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    // Values start at the reading side, as the titles and the choice rows do.
+    m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Natural);
     kit::themeKeyboardAppearance(m_textField);
     kit::Theme::bind(m_textField, QStringLiteral("entryText"),
                      [field = m_textField](int theme) { field->setTextColor(GlobalPicker::themeTextPrimary().at(theme)); });
@@ -88,6 +91,7 @@ void BVBankAuthFieldBaseCell::prepareForReuse() {
 BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(const QString& reuseIdentifier, QWidget* parent) : BVBankAuthFieldBaseCell(reuseIdentifier, parent) {
     m_entry = new BVBankAuthBranchEntryView;
     m_entry->setUserInteractionEnabled(false);
+    m_entry->textField()->setClearButtonMode(kit::ViewMode::Never);  // nothing to clear
     fillContainer(m_entry, contentContainer());
 }
 

@@ -61,7 +61,7 @@ kit::ImageView* lockImage() {
 
 } // namespace
 
-BVBankAuthFooterView::BVBankAuthFooterView(QWidget* parent) : kit::View(parent) {
+BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : kit::View(parent) {
     const WithdrawFormStyle& s = kFormStyle;
     m_round = new kit::View;
     kit::themeBackgroundColor(m_round, GlobalPicker::themeBackgroundElevated());
@@ -71,6 +71,8 @@ BVBankAuthFooterView::BVBankAuthFooterView(QWidget* parent) : kit::View(parent) 
     kit::ImageView* lock = lockImage();
     m_tips = formNote(QStringLiteral("银行卡出金提示语2"));
     for (kit::View* v : std::initializer_list<kit::View*>{m_round, lock, m_tips}) addSubview(v);
+    lock->setHidden(!showsNote);
+    m_tips->setHidden(!showsNote);
     m_round->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
         make.height().equalTo(fs(s.footerRound));
@@ -128,11 +130,10 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     m_table->registerCell<BVBankAuthTextCell>(QStringLiteral("BVBankAuthTextCell"));
     m_table->registerCell<BVBankAuthSelectCell>(QStringLiteral("BVBankAuthSelectCell"));
     m_table->setDataSource(this);
-    if (formKind != Kind::outside) {
-        auto* footer = new BVBankAuthFooterView;
-        footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), fs(s.footerHeight)));
-        m_table->setTableFooterView(footer);
-    }
+    // The card's rounded foot; an outside wallet shows the note over the button instead.
+    auto* footer = new BVBankAuthFooterView(formKind != Kind::outside);
+    footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), formKind != Kind::outside ? fs(s.footerHeight) : fs(s.footerRound)));
+    m_table->setTableFooterView(footer);
     m_submit = new kit::Button(sys::localized(QStringLiteral("提交")));
     m_submit->titleLabel()->setFont(appFont(fs(14), kit::FontWeight::Medium));
     m_submit->setBackgroundColor(GlobalPicker::themeBlueColor());

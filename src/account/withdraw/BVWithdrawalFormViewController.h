@@ -21,11 +21,11 @@ class View;
 } // namespace kit
 
 // The foot of the account form's table: the card's rounded bottom strip, then a lock and the
-// note that the account stays confidential.
+// note that the account stays confidential (left out where the screen shows the note itself).
 class BVBankAuthFooterView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVBankAuthFooterView(QWidget* parent = nullptr);
+    explicit BVBankAuthFooterView(bool showsNote = true, QWidget* parent = nullptr);
     kit::View* roundView() const { return m_round; }
     kit::Label* bottomTipsLabel() const { return m_tips; }
 
