@@ -4,6 +4,7 @@
 #include "base/AppFont.h"
 #include "base/BVToastService.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVMoneyPageViews.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr double kRowHeight = 45;
 constexpr double kSides = 16;
 
-kit::Label* rowLabel(double size, kit::FontWeight weight, double alpha) {
-    auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(size), weight));
-    label->setAlpha(alpha);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-    return label;
-}
-
 void copyWithToast(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
@@ -56,11 +49,11 @@ void addRowLine(kit::View* row) {
 } // namespace
 
 BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(parent) {
-    m_title = rowLabel(12, kit::FontWeight::Regular, 0.3);
+    m_title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
     m_title->setText(sys::localized(title));
     m_title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_copy = checkoutCopyButton();
-    m_value = rowLabel(14, kit::FontWeight::Regular, 1);
+    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 1);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -90,10 +83,10 @@ BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(pa
 void BankCopyView::setValue(const QString& value) { m_value->setText(value); }
 
 BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
-    auto* title = rowLabel(12, kit::FontWeight::Regular, 0.3);
+    auto* title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
     title->setText(sys::localized(QStringLiteral("订单时间")));
     title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
-    m_value = rowLabel(14, kit::FontWeight::Regular, 0.3);
+    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 0.3);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -116,7 +109,7 @@ BVBankCheckoutTopView::BVBankCheckoutTopView(QWidget* parent) : kit::View(parent
     setCornerRadius(14);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    auto* title = rowLabel(16, kit::FontWeight::Medium, 1);
+    auto* title = BVMoneyPageViews::label(16, kit::FontWeight::Medium, 1);
     title->setText(sys::localized(QStringLiteral("实应付款金额")));
     m_amount = new kit::Label;
     m_amount->setFont(appFont(scaledToWidth(30), kit::FontWeight::Medium));
@@ -155,7 +148,7 @@ BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVChecko
     m_orderId = new BankCopyView(QStringLiteral("订单ID"));
     m_time = new BVBankTimeView;
     m_countDown = new BVBankCountDownView;
-    m_tips = rowLabel(12, kit::FontWeight::Regular, 1);
+    m_tips = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 1);
     m_tips->setNumberOfLines(0);
     // The payee bank and the two banking words in red, in whatever language the tips are written.
     kit::Theme::bind(m_tips, QStringLiteral("bankTips"), [tips = m_tips](int theme) {

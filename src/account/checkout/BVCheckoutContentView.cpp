@@ -121,7 +121,7 @@ BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent
     QColor faded = GlobalPicker::themeBlueColor();
     faded.setAlphaF(0.5);
     m_submit->setBackgroundColor(faded, kit::StateDisabled);
-    m_submit->setTitleColor(QColor(255, 255, 255, 128), kit::StateDisabled);
+    m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     for (kit::View* v : std::initializer_list<kit::View*>{m_code, m_save, m_pay, m_add, m_showImage, m_delete, m_submit}) {
         addSubview(v);
         v->setHidden(true);

@@ -141,7 +141,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     faded.setAlphaF(0.5);
     m_submit->setBackgroundColor(faded, kit::StateDisabled);
     m_submit->setTitleColor(GlobalPicker::textOnAccent());
-    m_submit->setTitleColor(QColor(255, 255, 255, 128), kit::StateDisabled);
+    m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_submit->setCornerRadius(12);
     m_submit->setClipsToBounds(true);
     m_submit->setEnabled(false);
