@@ -142,7 +142,6 @@ void BVCryptoCheckoutContentView::presentSchemesSheet() {
     auto* sheet = new BVCryptoSchemesViewController;
     sheet->channels = m_channels;
     sheet->delegate = this;
-    sheet->didOpenApp = didOpenApp;
     presentPanModal(owner, sheet);
 }
 

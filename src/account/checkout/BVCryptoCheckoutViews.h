@@ -45,8 +45,6 @@ public:
     kit::Button* amountCopyButton() const { return m_amountCopy; }
     kit::Button* addressCopyButton() const { return m_addressCopy; }
     BVBankCountDownView* countDownView() const { return m_countDown; }
-    // Told when a wallet app opened from the chooser.
-    std::function<void()> didOpenApp;
 
 protected:
     void revealVoucherArea() override;
