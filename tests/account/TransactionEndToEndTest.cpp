@@ -6,7 +6,7 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionScreens.h"
 #include "base/BVAlertView.h"
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"

@@ -3,11 +3,11 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
-#include "base/BVTradeSearchNavigationBar.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/ThemedLabel.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
+#include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/TextField.h"
@@ -18,7 +18,6 @@
 #include "rx/Rx.h"
 
 #include <QPointer>
-#include <chrono>
 
 namespace {
 
@@ -34,8 +33,10 @@ class BVDetailBreedFilterCell : public kit::TableViewCell {
 public:
     explicit BVDetailBreedFilterCell(const QString& identifier) : kit::TableViewCell(identifier) {
         setBackgroundColor(Qt::transparent);
-        title = makeThemedLabel(14, kit::FontWeight::Medium, 1);
-        code = makeThemedLabel(12, kit::FontWeight::Regular, 0.5);
+        title = makeThemedLabel(13, kit::FontWeight::Medium, 1);
+        code = new kit::Label;
+        code->setFont(appFont(breedLength(12)));
+        code->setTextColor(GlobalPicker::instrumentCodeGrey());
         line = new kit::View;
         kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
         contentView()->addSubview(title);
@@ -46,8 +47,10 @@ public:
         kit::TableViewCell::layoutSubviews();
         const double width = contentView()->bounds().width();
         const auto cs = breedLength;
-        placeFromLeading(title, width, cs(16), cs(10), width - cs(32), cs(20));
-        placeFromLeading(code, width, cs(16), cs(32), width - cs(32), cs(17));
+        const double height = contentView()->bounds().height();
+        const double titleHeight = title->intrinsicContentSize().height(), codeHeight = code->intrinsicContentSize().height();
+        placeFromLeading(title, width, cs(16), cs(12), width - cs(32), titleHeight);
+        placeFromLeading(code, width, cs(16), height - cs(12) - codeHeight, width - cs(32), codeHeight);
         placeFromLeading(line, width, cs(16), contentView()->bounds().height() - hairlineWidth(), width - cs(32), hairlineWidth());
     }
     kit::Label* title;
@@ -62,11 +65,10 @@ const QString kBreedCellId = QStringLiteral("BreedCell");
 struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableViewDelegate {
     BVDetailBreedFilterView* panel = nullptr;
     std::shared_ptr<BVDetailBreedFilterViewModel> viewModel;
-    BVTradeSearchTextFiledView* searchView = nullptr;
+    BVDetailBreedSearchView* searchView = nullptr;
     kit::TableView* tableView = nullptr;
     QList<BVProductModel> rows;
     QString nowFeature;
-    rx::BehaviorRelay<QString> searchText{QString()};
     rx::PublishSubject<rx::Unit> reloadTrigger;
     rx::PublishSubject<BVProductModel> itemSelected;
 
@@ -87,7 +89,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     : BVRecordFilterPanel(QStringLiteral("Breed"), scaledToWidth(52), parent), d(std::make_unique<Private>()) {
     d->panel = this;
     d->viewModel = std::move(viewModel);
-    d->searchView = new BVTradeSearchTextFiledView;
+    d->searchView = new BVDetailBreedSearchView;
     d->tableView = new kit::TableView;
     d->tableView->setBackgroundColor(Qt::transparent);
     d->tableView->registerCell(kBreedCellId, [] { return new BVDetailBreedFilterCell(kBreedCellId); });
@@ -99,19 +101,12 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVDetailBreedFilterView> weak(this);
-    d->searchView->textField()
-        ->textValues()
-        .distinctUntilChanged()
-        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
-        .distinctUntilChanged()
-        .bind(d->searchText)
-        .disposed(bag);
-    d->searchText.asObservable().subscribe([weak](const QString& text) {
+    d->searchView->searchText.asObservable().subscribe([weak](const QString& text) {
         if (!weak) return;
         weak->d->tableView->setHidden(text.isEmpty());
         weak->setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
     }).disposed(bag);
-    const auto out = d->viewModel->transform({d->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
+    const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
     out.list.subscribe([weak](const QList<BVProductModel>& rows) {
         if (!weak) return;
         weak->d->rows = rows;
@@ -135,7 +130,7 @@ BVDetailBreedFilterView::~BVDetailBreedFilterView() {
 }
 
 BVDetailBreedFilterViewModel& BVDetailBreedFilterView::viewModel() { return *d->viewModel; }
-BVTradeSearchTextFiledView* BVDetailBreedFilterView::searchView() const { return d->searchView; }
+BVDetailBreedSearchView* BVDetailBreedFilterView::searchView() const { return d->searchView; }
 kit::TableView* BVDetailBreedFilterView::tableView() const { return d->tableView; }
 const QList<BVProductModel>& BVDetailBreedFilterView::rows() const { return d->rows; }
 
@@ -151,6 +146,7 @@ void BVDetailBreedFilterView::didHide() { d->searchView->textField()->resignFirs
 // An emptied field lifts the restriction; any text keeps the one in force.
 void BVDetailBreedFilterView::backdropTapped() {
     if (d->searchView->textField()->text().isEmpty()) {
+        d->nowFeature.clear();
         if (pronoConfig) pronoConfig(QString());
         if (hideSelf) hideSelf(QString());
         return;
@@ -161,9 +157,9 @@ void BVDetailBreedFilterView::backdropTapped() {
 void BVDetailBreedFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    const auto cs = breedLength;
-    d->searchView->setFrame({cs(16), cs(10), width - cs(32), cs(32)});
-    d->tableView->setFrame({0, cs(52), width, std::max(0.0, contentHeight() - cs(52))});
+    const double field = 52;  // the field's own height, not scaled
+    d->searchView->setFrame({0, 0, width, field});
+    d->tableView->setFrame({0, field, width, std::max(0.0, contentHeight() - field)});
 }
 
 #include "moc_BVDetailBreedFilterView.cpp"
