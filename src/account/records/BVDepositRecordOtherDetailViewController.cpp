@@ -36,39 +36,22 @@ void BVDepositRecordOtherDetailViewController::viewDidLoad() {
 // Each row carries the whole record; its place says what it shows.
 BVRecordDetailRowCell* BVDepositRecordOtherDetailViewController::makeCell(kit::CollectionView* list, int item) const {
     using Card = BVRecordDetailCard;
-    if (item < 0 || item >= m_list.size() || item > 5) return Card::dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
+    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
     const BVDepositRecordOtherDetailItemModel& row = m_list.at(item);
     const BVFundsDetailModel& record = row.value;
-    const auto plain = [&](const QString& value) {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
-        cell->setTexts(row.title, value);
-        return cell;
-    };
     switch (item) {
-    case 0: {
-        auto* cell = Card::dequeueCell<BVDepositRecordOtherAmountCell>(list, "OtherAmountCell", item);
-        cell->configure(record);
-        return cell;
-    }
-    case 1: {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailCopyCell>(list, "CopyCell", item);
-        cell->valueLabel()->setText(record.ordersn);
-        cell->setNeedsLayout();
-        return cell;
-    }
-    case 2: {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item);
-        cell->configure(record);
-        return cell;
-    }
-    case 3: return plain(record.createtime.isEmpty() ? QStringLiteral("--") : timestampDateTimeText(record.createtime));
-    case 4: return plain(QStringLiteral("$") + formattedDecimal(record.afterAmount, 2));
-    default: {
+    case 0: return Card::configuredCell<BVDepositRecordOtherAmountCell>(list, "OtherAmountCell", item, record);
+    case 1: return Card::orderNumberCell(list, item, record.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, record);
+    case 3: return Card::plainCell(list, item, row.title, record.createtime.isEmpty() ? QStringLiteral("--") : timestampDateTimeText(record.createtime));
+    case 4: return Card::plainCell(list, item, row.title, QStringLiteral("$") + formattedDecimal(record.afterAmount, 2));
+    case 5: {
         // A bonus or transfer listed here has always been credited.
         auto* cell = Card::dequeueCell<BVDepositRecordDetailStateCell>(list, "StateCell", item);
         cell->showSuccess();
         return cell;
     }
+    default: return Card::plainCell(list, item, QString());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/screen/BVBaseViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
+#include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
@@ -103,6 +104,19 @@ kit::CollectionViewCell* BVRecordDetailCard::cellForItem(kit::CollectionView* li
 
 kit::CollectionViewCell* BVRecordDetailCard::dequeue(kit::CollectionView* list, const char* identifier, int item) {
     return list->dequeueReusableCell(QString::fromLatin1(identifier), kit::IndexPath::forItem(item, 0));
+}
+
+BVRecordDetailRowCell* BVRecordDetailCard::orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn) {
+    auto* cell = dequeueCell<BVDepositRecordDetailCopyCell>(list, "CopyCell", item);
+    cell->valueLabel()->setText(ordersn);
+    cell->setNeedsLayout();
+    return cell;
+}
+
+BVRecordDetailRowCell* BVRecordDetailCard::plainCell(kit::CollectionView* list, int item, const QString& title, const QString& value) {
+    auto* cell = dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
+    cell->setTexts(title, value);
+    return cell;
 }
 
 kit::CollectionViewCell* BVRecordDetailCard::cellAt(int item) const {

@@ -41,6 +41,17 @@ public:
     static Cell* dequeueCell(kit::CollectionView* list, const char* identifier, int item) {
         return static_cast<Cell*>(dequeue(list, identifier, item));
     }
+    // A `Cell` for the row at `item`, configured with `record`.
+    template <class Cell, class Record>
+    static BVRecordDetailRowCell* configuredCell(kit::CollectionView* list, const char* identifier, int item, const Record& record) {
+        Cell* cell = dequeueCell<Cell>(list, identifier, item);
+        cell->configure(record);
+        return cell;
+    }
+    // The order number with its copy button.
+    static BVRecordDetailRowCell* orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn);
+    // A caption and a value.
+    static BVRecordDetailRowCell* plainCell(kit::CollectionView* list, int item, const QString& title, const QString& value = {});
 
     kit::CollectionView* collectionView() const { return m_collectionView; }
     int count() const { return m_count; }

@@ -35,46 +35,22 @@ void BVWithdrawalRecordDetailViewController::viewDidLoad() {
 // Each row carries the whole order; its place says what it shows.
 BVRecordDetailRowCell* BVWithdrawalRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {
     using Card = BVRecordDetailCard;
-    if (item < 0 || item >= m_list.size() || item > 7) return Card::dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
+    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
     const BVWithdrawalRecordDetailItemModel& row = m_list.at(item);
     const BVWithdrawalRecordModel& order = row.value;
     const bool paid = order.status == QLatin1String("1");
-    const auto plain = [&](const QString& value) {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
-        cell->setTexts(row.title, value);
-        return cell;
-    };
     switch (item) {
-    case 0: {
-        auto* cell = Card::dequeueCell<BVDepositRecordAmountCell>(list, "AmountCell", item);
-        cell->configure(order);
-        return cell;
-    }
-    case 1: {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailCopyCell>(list, "CopyCell", item);
-        cell->valueLabel()->setText(order.ordersn);
-        cell->setNeedsLayout();
-        return cell;
-    }
-    case 2: {
-        auto* cell = Card::dequeueCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item);
-        cell->configure(order);
-        return cell;
-    }
-    case 3: return plain(recordDetailTime(order.createtime));
-    case 4: return plain(recordDetailTime(order.auditTime));
-    case 5: return plain(BVWithdrawalRecordDetailViewModel::receivedText(order));
-    case 6: return plain(paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
-    default:
-        if (order.status == QLatin1String("2")) {
-            auto* cell = Card::dequeueCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item);
-            cell->configure(order);
-            return cell;
-        } else {
-            auto* cell = Card::dequeueCell<BVWithdrawalRecordDetailStateCell>(list, "WithdrawalStateCell", item);
-            cell->configure(order);
-            return cell;
-        }
+    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
+    case 1: return Card::orderNumberCell(list, item, order.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
+    case 3: return Card::plainCell(list, item, row.title, recordDetailTime(order.createtime));
+    case 4: return Card::plainCell(list, item, row.title, recordDetailTime(order.auditTime));
+    case 5: return Card::plainCell(list, item, row.title, BVWithdrawalRecordDetailViewModel::receivedText(order));
+    case 6: return Card::plainCell(list, item, row.title, paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
+    case 7:
+        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
+        return Card::configuredCell<BVWithdrawalRecordDetailStateCell>(list, "WithdrawalStateCell", item, order);
+    default: return Card::plainCell(list, item, QString());
     }
 }
 
