@@ -136,7 +136,8 @@ const QList<BVProductModel>& BVDetailBreedFilterView::rows() const { return d->r
 
 void BVDetailBreedFilterView::selectRow(int index) {
     if (index < 0 || index >= d->rows.size()) return;
-    d->itemSelected.onNext(d->rows.at(index));
+    const BVProductModel chosen = d->rows.at(index);  // the rows change while it is chosen
+    d->itemSelected.onNext(chosen);
 }
 
 void BVDetailBreedFilterView::willShow() { d->searchView->textField()->becomeFirstResponder(); }
