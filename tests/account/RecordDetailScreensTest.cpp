@@ -182,6 +182,7 @@ TEST(RecordDetailScreens, TheOtherFundsRouteShowsTheBonusOrTransferAndAnUnknownO
         ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->list().isEmpty() && !shownValues(detail).first().isEmpty(); }));
         const QStringList values = shownValues(detail);
         ASSERT_EQ(values.size(), 6);
+        EXPECT_FALSE(entry->ordersn.isEmpty());
         EXPECT_EQ(values[1], entry->ordersn);
         EXPECT_EQ(values[0], "$" + formattedDecimal(QString::number(entry->amount, 'f', 2), 2));
         EXPECT_EQ(values[2], mark == "5" ? entry->description : sys::localized(QStringLiteral("佣金划转")));
@@ -189,7 +190,7 @@ TEST(RecordDetailScreens, TheOtherFundsRouteShowsTheBonusOrTransferAndAnUnknownO
                   mark == "5" ? QStringLiteral("deposit_activity") : QStringLiteral("deposit_commission"));
         EXPECT_EQ(values[5], sys::localized(QStringLiteral("成功")));
         expectOneCard(detail);
-        if (mark == "5") broker.picture(QStringLiteral("other-detail-phone-dark"));
+        broker.picture(QStringLiteral("other-detail-%1-phone-dark").arg(mark == "5" ? "bonus" : "transfer"));
     }
     auto* unknown = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, QStringLiteral("no-such-record"));
     ASSERT_NE(unknown, nullptr);
