@@ -6,12 +6,15 @@
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
+#include "kit/Label.h"
 #include "kit/control/TextField.h"
+#include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -23,6 +26,7 @@ struct BreedPanel : bvtest::WindowTest {
     rx::SharingScheduler::Mock sharing{clock};
     QStringList asked;  // the texts searched for
     QStringList calls;  // what the panel told its list, in order
+    std::optional<rx::PublishSubject<sys::JSON>> held;  // when set, searches answer only through it
     BVDetailBreedFilterView* panel = nullptr;
 
     // Three instruments; a search answers those whose code holds the text.
@@ -38,7 +42,7 @@ struct BreedPanel : bvtest::WindowTest {
         auto vm = std::make_shared<BVDetailBreedFilterViewModel>(BVDetailBreedFilterViewModel::Services{
             [this](const QString& text, int, int) {
                 asked << text;
-                return rx::just(found(text));
+                return held ? held->asObservable().take(1) : rx::just(found(text));
             },
             {}});
         panel = new BVDetailBreedFilterView(vm);
@@ -122,4 +126,21 @@ TEST_F(BreedPanel, TypingSearchesOnceItRestsAndATapChoosesTheInstrument) {
     EXPECT_TRUE(panel->tableView()->isHidden());
     tapOutside();
     EXPECT_EQ(calls, QStringList({"filter ", "hide "}));
+}
+
+// While a search is on its way the list says nothing; an answer without instruments says so.
+TEST_F(BreedPanel, NothingFoundShowsOnlyOnceTheSearchHasAnswered) {
+    panel->show(false);
+    run(400);
+    held.emplace();
+    type("ZZZ");
+    run(400);
+    ASSERT_EQ(asked, QStringList({"ZZZ"}));
+    kit::EmptyState* empty = kit::EmptyState::of(panel->tableView());
+    EXPECT_FALSE(empty->isShown());
+    held->onNext(found(QStringLiteral("ZZZ")));
+    run(400);
+    EXPECT_TRUE(panel->rows().isEmpty());
+    EXPECT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("未搜索到相关结果")));
 }

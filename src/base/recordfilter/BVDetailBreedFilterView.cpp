@@ -11,11 +11,15 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/TextField.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "sys/Localization.h"
 
 #include <QPointer>
 
@@ -62,7 +66,7 @@ const QString kBreedCellId = QStringLiteral("BreedCell");
 
 } // namespace
 
-struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableViewDelegate {
+struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableViewDelegate, kit::EmptyStateSource, kit::EmptyStateDelegate {
     BVDetailBreedFilterView* panel = nullptr;
     std::shared_ptr<BVDetailBreedFilterViewModel> viewModel;
     BVDetailBreedSearchView* searchView = nullptr;
@@ -83,6 +87,22 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
     }
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override { return breedLength(61); }
     void didSelectRow(kit::TableView*, kit::IndexPath path) override { panel->selectRow(path.row); }
+
+    // "Nothing found", once a search has answered (never while its first page is on its way).
+    bool isDataLoaded = false;
+    kit::AttributedText emptyTitle(kit::ScrollView*) override {
+        return kit::AttributedText(sys::localized(QStringLiteral("未搜索到相关结果")),
+                                   {.font = appFont(breedLength(14), kit::FontWeight::Medium), .color = GlobalPicker::emptyTextGrey()});
+    }
+    kit::Image emptyImage(kit::ScrollView*) override {
+        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
+    }
+    double emptySpacing(kit::ScrollView*) override { return breedLength(12); }
+    bool emptyStateShouldDisplay(kit::ScrollView*) override { return isDataLoaded; }
+    void setLoading(bool loading) {
+        isDataLoaded = !loading;
+        kit::EmptyState::of(tableView)->reload();
+    }
 };
 
 BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFilterViewModel> viewModel, QWidget* parent)
@@ -96,6 +116,8 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     d->tableView->setDataSource(d.get());
     d->tableView->setTableDelegate(d.get());
     d->tableView->setHidden(true);
+    kit::EmptyState::of(d->tableView)->setSource(d.get());
+    kit::EmptyState::of(d->tableView)->setDelegate(d.get());
     contentView()->addSubview(d->searchView);
     contentView()->addSubview(d->tableView);
 
@@ -111,6 +133,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
         if (!weak) return;
         weak->d->rows = rows;
         weak->d->tableView->reloadData();
+        kit::EmptyState::of(weak->d->tableView)->reload();
     }).disposed(bag);
     out.selectProduct.skip(1).subscribe([weak](const QString& code) {
         if (weak) weak->d->searchView->textField()->setText(code);
@@ -121,10 +144,15 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
         if (weak->pronoConfig) weak->pronoConfig(chosen.first);
         if (weak && weak->hideSelf) weak->hideSelf(chosen.second);
     }).disposed(bag);
-    d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    d->viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) weak->d->setLoading(loading);
+        BVProgressHUD::loadingBinder(loading);
+    }).disposed(bag);
 }
 
 BVDetailBreedFilterView::~BVDetailBreedFilterView() {
+    kit::EmptyState::of(d->tableView)->setSource(nullptr);
+    kit::EmptyState::of(d->tableView)->setDelegate(nullptr);
     d->tableView->setDataSource(nullptr);
     d->tableView->setTableDelegate(nullptr);
 }
