@@ -7,6 +7,9 @@
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCryptoCheckoutViews.h"
 #include "base/share/BVShareCodeView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/text/AttributedText.h"
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
@@ -22,6 +25,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -234,4 +238,26 @@ TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesA
     EXPECT_TRUE(body->showsVoucherArea());
     EXPECT_TRUE(body->payButton()->isHidden());
     EXPECT_NEAR(body->addButton()->frame().height(), scaledToWidth(162), 0.5);
+}
+
+// In Chinese the first "网银", the "手机银行" and both "收款银行" of the bank tips are red; the
+// screen's tips mark every number and "USDT".
+TEST_F(CheckoutContentViewsTest, TheTipsMarkTheirWordsInRed) {
+    const QString language = BVLanguageManager::shared().currentLanguage();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("zh-Hans"));
+    const auto redParts = [](const kit::AttributedText& text, const QColor& red) {
+        QStringList parts;
+        for (const auto& run : text.runs())
+            if (run.attributes.color == red) parts.append(text.string().mid(run.start, run.length));
+        return parts;
+    };
+    {
+        auto* body = place(new BVBankCheckoutContentView);
+        EXPECT_EQ(redParts(body->titleLabel()->attributedText(), GlobalPicker::warningRed()),
+                  (QStringList{"网银", "手机银行", "收款银行", "收款银行"}));
+    }
+    const kit::AttributedText screenTips = checkoutTipsText(QStringLiteral("10 USDT, 1 次, 30 分钟 😀 USDT"), Qt::white, 6,
+                                                            {QRegularExpression(QStringLiteral("\\d+|USDT"))}, GlobalPicker::depositCreditedRed());
+    EXPECT_EQ(redParts(screenTips, GlobalPicker::depositCreditedRed()), (QStringList{"10", "USDT", "1", "30", "USDT"}));
+    BVLanguageManager::shared().setLanguage(language);
 }
