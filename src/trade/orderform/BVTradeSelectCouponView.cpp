@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -51,7 +52,7 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
 
 void BVTradeSelectCouponView::couponEnable(bool on) {
     m_valueView->setEnable(on);
-    m_icon->setTintColor(on ? GlobalPicker::highlightOrange() : GlobalPicker::themeTextFaded().current());
+    kit::themeTintColor(m_icon, on ? kit::ColorPicker({GlobalPicker::highlightOrange()}) : GlobalPicker::themeTextFaded());
     m_tip->setAlpha(on ? 0.8 : 0.5);
 }
 
