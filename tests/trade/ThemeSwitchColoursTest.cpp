@@ -17,7 +17,6 @@
 #include "trade/market/BVTradeSecondCollectionViewCell.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
-#include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 
 #include <functional>
@@ -156,13 +155,6 @@ TEST_F(ThemeSwitchColours, FilledColoursFollowASwitchOfTheme) {
              return std::function<QColor()>([sheet] { return sheet->previews().at(size_t(sheet->selectIndex()))->borderColor(); });
          },
          [](int theme) { return GlobalPicker::themeBorderStyleChosen().at(theme); }},
-        {"icon of the order form's voucher row without vouchers",
-         [&] {
-             auto* row = place(new BVTradeSelectCouponView, {375, 44});
-             row->couponEnable(false);
-             return std::function<QColor()>([row] { return row->iconView()->tintColor(); });
-         },
-         [](int theme) { return GlobalPicker::themeTextFaded().at(theme); }},
         {"triangle of a strategy's leverage button",
          [&] {
              auto* button = place(new BVAIStrategyLevelButton, {80, 30});

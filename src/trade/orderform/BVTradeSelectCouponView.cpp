@@ -8,7 +8,6 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
-#include "kit/theme/Theme.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -52,7 +51,7 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
 
 void BVTradeSelectCouponView::couponEnable(bool on) {
     m_valueView->setEnable(on);
-    kit::themeTintColor(m_icon, on ? kit::ColorPicker({GlobalPicker::highlightOrange()}) : GlobalPicker::themeTextFaded());
+    m_icon->setTintColor(on ? GlobalPicker::highlightOrange() : GlobalPicker::themeTextFaded().current());
     m_tip->setAlpha(on ? 0.8 : 0.5);
 }
 

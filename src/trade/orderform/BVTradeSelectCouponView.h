@@ -22,7 +22,6 @@ public:
     kit::Label* tipLabel() const { return m_tip; }
     kit::Label* valueLabel() const { return m_value; }
     BVDepositPanelValueView* valueView() const { return m_valueView; }
-    kit::ImageView* iconView() const { return m_icon; }
 
 private:
     kit::ImageView* m_icon = nullptr;
