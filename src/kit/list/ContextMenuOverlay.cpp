@@ -103,8 +103,11 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         auto* row = new Label(a.title);
         row->setTextColor(colour);
         list->addSubview(row);
+        // The symbol stands at the trailing end: on the left in a right-to-left layout.
+        const bool rightToLeft = list->layoutDirection() == Qt::RightToLeft;
         const double symbol = a.image.isEmpty() ? 0 : 20;
-        row->setFrame(QRectF(16, menuRowHeight * double(i), menuWidth - 32 - (symbol ? symbol + 8 : 0), menuRowHeight));
+        const double room = symbol ? symbol + 8 : 0;
+        row->setFrame(QRectF(16 + (rightToLeft ? room : 0), menuRowHeight * double(i), menuWidth - 32 - room, menuRowHeight));
         ImageView* icon = nullptr;
         if (!a.image.isEmpty()) {
             icon = new ImageView(Image::named(a.image).withRenderingMode(Image::RenderingMode::Template));
@@ -112,7 +115,7 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
             icon->setContentMode(ContentMode::ScaleAspectFit);
             icon->setUserInteractionEnabled(false);
             list->addSubview(icon);
-            icon->setFrame(QRectF(menuWidth - 16 - symbol, menuRowHeight * double(i) + (menuRowHeight - symbol) / 2, symbol, symbol));
+            icon->setFrame(QRectF(rightToLeft ? 16 : menuWidth - 16 - symbol, menuRowHeight * double(i) + (menuRowHeight - symbol) / 2, symbol, symbol));
         }
         o->m_rows.push_back(row);
         o->m_images.push_back(icon);
