@@ -14,6 +14,11 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailTable.h"
+#include "home/vouchers/BVCouponCardCell.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewLayout.h"
 #include "kit/control/Button.h"
@@ -22,6 +27,8 @@
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(PassThroughTags, OnlyShownTappableTagsTakeTouches) {
@@ -169,6 +176,63 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The voucher card's picture keeps its drawn shape on every width: on a tablet the dashed line and
+// its notches stay over the identifier column (117 from the trailing edge) and the corners stay
+// round, only the plain middle widens; right to left the picture mirrors with its column.
+TEST(VoucherCards, ThePictureKeepsItsColumnAndCornersOnEveryWidth) {
+    struct Case {
+        bool tablet;
+        const char* language;
+    } cases[] = {{false, "en"}, {true, "en"}, {true, "ar"}};
+    kit::Theme::setIndex(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tablet ? "tablet" : "phone");
+        SCOPED_TRACE(c.language);
+        kit::Window window(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        BVLanguageManager::shared().setLanguage(QLatin1String(c.language));
+        BVPendingCouponCell cell;
+        const double width = screenWidth() - scaledToWidth(32), height = scaledToWidth(101);
+        cell.setFrame({0, 0, width, height});
+        cell.layoutIfNeeded();
+        ASSERT_EQ(cell.backgroundView()->frame().size(), QSizeF(width, height));
+        const QImage drawn = kit::renderView(cell.backgroundView(), 1).convertToFormat(QImage::Format_ARGB32);
+        // The picture at the card's height and its own proportions.
+        const kit::Image& picture = cell.backgroundView()->image();
+        const double s = height / picture.size().height();
+        QImage natural(int(std::round(picture.size().width() * s)), int(height), QImage::Format_ARGB32);
+        natural.fill(Qt::transparent);
+        {
+            QPainter painter(&natural);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.draw(painter, QRectF(0, 0, natural.width(), natural.height()));
+        }
+        const bool rtl = QLatin1String(c.language) == QLatin1String("ar");
+        const auto same = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8 &&
+                   std::abs(a.alpha() - b.alpha()) <= 8;
+        };
+        // The trailing column (dashed line, notches, corners) and the leading corners as drawn.
+        int differing = 0, compared = 0;
+        for (int y : {1, int(height * 0.25), int(height / 2), int(height) - 2})
+            for (int d = 1; d < int(BVCouponCardBackground::trailingCap * s) - 1; ++d) {
+                const int x = rtl ? d - 1 : drawn.width() - d;
+                differing += !same(drawn.pixelColor(x, y), natural.pixelColor(natural.width() - d, y));
+                ++compared;
+            }
+        for (int y : {1, int(height / 2), int(height) - 2})
+            for (int d = 0; d < int(BVCouponCardBackground::leadingCap * s) - 1; ++d) {
+                const int x = rtl ? drawn.width() - 1 - d : d;
+                differing += !same(drawn.pixelColor(x, y), natural.pixelColor(d, y));
+                ++compared;
+            }
+        EXPECT_LE(differing, compared / 50) << "of " << compared;
+        // The widened middle is the picture's plain card.
+        EXPECT_TRUE(same(drawn.pixelColor(drawn.width() / 2, int(height / 2)), natural.pixelColor(int(40 * s), int(height / 2))));
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(0);
 }
 
 #include "ActivityViewsTest.moc"
