@@ -238,6 +238,8 @@ const QColor& noteGrey();
 const QColor& infoIconGrey();
 // The border of a market card.
 const QColor& cardBorderGrey();
+// The system's light grey: the fixed bar of the activity sheet.
+const QColor& systemLightGrey();
 
 // ---- Fills, backdrops and shadows
 // The dark tip bubble of the order form.

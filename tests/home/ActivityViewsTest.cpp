@@ -14,9 +14,14 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailTable.h"
+#include "home/activities/ImmobileIndicatorView.h"
 #include "home/vouchers/BVCouponCardCell.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "support/WindowTest.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/collection/CollectionView.h"
@@ -176,6 +181,51 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+// A sheet that shows its indicator, the activity sheet's fixed bar.
+class FixedBarSheet : public kit::ViewController, public BVPanModalPresentable {
+public:
+    bool showsIndicator() const override { return true; }
+    kit::View* customIndicator() const override { return m_activity.customIndicator(); }
+    BVPanModalFormHeight shortForm() const override { return BVPanModalFormHeight::content(300); }
+    BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(300); }
+
+private:
+    BVActivityDetailModeViewController m_activity;
+};
+using ActivitySheetIndicator = bvtest::WindowTest;
+} // namespace
+
+// The activity sheet hands out a new fixed bar each time it is asked (and shows none itself); a
+// sheet that shows it centres it 45 × 8 above its top edge, grey with round ends, and a pull
+// changes nothing of it.
+TEST_F(ActivitySheetIndicator, ANewFixedBarEachTimeThatKeepsItsShape) {
+    BVActivityDetailModeViewController activity;
+    EXPECT_FALSE(activity.showsIndicator());
+    std::unique_ptr<kit::View> first(activity.customIndicator()), second(activity.customIndicator());
+    ASSERT_NE(dynamic_cast<ImmobileIndicatorView*>(first.get()), nullptr);
+    EXPECT_NE(first.get(), second.get());
+
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* sheet = new FixedBarSheet;
+    presentPanModal(root, sheet);
+    run();
+    BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+    ASSERT_NE(controller, nullptr);
+    auto* bar = qobject_cast<ImmobileIndicatorView*>(controller->indicatorView());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->frame().size(), QSizeF(45, 8));
+    EXPECT_DOUBLE_EQ(bar->frame().center().x(), 375 / 2.0);
+    EXPECT_LT(bar->frame().bottom(), controller->sheetY());
+    const auto line = [&] { return std::make_tuple(bar->lineView()->frame(), bar->lineView()->backgroundColor(), bar->lineView()->cornerRadius()); };
+    EXPECT_EQ(line(), std::make_tuple(QRectF(0, 0, 45, 8), GlobalPicker::systemLightGrey(), 4.0));
+    bar->apply(BVPanIndicatorState::pullDown);
+    EXPECT_EQ(line(), std::make_tuple(QRectF(0, 0, 45, 8), GlobalPicker::systemLightGrey(), 4.0));
+    dismissPanModal(sheet, false);
+    run();
 }
 
 // The voucher card's picture keeps its drawn shape on every width: on a tablet the dashed line and
