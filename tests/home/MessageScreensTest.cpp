@@ -16,6 +16,7 @@
 #include "home/messages/BVMessageViewController.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "home/messages/BVNoticeViewController.h"
+#include "base/ScreenMetrics.h"
 #include "home/messages/BVNotificationSettingViewController.h"
 #include "kit/control/Switch.h"
 #include "kit/control/Button.h"
@@ -221,6 +222,37 @@ TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitch
     broker.window->layoutIfNeeded();
     ASSERT_NE(rowAt(8, 0), nullptr);
     EXPECT_FALSE(rowAt(8, 0)->stateSwitch()->isUserInteractionEnabled());
+}
+
+// Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with
+// the title and the switch or button inside it, in both directions; the last card keeps a gap of
+// 16 above the list's end.
+TEST(MessageScreens, NotificationSettingsCardsStandInsetFromTheEdges) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        MessageBroker broker;
+        broker.window->setLanguage(QLatin1String(language));
+        auto* settings = new BVNotificationSettingViewController;
+        broker.navigation->pushViewController(settings, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+        broker.window->layoutIfNeeded();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const double width = broker.window->bounds().width();
+        for (const kit::IndexPath path : {kit::IndexPath{0, 0}, kit::IndexPath{1, 1}}) {
+            auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow(path));
+            ASSERT_NE(row, nullptr) << path.section;
+            const QRectF card = row->card()->convertRect(row->card()->bounds(), nullptr);
+            EXPECT_NEAR(card.width(), width - scaledToWidth(28), 0.5) << path.section;
+            EXPECT_NEAR(rtl ? width - card.right() : card.left(), scaledToWidth(16), 0.5) << path.section;
+            kit::View* control = path.section == 0 ? static_cast<kit::View*>(row->bindButton()) : row->stateSwitch();
+            const QRectF inside = control->convertRect(control->bounds(), nullptr);
+            EXPECT_NEAR(rtl ? inside.left() - card.left() : card.right() - inside.right(), scaledToWidth(14), 0.5) << path.section;
+            const QRectF title = row->titleLabel()->convertRect(row->titleLabel()->bounds(), nullptr);
+            EXPECT_NEAR(rtl ? card.right() - title.right() : title.left() - card.left(), scaledToWidth(14), 0.5) << path.section;
+        }
+        EXPECT_EQ(settings->heightForFooter(settings->tableView(), 8), scaledToWidth(16));
+        EXPECT_EQ(settings->heightForFooter(settings->tableView(), 0), 0.0);
+    }
 }
 
 TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheCountOnce) {
