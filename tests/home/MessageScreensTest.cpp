@@ -22,6 +22,8 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -252,6 +254,42 @@ TEST(MessageScreens, NotificationSettingsCardsStandInsetFromTheEdges) {
         }
         EXPECT_EQ(settings->heightForFooter(settings->tableView(), 8), scaledToWidth(16));
         EXPECT_EQ(settings->heightForFooter(settings->tableView(), 0), 0.0);
+    }
+}
+
+// The rows' arrows point to the trailing side: right in English, left (mirrored) in Arabic, where
+// they also stand on the left.
+TEST(MessageScreens, RowArrowsPointToTheTrailingSideInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setLanguage(QLatin1String(language));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        auto* message = new BVMessageTableViewCell;
+        auto* notice = new BVNoticeCell;
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        for (kit::TableViewCell* cell : std::initializer_list<kit::TableViewCell*>{message, notice}) {
+            screen->view()->addSubview(cell);
+            cell->setFrame({14, 100, 347, 70});
+        }
+        window.layoutIfNeeded();
+        for (kit::ImageView* arrow : {message->arrowImg(), notice->arrowImg()}) {
+            const QImage drawn = kit::renderView(arrow, 4);
+            // The chevron's tip: the inked pixels of the middle row lie on the side it points to.
+            double sum = 0;
+            int inked = 0;
+            const int y = drawn.height() / 2;
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y).alpha() > 100) {
+                    sum += x;
+                    ++inked;
+                }
+            ASSERT_GT(inked, 0);
+            EXPECT_EQ(sum / inked > drawn.width() / 2.0, !rtl) << "points " << (rtl ? "left" : "right");
+            const QRectF at = arrow->convertRect(arrow->bounds(), nullptr);
+            EXPECT_EQ(at.center().x() < 375 / 2.0, rtl);
+        }
     }
 }
 
