@@ -426,9 +426,9 @@ TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
     EXPECT_TRUE(closed);
 }
 
-// The advert card as drawn: the picture clipped to the carousel's round corners (12 on a phone,
-// 16 on a tablet) and the close tab in its top trailing corner, a white cross on a tinted tab that
-// stands out from the picture in both themes.
+// The advert card as drawn: the theme's placeholder until the picture comes, the picture clipped
+// to the carousel's round corners (12 on a phone, 16 on a tablet) and the close tab in its top
+// trailing corner, a white cross on the theme's tinted tab.
 TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
     struct Case {
         bool tablet;
@@ -447,8 +447,12 @@ TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
         BVAdvertModel advert;
         advert.id = QStringLiteral("my-pic");
         advert.showNums = 1;
+        advert.adpic = QStringLiteral("http://127.0.0.1:9/advert.png");
         adverts->configure({advert});
         window.layoutIfNeeded();
+        // Until its picture comes the card shows the theme's placeholder.
+        for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>())
+            if (!cell->isHidden()) EXPECT_EQ(cell->imageView()->image().name(), c.theme == 0 ? "default_banner_lt" : "default_banner");
         QImage picture(8, 8, QImage::Format_ARGB32);
         picture.fill(QColor(0, 160, 0));
         for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>()) cell->imageView()->setImage(kit::Image::fromImage(picture));

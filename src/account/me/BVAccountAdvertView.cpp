@@ -13,7 +13,6 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 
@@ -39,9 +38,6 @@ struct BVAccountAdvertView::Private : FSPagerViewDataSource, FSPagerViewDelegate
     int numberOfItemsInPagerView(FSPagerView*) override { return int(advertList.size()); }
     FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
         auto* cell = static_cast<BVHomeBannerCell*>(p->dequeueReusableCell(kBannerCellId, index));
-        // A view clips only its own drawing, not its subviews': the picture takes the card's
-        // round corners itself.
-        cell->imageView()->setCornerRadius(p->cornerRadius());
         if (index >= 0 && index < advertList.size()) cell->setImageURL(advertList.at(index).adpic);
         return cell;
     }
