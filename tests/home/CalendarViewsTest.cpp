@@ -12,6 +12,7 @@
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "support/FakeRequests.h"
@@ -168,24 +169,48 @@ TEST(CalendarViews, ReleaseRowsGrowWithTheirTitleInEveryLanguage) {
             window.layoutIfNeeded();
             return screen->list().size() == 3;
         }));
-        window.layoutIfNeeded();
-        kit::CollectionView* list = screen->collectionView();
-        list->layoutIfNeeded();
-        double heights[3] = {};
-        for (int i = 0; i < 3; ++i) {
-            auto* cell = qobject_cast<BVCalendarDataCell*>(list->cellForItem(kit::IndexPath::forItem(i, 0)));
-            ASSERT_NE(cell, nullptr) << i;
-            const QRectF title = cell->titleLabel()->frame();
-            EXPECT_GE(title.height() + 0.5, wrappedTextHeight(cell->titleLabel()->text(), cell->titleLabel()->font(), title.width())) << i;
-            EXPECT_LE(title.bottom(), cell->previousLabel()->frame().top() + 0.5) << i;
-            EXPECT_NEAR(cell->frame().width(), list->bounds().width() - scaledToWidth(28), 0.5) << i;
-            EXPECT_NEAR(cell->frame().height(), scaledToWidth(94) + title.height(), 1) << i;
-            heights[i] = cell->frame().height();
+        const auto rowsFitTheirTitles = [&] {
+            window.layoutIfNeeded();
+            kit::CollectionView* list = screen->collectionView();
+            list->layoutIfNeeded();
+            double heights[3] = {};
+            for (int i = 0; i < 3; ++i) {
+                auto* cell = qobject_cast<BVCalendarDataCell*>(list->cellForItem(kit::IndexPath::forItem(i, 0)));
+                ASSERT_NE(cell, nullptr) << i;
+                const QRectF title = cell->titleLabel()->frame();
+                EXPECT_GE(title.height() + 0.5, wrappedTextHeight(cell->titleLabel()->text(), cell->titleLabel()->font(), title.width())) << i;
+                EXPECT_LE(title.bottom(), cell->previousLabel()->frame().top() + 0.5) << i;
+                EXPECT_NEAR(cell->frame().width(), list->bounds().width() - scaledToWidth(28), 0.5) << i;
+                EXPECT_NEAR(cell->frame().height(), scaledToWidth(94) + title.height(), 1) << i;
+                heights[i] = cell->frame().height();
+            }
+            // The long titles take several lines; the one beside the tag wraps before it.
+            EXPECT_GE(heights[1], heights[0] + scaledToWidth(20));
+            EXPECT_GE(heights[1], heights[2]);
+        };
+        rowsFitTheirTitles();
+        if (c.tablet) {
+            // Turned, the rows on screen take the new width and are measured again.
+            window.setProfile(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+            rowsFitTheirTitles();
         }
-        // The long titles take several lines; the one beside the tag wraps before it.
-        EXPECT_GE(heights[1], heights[0] + scaledToWidth(20));
-        EXPECT_GE(heights[1], heights[2]);
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The event and holiday lists' rows are one fixed size each, the list's width less its insets.
+TEST(CalendarViews, EventAndHolidayRowsTakeTheirFixedHeights) {
+    kit::Window window(kit::DeviceProfile::phone());
+    kit::CollectionView list(std::make_unique<kit::CollectionViewFlowLayout>());
+    list.setFrame({0, 0, 375, 600});
+    BVCalendarEventViewController events;
+    BVCalendarHolidayViewController holidays;
+    struct Case {
+        BVCalendarDayListScreenCore* screen;
+        double height;
+    } cases[] = {{&events, 66}, {&holidays, 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.screen->sizeForItem(&list, nullptr, kit::IndexPath::forItem(0, 0)), QSizeF(375 - scaledToWidth(28), scaledToWidth(c.height)))
+            << c.height;
 }

@@ -32,8 +32,8 @@ struct CalendarDayRowStyle {
     double starsHeight = 12;
     double titleGap = 10;
     double figuresBlock = 58;  // the figure rows under the title
-    double eventHeight = 72;
-    double holidayHeight = 52;
+    double eventHeight = 66;
+    double holidayHeight = 50;
 };
 const CalendarDayRowStyle kDayRow;
 

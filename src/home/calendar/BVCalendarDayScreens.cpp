@@ -53,8 +53,10 @@ void BVCalendarDayListScreenCore::setupUI() {
 // what it measured by index path, so every new list is measured afresh.
 void BVCalendarDayListScreenCore::remeasureRows() {
     if (m_row != Row::data) return;
-    if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(collectionView()->collectionViewLayout()))
-        flow->setEstimatedItemSize({std::max(1.0, screenWidth() - scaledToWidth(28)), scaledToWidth(120)});
+    kit::CollectionView* list = collectionView();
+    const double width = list->bounds().width() > 0 ? list->bounds().width() : screenWidth();
+    if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(list->collectionViewLayout()))
+        flow->setEstimatedItemSize({std::max(1.0, width - scaledToWidth(28)), scaledToWidth(120)});
 }
 
 void BVCalendarDayListScreenCore::viewDidLoad() {
