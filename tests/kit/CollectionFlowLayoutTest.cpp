@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace kit;
@@ -158,4 +159,39 @@ TEST(CollectionFlowLayout, EstimatedSizesTakeWhatTheCellsAsk) {
     root.layoutIfNeeded();
     EXPECT_EQ(cv->cellForItem({0, 3})->frame(), QRectF(0, 30 + 40 + 50, 300, 60));
     EXPECT_DOUBLE_EQ(cv->contentSize().height(), 30 + 40 + 50 + 60);
+}
+
+// A new width drops what the layout measured: the cells on screen are measured again at it rather
+// than left at the estimate.
+TEST(CollectionFlowLayout, CellsOnScreenAreMeasuredAgainAtANewWidth) {
+    class Wrapping : public CollectionViewCell {
+    public:
+        using CollectionViewCell::CollectionViewCell;
+        // As much text as 600 points of line: fewer lines the wider the list.
+        QSizeF preferredLayoutSize(QSizeF) override {
+            const double width = superview() ? superview()->width() : 300;
+            return {width, 20 * std::ceil(600 / width)};
+        }
+    };
+    struct Source : CollectionViewDataSource {
+        int numberOfItems(CollectionView*, int) override { return 2; }
+        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("w", p); }
+    } source;
+    View root;
+    root.setFrame({0, 0, 800, 800});
+    auto* flow = new CollectionViewFlowLayout;
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 300, 800});
+    flow->setEstimatedItemSize({300, 50});
+    flow->setMinimumLineSpacing(0);
+    cv->registerCell<Wrapping>("w");
+    cv->setDataSource(&source);
+    root.layoutIfNeeded();
+    EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 40, 300, 40));
+    cv->setFrame({0, 0, 600, 800});
+    root.layoutIfNeeded();
+    cv->layoutIfNeeded();
+    EXPECT_EQ(cv->cellForItem({0, 0})->frame(), QRectF(0, 0, 600, 20));
+    EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 20, 600, 20));
 }
