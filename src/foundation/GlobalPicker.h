@@ -399,6 +399,10 @@ const QColor& closingBannerEdge();
 // The faint red wash over the account-closing banner's card.
 const QColor& closingBannerTint();
 
+// ---- Messages
+// A message row while swiped open to its delete action.
+const kit::ColorPicker& themeMessageRowSwiped();
+
 // ---- Built documents: the pages the app writes itself (message, announcement and article details)
 // Their text.
 const kit::ColorPicker& documentText();

@@ -6,6 +6,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "kit/Label.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
@@ -291,6 +292,45 @@ TEST(MessageScreens, RowArrowsPointToTheTrailingSideInBothDirections) {
             EXPECT_EQ(at.center().x() < 375 / 2.0, rtl);
         }
     }
+}
+
+// A row swiped open shows a bin on the system red, no title, and stands out as a round card in the
+// swiped colour; once closed it is square on the card colour again.
+TEST(MessageScreens, ASwipedRowStandsOutRoundUntilItCloses) {
+    MessageBroker broker;
+    auto* centre = new BVMessageViewController;
+    broker.navigation->pushViewController(centre, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 15; }));
+    broker.window->layoutIfNeeded();
+    const std::vector<kit::ContextualAction> actions = centre->trailingSwipeActions(centre->tableView(), {0, 1});
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_TRUE(actions.front().title.isEmpty());
+    EXPECT_FALSE(actions.front().image.isNull());
+    EXPECT_EQ(actions.front().backgroundColor, GlobalPicker::badgeRed());
+
+    kit::TableViewCell* row = centre->tableView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    const QRectF at = row->convertRect(row->bounds(), nullptr);
+    const auto drag = [&](double fromX, double dx) {
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, {fromX, at.center().y()});
+        for (int i = 1; i <= 8; ++i) {
+            broker.time.settle(16);
+            bvtest::mouse(broker.window.get(), QEvent::MouseMove, {fromX + dx * i / 8, at.center().y()});
+        }
+        broker.time.settle(16);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, {fromX + dx, at.center().y()});
+        broker.time.settle(800);
+    };
+    drag(at.right() - 40, -160);
+    EXPECT_EQ(row->contentView()->backgroundColor(), GlobalPicker::themeMessageRowSwiped().current());
+    EXPECT_EQ(row->contentView()->cornerRadius(), 20);
+    EXPECT_EQ(row->contentView()->maskedCorners(), unsigned(kit::AllCorners));
+    // A tap elsewhere closes it.
+    bvtest::tap(broker.window.get(), {at.center().x(), at.bottom() + 200});
+    broker.time.settle(800);
+    EXPECT_EQ(row->contentView()->backgroundColor(), GlobalPicker::themeBackgroundElevated().current());
+    EXPECT_EQ(row->contentView()->cornerRadius(), 0);
+    EXPECT_EQ(centre->list().size(), 15);
 }
 
 TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheCountOnce) {
