@@ -26,6 +26,22 @@ struct Grid : CollectionViewDataSource, CollectionViewDelegateFlowLayout {
     }
 };
 
+// A list 300 wide at the top of `root` (`rootWidth` wide), its rows one under the other without
+// gaps, sized by what its "t" cells ask from an estimate of 300 × 50.
+template <class Cell>
+CollectionView* estimatedList(View& root, CollectionViewDataSource& source, double rootWidth) {
+    root.setFrame({0, 0, rootWidth, 800});
+    auto* flow = new CollectionViewFlowLayout;
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 300, 800});
+    flow->setEstimatedItemSize({300, 50});
+    flow->setMinimumLineSpacing(0);
+    cv->registerCell<Cell>("t");
+    cv->setDataSource(&source);
+    return cv;
+}
+
 } // namespace
 
 TEST(CollectionFlowLayout, FramesOfItemsHeadersAndFooters) {
@@ -147,15 +163,7 @@ TEST(CollectionFlowLayout, EstimatedSizesTakeWhatTheCellsAsk) {
         }
     } source;
     View root;
-    root.setFrame({0, 0, 400, 800});
-    auto* flow = new CollectionViewFlowLayout;
-    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
-    root.addSubview(cv);
-    cv->setFrame({0, 0, 300, 800});
-    flow->setEstimatedItemSize({300, 50});
-    flow->setMinimumLineSpacing(0);
-    cv->registerCell<Tall>("t");
-    cv->setDataSource(&source);
+    CollectionView* cv = estimatedList<Tall>(root, source, 400);
     root.layoutIfNeeded();
     EXPECT_EQ(cv->cellForItem({0, 3})->frame(), QRectF(0, 30 + 40 + 50, 300, 60));
     EXPECT_DOUBLE_EQ(cv->contentSize().height(), 30 + 40 + 50 + 60);
@@ -175,18 +183,10 @@ TEST(CollectionFlowLayout, CellsOnScreenAreMeasuredAgainAtANewWidth) {
     };
     struct Source : CollectionViewDataSource {
         int numberOfItems(CollectionView*, int) override { return 2; }
-        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("w", p); }
+        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("t", p); }
     } source;
     View root;
-    root.setFrame({0, 0, 800, 800});
-    auto* flow = new CollectionViewFlowLayout;
-    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
-    root.addSubview(cv);
-    cv->setFrame({0, 0, 300, 800});
-    flow->setEstimatedItemSize({300, 50});
-    flow->setMinimumLineSpacing(0);
-    cv->registerCell<Wrapping>("w");
-    cv->setDataSource(&source);
+    CollectionView* cv = estimatedList<Wrapping>(root, source, 800);
     root.layoutIfNeeded();
     EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 40, 300, 40));
     cv->setFrame({0, 0, 600, 800});
