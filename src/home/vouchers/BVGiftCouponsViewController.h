@@ -22,6 +22,7 @@ public:
     ~BVGiftCouponsViewController() override;
 
     kit::View* segmentedView() const { return m_segmentedView; }
+    const QList<kit::Button*>& titleButtons() const { return m_titleButtons; }
     int selectedIndex() const { return m_selected; }
     BVPagingListView* listContainerView() const { return m_pagingView; }
     kit::Button* serviceButton() const { return m_serviceButton; }
