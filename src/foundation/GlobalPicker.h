@@ -408,6 +408,8 @@ const kit::ColorPicker& documentLine();
 const kit::ColorPicker& documentModule();
 // The source line of an article.
 const QColor& documentSourceText();
+// A built document's scroll bar: white in the dark theme, black in the light one, both see-through.
+const kit::ColorPicker& documentScrollIndicator();
 
 // ---- Support pages
 // The about page's own light page and its bar, in both themes.

@@ -87,7 +87,10 @@ WebPage::WebPage(const kit::DeviceProfile& profile) {
     web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     web->didStartProvisionalNavigation = [this] { events << "start"; };
     web->didFinishNavigation = [this] { events << "finish"; };
-    web->didFailNavigation = [this](const QString& error) { events << "fail " + error; };
+    web->didFailNavigation = [this](const kit::WebError& error) {
+        events << "fail " + error.text;
+        errors << error;
+    };
     web->estimatedProgressChanged = [this](double p) { progress << p; };
     window->layoutIfNeeded();
 }

@@ -59,6 +59,7 @@ struct WebPage {
     QPointer<kit::ViewController> screen;
     QPointer<kit::WebView> web;
     QStringList events;      // "start", "finish", "fail <error>"
+    QList<kit::WebError> errors;
     QList<double> progress;  // each estimated progress
     QHash<QString, QList<QJsonValue>> messages;
 

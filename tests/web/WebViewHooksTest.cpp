@@ -1,0 +1,203 @@
+// What a web view hands its screen on the real engine beyond loads and messages: scripts at
+// document start, history, reload, scroll offset and content size, new windows, failures by kind,
+// downloads per view, scroll bars; and the rules popup's page, whose button runs under a nonce.
+#include "WebFixture.h"
+
+#include "account/checkout/BVMainDepositViewController.h"
+#include "base/popup/BVRewardDescriptionView.h"
+#include "kit/web/WebEngine.h"
+#include "support/TestSupport.h"
+#include "sys/PhotoLibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using bvtest::WebPage;
+
+namespace {
+
+bool waitForFinish(WebPage& page, qsizetype from) {
+    return bvtest::waitUntil([&] { return page.events.size() > from && page.events.last() == "finish"; }, 15000);
+}
+
+} // namespace
+
+TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughThePage) {
+    WebPage page;
+    // A script at document start is there before the page's own; one at document end is not.
+    page.web->addUserScript("window.early = 'start';", kit::WebUserScript::Time::DocumentStart);
+    page.web->addUserScript("window.late = 'end';");
+    const QString html = "<!DOCTYPE html><html><body><script>document.title = (window.early || '-') + ' ' + (window.late || '-');</script></body></html>";
+    page.web->loadHTMLString(html, bvtest::simulatorPage("/pages/"));
+    ASSERT_TRUE(waitForFinish(page, 0)) << page.events.join(", ").toStdString();
+    EXPECT_EQ(page.evaluate("document.title").value.toString(), "start -");
+    EXPECT_EQ(page.evaluate("window.late").value.toString(), "end");
+    page.web->removeAllUserScripts();
+
+    // History: a second page can go back to the first.
+    ASSERT_TRUE(page.load("/pages/links/"));
+    EXPECT_TRUE(page.web->canGoBack());
+    ASSERT_TRUE(page.load("/pages/long/?height=3000"));
+    EXPECT_TRUE(page.web->canGoBack());
+    page.evaluate("window.mark = 1");
+    const qsizetype before = page.events.size();
+    page.web->reload();
+    ASSERT_TRUE(waitForFinish(page, before)) << page.events.join(", ").toStdString();
+    EXPECT_EQ(page.evaluate("typeof window.mark").value.toString(), "undefined") << "the page started over";
+
+    // The scroll offset and the content's size reach the view.
+    QList<QPointF> offsets;
+    page.web->scrollOffsetChanged = [&](const QPointF& offset) { offsets.append(offset); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.web->contentSize().height() >= 3000; }, 5000)) << page.web->contentSize().height();
+    page.evaluate("window.scrollTo(0, 500)");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(page.web->scrollOffset().y() - 500) < 1; }, 5000)) << page.web->scrollOffset().y();
+    EXPECT_FALSE(offsets.isEmpty());
+
+    qsizetype at = page.events.size();
+    page.web->goBack();
+    ASSERT_TRUE(waitForFinish(page, at));
+    EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/");
+
+    // A window the page opens asks the page's decision and, let through, loads here.
+    QList<QUrl> asked;
+    bool allow = false;
+    page.web->decideNavigation = [&](const QUrl& url) {
+        asked.append(url);
+        return allow;
+    };
+    ASSERT_TRUE(page.tap("#open"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 5000));
+    EXPECT_EQ(asked.last().path(), "/pages/bridge/");
+    EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/") << "refused: the page stays";
+    allow = true;
+    at = page.events.size();
+    ASSERT_TRUE(page.tap("#open"));
+    ASSERT_TRUE(waitForFinish(page, at));
+    EXPECT_EQ(page.web->url().query(), "from=open");
+    EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/bridge/");
+}
+
+TEST(WebViewHooks, AFailureSaysItsKindDomainAndCode) {
+    WebPage page;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    EXPECT_FALSE(page.load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+    ASSERT_EQ(page.errors.size(), 1);
+    EXPECT_EQ(page.errors[0].kind, kit::WebError::Kind::Network);
+    EXPECT_EQ(page.errors[0].domain, "connection");
+    EXPECT_EQ(page.errors[0].code, -102) << "connection refused";
+
+    // A load replaced by another before it answered fails, if at all, as cancelled.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection()) held.emplace_back(socket);
+    });
+    page.errors.clear();
+    page.web->load(QUrl(QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort())));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !held.empty(); }));
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    for (const kit::WebError& error : page.errors) EXPECT_EQ(error.kind, kit::WebError::Kind::Cancelled) << error.text.toStdString();
+
+    // An answer the engine cannot show becomes a download: the page's load ends without an error
+    // view's failure.
+    page.errors.clear();
+    const qsizetype at = page.events.size();
+    page.web->load(bvtest::simulatorPage("/pages/download/statement.txt"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.web->isLoading() && page.events.size() > at; }, 10000));
+    for (const kit::WebError& error : page.errors) EXPECT_EQ(error.kind, kit::WebError::Kind::Interrupted) << error.text.toStdString();
+}
+
+TEST(WebViewHooks, ADownloadReachesTheViewWhosePageStartedIt) {
+    WebPage first;
+    WebPage second;
+    QStringList asked;
+    first.web->downloadDestination = [&](const kit::WebDownload& d) {
+        asked << "first " + d.suggestedName;
+        return QString();
+    };
+    const QString target = QDir(QDir::tempPath()).filePath(QStringLiteral("bv-web-%1.png").arg(QCoreApplication::applicationPid()));
+    QStringList finished;
+    second.web->downloadDestination = [&](const kit::WebDownload& d) {
+        asked << "second " + d.suggestedName + " " + d.mimeType;
+        return target;
+    };
+    second.web->didFinishDownload = [&](const kit::WebDownload& d, const QString& path, bool saved) {
+        finished << QString("%1 %2").arg(path).arg(saved);
+        EXPECT_EQ(d.url.path(), "/pages/download/code.png");
+    };
+    ASSERT_TRUE(first.load("/pages/links/"));
+    ASSERT_TRUE(second.load("/pages/links/"));
+    ASSERT_TRUE(second.tap("#picture"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !finished.isEmpty(); }, 10000));
+    EXPECT_EQ(asked, QStringList{"second code.PNG image/png"});
+    EXPECT_EQ(finished, QStringList{target + " 1"});
+    EXPECT_EQ(QFileInfo(target).size(), 70);
+    QFile::remove(target);
+    // Refused by its view: nothing is written.
+    ASSERT_TRUE(first.tap("#picture"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return asked.size() == 2; }, 10000));
+    EXPECT_EQ(asked.last(), "first code.PNG");
+}
+
+TEST(WebViewHooks, ScrollBarsShowOnlyWhereTheViewAsksAndTakeTheDocumentsStyle) {
+    WebPage page;
+    const QString html = "<!DOCTYPE html><html><head><style>::-webkit-scrollbar{width:3px;}"
+                         "::-webkit-scrollbar-thumb{background:rgba(255,255,255,0.5);}</style></head>"
+                         "<body style=\"margin:0\"><div style=\"height:4000px\"></div></body></html>";
+    const auto barWidth = [&] { return page.evaluate("window.innerWidth - document.documentElement.clientWidth").value.toInt(-1); };
+    page.web->loadHTMLString(html);
+    ASSERT_TRUE(waitForFinish(page, 0));
+    EXPECT_EQ(barWidth(), 0) << "none by default";
+    page.web->setShowsScrollIndicators(true);
+    const qsizetype at = page.events.size();
+    page.web->loadHTMLString(html);
+    ASSERT_TRUE(waitForFinish(page, at));
+    EXPECT_EQ(barWidth(), 3);
+}
+
+TEST(WebViewHooks, TheRulesPopupsButtonRunsUnderItsNonceAndTheRulesRunNoScript) {
+    WebPage page;
+    delete page.web.data();
+    auto* popup = new BVRewardDescriptionView;
+    page.screen->view()->addSubview(popup);
+    popup->setFrame(page.screen->view()->bounds());
+    page.web = popup->webView();
+    popup->setContent("Rules", "<b>First</b><script>window.stray = 1;</script><img src=\"x\" onerror=\"window.stray = 2\">", "More",
+                      "<i id=\"second\">Second</i>");
+    page.window->layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.getElementById('more-button') !== null").value.toBool(); }, 15000));
+    EXPECT_EQ(page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString(), "none");
+    ASSERT_TRUE(page.tap("#more-button"));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString() != "none";
+    }, 5000));
+    EXPECT_EQ(page.evaluate("document.getElementById('more-button').style.display").value.toString(), "none");
+    EXPECT_EQ(page.evaluate("typeof window.stray").value.toString(), "undefined");
+}
+
+TEST(WebViewHooks, TheWebCheckoutSavesADownloadedPictureAndRemovesItsFile) {
+    WebPage page;
+    auto* checkout = new BVMainDepositViewController;
+    checkout->webUrl = bvtest::simulatorPage("/pages/links/").toString();
+    page.navigation->pushViewController(checkout, false);
+    page.window->layoutIfNeeded();
+    delete page.web.data();
+    page.web = checkout->webView();
+    ASSERT_TRUE(page.web);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.title").value.toString() == "Links"; }, 15000));
+    const int pictures = int(sys::PhotoLibrary::imagePaths().size());
+    ASSERT_TRUE(page.tap("#picture"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !checkout->pendingDownloadPath().isEmpty(); }, 10000));
+    const QString file = checkout->pendingDownloadPath();
+    EXPECT_TRUE(file.startsWith(QDir::tempPath()) && file.endsWith(".png")) << file.toStdString();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(checkout->pendingDownloadPath().isEmpty());
+    EXPECT_TRUE(checkout->pageErrorView()->isHidden());
+}
