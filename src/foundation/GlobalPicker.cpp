@@ -283,6 +283,7 @@ THEME_PAIR(documentLine, withAlpha(documentText().at(0), 26), withAlpha(document
 THEME_PAIR(documentModule, hex("#20222E"), themeBackgroundElevated().at(1))
 FIXED(documentSourceText, inactiveGrey())
 THEME_PAIR(documentScrollIndicator, kit::rgba(255, 255, 255, 0.5), kit::rgba(0, 0, 0, 0.35))
+FIXED(outsidePageBackground, QColor(255, 255, 255))
 // Support pages.
 FIXED(supportAboutPage, hex("#EFF7FF"))
 THEME_PAIR(themeSupportHint, withAlpha(textOnAccent(), 128), withAlpha(backdropBase(), 128))

@@ -5,9 +5,18 @@
 
 #include "account/checkout/BVMainDepositViewController.h"
 #include "base/popup/BVRewardDescriptionView.h"
+#include "base/widgets/BVDepositSSLView.h"
+#include "base/BVErrorView.h"
+#include "base/web/BVWebScreenSupport.h"
+#include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
+#include "kit/window/Screenshot.h"
+#include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 #include "sys/PhotoLibrary.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +26,18 @@
 using bvtest::WebPage;
 
 namespace {
+
+// The page's first frame has been drawn (more than one colour in its widget).
+bool waitForDrawnFrame(kit::WebView* web) {
+    QWidget* widget = web->backend()->widget();
+    return bvtest::waitUntil([widget] {
+        const QImage frame = widget->grab().toImage();
+        for (int y = 10; y < frame.height(); y += 7)
+            for (int x = 10; x < frame.width(); x += 11)
+                if (frame.pixel(x, y) != frame.pixel(10, 10)) return true;
+        return false;
+    }, 10000);
+}
 
 bool waitForFinish(WebPage& page, qsizetype from) {
     return bvtest::waitUntil([&] { return page.events.size() > from && page.events.last() == "finish"; }, 15000);
@@ -91,26 +112,41 @@ TEST(WebViewHooks, AFailureSaysItsKindDomainAndCode) {
     EXPECT_EQ(page.errors[0].domain, "connection");
     EXPECT_EQ(page.errors[0].code, -102) << "connection refused";
 
-    // A load replaced by another before it answered fails, if at all, as cancelled.
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    // Loads that end without a page of their own: replaced by another before it answered, an
+    // answer without content, a redirect to another app (which the page's decision hands over),
+    // an answer that becomes a download. None fails but as one the error rule ignores.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     std::vector<std::unique_ptr<QTcpSocket>> held;
-    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* socket = silent.nextPendingConnection()) held.emplace_back(socket);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            held.emplace_back(socket);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const QByteArray request = socket->readAll();
+                if (request.startsWith("GET /nothing")) socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
+                else if (request.startsWith("GET /wallet")) socket->write("HTTP/1.1 302 Found\r\nLocation: walletpay://pay?order=7\r\nContent-Length: 0\r\n\r\n");
+            });
+        }
     });
+    QList<QUrl> asked;
+    page.web->decideNavigation = [&](const QUrl& url) {
+        asked.append(url);
+        return url.scheme() != "walletpay";
+    };
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
     page.errors.clear();
-    page.web->load(QUrl(QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort())));
+    page.web->load(QUrl(base + "/never"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !held.empty(); }));
     ASSERT_TRUE(page.load("/pages/bridge/"));
-    for (const kit::WebError& error : page.errors) EXPECT_EQ(error.kind, kit::WebError::Kind::Cancelled) << error.text.toStdString();
-
-    // An answer the engine cannot show becomes a download: the page's load ends without an error
-    // view's failure.
-    page.errors.clear();
-    const qsizetype at = page.events.size();
+    for (const char* path : {"/nothing", "/wallet"}) {
+        const qsizetype at = page.events.size();
+        page.web->load(QUrl(base + path));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !page.web->isLoading() && page.events.size() > at; }, 10000)) << path;
+    }
+    EXPECT_TRUE(asked.contains(QUrl("walletpay://pay?order=7"))) << "a redirect to another app is the page's decision";
     page.web->load(bvtest::simulatorPage("/pages/download/statement.txt"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.web->isLoading() && page.events.size() > at; }, 10000));
-    for (const kit::WebError& error : page.errors) EXPECT_EQ(error.kind, kit::WebError::Kind::Interrupted) << error.text.toStdString();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.web->isLoading(); }, 10000));
+    for (const kit::WebError& error : page.errors) EXPECT_TRUE(BVWebScreen::isIgnoredLoadError(error)) << error.text.toStdString();
 }
 
 TEST(WebViewHooks, ADownloadReachesTheViewWhosePageStartedIt) {
@@ -190,14 +226,70 @@ TEST(WebViewHooks, TheWebCheckoutSavesADownloadedPictureAndRemovesItsFile) {
     delete page.web.data();
     page.web = checkout->webView();
     ASSERT_TRUE(page.web);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.title").value.toString() == "Links"; }, 15000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.readyState + ' ' + document.title").value.toString() == "complete Links"; }, 15000));
     const int pictures = int(sys::PhotoLibrary::imagePaths().size());
+    QString file;
+    const auto choose = page.web->downloadDestination;
+    page.web->downloadDestination = [&](const kit::WebDownload& d) { return file = choose(d); };
     ASSERT_TRUE(page.tap("#picture"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !checkout->pendingDownloadPath().isEmpty(); }, 10000));
-    const QString file = checkout->pendingDownloadPath();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !file.isEmpty(); }, 10000));
     EXPECT_TRUE(file.startsWith(QDir::tempPath()) && file.endsWith(".png")) << file.toStdString();
     ASSERT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }, 10000));
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(checkout->pendingDownloadPath().isEmpty());
     EXPECT_TRUE(checkout->pageErrorView()->isHidden());
+}
+
+// The web checkout on the simulator's payment page: it loads without the padlock (plain http of
+// this machine), the receipt (no picture) is downloaded and dropped, the help link's new window
+// opens in the same page; pictures of it on a phone (dark) and a tablet (light).
+TEST(WebViewHooks, TheWebCheckoutOnTheSimulatorsPaymentPage) {
+    SimServer* server = bvtest::simulator();
+    ASSERT_TRUE(server);
+    const auto order = server->deposits().recharge(
+        QStringLiteral("10101"), QJsonObject{{"type", "13"}, {"money", "50"}, {"currency_code", "USD"}, {"rmb_price", "50.00"}});
+    ASSERT_TRUE(order.has_value());
+    const QString id = order->toObject().value("orderid").toString();
+    struct Shot {
+        const char* name;
+        kit::DeviceProfile profile;
+        int theme;
+    };
+    const int theme = kit::Theme::index();
+    for (const Shot& shot : {Shot{"phone-dark", kit::DeviceProfile::phone(), 0}, Shot{"tablet-light", kit::DeviceProfile::tablet(), 1}}) {
+        kit::Theme::setIndex(shot.theme);
+        WebPage page(shot.profile);
+        auto* checkout = new BVMainDepositViewController;
+        checkout->webUrl = server->baseUrl().resolved(QUrl("/pay/" + id)).toString();
+        page.navigation->pushViewController(checkout, false);
+        page.window->layoutIfNeeded();
+        delete page.web.data();
+        page.web = checkout->webView();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.readyState + ' ' + document.title").value.toString() == "complete Pay " + id; }, 15000));
+        EXPECT_TRUE(checkout->sslView()->isHidden());
+        EXPECT_TRUE(waitForDrawnFrame(page.web));
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+        page.window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(page.window.get(), 2), QStringLiteral("%1/web-checkout-%2.png").arg(dir, shot.name)));
+        if (shot.theme != 0) continue;
+
+        const int pictures = int(sys::PhotoLibrary::imagePaths().size());
+        QString file;
+        const auto choose = page.web->downloadDestination;
+        page.web->downloadDestination = [&](const kit::WebDownload& d) { return file = choose(d); };
+        ASSERT_TRUE(page.tap("#receipt"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !file.isEmpty(); }, 10000));
+        EXPECT_TRUE(file.endsWith(".txt"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !QFileInfo::exists(file) && checkout->pendingDownloadPath().isEmpty(); }, 10000));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_EQ(int(sys::PhotoLibrary::imagePaths().size()), pictures);
+
+        page.evaluate("window.before = 1");
+        ASSERT_TRUE(page.tap("#help"));
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return page.evaluate("typeof window.before + ' ' + document.readyState + ' ' + document.title").value.toString() == "undefined complete Pay " + id;
+        }, 10000));
+        EXPECT_TRUE(checkout->pageErrorView()->isHidden());
+    }
+    kit::Theme::setIndex(theme);
 }

@@ -44,6 +44,8 @@ void BVMainDepositViewController::registerScreen() {
 void BVMainDepositViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_webView = new kit::WebView;
+    // A payment page without a background of its own shows on a browser's white.
+    m_webView->setBackgroundColor(GlobalPicker::outsidePageBackground());
     m_progress = new kit::ProgressView;
     m_progress->setProgressTintColor(GlobalPicker::themeBlueColor());
     m_progress->setHidden(true);

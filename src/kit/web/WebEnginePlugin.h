@@ -1,8 +1,8 @@
 #pragma once
 // The seam between the kit and the web engine module (engine/, built as a plugin the kit loads when
 // the first engine web view is made, so that a run without a web page never maps the engine's
-// libraries). Only Qt value types cross it and every class here is abstract: the module needs no
-// symbol of the kit, and the kit none of the engine.
+// libraries). Only Qt value types and the plain structs of WebTypes.h cross it, and every class
+// here is abstract: the module needs no symbol of the kit, and the kit none of the engine.
 
 #include "kit/web/WebTypes.h"
 

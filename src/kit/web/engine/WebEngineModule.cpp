@@ -78,6 +78,14 @@ QString asProgram(const QString& script) {
 
 class BridgeObject;
 
+// The schemes the engine shows itself (the web's, and the app's own registered ones).
+bool isEngineScheme(const QString& scheme) {
+    const QString name = scheme.toLower();
+    for (const char* web : {"http", "https", "about", "blob", "data", "file"})
+        if (name == QLatin1String(web)) return true;
+    return !QWebEngineUrlScheme::schemeByName(name.toLatin1()).name().isEmpty();
+}
+
 // The kit's account of a failed load: the engine's domain and code, and their kind.
 kit::WebError loadError(const QWebEngineLoadingInfo& info, bool becameDownload) {
     using Kind = kit::WebError::Kind;
@@ -147,7 +155,12 @@ protected:
             client->loadStarted();
             return true;
         }
-        const bool accepted = client->acceptNavigation(url, isMainFrame);
+        bool accepted = client->acceptNavigation(url, isMainFrame);
+        // The engine would hand an address of another app to the desktop: never let one through.
+        if (accepted && !isEngineScheme(url.scheme())) {
+            qWarning().noquote() << "Web engine: refused to hand" << url.scheme() << "to the desktop";
+            accepted = false;
+        }
         if (accepted && isMainFrame) {
             blankOnly = false;
             becameDownload = false;
@@ -411,6 +424,10 @@ private:
         page->setBackgroundColor(Qt::transparent);
         // As on a phone: pages scroll without bars.
         page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        // Every address of another app, also one a redirect or a script goes to, is put to the
+        // client's navigation decision (which hands it to the app's outside-app opener or refuses
+        // it); the engine never opens one itself, since the decision accepts none.
+        page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
         view->setPage(page);
         return view;
     }
