@@ -5,12 +5,15 @@
 
 #include "account/checkout/BVMainDepositViewController.h"
 #include "base/popup/BVRewardDescriptionView.h"
+#include "foundation/records/BVAfficheModel.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "rx/Rx.h"
+#include "home/popups/BVPopupViews.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "base/BVErrorView.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
-#include "kit/window/Screenshot.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 #include "sys/PhotoLibrary.h"
@@ -27,20 +30,23 @@ using bvtest::WebPage;
 
 namespace {
 
-// The page's first frame has been drawn (more than one colour in its widget).
-bool waitForDrawnFrame(kit::WebView* web) {
-    QWidget* widget = web->backend()->widget();
-    return bvtest::waitUntil([widget] {
-        const QImage frame = widget->grab().toImage();
-        for (int y = 10; y < frame.height(); y += 7)
-            for (int x = 10; x < frame.width(); x += 11)
-                if (frame.pixel(x, y) != frame.pixel(10, 10)) return true;
-        return false;
-    }, 10000);
-}
-
 bool waitForFinish(WebPage& page, qsizetype from) {
     return bvtest::waitUntil([&] { return page.events.size() > from && page.events.last() == "finish"; }, 15000);
+}
+
+// The web checkout on `address`, pushed in the page's window; its web view becomes the page's.
+BVMainDepositViewController* openCheckout(WebPage& page, const QUrl& address) {
+    auto* checkout = new BVMainDepositViewController;
+    checkout->webUrl = address.toString();
+    page.navigation->pushViewController(checkout, false);
+    page.window->layoutIfNeeded();
+    page.adopt(checkout->webView());
+    return checkout;
+}
+
+// Records where the view's downloads go, and still lets it choose.
+void watchDownloads(kit::WebView* web, QString* path) {
+    web->downloadDestination = [choose = web->downloadDestination, path](const kit::WebDownload& d) { return *path = choose(d); };
 }
 
 } // namespace
@@ -199,16 +205,17 @@ TEST(WebViewHooks, ScrollBarsShowOnlyWhereTheViewAsksAndTakeTheDocumentsStyle) {
 
 TEST(WebViewHooks, TheRulesPopupsButtonRunsUnderItsNonceAndTheRulesRunNoScript) {
     WebPage page;
-    delete page.web.data();
     auto* popup = new BVRewardDescriptionView;
     page.screen->view()->addSubview(popup);
     popup->setFrame(page.screen->view()->bounds());
-    page.web = popup->webView();
+    page.adopt(popup->webView());
     popup->setContent("Rules", "<b>First</b><script>window.stray = 1;</script><img src=\"x\" onerror=\"window.stray = 2\">", "More",
                       "<i id=\"second\">Second</i>");
     page.window->layoutIfNeeded();
     ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.getElementById('more-button') !== null").value.toBool(); }, 15000));
     EXPECT_EQ(page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString(), "none");
+    EXPECT_TRUE(page.waitForDrawnFrame());
+    EXPECT_TRUE(page.picture(QStringLiteral("rules-popup")));
     ASSERT_TRUE(page.tap("#more-button"));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString() != "none";
@@ -219,18 +226,11 @@ TEST(WebViewHooks, TheRulesPopupsButtonRunsUnderItsNonceAndTheRulesRunNoScript) 
 
 TEST(WebViewHooks, TheWebCheckoutSavesADownloadedPictureAndRemovesItsFile) {
     WebPage page;
-    auto* checkout = new BVMainDepositViewController;
-    checkout->webUrl = bvtest::simulatorPage("/pages/links/").toString();
-    page.navigation->pushViewController(checkout, false);
-    page.window->layoutIfNeeded();
-    delete page.web.data();
-    page.web = checkout->webView();
-    ASSERT_TRUE(page.web);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.readyState + ' ' + document.title").value.toString() == "complete Links"; }, 15000));
+    BVMainDepositViewController* checkout = openCheckout(page, bvtest::simulatorPage("/pages/links/"));
+    ASSERT_TRUE(page.waitForDocument("Links"));
     const int pictures = int(sys::PhotoLibrary::imagePaths().size());
     QString file;
-    const auto choose = page.web->downloadDestination;
-    page.web->downloadDestination = [&](const kit::WebDownload& d) { return file = choose(d); };
+    watchDownloads(page.web, &file);
     ASSERT_TRUE(page.tap("#picture"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !file.isEmpty(); }, 10000));
     EXPECT_TRUE(file.startsWith(QDir::tempPath()) && file.endsWith(".png")) << file.toStdString();
@@ -259,24 +259,16 @@ TEST(WebViewHooks, TheWebCheckoutOnTheSimulatorsPaymentPage) {
     for (const Shot& shot : {Shot{"phone-dark", kit::DeviceProfile::phone(), 0}, Shot{"tablet-light", kit::DeviceProfile::tablet(), 1}}) {
         kit::Theme::setIndex(shot.theme);
         WebPage page(shot.profile);
-        auto* checkout = new BVMainDepositViewController;
-        checkout->webUrl = server->baseUrl().resolved(QUrl("/pay/" + id)).toString();
-        page.navigation->pushViewController(checkout, false);
-        page.window->layoutIfNeeded();
-        delete page.web.data();
-        page.web = checkout->webView();
-        ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("document.readyState + ' ' + document.title").value.toString() == "complete Pay " + id; }, 15000));
+        BVMainDepositViewController* checkout = openCheckout(page, server->baseUrl().resolved(QUrl("/pay/" + id)));
+        ASSERT_TRUE(page.waitForDocument("Pay " + id));
         EXPECT_TRUE(checkout->sslView()->isHidden());
-        EXPECT_TRUE(waitForDrawnFrame(page.web));
-        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
-        page.window->layoutIfNeeded();
-        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(page.window.get(), 2), QStringLiteral("%1/web-checkout-%2.png").arg(dir, shot.name)));
+        EXPECT_TRUE(page.waitForDrawnFrame());
+        EXPECT_TRUE(page.picture(QStringLiteral("web-checkout-%1").arg(shot.name)));
         if (shot.theme != 0) continue;
 
         const int pictures = int(sys::PhotoLibrary::imagePaths().size());
         QString file;
-        const auto choose = page.web->downloadDestination;
-        page.web->downloadDestination = [&](const kit::WebDownload& d) { return file = choose(d); };
+        watchDownloads(page.web, &file);
         ASSERT_TRUE(page.tap("#receipt"));
         ASSERT_TRUE(bvtest::waitUntil([&] { return !file.isEmpty(); }, 10000));
         EXPECT_TRUE(file.endsWith(".txt"));
@@ -290,6 +282,34 @@ TEST(WebViewHooks, TheWebCheckoutOnTheSimulatorsPaymentPage) {
             return page.evaluate("typeof window.before + ' ' + document.readyState + ' ' + document.title").value.toString() == "undefined complete Pay " + id;
         }, 10000));
         EXPECT_TRUE(checkout->pageErrorView()->isHidden());
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// The announcement popup's body scrolls with a thin bar in the theme's indicator colour (the
+// engine draws none elsewhere); a picture of it in both themes.
+TEST(WebViewHooks, TheAnnouncementBodyShowsItsStyledScrollBar) {
+    QString body;
+    for (int i = 1; i <= 40; ++i) body += QStringLiteral("<p>Line %1 of the notice about the new trading hours.</p>").arg(i);
+    BVAfficheModel notice;
+    notice.id = QStringLiteral("9");
+    notice.title = QStringLiteral("Trading hours");
+    notice.content = body;
+    const int theme = kit::Theme::index();
+    for (const int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        WebPage page;
+        // Laid out before its body comes, so that the first frame is drawn at the card's width.
+        auto* popup = new BVAfficheView({});
+        page.screen->view()->addSubview(popup);
+        popup->setFrame(page.screen->view()->bounds());
+        page.adopt(popup->webView());
+        BVStartupStore::shared().afficheData().accept(notice);
+        ASSERT_TRUE(page.waitForDocument("Message Preview"));
+        EXPECT_TRUE(page.waitForDrawnFrame());
+        EXPECT_EQ(page.evaluate("window.innerWidth - document.documentElement.clientWidth").value.toInt(), 3);
+        EXPECT_TRUE(page.picture(QStringLiteral("announcement-popup-%1").arg(index == 0 ? "dark" : "light")));
+        BVStartupStore::shared().afficheData().accept(std::nullopt);
     }
     kit::Theme::setIndex(theme);
 }

@@ -89,7 +89,7 @@ QString BVRewardDescriptionView::htmlDocument(const QString& content, const QStr
                        "body { overflow-x: hidden; font-family: \"PingFang SC\", \"PingFang SC-Regular\", sans-serif; background-color: transparent; color: %1; }"
                        "p { margin: 0; padding: 0; color: %1; font-family: \"PingFang SC\", \"PingFang SC-Regular\", sans-serif; font-weight: 400; font-size: %4px; }"
                        ".button-container { display: flex; justify-content: center; margin-top: 20px; }"
-                       ".button { padding: 10px 40px; font-size: %4px; background-color: %1; color: %2; border: none; border-radius: 5px; cursor: pointer; text-decoration: none; }"
+                       ".button { padding: 10px 40px; font-family: inherit; font-size: %4px; background-color: %1; color: %2; border: none; border-radius: 5px; cursor: pointer; text-decoration: none; }"
                        ".button:hover { background-color: %3; }"
                        ".hidden { display: none; }"
                        "</style></head><body><p class=\"title\">")

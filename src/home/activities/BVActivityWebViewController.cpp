@@ -92,7 +92,7 @@ void BVActivityWebViewController::viewDidLoad() {
     BVWebScreen::bindProgress(m_webView, m_progressView);
     // After the load bar's own: the measuring and the error view come on top of its steps.
     std::function<void()> barFinished = m_webView->didFinishNavigation;
-    std::function<void(const QString&)> barFailed = m_webView->didFailNavigation;
+    std::function<void(const kit::WebError&)> barFailed = m_webView->didFailNavigation;
     m_webView->didFinishNavigation = [weak, barFinished] {
         if (barFinished) barFinished();
         if (!weak) return;

@@ -134,7 +134,8 @@ public:
 
     // Decides the navigations the page itself asks for in its main frame (a tapped link, a script
     // setting the address); false keeps the page where it is. Unset: admitWebNavigation decides.
-    // The web view's own loads and the page's frames are not asked. A page's request for a new
+    // The web view's own loads and reloads and the page's frames are not asked; going back is (the
+    // page before may be one the view now refuses), and so are redirects. A page's request for a new
     // window (a link with a target, window.open) is asked too, and when let through loads in this
     // view: no second web view is made.
     std::function<bool(const QUrl& url)> decideNavigation;

@@ -173,15 +173,18 @@ protected:
     }
 };
 
-QString dataImageAddress() {
+// An 8 x 8 picture of one colour as PNG bytes.
+QByteArray pngOf(const QColor& colour) {
     QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
+    picture.fill(colour);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return png;
 }
+
+QString dataImageAddress() { return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(Qt::blue).toBase64()); }
 
 } // namespace
 
@@ -239,12 +242,7 @@ TEST_F(WebCheckoutTest, DownloadsGoThroughATemporaryFileAndOnlyRealFailuresShowT
         EXPECT_TRUE(screen->pendingDownloadPath().isEmpty());
         return *path;
     };
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = pngOf(Qt::red);
     const int pictures = int(sys::PhotoLibrary::imagePaths().size());
     EXPECT_TRUE(download("Code.PNG", png).endsWith(".png"));
     EXPECT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }));
@@ -272,7 +270,9 @@ TEST_F(WebCheckoutTest, DownloadsGoThroughATemporaryFileAndOnlyRealFailuresShowT
     backend->fail(kit::WebError{Kind::Network, "dns", -105, "name not resolved"});
     EXPECT_FALSE(screen->pageErrorView()->isHidden());
     EXPECT_TRUE(screen->progressView()->isHidden());
-    tap(screen->pageErrorView()->reloadButton());
+    kit::View* retry = screen->pageErrorView()->reloadButton();
+    bvtest::tap(window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    run();
     EXPECT_EQ(backend->reloads, 1);
     EXPECT_TRUE(screen->pageErrorView()->isHidden());
 }

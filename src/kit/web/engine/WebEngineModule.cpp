@@ -126,9 +126,10 @@ public:
     bool blankLoaded = false;
     // A document set by setHtml is on its way: its own navigation asks no client.
     bool htmlPending = false;
-    // The client's own load, reload or step back is on its way: it asks no client either (the
-    // kit's web view has decided it), but it starts a load of the client's.
-    bool ownPending = false;
+    // The address of the client's own load or reload on its way: its navigation asks no client
+    // either (the kit's web view has decided it), but it starts a load of the client's. Only the
+    // next main-frame navigation can be it.
+    QUrl ownPending;
     // The main frame's load in progress became a download.
     bool becameDownload = false;
     // The dialog being answered, so that the page can end its wait when it goes.
@@ -148,12 +149,15 @@ protected:
             blankOnly = false;
             return true;
         }
-        if (isMainFrame && ownPending) {
-            ownPending = false;
-            blankOnly = false;
-            becameDownload = false;
-            client->loadStarted();
-            return true;
+        if (isMainFrame && !ownPending.isEmpty()) {
+            const auto same = [](const QUrl& u) { return u.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash); };
+            const bool own = same(url) == same(std::exchange(ownPending, QUrl()));
+            if (own) {
+                blankOnly = false;
+                becameDownload = false;
+                client->loadStarted();
+                return true;
+            }
         }
         bool accepted = client->acceptNavigation(url, isMainFrame);
         // The engine would hand an address of another app to the desktop: never let one through.
@@ -256,18 +260,18 @@ public:
     QWidget* widget() override { return m_view; }
     void load(const QUrl& url) override {
         m_page->htmlPending = false;
-        m_page->ownPending = true;
+        m_page->ownPending = url;
         m_page->load(url);
     }
     void reload() override {
-        m_page->ownPending = true;
+        m_page->ownPending = m_page->url();
         m_page->triggerAction(QWebEnginePage::Reload);
     }
     bool canGoBack() const override { return m_page->history()->canGoBack(); }
     void goBack() override {
         // Going back is asked: the page before may be one the view now refuses.
         m_page->htmlPending = false;
-        m_page->ownPending = false;
+        m_page->ownPending.clear();
         m_page->triggerAction(QWebEnginePage::Back);
     }
     void setScrollBarsShown(bool shown) override { m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, shown); }
