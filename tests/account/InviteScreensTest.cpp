@@ -189,13 +189,13 @@ TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
     ASSERT_EQ(web->htmls.size(), 1);
     const QString loaded = web->htmls.last();
     EXPECT_TRUE(web->htmlBases.last().isEmpty());
-    EXPECT_TRUE(loaded.contains("<p class=\"title\">Rules<br>") && loaded.contains("class=\"hidden\">Rules</span>")) << loaded.toStdString();
-    const QRegularExpression nonce("script-src 'nonce-([^']+)'");
+    EXPECT_TRUE(loaded.contains("<p class=\"title\"><p>Rules</p><br>") && loaded.contains("class=\"hidden\"><p>Rules</p></span>")) << loaded.toStdString();
+    const QRegularExpression nonce("script-src &#39;nonce-([^&]+)&#39;");
     const QRegularExpressionMatch match = nonce.match(loaded);
     ASSERT_TRUE(match.hasMatch());
     EXPECT_TRUE(loaded.contains(QString("<script nonce=\"%1\">").arg(match.captured(1))));
     EXPECT_FALSE(loaded.contains("onclick"));
-    EXPECT_FALSE(loaded.contains("script-src 'unsafe-inline"));
+    EXPECT_FALSE(loaded.contains("script-src &#39;unsafe-inline"));
     rules->showMore();
     EXPECT_EQ(web->scripts.last(), "showMore()");
     // A theme switch builds the page again, with a new nonce.
