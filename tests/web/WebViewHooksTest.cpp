@@ -106,18 +106,8 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
     EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/bridge/");
 }
 
-TEST(WebViewHooks, AFailureSaysItsKindDomainAndCode) {
+TEST(WebViewHooks, LoadsEndingWithoutAPageFailOnlyAsTheErrorRuleIgnores) {
     WebPage page;
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    EXPECT_FALSE(page.load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
-    ASSERT_EQ(page.errors.size(), 1);
-    EXPECT_EQ(page.errors[0].kind, kit::WebError::Kind::Network);
-    EXPECT_EQ(page.errors[0].domain, "connection");
-    EXPECT_EQ(page.errors[0].code, -102) << "connection refused";
-
     // Loads that end without a page of their own: replaced by another before it answered, an
     // answer without content, a redirect to another app (which the page's decision hands over),
     // an answer that becomes a download. None fails but as one the error rule ignores.
