@@ -265,12 +265,19 @@ SimReply simWebPage(const SimRequest& request) {
                            "<p><a id=\"plain\" href=\"http://pages.example/ai/\">A plain http page elsewhere</a></p>\n"
                            "<p><a id=\"file\" href=\"file:///etc/hostname\">A local file</a></p>\n"
                            "<p><a id=\"window\" href=\"/pages/bridge/\" target=\"_blank\">A new window</a></p>\n"
-                           "<p><a id=\"download\" href=\"/pages/download/report.txt\">A report to download</a></p>\n")));
+                           "<p><a id=\"download\" href=\"/pages/download/report.txt\">A report to download</a></p>\n"
+                           "<p><a id=\"picture\" href=\"/pages/download/code.png\" download=\"code.PNG\">A picture to save</a></p>\n"
+                           "<p><button id=\"open\" type=\"button\" onclick=\"window.open('/pages/bridge/?from=open')\">Open a window</button></p>\n")));
     }
     // A file the browser saves rather than shows.
     const QString downloads = QStringLiteral("/pages/download/");
-    if (path.startsWith(downloads) && path.size() > downloads.size() && !path.mid(downloads.size()).contains(QLatin1Char('/')))
+    if (path.startsWith(downloads) && path.size() > downloads.size() && !path.mid(downloads.size()).contains(QLatin1Char('/'))) {
+        // A picture (a 1 x 1 PNG) for names that end in ".png", a statement for the rest.
+        if (path.endsWith(QLatin1String(".png")))
+            return SimReply::raw(200, QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="),
+                                 "image/png");
         return SimReply::raw(200, QByteArrayLiteral("Account statement\nBalance: 1000.00 USD\n"), "application/octet-stream");
+    }
     return SimReply::raw(404, simPageShell(QStringLiteral("Page not found"), theme, lang, QStringLiteral("<h1>Page not found</h1>")).toUtf8(),
                          "text/html; charset=utf-8");
 }

@@ -9,6 +9,7 @@ namespace kit {
 class ProgressView;
 class ViewController;
 class WebView;
+struct WebError;
 } // namespace kit
 
 // What a web screen answers to its page's script messages.
@@ -50,6 +51,9 @@ bool loadThemedPage(kit::WebView* webView, const QString& baseUrl);
 // Shows a load's progress on `bar`: shown from the start of a navigation, full at its end and
 // then, 0.25 s later, empty and hidden; a failed navigation hides it at once.
 void bindProgress(kit::WebView* webView, kit::ProgressView* bar);
+// Load failures a web screen shows no error view for: a cancelled or replaced navigation, an
+// address of a scheme the page may not go to, and a load interrupted by becoming a download.
+bool isIgnoredLoadError(const kit::WebError& error);
 // The message that takes the user back to trading: "openTrade" under "nativeBridge", as the
 // body itself or as the "action" of a dictionary body.
 bool isOpenTrade(const QString& name, const QJsonValue& body);
