@@ -11,7 +11,7 @@
 //
 //   build/bench/bench_screen_open [--runs N] [--only TEXT]
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
-// a profile of one screen, e.g. under perf).
+// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below).
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/BVAppPresenters.h"
@@ -174,6 +174,31 @@ double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// With BV_SCREEN_OPEN_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
+// fifo:<control>,<ack>): perf records only from each tap to its screen's answers shown, so that a
+// profile holds the opens and none of the preparing between them.
+struct PerfControl {
+    FILE* control = nullptr;
+    FILE* ack = nullptr;
+    PerfControl() {
+        const QList<QByteArray> paths = qgetenv("BV_SCREEN_OPEN_PERF").split(',');
+        if (paths.size() != 2) return;
+        control = std::fopen(paths[0].constData(), "w");
+        ack = std::fopen(paths[1].constData(), "r");
+    }
+    void send(const char* command) {
+        if (!control || !ack) return;
+        std::fprintf(control, "%s\n", command);
+        std::fflush(control);
+        char reply[16];
+        (void)std::fgets(reply, sizeof reply, ack);
+    }
+};
+PerfControl& perfControl() {
+    static PerfControl control;
+    return control;
+}
+
 // One screen of the table: how to open it, which view is the screen, when its first answers show
 // and how to leave it again.
 struct Screen {
@@ -212,6 +237,7 @@ Timing measure(Screen& screen) {
     Timing t;
     paints->painted = false;
     paints->watched = [&screen]() -> QWidget* { return screen.view(); };
+    perfControl().send("enable");
     QElapsedTimer timer;
     timer.start();
     const double cpu = threadCpuMs();
@@ -234,6 +260,7 @@ Timing measure(Screen& screen) {
             t.answersCpu = std::max(shownCpu, t.frameCpu);
         }
     }
+    perfControl().send("disable");
     paints->watched = nullptr;
     if ((t.frame < 0 || t.answers < 0) && qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
         std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
