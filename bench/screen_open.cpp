@@ -11,7 +11,9 @@
 //
 //   build/bench/bench_screen_open [--runs N] [--only TEXT]
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
-// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below).
+// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below). BV_SCREEN_OPEN_DEBUG
+// prints each open and what a failed one found; BV_SCREEN_OPEN_REQUESTS each request's lines with
+// the time since the tap (which requests wait for others).
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/BVAppPresenters.h"
@@ -100,6 +102,7 @@ struct RequestCounter {
     }
 };
 RequestCounter requests;
+QElapsedTimer tapClock; // since the last timed open
 
 // Notes the paint events of the watched screen's views (the screen asked for by `watched`).
 class PaintWatch : public QObject {
@@ -240,6 +243,7 @@ Timing measure(Screen& screen) {
     perfControl().send("enable");
     QElapsedTimer timer;
     timer.start();
+    tapClock.start();
     const double cpu = threadCpuMs();
     screen.open();
     if (runUntil([&screen] { return paints->painted && screen.view(); }, kTimeoutMs)) {
@@ -511,7 +515,12 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     sys::DataFolder::setPath(data.path());
     kit::WebEngine::install();
-    BVConsole::setSink([](const QString& line) { requests.line(line); });
+    BVConsole::setSink([](const QString& line) {
+        requests.line(line);
+        // With BV_SCREEN_OPEN_REQUESTS: each request line with the time since the last tap.
+        if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_REQUESTS") && tapClock.isValid())
+            std::fprintf(stderr, "  %7.1f ms  %s\n", double(tapClock.nsecsElapsed()) / 1e6, qPrintable(line.left(160)));
+    });
 
     kit::Application& application = kit::Application::shared();
     BVAppDelegate::didFinishLaunching(application);
