@@ -256,7 +256,7 @@ SimDepositBook::Answer SimDepositBook::bankCheckout(const QString& userId, const
     return QJsonObject{{"orderinfo", orderInfo(**order)},
                        {"payinfo", QJsonObject{{"id", "1"}, {"pay_bankname", "Industrial Bank"}, {"pay_zhihangname", "Harbour branch"},
                                                {"pay_shoukuan", "Brisvale Payments Ltd"}, {"pay_zhanghao", "6222 0210 0112 3456"},
-                                               {"qrcode", ""}, {"channels", channels}}},
+                                               {"qrcode", m_state.httpOrigin() + "/pay/payee/qr.png"}, {"channels", channels}}},
                        {"channels", channels}};
 }
 

@@ -2,6 +2,8 @@
 #include "SimDepositBook.h"
 #include "SimRouter.h"
 
+#include <QFile>
+
 namespace {
 
 SimReply simDepositAnswer(const SimOrderBook::Answer& answer) {
@@ -38,9 +40,13 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits) {
 }
 
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits) {
-    // "/pay/<id>", "/pay/<id>/pay" (POST), "/pay/<id>/receipt.txt".
+    // "/pay/<id>", "/pay/<id>/pay" (POST), "/pay/<id>/receipt.txt", and the bank payee's QR picture.
     const QStringList parts = request.path.mid(5).split(QLatin1Char('/'));
     const QString id = parts.value(0);
+    if (request.path == QLatin1String("/pay/payee/qr.png") && request.method == "GET") {
+        QFile picture(QStringLiteral(":/sim/data/payee-qr.png"));
+        if (picture.open(QIODevice::ReadOnly)) return SimReply::raw(200, picture.readAll(), "image/png");
+    }
     if (parts.size() == 1 && request.method == "GET") return deposits.page(id);
     if (parts.size() == 2 && parts[1] == QLatin1String("pay") && request.method == "POST") {
         const auto paid = deposits.payFromPage(id);

@@ -161,8 +161,13 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
                 entry.amount = 20;
                 entry.description = QStringLiteral("Activity bonus");
                 entry.coupon = {{"id", QStringLiteral("5") + n}, {"name", "Welcome bonus"}, {"price", "20.00"}};
+                entry.ordersn = QStringLiteral("AB2026") + n;  // a bonus and a transfer have order numbers of their own
                 break;
-            case 6: entry.amount = 15.75; entry.description = QStringLiteral("Commission transfer"); break;
+            case 6:
+                entry.amount = 15.75;
+                entry.description = QStringLiteral("Commission transfer");
+                entry.ordersn = QStringLiteral("CT2026") + n;
+                break;
             default:
                 entry.amount = -200;
                 entry.description = QStringLiteral("Withdrawal");

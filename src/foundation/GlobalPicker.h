@@ -238,6 +238,8 @@ const QColor& noteGrey();
 const QColor& infoIconGrey();
 // The border of a market card.
 const QColor& cardBorderGrey();
+// The system's light grey: the fixed bar of the activity sheet.
+const QColor& systemLightGrey();
 
 // ---- Fills, backdrops and shadows
 // The dark tip bubble of the order form.
@@ -396,6 +398,10 @@ const QColor& highlightOrangeFill();
 const QColor& closingBannerEdge();
 // The faint red wash over the account-closing banner's card.
 const QColor& closingBannerTint();
+
+// ---- Messages
+// A message row while swiped open to its delete action.
+const kit::ColorPicker& themeMessageRowSwiped();
 
 // ---- Built documents: the pages the app writes itself (message, announcement and article details)
 // Their text.

@@ -3,6 +3,7 @@
 #include "account/login/BVCountryIndexBar.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginTopView.h"
+#include "account/login/BVVerifyPasswordView.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/device/AudioSession.h"
@@ -24,6 +25,7 @@
 #include <QPainterPath>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(LoginViews, EmailSuggestionsFollowWhatIsTypedAfterTheAt) {
@@ -150,6 +152,30 @@ TEST(LoginViews, TheResendCountdownRunsSixtySecondsOnTheClock) {
     row.startCountdownSubject.onNext({});
     time.scheduler->advanceBy(std::chrono::seconds(30));
     EXPECT_EQ(shown(), "30s");
+}
+
+// The rows' placeholders read lighter than what is typed: regular 14, the typed text semibold
+// (the password and code placeholders were drawn bold, like the typed text).
+TEST(LoginViews, PlaceholdersAreRegularFourteenAndTypedTextSemibold) {
+    struct Row {
+        const char* name;
+        std::function<std::pair<kit::View*, kit::TextField*>()> make;
+        double textSize;
+    };
+    const Row rows[] = {
+        {"account", [] { auto* v = new BVLoginPhoneNumberView; return std::pair<kit::View*, kit::TextField*>{v, v->textField()}; }, 14},
+        {"password", [] { auto* v = new BVVerifyPasswordView; return std::pair<kit::View*, kit::TextField*>{v, v->pwdTextField()}; }, 16},
+        {"code", [] { auto* v = new BVSecurityVerifyCodeView; return std::pair<kit::View*, kit::TextField*>{v, v->textField()}; }, 16},
+    };
+    for (const Row& row : rows) {
+        const auto [view, field] = row.make();
+        std::unique_ptr<kit::View> owner(view);
+        view->setFrame({0, 0, 335, 50});
+        view->layoutIfNeeded();
+        EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14))) << row.name;
+        field->setText(QStringLiteral("123456"));
+        EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(row.textSize), kit::FontWeight::Semibold)) << row.name;
+    }
 }
 
 // The header's still placeholder: up at first and after a playback failure (this machine decodes

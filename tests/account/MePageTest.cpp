@@ -4,6 +4,7 @@
 #include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountAdvertView.h"
 #include "base/advert/BVHomeBannerCell.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
@@ -423,6 +424,64 @@ TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
     adverts->closeButtonAction();
     settle();
     EXPECT_TRUE(closed);
+}
+
+// The advert card as drawn: the theme's placeholder until the picture comes, the picture clipped
+// to the carousel's round corners (12 on a phone, 16 on a tablet) and the close tab in its top
+// trailing corner, a white cross on the theme's tinted tab.
+TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
+    struct Case {
+        bool tablet;
+        int theme;
+    } cases[] = {{false, 0}, {false, 1}, {true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tablet ? "tablet" : "phone");
+        SCOPED_TRACE(c.theme);
+        window.setProfile(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        kit::Theme::setIndex(c.theme);
+        sys::UserDefaults::standard().removeObject(QStringLiteral("AccountAdvertmy-pic"));
+        auto* adverts = new BVAccountAdvertView;
+        screen->view()->addSubview(adverts);
+        const double width = screenWidth();
+        adverts->setFrame({0, 100, width, scaledToWidth(c.tablet ? 124 : 94)});
+        BVAdvertModel advert;
+        advert.id = QStringLiteral("my-pic");
+        advert.showNums = 1;
+        advert.adpic = QStringLiteral("http://127.0.0.1:9/advert.png");
+        adverts->configure({advert});
+        window.layoutIfNeeded();
+        // Until its picture comes the card shows the theme's placeholder.
+        for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>())
+            if (!cell->isHidden()) EXPECT_EQ(cell->imageView()->image().name(), c.theme == 0 ? "default_banner_lt" : "default_banner");
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 160, 0));
+        for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>()) cell->imageView()->setImage(kit::Image::fromImage(picture));
+        const QImage drawn = kit::renderView(adverts, 2);
+        const auto at = [&](double x, double y) { return drawn.pixelColor(int(x * 2), int(y * 2)); };
+        const double side = scaledToWidth(14), pagerHeight = scaledToWidth(c.tablet ? 110 : 80);
+        const QRectF pager(side, adverts->height() - side - pagerHeight, width - 2 * side, pagerHeight);
+        EXPECT_EQ(at(pager.center().x(), pager.center().y()).green(), 160) << "the picture fills the card";
+        // Just inside the bounding box at each free corner: outside the rounded shape.
+        for (const QPointF corner : {pager.topLeft() + QPointF(1, 1), pager.bottomLeft() + QPointF(1, -1), pager.bottomRight() + QPointF(-1, -1)})
+            EXPECT_LT(at(corner.x(), corner.y()).green(), 80) << corner.x() << "," << corner.y();
+        // The close tab: 16 across in the top trailing corner; its cross is white and thick enough
+        // to read, its tab tinted over the picture.
+        const QRectF close = adverts->closeButton()->frame();
+        EXPECT_NEAR(close.right(), pager.right(), 0.5);
+        EXPECT_NEAR(close.top(), pager.top(), 0.5);
+        EXPECT_NEAR(close.width(), scaledToWidth(16), 0.5);
+        int white = 0;
+        for (int y = int(close.top() * 2); y < int(close.bottom() * 2); ++y)
+            for (int x = int(close.left() * 2); x < int(close.right() * 2); ++x)
+                if (QColor c2 = drawn.pixelColor(x, y); c2.red() > 200 && c2.blue() > 200) ++white;
+        EXPECT_GT(white, int(close.width() * close.height() * 4 * 0.05)) << "the cross reads";
+        // The tab: white at 0.2 over the picture in the dark theme, black at 0.2 in the light one.
+        const QColor tab = at(close.left() + 1, close.top() + 1);
+        if (c.theme == 0) EXPECT_GT(tab.red(), 40);
+        else EXPECT_LT(tab.green(), 145);
+        delete adverts;
+    }
+    kit::Theme::setIndex(0);
 }
 
 // The eight headers' heights: fixed sums of their stacked parts, the real ones following whether

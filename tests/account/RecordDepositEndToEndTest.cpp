@@ -7,7 +7,7 @@
 #include "account/funds/BVFundsChangeRows.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
 #include "account/records/BVDepositRecordViewController.h"
-#include "account/records/BVRecordDetailRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "base/BVErrorView.h"
 #include "account/records/BVRecordScreens.h"
 #include "base/BVAlertView.h"
@@ -222,6 +222,14 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     EXPECT_EQ(broker.opened.last(), "bv://account/deposit/record/detail?a=" + next);
 }
 
+namespace {
+// The order number of a detail's copy row, "" before it shows.
+QString shownOrderNumber(BVDepositRecordDetailViewController* detail) {
+    auto* row = detail->cell<BVDepositRecordDetailCopyCell>(1);
+    return row ? row->valueLabel()->text() : QString();
+}
+} // namespace
+
 TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
     RecordBroker broker;
     QString credited;
@@ -231,9 +239,9 @@ TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
     auto* detail = new BVDepositRecordDetailViewController;
     detail->id = credited;
     broker.navigation->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
-    EXPECT_EQ(detail->orderIdView()->valueLabel()->text(), broker.server->deposits().order(credited)->ordersn);
-    EXPECT_NE(detail->rows()[3]->valueLabel()->text(), "--");  // paid: a completion time
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(detail) == broker.server->deposits().order(credited)->ordersn; }));
+    ASSERT_NE(detail->cell<BVDepositRecordDetailCell>(4), nullptr);
+    EXPECT_NE(detail->cell<BVDepositRecordDetailCell>(4)->valueLabel()->text(), "--");  // paid: a completion time
     broker.picture(QStringLiteral("deposit-detail-phone-dark"));
 
     auto* unknown = new BVDepositRecordDetailViewController;
@@ -257,20 +265,26 @@ TEST(RecordDepositEndToEnd, TheVoucherOpensFullScreenOrPreviewsAndTheCouponShows
     auto* bare = new BVDepositRecordDetailViewController;
     bare->id = plain;
     broker.navigation->pushViewController(bare, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !bare->orderIdView()->valueLabel()->text().isEmpty(); }));
-    EXPECT_TRUE(bare->voucherRow()->isHidden());
-    EXPECT_TRUE(bare->couponRow()->isHidden());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !shownOrderNumber(bare).isEmpty(); }));
+    EXPECT_EQ(bare->list().size(), 8);
+    EXPECT_EQ(bare->collectionView()->numberOfItems(0), 8);
+    ASSERT_NE(bare->cell<BVRecordDetailRowCell>(7), nullptr);
+    EXPECT_TRUE(bare->cell<BVRecordDetailRowCell>(7)->endsCard());
 
     auto* detail = new BVDepositRecordDetailViewController;
     detail->id = withVoucher;
     broker.navigation->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
-    BVRecordVoucherRow* voucher = detail->voucherRow();
-    ASSERT_FALSE(voucher->isHidden());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !shownOrderNumber(detail).isEmpty(); }));
+    ASSERT_EQ(detail->list().size(), 10);
+    BVDepositRecordDetailVoucherCell* voucher = detail->cell<BVDepositRecordDetailVoucherCell>(8);
+    ASSERT_NE(voucher, nullptr);
+    EXPECT_FALSE(voucher->endsCard());
     EXPECT_EQ(voucher->orderImg(), broker.server->state().httpOrigin() + "/pmsync/images/strategy/voucher.gif");
-    ASSERT_FALSE(detail->couponRow()->isHidden());
-    EXPECT_EQ(detail->couponRow()->idLabel()->text(), "ID:901");
-    EXPECT_EQ(detail->couponRow()->discountLabel()->text(), "+10");
+    auto* coupon = detail->cell<BVDepositRecordDetailCouponCell>(9);
+    ASSERT_NE(coupon, nullptr);
+    EXPECT_TRUE(coupon->endsCard());
+    EXPECT_EQ(coupon->idLabel()->text(), "ID:901");
+    EXPECT_EQ(coupon->valueLabel()->text(), "+10");
     broker.picture(QStringLiteral("deposit-detail-voucher-phone-dark"));
 
     // A tap opens the photo full screen; its close button closes it.

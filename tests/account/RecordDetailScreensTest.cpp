@@ -2,12 +2,11 @@
 // broker, the demo user signed in, in a window: the order's rows, a failure's reason, and the
 // error view for an order the server does not know. Then pictures of the three record pages and
 // a detail in several looks, to be looked at (not compared).
-#include "account/funds/BVFundsChangeRows.h"
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
 #include "account/records/BVDepositRecordOtherDetailViewController.h"
-#include "account/records/BVRecordDetailRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVRecordScreens.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/transactions/BVTransactionScreens.h"
@@ -15,10 +14,12 @@
 #include "base/BVErrorView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -26,6 +27,7 @@
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
 #include "simulator/SimDepositBook.h"
 #include "simulator/SimFundsLedger.h"
 #include "simulator/SimOrderBook.h"
@@ -90,11 +92,33 @@ struct DetailBroker {
     }
 };
 
+// The value of every row on screen, "<none>" for a row without one.
 template <typename Screen>
 QStringList shownValues(Screen* screen) {
     QStringList values;
-    for (BVFundsChangeDefaultView* row : screen->rows()) values << (row->isHidden() ? QStringLiteral("<hidden>") : row->valueLabel()->text());
+    for (int item = 0; item < screen->list().size(); ++item) {
+        auto* row = screen->template cell<BVRecordDetailRowCell>(item);
+        values << (row && row->valueLabel() ? row->valueLabel()->text() : QStringLiteral("<none>"));
+    }
     return values;
+}
+
+// The order number of the card's copy row, "" before it shows.
+template <typename Screen>
+QString shownOrderNumber(Screen* screen) {
+    auto* row = screen->template cell<BVDepositRecordDetailCopyCell>(1);
+    return row ? row->valueLabel()->text() : QString();
+}
+
+// Only the last row ends the card.
+template <typename Screen>
+void expectOneCard(Screen* screen) {
+    const int count = int(screen->list().size());
+    for (int item = 0; item < count; ++item) {
+        auto* row = screen->template cell<BVRecordDetailRowCell>(item);
+        ASSERT_NE(row, nullptr) << item;
+        EXPECT_EQ(row->endsCard(), item == count - 1) << item;
+    }
 }
 
 } // namespace
@@ -114,31 +138,36 @@ TEST(RecordDetailScreens, TheWithdrawalRouteShowsTheOrderItsFailureAndAnUnknownO
         auto* detail = broker.open<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail, order->id);
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->id, order->id);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
-        EXPECT_EQ(detail->orderIdView()->valueLabel()->text(), order->ordersn);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !shownOrderNumber(detail).isEmpty(); }));
+        EXPECT_EQ(shownOrderNumber(detail), order->ordersn);
         const QStringList values = shownValues(detail);
-        ASSERT_EQ(values.size(), 7);
+        ASSERT_EQ(values.size(), 8);
         EXPECT_TRUE(values[0].startsWith("$"));
         if (c.state != "-1") {
-            EXPECT_NE(values[3], "--");  // paid out or refused: when
+            EXPECT_NE(values[4], "--");  // paid out or refused: when
         }
-        EXPECT_EQ(values[4] != "--", c.paid);  // received and balance only once paid out
-        EXPECT_EQ(values[5] != "--", c.paid);
-        EXPECT_EQ(values[6], sys::localized(c.paid ? QStringLiteral("成功") : c.state == "2" ? QStringLiteral("失败") : QStringLiteral("已取消")));
+        EXPECT_EQ(values[5] != "--", c.paid);  // received and balance only once paid out
+        EXPECT_EQ(values[6] != "--", c.paid);
+        EXPECT_EQ(values[7], sys::localized(c.paid ? QStringLiteral("成功") : c.state == "2" ? QStringLiteral("失败") : QStringLiteral("已取消")));
+        expectOneCard(detail);
         // No logo address: the theme's placeholder circle stands before the wallet.
-        EXPECT_EQ(detail->typeRow()->showImageView()->image().name(),
-                  kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+        auto* type = detail->cell<BVDepositRecordDetailTypeCell>(2);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->showImageView()->image().name(), kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
         // A failure's reason stands under the state, in the same row.
-        EXPECT_EQ(!detail->stateRow()->remarkLabel()->isHidden(), c.reason);
-        if (c.reason) {
-            EXPECT_EQ(detail->stateRow()->remarkLabel()->text(), sys::localized(QStringLiteral("失败原因")) + ": " + order->remark);
+        auto* failure = detail->cell<BVDepositRecordDetailFailStateCell>(7);
+        EXPECT_EQ(failure != nullptr, c.reason);
+        if (failure) {
+            EXPECT_EQ(failure->remarkLabel()->text(), sys::localized(QStringLiteral("失败原因")) + ": " + order->remark);
+            EXPECT_GT(failure->frame().height(), detail->cell<BVRecordDetailRowCell>(6)->frame().height());
         }
         if (c.paid) broker.picture(QStringLiteral("withdrawal-detail-phone-dark"));
     }
     auto* unknown = broker.open<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail, QStringLiteral("no-such-order"));
     ASSERT_NE(unknown, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
-    EXPECT_TRUE(unknown->orderIdView()->valueLabel()->text().isEmpty());
+    EXPECT_TRUE(unknown->list().isEmpty());
+    EXPECT_EQ(unknown->collectionView()->numberOfItems(0), 0);
 }
 
 TEST(RecordDetailScreens, TheOtherFundsRouteShowsTheBonusOrTransferAndAnUnknownOneTheErrorView) {
@@ -150,13 +179,18 @@ TEST(RecordDetailScreens, TheOtherFundsRouteShowsTheBonusOrTransferAndAnUnknownO
         ASSERT_NE(entry, entries.end());
         auto* detail = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, entry->id);
         ASSERT_NE(detail, nullptr);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->rows()[0]->valueLabel()->text().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->list().isEmpty() && !shownValues(detail).first().isEmpty(); }));
         const QStringList values = shownValues(detail);
-        ASSERT_EQ(values.size(), 5);
+        ASSERT_EQ(values.size(), 6);
+        EXPECT_FALSE(entry->ordersn.isEmpty());
+        EXPECT_EQ(values[1], entry->ordersn);
         EXPECT_EQ(values[0], "$" + formattedDecimal(QString::number(entry->amount, 'f', 2), 2));
-        EXPECT_EQ(values[1], mark == "5" ? entry->description : sys::localized(QStringLiteral("佣金划转")));
-        EXPECT_EQ(values[4], sys::localized(QStringLiteral("成功")));
-        if (mark == "5") broker.picture(QStringLiteral("other-detail-phone-dark"));
+        EXPECT_EQ(values[2], mark == "5" ? entry->description : sys::localized(QStringLiteral("佣金划转")));
+        EXPECT_EQ(detail->cell<BVDepositRecordDetailTypeCell>(2)->showImageView()->image().name(),
+                  mark == "5" ? QStringLiteral("deposit_activity") : QStringLiteral("deposit_commission"));
+        EXPECT_EQ(values[5], sys::localized(QStringLiteral("成功")));
+        expectOneCard(detail);
+        broker.picture(QStringLiteral("other-detail-%1-phone-dark").arg(mark == "5" ? "bonus" : "transfer"));
     }
     auto* unknown = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, QStringLiteral("no-such-record"));
     ASSERT_NE(unknown, nullptr);
@@ -196,11 +230,51 @@ TEST(RecordDetailScreens, PicturesOfThePagesAndADetail) {
             auto* deposit = broker.open<BVDepositRecordDetailViewController>(BVScreenName::depositRecordDetail, voucherOrder);
             ASSERT_NE(deposit, nullptr);
             // The voucher's picture comes over the network: the placeholder is named, the picture is not.
-            bvtest::waitUntil([&] { return !deposit->voucherRow()->showImageView()->image().isNull() &&
-                                           deposit->voucherRow()->showImageView()->image().name().isEmpty(); });
+            bvtest::waitUntil([&] {
+                auto* voucher = deposit->cell<BVDepositRecordDetailVoucherCell>(8);
+                return voucher && !voucher->showImageView()->image().isNull() && voucher->showImageView()->image().name().isEmpty();
+            });
             broker.picture(QStringLiteral("deposit-detail-voucher-%1").arg(QString::fromLatin1(look.name)));
         }
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     kit::Theme::setIndex(theme);
+}
+
+// A pull shows the order again in the rows on screen: no row is made anew, each is configured
+// with the order's new state.
+TEST(RecordDetailScreens, APullReusesTheRowsAndConfiguresThemWithTheNewState) {
+    DetailBroker broker;
+    QString unpaid;
+    for (const SimDepositBook::Order& order : broker.server->deposits().orders(QStringLiteral("10086")))
+        if (order.state == QLatin1String("0") && unpaid.isEmpty()) unpaid = order.id;
+    ASSERT_FALSE(unpaid.isEmpty());
+    auto* detail = broker.open<BVDepositRecordDetailViewController>(BVScreenName::depositRecordDetail, unpaid);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !shownOrderNumber(detail).isEmpty(); }));
+    broker.window->layoutIfNeeded();
+    const QStringList before = shownValues(detail);
+    ASSERT_EQ(before.size(), detail->list().size());
+    EXPECT_EQ(before[4], "--");
+    EXPECT_EQ(before[5], "--");
+    EXPECT_EQ(before[7], sys::localized(QStringLiteral("待支付")));
+    const std::vector<kit::CollectionViewCell*> shown = detail->collectionView()->visibleCells();
+    const int made = detail->collectionView()->cellsCreated();
+
+    ASSERT_TRUE(broker.server->deposits().payFromPage(unpaid).has_value());
+    detail->viewModel().baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        const QStringList values = shownValues(detail);
+        return values.size() > 7 && values[7] == sys::localized(QStringLiteral("成功"));
+    }));
+    broker.window->layoutIfNeeded();
+    const QStringList after = shownValues(detail);
+    EXPECT_NE(after[4], "--");  // completed now
+    EXPECT_NE(after[5], "--");
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(detail->cell<BVDepositRecordDetailStateCell>(7)->valueLabel()->textColor(), GlobalPicker::profitGreen());
+    EXPECT_EQ(detail->collectionView()->cellsCreated(), made);
+    std::vector<kit::CollectionViewCell*> again = detail->collectionView()->visibleCells();
+    EXPECT_TRUE(std::ranges::is_permutation(again, shown));
+    expectOneCard(detail);
 }

@@ -4,7 +4,7 @@
 #include "support/VirtualTime.h"
 
 #include "account/records/BVDepositRecordDetailViewModel.h"
-#include "account/records/BVRecordDetailRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
@@ -79,13 +79,16 @@ TEST(RecordDetailRows, TheHeadShowsTheConvertedAmountOverTheDollarsInAnyState) {
     pending.countRate = "7.2";
     pending.currencySymbol = "¥";
     EXPECT_EQ(BVDepositRecordDetailViewModel::convertedAmountText(pending), "¥720.00");
-    BVRecordAmountRow head;
-    struct Case { const char* price; const char* dollars; };
-    for (const Case& c : {Case{"100", "($100.00)"}, Case{"1234.5", "($1,234.50)"}, Case{"abc", "($)"}}) {
-        head.configure(QStringLiteral("¥720.00"), QString::fromLatin1(c.price), QColor(Qt::green));
+    BVDepositRecordAmountCell head;
+    head.configure(pending);
+    EXPECT_EQ(head.valueLabel()->text(), "¥720.00");
+    struct Case { const char* price; const char* value; const char* dollars; };
+    for (const Case& c : {Case{"100", "¥720.00", "($100.00)"}, Case{"1234.5", "¥8,888.40", "($1,234.50)"}, Case{"abc", "¥0.00", "($)"}}) {
+        pending.price = c.price;
+        head.configure(pending);
+        EXPECT_EQ(head.valueLabel()->text(), c.value) << c.price;
         EXPECT_EQ(head.subValueLabel()->text(), c.dollars) << c.price;
     }
-    EXPECT_EQ(head.valueLabel()->text(), "¥720.00");
     BVWithdrawalRecordModel payout;
     payout.status = "2";
     payout.currencySymbol = "$";

@@ -4,6 +4,7 @@
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/funds/BVFundsChangeRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"
 #include "account/records/BVRecordScreens.h"
@@ -202,7 +203,11 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     auto* preview = qobject_cast<BVWithdrawalRecordDetailViewController*>(menu->previewController());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->id, next);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !preview->orderIdView()->valueLabel()->text().isEmpty(); }));
-    EXPECT_EQ(preview->orderIdView()->valueLabel()->text(), broker.server->withdrawals().order(next)->ordersn);
+    const auto shownNumber = [&] {
+        auto* row = preview->cell<BVDepositRecordDetailCopyCell>(1);
+        return row ? row->valueLabel()->text() : QString();
+    };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !shownNumber().isEmpty(); }));
+    EXPECT_EQ(shownNumber(), broker.server->withdrawals().order(next)->ordersn);
     broker.picture(QStringLiteral("withdrawal-preview-phone-dark"));
 }

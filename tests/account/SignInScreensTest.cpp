@@ -12,6 +12,11 @@
 #include "account/register/BVRegisterCodeViewController.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
 #include "account/register/BVRegisterViewController.h"
+#include "account/register/BVResetPasswordViewController.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVResetPasswordView.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -32,6 +37,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/DeviceProfile.h"
 #include "kit/window/Keyboard.h"
 #include "kit/window/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
@@ -49,11 +55,13 @@
 #include <cmath>
 #include "sys/NotificationCenter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +127,12 @@ protected:
         window->layoutIfNeeded();
         bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
     }
+};
+
+// A screen of a table's row and a tap on one of its views.
+struct BVSignInTestTap {
+    kit::ViewController* screen;
+    std::function<void(kit::View*)> tap;
 };
 
 } // namespace
@@ -250,6 +264,8 @@ TEST_F(SignInScreens, TheReferralFoldOutOpensAndClosesWithItsArrow) {
     EXPECT_EQ(select->title(), sys::localized(QStringLiteral("推荐码(选填)")));
     EXPECT_FALSE(arrow->image().isNull());
     EXPECT_GT(arrow->convertRect(arrow->bounds(), nullptr).left(), select->convertRect(select->bounds(), nullptr).right());
+    // The referral placeholder reads lighter than a typed code: regular 14, the code semibold.
+    EXPECT_EQ(registration->referralField()->shownFont(), appFont(scaledToWidth(14)));
     const struct {
         double box;
         double turns;  // half turns from the start
@@ -441,4 +457,167 @@ TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return successes == 1; }));
     EXPECT_TRUE(signedIn());
     EXPECT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
+}
+
+// Return through every sign-in, registration and code step (and the password steps of a change), typed as a keyboard types it (into the
+// field that has the focus), on a short phone: each field being edited lies above the keyboard;
+// Return in an earlier field moves to the next; in the step's last field it ends the editing and
+// presses the step's button. A referral field folded away is skipped.
+TEST_F(SignInScreens, ReturnMovesThroughEachStepsFieldsAndPressesItsButtonAfterTheLast) {
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::phoneCompact());
+    kit::KeyboardManager& manager = kit::KeyboardManager::shared();
+    manager.setEnabled(true);  // as the app starts it
+    manager.setToolbarEnabled(true);
+    struct Step {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        std::function<QList<kit::TextField*>(kit::ViewController*)> fields;  // in the order Return visits them
+        std::function<kit::Button*(kit::ViewController*)> button;
+        QStringList typed;
+        std::function<void(BVSignInTestTap)> prepare = {};  // before the first field
+        bool opensPasswordStep = false;
+    };
+    const auto registration = [] { return new BVRegisterViewController; };
+    const QString mail = QStringLiteral("new.trader@brisvale.example");
+    const Step steps[] = {
+        {"account", [] { return new BVLoginViewController; },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVLoginViewController*>(s)->phoneNumberView()->textField()}; },
+         [](kit::ViewController* s) { return static_cast<BVLoginViewController*>(s)->loginButton(); }, {"demo@brisvale.example"}, {}, true},
+        {"password",
+         [] {
+             auto* s = new BVLoginPasswordViewController;
+             s->type = BVLoginType::email;
+             s->account = QStringLiteral("demo@brisvale.example");
+             return s;
+         },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVLoginPasswordViewController*>(s)->verifyView()->pwdTextField()}; },
+         [](kit::ViewController* s) { return static_cast<BVLoginPasswordViewController*>(s)->nextButton(); }, {"Demo1234!"}},
+        {"two-step code",
+         [] {
+             auto* s = new BVLoginCodeViewController;
+             s->loginInfoModel.account = QStringLiteral("twostep@brisvale.example");
+             return s;
+         },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVLoginCodeViewController*>(s)->views().verifyView->textField()}; },
+         [](kit::ViewController* s) { return static_cast<BVLoginCodeViewController*>(s)->views().nextButton; }, {"123"}},
+        {"registration, referral folded", registration,
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVRegisterViewController*>(s)->phoneNumberView()->textField()}; },
+         [](kit::ViewController* s) { return static_cast<BVRegisterViewController*>(s)->nextButton(); }, {mail}},
+        {"registration, referral open", registration,
+         [](kit::ViewController* s) {
+             auto* r = static_cast<BVRegisterViewController*>(s);
+             return QList<kit::TextField*>{r->phoneNumberView()->textField(), r->referralField()};
+         },
+         [](kit::ViewController* s) { return static_cast<BVRegisterViewController*>(s)->nextButton(); }, {mail, "ABC123"},
+         [](BVSignInTestTap t) { t.tap(static_cast<BVRegisterViewController*>(t.screen)->selectButton()); }},
+        {"registration code",
+         [mail] {
+             auto* s = new BVRegisterCodeViewController;
+             s->handOver.account = mail;
+             return s;
+         },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVRegisterCodeViewController*>(s)->views().verifyView->textField()}; },
+         [](kit::ViewController* s) { return static_cast<BVRegisterCodeViewController*>(s)->views().nextButton; }, {"123"}},
+        {"recovery code",
+         [mail] {
+             auto* s = new BVForgotPasswordEmailCodeViewController;
+             s->account = mail;
+             return s;
+         },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVForgotPasswordCodeViewController*>(s)->views().verifyView->textField()}; },
+         [](kit::ViewController* s) { return static_cast<BVForgotPasswordCodeViewController*>(s)->views().nextButton; }, {"123"}},
+        {"new account's password", [] { return new BVRegisterSetPasswordVC; },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVRegisterSetPasswordVC*>(s)->passwordView()->pwdTextField()}; },
+         [](kit::ViewController* s) { return static_cast<BVRegisterSetPasswordVC*>(s)->nextButton(); }, {"Trader1234!"}},
+        {"reset password", [] { return new BVResetPasswordViewController; },
+         [](kit::ViewController* s) {
+             auto* r = static_cast<BVResetPasswordViewController*>(s);
+             return QList<kit::TextField*>{r->resetView()->pwdTextField(), r->verifyView()->pwdTextField()};
+         },
+         [](kit::ViewController* s) { return static_cast<BVResetPasswordViewController*>(s)->nextButton(); }, {"Trader1234!", "Trader1234!"}},
+        {"current password before a change", [] { return new BVChangeVerifyPasswordViewController; },
+         [](kit::ViewController* s) { return QList<kit::TextField*>{static_cast<BVChangeVerifyPasswordViewController*>(s)->verifyView()->pwdTextField()}; },
+         [](kit::ViewController* s) { return static_cast<BVChangeVerifyPasswordViewController*>(s)->nextButton(); }, {"Demo1234!"}},
+        {"changed password", [] { return new BVChangePasswordViewController; },
+         [](kit::ViewController* s) {
+             auto* c = static_cast<BVChangePasswordViewController*>(s);
+             return QList<kit::TextField*>{c->resetView()->pwdTextField(), c->verifyView()->pwdTextField()};
+         },
+         [](kit::ViewController* s) { return static_cast<BVChangePasswordViewController*>(s)->nextButton(); }, {"Trader1234!", "Trader1234!"}},
+    };
+    // A click as the window system delivers it, to the editor under the pointer, which takes the focus.
+    const auto click = [this](kit::TextField* field) {
+        window->layoutIfNeeded();
+        QTest::mouseClick(field->lineEdit(), Qt::LeftButton, Qt::NoModifier, field->lineEdit()->rect().center());
+        time.settle(400);
+        window->layoutIfNeeded();
+    };
+    const auto pressReturn = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Return);
+        time.settle(400);
+        window->layoutIfNeeded();
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        auto* navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        kit::ViewController* screen = step.make();
+        navigation->pushViewController(screen, false);
+        time.settle(600);
+        window->layoutIfNeeded();
+        if (step.prepare) {
+            step.prepare({screen, [this](kit::View* v) { tapOn(v); }});
+            time.settle(600);
+            window->layoutIfNeeded();
+        }
+        const QList<kit::TextField*> fields = step.fields(screen);
+        kit::Button* button = step.button(screen);
+        int presses = 0;
+        rx::DisposeBag pressesBag;
+        pressesBag.insert(button->tap().subscribe([&presses](const rx::Unit&) { ++presses; }));
+
+        click(fields.first());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            kit::TextField* field = fields[i];
+            ASSERT_TRUE(field->isFirstResponder()) << i;
+            ASSERT_EQ(QApplication::focusWidget(), field->lineEdit()) << i;
+            ASSERT_TRUE(kit::Keyboard::isVisible(window.get())) << i;
+            EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(window.get()).top() + 0.5) << i;
+            if (i + 1 == fields.size() && i == 0) {
+                // An empty step: Return ends the editing and leaves the disabled button alone.
+                if (!button->isEnabled()) {
+                    pressReturn();
+                    EXPECT_FALSE(kit::Keyboard::isVisible(window.get()));
+                    EXPECT_EQ(presses, 0);
+                    click(field);
+                    ASSERT_TRUE(field->isFirstResponder());
+                }
+            }
+            QTest::keyClicks(QApplication::focusWidget(), step.typed.at(i));
+            time.settle(400);
+            window->layoutIfNeeded();
+            if (i + 1 == fields.size()) {
+                ASSERT_TRUE(bvtest::waitUntil([&] { return button->isEnabled(); }));
+            }
+            pressReturn();
+            if (i + 1 < fields.size()) {
+                EXPECT_EQ(presses, 0) << "an earlier field moves on, it does not press";
+            }
+        }
+        EXPECT_EQ(presses, 1);
+        EXPECT_FALSE(kit::Keyboard::isVisible(window.get()));
+        if (step.opensPasswordStep) {
+            // The e-mail goes on to the password step as a tap on "Next" does.
+            EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVLoginPasswordViewController*>(navigation->topViewController()) != nullptr; }));
+        }
+        pressesBag = rx::DisposeBag();
+        kit::KeyboardManager::resignFirstResponder();
+        BVProgressHUD::hide();
+        time.settle(1000);
+    }
+    manager.setToolbarEnabled(false);
+    manager.setEnabled(false);
 }

@@ -6,7 +6,7 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionScreens.h"
 #include "base/BVAlertView.h"
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
@@ -54,6 +54,8 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
             opened << url.toString();
             return true;
         });
+    const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                        : bvtest::dataFolder() + QStringLiteral("/shots");
     const auto tapOn = [&](kit::View* view) {
         window->layoutIfNeeded();
         bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
@@ -71,7 +73,7 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     EXPECT_TRUE(std::ranges::any_of(page->dataList(), [](const BVTransactionRecordModel& r) { return r.typeName != QLatin1String("1"); }));
     time.settle(400);
     window->layoutIfNeeded();
-    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), bvtest::dataFolder() + QStringLiteral("/shots/transactions-phone-dark.png")));
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shots + QStringLiteral("/transactions-phone-dark.png")));
 
     // Profit and loss only, by taps on the order panel.
     tapOn(page->buttonView()->orderButton());
@@ -96,7 +98,7 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->breedFilter()->rows().isEmpty(); }));
     EXPECT_EQ(page->breedFilter()->rows().first().prono, "EURUSD");
     window->layoutIfNeeded();
-    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), bvtest::dataFolder() + QStringLiteral("/shots/transactions-breed-phone-dark.png")));
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shots + QStringLiteral("/transactions-breed-phone-dark.png")));
     tapOn(page->breedFilter()->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !page->dataList().isEmpty() && std::ranges::all_of(page->dataList(), [](const BVTransactionRecordModel& r) {

@@ -8,8 +8,11 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionRecordViewModel.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "kit/control/Button.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -197,4 +200,40 @@ TEST(TransactionRecordCells, CellHeightSignColourAndRoute) {
         EXPECT_EQ(BVTransactionRecordViewController::recordRoute(record), r.route) << r.type << r.closed;
     }
     EXPECT_EQ(BVTransactionRecordViewController::recordRoute(BVTransactionRecordModel()), "");
+}
+
+// The bar reads date range, order kinds, instrument from the leading edge, mirrored in a
+// right-to-left language, and each button asks for its own panel.
+TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
+    struct Asked : BVTransactionDetailFilterButtonDelegate {
+        QStringList panels;
+        void timeButtonTapped(bool) override { panels << "time"; }
+        void orderButtonTapped(bool) override { panels << "order"; }
+        void breedButtonTapped(bool) override { panels << "breed"; }
+    };
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        bvtest::VirtualTime time;
+        Asked asked;
+        BVTransactionDetailFilterButtonView bar;
+        bar.delegate = &asked;
+        const double width = screenWidth();
+        bar.setFrame({0, 0, width, 44});
+        bar.layoutIfNeeded();
+        const QList<kit::Button*> reading{bar.timeButton(), bar.orderButton(), bar.breedButton()};
+        for (int i = 0; i + 1 < reading.size(); ++i) {
+            const QRectF a = reading[i]->frame(), b = reading[i + 1]->frame();
+            EXPECT_TRUE(rtl ? a.left() > b.left() : a.left() < b.left()) << i;
+        }
+        EXPECT_NEAR(rtl ? width - bar.timeButton()->frame().right() : bar.timeButton()->frame().left(), scaledToWidth(24), 1);
+        EXPECT_NEAR(bar.orderButton()->frame().center().x(), width / 2, 1);
+        for (kit::Button* button : reading) {
+            button->sendActions(kit::ControlEvent::TouchUpInside);
+            time.scheduler->advanceBy(std::chrono::milliseconds(600));
+        }
+        EXPECT_EQ(asked.panels, QStringList({"time", "order", "breed"}));
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -2,6 +2,7 @@
 // an amount typed, one withdrawal sent with its exact values, the records opened and the bill
 // lowered; a dropped answer is not sent again and says so; the customer-service link.
 #include "account/withdraw/BVWithdrawFundsViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -31,6 +32,7 @@
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -230,6 +232,26 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
                 return methods && methods->rows().size() == 3;
             }));
             save(w, "methods");
+            // The bank and the outside wallet's account forms, as the e-mail step opens them.
+            const QJsonArray kinds = w.server->withdrawals().methodTypes(QStringLiteral("10102"));
+            for (const char* type : {"bank", "outside"}) {
+                QJsonObject kind;
+                for (const QJsonValue& k : kinds) {
+                    const QString wallet = k.toObject().value(QStringLiteral("wallet_type")).toString();
+                    if (QLatin1String(type) == "bank" ? wallet == "bank" : (wallet != "bank" && wallet != "usdt")) kind = k.toObject();
+                }
+                ASSERT_FALSE(kind.isEmpty()) << type;
+                BVCodeCredentials credential;
+                credential.credentials = QStringLiteral("picture");
+                pushWithdrawalForm(w.navigation->topViewController(), BVWithdrawalManagerModel(sys::JSON(kind)), std::nullopt, credential);
+                ASSERT_TRUE(bvtest::waitUntil([&] {
+                    auto* form = qobject_cast<BVWithdrawalFormViewController*>(w.navigation->topViewController());
+                    return form && !form->rowViews().isEmpty();
+                }));
+                save(w, QLatin1String(type) == "bank" ? "form-bank" : "form-outside");
+                w.navigation->popViewController(false);
+                w.time.settle(300);
+            }
         }
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));

@@ -83,6 +83,19 @@ struct ActivityBroker {
         const QString userId = server->state().userIdForToken(*token).value_or(QString());
         BVAppStores::session().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
     }
+    // A finger from `fromX` to `toX` across the middle of the screen, one step a frame, held still
+    // before letting go.
+    void drag(double fromX, double toX) {
+        const double y = 400, step = (toX - fromX) / 12;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {fromX, y});
+        for (int i = 1; i <= 12; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {fromX + step * i, y});
+        }
+        time.settle(200);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {toX, y});
+        time.settle(1000);
+    }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
         bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
@@ -179,4 +192,31 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     used->viewModel().reloadTrigger.onNext(rx::Unit());
     broker.time.settle(300);
     EXPECT_EQ(used->list().size(), 3);
+}
+
+// A swipe from the leading edge goes back only while the first page shows: the used and expired
+// pages keep the screen, by title tap or by swiping the pages, and the first page lets it go again.
+TEST(ActivityEndToEnd, MyVouchersSwipeBackOnlyFromTheFirstPage) {
+    ActivityBroker broker;
+    broker.signIn();
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    const auto onTop = [&] { return broker.navigation->topViewController() == screen; };
+    // From the used page a drag from the edge pages back to the first page instead.
+    screen->selectPage(1);
+    broker.drag(4, 320);
+    EXPECT_TRUE(onTop()) << "the used page";
+    EXPECT_EQ(screen->selectedIndex(), 0);
+    // Swiping the pages on to the expired one: no way back from its edge either.
+    broker.drag(300, 40);
+    broker.drag(300, 40);
+    EXPECT_EQ(screen->selectedIndex(), 2);
+    broker.drag(4, 320);
+    EXPECT_TRUE(onTop()) << "the expired page";
+    broker.tapOn(screen->titleButtons().at(0));
+    EXPECT_EQ(screen->selectedIndex(), 0);
+    broker.drag(4, 320);
+    EXPECT_FALSE(onTop()) << "the usable page";
+    EXPECT_EQ(broker.navigation->viewControllers().size(), 1u);
 }

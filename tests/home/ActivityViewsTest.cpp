@@ -14,6 +14,16 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailTable.h"
+#include "home/activities/ImmobileIndicatorView.h"
+#include "home/vouchers/BVCouponCardCell.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "support/WindowTest.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewLayout.h"
 #include "kit/control/Button.h"
@@ -22,6 +32,8 @@
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(PassThroughTags, OnlyShownTappableTagsTakeTouches) {
@@ -169,6 +181,108 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+// A sheet that shows its indicator, the activity sheet's fixed bar.
+class FixedBarSheet : public kit::ViewController, public BVPanModalPresentable {
+public:
+    bool showsIndicator() const override { return true; }
+    kit::View* customIndicator() const override { return m_activity.customIndicator(); }
+    BVPanModalFormHeight shortForm() const override { return BVPanModalFormHeight::content(300); }
+    BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(300); }
+
+private:
+    BVActivityDetailModeViewController m_activity;
+};
+using ActivitySheetIndicator = bvtest::WindowTest;
+} // namespace
+
+// The activity sheet hands out a new fixed bar each time it is asked (and shows none itself); a
+// sheet that shows it centres it 45 × 8 above its top edge, grey with round ends, and a pull
+// changes nothing of it.
+TEST_F(ActivitySheetIndicator, ANewFixedBarEachTimeThatKeepsItsShape) {
+    BVActivityDetailModeViewController activity;
+    EXPECT_FALSE(activity.showsIndicator());
+    std::unique_ptr<kit::View> first(activity.customIndicator()), second(activity.customIndicator());
+    ASSERT_NE(dynamic_cast<ImmobileIndicatorView*>(first.get()), nullptr);
+    EXPECT_NE(first.get(), second.get());
+
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* sheet = new FixedBarSheet;
+    presentPanModal(root, sheet);
+    run();
+    BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+    ASSERT_NE(controller, nullptr);
+    auto* bar = qobject_cast<ImmobileIndicatorView*>(controller->indicatorView());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->frame().size(), QSizeF(45, 8));
+    EXPECT_DOUBLE_EQ(bar->frame().center().x(), 375 / 2.0);
+    EXPECT_LT(bar->frame().bottom(), controller->sheetY());
+    const auto line = [&] { return std::make_tuple(bar->lineView()->frame(), bar->lineView()->backgroundColor(), bar->lineView()->cornerRadius()); };
+    EXPECT_EQ(line(), std::make_tuple(QRectF(0, 0, 45, 8), GlobalPicker::systemLightGrey(), 4.0));
+    bar->apply(BVPanIndicatorState::pullDown);
+    EXPECT_EQ(line(), std::make_tuple(QRectF(0, 0, 45, 8), GlobalPicker::systemLightGrey(), 4.0));
+    dismissPanModal(sheet, false);
+    run();
+}
+
+// The voucher card's picture keeps its drawn shape on every width: on a tablet the dashed line and
+// its notches stay over the identifier column (117 from the trailing edge) and the corners stay
+// round, only the plain middle widens; right to left the picture mirrors with its column.
+TEST(VoucherCards, ThePictureKeepsItsColumnAndCornersOnEveryWidth) {
+    struct Case {
+        bool tablet;
+        const char* language;
+    } cases[] = {{false, "en"}, {true, "en"}, {true, "ar"}};
+    kit::Theme::setIndex(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tablet ? "tablet" : "phone");
+        SCOPED_TRACE(c.language);
+        kit::Window window(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        BVLanguageManager::shared().setLanguage(QLatin1String(c.language));
+        BVPendingCouponCell cell;
+        const double width = screenWidth() - scaledToWidth(32), height = scaledToWidth(101);
+        cell.setFrame({0, 0, width, height});
+        cell.layoutIfNeeded();
+        ASSERT_EQ(cell.backgroundView()->frame().size(), QSizeF(width, height));
+        const QImage drawn = kit::renderView(cell.backgroundView(), 1).convertToFormat(QImage::Format_ARGB32);
+        // The picture at the card's height and its own proportions.
+        const kit::Image& picture = cell.backgroundView()->image();
+        const double s = height / picture.size().height();
+        QImage natural(int(std::round(picture.size().width() * s)), int(height), QImage::Format_ARGB32);
+        natural.fill(Qt::transparent);
+        {
+            QPainter painter(&natural);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.draw(painter, QRectF(0, 0, natural.width(), natural.height()));
+        }
+        const bool rtl = QLatin1String(c.language) == QLatin1String("ar");
+        const auto same = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8 &&
+                   std::abs(a.alpha() - b.alpha()) <= 8;
+        };
+        // The trailing column (dashed line, notches, corners) and the leading corners as drawn.
+        int differing = 0, compared = 0;
+        for (int y : {1, int(height * 0.25), int(height / 2), int(height) - 2})
+            for (int d = 1; d < int(BVCouponCardBackground::trailingCap * s) - 1; ++d) {
+                const int x = rtl ? d - 1 : drawn.width() - d;
+                differing += !same(drawn.pixelColor(x, y), natural.pixelColor(natural.width() - d, y));
+                ++compared;
+            }
+        for (int y : {1, int(height / 2), int(height) - 2})
+            for (int d = 0; d < int(BVCouponCardBackground::leadingCap * s) - 1; ++d) {
+                const int x = rtl ? drawn.width() - 1 - d : d;
+                differing += !same(drawn.pixelColor(x, y), natural.pixelColor(d, y));
+                ++compared;
+            }
+        EXPECT_LE(differing, compared / 50) << "of " << compared;
+        // The widened middle is the picture's plain card.
+        EXPECT_TRUE(same(drawn.pixelColor(drawn.width() / 2, int(height / 2)), natural.pixelColor(int(40 * s), int(height / 2))));
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(0);
 }
 
 #include "ActivityViewsTest.moc"

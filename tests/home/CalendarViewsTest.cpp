@@ -1,6 +1,9 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
 #include "base/LineChartView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
@@ -8,9 +11,17 @@
 #include "home/calendar/BVHomeCalendarModel.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/window/Window.h"
+#include "rx/BehaviorRelay.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
 #include "kit/control/Button.h"
 #include "sys/Localization.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +134,83 @@ TEST(CalendarViews, DetailTextKeepsTheWordsOfItsLinks) {
         {"<a class=\"x\" href=\"bv://calendar/detail?a=1\">previous</a>", "previous"},
     };
     for (const Case& c : cases) EXPECT_EQ(calendarDetailContent(QString::fromUtf8(c.content)), QString::fromUtf8(c.shown)) << c.content;
+}
+
+// A release row is as high as its wrapped title makes it, with the tag as wide as the language
+// writes it: a long title never runs into the figures, in German (a wide "small effect" tag) and
+// in Arabic, on a phone and on a tablet.
+TEST(CalendarViews, ReleaseRowsGrowWithTheirTitleInEveryLanguage) {
+    const QString german = QStringLiteral(
+        "Vorläufiger harmonisierter Verbraucherpreisindex der Eurozone ohne Energie, Nahrungsmittel, Alkohol und Tabak im Jahresvergleich");
+    const QString arabic = QStringLiteral(
+        "مؤشر أسعار المستهلكين المنسق الأولي لمنطقة اليورو باستثناء الطاقة والغذاء والكحول والتبغ على أساس سنوي مع التعديل الموسمي");
+    struct Case {
+        const char* language;
+        QString title;
+        bool tablet;
+    } cases[] = {{"de", german, false}, {"ar", arabic, false}, {"de", german, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        kit::Window window(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        window.setLanguage(QLatin1String(c.language));
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        const QJsonArray rows{QJsonObject{{"id", 1}, {"title", "CPI"}, {"direction", "up"}, {"currencyName", "EUR"}, {"actual", "1.2%"}},
+                              QJsonObject{{"id", 2}, {"title", c.title}, {"direction", "slight"}, {"actual", "2.9%"}},
+                              QJsonObject{{"id", 3}, {"title", c.title}}};
+        requests->answers.insert_or_assign(bvtest::Endpoint("app.flash_news/finance"), sys::JSON(QJsonObject{{"list", rows}}));
+        rx::BehaviorRelay<QSet<QString>> reminders{{}};
+        auto* screen = new BVCalendarDataViewController;
+        screen->setViewModel(std::make_shared<BVCalendarDataViewModel>(
+            BVCalendarDayListViewModel::Services{requests, reminders.asObservable(), QTimeZone::utc()}));
+        screen->currentDate.emplace(QDateTime(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::utc()));
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            return screen->list().size() == 3;
+        }));
+        const auto rowsFitTheirTitles = [&] {
+            window.layoutIfNeeded();
+            kit::CollectionView* list = screen->collectionView();
+            list->layoutIfNeeded();
+            double heights[3] = {};
+            for (int i = 0; i < 3; ++i) {
+                auto* cell = qobject_cast<BVCalendarDataCell*>(list->cellForItem(kit::IndexPath::forItem(i, 0)));
+                ASSERT_NE(cell, nullptr) << i;
+                const QRectF title = cell->titleLabel()->frame();
+                EXPECT_GE(title.height() + 0.5, wrappedTextHeight(cell->titleLabel()->text(), cell->titleLabel()->font(), title.width())) << i;
+                EXPECT_LE(title.bottom(), cell->previousLabel()->frame().top() + 0.5) << i;
+                EXPECT_NEAR(cell->frame().width(), list->bounds().width() - scaledToWidth(28), 0.5) << i;
+                EXPECT_NEAR(cell->frame().height(), scaledToWidth(94) + title.height(), 1) << i;
+                heights[i] = cell->frame().height();
+            }
+            // The long titles take several lines; the one beside the tag wraps before it.
+            EXPECT_GE(heights[1], heights[0] + scaledToWidth(20));
+            EXPECT_GE(heights[1], heights[2]);
+        };
+        rowsFitTheirTitles();
+        if (c.tablet) {
+            // Turned, the rows on screen take the new width and are measured again.
+            window.setProfile(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+            rowsFitTheirTitles();
+        }
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The event and holiday lists' rows are one fixed size each, the list's width less its insets.
+TEST(CalendarViews, EventAndHolidayRowsTakeTheirFixedHeights) {
+    kit::Window window(kit::DeviceProfile::phone());
+    kit::CollectionView list(std::make_unique<kit::CollectionViewFlowLayout>());
+    list.setFrame({0, 0, 375, 600});
+    BVCalendarEventViewController events;
+    BVCalendarHolidayViewController holidays;
+    struct Case {
+        BVCalendarDayListScreenCore* screen;
+        double height;
+    } cases[] = {{&events, 66}, {&holidays, 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.screen->sizeForItem(&list, nullptr, kit::IndexPath::forItem(0, 0)), QSizeF(375 - scaledToWidth(28), scaledToWidth(c.height)))
+            << c.height;
 }

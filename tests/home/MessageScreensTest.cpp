@@ -6,6 +6,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "kit/Label.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
@@ -16,11 +17,14 @@
 #include "home/messages/BVMessageViewController.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "home/messages/BVNoticeViewController.h"
+#include "base/ScreenMetrics.h"
 #include "home/messages/BVNotificationSettingViewController.h"
 #include "kit/control/Switch.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -221,6 +225,112 @@ TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitch
     broker.window->layoutIfNeeded();
     ASSERT_NE(rowAt(8, 0), nullptr);
     EXPECT_FALSE(rowAt(8, 0)->stateSwitch()->isUserInteractionEnabled());
+}
+
+// Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with
+// the title and the switch or button inside it, in both directions; the last card keeps a gap of
+// 16 above the list's end.
+TEST(MessageScreens, NotificationSettingsCardsStandInsetFromTheEdges) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        MessageBroker broker;
+        broker.window->setLanguage(QLatin1String(language));
+        auto* settings = new BVNotificationSettingViewController;
+        broker.navigation->pushViewController(settings, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+        broker.window->layoutIfNeeded();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const double width = broker.window->bounds().width();
+        for (const kit::IndexPath path : {kit::IndexPath{0, 0}, kit::IndexPath{1, 1}}) {
+            auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow(path));
+            ASSERT_NE(row, nullptr) << path.section;
+            const QRectF card = row->card()->convertRect(row->card()->bounds(), nullptr);
+            EXPECT_NEAR(card.width(), width - scaledToWidth(28), 0.5) << path.section;
+            EXPECT_NEAR(rtl ? width - card.right() : card.left(), scaledToWidth(16), 0.5) << path.section;
+            kit::View* control = path.section == 0 ? static_cast<kit::View*>(row->bindButton()) : row->stateSwitch();
+            const QRectF inside = control->convertRect(control->bounds(), nullptr);
+            EXPECT_NEAR(rtl ? inside.left() - card.left() : card.right() - inside.right(), scaledToWidth(14), 0.5) << path.section;
+            const QRectF title = row->titleLabel()->convertRect(row->titleLabel()->bounds(), nullptr);
+            EXPECT_NEAR(rtl ? card.right() - title.right() : title.left() - card.left(), scaledToWidth(14), 0.5) << path.section;
+        }
+        EXPECT_EQ(settings->heightForFooter(settings->tableView(), 8), scaledToWidth(16));
+        EXPECT_EQ(settings->heightForFooter(settings->tableView(), 0), 0.0);
+    }
+}
+
+// The rows' arrows point to the trailing side: right in English, left (mirrored) in Arabic, where
+// they also stand on the left.
+TEST(MessageScreens, RowArrowsPointToTheTrailingSideInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setLanguage(QLatin1String(language));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        auto* message = new BVMessageTableViewCell;
+        auto* notice = new BVNoticeCell;
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        for (kit::TableViewCell* cell : std::initializer_list<kit::TableViewCell*>{message, notice}) {
+            screen->view()->addSubview(cell);
+            cell->setFrame({14, 100, 347, 70});
+        }
+        window.layoutIfNeeded();
+        for (kit::ImageView* arrow : {message->arrowImg(), notice->arrowImg()}) {
+            const QImage drawn = kit::renderView(arrow, 4);
+            // The chevron's tip: the inked pixels of the middle row lie on the side it points to.
+            double sum = 0;
+            int inked = 0;
+            const int y = drawn.height() / 2;
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y).alpha() > 100) {
+                    sum += x;
+                    ++inked;
+                }
+            ASSERT_GT(inked, 0);
+            EXPECT_EQ(sum / inked > drawn.width() / 2.0, !rtl) << "points " << (rtl ? "left" : "right");
+            const QRectF at = arrow->convertRect(arrow->bounds(), nullptr);
+            EXPECT_EQ(at.center().x() < 375 / 2.0, rtl);
+        }
+    }
+}
+
+// A row swiped open shows a bin on the system red, no title, and stands out as a round card in the
+// swiped colour; once closed it is square on the card colour again.
+TEST(MessageScreens, ASwipedRowStandsOutRoundUntilItCloses) {
+    MessageBroker broker;
+    auto* centre = new BVMessageViewController;
+    broker.navigation->pushViewController(centre, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 15; }));
+    broker.window->layoutIfNeeded();
+    const std::vector<kit::ContextualAction> actions = centre->trailingSwipeActions(centre->tableView(), {0, 1});
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_TRUE(actions.front().title.isEmpty());
+    EXPECT_FALSE(actions.front().image.isNull());
+    EXPECT_EQ(actions.front().backgroundColor, GlobalPicker::badgeRed());
+
+    kit::TableViewCell* row = centre->tableView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    const QRectF at = row->convertRect(row->bounds(), nullptr);
+    const auto drag = [&](double fromX, double dx) {
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, {fromX, at.center().y()});
+        for (int i = 1; i <= 8; ++i) {
+            broker.time.settle(16);
+            bvtest::mouse(broker.window.get(), QEvent::MouseMove, {fromX + dx * i / 8, at.center().y()});
+        }
+        broker.time.settle(16);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, {fromX + dx, at.center().y()});
+        broker.time.settle(800);
+    };
+    drag(at.right() - 40, -160);
+    EXPECT_EQ(row->contentView()->backgroundColor(), GlobalPicker::themeMessageRowSwiped().current());
+    EXPECT_EQ(row->contentView()->cornerRadius(), 20);
+    EXPECT_EQ(row->contentView()->maskedCorners(), unsigned(kit::AllCorners));
+    // A tap elsewhere closes it.
+    bvtest::tap(broker.window.get(), {at.center().x(), at.bottom() + 200});
+    broker.time.settle(800);
+    EXPECT_EQ(row->contentView()->backgroundColor(), GlobalPicker::themeBackgroundElevated().current());
+    EXPECT_EQ(row->contentView()->cornerRadius(), 0);
+    EXPECT_EQ(centre->list().size(), 15);
 }
 
 TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheCountOnce) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace kit;
@@ -24,6 +25,22 @@ struct Grid : CollectionViewDataSource, CollectionViewDelegateFlowLayout {
         return std::nullopt;
     }
 };
+
+// A list 300 wide at the top of `root` (`rootWidth` wide), its rows one under the other without
+// gaps, sized by what its "t" cells ask from an estimate of 300 × 50.
+template <class Cell>
+CollectionView* estimatedList(View& root, CollectionViewDataSource& source, double rootWidth) {
+    root.setFrame({0, 0, rootWidth, 800});
+    auto* flow = new CollectionViewFlowLayout;
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 300, 800});
+    flow->setEstimatedItemSize({300, 50});
+    flow->setMinimumLineSpacing(0);
+    cv->registerCell<Cell>("t");
+    cv->setDataSource(&source);
+    return cv;
+}
 
 } // namespace
 
@@ -146,16 +163,35 @@ TEST(CollectionFlowLayout, EstimatedSizesTakeWhatTheCellsAsk) {
         }
     } source;
     View root;
-    root.setFrame({0, 0, 400, 800});
-    auto* flow = new CollectionViewFlowLayout;
-    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
-    root.addSubview(cv);
-    cv->setFrame({0, 0, 300, 800});
-    flow->setEstimatedItemSize({300, 50});
-    flow->setMinimumLineSpacing(0);
-    cv->registerCell<Tall>("t");
-    cv->setDataSource(&source);
+    CollectionView* cv = estimatedList<Tall>(root, source, 400);
     root.layoutIfNeeded();
     EXPECT_EQ(cv->cellForItem({0, 3})->frame(), QRectF(0, 30 + 40 + 50, 300, 60));
     EXPECT_DOUBLE_EQ(cv->contentSize().height(), 30 + 40 + 50 + 60);
+}
+
+// A new width drops what the layout measured: the cells on screen are measured again at it rather
+// than left at the estimate.
+TEST(CollectionFlowLayout, CellsOnScreenAreMeasuredAgainAtANewWidth) {
+    class Wrapping : public CollectionViewCell {
+    public:
+        using CollectionViewCell::CollectionViewCell;
+        // As much text as 600 points of line: fewer lines the wider the list.
+        QSizeF preferredLayoutSize(QSizeF) override {
+            const double width = superview() ? superview()->width() : 300;
+            return {width, 20 * std::ceil(600 / width)};
+        }
+    };
+    struct Source : CollectionViewDataSource {
+        int numberOfItems(CollectionView*, int) override { return 2; }
+        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("t", p); }
+    } source;
+    View root;
+    CollectionView* cv = estimatedList<Wrapping>(root, source, 800);
+    root.layoutIfNeeded();
+    EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 40, 300, 40));
+    cv->setFrame({0, 0, 600, 800});
+    root.layoutIfNeeded();
+    cv->layoutIfNeeded();
+    EXPECT_EQ(cv->cellForItem({0, 0})->frame(), QRectF(0, 0, 600, 20));
+    EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 20, 600, 20));
 }

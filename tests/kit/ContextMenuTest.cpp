@@ -1,3 +1,4 @@
+#include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
@@ -5,6 +6,8 @@
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
@@ -182,4 +185,41 @@ TEST_F(ContextMenuTest, CollectionItemsOfferTheDelegatesMenuAndCommit) {
     menu->commitPreview();
     menu->commitPreview(); // a second tap on a closing menu does nothing
     EXPECT_EQ(log.events, (std::vector<QString>{"preview 3", "commit"}));
+}
+
+// An action's symbol stands at the row's trailing end, clear of its title: on the right, or on the
+// left in a right-to-left layout; an action without one has none.
+TEST(ContextMenuSymbols, StandAtTheTrailingEndOfTheirRow) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        View root;
+        root.setLayoutDirection(direction);
+        root.setFrame(QRectF(0, 0, 375, 812));
+        View source;
+        root.addSubview(&source);
+        source.setFrame(QRectF(0, 100, 375, 60));
+        ContextMenuConfiguration menu;
+        menu.actions.push_back({QStringLiteral("Delete"), true, {}, QStringLiteral("trash")});
+        menu.actions.push_back({QStringLiteral("Keep"), false, {}});
+        ContextMenuOverlay* overlay = ContextMenuOverlay::show(&root, &source, menu);
+        ASSERT_NE(overlay, nullptr);
+        ImageView* symbol = overlay->actionImageView(0);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->image().name(), "trash");
+        EXPECT_EQ(overlay->actionImageView(1), nullptr);
+        View* list = symbol->superview();
+        Label* title = nullptr;
+        for (Label* label : list->findChildren<Label*>())
+            if (label->text() == QLatin1String("Delete")) title = label;
+        ASSERT_NE(title, nullptr);
+        if (direction == Qt::LeftToRight) {
+            EXPECT_GE(symbol->frame().left(), title->frame().right());
+            EXPECT_NEAR(symbol->frame().right(), list->bounds().width() - 16, 0.5);
+        } else {
+            EXPECT_LE(symbol->frame().right(), title->frame().left());
+            EXPECT_NEAR(symbol->frame().left(), 16, 0.5);
+        }
+        overlay->dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

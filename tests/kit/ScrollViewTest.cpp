@@ -2,6 +2,8 @@
 #include "kit/scroll/Kinetics.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/View.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 
@@ -236,4 +238,47 @@ TEST_F(ScrollViewTest, NestedScrollViewsHandTheDragOver) {
     finger.up({100, 400});
     settle();
     EXPECT_DOUBLE_EQ(inner->contentOffset().y(), 0);
+}
+
+// A list's own empty view is centred on the list's room (its frame less its insets), moved by the
+// source's offset; one taller than that room starts at the room's top, so its top (a picture) shows.
+TEST(EmptyStateCustomView, CentresOnTheRoomAndATallerViewStartsAtItsTop) {
+    struct Source : EmptyStateSource {
+        double height = 0, offset = 0;
+        View* emptyCustomView(ScrollView*) override {
+            auto* v = new View;
+            v->setFrame({0, 0, 300, height});
+            return v;
+        }
+        double emptyVerticalOffset(ScrollView*) override { return offset; }
+    };
+    const struct {
+        double height, offset, bottomInset, top;
+    } cases[] = {
+        {200, 0, 0, 200},      // centred in 600
+        {200, -40, 0, 160},    // moved up by the offset
+        {200, 0, 300, 50},     // centred in the 300 left above the inset
+        {660, 0, 300, 0},      // taller than the room: at its top (was -180)
+        {300, -40, 300, 0},    // just over with the offset: at its top (was -40)
+    };
+    for (const auto& c : cases) {
+        View root;
+        root.setFrame({0, 0, 375, 600});
+        auto* list = new ScrollView;
+        root.addSubview(list);
+        list->setFrame({0, 0, 375, 600});
+        list->setContentInset({0, 0, c.bottomInset, 0});
+        Source source;
+        source.height = c.height;
+        source.offset = c.offset;
+        EmptyState* empty = EmptyState::of(list);
+        empty->setSource(&source);
+        empty->setItemCount([] { return 0; });
+        empty->reload();
+        ASSERT_TRUE(empty->isShown());
+        ASSERT_NE(empty->customView(), nullptr);
+        EXPECT_DOUBLE_EQ(empty->customView()->frame().top(), c.top) << c.height << " " << c.offset << " " << c.bottomInset;
+        EXPECT_DOUBLE_EQ(empty->customView()->frame().left(), 37.5);
+        empty->setSource(nullptr);
+    }
 }

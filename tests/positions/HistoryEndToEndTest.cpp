@@ -4,6 +4,8 @@
 #include "PendingHistoryBrokerFixture.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPLExplainViewController.h"
@@ -51,6 +53,9 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     const BVPSPositionItemModel gone = history->listData().first();
     kit::ContextMenuOverlay* menu = history->showRowMenu(0);
     ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->actionImageView(0), nullptr);
+    EXPECT_EQ(menu->actionImageView(0)->image().name(), "trash");
+    EXPECT_FALSE(menu->actionImageView(0)->image().isPlaceholder());
     broker.picture(QStringLiteral("history-delete-menu-phone-dark"));
     menu->triggerAction(0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 2; }));

@@ -129,9 +129,14 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         dismissPanModal(explain, false);
         shots.settle();
 
-        // The change screen, and the detail again after it.
+        // The change screen, and the detail again after it. On a fresh install the stop-loss advice
+        // stands over the change button; opening the change screen sets it aside for good.
+        ASSERT_NE(detail->introView(), nullptr);
+        EXPECT_FALSE(detail->introView()->isHidden());
         detail->bottomView()->resumeButton()->sendActions(kit::ControlEvent::TouchUpInside);
         ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPSPositionsEditViewController*>(shots.top()); }, 8000));
+        EXPECT_FALSE(BVPositionIntroView::shouldShow());
+        EXPECT_TRUE(!detail->introView() || !detail->introView()->superview());
         shots.picture(QStringLiteral("position-edit"));
         {
             // The summary starts right under the screen's bar.

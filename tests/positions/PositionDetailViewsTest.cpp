@@ -11,7 +11,9 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 #include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
@@ -138,6 +140,23 @@ TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
     auto* tip = new BVPositionIntroView;
     root->view()->addSubview(tip);
     tip->featureIntroKnowButtonTapped();
+    EXPECT_FALSE(BVPositionIntroView::shouldShow());
+}
+
+// A tap on the advice's "知道了" takes it away and keeps it from later detail screens.
+TEST_F(DetailViewsTest, TheAdvicesButtonTakesItAwayForGood) {
+    ASSERT_TRUE(BVPositionIntroView::shouldShow());
+    QPointer<BVPositionIntroView> tip = new BVPositionIntroView;
+    root->view()->addSubview(tip);
+    tip->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(16);
+        make.bottom().equalToSuperview().offset(-120);
+    });
+    run();
+    kit::Button* know = tip->contentView()->knowButton();
+    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+    run();
+    EXPECT_TRUE(!tip || !tip->superview());
     EXPECT_FALSE(BVPositionIntroView::shouldShow());
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
+#include "positions/closing/BVCloseAllOpenAlertViewController.h"
+#include "positions/closing/BVCloseGuideViewController.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
@@ -15,6 +17,7 @@
 #include "support/WindowTest.h"
 
 #include <QVariant>
+#include <functional>
 
 namespace {
 
@@ -95,4 +98,54 @@ TEST_F(QuickCloseSheetTest, ARotatedTabletSheetIsLaidOutAnewAndStillConfirms) {
     run();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+// The quick-close guide (tablet form) and the enable confirmation turned with the window of a
+// tablet whose sides do not keep the design's ratio: their fonts and lengths are scaled anew for
+// the new orientation, and their buttons still close them.
+TEST_F(QuickCloseSheetTest, TheGuideAndTheEnableConfirmationAreScaledAnewOnARotation) {
+    struct Case {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        std::function<kit::Label*(kit::ViewController*)> title;
+        std::function<kit::Button*(kit::ViewController*)> button;
+        std::function<double(kit::ViewController*)> length;  // a scaled length of the layout
+        std::function<double()> expected;
+    };
+    const std::vector<Case> cases{
+        {"guide", [] { return BVCloseGuideViewController::make(); },
+         [](kit::ViewController* c) { return static_cast<BVCloseGuideViewController*>(c)->titleLabel(); },
+         [](kit::ViewController* c) { return static_cast<BVCloseGuideViewController*>(c)->nextButton(); },
+         [](kit::ViewController* c) { return static_cast<BVCloseGuideViewController*>(c)->titleLabel()->frame().width(); },
+         [] { return std::min(screenWidth(), screenHeight()) - scaledToWidth(200); }},
+        {"enable confirmation", [] { return new BVCloseAllOpenAlertViewController; },
+         [](kit::ViewController* c) { return static_cast<BVCloseAllOpenAlertViewController*>(c)->titleLabel(); },
+         [](kit::ViewController* c) { return static_cast<BVCloseAllOpenAlertViewController*>(c)->cancelButton(); },
+         [](kit::ViewController* c) { return static_cast<BVCloseAllOpenAlertViewController*>(c)->saveButton()->frame().height(); },
+         [] { return scaledToWidth(45); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setOrientation(kit::Orientation::Portrait);
+        kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+        wide.portraitSize = QSizeF(834, 1194);
+        window->setProfile(wide);
+        run();
+        kit::ViewController* sheet = c.make();
+        presentPanModal(page, sheet);
+        run();
+        const QFont portraitFont = appFont(scaledToWidth(18), kit::FontWeight::Medium);
+        EXPECT_EQ(c.title(sheet)->font(), portraitFont);
+        EXPECT_NEAR(c.length(sheet), c.expected(), 0.5);
+        window->setOrientation(kit::Orientation::Landscape);
+        run();
+        ASSERT_NE(appFont(scaledToWidth(18), kit::FontWeight::Medium), portraitFont) << "the scale follows the orientation";
+        EXPECT_EQ(c.title(sheet)->font(), appFont(scaledToWidth(18), kit::FontWeight::Medium));
+        EXPECT_NEAR(c.length(sheet), c.expected(), 0.5);
+        kit::Button* button = c.button(sheet);
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(page->presentedViewController(), nullptr);
+    }
+    window->setOrientation(kit::Orientation::Portrait);
 }

@@ -135,6 +135,12 @@ TEST_F(SimDepositTest, ABankDepositWithVoucherIsCreditedOnceSettled) {
                   checkout[QStringLiteral("orderinfo")][QStringLiteral("createtime")].toString().toLongLong(),
               1800);
     EXPECT_EQ(call("POST", "app.user/get_payorder_info", {{"orderid", "1"}}).status, 404);
+    // The payee's QR code is a picture this machine serves.
+    const QUrl qr(checkout[QStringLiteral("payinfo")][QStringLiteral("qrcode")].toString());
+    EXPECT_EQ(qr.host(), "127.0.0.1");
+    const DepositAnswer picture = call("GET", qr.path());
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.raw.startsWith("\x89PNG"));
 
     EXPECT_EQ(call("POST", "app.user/add_xianxia_order", {{"orderid", id}, {"cert_img", "https://elsewhere.example/a.png"}}).status, 400);
     const QString image = upload();

@@ -3,7 +3,9 @@
 // delete, the market-watch save through its gates, the hub's lists and the chart tag's quick
 // sheet. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder) as
 // alerts-<screen>-<device>-<theme>.png.
+#include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -50,9 +52,12 @@
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,6 +275,28 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     EXPECT_EQ(sim.book().alertCount(), 0);
 }
 
+// Each watch row keeps its whole switch beside a description long enough to wrap (the 48-hour
+// row's switch was squeezed to a sliver by its one-line description), in English and Japanese.
+TEST(AlertsEndToEnd, TheWatchRowsKeepTheirSwitchesWhole) {
+    for (const char* language : {"en", "ja"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        auto* page = alertPage(QStringLiteral("101"), 1);
+        AlertsOnSimulator sim(page, kit::DeviceProfile::phoneCompact());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); })) << language;
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        BVWatchAlertsChangeView* change = page->alertVC()->changeView();
+        for (BVWatchAlertsSetView* row : {change->fiveView(), change->twoDaysView()}) {
+            const QRectF knob = row->offSwitch->frame();
+            EXPECT_NEAR(knob.width(), row->offSwitch->intrinsicContentSize().width(), 0.5) << language;
+            EXPECT_LE(knob.right(), row->bounds().width() + 0.5) << language;
+            EXPECT_LE(row->subTitleLabel->frame().right(), knob.left() + 0.5) << language;
+            EXPECT_LE(row->subTitleLabel->frame().bottom(), row->bounds().height() + 0.5) << language;
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     auto* page = alertPage(QStringLiteral("101"), 1);
     AlertsOnSimulator sim(page);
@@ -361,8 +388,8 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
 
 // Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
 // On a short screen the frequency options scroll above the set button instead of lying under it,
-// and the price being typed stays above the keyboard.
-TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
+// and the price being typed stays above the keyboard; Return there ends the typing and sets the alert.
+TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSightAndReturnSetsTheAlert) {
     auto* page = alertPage(QStringLiteral("101"), 0);
     AlertsOnSimulator sim(page, kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
     ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
@@ -386,6 +413,18 @@ TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
     sim.window->layoutIfNeeded();
     EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(sim.window.get()).top() + 0.5);
     sim.picture(QStringLiteral("page-keyboard"));
+    // Typed and ended with Return, as a keyboard does it (into the focused editor).
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(12))) << "the placeholder is regular 12, lighter than a typed price";
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    EXPECT_EQ(sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject()["price"].toString(), target);
+    EXPECT_FALSE(field->isFirstResponder());
     kit::KeyboardManager::resignFirstResponder();
     kit::KeyboardManager::shared().setEnabled(managerWasOn);
 }

@@ -2,15 +2,19 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/window/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"
+#include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -354,4 +358,56 @@ TEST(InstrumentMenuRegions, TabsNarrowClearAndNarrowAgainOnBothMenus) {
     EXPECT_EQ(plain.countryID(), "");
     EXPECT_DOUBLE_EQ(BVProductListViewController::headerHeight(plain.categoryModel), 0.01);
     EXPECT_TRUE(plain.headerView()->chips().empty());
+}
+
+// The menu's category strip on a phone holds more titles than its width: a selected title beyond
+// the end (a swipe to "Stocks", or a tap) scrolls into sight whole instead of being cut at the edge;
+// a sideways drag moves the titles without selecting, and the strip then takes taps where the
+// titles are drawn. Right to left, the same from the other side.
+TEST(InstrumentMenuStrip, TitlesBeyondTheWidthScrollIntoSightAndDrag) {
+    const QStringList titles{"Watchlist", "Forex", "Energy", "Metals", "Indices", "Stocks", "Crypto"};
+    for (bool rtl : {false, true}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        kit::Window window;
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        auto* strip = new BVTradeDetailTabStrip;
+        root->view()->addSubview(strip);
+        strip->setFrame({0, 100, 285, 40});
+        strip->setTitles(titles);
+        int tapped = -1;
+        strip->onTap = [&tapped](int index) { tapped = index; };
+        window.layoutIfNeeded();
+        const auto inSight = [strip](int index) {
+            const QRectF item = strip->itemFrames().at(index);
+            return item.left() >= -0.5 && item.right() <= strip->bounds().width() + 0.5;
+        };
+        EXPECT_TRUE(inSight(0)) << rtl;
+        ASSERT_FALSE(inSight(5)) << rtl << ": the strip must be too narrow for this test";
+
+        strip->selectItem(5);  // as a swipe of the pages selects it
+        EXPECT_TRUE(inSight(5)) << rtl;
+        EXPECT_EQ(tapped, -1);
+
+        strip->selectItem(0);
+        EXPECT_TRUE(inSight(0)) << rtl;
+        const QRectF before = strip->itemFrames().at(6);
+        const QPointF from = strip->convertPoint({rtl ? 60.0 : 225.0, 20}, nullptr);
+        const QPointF to = strip->convertPoint({rtl ? 260.0 : 25.0, 20}, nullptr);
+        bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) bvtest::mouse(&window, QEvent::MouseMove, from + (to - from) * i / 10.0);
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, to);
+        EXPECT_EQ(tapped, -1) << rtl << ": a drag selects nothing";
+        EXPECT_EQ(strip->selectedIndex(), 0);
+        EXPECT_TRUE(inSight(6)) << rtl << ": the drag reached the end";
+        EXPECT_NE(strip->itemFrames().at(6), before);
+
+        const QRectF crypto = strip->itemFrames().at(6);
+        bvtest::tap(&window, strip->convertRect(crypto, nullptr).center());
+        EXPECT_EQ(tapped, 6) << rtl;
+        EXPECT_EQ(strip->selectedIndex(), 6);
+        EXPECT_TRUE(inSight(6)) << rtl;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -1,6 +1,7 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/host/BVKLineSwitchMoreView.h"
@@ -16,7 +17,9 @@
 #include "kit/control/Slider.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/DeviceProfile.h"
 #include "rx/Rx.h"
+#include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
@@ -250,3 +253,28 @@ TEST(CandlePanelTime, DailyBarsShowTheExchangeDayOthersTheDeviceMinute) {
 }
 
 } // namespace
+
+// Turned with the window of a tablet whose sides do not keep the design's ratio, the sheet lays its
+// rows out anew with the lengths of the new scale.
+class ChartSettingsWindow : public bvtest::WindowTest {};
+
+TEST_F(ChartSettingsWindow, ARotationScalesTheRowsAnew) {
+    kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+    wide.portraitSize = QSizeF(834, 1194);
+    window->setProfile(wide);
+    auto* page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* sheet = new BVChartSettingsViewController;
+    presentPanModal(page, sheet);
+    run();
+    for (kit::Orientation orientation : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
+        window->setOrientation(orientation);
+        run();
+        SCOPED_TRACE(int(orientation));
+        EXPECT_NEAR(static_cast<kit::View*>(sheet->heightSlider())->frame().left(), scaledToWidth(16), 0.5);
+        EXPECT_NEAR(sheet->typeView()->frame().height(), scaledToWidth(54), 0.5);
+        EXPECT_NEAR(sheet->priceView()->frame().left(), scaledToWidth(16), 0.5);
+    }
+    window->setOrientation(kit::Orientation::Portrait);
+}

@@ -5,6 +5,7 @@
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "sys/UserDefaults.h"
@@ -165,6 +166,16 @@ TEST_F(MarketOnSimulator, ARowTapOpensTheInstrumentAndTheMenuClosesInTheBackgrou
         bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre);
         auto* menu = window->findChild<kit::ContextMenuOverlay*>();
         EXPECT_FALSE(menu->isHidden());
+        // Each action stands with its symbol: trade, watch alert, then add to or remove from the watchlist.
+        const bool watched = watchlist || host->presenter()->rows().at(0).selected == QLatin1String("1");
+        const QString symbols[] = {QStringLiteral("arrow.left.arrow.right.circle"), QStringLiteral("bell.badge"),
+                                   watched ? QStringLiteral("trash") : QStringLiteral("plus")};
+        for (int i = 0; i < 3; ++i) {
+            kit::ImageView* symbol = menu->actionImageView(i);
+            ASSERT_NE(symbol, nullptr) << watchlist << " " << i;
+            EXPECT_EQ(symbol->image().name(), symbols[i]) << watchlist;
+            EXPECT_FALSE(symbol->image().isPlaceholder()) << symbols[i].toStdString();
+        }
         kit::Application::shared().setState(kit::ApplicationState::Background);
         EXPECT_TRUE(menu->isHidden()) << watchlist;
         kit::Application::shared().setState(kit::ApplicationState::Active);

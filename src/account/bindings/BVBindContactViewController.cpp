@@ -17,6 +17,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
@@ -83,6 +84,7 @@ void BVBindContactViewController::viewDidLoad() {
     m_code->setPlaceholder(sys::localized(QStringLiteral("验证码")));
     m_next = BVLoginForm::nextButton(dynamic_cast<BVBindMobileViewController*>(this) ? QStringLiteral("确认验证") : QStringLiteral("确认"), 14);
     BVLoginForm::column(view(), {{m_title, 32}, {row, 54, 50}, {m_code, 16, 50}, {m_next, 32, 44}});
+    kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVBindContactViewController> weak(this);
     const auto out = m_viewModel->transform({model, m_accountField->textValues(), dialingCode, m_code->textField()->textValues(),

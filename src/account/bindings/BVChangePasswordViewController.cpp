@@ -12,6 +12,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "socket/BVSignOut.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
@@ -41,6 +42,7 @@ BVNewPasswordForm BVNewPasswordForm::build(kit::ViewController* screen) {
                                          {verifyTip, 30, 0, 20, -1},
                                          {form.verify, 8, 50},
                                          {form.next, 32, 50}});
+    kit::KeyboardToolbar::setReturnButton(screen->view(), form.next);
     return form;
 }
 

@@ -10,6 +10,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "rx/Rx.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ void BVVerifyPasswordBaseViewController::viewDidLoad() {
                                  {m_verify, 32, 50},
                                  {m_forget, 16, 0, 20, -1},
                                  {m_next, 20, 44}});
+    kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVVerifyPasswordBaseViewController> weak(this);
     const auto out = m_viewModel->transform({m_verify->valueRelay.asObservable(), m_next->tap()});

@@ -3,22 +3,28 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
+#include <QList>
+#include <QRegularExpression>
 #include <functional>
 
-class BVBankCountDownView;
+class BVBankCheckoutContentView;
+class BVBankCheckoutTopView;
+class BVCheckoutContentView;
+class BVCryptoCheckoutContentView;
+class BVCryptoCheckoutWayView;
 
 namespace kit {
-class Button;
-class ImageView;
 class Label;
+class ScrollView;
 class View;
 } // namespace kit
 
-// The checkout of a deposit order, bank transfer or crypto currency: the amount to pay, the payee
-// rows (bank) or the receiving address with its QR code (crypto), each with a copy button, and
-// "去支付", which opens the payment or wallet app. Back from that app the voucher area takes its
-// place: a photo of the transfer from the photo picker and "提交", after which the checkout leaves the stack and the
-// deposit records open (toDepositDetail).
+// The checkout of a deposit order, bank transfer or crypto currency, in a scroll view: a header
+// card (the amount to pay, or the deposit network), the body card of the kind (payee rows or the
+// address with its QR code, the countdown, the pay button and, back from the payment app, the
+// voucher area) and the tips under it. The body's chosen photo goes to the view model; its submit
+// taps send it; after that the checkout leaves the stack and the deposit records open
+// (toDepositDetail).
 class BVCheckoutViewController : public BVBaseViewController<BVCheckoutViewModel> {
     Q_OBJECT
 public:
@@ -28,38 +34,33 @@ public:
     QString orderId;
     std::function<void()> toDepositDetail;
 
-    kit::Label* amountLabel() const { return m_amount; }
-    BVBankCountDownView* countDownView() const { return m_countDown; }
-    const QList<kit::Label*>& rowValues() const { return m_rowValues; }
-    const QList<kit::Button*>& copyButtons() const { return m_copyButtons; }
-    kit::ImageView* qrView() const { return m_qr; }
-    kit::Button* payButton() const { return m_pay; }
-    kit::Button* photoButton() const { return m_photo; }
-    kit::Button* submitButton() const { return m_submit; }
-    bool showsVoucherArea() const;
+    kit::ScrollView* bgScrollView() const { return m_scroll; }
+    BVCheckoutContentView* contentView() const { return m_content; }
+    kit::Label* tipLabel() const { return m_tip; }
 
 protected:
     void viewDidLoad() override;
-
-private:
-    void showRows(const QList<std::pair<QString, QString>>& rows, const QString& amount, const QString& qrText);
-    void openApp(const QList<BVCryptoChannel>& channels);
-    void offerToSaveQRCode();
-    void takeVoucherPhoto(const QImage& photo);
+    void viewDidLayoutSubviews() override;
+    // The header card of the kind, and the bindings of the loaded order to the cards.
+    virtual kit::View* makeHeader() = 0;
+    virtual BVCheckoutContentView* makeContent() = 0;
+    virtual void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) = 0;
+    // The tips paragraph of the kind in the base colour of a theme.
+    virtual QString tipsSource() const = 0;
+    virtual QList<QRegularExpression> tipsMarks() const = 0;
+    double headerHeight() const;
 
     BVCheckoutViewModel::Kind m_kind;
+
+private:
     struct Private;
     std::unique_ptr<Private> p;
-    kit::Label* m_amount = nullptr;
-    BVBankCountDownView* m_countDown = nullptr;
-    kit::View* m_rows = nullptr;
-    QList<kit::Label*> m_rowValues;
-    QList<kit::Button*> m_copyButtons;
-    kit::ImageView* m_qr = nullptr;
-    kit::Button* m_pay = nullptr;
-    kit::View* m_voucherArea = nullptr;
-    kit::Button* m_photo = nullptr;
-    kit::Button* m_submit = nullptr;
+    kit::ScrollView* m_scroll = nullptr;
+    kit::View* m_body = nullptr;
+    kit::View* m_header = nullptr;
+    BVCheckoutContentView* m_content = nullptr;
+    kit::Label* m_tip = nullptr;
+    bool m_sizing = false;
 };
 
 // The bank-transfer checkout; its title is the method's name.
@@ -67,6 +68,19 @@ class BVBankCheckoutViewController : public BVCheckoutViewController {
     Q_OBJECT
 public:
     explicit BVBankCheckoutViewController(QObject* parent = nullptr);
+    BVBankCheckoutTopView* topView() const { return m_top; }
+    BVBankCheckoutContentView* bankContentView() const { return m_bankContent; }
+
+protected:
+    kit::View* makeHeader() override;
+    BVCheckoutContentView* makeContent() override;
+    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
+    QString tipsSource() const override;
+    QList<QRegularExpression> tipsMarks() const override;
+
+private:
+    BVBankCheckoutTopView* m_top = nullptr;
+    BVBankCheckoutContentView* m_bankContent = nullptr;
 };
 
 // The crypto-currency checkout.
@@ -74,4 +88,18 @@ class BVCryptoCheckoutViewController : public BVCheckoutViewController {
     Q_OBJECT
 public:
     explicit BVCryptoCheckoutViewController(QObject* parent = nullptr);
+    BVCryptoCheckoutWayView* selectView() const { return m_select; }
+    BVCryptoCheckoutContentView* cryptoContentView() const { return m_cryptoContent; }
+
+protected:
+    void viewDidLoad() override;
+    kit::View* makeHeader() override;
+    BVCheckoutContentView* makeContent() override;
+    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
+    QString tipsSource() const override;
+    QList<QRegularExpression> tipsMarks() const override;
+
+private:
+    BVCryptoCheckoutWayView* m_select = nullptr;
+    BVCryptoCheckoutContentView* m_cryptoContent = nullptr;
 };

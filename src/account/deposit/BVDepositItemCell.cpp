@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
 namespace {
@@ -11,12 +12,15 @@ constexpr double kPresetCornerRadius = 10;
 constexpr double kPresetFontSize = 16;
 } // namespace
 
-BVDepositItemCell::BVDepositItemCell(const QString& title, QWidget* parent) : kit::Button(title, parent) {
-    titleLabel()->setFont(appFont(scaledToWidth(kPresetFontSize), kit::FontWeight::Bold));
-    kit::Theme::bind(this, QStringLiteral("presetTitle"), [this](int theme) { setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
+BVDepositItemCell::BVDepositItemCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     setCornerRadius(kPresetCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPresetTile());
+    m_title = new kit::Label;
+    m_title->setFont(appFont(scaledToWidth(kPresetFontSize), kit::FontWeight::Bold));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    contentView()->addSubview(m_title);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
     setCheck(false);
 }
 
@@ -24,6 +28,12 @@ void BVDepositItemCell::setCheck(bool check) {
     m_isCheck = check;
     setBorderWidth(check ? 1 : 0);
     setBorderColor(check ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
+}
+
+// The size follows the screen's width, set again at every pass.
+void BVDepositItemCell::layoutSubviews() {
+    m_title->setFont(appFont(scaledToWidth(kPresetFontSize), kit::FontWeight::Bold));
+    kit::CollectionViewCell::layoutSubviews();
 }
 
 #include "moc_BVDepositItemCell.cpp"

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "kit/control/Button.h"
+#include "kit/collection/CollectionViewCell.h"
 
-// One amount preset of the deposit page: "$" and the amount, bold, on a rounded tile; the preset
-// equal to the amount wears a 1-point accent border.
-class BVDepositItemCell : public kit::Button {
+namespace kit {
+class Label;
+}
+
+// One amount preset of the deposit card: "$" and the amount, bold, centred on a rounded tile; the
+// preset equal to the amount wears a 1-point accent border.
+class BVDepositItemCell : public kit::CollectionViewCell {
     Q_OBJECT
 public:
-    explicit BVDepositItemCell(const QString& title, QWidget* parent = nullptr);
+    explicit BVDepositItemCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    kit::Label* titleLabel() const { return m_title; }
     bool isCheck() const { return m_isCheck; }
     void setCheck(bool check);
 
+protected:
+    void layoutSubviews() override;
+
 private:
+    kit::Label* m_title = nullptr;
     bool m_isCheck = false;
 };

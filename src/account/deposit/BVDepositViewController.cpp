@@ -3,9 +3,7 @@
 #include "account/checkout/BVCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/checkout/BVWebCheckoutPolicy.h"
-#include "account/deposit/BVDepositCouponViewController.h"
-#include "account/deposit/BVDepositItemCell.h"
-#include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelView.h"
 #include "account/deposit/BVDepositRealView.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWaysSheets.h"
@@ -22,10 +20,6 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/formatting/NumberText.h"
-#include "foundation/formatting/NumericTextFilter.h"
-#include "foundation/formatting/TextHelpers.h"
-#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
@@ -47,9 +41,6 @@ struct DepositPageStyle {
     double margin = 16;
     double gap = 12;
     double cardPadding = 14;
-    double fieldHeight = 44;
-    double presetHeight = 40;
-    double presetGap = 9;
     double buttonHeight = 44;
     double realHeight = 128;  // the credited card: title, then its 70-high panel
 };
@@ -58,24 +49,8 @@ const DepositPageStyle kDepositStyle;
 } // namespace
 
 struct BVDepositViewController::Private {
-    rx::BehaviorSubject<QString> amount{QString()};
     rx::BehaviorSubject<BVDepositViewModel::WayIndex> index{BVDepositViewModel::WayIndex{0, 0, 0}};
-    rx::BehaviorSubject<std::optional<BVDepositCouponsItemModel>> voucher{std::nullopt};
     rx::BehaviorSubject<QList<BVDepositCouponsItemModel>> coupons{{}};
-    // The amount card's inputs: typed text, tapped presets, the chooser's answers, and what the
-    // page's view model hands over.
-    std::shared_ptr<BVDepositPanelViewModel> panel = std::make_shared<BVDepositPanelViewModel>();
-    rx::PublishSubject<QString> typed;
-    rx::PublishSubject<BVDepositItemModel> presetTapped;
-    rx::PublishSubject<BVDepositModel> presetsModel;
-    rx::PublishSubject<BVDepositWayModel> panelWay;
-    rx::PublishSubject<QList<BVDepositCouponsItemModel>> panelVouchers;
-    rx::PublishSubject<std::optional<BVDepositCouponsItemModel>> voucherChosen;
-    QList<BVDepositItemModel> presets;
-    int presetIndex = BVDepositRules::noPreset;
-    std::optional<BVDepositWayModel> way;
-    QList<BVDepositWayModel> flatWays;
-    QString lastTyped;
 };
 
 BVDepositViewController::BVDepositViewController(QObject* parent)
@@ -86,6 +61,8 @@ BVDepositViewController::~BVDepositViewController() = default;
 kit::Label* BVDepositViewController::wayNameLabel() const { return m_waysView->nameLabel(); }
 
 kit::Button* BVDepositViewController::switchButton() const { return m_waysView->changeButton(); }
+
+kit::TextField* BVDepositViewController::amountField() const { return m_panel->textField(); }
 
 kit::Label* BVDepositViewController::voucherNoteLabel() const { return m_realView->giveLabel(); }
 
@@ -122,22 +99,8 @@ void BVDepositViewController::buildViews() {
     kit::View* wayCard = m_waysView;
 
     // The amount card.
-    kit::View* panel = BVMoneyPageViews::card();
-    auto* panelTitle = BVMoneyPageViews::label(15, kit::FontWeight::Medium);
-    panelTitle->setText(sys::localized(QStringLiteral("入金金额")));
-    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("入金最低金额")), &m_amountField);
-    m_presetGrid = new kit::View;
-    auto* payCaption = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    payCaption->setText(sys::localized(QStringLiteral("支付金额")));
-    m_payAmount = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
-    m_rate = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    m_lowTip = BVMoneyPageViews::label(12);
-    m_lowTip->setTextColor(GlobalPicker::warningRed());
-    m_lowTip->setText(sys::localized(QStringLiteral("单笔入金金额最低$10")));
-    m_lowTip->setHidden(true);
-    m_voucher = new BVDepositPanelButton;
-    for (kit::View* v : std::initializer_list<kit::View*>{panelTitle, fieldBox, m_presetGrid, payCaption, m_payAmount, m_rate, m_lowTip, m_voucher})
-        panel->addSubview(v);
+    m_panel = new BVDepositPanelView;
+    kit::View* panel = m_panel;
 
     // The credited amount.
     m_realView = new BVDepositRealView;
@@ -153,7 +116,6 @@ void BVDepositViewController::buildViews() {
 
     for (kit::View* v : std::initializer_list<kit::View*>{wayCard, panel, realCard, m_next}) root->addSubview(v);
     const double side = scaledToWidth(s.margin);
-    const double pad = scaledToWidth(s.cardPadding);
     wayCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
@@ -163,48 +125,6 @@ void BVDepositViewController::buildViews() {
         make.top().equalTo(wayCard->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-    });
-    panelTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(pad);
-        make.leading().equalToSuperview().offset(pad);
-    });
-    fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(panelTitle->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-        make.trailing().equalToSuperview().offset(-pad);
-        make.height().equalTo(scaledToWidth(s.fieldHeight));
-    });
-    m_presetGrid->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-        make.trailing().equalToSuperview().offset(-pad);
-        make.height().equalTo(scaledToWidth(2 * s.presetHeight + s.presetGap));
-    });
-    payCaption->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_presetGrid->anchors().bottom()).offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(pad);
-    });
-    m_payAmount->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.centerY().equalTo(payCaption);
-        make.trailing().equalToSuperview().offset(-pad);
-    });
-    m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(payCaption->anchors().bottom()).offset(scaledToWidth(8));
-        make.trailing().equalToSuperview().offset(-pad);
-    });
-    m_voucher->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(6));
-        make.leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(42));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(4));
-    });
-    // On the rate's line, at the other end: it must not cover the payment caption, and it yields
-    // to the rate where the line is short.
-    m_lowTip->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
-    m_lowTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.centerY().equalTo(m_rate);
-        make.leading().equalToSuperview().offset(pad);
-        make.trailing().lessThanOrEqualTo(m_rate->anchors().leading()).offset(-scaledToWidth(8));
     });
     realCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(panel->anchors().bottom()).offset(scaledToWidth(s.gap));
@@ -220,103 +140,25 @@ void BVDepositViewController::buildViews() {
     });
 }
 
-void BVDepositViewController::showPresets(const BVDepositModel& presets) {
-    qDeleteAll(m_presets);
-    m_presets.clear();
-    p->presets = presets.list;
-    const DepositPageStyle& s = kDepositStyle;
-    const double gap = scaledToWidth(s.presetGap);
-    const double height = scaledToWidth(s.presetHeight);
-    const double width = (screenWidth() - 2 * scaledToWidth(s.margin) - 2 * scaledToWidth(s.cardPadding) - 3 * gap) / 4;
-    QPointer<BVDepositViewController> weak(this);
-    for (int i = 0; i < presets.list.size() && i < 8; ++i) {
-        const QString money = presets.list.at(i).money;
-        const QString shown = formattedDecimal(money, 0, true);
-        auto* tile = new BVDepositItemCell(QStringLiteral("$") + shown);
-        m_presetGrid->addSubview(tile);
-        tile->setFrame(QRectF((i % 4) * (width + gap), (i / 4) * (height + gap), width, height));
-        const BVDepositItemModel preset = presets.list.at(i);
-        viewModel().disposeBag().insert(tile->tap().subscribe([weak, preset](const rx::Unit&) {
-            if (weak) weak->p->presetTapped.onNext(preset);
-        }));
-        m_presets.append(tile);
-    }
-    highlightPreset(p->presetIndex);
-}
-
-// The tile equal to the amount wears the accent border.
-void BVDepositViewController::highlightPreset(int index) {
-    p->presetIndex = index;
-    for (int i = 0; i < m_presets.size(); ++i) static_cast<BVDepositItemCell*>(m_presets.at(i))->setCheck(i == index);
-}
-
 void BVDepositViewController::bindViewModel() {
     QPointer<BVDepositViewController> weak(this);
-    // Typing goes through the amount rule first; only a changed text is written back.
     rx::DisposeBag& bag = viewModel().disposeBag();
-    m_amountField->addAction(kit::ControlEvent::EditingChanged, [weak] {
-        if (!weak) return;
-        const QString typed = weak->m_amountField->text();
-        const QString kept = sanitizedAmountText(typed);
-        if (kept != typed) weak->m_amountField->setText(kept);
-        if (kept != weak->p->lastTyped) {
-            weak->p->lastTyped = kept;
-            weak->p->typed.onNext(kept);
-        }
-    });
-    const auto out = viewModel().transform({m_waysView->changeButton()->tap(), m_next->tap(), p->amount.asObservable(), p->voucher.asObservable(),
-                                            p->index.asObservable(), p->coupons.asObservable()});
-    const auto panel = p->panel->transform({p->typed.asObservable(), p->presetsModel.asObservable(), p->panelWay.asObservable(),
-                                            p->presetTapped.asObservable(), m_voucher->tap(), p->panelVouchers.asObservable(),
-                                            p->voucherChosen.asObservable()});
+    const auto out = viewModel().transform({m_waysView->changeButton()->tap(), m_next->tap(), m_panel->depositAmountValue.asObservable(),
+                                            m_panel->depositCouponModel.asObservable(), p->index.asObservable(), p->coupons.asObservable()});
     bag.insert(out.payButtonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);
     }));
     bag.insert(out.moneyModel.drive([weak](const BVDepositModel& presets) {
         if (!weak) return;
-        weak->showPresets(presets);
-        weak->p->presetsModel.onNext(presets);
+        weak->m_panel->updateDepositModel(presets);
     }));
     bag.insert(out.wayModel.drive([weak](const BVDepositWayModel& way) {
         if (!weak) return;
-        weak->p->way = way;
         weak->m_waysView->showWay(way);
-        weak->m_rate->setText(sys::localized(QStringLiteral("汇率")) + QStringLiteral(": 1USD = ") + localizedDecimalText(way.moneyRate) +
-                              way.currency);
-        weak->p->panelWay.onNext(way);
+        weak->m_panel->updateWayModel(way);
     }));
     bag.insert(out.couponsModel.drive([weak](const QList<BVDepositCouponsItemModel>& vouchers) {
-        if (weak) weak->p->panelVouchers.onNext(vouchers);
-    }));
-    // The amount card's outputs.
-    bag.insert(panel.depositAmount.drive([weak](const QString& amount) {
-        if (weak && amount != weak->p->amount.value()) weak->p->amount.onNext(amount);
-    }));
-    bag.insert(panel.selectMoney.drive([weak](const QString& money) {
-        if (!weak || money.isEmpty()) return;
-        weak->p->lastTyped = money;
-        weak->m_amountField->setText(money);
-    }));
-    bag.insert(panel.selectIndex.drive([weak](int index) {
-        if (weak) weak->highlightPreset(index);
-    }));
-    bag.insert(panel.realMoney.drive([weak](const QString& money) {
-        if (weak) weak->m_payAmount->setText(money);
-    }));
-    bag.insert(panel.below.drive([weak](bool hide) {
-        if (weak) weak->m_lowTip->setHidden(hide);
-    }));
-    bag.insert(panel.couponMoney.drive([weak](const QString& money) {
-        if (weak) weak->m_voucher->updateCouponMoney(money);
-    }));
-    bag.insert(panel.couponCount.drive([weak](int count) {
-        if (weak) weak->m_voucher->updateCouponCount(count);
-    }));
-    bag.insert(panel.coupenEnable.drive([weak](bool met) {
-        if (weak) weak->m_voucher->updateCouponEnabled(met);
-    }));
-    bag.insert(panel.pushCoupon.drive([weak](const BVDepositPanelViewModel::VoucherChoice& choice) {
-        if (weak) weak->presentVoucherChooser(choice);
+        if (weak) weak->m_panel->updateCoupons(vouchers);
     }));
     bag.insert(out.lastArrivalValue.drive([weak](const std::pair<QString, bool>& arrival) {
         if (!weak) return;
@@ -341,7 +183,7 @@ void BVDepositViewController::bindViewModel() {
 // The grouped method sheet, opened on the method chosen so far; every choice it reports (the tap,
 // then a method or bank picked in a sheet over it) becomes the page's method.
 void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListItem>& rows) {
-    m_amountField->resignFirstResponder();  // the keyboard would stand over the sheet
+    amountField()->resignFirstResponder();  // the keyboard would stand over the sheet
     auto* sheet = new BVDepositWaysViewControllerV2;
     const BVDepositViewModel::WayIndex chosen = p->index.value();
     sheet->wayModels = rows;
@@ -351,22 +193,6 @@ void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListI
     QPointer<BVDepositViewController> weak(this);
     sheet->callBack = [weak](int row, int way, int bank) {
         if (weak) weak->p->index.onNext(BVDepositViewModel::WayIndex{row, way, bank});
-    };
-    presentPanModal(this, sheet);
-}
-
-// The voucher chooser with the vouchers on offer and the one chosen; its answer goes to the card
-// (which may raise the amount to the voucher's minimum) and to the deposit.
-void BVDepositViewController::presentVoucherChooser(const BVDepositPanelViewModel::VoucherChoice& choice) {
-    m_amountField->resignFirstResponder();
-    auto* sheet = new BVDepositCouponViewController;
-    sheet->list = choice.first;
-    sheet->selectedModel = choice.second;
-    QPointer<BVDepositViewController> weak(this);
-    sheet->selectOnModel = [weak](const std::optional<BVDepositCouponsItemModel>& voucher) {
-        if (!weak) return;
-        weak->p->voucher.onNext(voucher);
-        weak->p->voucherChosen.onNext(voucher);
     };
     presentPanModal(this, sheet);
 }

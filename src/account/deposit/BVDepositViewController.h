@@ -1,12 +1,11 @@
 #pragma once
 
-#include "account/deposit/BVDepositPanelViewModel.h"
 #include "account/deposit/BVDepositViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QList>
 
-class BVDepositPanelButton;
+class BVDepositPanelView;
 class BVDepositRealView;
 class BVDepositSSLView;
 class BVDepositWaysView;
@@ -32,13 +31,9 @@ public:
     BVDepositWaysView* waysView() const { return m_waysView; }
     kit::Label* wayNameLabel() const;
     kit::Button* switchButton() const;
-    kit::TextField* amountField() const { return m_amountField; }
-    const QList<kit::Button*>& presetButtons() const { return m_presets; }
-    kit::Label* payAmountLabel() const { return m_payAmount; }
-    kit::Label* rateLabel() const { return m_rate; }
-    kit::Label* lowTipLabel() const { return m_lowTip; }
+    BVDepositPanelView* panelView() const { return m_panel; }
+    kit::TextField* amountField() const;
     BVDepositRealView* realView() const { return m_realView; }
-    BVDepositPanelButton* voucherButton() const { return m_voucher; }
     kit::Label* voucherNoteLabel() const;
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
@@ -55,25 +50,16 @@ protected:
 private:
     void buildViews();
     void bindViewModel();
-    void showPresets(const BVDepositModel& presets);
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
-    void presentVoucherChooser(const BVDepositPanelViewModel::VoucherChoice& choice);
-    void highlightPreset(int index);
     void openCheckout(const BVDepositCheckoutOrder& order);
     void openPaymentPage(const BVThirdPayResultModel& page);
     void openDepositRecords();
 
     struct Private;
     std::unique_ptr<Private> p;
-    kit::View* m_presetGrid = nullptr;
     BVDepositWaysView* m_waysView = nullptr;
-    kit::TextField* m_amountField = nullptr;
-    QList<kit::Button*> m_presets;
-    kit::Label* m_payAmount = nullptr;
-    kit::Label* m_rate = nullptr;
-    kit::Label* m_lowTip = nullptr;
+    BVDepositPanelView* m_panel = nullptr;
     BVDepositRealView* m_realView = nullptr;
-    BVDepositPanelButton* m_voucher = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_records = nullptr;
     BVDepositSSLView* m_sslView = nullptr;

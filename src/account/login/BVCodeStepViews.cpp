@@ -10,6 +10,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -32,6 +33,7 @@ BVCodeStepViews BVCodeStepViews::build(BaseViewController* screen, BVLoginType c
                                          {v.verifyView, 8, 50},
                                          {v.forgetBtn, 16, 0, 20, -1},
                                          {v.nextButton, 20, submitHeight}});
+    kit::KeyboardToolbar::setReturnButton(screen->view(), v.nextButton);
     QPointer<BaseViewController> weak(screen);
     bag.insert(v.forgetBtn->tap().subscribe([weak, sms](const rx::Unit&) {
         if (!weak) return;

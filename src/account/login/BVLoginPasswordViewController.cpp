@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/window/KeyboardToolbar.h"
 
 #include <QPointer>
 
@@ -32,6 +33,7 @@ void BVLoginPasswordViewController::viewDidLoad() {
                                  {m_verify, 8, 50},
                                  {m_forget, 16, 0, 20, -1},
                                  {m_next, 20, 50}});
+    kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVLoginPasswordViewController> weak(this);
     const auto out = viewModel().transform({*type, code, account, m_verify->valueRelay.asObservable(), m_forget->tap(), m_next->tap()});

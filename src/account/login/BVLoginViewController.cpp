@@ -19,6 +19,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -83,6 +84,7 @@ void BVLoginViewController::setupUI() {
         make.top().equalTo(m_create->anchors().bottom()).offset(scaledToWidth(20));
         make.height().equalTo(scaledToWidth(50));
     });
+    kit::KeyboardToolbar::setReturnButton(root, m_login);
     const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
     m_google = signIn.google;
     m_apple = signIn.apple;

@@ -72,6 +72,7 @@ void BVSecurityVerifyCodeView::tick() {
 void BVSecurityVerifyCodeView::layoutSubviews() {
     m_send->titleLabel()->setFont(appFont(scaledToWidth(16)));
     m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
     const double sendWidth = QFontMetricsF(appFont(scaledToWidth(16))).horizontalAdvance(m_send->title()) + scaledToWidth(32);
     const double h = bounds().height();
     m_send->setFrame({bounds().width() - sendWidth, 0, sendWidth, h});

@@ -22,6 +22,7 @@ BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
     m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed text
     kit::themeTextColor(m_field, GlobalPicker::themeTextPrimary());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_field->setSecureTextEntry(true);

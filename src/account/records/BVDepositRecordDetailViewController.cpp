@@ -1,8 +1,6 @@
 #include "account/records/BVDepositRecordDetailViewController.h"
 
-#include "account/funds/BVFundsChangeRows.h"
-#include "account/records/BVDepositRecordCell.h"
-#include "account/records/BVRecordDetailRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "base/BVHasDisposeBag.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -10,7 +8,6 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
-#include <algorithm>
 
 BVDepositRecordDetailViewController::BVDepositRecordDetailViewController(QObject* parent)
     : BVBaseViewController<BVDepositRecordDetailViewModel>(parent) {}
@@ -19,20 +16,8 @@ BVDepositRecordDetailViewController::~BVDepositRecordDetailViewController() = de
 
 void BVDepositRecordDetailViewController::viewDidLoad() {
     BVBaseViewController<BVDepositRecordDetailViewModel>::viewDidLoad();
-    m_card.build(this, sys::localized(QStringLiteral("入金详情")));
-    m_amountRow = new BVRecordAmountRow;
-    m_card.append(m_amountRow);
-    m_typeRow = new BVRecordTypeRow;
-    m_card.append(m_typeRow);
-    m_card.append({"订单时间", "完成时间", "实付金额", "账户余额"});
-    m_stateRow = new BVRecordStateRow;
-    m_card.append(m_stateRow);
-    m_voucherRow = new BVRecordVoucherRow;
-    m_couponRow = new BVRecordCouponRow;
-    for (BVFundsChangeDefaultView* row : std::initializer_list<BVFundsChangeDefaultView*>{m_voucherRow, m_couponRow}) {
-        row->setHidden(true);
-        m_card.append(row);
-    }
+    m_card.build(this, sys::localized(QStringLiteral("入金详情")),
+                 [this](kit::CollectionView* list, int item) { return makeCell(list, item); });
 
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<rx::Unit> noPayment;  // nothing on this screen continues a payment
@@ -40,35 +25,37 @@ void BVDepositRecordDetailViewController::viewDidLoad() {
     const auto output = vm.transform({rx::just(id), getData.asObservable(), noPayment.asObservable()});
     QPointer<BVDepositRecordDetailViewController> weak(this);
     output.list.subscribe([weak](const QList<BVDepositRecordDetailItemModel>& rows) {
-        if (weak && !rows.isEmpty()) weak->show(rows);
+        if (!weak) return;
+        weak->m_list = rows;
+        weak->m_card.reload(int(rows.size()));
     }).disposed(objectDisposeBag(this));
     m_card.bind(this, vm);
     getData.onNext(rx::Unit());
 }
 
-void BVDepositRecordDetailViewController::show(const QList<BVDepositRecordDetailItemModel>& items) {
-    const BVDepositRecordModel& order = items.first().value;
+// Each row carries the whole order; its place says what it shows.
+BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {
+    using Card = BVRecordDetailCard;
+    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
+    const BVDepositRecordDetailItemModel& row = m_list.at(item);
+    const BVDepositRecordModel& order = row.value;
     const bool paid = order.status == QLatin1String("1");
-    orderIdView()->setValue(order.ordersn);
-    m_amountRow->configure(BVDepositRecordDetailViewModel::convertedAmountText(order), order.price,
-                           BVDepositRecordTableViewCell::stateColor(order.status));
-    m_typeRow->configure(order.logoImgText, order.paytypeText);
-    m_card.row(2)->setValue(recordDetailTime(order.createtime));
-    m_card.row(3)->setValue(recordDetailTime(order.paytime));
-    m_card.row(4)->setValue(BVDepositRecordDetailViewModel::paidAmountText(order));
-    m_card.row(5)->setValue(paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
-    // A cancelled order timed out before it was paid.
-    const QString state = order.status == QLatin1String("-1") ? QStringLiteral("支付超时") : BVDepositRecordTableViewCell::stateText(order.status);
-    m_stateRow->configure(state, BVDepositRecordTableViewCell::stateColor(order.status), order.status == QLatin1String("2"), order.remark);
-    // The view model's rows end with "Voucher" and "Coupon" when the order has them.
-    const auto has = [&](const char* marker) {
-        return std::ranges::any_of(items, [marker](const BVDepositRecordDetailItemModel& item) { return item.title == QLatin1String(marker); });
-    };
-    m_voucherRow->setHidden(!has("Voucher"));
-    m_voucherRow->configure(order);
-    m_couponRow->setHidden(!has("Coupon"));
-    m_couponRow->configure(order);
-    view()->setNeedsLayout();
+    switch (item) {
+    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
+    case 1: return Card::orderNumberCell(list, item, order.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
+    case 3: return Card::plainCell(list, item, row.title, recordDetailTime(order.createtime));
+    case 4: return Card::plainCell(list, item, row.title, recordDetailTime(order.paytime));
+    case 5: return Card::plainCell(list, item, row.title, BVDepositRecordDetailViewModel::paidAmountText(order));
+    case 6: return Card::plainCell(list, item, row.title, paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
+    case 7:
+        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
+        return Card::configuredCell<BVDepositRecordDetailStateCell>(list, "StateCell", item, order);
+    default:
+        // The view model's rows end with "Voucher" and "Coupon" when the order has them.
+        if (row.title == QLatin1String("Voucher")) return Card::configuredCell<BVDepositRecordDetailVoucherCell>(list, "VoucherCell", item, order);
+        return Card::configuredCell<BVDepositRecordDetailCouponCell>(list, "CouponCell", item, order);
+    }
 }
 
 void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {

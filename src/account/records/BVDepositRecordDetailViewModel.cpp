@@ -36,11 +36,8 @@ BVDepositRecordDetailViewModel::~BVDepositRecordDetailViewModel() = default;
 
 QList<BVDepositRecordDetailItemModel> BVDepositRecordDetailViewModel::makeDetailRows(const BVDepositRecordModel& record) {
     QList<BVDepositRecordDetailItemModel> rows;
-    for (const char* title : {"金额", "订单ID", "类型", "订单时间", "完成时间", "实付金额", "账户余额", "状态"}) {
-        QString text = sys::localized(QString::fromUtf8(title));
-        if (QByteArray(title) == "金额") text += QStringLiteral(":");
-        rows.append({text, record});
-    }
+    for (const char* title : {"金额", "订单ID", "类型", "订单时间", "完成时间", "实付金额", "账户余额", "状态"})
+        rows.append({sys::localized(QString::fromUtf8(title)) + QStringLiteral(":"), record});
     if (!record.orderImg.isEmpty()) rows.append({QStringLiteral("Voucher"), record});
     if (record.couponId != QLatin1String("0")) rows.append({QStringLiteral("Coupon"), record});
     return rows;

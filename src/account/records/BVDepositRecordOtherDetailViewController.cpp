@@ -1,9 +1,8 @@
 #include "account/records/BVDepositRecordOtherDetailViewController.h"
 
-#include "account/funds/BVFundsChangeRows.h"
-#include "foundation/formatting/DateText.h"
-#include "foundation/GlobalPicker.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "base/BVHasDisposeBag.h"
+#include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
@@ -18,29 +17,42 @@ BVDepositRecordOtherDetailViewController::~BVDepositRecordOtherDetailViewControl
 
 void BVDepositRecordOtherDetailViewController::viewDidLoad() {
     BVBaseViewController<BVDepositRecordOtherDetailViewModel>::viewDidLoad();
-    m_card.build(this, sys::localized(QStringLiteral("详情")), {"金额", "类型", "订单时间", "账户余额", "状态"});
+    m_card.build(this, sys::localized(QStringLiteral("详情")),
+                 [this](kit::CollectionView* list, int item) { return makeCell(list, item); });
 
     rx::PublishSubject<rx::Unit> getData;
     BVDepositRecordOtherDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
     QPointer<BVDepositRecordOtherDetailViewController> weak(this);
     output.list.subscribe([weak](const QList<BVDepositRecordOtherDetailItemModel>& rows) {
-        if (weak && !rows.isEmpty()) weak->show(rows.first().value);
+        if (!weak) return;
+        weak->m_list = rows;
+        weak->m_card.reload(int(rows.size()));
     }).disposed(objectDisposeBag(this));
     m_card.bind(this, vm);
     getData.onNext(rx::Unit());
 }
 
-void BVDepositRecordOtherDetailViewController::show(const BVFundsDetailModel& order) {
-    orderIdView()->setValue(order.ordersn);
-    m_card.row(0)->setValue(QStringLiteral("$") + formattedDecimal(order.amount, 2));
-    m_card.row(1)->setValue(BVDepositRecordOtherDetailViewModel::typeText(order));
-    m_card.row(2)->setValue(order.createtime.isEmpty() ? QStringLiteral("--") : timestampDateTimeText(order.createtime));
-    m_card.row(3)->setValue(QStringLiteral("$") + formattedDecimal(order.afterAmount, 2));
-    // A bonus or transfer listed here has always been credited.
-    m_card.row(4)->setValue(sys::localized(QStringLiteral("成功")));
-    m_card.row(4)->valueLabel()->setTextColor(GlobalPicker::profitGreen());
-    view()->setNeedsLayout();
+// Each row carries the whole record; its place says what it shows.
+BVRecordDetailRowCell* BVDepositRecordOtherDetailViewController::makeCell(kit::CollectionView* list, int item) const {
+    using Card = BVRecordDetailCard;
+    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
+    const BVDepositRecordOtherDetailItemModel& row = m_list.at(item);
+    const BVFundsDetailModel& record = row.value;
+    switch (item) {
+    case 0: return Card::configuredCell<BVDepositRecordOtherAmountCell>(list, "OtherAmountCell", item, record);
+    case 1: return Card::orderNumberCell(list, item, record.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, record);
+    case 3: return Card::plainCell(list, item, row.title, record.createtime.isEmpty() ? QStringLiteral("--") : timestampDateTimeText(record.createtime));
+    case 4: return Card::plainCell(list, item, row.title, QStringLiteral("$") + formattedDecimal(record.afterAmount, 2));
+    case 5: {
+        // A bonus or transfer listed here has always been credited.
+        auto* cell = Card::dequeueCell<BVDepositRecordDetailStateCell>(list, "StateCell", item);
+        cell->showSuccess();
+        return cell;
+    }
+    default: return Card::plainCell(list, item, QString());
+    }
 }
 
 void BVDepositRecordOtherDetailViewController::viewDidLayoutSubviews() {

@@ -1,6 +1,6 @@
 #include "account/records/BVRecordDetailCard.h"
 
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "base/BVBaseViewModel.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
@@ -9,23 +9,23 @@
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
-#include "base/widgets/BVDetailViews.h"
-#include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/DateText.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace {
-// Design lengths of the card.
+// Design lengths of the card in its list.
 struct RecordDetailCardStyle {
-    double orderIdHeight = 38;
-    double cardInset = 14;
-    double cornerRadius = 14;  // not scaled
+    double top = 12;
+    double side = 14;
+    double estimatedHeight = 44;
 };
 constexpr RecordDetailCardStyle recordDetailCardStyle;
 } // namespace
@@ -34,31 +34,37 @@ QString recordDetailTime(const QString& seconds) {
     return seconds.isEmpty() || seconds == QLatin1String("0") ? QStringLiteral("--") : timestampDateTimeText(seconds);
 }
 
-void BVRecordDetailCard::build(BVBaseViewControllerCore* screen, const QString& title, std::initializer_list<const char*> rowKeys) {
+BVRecordDetailCard::~BVRecordDetailCard() {
+    if (!m_collectionView) return;
+    m_collectionView->setDataSource(nullptr);
+    m_collectionView->setCollectionDelegate(nullptr);
+}
+
+void BVRecordDetailCard::build(BVBaseViewControllerCore* screen, const QString& title, CellMaker makeCell) {
+    m_makeCell = std::move(makeCell);
     screen->xNavBar()->setTitle(title);
-    m_scrollView = makeDetailScrollView(&m_refreshHeader);
-    screen->view()->addSubview(m_scrollView);
-    m_orderIdView = new BVFundsChangeOrderIdView;
-    m_card = new kit::View;
-    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
-    m_card->setCornerRadius(recordDetailCardStyle.cornerRadius);
-    m_card->setClipsToBounds(true);
-    m_scrollView->addSubview(m_orderIdView);
-    m_scrollView->addSubview(m_card);
-    append(rowKeys);
+    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    layout->setEstimatedItemSize({std::max(1.0, screenWidth() - 2 * scaledToWidth(recordDetailCardStyle.side)), scaledToWidth(recordDetailCardStyle.estimatedHeight)});
+    m_collectionView = new kit::CollectionView(std::move(layout));
+    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundPage());
+    m_collectionView->setAlwaysBounceVertical(true);
+    m_collectionView->setAllowsSelection(false);
+    m_collectionView->registerCell<BVDepositRecordAmountCell>(QStringLiteral("AmountCell"));
+    m_collectionView->registerCell<BVDepositRecordOtherAmountCell>(QStringLiteral("OtherAmountCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailCell>(QStringLiteral("Cell"));
+    m_collectionView->registerCell<BVDepositRecordDetailTypeCell>(QStringLiteral("TypeCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailStateCell>(QStringLiteral("StateCell"));
+    m_collectionView->registerCell<BVWithdrawalRecordDetailStateCell>(QStringLiteral("WithdrawalStateCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailFailStateCell>(QStringLiteral("FailStateCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailCopyCell>(QStringLiteral("CopyCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailCouponCell>(QStringLiteral("CouponCell"));
+    m_collectionView->registerCell<BVDepositRecordDetailVoucherCell>(QStringLiteral("VoucherCell"));
+    m_collectionView->setDataSource(this);
+    m_collectionView->setCollectionDelegate(this);
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_collectionView);
+    screen->view()->addSubview(m_collectionView);
     screen->view()->bringSubviewToFront(screen->xNavBar());
-}
-
-void BVRecordDetailCard::append(std::initializer_list<const char*> rowKeys) {
-    for (const char* key : rowKeys) {
-        BVFundsChangeDefaultView* row = nullptr;
-        append(lazyFundsChangeRow(QString::fromUtf8(key), row));
-    }
-}
-
-void BVRecordDetailCard::append(BVFundsChangeDefaultView* row) {
-    m_card->addSubview(row);
-    m_rows.append(row);
 }
 
 void BVRecordDetailCard::bind(BVBaseViewControllerCore* screen, BVBaseViewModel& vm) {
@@ -79,27 +85,53 @@ void BVRecordDetailCard::bind(BVBaseViewControllerCore* screen, BVBaseViewModel&
     }).disposed(bag);
 }
 
+void BVRecordDetailCard::reload(int count) {
+    if (!m_collectionView) return;
+    m_count = count;
+    // Setting the estimate again lets every row be measured afresh: a record's new texts may
+    // need other heights than the last one's.
+    auto* layout = static_cast<kit::CollectionViewFlowLayout*>(m_collectionView->collectionViewLayout());
+    layout->setEstimatedItemSize(layout->estimatedItemSize());
+    m_collectionView->reloadData();
+}
+
+kit::CollectionViewCell* BVRecordDetailCard::cellForItem(kit::CollectionView* list, kit::IndexPath path) {
+    BVRecordDetailRowCell* cell = m_makeCell ? m_makeCell(list, path.item()) : nullptr;
+    if (!cell) return nullptr;
+    cell->setEndsCard(path.item() == m_count - 1);
+    return cell;
+}
+
+kit::CollectionViewCell* BVRecordDetailCard::dequeue(kit::CollectionView* list, const char* identifier, int item) {
+    return list->dequeueReusableCell(QString::fromLatin1(identifier), kit::IndexPath::forItem(item, 0));
+}
+
+BVRecordDetailRowCell* BVRecordDetailCard::orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn) {
+    auto* cell = dequeueCell<BVDepositRecordDetailCopyCell>(list, "CopyCell", item);
+    cell->valueLabel()->setText(ordersn);
+    cell->setNeedsLayout();
+    return cell;
+}
+
+BVRecordDetailRowCell* BVRecordDetailCard::plainCell(kit::CollectionView* list, int item, const QString& title, const QString& value) {
+    auto* cell = dequeueCell<BVDepositRecordDetailCell>(list, "Cell", item);
+    cell->setTexts(title, value);
+    return cell;
+}
+
+kit::CollectionViewCell* BVRecordDetailCard::cellAt(int item) const {
+    return m_collectionView ? m_collectionView->cellForItem(kit::IndexPath::forItem(item, 0)) : nullptr;
+}
+
+std::optional<kit::Insets> BVRecordDetailCard::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    const double side = scaledToWidth(recordDetailCardStyle.side);
+    return kit::Insets{scaledToWidth(recordDetailCardStyle.top), side, 0, side};
+}
+
 void BVRecordDetailCard::layout(BVBaseViewControllerCore* screen) {
-    if (!m_scrollView) return;
+    if (!m_collectionView) return;
     const QRectF bounds = screen->view()->bounds();
     const double top = screen->navigationController() ? navigationBarTotalHeight() : 0;
     screen->xNavBar()->setHidden(!screen->navigationController());  // a preview shows the card alone
-    m_scrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
-    const double width = bounds.width();
-    const double orderIdHeight = scaledToWidth(recordDetailCardStyle.orderIdHeight);
-    m_orderIdView->setFrame({0, 0, width, orderIdHeight});
-    const double cardWidth = std::max(0.0, width - 2 * scaledToWidth(recordDetailCardStyle.cardInset));
-    double y = 0;
-    BVFundsChangeDefaultView* lastShown = nullptr;
-    for (BVFundsChangeDefaultView* row : m_rows) {
-        if (row->isHidden()) continue;
-        lastShown = row;
-        row->lineView()->setHidden(false);
-        const double height = row->rowHeight(cardWidth);
-        row->setFrame({0, y, cardWidth, height});
-        y += height;
-    }
-    if (lastShown) lastShown->lineView()->setHidden(true);  // the card's last row ends it without a line
-    m_card->setFrame({scaledToWidth(recordDetailCardStyle.cardInset), orderIdHeight, cardWidth, y});
-    m_scrollView->setContentSize({width, orderIdHeight + y});
+    m_collectionView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
 }

@@ -1,8 +1,6 @@
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 
-#include "account/funds/BVFundsChangeRows.h"
-#include "account/records/BVDepositRecordCell.h"
-#include "account/records/BVRecordDetailRows.h"
+#include "account/records/BVRecordDetailCells.h"
 #include "base/BVHasDisposeBag.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -18,39 +16,42 @@ BVWithdrawalRecordDetailViewController::~BVWithdrawalRecordDetailViewController(
 
 void BVWithdrawalRecordDetailViewController::viewDidLoad() {
     BVBaseViewController<BVWithdrawalRecordDetailViewModel>::viewDidLoad();
-    m_card.build(this, sys::localized(QStringLiteral("出金详情")));
-    m_amountRow = new BVRecordAmountRow;
-    m_card.append(m_amountRow);
-    m_typeRow = new BVRecordTypeRow;
-    m_card.append(m_typeRow);
-    m_card.append({"订单时间", "完成时间", "到账金额", "账户余额"});
-    m_stateRow = new BVRecordStateRow;
-    m_card.append(m_stateRow);
+    m_card.build(this, sys::localized(QStringLiteral("出金详情")),
+                 [this](kit::CollectionView* list, int item) { return makeCell(list, item); });
 
     rx::PublishSubject<rx::Unit> getData;
     BVWithdrawalRecordDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
     QPointer<BVWithdrawalRecordDetailViewController> weak(this);
     output.list.subscribe([weak](const QList<BVWithdrawalRecordDetailItemModel>& rows) {
-        if (weak && !rows.isEmpty()) weak->show(rows.first().value);
+        if (!weak) return;
+        weak->m_list = rows;
+        weak->m_card.reload(int(rows.size()));
     }).disposed(objectDisposeBag(this));
     m_card.bind(this, vm);
     getData.onNext(rx::Unit());
 }
 
-void BVWithdrawalRecordDetailViewController::show(const BVWithdrawalRecordModel& order) {
+// Each row carries the whole order; its place says what it shows.
+BVRecordDetailRowCell* BVWithdrawalRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {
+    using Card = BVRecordDetailCard;
+    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
+    const BVWithdrawalRecordDetailItemModel& row = m_list.at(item);
+    const BVWithdrawalRecordModel& order = row.value;
     const bool paid = order.status == QLatin1String("1");
-    orderIdView()->setValue(order.ordersn);
-    m_amountRow->configure(BVWithdrawalRecordDetailViewModel::payoutText(order), order.price,
-                           BVDepositRecordTableViewCell::stateColor(order.status));
-    m_typeRow->configure(order.logoImgText, BVDepositRecordTableViewCell::withdrawalTitle(order));
-    m_card.row(2)->setValue(recordDetailTime(order.createtime));
-    m_card.row(3)->setValue(recordDetailTime(order.auditTime));
-    m_card.row(4)->setValue(BVWithdrawalRecordDetailViewModel::receivedText(order));
-    m_card.row(5)->setValue(paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
-    m_stateRow->configure(BVDepositRecordTableViewCell::stateText(order.status, true), BVDepositRecordTableViewCell::stateColor(order.status),
-                          order.status == QLatin1String("2"), order.remark);
-    view()->setNeedsLayout();
+    switch (item) {
+    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
+    case 1: return Card::orderNumberCell(list, item, order.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
+    case 3: return Card::plainCell(list, item, row.title, recordDetailTime(order.createtime));
+    case 4: return Card::plainCell(list, item, row.title, recordDetailTime(order.auditTime));
+    case 5: return Card::plainCell(list, item, row.title, BVWithdrawalRecordDetailViewModel::receivedText(order));
+    case 6: return Card::plainCell(list, item, row.title, paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
+    case 7:
+        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
+        return Card::configuredCell<BVWithdrawalRecordDetailStateCell>(list, "WithdrawalStateCell", item, order);
+    default: return Card::plainCell(list, item, QString());
+    }
 }
 
 void BVWithdrawalRecordDetailViewController::viewDidLayoutSubviews() {

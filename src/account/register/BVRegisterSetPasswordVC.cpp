@@ -16,6 +16,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/BVOutsideServices.h"
@@ -43,6 +44,7 @@ void BVRegisterSetPasswordVC::viewDidLoad() {
                                  {m_checks[1], 20, 0, 26, 26},
                                  {m_checks[2], 20, 0, 26, 26},
                                  {m_next, 30, 50}});
+    kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVRegisterSetPasswordVC> weak(this);
     const auto out = viewModel().transform({credentialsModel, inviteCode, m_password->valueRelay.asObservable(), m_next->tap()});

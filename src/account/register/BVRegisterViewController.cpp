@@ -21,6 +21,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
@@ -59,6 +60,7 @@ void BVRegisterViewController::setupUI() {
                                {m_select, 16, 0, 20, -1},
                                {m_codeBox, 0, 0},
                                {m_next, 8, 50}});
+    kit::KeyboardToolbar::setReturnButton(root, m_next);
     m_codeBox->makeConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
     m_selectArrow = new kit::ImageView(kit::Image::named(QStringLiteral("register_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_selectArrow, QStringLiteral("tintColor"),
@@ -84,6 +86,7 @@ void BVRegisterViewController::setupUI() {
     m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_code->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_code->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_code->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
     kit::themeTextColor(m_code, GlobalPicker::themeTextPrimary());
     field->addSubview(m_code);
     m_code->makeConstraints([](kit::ConstraintMaker& make) {

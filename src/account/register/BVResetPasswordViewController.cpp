@@ -11,6 +11,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "socket/BVSignOut.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
@@ -43,6 +44,7 @@ void BVResetPasswordViewController::viewDidLoad() {
                                  {verifyTip, 30, 0, 20, -1},
                                  {m_verify, 8, 50},
                                  {m_next, 32, 44}});
+    kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVResetPasswordViewController> weak(this);
     const auto out = viewModel().transform({model, m_reset->valueRelay.asObservable(), m_verify->valueRelay.asObservable(), m_next->tap()});

@@ -33,15 +33,15 @@ double transactionPageScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVTransactionDetailFilterButtonView::BVTransactionDetailFilterButtonView(QWidget* parent) : BVRecordFilterBar(true, parent) {
-    m_orderButton = addFilterButton(QStringLiteral("订单"));
     m_timeButton = addFilterButton(QStringLiteral("近三个月"));
+    m_orderButton = addFilterButton(QStringLiteral("订单"));
     m_breedButton = addFilterButton(QStringLiteral("品种"));
 }
 
 void BVTransactionDetailFilterButtonView::filterButtonTapped(int index, bool animated) {
     if (!delegate) return;
-    if (index == 0) delegate->orderButtonTapped(animated);
-    else if (index == 1) delegate->timeButtonTapped(animated);
+    if (index == 0) delegate->timeButtonTapped(animated);
+    else if (index == 1) delegate->orderButtonTapped(animated);
     else delegate->breedButtonTapped(animated);
 }
 
@@ -52,7 +52,7 @@ void BVTransactionDetailFilterButtonView::updateBreedButton(bool isSelected, con
     setNeedsLayout();
 }
 
-void BVTransactionDetailFilterButtonView::layoutSubviews() { layoutLeadingAndCentred(m_orderButton, m_timeButton, m_breedButton); }
+void BVTransactionDetailFilterButtonView::layoutSubviews() { layoutLeadingAndCentred(m_timeButton, m_orderButton, m_breedButton); }
 
 namespace {
 // The instrument search of the records: in the account in use when it asks.

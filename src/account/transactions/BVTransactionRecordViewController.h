@@ -21,8 +21,8 @@ public:
     virtual void breedButtonTapped(bool animated) = 0;
 };
 
-// The transaction records' filter bar: the order kinds ("订单"), the date range ("近三个月") and the
-// instrument ("品种").
+// The transaction records' filter bar, in reading order: the date range ("近三个月") at the leading
+// edge, the order kinds ("订单") in the middle and the instrument ("品种") at the trailing edge.
 class BVTransactionDetailFilterButtonView : public BVRecordFilterBar {
     Q_OBJECT
 public:

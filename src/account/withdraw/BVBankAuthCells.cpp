@@ -1,6 +1,7 @@
 #include "account/withdraw/BVBankAuthCells.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
@@ -43,6 +44,8 @@ BVBankAuthBranchEntryView::BVBankAuthBranchEntryView(QWidget* parent) : kit::Vie
     m_textField->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_textField->setPlaceholderColor(GlobalPicker::placeholderGrey());
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    // Values start at the reading side, as the titles and the choice rows do.
+    m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Natural);
     kit::themeKeyboardAppearance(m_textField);
     kit::Theme::bind(m_textField, QStringLiteral("entryText"),
                      [field = m_textField](int theme) { field->setTextColor(GlobalPicker::themeTextPrimary().at(theme)); });
@@ -54,15 +57,16 @@ BVBankAuthBranchEntryView::BVBankAuthBranchEntryView(QWidget* parent) : kit::Vie
     });
 }
 
-BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(QWidget* parent) : kit::View(parent) {
-    // The form's rounded card gives the rows their colour: an opaque row would square its corners.
-    setBackgroundColor(Qt::transparent);
+BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    contentView()->setBackgroundColor(Qt::transparent);
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(ar(kAuthRow.font)));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_container = new kit::View;
-    addSubview(m_titleLabel);
-    addSubview(m_container);
+    contentView()->addSubview(m_titleLabel);
+    contentView()->addSubview(m_container);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(ar(kAuthRow.titleTop));
         make.leading().equalToSuperview().offset(ar(kAuthRow.side));
@@ -77,15 +81,23 @@ BVBankAuthFieldBaseCell::BVBankAuthFieldBaseCell(QWidget* parent) : kit::View(pa
     });
 }
 
-BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(QWidget* parent) : BVBankAuthFieldBaseCell(parent) {
+void BVBankAuthFieldBaseCell::prepareForReuse() {
+    kit::TableViewCell::prepareForReuse();
+    bag = rx::DisposeBag();
+    setCornerRadius(0);
+    setMaskedCorners(kit::AllCorners);
+}
+
+BVBankAuthReadonlyCell::BVBankAuthReadonlyCell(const QString& reuseIdentifier, QWidget* parent) : BVBankAuthFieldBaseCell(reuseIdentifier, parent) {
     m_entry = new BVBankAuthBranchEntryView;
     m_entry->setUserInteractionEnabled(false);
+    m_entry->textField()->setClearButtonMode(kit::ViewMode::Never);  // nothing to clear
     fillContainer(m_entry, contentContainer());
 }
 
 kit::View* BVBankAuthReadonlyCell::valueView() const { return m_entry->textField(); }
 
-BVBankAuthTextCell::BVBankAuthTextCell(QWidget* parent) : BVBankAuthFieldBaseCell(parent) {
+BVBankAuthTextCell::BVBankAuthTextCell(const QString& reuseIdentifier, QWidget* parent) : BVBankAuthFieldBaseCell(reuseIdentifier, parent) {
     m_entry = new BVBankAuthBranchEntryView;
     fillContainer(m_entry, contentContainer());
 }
@@ -105,11 +117,20 @@ void BVBankAuthTextCell::configure(const BVWithdrawalFormField& field, std::func
 
 kit::View* BVBankAuthChoiceCell::valueView() const { return m_selectView.data(); }
 
+void BVBankAuthChoiceCell::removeSelectView() {
+    if (!m_selectView) return;
+    m_selectView->removeFromSuperview();
+    m_selectView->deleteLater();
+    m_selectView = nullptr;
+}
+
+void BVBankAuthChoiceCell::prepareForReuse() {
+    BVBankAuthFieldBaseCell::prepareForReuse();
+    removeSelectView();
+}
+
 void BVBankAuthChoiceCell::installSelectView(const QStringList& options, const QString& value) {
-    if (m_selectView) {
-        m_selectView->removeFromSuperview();
-        m_selectView->deleteLater();
-    }
+    removeSelectView();
     auto* row = new BVUserVerifySelectView(options);
     if (!value.isEmpty()) row->setDisplayValue(value);
     fillContainer(row, contentContainer());

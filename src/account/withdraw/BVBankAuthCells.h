@@ -3,6 +3,7 @@
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "kit/View.h"
+#include "kit/list/TableViewCell.h"
 #include "rx/DisposeBag.h"
 
 #include <QList>
@@ -25,16 +26,19 @@ private:
     kit::TextField* m_textField = nullptr;
 };
 
-// A row of the account form: its title over a 50-high container that holds the entry or the
-// select row. Each configuration starts a fresh bag, so a row never reports into an earlier owner.
-class BVBankAuthFieldBaseCell : public kit::View {
+// A row of the account form's table, on the card colour: its title over a 50-high container that
+// holds the entry or the select row. Each configuration, and each reuse, starts a fresh bag, so a
+// row never reports into an earlier owner.
+class BVBankAuthFieldBaseCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    explicit BVBankAuthFieldBaseCell(QWidget* parent = nullptr);
+    explicit BVBankAuthFieldBaseCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::View* contentContainer() const { return m_container; }
     // What a test or the form reaches as the row's value: the field or the select row.
     virtual kit::View* valueView() const = 0;
+
+    void prepareForReuse() override;
 
 protected:
     rx::DisposeBag bag;
@@ -48,7 +52,7 @@ private:
 class BVBankAuthReadonlyCell : public BVBankAuthFieldBaseCell {
     Q_OBJECT
 public:
-    explicit BVBankAuthReadonlyCell(QWidget* parent = nullptr);
+    explicit BVBankAuthReadonlyCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     BVBankAuthBranchEntryView* entryView() const { return m_entry; }
     kit::View* valueView() const override;
 
@@ -60,7 +64,7 @@ private:
 class BVBankAuthTextCell : public BVBankAuthFieldBaseCell {
     Q_OBJECT
 public:
-    explicit BVBankAuthTextCell(QWidget* parent = nullptr);
+    explicit BVBankAuthTextCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     void configure(const BVWithdrawalFormField& field, std::function<void(const QString& key, const QString& value)> onChange);
     BVBankAuthBranchEntryView* entryView() const { return m_entry; }
     kit::View* valueView() const override;
@@ -78,6 +82,8 @@ public:
     kit::View* valueView() const override;
     // Replaces the select row with one over `options` showing `value` (the placeholder when empty).
     void installSelectView(const QStringList& options, const QString& value);
+    // A reused row keeps no select row of its earlier use.
+    void prepareForReuse() override;
 
 protected:
     // Installs the row; with more than one option it takes taps and reports each chosen index.
@@ -85,6 +91,7 @@ protected:
                          bool showsChoice);
 
 private:
+    void removeSelectView();
     QPointer<BVUserVerifySelectView> m_selectView;
 };
 

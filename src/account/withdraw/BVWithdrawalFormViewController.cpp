@@ -11,10 +11,14 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -26,63 +30,176 @@ namespace {
 // Lengths of the form, in design points scaled where they are used.
 struct WithdrawFormStyle {
     double side = 16;
-    double cardBottom = 12;  // under the last row
+    double tipsTop = 10;
+    double tableTop = 16;
+    double buttonSide = 22;
+    double buttonHeight = 44;
+    double buttonBottom = 12;
+    double footerHeight = 100;
+    double footerRound = 16;
+    double lock = 12;
 };
 const WithdrawFormStyle kFormStyle;
 
+double fs(double v) { return scaledToWidth(v); }
+
+kit::Label* formNote(const QString& source) {
+    auto* label = new kit::Label;
+    label->setNumberOfLines(0);
+    label->setFont(appFont(fs(12)));
+    label->setAlpha(0.5);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setText(sys::localized(source));
+    return label;
+}
+
+kit::ImageView* lockImage() {
+    auto* lock = new kit::ImageView(kit::Image::named(QStringLiteral("ssl_lock")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(lock, QStringLiteral("formLock"), [lock](int theme) { lock->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    return lock;
+}
+
 } // namespace
+
+BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : kit::View(parent) {
+    const WithdrawFormStyle& s = kFormStyle;
+    m_round = new kit::View;
+    kit::themeBackgroundColor(m_round, GlobalPicker::themeBackgroundElevated());
+    m_round->setCornerRadius(16);
+    m_round->setMaskedCorners(kit::BottomCorners);
+    m_round->setClipsToBounds(true);
+    kit::ImageView* lock = lockImage();
+    m_tips = formNote(QStringLiteral("银行卡出金提示语2"));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_round, lock, m_tips}) addSubview(v);
+    lock->setHidden(!showsNote);
+    m_tips->setHidden(!showsNote);
+    m_round->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(fs(s.footerRound));
+    });
+    m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_round->anchors().bottom()).offset(fs(10));
+        make.leading().equalTo(lock->anchors().trailing()).offset(fs(6));
+        make.trailing().equalToSuperview();
+    });
+    lock->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.top().equalTo(m_tips->anchors().top()).offset(fs(2));
+        make.width().height().equalTo(fs(s.lock));
+    });
+}
 
 BVWithdrawalFormViewController::BVWithdrawalFormViewController(QObject* parent) : BVBaseViewController<BVBankAuthViewModel>(parent) {}
 
-BVWithdrawalFormViewController::~BVWithdrawalFormViewController() = default;
+BVWithdrawalFormViewController::~BVWithdrawalFormViewController() {
+    if (m_table) m_table->setDataSource(nullptr);
+}
 
 void BVWithdrawalFormViewController::unbindConfirmed() { m_deleteTrigger.onNext(rx::Unit{}); }
 
+BVWithdrawalFormViewController::Kind BVWithdrawalFormViewController::kind() const {
+    const QString type = walletModel ? walletModel->type : managerModel.walletType;
+    if (type == QLatin1String("bank")) return Kind::bank;
+    return type == QLatin1String("usdt") ? Kind::crypto : Kind::outside;
+}
+
 void BVWithdrawalFormViewController::viewDidLoad() {
     BVBaseViewController<BVBankAuthViewModel>::viewDidLoad();
-    setTitle(managerModel.name);
+    const WithdrawFormStyle& s = kFormStyle;
+    const Kind formKind = kind();
+    setTitle(formKind == Kind::bank     ? sys::localized(QStringLiteral("出金银行账户"))
+             : formKind == Kind::crypto ? sys::localized(QStringLiteral("USDT出金地址"))
+                                        : localizedFormat(QStringLiteral("某某出金地址"), managerModel.name));
     BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     kit::View* root = view();
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
-    m_content = new kit::View;
-    kit::themeBackgroundColor(m_content, GlobalPicker::themeBackgroundElevated());
-    m_content->setCornerRadius(16);
-    m_content->setClipsToBounds(true);
-    m_submit = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_submit->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+
+    m_tips = formNote(formKind == Kind::bank     ? QStringLiteral("银行卡出金提示语1")
+                      : formKind == Kind::crypto ? QStringLiteral("USDT绑定提示语")
+                                                 : QStringLiteral("第三方账户绑定提示语"));
+    m_table = new kit::TableView;
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundPage());
+    m_table->setSeparatorsVisible(false);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
+    m_table->setRowHeight(kit::TableView::automaticDimension);
+    m_table->setEstimatedRowHeight(fs(92));
+    m_table->registerCell<BVBankAuthReadonlyCell>(QStringLiteral("BVBankAuthReadonlyCell"));
+    m_table->registerCell<BVBankAuthCurrencyCell>(QStringLiteral("BVBankAuthCurrencyCell"));
+    m_table->registerCell<BVBankAuthChannelCell>(QStringLiteral("BVBankAuthChannelCell"));
+    m_table->registerCell<BVBankAuthTextCell>(QStringLiteral("BVBankAuthTextCell"));
+    m_table->registerCell<BVBankAuthSelectCell>(QStringLiteral("BVBankAuthSelectCell"));
+    m_table->setDataSource(this);
+    // The card's rounded foot; an outside wallet shows the note over the button instead.
+    auto* footer = new BVBankAuthFooterView(formKind != Kind::outside);
+    footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), formKind != Kind::outside ? fs(s.footerHeight) : fs(s.footerRound)));
+    m_table->setTableFooterView(footer);
+    m_submit = new kit::Button(sys::localized(QStringLiteral("提交")));
+    m_submit->titleLabel()->setFont(appFont(fs(14), kit::FontWeight::Medium));
     m_submit->setBackgroundColor(GlobalPicker::themeBlueColor());
+    QColor faded = GlobalPicker::themeBlueColor();
+    faded.setAlphaF(0.5);
+    m_submit->setBackgroundColor(faded, kit::StateDisabled);
     m_submit->setTitleColor(GlobalPicker::textOnAccent());
-    m_submit->setCornerRadius(22);
+    m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
+    m_submit->setCornerRadius(12);
+    m_submit->setClipsToBounds(true);
     m_submit->setEnabled(false);
-    root->addSubview(m_content);
-    root->addSubview(m_submit);
-    m_delete = new kit::Button(sys::localized(QStringLiteral("删除")));
-    m_delete->titleLabel()->setFont(appFont(scaledToWidth(13)));
-    m_delete->setTitleColor(GlobalPicker::warningRed());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_tips, m_table, m_submit}) root->addSubview(v);
+
+    m_delete = new kit::Button;
+    m_delete->setImage(kit::Image::named(QStringLiteral("withdraw_more")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_delete, QStringLiteral("formMore"), [button = m_delete](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    m_delete->setHitAreaInsets({-6, -16, -6, -16});
     m_delete->setHidden(!walletModel);
     xNavBar()->contentView()->addSubview(m_delete);
     m_delete->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-fs(14));
         make.centerY().equalToSuperview();
+        make.width().height().equalTo(44);
     });
-    m_content->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(kFormStyle.side));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kFormStyle.side));
-        make.height().equalTo(0.0);
+    m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + fs(s.tipsTop));
+        make.leading().equalToSuperview().offset(fs(s.side));
+        make.trailing().equalToSuperview().offset(-fs(s.side));
     });
     m_submit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kFormStyle.side));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kFormStyle.side));
-        make.height().equalTo(scaledToWidth(44));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(12)));
+        make.leading().equalToSuperview().offset(fs(s.buttonSide));
+        make.trailing().equalToSuperview().offset(-fs(s.buttonSide));
+        make.height().equalTo(fs(s.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + fs(s.buttonBottom)));
+    });
+    // An outside wallet keeps its confidentiality note over the button; a long note pushes the
+    // form's bottom up.
+    kit::View* tableFloor = m_submit;
+    if (formKind == Kind::outside) {
+        m_bottomLock = lockImage();
+        m_bottomTips = formNote(QStringLiteral("银行卡出金提示语2"));
+        root->addSubview(m_bottomLock);
+        root->addSubview(m_bottomTips);
+        m_bottomTips->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalTo(m_bottomLock->anchors().trailing()).offset(fs(6));
+            make.trailing().equalToSuperview().offset(-fs(s.side));
+            make.bottom().equalTo(m_submit->anchors().top()).offset(-fs(16));
+        });
+        m_bottomLock->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(fs(s.side));
+            make.top().equalTo(m_bottomTips->anchors().top()).offset(fs(2));
+            make.width().height().equalTo(fs(s.lock));
+        });
+        tableFloor = m_bottomTips;
+    }
+    m_table->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_tips->anchors().bottom()).offset(fs(s.tableTop));
+        make.leading().equalToSuperview().offset(fs(s.side));
+        make.trailing().equalToSuperview().offset(-fs(s.side));
+        make.bottom().equalTo(tableFloor->anchors().top()).offset(-fs(16));
     });
 
     // The row flags of the kind: a crypto wallet has fields only, an outside wallet no name or currency.
-    const QString type = walletModel ? walletModel->type : managerModel.walletType;
-    if (type == QLatin1String("usdt")) {
+    if (formKind == Kind::crypto) {
         viewModel().showsNameRow = viewModel().showsCurrencyRow = viewModel().showsChannelRow = false;
-    } else if (type != QLatin1String("bank")) {
+    } else if (formKind == Kind::outside) {
         viewModel().showsNameRow = viewModel().showsCurrencyRow = false;
     }
 
@@ -90,7 +207,9 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     const auto out = viewModel().transform({managerModel, walletModel, model, m_submit->tap(), m_deleteTrigger.asObservable()});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.items.drive([weak](const QList<BVBankAuthFormItem>& items) {
-        if (weak) weak->showItems(items);
+        if (!weak) return;
+        weak->m_items = items;
+        weak->m_table->reloadData();
     }));
     bag.insert(out.buttonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_submit->setEnabled(enabled);
@@ -112,77 +231,69 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     }));
 }
 
-void BVWithdrawalFormViewController::showItems(const QList<BVBankAuthFormItem>& items) {
-    m_items = items;
-    for (kit::View* old : m_content->subviews()) {
-        old->removeFromSuperview();
-        old->deleteLater();
-    }
-    m_rowViews.clear();
-    m_cells.clear();
+int BVWithdrawalFormViewController::numberOfRows(kit::TableView*, int) { return int(m_items.size()); }
+
+kit::TableViewCell* BVWithdrawalFormViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    BVBankAuthFieldBaseCell* cell = configureCell(table, m_items.at(path.row), path.row);
+    // The card's top: its first row and every read-only row are rounded at the top.
+    const bool roundsTop = path.row == 0 || m_items.at(path.row).kind == BVBankAuthFormItem::Kind::readonly;
+    cell->setCornerRadius(roundsTop ? 16 : 0);
+    cell->setMaskedCorners(roundsTop ? unsigned(kit::TopCorners) : unsigned(kit::AllCorners));
+    cell->setClipsToBounds(true);
+    return cell;
+}
+
+BVBankAuthFieldBaseCell* BVWithdrawalFormViewController::configureCell(kit::TableView* table, const BVBankAuthFormItem& item, int row) {
+    const kit::IndexPath path = kit::IndexPath{0, row};
     QPointer<BVWithdrawalFormViewController> weak(this);
     const auto fieldChanged = [weak](const QString& key, const QString& value) {
         if (weak) weak->viewModel().fieldValueChanged(key, value);
     };
-    kit::View* above = nullptr;
-    for (const BVBankAuthFormItem& item : items) {
-        BVBankAuthFieldBaseCell* cell = nullptr;
-        switch (item.kind) {
-        case BVBankAuthFormItem::Kind::readonly: {
-            auto* readonly = new BVBankAuthReadonlyCell;
-            readonly->titleLabel()->setText(item.field.label);
-            readonly->entryView()->textField()->setText(item.field.value);
-            cell = readonly;
-            break;
-        }
-        case BVBankAuthFormItem::Kind::text: {
-            auto* text = new BVBankAuthTextCell;
-            text->configure(item.field, fieldChanged);
-            cell = text;
-            break;
-        }
-        case BVBankAuthFormItem::Kind::select: {
-            auto* select = new BVBankAuthSelectCell;
-            select->configure(item.field, fieldChanged);
-            cell = select;
-            break;
-        }
-        case BVBankAuthFormItem::Kind::currency: {
-            auto* currency = new BVBankAuthCurrencyCell;
-            currency->configure(item.currencies, item.selectedCode, [weak](const QString& code) {
-                if (weak) weak->viewModel().currencyChanged(code);
-            });
-            cell = currency;
-            break;
-        }
-        case BVBankAuthFormItem::Kind::channel: {
-            auto* channel = new BVBankAuthChannelCell;
-            channel->configure(item.channels, item.selectedName, [weak](const QString& id) {
-                if (weak) weak->viewModel().channelChanged(id);
-            });
-            cell = channel;
-            break;
-        }
-        }
-        m_content->addSubview(cell);
-        cell->makeConstraints([above](kit::ConstraintMaker& make) {
-            if (above) make.top().equalTo(above->anchors().bottom());
-            else make.top().equalToSuperview();
-            make.leading().trailing().equalToSuperview();
-        });
-        above = cell;
-        m_cells.append(cell);
-        m_rowViews.append(cell->valueView());
+    switch (item.kind) {
+    case BVBankAuthFormItem::Kind::readonly: {
+        auto* readonly = static_cast<BVBankAuthReadonlyCell*>(table->dequeueReusableCell(QStringLiteral("BVBankAuthReadonlyCell"), path));
+        readonly->titleLabel()->setText(item.field.label);
+        readonly->entryView()->textField()->setText(item.field.value);
+        return readonly;
     }
-    m_content->setHidden(items.isEmpty());
-    m_content->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(kFormStyle.side));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kFormStyle.side));
-        if (above) make.bottom().equalTo(above->anchors().bottom()).offset(scaledToWidth(kFormStyle.cardBottom));
-        else make.height().equalTo(0.0);
+    case BVBankAuthFormItem::Kind::text: {
+        auto* text = static_cast<BVBankAuthTextCell*>(table->dequeueReusableCell(QStringLiteral("BVBankAuthTextCell"), path));
+        text->configure(item.field, fieldChanged);
+        return text;
+    }
+    case BVBankAuthFormItem::Kind::select: {
+        auto* select = static_cast<BVBankAuthSelectCell*>(table->dequeueReusableCell(QStringLiteral("BVBankAuthSelectCell"), path));
+        select->configure(item.field, fieldChanged);
+        return select;
+    }
+    case BVBankAuthFormItem::Kind::currency: {
+        auto* currency = static_cast<BVBankAuthCurrencyCell*>(table->dequeueReusableCell(QStringLiteral("BVBankAuthCurrencyCell"), path));
+        currency->configure(item.currencies, item.selectedCode, [weak](const QString& code) {
+            if (weak) weak->viewModel().currencyChanged(code);
+        });
+        return currency;
+    }
+    case BVBankAuthFormItem::Kind::channel:
+        break;
+    }
+    auto* channel = static_cast<BVBankAuthChannelCell*>(table->dequeueReusableCell(QStringLiteral("BVBankAuthChannelCell"), path));
+    channel->configure(item.channels, item.selectedName, [weak](const QString& id) {
+        if (weak) weak->viewModel().channelChanged(id);
     });
-    view()->setNeedsLayout();
+    return channel;
+}
+
+QList<BVBankAuthFieldBaseCell*> BVWithdrawalFormViewController::cells() const {
+    QList<BVBankAuthFieldBaseCell*> shown;
+    for (int row = 0; m_table && row < m_items.size(); ++row)
+        if (auto* cell = qobject_cast<BVBankAuthFieldBaseCell*>(m_table->cellForRow(kit::IndexPath{0, row}))) shown.append(cell);
+    return shown;
+}
+
+QList<kit::View*> BVWithdrawalFormViewController::rowViews() const {
+    QList<kit::View*> views;
+    for (BVBankAuthFieldBaseCell* cell : cells()) views.append(cell->valueView());
+    return views;
 }
 
 void BVWithdrawalFormViewController::finishUpdate() {

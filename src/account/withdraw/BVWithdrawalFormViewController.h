@@ -4,23 +4,47 @@
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "base/screen/BVBaseViewController.h"
 
+#include "kit/View.h"
+#include "kit/list/TableViewDataSource.h"
+
 #include <QList>
 
 class BVBankAuthFieldBaseCell;
 
 namespace kit {
 class Button;
+class ImageView;
 class Label;
+class TableView;
 class TextField;
 class View;
 } // namespace kit
 
+// The foot of the account form's table: the card's rounded bottom strip, then a lock and the
+// note that the account stays confidential (left out where the screen shows the note itself).
+class BVBankAuthFooterView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVBankAuthFooterView(bool showsNote = true, QWidget* parent = nullptr);
+    kit::View* roundView() const { return m_round; }
+    kit::Label* bottomTipsLabel() const { return m_tips; }
+
+private:
+    kit::View* m_round = nullptr;
+    kit::Label* m_tips = nullptr;
+};
+
 // The form of a withdrawal account, for the three kinds: a bank account (name, currency and
-// channel rows), a crypto wallet (fields only) and an outside wallet (channel and fields). Choice
-// rows open a bottom picker of their options; "确定" saves, and an account being changed has "删除" at the
-// top, confirmed in its own sheet. After a save or delete it returns to the methods screen found in the
-// stack; an expired credential returns to the e-mail code step.
-class BVWithdrawalFormViewController : public BVBaseViewController<BVBankAuthViewModel>, public BVWithdrawDeleteDelegate {
+// channel rows), a crypto wallet (fields only) and an outside wallet (channel and fields). A tip
+// over a table of reusable form rows, one per row of the view model, on the card colour: the
+// first and every read-only row round the card's top, the footer (bank and crypto) or a note over
+// the button (outside wallet) tells that the account stays confidential. Choice rows open a bottom
+// picker of their options; "提交" saves, and an account being changed has the ellipsis button that
+// offers its deletion in a sheet. After a save or delete it returns to the methods screen found in
+// the stack; an expired credential returns to the e-mail code step.
+class BVWithdrawalFormViewController : public BVBaseViewController<BVBankAuthViewModel>,
+                                       public BVWithdrawDeleteDelegate,
+                                       private kit::TableViewDataSource {
     Q_OBJECT
 public:
     explicit BVWithdrawalFormViewController(QObject* parent = nullptr);
@@ -30,10 +54,13 @@ public:
     std::optional<BVWithdrawalUserWallets> walletModel;
     BVCodeCredentials model;
 
-    // The rows as shown: a row's cell, and its text field or select row, by row.
+    // The rows as shown: the cells on screen, and their text field or select row, by row.
     const QList<BVBankAuthFormItem>& items() const { return m_items; }
-    const QList<BVBankAuthFieldBaseCell*>& cells() const { return m_cells; }
-    const QList<kit::View*>& rowViews() const { return m_rowViews; }
+    QList<BVBankAuthFieldBaseCell*> cells() const;
+    QList<kit::View*> rowViews() const;
+    kit::TableView* tableView() const { return m_table; }
+    kit::Label* tipsLabel() const { return m_tips; }
+    kit::Label* bottomTipsLabel() const { return m_bottomTips; }
     kit::Button* submitButton() const { return m_submit; }
     kit::Button* deleteButton() const { return m_delete; }
     // The deletion sheet's confirmation.
@@ -43,15 +70,20 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void showItems(const QList<BVBankAuthFormItem>& items);
+    enum class Kind { bank, crypto, outside };
+    Kind kind() const;
+    int numberOfRows(kit::TableView*, int) override;
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    BVBankAuthFieldBaseCell* configureCell(kit::TableView* table, const BVBankAuthFormItem& item, int row);
     void finishUpdate();
 
-    kit::View* m_content = nullptr;
+    kit::Label* m_tips = nullptr;
+    kit::TableView* m_table = nullptr;
+    kit::ImageView* m_bottomLock = nullptr;
+    kit::Label* m_bottomTips = nullptr;
     kit::Button* m_submit = nullptr;
     kit::Button* m_delete = nullptr;
     QList<BVBankAuthFormItem> m_items;
-    QList<kit::View*> m_rowViews;
-    QList<BVBankAuthFieldBaseCell*> m_cells;
     rx::PublishSubject<rx::Unit> m_deleteTrigger;
 };
 

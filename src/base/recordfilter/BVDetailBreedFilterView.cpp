@@ -3,22 +3,25 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
-#include "base/BVTradeSearchNavigationBar.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/ThemedLabel.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
+#include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/TextField.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "sys/Localization.h"
 
 #include <QPointer>
-#include <chrono>
 
 namespace {
 
@@ -34,8 +37,10 @@ class BVDetailBreedFilterCell : public kit::TableViewCell {
 public:
     explicit BVDetailBreedFilterCell(const QString& identifier) : kit::TableViewCell(identifier) {
         setBackgroundColor(Qt::transparent);
-        title = makeThemedLabel(14, kit::FontWeight::Medium, 1);
-        code = makeThemedLabel(12, kit::FontWeight::Regular, 0.5);
+        title = makeThemedLabel(13, kit::FontWeight::Medium, 1);
+        code = new kit::Label;
+        code->setFont(appFont(breedLength(12)));
+        code->setTextColor(GlobalPicker::instrumentCodeGrey());
         line = new kit::View;
         kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
         contentView()->addSubview(title);
@@ -46,8 +51,10 @@ public:
         kit::TableViewCell::layoutSubviews();
         const double width = contentView()->bounds().width();
         const auto cs = breedLength;
-        placeFromLeading(title, width, cs(16), cs(10), width - cs(32), cs(20));
-        placeFromLeading(code, width, cs(16), cs(32), width - cs(32), cs(17));
+        const double height = contentView()->bounds().height();
+        const double titleHeight = title->intrinsicContentSize().height(), codeHeight = code->intrinsicContentSize().height();
+        placeFromLeading(title, width, cs(16), cs(12), width - cs(32), titleHeight);
+        placeFromLeading(code, width, cs(16), height - cs(12) - codeHeight, width - cs(32), codeHeight);
         placeFromLeading(line, width, cs(16), contentView()->bounds().height() - hairlineWidth(), width - cs(32), hairlineWidth());
     }
     kit::Label* title;
@@ -59,14 +66,13 @@ const QString kBreedCellId = QStringLiteral("BreedCell");
 
 } // namespace
 
-struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableViewDelegate {
+struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableViewDelegate, kit::EmptyStateSource, kit::EmptyStateDelegate {
     BVDetailBreedFilterView* panel = nullptr;
     std::shared_ptr<BVDetailBreedFilterViewModel> viewModel;
-    BVTradeSearchTextFiledView* searchView = nullptr;
+    BVDetailBreedSearchView* searchView = nullptr;
     kit::TableView* tableView = nullptr;
     QList<BVProductModel> rows;
     QString nowFeature;
-    rx::BehaviorRelay<QString> searchText{QString()};
     rx::PublishSubject<rx::Unit> reloadTrigger;
     rx::PublishSubject<BVProductModel> itemSelected;
 
@@ -81,41 +87,53 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
     }
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override { return breedLength(61); }
     void didSelectRow(kit::TableView*, kit::IndexPath path) override { panel->selectRow(path.row); }
+
+    // "Nothing found", once a search has answered (never while its first page is on its way).
+    bool isDataLoaded = false;
+    kit::AttributedText emptyTitle(kit::ScrollView*) override {
+        return kit::AttributedText(sys::localized(QStringLiteral("未搜索到相关结果")),
+                                   {.font = appFont(breedLength(14), kit::FontWeight::Medium), .color = GlobalPicker::emptyTextGrey()});
+    }
+    kit::Image emptyImage(kit::ScrollView*) override {
+        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
+    }
+    double emptySpacing(kit::ScrollView*) override { return breedLength(12); }
+    bool emptyStateShouldDisplay(kit::ScrollView*) override { return isDataLoaded; }
+    void setLoading(bool loading) {
+        isDataLoaded = !loading;
+        kit::EmptyState::of(tableView)->reload();
+    }
 };
 
 BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFilterViewModel> viewModel, QWidget* parent)
     : BVRecordFilterPanel(QStringLiteral("Breed"), scaledToWidth(52), parent), d(std::make_unique<Private>()) {
     d->panel = this;
     d->viewModel = std::move(viewModel);
-    d->searchView = new BVTradeSearchTextFiledView;
+    d->searchView = new BVDetailBreedSearchView;
     d->tableView = new kit::TableView;
     d->tableView->setBackgroundColor(Qt::transparent);
     d->tableView->registerCell(kBreedCellId, [] { return new BVDetailBreedFilterCell(kBreedCellId); });
     d->tableView->setDataSource(d.get());
     d->tableView->setTableDelegate(d.get());
     d->tableView->setHidden(true);
+    kit::EmptyState::of(d->tableView)->setSource(d.get());
+    kit::EmptyState::of(d->tableView)->setDelegate(d.get());
     contentView()->addSubview(d->searchView);
     contentView()->addSubview(d->tableView);
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVDetailBreedFilterView> weak(this);
-    d->searchView->textField()
-        ->textValues()
-        .distinctUntilChanged()
-        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
-        .distinctUntilChanged()
-        .bind(d->searchText)
-        .disposed(bag);
-    d->searchText.asObservable().subscribe([weak](const QString& text) {
+    d->searchView->searchText.asObservable().subscribe([weak](const QString& text) {
         if (!weak) return;
         weak->d->tableView->setHidden(text.isEmpty());
         weak->setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
     }).disposed(bag);
-    const auto out = d->viewModel->transform({d->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
+    const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
     out.list.subscribe([weak](const QList<BVProductModel>& rows) {
         if (!weak) return;
         weak->d->rows = rows;
         weak->d->tableView->reloadData();
+        kit::EmptyState::of(weak->d->tableView)->reload();
     }).disposed(bag);
     out.selectProduct.skip(1).subscribe([weak](const QString& code) {
         if (weak) weak->d->searchView->textField()->setText(code);
@@ -126,22 +144,28 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
         if (weak->pronoConfig) weak->pronoConfig(chosen.first);
         if (weak && weak->hideSelf) weak->hideSelf(chosen.second);
     }).disposed(bag);
-    d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    d->viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) weak->d->setLoading(loading);
+        BVProgressHUD::loadingBinder(loading);
+    }).disposed(bag);
 }
 
 BVDetailBreedFilterView::~BVDetailBreedFilterView() {
+    kit::EmptyState::of(d->tableView)->setSource(nullptr);
+    kit::EmptyState::of(d->tableView)->setDelegate(nullptr);
     d->tableView->setDataSource(nullptr);
     d->tableView->setTableDelegate(nullptr);
 }
 
 BVDetailBreedFilterViewModel& BVDetailBreedFilterView::viewModel() { return *d->viewModel; }
-BVTradeSearchTextFiledView* BVDetailBreedFilterView::searchView() const { return d->searchView; }
+BVDetailBreedSearchView* BVDetailBreedFilterView::searchView() const { return d->searchView; }
 kit::TableView* BVDetailBreedFilterView::tableView() const { return d->tableView; }
 const QList<BVProductModel>& BVDetailBreedFilterView::rows() const { return d->rows; }
 
 void BVDetailBreedFilterView::selectRow(int index) {
     if (index < 0 || index >= d->rows.size()) return;
-    d->itemSelected.onNext(d->rows.at(index));
+    const BVProductModel chosen = d->rows.at(index);  // the rows change while it is chosen
+    d->itemSelected.onNext(chosen);
 }
 
 void BVDetailBreedFilterView::willShow() { d->searchView->textField()->becomeFirstResponder(); }
@@ -151,6 +175,7 @@ void BVDetailBreedFilterView::didHide() { d->searchView->textField()->resignFirs
 // An emptied field lifts the restriction; any text keeps the one in force.
 void BVDetailBreedFilterView::backdropTapped() {
     if (d->searchView->textField()->text().isEmpty()) {
+        d->nowFeature.clear();
         if (pronoConfig) pronoConfig(QString());
         if (hideSelf) hideSelf(QString());
         return;
@@ -161,9 +186,9 @@ void BVDetailBreedFilterView::backdropTapped() {
 void BVDetailBreedFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    const auto cs = breedLength;
-    d->searchView->setFrame({cs(16), cs(10), width - cs(32), cs(32)});
-    d->tableView->setFrame({0, cs(52), width, std::max(0.0, contentHeight() - cs(52))});
+    const double field = 52;  // the field's own height, not scaled
+    d->searchView->setFrame({0, 0, width, field});
+    d->tableView->setFrame({0, field, width, std::max(0.0, contentHeight() - field)});
 }
 
 #include "moc_BVDetailBreedFilterView.cpp"

@@ -8,7 +8,7 @@
 #include <memory>
 
 class BVDetailBreedFilterViewModel;
-class BVTradeSearchTextFiledView;
+class BVDetailBreedSearchView;
 namespace kit { class TableView; }
 
 // A record list's instrument panel ("Breed"): a search field and, while it holds text, the
@@ -25,7 +25,7 @@ public:
     std::function<void(const QString& futureId)> pronoConfig;
 
     BVDetailBreedFilterViewModel& viewModel();
-    BVTradeSearchTextFiledView* searchView() const;
+    BVDetailBreedSearchView* searchView() const;
     kit::TableView* tableView() const;
     const QList<BVProductModel>& rows() const;
     // A tap on the row at `index`.

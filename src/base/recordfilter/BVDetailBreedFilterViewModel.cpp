@@ -59,7 +59,9 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
     const std::shared_ptr<Private> p = d;
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    bag.insert(input.itemSelected.subscribe([p](const BVProductModel& product) {
+    bag.insert(input.itemSelected.subscribe([p](const BVProductModel& tapped) {
+        // A copy: the tapped row may be one of the rows replaced just below.
+        const BVProductModel product = tapped;
         p->rows.accept({product});
         p->chosenCode.accept(product.feature);
         p->chosen.accept(std::pair{p->s.filterValue ? p->s.filterValue(product) : product.prono, product.feature});

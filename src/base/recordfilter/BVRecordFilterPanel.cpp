@@ -48,8 +48,8 @@ void BVRecordFilterPanel::applyOpen(bool open) {
 }
 
 void BVRecordFilterPanel::show(bool animated) {
-    willShow();
     setHidden(false);
+    willShow();  // visible now, so that a field in it can take the focus
     if (!animated) {
         applyOpen(true);
         return;

@@ -7,7 +7,7 @@
 
 // A drop-down filter panel under a record list's filter bar: its content slides down from above
 // over a dimmed backdrop and back up. The list tells its panels apart by `name` and keeps at most
-// one open. Every show starts with willShow(); a tap on the backdrop calls backdropTapped(); every
+// one open. Every show calls willShow() as the panel appears; a tap on the backdrop calls backdropTapped(); every
 // hide of an open panel ends in didHide() (after its animation when animated).
 class BVRecordFilterPanel : public kit::View {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "kit/View.h"
 
 #include <QColor>
+#include <QSizeF>
 
 enum class BVPanIndicatorState { normal, pullDown };
 
@@ -15,6 +16,8 @@ public:
     virtual kit::View* barView() const = 0;
     virtual void setUpBar() = 0;
     virtual void apply(BVPanIndicatorState state) = 0;
+    // The size the sheet gives the indicator, centred above its top edge.
+    virtual QSizeF indicatorSize() const = 0;
 };
 
 // The grabber bar: 36 × 5, pale while resting, white and wider while the sheet is pulled below
@@ -28,6 +31,7 @@ public:
     kit::View* barView() const override { return m_bar; }
     void setUpBar() override;
     void apply(BVPanIndicatorState state) override;
+    QSizeF indicatorSize() const override { return {barWidth, barHeight}; }
 
     QColor normalColor = GlobalPicker::sheetHandle();
     QColor pullDownColor = GlobalPicker::sheetHandlePulled();

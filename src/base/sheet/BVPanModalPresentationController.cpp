@@ -144,7 +144,9 @@ void BVPanModalPresentationController::layoutFrames() {
 
 void BVPanModalPresentationController::placeIndicator() {
     if (!m_indicatorView || !m_panContainer) return;
-    const double w = BVPanIndicatorView::barWidth, h = BVPanIndicatorView::barHeight;
+    auto* indicator = dynamic_cast<BVPanIndicatorProtocol*>(m_indicatorView.data());
+    const QSizeF size = indicator ? indicator->indicatorSize() : QSizeF(BVPanIndicatorView::barWidth, BVPanIndicatorView::barHeight);
+    const double w = size.width(), h = size.height();
     m_indicatorView->setFrame({m_info.contentXPos + (m_info.contentWidth - w) * 0.5,
                               m_panContainer->frame().y() - indicatorGap, w, h});
 }
@@ -200,14 +202,16 @@ void BVPanModalPresentationController::configureIndicator() {
     if (!p->showsIndicator()) {
         if (m_indicatorView) {
             m_indicatorView->removeFromSuperview();
-            if (m_indicatorView != p->customIndicator()) m_indicatorView->deleteLater();
+            // Asking the sheet again could make it a new one: what it gave is remembered.
+            if (!m_indicatorFromSheet) m_indicatorView->deleteLater();
         }
         m_indicatorView = nullptr;
         return;
     }
     if (!m_indicatorView) {
         kit::View* indicator = p->customIndicator();
-        if (!dynamic_cast<BVPanIndicatorProtocol*>(indicator)) indicator = new BVPanIndicatorView;
+        m_indicatorFromSheet = dynamic_cast<BVPanIndicatorProtocol*>(indicator) != nullptr;
+        if (!m_indicatorFromSheet) indicator = new BVPanIndicatorView;
         // Beside the sheet rather than in it: it stands above the sheet's top edge.
         containerView()->addSubview(indicator);
         auto* protocol = dynamic_cast<BVPanIndicatorProtocol*>(indicator);

@@ -85,6 +85,7 @@ private:
     mutable QPointer<BVPanContainerView> m_panContainer;
     QPointer<BVDimmedView> m_dimmedView;
     QPointer<kit::View> m_indicatorView;
+    bool m_indicatorFromSheet = false;
     double m_translation = 0;
     std::unique_ptr<BVPanModalSpringAnimator> m_dimAnimator;
 };

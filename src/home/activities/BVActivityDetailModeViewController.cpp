@@ -17,6 +17,7 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"
+#include "home/activities/ImmobileIndicatorView.h"
 #include "kit/anim/Clock.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
@@ -133,5 +134,7 @@ void BVActivityDetailModeViewController::didSelectRule(const BVActivityRule& rul
     }
     handOff(rule.pageUrl);
 }
+
+kit::View* BVActivityDetailModeViewController::customIndicator() const { return new ImmobileIndicatorView; }
 
 #include "moc_BVActivityDetailModeViewController.cpp"

@@ -37,6 +37,8 @@ public:
     bool anchorsAtLongForm() const override { return true; }
     double topCornerRadius() const override { return 20; }
     bool showsIndicator() const override { return false; }
+    // A new fixed bar each time it is asked (shown only where a sheet shows its indicator).
+    kit::View* customIndicator() const override;
 
 protected:
     void viewDidLoad() override;

@@ -9,6 +9,7 @@
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -31,8 +32,8 @@ struct CalendarDayRowStyle {
     double starsHeight = 12;
     double titleGap = 10;
     double figuresBlock = 58;  // the figure rows under the title
-    double eventHeight = 72;
-    double holidayHeight = 52;
+    double eventHeight = 66;
+    double holidayHeight = 50;
 };
 const CalendarDayRowStyle kDayRow;
 
@@ -146,14 +147,11 @@ BVCalendarDataCell::BVCalendarDataCell(const QString& identifier, QWidget* paren
         placeDayHead(body, m_flag, m_timeLabel, m_bell, m_rating);
         const double side = dayLength(kDayRow.side), width = body->width(), height = body->height();
         const double titleTop = m_flag->frame().bottom() + dayLength(kDayRow.titleGap);
-        kit::View* tag = !m_stateView->isHidden() ? static_cast<kit::View*>(m_stateView) : !m_unannouncedView->isHidden() ? m_unannouncedView : nullptr;
-        double titleRight = width - side;
-        if (tag) {
+        if (kit::View* tag = shownTag()) {
             const QSizeF size = tag->intrinsicContentSize();
             tag->setFrame({width - side - size.width(), titleTop, size.width(), size.height()});
-            titleRight = tag->frame().left() - dayLength(10);
         }
-        const double titleWidth = std::max(10.0, titleRight - side);
+        const double titleWidth = this->titleWidth(width);
         m_titleLabel->setFrame({side, titleTop, titleWidth, std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), titleWidth))});
         const double captionsBottom = height - dayLength(10);
         kit::Label* figures[3] = {m_previous, m_forecast, m_actual};
@@ -169,12 +167,28 @@ BVCalendarDataCell::BVCalendarDataCell(const QString& identifier, QWidget* paren
     };
 }
 
-double BVCalendarDataCell::rowHeight(const BVCalendarDataModel& model, double width) {
+kit::View* BVCalendarDataCell::shownTag() const {
+    if (!m_stateView->isHidden()) return m_stateView;
+    if (!m_unannouncedView->isHidden()) return m_unannouncedView;
+    return nullptr;
+}
+
+// The title wraps between the leading inset and the tag (its own width, in the language shown)
+// or the trailing inset.
+double BVCalendarDataCell::titleWidth(double rowWidth) const {
     const double side = dayLength(kDayRow.side);
-    double titleWidth = width - 2 * side;
-    if (!model.direction.isEmpty() || model.actual.isEmpty()) titleWidth -= dayLength(90);
-    const double title = std::ceil(wrappedTextHeight(model.title, dayTitleFont(), std::max(titleWidth, 10.0)));
-    return dayLength(kDayRow.flagTop + kDayRow.flag + kDayRow.titleGap + kDayRow.figuresBlock) + title;
+    double right = rowWidth - side;
+    if (kit::View* tag = shownTag()) right -= tag->intrinsicContentSize().width() + dayLength(10);
+    return std::max(10.0, right - side);
+}
+
+// The row sizes itself: as wide as the list between its insets, as high as the head, the wrapped
+// title and the figures.
+QSizeF BVCalendarDataCell::preferredLayoutSize(QSizeF estimate) {
+    const auto* list = qobject_cast<const kit::CollectionView*>(superview());
+    const double width = list ? list->bounds().width() - dayLength(2 * kDayRow.side) : estimate.width();
+    const double title = std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), titleWidth(width)));
+    return {width, dayLength(kDayRow.flagTop + kDayRow.flag + kDayRow.titleGap + kDayRow.figuresBlock) + title};
 }
 
 void BVCalendarDataCell::configure(const BVCalendarDataModel& model, qint64 nowSeconds) {

@@ -43,7 +43,7 @@ public:
     static inline const QString reuseIdentifier = QStringLiteral("DataCell");
     explicit BVCalendarDataCell(const QString& identifier = reuseIdentifier, QWidget* parent = nullptr);
     void configure(const BVCalendarDataModel& model, qint64 nowSeconds);
-    static double rowHeight(const BVCalendarDataModel& model, double width);
+    QSizeF preferredLayoutSize(QSizeF estimate) override;
 
     kit::Button* msgButton() const { return m_bell; }
     kit::Label* timeLabel() const { return m_timeLabel; }
@@ -55,6 +55,8 @@ public:
     kit::Label* actualLabel() const { return m_actual; }
 
 private:
+    kit::View* shownTag() const;
+    double titleWidth(double rowWidth) const;
     kit::Label* m_timeLabel;
     kit::Button* m_bell;
     BVHomeCalendarRatingView* m_rating;

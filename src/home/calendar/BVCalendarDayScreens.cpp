@@ -11,6 +11,7 @@
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -19,7 +20,8 @@
 #include <QPointer>
 #include <QUrl>
 
-BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDayListViewModel(Config::data(), Services::live()) {}
+BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDataViewModel(Services::live()) {}
+BVCalendarDataViewModel::BVCalendarDataViewModel(Services services) : BVCalendarDayListViewModel(Config::data(), std::move(services)) {}
 BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarDayListViewModel(Config::events(), Services::live()) {}
 BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarDayListViewModel(Config::holidays(), Services::live()) {}
 
@@ -34,7 +36,10 @@ void BVCalendarDayListScreenCore::setupUI() {
     xNavBar()->setHidden(true);
     kit::CollectionView* list = collectionView();
     switch (m_row) {
-    case Row::data: list->registerCell<BVCalendarDataCell>(BVCalendarDataCell::reuseIdentifier); break;
+    case Row::data:
+        list->registerCell<BVCalendarDataCell>(BVCalendarDataCell::reuseIdentifier);
+        remeasureRows();
+        break;
     case Row::event: list->registerCell<BVCalendarEventCell>(BVCalendarEventCell::reuseIdentifier); break;
     case Row::holiday: list->registerCell<BVCalendarHolidayCell>(BVCalendarHolidayCell::reuseIdentifier); break;
     }
@@ -42,6 +47,16 @@ void BVCalendarDayListScreenCore::setupUI() {
     list->setCollectionDelegate(this);
     view()->addSubview(list);
     list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+// Release rows size themselves (a long title in any language grows its row). The layout keeps
+// what it measured by index path, so every new list is measured afresh.
+void BVCalendarDayListScreenCore::remeasureRows() {
+    if (m_row != Row::data) return;
+    kit::CollectionView* list = collectionView();
+    const double width = list->bounds().width() > 0 ? list->bounds().width() : screenWidth();
+    if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(list->collectionViewLayout()))
+        flow->setEstimatedItemSize({std::max(1.0, width - scaledToWidth(28)), scaledToWidth(120)});
 }
 
 void BVCalendarDayListScreenCore::viewDidLoad() {
@@ -56,6 +71,7 @@ void BVCalendarDayListScreenCore::viewDidLoad() {
     bag.insert(out.list.drive([weak](const QList<BVCalendarDataModel>& list) {
         if (!weak) return;
         weak->m_list = list;
+        weak->remeasureRows();
         weak->collectionView()->setContentOffset({0, -weak->collectionView()->contentInset().top});
         weak->collectionView()->reloadData();
     }));
@@ -124,7 +140,7 @@ void BVCalendarDayListScreenCore::scrollViewDidScroll(kit::ScrollView* view) {
 std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) {
     const double width = view->width() - scaledToWidth(28);
     switch (m_row) {
-    case Row::data: return QSizeF(width, BVCalendarDataCell::rowHeight(m_list.at(path.item()), width));
+    case Row::data: return std::nullopt;
     case Row::event: return QSizeF(width, BVCalendarEventCell::rowHeight());
     case Row::holiday: return QSizeF(width, BVCalendarHolidayCell::rowHeight());
     }

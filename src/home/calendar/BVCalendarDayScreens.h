@@ -13,6 +13,7 @@
 class BVCalendarDataViewModel : public BVCalendarDayListViewModel {
 public:
     BVCalendarDataViewModel();
+    explicit BVCalendarDataViewModel(Services services);
 };
 class BVCalendarEventViewModel : public BVCalendarDayListViewModel {
 public:
@@ -55,6 +56,7 @@ protected:
     virtual BVCalendarDayListViewModel& dayViewModel() = 0;
 
 private:
+    void remeasureRows();
     Row m_row;
     QList<BVCalendarDataModel> m_list;
 };

@@ -42,7 +42,8 @@ BVMessageTableViewCell::BVMessageTableViewCell(const QString& identifier) : kit:
     kit::View* content = contentView();
     kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
     m_iconImageView = new kit::ImageView;
-    m_arrowImg = new kit::ImageView(kit::Image::named(QStringLiteral("msg_arrow_trailing")));
+    // Points to the trailing side: mirrored right to left.
+    m_arrowImg = new kit::ImageView(kit::Image::named(QStringLiteral("msg_arrow_trailing")).imageFlippedForRightToLeftLayoutDirection());
     m_redDotView = new kit::View;
     m_redDotView->setBackgroundColor(GlobalPicker::badgeRed());
     m_redDotView->setClipsToBounds(true);

@@ -25,6 +25,7 @@ public:
     static QString iconName(const QString& logoType);
 
     kit::ImageView* iconImageView() const { return m_iconImageView; }
+    kit::ImageView* arrowImg() const { return m_arrowImg; }
     kit::View* redDotView() const { return m_redDotView; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* timeLabel() const { return m_timeLabel; }

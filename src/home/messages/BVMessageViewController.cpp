@@ -158,8 +158,9 @@ std::vector<kit::ContextualAction> BVMessageViewController::trailingSwipeActions
     const QString recId = path.row >= 0 && path.row < m_list.size() ? m_list.at(path.row).recId : QString();
     kit::ContextualAction remove;
     remove.style = kit::ContextualAction::Style::Destructive;
-    remove.title = sys::localized(QStringLiteral("删除"));
-    remove.backgroundColor = GlobalPicker::warnButtonRed();
+    // A filled bin on the system red, no title.
+    remove.image = kit::Image::named(QStringLiteral("msg_delete")).withTintColor(GlobalPicker::textOnAccent());
+    remove.backgroundColor = GlobalPicker::badgeRed();
     remove.handler = [weak, recId](std::function<void(bool)> completion) {
         if (!weak) {
             if (completion) completion(false);
@@ -171,6 +172,23 @@ std::vector<kit::ContextualAction> BVMessageViewController::trailingSwipeActions
         if (completion) completion(true);
     };
     return {remove};
+}
+
+// Swiped open, the row stands out as a round card of its own; closed, it is square until the table
+// sets it up again.
+void BVMessageViewController::willBeginEditingRow(kit::TableView* table, kit::IndexPath path) {
+    kit::TableViewCell* cell = table->cellForRow(path);
+    if (!cell) return;
+    kit::themeBackgroundColor(cell->contentView(), GlobalPicker::themeMessageRowSwiped());
+    cell->contentView()->setCornerRadius(20);
+    cell->contentView()->setMaskedCorners(kit::AllCorners);
+}
+
+void BVMessageViewController::didEndEditingRow(kit::TableView* table, kit::IndexPath path) {
+    kit::TableViewCell* cell = table->cellForRow(path);
+    if (!cell) return;
+    kit::themeBackgroundColor(cell->contentView(), GlobalPicker::themeBackgroundElevated());
+    cell->contentView()->setCornerRadius(0);
 }
 
 std::optional<kit::ContextMenuConfiguration> BVMessageViewController::contextMenu(kit::TableView*, kit::IndexPath path) {

@@ -37,6 +37,8 @@ public:
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
     std::vector<kit::ContextualAction> trailingSwipeActions(kit::TableView*, kit::IndexPath path) override;
+    void willBeginEditingRow(kit::TableView* table, kit::IndexPath path) override;
+    void didEndEditingRow(kit::TableView* table, kit::IndexPath path) override;
     std::optional<kit::ContextMenuConfiguration> contextMenu(kit::TableView*, kit::IndexPath path) override;
 
 protected:

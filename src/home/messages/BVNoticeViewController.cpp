@@ -42,8 +42,8 @@ BVNoticeCell::BVNoticeCell(const QString& identifier) : kit::TableViewCell(ident
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
-    kit::Image arrow = kit::Image::named(QStringLiteral("msg_arrow_trailing"));
-    m_arrowImg = new kit::ImageView(arrow);
+    // Points to the trailing side: mirrored right to left.
+    m_arrowImg = new kit::ImageView(kit::Image::named(QStringLiteral("msg_arrow_trailing")).imageFlippedForRightToLeftLayoutDirection());
     m_titleLabel = new kit::Label;
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_timeLabel = new kit::Label;

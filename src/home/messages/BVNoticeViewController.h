@@ -23,6 +23,7 @@ public:
     kit::View* redDotView() const { return m_redDotView; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::View* lineView() const { return m_lineView; }
+    kit::ImageView* arrowImg() const { return m_arrowImg; }
 
 protected:
     void layoutSubviews() override;

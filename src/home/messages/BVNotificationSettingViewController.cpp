@@ -78,16 +78,18 @@ private:
 } // namespace
 
 BVNotificationSettingRow::BVNotificationSettingRow(const QString& identifier)
-    : kit::TableViewCell(identifier), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch), m_bindButton(new kit::Button) {
+    : kit::TableViewCell(identifier), m_card(new kit::View), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch), m_bindButton(new kit::Button) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    contentView()->setBackgroundColor(Qt::transparent);
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    contentView()->addSubview(m_card);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_bindButton->setTitleColor(GlobalPicker::textOnAccent());
     m_bindButton->setClipsToBounds(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateSwitch, m_bindButton}) contentView()->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateSwitch, m_bindButton}) m_card->addSubview(v);
 }
 
 void BVNotificationSettingRow::configureChannel(const BVNotificationSettingItemModel& item) {
@@ -111,15 +113,19 @@ void BVNotificationSettingRow::configureSwitch(const BVNotificationSettingItemMo
 
 void BVNotificationSettingRow::prepareForReuse() {
     disposeBag = rx::DisposeBag();
-    contentView()->setCornerRadius(0);
-    contentView()->setMaskedCorners(0);
+    m_card->setCornerRadius(0);
+    m_card->setMaskedCorners(0);
 }
 
 void BVNotificationSettingRow::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const NotificationSettingsStyle& s = kSettings;
-    const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The rows of a section are one card, 16 in from the leading edge and 12 from the trailing one.
+    const QRectF cell = contentView()->bounds();
+    const double cardWidth = std::max(0.0, cell.width() - ss(s.leading) - ss(s.trailing));
+    m_card->setFrame(QRectF(rtl ? cell.width() - ss(s.leading) - cardWidth : ss(s.leading), 0, cardWidth, cell.height()));
+    const QRectF b = m_card->bounds();
     const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
     m_titleLabel->setFont(appFont(ss(s.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
@@ -206,8 +212,8 @@ kit::TableViewCell* BVNotificationSettingViewController::cellForRow(kit::TableVi
     const BVNotificationSettingItemModel& item = section.options.at(path.row);
     const int count = int(section.options.size());
     const unsigned corners = count == 1 ? kit::AllCorners : path.row == 0 ? kit::TopCorners : path.row == count - 1 ? kit::BottomCorners : 0u;
-    row->contentView()->setCornerRadius(corners ? kSettings.radius : 0);
-    row->contentView()->setMaskedCorners(corners);
+    row->card()->setCornerRadius(corners ? kSettings.radius : 0);
+    row->card()->setMaskedCorners(corners);
     row->disposeBag = rx::DisposeBag();
     QPointer<BVNotificationSettingViewController> weak(this);
     if (path.section == 0) {
@@ -239,6 +245,11 @@ std::optional<double> BVNotificationSettingViewController::heightForHeader(kit::
     const QString tip = channels ? sys::localized(QStringLiteral("打开通知渠道描述")) : m_list.at(section).subtitle;
     return wrappedTextHeight(title, appFont(ss(s.headerTitleFont), kit::FontWeight::Medium), width) + wrappedTextHeight(tip, appFont(ss(s.headerTipFont)), width) +
            ss(channels ? s.channelHeaderExtra : s.headerExtra);
+}
+
+// The last card stands 16 above the end of the list.
+std::optional<double> BVNotificationSettingViewController::heightForFooter(kit::TableView*, int section) {
+    return section == m_list.size() - 1 ? ss(16) : 0.0;
 }
 
 kit::View* BVNotificationSettingViewController::viewForHeader(kit::TableView*, int section) {

@@ -23,6 +23,8 @@ public:
     void configureChannel(const BVNotificationSettingItemModel& item);
     void configureSwitch(const BVNotificationSettingItemModel& item, bool locked);
     void prepareForReuse() override;
+    // The row's part of its section's card.
+    kit::View* card() const { return m_card; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Switch* stateSwitch() const { return m_stateSwitch; }
     kit::Button* bindButton() const { return m_bindButton; }
@@ -32,6 +34,7 @@ protected:
     void layoutSubviews() override;
 
 private:
+    kit::View* m_card;
     kit::Label* m_titleLabel;
     kit::Switch* m_stateSwitch;
     kit::Button* m_bindButton;
@@ -56,6 +59,7 @@ public:
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     std::optional<double> heightForHeader(kit::TableView*, int section) override;
+    std::optional<double> heightForFooter(kit::TableView*, int section) override;
     kit::View* viewForHeader(kit::TableView*, int section) override;
 
 protected:

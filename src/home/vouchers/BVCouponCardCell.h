@@ -2,18 +2,40 @@
 
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
+#include "kit/View.h"
 #include "kit/collection/CollectionViewCell.h"
 
 #include <QList>
 #include <QSizeF>
 #include <functional>
+#include <memory>
 
 class BVTagCollectionView;
 namespace kit {
 class Button;
-class ImageView;
+class Image;
 class Label;
 } // namespace kit
+
+// A voucher card's picture at the card's height: the leading corners and the trailing column
+// (the dashed line, its notches and the corners) keep their drawn shape, only the plain middle
+// widens, so the line stays over the identifier column on any width. Mirrored right to left.
+class BVCouponCardBackground : public kit::View {
+    Q_OBJECT
+public:
+    // In the picture's own units: the leading part and the trailing part kept as drawn.
+    static constexpr double leadingCap = 12, trailingCap = 131;
+    explicit BVCouponCardBackground(QWidget* parent = nullptr);
+    void setImage(const kit::Image& image, bool mirrored);
+    const kit::Image& image() const;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    struct Picture;
+    std::shared_ptr<Picture> m_picture;
+};
 
 // What tells the three voucher cards apart.
 struct BVCouponCardStyle {
@@ -42,6 +64,7 @@ public:
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* idLabel() const { return m_idLabel; }
     kit::Button* getButton() const { return m_getButton; }
+    BVCouponCardBackground* backgroundView() const { return m_bgImageView; }
     void didSelectTag(int index);
 
     // The time line of each card: the expiry text, or the date-time of use or expiry with its mark.
@@ -55,7 +78,7 @@ private:
     QList<BVDepositCouponsProductModel> m_products;
     QList<kit::View*> m_tagViews;
     QList<QSizeF> m_itemSize;
-    kit::ImageView* m_bgImageView;
+    BVCouponCardBackground* m_bgImageView;
     kit::Label* m_titleLabel;
     kit::Label* m_idLabel;
     kit::Label* m_valueLabel;

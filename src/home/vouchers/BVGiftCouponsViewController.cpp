@@ -91,6 +91,20 @@ void BVGiftCouponsViewController::viewDidLoad() {
     m_pages->page(0);
 }
 
+void BVGiftCouponsViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    kit::NavigationController* nav = navigationController();
+    if (!nav) return;
+    // Asked as each swipe begins, so it follows every page change (title tap or swipe); a screen
+    // pushed over this one sets its own rule and this one takes it back when it shows again.
+    QPointer<BVGiftCouponsViewController> weak(this);
+    nav->setSwipeBackShouldBegin([weak](kit::ViewController* top) {
+        if (weak && top == weak.data()) return weak->swipeBackEnabled() && weak->shouldPop();
+        auto* screen = qobject_cast<BaseViewController*>(top);
+        return !screen || screen->shouldPop();
+    });
+}
+
 void BVGiftCouponsViewController::selectPage(int index) {
     if (index < 0 || index >= m_titleButtons.size()) return;
     m_pagingView->selectIndex(index, false);

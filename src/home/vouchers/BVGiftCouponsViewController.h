@@ -28,9 +28,13 @@ public:
     kit::Button* serviceButton() const { return m_serviceButton; }
     kit::ViewController* madePage(int index) const;
     void selectPage(int index);
+    // Whether a swipe from the leading edge may take the screen back: only on the first page,
+    // whichever way the page was chosen.
+    bool swipeBackEnabled() const { return m_selected == 0; }
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:

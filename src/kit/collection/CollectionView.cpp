@@ -154,14 +154,19 @@ struct CollectionView::Private : ScrollView::Private {
             for (const auto& a : attrs) {
                 if (a.category == ElementCategory::Cell) {
                     CollectionViewCell* cell = items.at(a.indexPath);
-                    if (!cell) {
+                    const bool made = !cell;
+                    if (made) {
                         cell = makeCell(a.indexPath);
                         if (!cell) continue;
                         items.cells[a.indexPath] = cell;
-                        if (layout->wantsMeasurement(a.indexPath)) {
-                            const QSizeF size = cell->preferredLayoutSize(layout->measurementSize(a.indexPath));
-                            remeasure |= layout->itemMeasured(a.indexPath, size);
-                        }
+                    }
+                    // A cell on screen is measured again once the layout has dropped its size (a
+                    // new width): else it would keep the estimate.
+                    if (layout->wantsMeasurement(a.indexPath)) {
+                        const QSizeF size = cell->preferredLayoutSize(layout->measurementSize(a.indexPath));
+                        remeasure |= layout->itemMeasured(a.indexPath, size);
+                    }
+                    if (made) {
                         cell->setSelected(isSelected(a.indexPath));
                         if (collectionDelegate) collectionDelegate->willDisplayCell(q, cell, a.indexPath);
                     }

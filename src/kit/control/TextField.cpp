@@ -121,8 +121,11 @@ TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), par
         sendActions(ControlEvent::EditingDidEndOnExit);
         if (self) sendActions(ControlEvent::PrimaryActionTriggered);
         // With the keyboard manager on, Return moves on to the next field, or ends the editing
-        // after the last one (the keyboard goes down and shows what lay under it).
-        if (self && self->isFirstResponder() && KeyboardManager::shared().isEnabled()) KeyboardToolbar::moveOnFrom(self);
+        // after the last one (the keyboard goes down and shows what lay under it); in a step with a
+        // return button it does so with the manager off too, and after the step's last field
+        // presses that button.
+        if (self && self->isFirstResponder() && (KeyboardManager::shared().isEnabled() || KeyboardToolbar::returnButtonFor(self)))
+            KeyboardToolbar::moveOnFrom(self);
     });
 }
 

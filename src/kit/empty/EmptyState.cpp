@@ -8,6 +8,7 @@
 #include "kit/scroll/ScrollView.h"
 
 #include <QEvent>
+#include <algorithm>
 
 namespace kit {
 
@@ -140,8 +141,10 @@ void EmptyState::place() {
     if (m_customView) {
         QSizeF size = m_customView->frame().size();
         if (size.isEmpty()) size = m_customView->sizeThatFits(QSizeF(w, h));
-        m_customView->setFrame(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-                                     size.height()));
+        // Centred on the room; one taller than the room (a page-tall card over a list whose inset
+        // takes the part below the screen) starts at the room's top, so that its top shows.
+        const double top = std::max(0.0, centre.y() - size.height() / 2);
+        m_customView->setFrame(QRectF(centre.x() - size.width() / 2, top, size.width(), size.height()));
         return;
     }
     const double textWidth = std::max(0.0, w - 2 * sideMargin);

@@ -17,6 +17,8 @@ struct ContextMenuAction {
     QString title;
     bool destructive = false;
     std::function<void()> handler;
+    // The name of the symbol at the row's trailing end, drawn in the title's colour; none when empty.
+    QString image;
 };
 
 // A long-press menu: an identifier the list hands back when the preview is committed (usually

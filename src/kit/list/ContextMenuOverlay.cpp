@@ -2,6 +2,8 @@
 
 #include "kit/Label.h"
 #include "kit/Touch.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/ContextMenu.h"
 
@@ -97,11 +99,26 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
     list->setFrame(QRectF(std::max(16.0, sourceRect.left() + 16), top, menuWidth, listHeight));
     for (size_t i = 0; i < menu.actions.size(); ++i) {
         const auto& a = menu.actions[i];
+        const QColor colour = a.destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x1C, 0x1C, 0x1E);
         auto* row = new Label(a.title);
-        row->setTextColor(a.destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x1C, 0x1C, 0x1E));
+        row->setTextColor(colour);
         list->addSubview(row);
-        row->setFrame(QRectF(16, menuRowHeight * double(i), menuWidth - 32, menuRowHeight));
+        // The symbol stands at the trailing end: on the left in a right-to-left layout.
+        const bool rightToLeft = list->layoutDirection() == Qt::RightToLeft;
+        const double symbol = a.image.isEmpty() ? 0 : 20;
+        const double room = symbol ? symbol + 8 : 0;
+        row->setFrame(QRectF(16 + (rightToLeft ? room : 0), menuRowHeight * double(i), menuWidth - 32 - room, menuRowHeight));
+        ImageView* icon = nullptr;
+        if (!a.image.isEmpty()) {
+            icon = new ImageView(Image::named(a.image).withRenderingMode(Image::RenderingMode::Template));
+            icon->setTintColor(colour);
+            icon->setContentMode(ContentMode::ScaleAspectFit);
+            icon->setUserInteractionEnabled(false);
+            list->addSubview(icon);
+            icon->setFrame(QRectF(rightToLeft ? 16 : menuWidth - 16 - symbol, menuRowHeight * double(i) + (menuRowHeight - symbol) / 2, symbol, symbol));
+        }
         o->m_rows.push_back(row);
+        o->m_images.push_back(icon);
         o->m_handlers.push_back(a.handler);
     }
     return o;
@@ -125,6 +142,10 @@ void ContextMenuOverlay::commitPreview() {
     dismiss();
     if (onCommit) onCommit(menu);
     if (menu.commit) menu.commit();
+}
+
+ImageView* ContextMenuOverlay::actionImageView(int index) const {
+    return index >= 0 && index < int(m_images.size()) ? m_images[size_t(index)] : nullptr;
 }
 
 const ContextMenuConfiguration& ContextMenuOverlay::configuration() const { return *m_menu; }

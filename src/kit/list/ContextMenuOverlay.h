@@ -10,6 +10,7 @@ namespace kit {
 
 struct ContextMenuConfiguration;
 
+class ImageView;
 class ViewController;
 
 // The long-press menu of a row: the screen dims, the preview rises above the list of actions; a
@@ -30,6 +31,8 @@ public:
     View* previewView() const;
     // The screen shown as the preview, while the menu is open.
     ViewController* previewController() const;
+    // The symbol of the action at `index`, or none.
+    ImageView* actionImageView(int index) const;
     // The open menu over `root`, if any.
     static ContextMenuOverlay* find(View* root);
     void touchesBegan(const struct Touch& t) override;
@@ -39,6 +42,7 @@ private:
     ContextMenuOverlay();
     std::vector<std::function<void()>> m_handlers;
     std::vector<View*> m_rows;
+    std::vector<ImageView*> m_images;
     std::unique_ptr<ContextMenuConfiguration> m_menu;
     std::function<void(const ContextMenuConfiguration&)> m_onCommit;
     View* m_preview = nullptr;

@@ -1,16 +1,52 @@
 #include "kit/list/SwipeActions.h"
 
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit {
 
 namespace {
 
 constexpr double buttonWidth = 74;
+
+// One action beside the row: its picture over its title, centred.
+class ActionButton : public View {
+public:
+    ActionButton(const ContextualAction& action) {
+        setBackgroundColor(action.backgroundColor.isValid()
+                               ? action.backgroundColor
+                               : (action.style == ContextualAction::Style::Destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x8E, 0x8E, 0x93)));
+        if (!action.image.isNull()) m_image = new ImageView(action.image);
+        if (!action.title.isEmpty() || !m_image) {
+            m_label = new Label(action.title);
+            m_label->setTextAlignment(TextAlignment::Center);
+            m_label->setTextColor(Qt::white);
+        }
+        for (View* v : {static_cast<View*>(m_image), static_cast<View*>(m_label)})
+            if (v) addSubview(v);
+    }
+    void layoutSubviews() override {
+        const QRectF b = bounds();
+        const QSizeF picture = m_image ? m_image->image().size() : QSizeF();
+        const double text = m_label ? m_label->sizeThatFits({b.width(), 1e4}).height() : 0;
+        const double gap = m_image && m_label ? 4 : 0;
+        double y = (b.height() - picture.height() - gap - text) / 2;
+        if (m_image) {
+            m_image->setFrame(QRectF((b.width() - picture.width()) / 2, y, picture.width(), picture.height()));
+            y += picture.height() + gap;
+        }
+        if (m_label) m_label->setFrame(QRectF(0, m_image ? y : 0, b.width(), m_image ? text : b.height()));
+    }
+
+private:
+    ImageView* m_image = nullptr;
+    Label* m_label = nullptr;
+};
 
 } // namespace
 
@@ -25,18 +61,10 @@ bool SwipeActions::open(IndexPath row, std::vector<ContextualAction> actions) {
     m_dragStart = 0;
     auto* holder = new View;
     holder->setClipsToBounds(true);
-    for (const auto& a : m_actions) {
-        auto* label = new Label(a.title);
-        label->setTextAlignment(TextAlignment::Center);
-        label->setTextColor(Qt::white);
-        label->setBackgroundColor(a.backgroundColor.isValid()
-                                      ? a.backgroundColor
-                                      : (a.style == ContextualAction::Style::Destructive ? QColor(0xE5, 0x3E, 0x3E)
-                                                                                          : QColor(0x8E, 0x8E, 0x93)));
-        holder->addSubview(label);
-    }
+    for (const auto& a : m_actions) holder->addSubview(new ActionButton(a));
     m_table->addSubview(holder);
     m_buttons = holder;
+    if (TableViewDelegate* delegate = m_table->tableDelegate()) delegate->willBeginEditingRow(m_table, row);
     return true;
 }
 
@@ -87,9 +115,11 @@ void SwipeActions::close() {
         if (TableViewCell* cell = m_table->cellForRow(*m_row)) cell->clearPresentationFrame();
     if (m_buttons) m_buttons->deleteLater();
     m_buttons = nullptr;
-    m_row.reset();
+    const std::optional<IndexPath> row = std::exchange(m_row, std::nullopt);
     m_actions.clear();
     m_offset = 0;
+    if (row)
+        if (TableViewDelegate* delegate = m_table->tableDelegate()) delegate->didEndEditingRow(m_table, *row);
 }
 
 void SwipeActions::raise() {

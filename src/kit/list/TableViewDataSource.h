@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/image/Image.h"
 #include "kit/list/ContextMenu.h"
 #include "kit/list/IndexPath.h"
 #include "kit/scroll/ScrollViewDelegate.h"
@@ -35,6 +36,8 @@ struct ContextualAction {
     enum class Style { Normal, Destructive };
     Style style = Style::Normal;
     QString title;
+    // Shown over the title (or alone, without one), centred.
+    Image image;
     QColor backgroundColor;
     std::function<void(std::function<void(bool)> completion)> handler;
     // As the first action: a swipe across most of the row runs it without a tap.
@@ -57,6 +60,9 @@ public:
     virtual void didSelectRow(TableView*, IndexPath) {}
     virtual void didDeselectRow(TableView*, IndexPath) {}
     virtual std::vector<ContextualAction> trailingSwipeActions(TableView*, IndexPath) { return {}; }
+    // A row swiped open to show its actions, and the same row once they are gone again.
+    virtual void willBeginEditingRow(TableView*, IndexPath) {}
+    virtual void didEndEditingRow(TableView*, IndexPath) {}
     virtual std::optional<ContextMenuConfiguration> contextMenu(TableView*, IndexPath) { return std::nullopt; }
     // The user tapped the preview of `menu`; the menu has closed.
     virtual void willPerformPreviewAction(TableView*, const ContextMenuConfiguration& /*menu*/) {}

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariant>
+#include <utility>
 #include <algorithm>
 
 namespace kit {
@@ -44,7 +46,37 @@ private:
     bool m_up;
 };
 
+// A field folded away counts as hidden: faded out, or inside a clipping view folded to no height
+// or width. (A field scrolled out of sight still counts: the keyboard scrolls it in.)
+bool isSeen(const TextField* field) {
+    if (field->effectiveAlpha() <= 0) return false;
+    for (const View* v = field->superview(); v; v = v->superview())
+        if (v->clipsToBounds() && v->bounds().size().isEmpty()) return false;
+    return true;
+}
+
+constexpr const char* returnButtonProperty = "kitReturnButton";
+
+// The nearest view around `field` that names a return button, and that button.
+std::pair<View*, Button*> returnScopeOf(const TextField* field) {
+    for (View* v = field ? field->superview() : nullptr; v; v = v->superview())
+        if (auto* button = qobject_cast<Button*>(v->property(returnButtonProperty).value<QObject*>())) return {v, button};
+    return {nullptr, nullptr};
+}
+
 } // namespace
+
+void KeyboardToolbar::setReturnButton(View* scope, Button* button) {
+    if (!scope) return;
+    scope->setProperty(returnButtonProperty, button ? QVariant::fromValue<QObject*>(button) : QVariant());
+    if (!button) return;
+    QPointer<View> weakScope(scope);
+    QObject::connect(button, &QObject::destroyed, scope, [weakScope, button] {
+        if (weakScope && weakScope->property(returnButtonProperty).value<QObject*>() == button) weakScope->setProperty(returnButtonProperty, QVariant());
+    });
+}
+
+Button* KeyboardToolbar::returnButtonFor(const TextField* field) { return returnScopeOf(field).second; }
 
 KeyboardToolbar::KeyboardToolbar() : m_previous(new ChevronButton(true)), m_next(new ChevronButton(false)), m_done(new Button) {
     setObjectName(QStringLiteral("keyboardToolbar"));
@@ -65,7 +97,7 @@ QList<TextField*> KeyboardToolbar::fieldsAround(const TextField* field) {
     QWidget* root = field ? field->window() : nullptr;
     if (!root) return fields;
     for (TextField* f : root->findChildren<TextField*>())
-        if (f->isVisibleTo(root) && f->isEnabled() && f->isEditable()) fields.append(f);
+        if (f->isVisibleTo(root) && f->isEnabled() && f->isEditable() && isSeen(f)) fields.append(f);
     const bool rtl = field->isRightToLeft();
     const auto origin = [root](const TextField* f) { return f->mapTo(root, QPoint(0, 0)); };
     std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
@@ -77,10 +109,19 @@ QList<TextField*> KeyboardToolbar::fieldsAround(const TextField* field) {
 }
 
 void KeyboardToolbar::moveOnFrom(TextField* field) {
-    const QList<TextField*> fields = fieldsAround(field);
+    const auto [scope, button] = returnScopeOf(field);
+    QList<TextField*> fields = fieldsAround(field);
+    if (scope) fields.removeIf([scope](const TextField* f) { return !scope->isAncestorOf(f); });
     const qsizetype at = fields.indexOf(field);
-    if (at >= 0 && at + 1 < fields.size()) fields.at(at + 1)->becomeFirstResponder();
-    else KeyboardManager::resignFirstResponder();
+    if (at >= 0 && at + 1 < fields.size()) {
+        fields.at(at + 1)->becomeFirstResponder();
+        return;
+    }
+    // The editing ends first, as a tap on the button would end it, so that what the field does
+    // at its end (tidying its text) comes before the press.
+    QPointer<Button> pressed(button);
+    field->resignFirstResponder();
+    if (pressed && pressed->isEnabled() && pressed->isVisibleTo(pressed->window())) pressed->sendActions(ControlEvent::TouchUpInside);
 }
 
 void KeyboardToolbar::setField(TextField* field) {

@@ -32,7 +32,14 @@ public:
     // to bottom, then in writing order within a line.
     static QList<TextField*> fieldsAround(const TextField* field);
     // Return in `field`: the next field takes the editing, or after the last the editing ends.
+    // Inside a scope with a return button (below), the fields are that scope's, and after its last
+    // field the button is pressed once the editing has ended, when it is enabled and shown.
     static void moveOnFrom(TextField* field);
+    // Return in the last field of `scope` (a form step) presses `button`, its primary button; Return
+    // in an earlier field of the scope moves on to the next. Null takes the button off.
+    static void setReturnButton(View* scope, Button* button);
+    // The return button of the nearest scope around `field` that has one.
+    static Button* returnButtonFor(const TextField* field);
 
     void layoutSubviews() override;
 

@@ -41,70 +41,83 @@ void BVCloseAllOpenAlertViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundCloseAll());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
-    auto* title = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
-    title->setFont(appFont(os(18), kit::FontWeight::Medium));
-    kit::themeTextColor(title, primary);
-    auto* tip = new kit::Label(tipStr);
-    tip->setNumberOfLines(0);
-    tip->setFont(appFont(os(14)));
-    kit::themeTextColor(tip, primary.withAlpha(0.8));
-    auto* subTitle = new kit::Label(sys::localized(QStringLiteral("如何关闭")));
-    subTitle->setFont(appFont(os(16), kit::FontWeight::Medium));
-    kit::themeTextColor(subTitle, primary);
-    auto* subTip = new kit::Label(tipStr1);
-    subTip->setNumberOfLines(0);
-    subTip->setFont(appFont(os(14)));
-    kit::themeTextColor(subTip, primary.withAlpha(0.8));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
+    kit::themeTextColor(m_titleLabel, primary);
+    m_tipLabel = new kit::Label(tipStr);
+    m_tipLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    m_subTitleLabel = new kit::Label(sys::localized(QStringLiteral("如何关闭")));
+    kit::themeTextColor(m_subTitleLabel, primary);
+    m_subTipLabel = new kit::Label(tipStr1);
+    m_subTipLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_subTipLabel, primary.withAlpha(0.8));
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("确认打开")));
     m_saveButton->setBackgroundColor(blue);
     m_saveButton->setCornerRadius(12);
     m_saveButton->setClipsToBounds(true);
     m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_saveButton->titleLabel()->setFont(appFont(os(14), kit::FontWeight::Semibold));
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setCornerRadius(12);
     m_cancelButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(blue);
-    m_cancelButton->titleLabel()->setFont(appFont(os(14), kit::FontWeight::Semibold));
-    for (kit::View* v : std::initializer_list<kit::View*>{title, tip, subTitle, subTip, m_saveButton, m_cancelButton})
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_subTitleLabel, m_subTipLabel, m_saveButton, m_cancelButton})
         view()->addSubview(v);
-
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.top().equalToSuperview().offset(os(22));
-    });
-    tip->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.trailing().equalToSuperview().offset(-os(16));
-        make.top().equalTo(title->anchors().bottom()).offset(os(14));
-    });
-    subTitle->makeConstraints([tip](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.top().equalTo(tip->anchors().bottom()).offset(os(16));
-    });
-    subTip->makeConstraints([subTitle](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.trailing().equalToSuperview().offset(-os(16));
-        make.top().equalTo(subTitle->anchors().bottom()).offset(os(14));
-    });
-    m_saveButton->makeConstraints([subTip](kit::ConstraintMaker& make) {
-        make.top().equalTo(subTip->anchors().bottom()).offset(os(32));
-        make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(44));
-        make.height().equalTo(os(45));
-    });
-    m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_saveButton->anchors().bottom());
-        make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(44));
-        make.height().equalTo(os(44));
-    });
+    placeViews();
     QPointer<BVCloseAllOpenAlertViewController> weak(this);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->save();
     });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) dismissPanModal(weak, true);
+    });
+}
+
+void BVCloseAllOpenAlertViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    if (!m_titleLabel || screenWidth() == m_placedForWidth) return;
+    placeViews();
+}
+
+// The fonts and every length, scaled for the screen as it is now: made anew after a rotation, as
+// the scale follows the orientation.
+void BVCloseAllOpenAlertViewController::placeViews() {
+    m_placedForWidth = screenWidth();
+    m_titleLabel->setFont(appFont(os(18), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(os(14)));
+    m_subTitleLabel->setFont(appFont(os(16), kit::FontWeight::Medium));
+    m_subTipLabel->setFont(appFont(os(14)));
+    for (kit::Button* button : {m_saveButton, m_cancelButton}) button->titleLabel()->setFont(appFont(os(14), kit::FontWeight::Semibold));
+    const auto inset = [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(16));
+        make.trailing().equalToSuperview().offset(-os(16));
+    };
+    m_titleLabel->remakeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(16));
+        make.top().equalToSuperview().offset(os(22));
+    });
+    m_tipLabel->remakeConstraints([this, inset](kit::ConstraintMaker& make) {
+        inset(make);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(os(14));
+    });
+    m_subTitleLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(16));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(os(16));
+    });
+    m_subTipLabel->remakeConstraints([this, inset](kit::ConstraintMaker& make) {
+        inset(make);
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(os(14));
+    });
+    m_saveButton->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTipLabel->anchors().bottom()).offset(os(32));
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-os(44));
+        make.height().equalTo(os(45));
+    });
+    m_cancelButton->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_saveButton->anchors().bottom());
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-os(44));
+        make.height().equalTo(os(44));
     });
 }
 

@@ -26,6 +26,7 @@ public:
     QString tipStr1;
     kit::Button* saveButton() const { return m_saveButton; }
     kit::Button* cancelButton() const { return m_cancelButton; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }
@@ -37,8 +38,15 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
+    void placeViews();
+    double m_placedForWidth = 0;
+    kit::Label* m_titleLabel = nullptr;
+    kit::Label* m_tipLabel = nullptr;
+    kit::Label* m_subTitleLabel = nullptr;
+    kit::Label* m_subTipLabel = nullptr;
     kit::Button* m_saveButton = nullptr;
     kit::Button* m_cancelButton = nullptr;
 };

@@ -53,11 +53,9 @@ void BVCloseGuideViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
-    m_titleLabel->setFont(appFont(gs(18), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, primary);
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setNumberOfLines(0);
-    m_tipLabel->setFont(appFont(gs(14)));
     kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
     m_gifImageView = new BVGifImageView;
     m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
@@ -66,39 +64,10 @@ void BVCloseGuideViewController::viewDidLoad() {
     m_nextButton->setCornerRadius(12);
     m_nextButton->setClipsToBounds(true);
     m_nextButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_nextButton->titleLabel()->setFont(appFont(gs(14), kit::FontWeight::Medium));
-    m_nextButton->setContentEdgeInsets({0, gs(60), 0, gs(60)});
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_gifImageView, m_nextButton})
         view()->addSubview(v);
 
-    const bool tablet = m_tablet;
-    const auto column = [tablet](kit::ConstraintMaker& make) {
-        if (tablet) {
-            make.centerX().equalToSuperview();
-            make.width().equalTo(columnWidth());
-        } else {
-            make.leading().equalToSuperview().offset(gs(16));
-            make.trailing().equalToSuperview().offset(-gs(16));
-        }
-    };
-    m_titleLabel->makeConstraints([column](kit::ConstraintMaker& make) {
-        column(make);
-        make.top().equalToSuperview().offset(gs(22));
-    });
-    m_tipLabel->makeConstraints([this, column](kit::ConstraintMaker& make) {
-        column(make);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(14));
-    });
-    m_gifImageView->makeConstraints([this, column](kit::ConstraintMaker& make) {
-        column(make);
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(16));
-        make.height().equalTo(m_gifImageView->anchors().width()).multipliedBy(kGuideAspect);
-    });
-    m_nextButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
-        make.height().equalTo(gs(44));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(24)));
-    });
+    placeViews();
     QPointer<BVCloseGuideViewController> weak(this);
     m_nextButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) dismissPanModal(weak, true);
@@ -107,6 +76,51 @@ void BVCloseGuideViewController::viewDidLoad() {
         kit::Theme::bind(m_gifImageView, QStringLiteral("quickCloseGif"), [gif = m_gifImageView](int index) {
             if (gif->gifName() != quickCloseGifName(index)) gif->playGif(quickCloseGifName(index));
         });
+}
+
+void BVCloseGuideViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    if (!m_titleLabel || screenWidth() == m_placedForWidth) return;
+    placeViews();
+}
+
+// The fonts and every length, scaled for the screen as it is now: made anew after a rotation, as
+// the scale follows the orientation.
+void BVCloseGuideViewController::placeViews() {
+    m_placedForWidth = screenWidth();
+    m_titleLabel->setFont(appFont(gs(18), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(gs(14)));
+    m_nextButton->titleLabel()->setFont(appFont(gs(14), kit::FontWeight::Medium));
+    m_nextButton->setContentEdgeInsets({0, gs(60), 0, gs(60)});
+    const bool tablet = m_tablet;
+    const double columnWidth = BVCloseGuideViewController::columnWidth();
+    const auto column = [tablet, columnWidth](kit::ConstraintMaker& make) {
+        if (tablet) {
+            make.centerX().equalToSuperview();
+            make.width().equalTo(columnWidth);
+        } else {
+            make.leading().equalToSuperview().offset(gs(16));
+            make.trailing().equalToSuperview().offset(-gs(16));
+        }
+    };
+    m_titleLabel->remakeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalToSuperview().offset(gs(22));
+    });
+    m_tipLabel->remakeConstraints([this, column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(14));
+    });
+    m_gifImageView->remakeConstraints([this, column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(16));
+        make.height().equalTo(m_gifImageView->anchors().width()).multipliedBy(kGuideAspect);
+    });
+    m_nextButton->remakeConstraints([](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.height().equalTo(gs(44));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(24)));
+    });
 }
 
 #include "moc_BVCloseGuideViewController.cpp"

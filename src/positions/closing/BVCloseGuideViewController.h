@@ -23,6 +23,7 @@ public:
 
     QString tipStr;
     BVGifImageView* gifImageView() const { return m_gifImageView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Button* nextButton() const { return m_nextButton; }
 
     BVPanModalFormHeight longForm() const override;
@@ -34,11 +35,14 @@ public:
 protected:
     BVCloseGuideViewController(bool tablet, QObject* parent);
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     // The column width of the tablet form.
     static double columnWidth();
 
 private:
+    void placeViews();
     bool m_tablet = false;
+    double m_placedForWidth = 0;
     kit::Label* m_titleLabel = nullptr;
     kit::Label* m_tipLabel = nullptr;
     BVGifImageView* m_gifImageView = nullptr;

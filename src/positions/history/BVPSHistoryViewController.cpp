@@ -224,7 +224,7 @@ kit::ContextMenuOverlay* BVPSHistoryViewController::showRowMenu(int index) {
     QPointer<BVPSHistoryViewController> weak(this);
     menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
                                 if (weak) weak->d->deleteItem.onNext(id);
-                            }});
+                            }, QStringLiteral("trash")});
     return kit::ContextMenuOverlay::show(view()->rootView(), collectionView()->cellForItem(kit::IndexPath(0, index)), menu);
 }
 

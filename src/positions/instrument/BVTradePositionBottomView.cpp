@@ -247,9 +247,9 @@ double afterTitle(const QString& source, double centre) {
 }
 
 void recolour(kit::View* left, kit::View* right, int selected) {
-    const QColor other = GlobalPicker::themeTextFaded().current();
-    left->setBackgroundColor(selected == 0 ? GlobalPicker::themeBlueColor() : other);
-    right->setBackgroundColor(selected == 0 ? other : GlobalPicker::themeBlueColor());
+    const kit::ColorPicker chosen{GlobalPicker::themeBlueColor()};
+    kit::themeBackgroundColor(left, selected == 0 ? chosen : GlobalPicker::themeTextFaded());
+    kit::themeBackgroundColor(right, selected == 0 ? GlobalPicker::themeTextFaded() : chosen);
 }
 
 } // namespace BVTradeCountPill

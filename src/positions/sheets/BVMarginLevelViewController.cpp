@@ -145,19 +145,16 @@ void BVMarginLevelViewController::viewDidLoad() {
     view()->addSubview(m_adjustButton);
     view()->addSubview(m_scroll);
 
-    const int theme = kit::Theme::index();
-    const auto primary = [theme](double alpha) {
-        QColor color = GlobalPicker::themeTextPrimary().at(theme);
-        color.setAlphaF(float(alpha));
-        return color;
+    const auto primary = [](kit::Label* label, double alpha) {
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
     };
     auto* title = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
     title->setFont(appFont(ms(18), kit::FontWeight::Medium));
-    title->setTextColor(primary(0.9));
+    primary(title, 0.9);
     auto* subtitle = new kit::Label(sys::localized(QStringLiteral("保证金水平(%)=账户净值/已用保证金")));
     subtitle->setFont(appFont(ms(14)));
     subtitle->setNumberOfLines(0);
-    subtitle->setTextColor(primary(0.5));
+    primary(subtitle, 0.5);
     m_blocks = {title, subtitle,
                 marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed()),
                 marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
@@ -167,10 +164,13 @@ void BVMarginLevelViewController::viewDidLoad() {
         auto* section = new kit::Label(m_sectionData.at(s));
         section->setFont(appFont(ms(16)));
         section->setAdjustsFontSizeToFitWidth(true);
-        section->setTextColor(primary(1));
+        primary(section, 1);
         auto* body = new kit::Label;
         body->setNumberOfLines(0);
-        body->setAttributedText(marginLevelParagraph(m_data.at(s), theme));
+        // The paragraph's text colours are the theme's: a switch sets it again.
+        kit::Theme::bind(body, QStringLiteral("paragraph"), [body, text = m_data.at(s)](int theme) {
+            body->setAttributedText(marginLevelParagraph(text, theme));
+        });
         m_blocks.push_back(section);
         m_blocks.push_back(body);
     }

@@ -130,6 +130,7 @@ void BVPriceAlertsChangeView::setupUI() {
         field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
     });
     m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
+    m_editTextField->setPlaceholderFont(appFont(scaledToWidth(12)));  // regular, unlike the typed price
     // The keyboard comes up when the field is tapped, not when the page opens.
     m_editTextField->lineEdit()->setFocusPolicy(Qt::ClickFocus);
     m_editTextField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);

@@ -7,6 +7,7 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -26,6 +27,7 @@ void BVSetPriceAlertsViewController::setupUI() {
     m_settingView = new BVPriceAlertsSettingView;
     m_settingButton = BVAlertTabSupport::makeSaveButton(QStringLiteral("设置提醒"));
     BVAlertTabSupport::layoutTab(this, m_infoView, m_priceView, m_settingView, m_settingButton, 166);
+    kit::KeyboardToolbar::setReturnButton(view(), m_settingButton);
 }
 
 void BVSetPriceAlertsViewController::bindViewModel() {

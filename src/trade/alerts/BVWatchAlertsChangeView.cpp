@@ -11,6 +11,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceAlertsChangeView.h"
@@ -32,6 +33,8 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
     offSwitch = new kit::Switch;
     offSwitch->setScale(0.8);
     offSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    // The description wraps beside the switch; the switch never gives up its width to it.
+    offSwitch->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     addSubview(titleLabel);
     addSubview(subTitleLabel);
     addSubview(offSwitch);

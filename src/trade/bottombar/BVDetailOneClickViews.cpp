@@ -195,18 +195,18 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     setCornerRadius(6);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
-    const auto makeStep = [this](const QString& glyph) {
+    // The system's plus and minus symbols, drawn in the theme's text colour.
+    const auto makeStep = [this](const QString& symbol) {
         auto* button = new kit::Button;
-        button->setTitle(glyph);
-        button->titleLabel()->setFont(appFont(s(18), kit::FontWeight::Medium));
+        button->setImage(kit::Image::named(symbol).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) {
-            button->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
+            button->setTintColor(GlobalPicker::themeTextPrimary().at(index));
         });
         addSubview(button);
         return button;
     };
-    m_minus = makeStep(QStringLiteral("−"));
-    m_plus = makeStep(QStringLiteral("+"));
+    m_minus = makeStep(QStringLiteral("minus"));
+    m_plus = makeStep(QStringLiteral("plus"));
     m_field = new UnitTextField;
     m_field->alignment = kit::TextAlignment::Center;
     m_field->setTextAlignment(kit::TextAlignment::Center);

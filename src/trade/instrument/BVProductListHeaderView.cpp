@@ -85,25 +85,11 @@ void BVProductListHeaderView::didSelectItem(int index) {
 void BVProductListHeaderView::reloadChips() {
     for (kit::Button* chip : m_chips) chip->deleteLater();
     m_chips.clear();
-    const QColor accent = GlobalPicker::themeBlueColor();
-    QColor plain = GlobalPicker::themeTextPrimary().at(kit::Theme::index());
-    plain.setAlphaF(0.8f);
     for (int i = 0; i < m_titles.size(); ++i) {
-        const bool on = i == m_selectedIndex;
         auto* chip = new kit::Button;
         chip->setTitle(m_titles[i]);
         setRegionChipFlag(chip, m_codes.value(i));
-        chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-        chip->setTitleColor(on ? accent : plain);
-        QColor fill = accent;
-        fill.setAlphaF(0.2f);
-        chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
-        QColor border = plain;
-        border.setAlphaF(0.3f);
-        chip->setBorderColor(on ? accent : border);
-        chip->setBorderWidth(1);
-        chip->setCornerRadius(scaledToWidth(10));
-        chip->setClipsToBounds(true);
+        styleRegionChip(chip, i == m_selectedIndex);
         chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] { didSelectItem(i); });
         m_collectionView->addSubview(chip);
         m_chips.push_back(chip);

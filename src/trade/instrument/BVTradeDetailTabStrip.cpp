@@ -10,6 +10,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -29,35 +32,94 @@ BVTradeDetailTabStrip::~BVTradeDetailTabStrip() = default;
 void BVTradeDetailTabStrip::setTitles(const QStringList& titles) {
     m_titles = titles;
     if (m_selected >= titles.size()) m_selected = 0;
+    bringSelectedIntoSight();
     update();
 }
 
 void BVTradeDetailTabStrip::selectItem(int index) {
     if (index < 0 || index >= m_titles.size() || index == m_selected) return;
     m_selected = index;
+    bringSelectedIntoSight();
     update();
+}
+
+QList<std::pair<double, double>> BVTradeDetailTabStrip::readingSpans() const {
+    QList<std::pair<double, double>> spans;
+    double x = scaledToWidth(16);
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const double width = QFontMetricsF(tabFont(i == m_selected)).horizontalAdvance(m_titles[i]);
+        spans.append({x, width});
+        x += width + scaledToWidth(20);
+    }
+    return spans;
+}
+
+double BVTradeDetailTabStrip::maximumOffset() const {
+    const QList<std::pair<double, double>> spans = readingSpans();
+    if (spans.isEmpty()) return 0;
+    const double content = spans.last().first + spans.last().second + scaledToWidth(16);
+    return std::max(0.0, content - bounds().width());
+}
+
+void BVTradeDetailTabStrip::bringSelectedIntoSight() {
+    const QList<std::pair<double, double>> spans = readingSpans();
+    if (m_selected < 0 || m_selected >= spans.size()) {
+        m_offset = 0;
+        return;
+    }
+    const double centre = spans[m_selected].first + spans[m_selected].second / 2;
+    m_offset = std::clamp(centre - bounds().width() / 2, 0.0, maximumOffset());
 }
 
 QList<QRectF> BVTradeDetailTabStrip::itemFrames() const {
     QList<QRectF> frames;
     const bool rtl = isInterfaceRightToLeft();
-    double x = scaledToWidth(16);
-    for (int i = 0; i < m_titles.size(); ++i) {
-        const double width = QFontMetricsF(tabFont(i == m_selected)).horizontalAdvance(m_titles[i]);
-        const QRectF item(rtl ? bounds().width() - x - width : x, 0, width, bounds().height());
-        frames.append(item);
-        x += width + scaledToWidth(20);
+    for (const auto& [start, width] : readingSpans()) {
+        const double x = start - m_offset;
+        frames.append(QRectF(rtl ? bounds().width() - x - width : x, 0, width, bounds().height()));
     }
     return frames;
 }
 
+void BVTradeDetailTabStrip::layoutSubviews() {
+    kit::View::layoutSubviews();
+    // A new width places the selected title again; otherwise a drag's place stays, within the ends.
+    if (bounds().width() != m_laidOutWidth) bringSelectedIntoSight();
+    else m_offset = std::clamp(m_offset, 0.0, maximumOffset());
+    m_laidOutWidth = bounds().width();
+    update();
+}
+
+void BVTradeDetailTabStrip::touchesBegan(const kit::Touch& t) {
+    const double x = t.location(this).x();
+    m_dragFrom = isInterfaceRightToLeft() ? -x : x;
+    m_offsetAtDown = m_offset;
+    m_dragging = false;
+}
+
+void BVTradeDetailTabStrip::touchesMoved(const kit::Touch& t) {
+    const double x = t.location(this).x();
+    const double moved = (isInterfaceRightToLeft() ? -x : x) - m_dragFrom;
+    if (!m_dragging && std::abs(moved) < scaledToWidth(6)) return;
+    m_dragging = true;
+    m_offset = std::clamp(m_offsetAtDown - moved, 0.0, maximumOffset());
+    update();
+}
+
+void BVTradeDetailTabStrip::touchesCancelled(const kit::Touch&) { m_dragging = false; }
+
 void BVTradeDetailTabStrip::touchesEnded(const kit::Touch& t) {
+    if (m_dragging) {
+        m_dragging = false;
+        return;
+    }
     const QPointF p = t.location(this);
     const QList<QRectF> frames = itemFrames();
     for (int i = 0; i < frames.size(); ++i) {
         const QRectF target = frames[i].adjusted(-scaledToWidth(10), 0, scaledToWidth(10), 0);
         if (!target.contains(p)) continue;
         m_selected = i;
+        bringSelectedIntoSight();
         update();
         if (onTap) onTap(i);
         return;

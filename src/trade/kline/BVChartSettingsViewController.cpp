@@ -273,24 +273,46 @@ void BVChartSettingsViewController::setupUI() {
         root->addSubview(v);
     root->insertSubview(m_sliderBgView, 0); // behind the background: seen only while dragging
 
-    const auto s = [](double v) { return scaledToWidth(v); };
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    m_closeButton->makeConstraints([s](kit::ConstraintMaker& make) {
+    placeViews();
+    m_sliderBgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_heightSlider->anchors().top()).offset(-2);
+        make.bottom().equalTo(m_heightSlider->anchors().bottom()).offset(2);
+        make.leading().equalTo(m_heightSlider->anchors().leading()).offset(-8);
+        make.trailing().equalTo(m_heightSlider->anchors().trailing()).offset(8);
+    });
+}
+
+void BVChartSettingsViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    if (!m_titleLabel || screenWidth() == m_placedForWidth) return;
+    placeViews();
+}
+
+// The section fonts and every length of the sheet, scaled for the screen as it is now: made anew
+// after a rotation, as the scale follows the orientation.
+void BVChartSettingsViewController::placeViews() {
+    m_placedForWidth = screenWidth();
+    for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(14, kit::FontWeight::Medium));
+    m_closeButton->setCornerRadius(scaledToWidth(12));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(6)));
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_closeButton->remakeConstraints([s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.top().equalToSuperview().offset(s(16));
         make.size().equalTo(QSizeF(s(24), s(24)));
     });
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+    m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(20));
         make.leading().equalToSuperview().offset(s(16));
     });
-    m_infoButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_infoButton->remakeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(2));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
         make.size().equalTo(QSizeF(s(12), s(12)));
     });
     const auto row = [s](kit::View* v, kit::View* above, double gap, double height) {
-        v->makeConstraints([=](kit::ConstraintMaker& make) {
+        v->remakeConstraints([=](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(s(16));
             make.trailing().equalToSuperview().offset(-s(16));
             make.top().equalTo(above->anchors().bottom()).offset(s(gap));
@@ -298,7 +320,7 @@ void BVChartSettingsViewController::setupUI() {
         });
     };
     const auto label = [s](kit::View* v, kit::View* above) {
-        v->makeConstraints([=](kit::ConstraintMaker& make) {
+        v->remakeConstraints([=](kit::ConstraintMaker& make) {
             make.top().equalTo(above->anchors().bottom()).offset(s(20));
             make.leading().equalToSuperview().offset(s(16));
         });
@@ -311,12 +333,6 @@ void BVChartSettingsViewController::setupUI() {
     row(m_tradeSetButton, m_quotesButton, 12, 44);
     label(m_heightLabel, m_tradeSetButton);
     row(m_heightSlider, m_heightLabel, 12, 0);
-    m_sliderBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_heightSlider->anchors().top()).offset(-2);
-        make.bottom().equalTo(m_heightSlider->anchors().bottom()).offset(2);
-        make.leading().equalTo(m_heightSlider->anchors().leading()).offset(-8);
-        make.trailing().equalTo(m_heightSlider->anchors().trailing()).offset(8);
-    });
 }
 
 void BVChartSettingsViewController::setBackdropDim(double alpha) {

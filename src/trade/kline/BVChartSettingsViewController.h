@@ -65,9 +65,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void setupUI();
+    void placeViews();
     void setSliderTouching(bool touching);
     void setBackdropDim(double alpha);
     BVChartSettingsDelegate* delegate() const { return m_delegateLife ? m_delegate : nullptr; }
@@ -88,6 +90,7 @@ private:
     BVTradeSetButton* m_tradeSetButton = nullptr;
     kit::Slider* m_heightSlider = nullptr;
     bool m_sliderTouching = false;
+    double m_placedForWidth = 0;
     std::vector<kit::View*> m_hidden;
 };
 

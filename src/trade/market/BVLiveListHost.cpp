@@ -35,16 +35,16 @@ BVLiveListHost::BVLiveListHost(kit::ViewController* screen, kit::CollectionView*
             };
         };
         std::vector<kit::ContextMenuAction> actions{
-            {sys::localized(QStringLiteral("交易")), false, act(tradeTrigger)},
+            {sys::localized(QStringLiteral("交易")), false, act(tradeTrigger), QStringLiteral("arrow.left.arrow.right.circle")},
             {sys::localized(QStringLiteral("盯盘提醒")), false, [this, row] {
                  if (isLoggedIn()) BVMarketListActions::openPriceAlertSetting(m_screen, row);
                  else BVMarketListActions::openLogin(m_screen);
-             }},
+             }, QStringLiteral("bell.badge")},
         };
         if (!market || row.selected == QLatin1String("1"))
-            actions.push_back({sys::localized(QStringLiteral("从自选列表移除")), true, act(removeTrigger)});
+            actions.push_back({sys::localized(QStringLiteral("从自选列表移除")), true, act(removeTrigger), QStringLiteral("trash")});
         else
-            actions.push_back({sys::localized(QStringLiteral("添加到自选列表")), false, act(addTrigger)});
+            actions.push_back({sys::localized(QStringLiteral("添加到自选列表")), false, act(addTrigger), QStringLiteral("plus")});
         return actions;
     };
 }

@@ -81,10 +81,13 @@ void BVMarketCell::addFlashViews() {
         auto* view = new kit::GradientView;
         view->setStartPoint({0, 0});
         view->setEndPoint({1, 0});
-        QColor clear = color, strong = color;
-        clear.setAlphaF(0);
-        strong.setAlphaF(kit::Theme::index() == 0 ? 0.12 : 0.08);
-        view->setColors({clear, strong});
+        // The rise or fall colour in force now; its strength follows the theme.
+        kit::Theme::bind(view, QStringLiteral("flashColors"), [view, color](int theme) {
+            QColor clear = color, strong = color;
+            clear.setAlphaF(0);
+            strong.setAlphaF(theme == 0 ? 0.12 : 0.08);
+            view->setColors({clear, strong});
+        });
         view->setAlpha(0);
         view->setHidden(true);
         view->setUserInteractionEnabled(false);
@@ -124,6 +127,12 @@ void BVMarketCell::flashPrice(kit::View* view, double duration) {
             self->m_isFlashing = false;
         });
     });
+}
+
+void BVMarketCell::setPriceBoxFill(kit::View* box, bool closed, const QColor& open) {
+    if (closed) return kit::themeBackgroundColor(box, GlobalPicker::themeFillStrong());
+    kit::Theme::unbind(box, QStringLiteral("backgroundColor"));
+    box->setBackgroundColor(open);
 }
 
 kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {

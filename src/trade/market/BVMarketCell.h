@@ -68,6 +68,9 @@ protected:
     void showFavoriteMark(bool favorite, kit::View* mark, kit::View* code, kit::View* title);
     // The lever tag ("100X").
     static kit::View* makeLeverTag(kit::Label** label);
+    // A price box's fill: the closed fill of the theme in force (it follows a theme switch) for a
+    // closed market, else `open`.
+    static void setPriceBoxFill(kit::View* box, bool closed, const QColor& open);
     // Parts of the row styles, added to `content`; their owners place them. The instrument name,
     // the hidden watchlist mark and the instrument code.
     static kit::Label* addTitleLabel(kit::View* content);

@@ -164,20 +164,23 @@ void BVMarketCountryView::layoutSubviews() {
 }
 
 void styleRegionChip(kit::Button* chip, bool on) {
-    const QColor accent = GlobalPicker::themeBlueColor();
     chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    QColor plain = GlobalPicker::themeTextPrimary().current();
-    plain.setAlphaF(0.8);
-    chip->setTitleColor(on ? accent : plain);
-    QColor fill = accent;
-    fill.setAlphaF(0.2);
-    chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
-    QColor border = on ? accent : plain;
-    if (!on) border.setAlphaF(0.3);
-    chip->setBorderColor(border);
     chip->setBorderWidth(1);
     chip->setCornerRadius(scaledToWidth(10));
     chip->setClipsToBounds(true);
+    // The plain chip's text and outline are the theme's text colour: they change with the theme.
+    kit::Theme::bind(chip, QStringLiteral("regionChip"), [chip, on](int index) {
+        const QColor accent = GlobalPicker::themeBlueColor();
+        QColor plain = GlobalPicker::themeTextPrimary().at(index);
+        plain.setAlphaF(0.8);
+        chip->setTitleColor(on ? accent : plain);
+        QColor fill = accent;
+        fill.setAlphaF(0.2);
+        chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
+        QColor border = on ? accent : plain;
+        if (!on) border.setAlphaF(0.3);
+        chip->setBorderColor(border);
+    });
 }
 
 namespace {

@@ -151,9 +151,8 @@ void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
     QColor buyFill = rise, sellFill = fall;
     buyFill.setAlphaF(0.2);
     sellFill.setAlphaF(0.2);
-    if (closed) buyFill = sellFill = GlobalPicker::themeFillStrong().current();
-    m_buyBox->setBackgroundColor(buyFill);
-    m_sellBox->setBackgroundColor(sellFill);
+    setPriceBoxFill(m_buyBox, closed, buyFill);
+    setPriceBoxFill(m_sellBox, closed, sellFill);
     m_buyTagLabel->setTextColor(rise);
     m_buyPriceLabel->setTextColor(rise);
     m_sellTagLabel->setTextColor(fall);

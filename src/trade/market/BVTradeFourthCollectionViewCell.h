@@ -13,6 +13,9 @@ public:
     void configure(const BVProductModel& model) override;
     void configureMarket(const BVProductModel& marketModel) override;
 
+    kit::View* buyBox() const { return m_buyBox; }
+    kit::View* sellBox() const { return m_sellBox; }
+
 private:
     kit::View* m_buyBox;
     kit::Label* m_buyPriceLabel;

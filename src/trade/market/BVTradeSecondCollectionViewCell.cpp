@@ -161,18 +161,15 @@ void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
     m_priceChangeLabel->setText(text.changeText + QStringLiteral(" (") + text.percentText + QLatin1Char(')'));
     const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
     m_priceChangeLabel->setTextColor(BVMarketCellColors::trend(sign));
-    if (isMarketClosed(model)) {
-        const QColor closed = GlobalPicker::themeFillStrong().current();
-        for (kit::Label* box : {m_buyPriceLabel, m_sellPriceLabel}) {
-            box->setBackgroundColor(closed);
-            box->setTextColor(GlobalPicker::textOnAccent());
-        }
+    const bool closed = isMarketClosed(model);
+    setPriceBoxFill(m_buyPriceLabel, closed, secondCellTint(BVMarketCellColors::rise()));
+    setPriceBoxFill(m_sellPriceLabel, closed, secondCellTint(BVMarketCellColors::fall()));
+    if (closed) {
+        for (kit::Label* box : {m_buyPriceLabel, m_sellPriceLabel}) box->setTextColor(GlobalPicker::textOnAccent());
         return;
     }
     m_buyPriceLabel->setTextColor(BVMarketCellColors::rise());
-    m_buyPriceLabel->setBackgroundColor(secondCellTint(BVMarketCellColors::rise()));
     m_sellPriceLabel->setTextColor(BVMarketCellColors::fall());
-    m_sellPriceLabel->setBackgroundColor(secondCellTint(BVMarketCellColors::fall()));
 }
 
 void BVTradeSecondCollectionViewCell::configureMarket(const BVProductModel& marketModel) {

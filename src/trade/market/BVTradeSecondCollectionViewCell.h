@@ -16,6 +16,8 @@ public:
     void configureMarket(const BVProductModel& marketModel) override;
 
     kit::Label* countLabel() const { return m_countLabel; }
+    kit::Label* buyPriceLabel() const { return m_buyPriceLabel; }
+    kit::Label* sellPriceLabel() const { return m_sellPriceLabel; }
 
 private:
     kit::Label* m_buyPriceLabel;

@@ -53,15 +53,18 @@ void BVTradeStyleSwitchViewController::viewDidLoad() {
     });
     for (int i = 0; i < 4; ++i) {
         auto* preview = new kit::Button;
-        preview->setBackgroundImage(
-            kit::ImagePicker({QStringLiteral("style_lt_%1").arg(i), QStringLiteral("style_%1").arg(i)}).current());
+        const kit::ImagePicker picture({QStringLiteral("style_lt_%1").arg(i), QStringLiteral("style_%1").arg(i)});
+        kit::Theme::bind(preview, QStringLiteral("preview"), [preview, picture](int theme) {
+            preview->setBackgroundImage(kit::Image::named(picture.nameAt(theme)));
+        });
         preview->setCornerRadius(scaledToWidth(20));
         preview->setClipsToBounds(true);
         view()->addSubview(preview);
         preview->tap().subscribe([this, i](const rx::Unit&) { select(i); }).disposed(objectDisposeBag(this));
         m_previews.push_back(preview);
     }
-    restyle();
+    // The chosen preview's outline is a theme colour.
+    kit::Theme::bind(view(), QStringLiteral("chosenPreview"), [this](int) { restyle(); });
 }
 
 void BVTradeStyleSwitchViewController::select(int index) {
@@ -72,7 +75,7 @@ void BVTradeStyleSwitchViewController::select(int index) {
 }
 
 void BVTradeStyleSwitchViewController::restyle() {
-    const QColor chosen = GlobalPicker::themeBorderStyleChosen().current();
+    const QColor chosen = GlobalPicker::themeBorderStyleChosen().at(kit::Theme::index());
     for (int i = 0; i < int(m_previews.size()); ++i) {
         const bool on = i == m_selectIndex;
         m_previews[size_t(i)]->setBorderWidth(on ? 1 : 0);

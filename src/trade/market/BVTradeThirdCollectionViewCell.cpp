@@ -113,11 +113,7 @@ void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
     m_rateLabel->setText(text.percentText);
     const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
     applyPriceFlash(model, text, m_buyPriceLabel);
-    if (isMarketClosed(model)) {
-        m_rateLabel->setBackgroundColor(GlobalPicker::themeFillStrong().current());
-    } else {
-        m_rateLabel->setBackgroundColor(BVMarketCellColors::trend(sign));
-    }
+    setPriceBoxFill(m_rateLabel, isMarketClosed(model), BVMarketCellColors::trend(sign));
 }
 
 void BVTradeThirdCollectionViewCell::configureMarket(const BVProductModel& marketModel) {

@@ -177,7 +177,7 @@ BVAIStrategyLevelButton::BVAIStrategyLevelButton(QWidget* parent) : kit::View(pa
     m_value->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_value->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
-    icon->setTintColor(GlobalPicker::themeTextPrimary().current());
+    kit::themeTintColor(icon, GlobalPicker::themeTextPrimary());
     addSubview(m_value);
     addSubview(icon);
     m_value->makeConstraints([](kit::ConstraintMaker& make) {

@@ -1,12 +1,16 @@
 // The deposit page in a window against the simulated broker: a bank deposit with the method chosen
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account.
+#include "account/checkout/BVBankCheckoutViews.h"
 #include "account/checkout/BVBankCountDownView.h"
+#include "account/checkout/BVCryptoCheckoutViews.h"
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositCouponViewController.h"
+#include "account/deposit/BVDepositItemCell.h"
 #include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelView.h"
 #include "base/widgets/BVDepositPanelValueView.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "base/BVAlertView.h"
@@ -21,6 +25,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/theme/Theme.h"
@@ -72,7 +77,19 @@ struct DepositOnSimulator {
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
+    // Taps the view's centre, scrolled into sight first when it lies in a scroll view.
+    void tap(kit::View* view) {
+        for (QWidget* up = view->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<kit::ScrollView*>(up)) {
+                scroll->scrollRectToVisible(view->convertRect(view->bounds(), scroll).translated(scroll->contentOffset()), false);
+                window->layoutIfNeeded();
+                break;
+            }
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    }
+    BVDepositItemCell* presetTile(int item) const {
+        return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    }
     // The sheet on top of the page, over however many sheets below it.
     kit::ViewController* topSheet() const {
         kit::ViewController* top = navigation->presentedViewController();
@@ -121,7 +138,7 @@ struct DepositOnSimulator {
 
 TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     DepositOnSimulator d;
-    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && d.page->presetButtons().size() == 8; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
     EXPECT_EQ(BVServiceLog::calls("attribution").last().arguments.value(0), BVDepositViewController::attributionToken());
     EXPECT_FALSE(d.page->nextButton()->isEnabled());
 
@@ -130,58 +147,58 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     ASSERT_TRUE(d.choose("Agricultural Bank"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "Bank transfer-Agricultural Bank"; }));
 
-    d.tap(d.page->presetButtons().at(1));
+    d.tap(d.presetTile(1));
     EXPECT_EQ(d.page->amountField()->text(), "100");
-    EXPECT_EQ(d.page->presetButtons().at(1)->borderWidth(), 1);  // the tile equal to the amount is marked
+    EXPECT_TRUE(d.presetTile(1)->isCheck());  // the tile equal to the amount is marked
     d.page->amountField()->setText(QString());
     QTest::keyClicks(d.page->amountField()->lineEdit(), "0250.253");  // the rule keeps 250.25
     EXPECT_EQ(d.page->amountField()->text(), "250.25");
-    EXPECT_EQ(d.page->presetButtons().at(1)->borderWidth(), 0);
+    EXPECT_FALSE(d.presetTile(1)->isCheck());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
-    EXPECT_TRUE(d.page->payAmountLabel()->text().endsWith("1,814.31")) << d.page->payAmountLabel()->text().toStdString();
+    EXPECT_TRUE(d.page->panelView()->amountValueLabel()->text().endsWith("1,814.31")) << d.page->panelView()->amountValueLabel()->text().toStdString();
     d.page->amountField()->resignFirstResponder();  // the keyboard goes down
     d.time.settle(600);
     EXPECT_TRUE(d.page->voucherNoteLabel()->isHidden());
-    d.tap(d.page->voucherButton());
+    d.tap(d.page->panelView()->couponButton());
     ASSERT_TRUE(d.tapCard("Deposit bonus 10"));  // marks the voucher; only the confirmation reports it
     auto* vouchers = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
     ASSERT_TRUE(vouchers);
     d.tap(vouchers->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
     EXPECT_FALSE(d.page->voucherNoteLabel()->isHidden());
-    EXPECT_FALSE(d.page->voucherButton()->valueView()->isHidden());
+    EXPECT_FALSE(d.page->panelView()->couponButton()->valueView()->isHidden());
     EXPECT_EQ(d.page->amountField()->text(), "250.25");  // above the voucher's minimum: kept
 
     d.tap(d.page->nextButton());
     d.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
-    QPointer<BVCheckoutViewController> checkout;
+    QPointer<BVBankCheckoutViewController> checkout;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         checkout = qobject_cast<BVBankCheckoutViewController*>(d.navigation->topViewController());
-        return checkout && checkout->rowValues().size() == 3;
+        return checkout && checkout->isViewLoaded() && !checkout->bankContentView()->showSubViews().isEmpty();
     }));
     EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
     EXPECT_EQ(d.server->deposits().order(checkout->orderId)->voucherId, "901");
     EXPECT_EQ(d.server->deposits().order(checkout->orderId)->bankCode, "ABC");
     EXPECT_EQ(checkout->title(), "Bank transfer");
-    EXPECT_EQ(checkout->rowValues().at(0)->text(), "Industrial Bank");
-    EXPECT_TRUE(checkout->amountLabel()->text().endsWith("1,814.31"));
-    const QString minutes = checkout->countDownView()->minuteValueLabel()->text();
+    EXPECT_EQ(checkout->bankContentView()->bankView()->valueLabel()->text(), "Industrial Bank");
+    EXPECT_TRUE(checkout->topView()->amountLabel()->text().endsWith("1,814.31"));
+    const QString minutes = checkout->bankContentView()->countDownView()->minuteValueLabel()->text();
     EXPECT_TRUE(minutes == "29" || minutes == "30") << minutes.toStdString();
     const QString orderId = checkout->orderId;
 
     // No payment app: the page stays; with it, the way back shows the voucher area.
     d.time.settle(600);
-    d.tap(checkout->payButton());
-    EXPECT_FALSE(checkout->showsVoucherArea());
+    d.tap(checkout->contentView()->payButton());
+    EXPECT_FALSE(checkout->contentView()->showsVoucherArea());
     kit::OutsideApps::setInstalled("bankpay", true);
-    d.tap(checkout->payButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->showsVoucherArea(); }));
+    d.tap(checkout->contentView()->payButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
     EXPECT_EQ(kit::OutsideApps::openedURLs().value(0).scheme(), "bankpay");
 
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGray);
     ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    d.tap(checkout->photoButton());
+    d.tap(checkout->contentView()->addButton());
     kit::ImagePickerController* picker = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
@@ -191,10 +208,11 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     d.tap(picker->photoTile(int(picker->paths().size()) - 1));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
     d.tap(picker->previewDoneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->submitButton()->isEnabled(); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
+    EXPECT_FALSE(checkout->contentView()->showImageView()->isHidden());
     d.time.settle(600);
-    d.tap(checkout->submitButton());
-    checkout->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    d.tap(checkout->contentView()->submitButton());
+    checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }));
     EXPECT_EQ(d.server->requestCount("app.user/add_xianxia_order"), 1);
     EXPECT_EQ(d.server->deposits().order(orderId)->state, "1");
@@ -212,9 +230,9 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
     ASSERT_TRUE(d.choose("PayQuick"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "PayQuick"; }));
     QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
-    EXPECT_FALSE(d.page->lowTipLabel()->isHidden());  // under the minimum
+    EXPECT_FALSE(d.page->panelView()->lowTipsLabel()->isHidden());  // under the minimum
     QTest::keyClicks(d.page->amountField()->lineEdit(), "0");
-    EXPECT_TRUE(d.page->lowTipLabel()->isHidden());
+    EXPECT_TRUE(d.page->panelView()->lowTipsLabel()->isHidden());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
     d.page->amountField()->resignFirstResponder();  // the keyboard goes down
     d.time.settle(600);
@@ -266,7 +284,7 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
             ASSERT_FALSE(image.isNull());
             EXPECT_TRUE(kit::saveScreenshot(image, dir + "/deposit-" + QLatin1String(name) + suffix));
         };
-        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->presetButtons().size() == 8; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
         d.page->amountField()->resignFirstResponder();
         save("page-empty");
         QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
@@ -278,8 +296,8 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         ASSERT_TRUE(d.choose("Bank transfer"));
         save("bank-sheet");
         ASSERT_TRUE(d.choose("Agricultural Bank"));
-        d.tap(d.page->presetButtons().at(2));
-        d.tap(d.page->voucherButton());
+        d.tap(d.presetTile(2));
+        d.tap(d.page->panelView()->couponButton());
         ASSERT_TRUE(d.tapCard("Deposit bonus 10"));
         save("voucher-sheet");
         auto* vouchers = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
@@ -288,24 +306,24 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
         save("page-filled");
         d.tap(d.page->nextButton());
-        QPointer<BVCheckoutViewController> checkout;
+        QPointer<BVBankCheckoutViewController> checkout;
         ASSERT_TRUE(bvtest::waitUntil([&] {
             checkout = qobject_cast<BVBankCheckoutViewController*>(d.navigation->topViewController());
-            return checkout && checkout->rowValues().size() == 3;
+            return checkout && checkout->isViewLoaded() && checkout->contentView()->hasLoadedCode();
         }));
         save("bank-checkout");
         kit::OutsideApps::setInstalled("bankpay", true);
         d.time.settle(600);
-        d.tap(checkout->payButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->showsVoucherArea(); }));
+        d.tap(checkout->contentView()->payButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
         save("bank-checkout-returned");
 
         auto* crypto = new BVCryptoCheckoutViewController;
         crypto->orderId = checkout->orderId;
         d.navigation->pushViewController(crypto, false);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !crypto->qrView()->isHidden() || !crypto->rowValues().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return crypto->isViewLoaded() && crypto->contentView()->hasLoadedCode(); }));
         save("crypto-checkout");
-        d.tap(crypto->payButton());
+        d.tap(crypto->contentView()->payButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVCryptoSchemesViewController*>(d.topSheet()) != nullptr; }));
         save("wallet-chooser");
         dismissPanModal(d.topSheet(), false);

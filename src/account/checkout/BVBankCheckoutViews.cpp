@@ -1,0 +1,250 @@
+#include "account/checkout/BVBankCheckoutViews.h"
+
+#include "account/checkout/BVBankCountDownView.h"
+#include "base/AppFont.h"
+#include "base/BVToastService.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVMoneyPageViews.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/formatting/DateText.h"
+#include "foundation/formatting/NumberText.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+constexpr double kRowHeight = 45;
+constexpr double kSides = 16;
+
+void copyWithToast(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
+}
+
+// The hairline along a row's bottom edge.
+void addRowLine(kit::View* row) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    row->addSubview(line);
+    line->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(0.33);
+    });
+}
+
+} // namespace
+
+BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(parent) {
+    m_title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    m_title->setText(sys::localized(title));
+    m_title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    m_copy = checkoutCopyButton();
+    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 1);
+    m_value->setNumberOfLines(1);
+    m_value->setAdjustsFontSizeToFitWidth(true);
+    m_value->setMinimumScaleFactor(0.5);
+    m_value->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_copy, m_value}) addSubview(v);
+    addRowLine(this);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+    m_copy->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    m_value->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(12));
+        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(8));
+        make.centerY().equalToSuperview();
+    });
+    QPointer<BankCopyView> weak(this);
+    m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) copyWithToast(weak->m_value->text());
+    });
+}
+
+void BankCopyView::setValue(const QString& value) { m_value->setText(value); }
+
+BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
+    auto* title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    title->setText(sys::localized(QStringLiteral("订单时间")));
+    title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 0.3);
+    m_value->setNumberOfLines(1);
+    m_value->setAdjustsFontSizeToFitWidth(true);
+    m_value->setMinimumScaleFactor(0.5);
+    m_value->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    addSubview(title);
+    addSubview(m_value);
+    addRowLine(this);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+    m_value->makeConstraints([title](kit::ConstraintMaker& make) {
+        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(12));
+        make.trailing().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+}
+
+BVBankCheckoutTopView::BVBankCheckoutTopView(QWidget* parent) : kit::View(parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    auto* title = BVMoneyPageViews::label(16, kit::FontWeight::Medium, 1);
+    title->setText(sys::localized(QStringLiteral("实应付款金额")));
+    m_amount = new kit::Label;
+    m_amount->setFont(appFont(scaledToWidth(30), kit::FontWeight::Medium));
+    m_amount->setTextColor(GlobalPicker::depositCreditedRed());
+    m_copy = checkoutCopyButton();
+    for (kit::View* v : std::initializer_list<kit::View*>{title, m_amount, m_copy}) addSubview(v);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+    });
+    m_amount->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    m_copy->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSides));
+        make.centerY().equalTo(m_amount);
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    QPointer<BVBankCheckoutTopView> weak(this);
+    m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) copyWithToast(removingGroupingSeparators(weak->m_amountValue, QLocale()));
+    });
+}
+
+void BVBankCheckoutTopView::configure(const BVBankCheckoutOrderInfo& orderInfo) {
+    m_amountValue = formattedDecimal(orderInfo.payprice, 2, true);
+    m_amount->setText(orderInfo.currencySymbol + m_amountValue);
+}
+
+BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVCheckoutContentView(parent) {
+    m_topLine = new kit::View;
+    m_name = new BankCopyView(QStringLiteral("收款姓名"));
+    m_bank = new BankCopyView(QStringLiteral("收款银行"));
+    m_number = new BankCopyView(QStringLiteral("收款卡号"));
+    m_orderId = new BankCopyView(QStringLiteral("订单ID"));
+    m_time = new BVBankTimeView;
+    m_countDown = new BVBankCountDownView;
+    m_tips = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 1);
+    m_tips->setNumberOfLines(0);
+    // The payee bank and the two banking words in red, in whatever language the tips are written.
+    kit::Theme::bind(m_tips, QStringLiteral("bankTips"), [tips = m_tips](int theme) {
+        const QString text = sys::localized(QStringLiteral("银行卡入金提示"));
+        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(8),
+                                                 {QRegularExpression(sys::localized(QStringLiteral("银行卡3")))}, GlobalPicker::warningRed(),
+                                                 {sys::localized(QStringLiteral("银行卡1")), sys::localized(QStringLiteral("银行卡2"))}));
+    });
+    for (kit::View* v : std::initializer_list<kit::View*>{m_topLine, m_name, m_bank, m_number, m_orderId, m_time, m_countDown, m_tips}) {
+        addSubview(v);
+        v->setHidden(true);
+    }
+    // The rows under the voucher's tile and photo: move the shared views to the top of the stack.
+    for (kit::View* v : voucherViews()) v->raise();
+    QPointer<BVBankCheckoutContentView> weak(this);
+    payButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->openPaymentApp();
+    });
+}
+
+void BVBankCheckoutContentView::configure(const BVBankCheckoutPayInfo& payInfo) {
+    m_appChannel = payInfo.channels.isEmpty() ? std::nullopt : std::optional(payInfo.channels.first());
+    m_name->setValue(payInfo.payShoukuan);
+    m_bank->setValue(payInfo.payBankname);
+    m_number->setValue(payInfo.payZhanghao);
+    QList<kit::View*> rows{m_topLine};
+    if (!payInfo.payShoukuan.isEmpty()) rows.append(m_name);
+    if (!payInfo.payBankname.isEmpty()) rows.append(m_bank);
+    if (!payInfo.payZhanghao.isEmpty()) rows.append(m_number);
+    rows << m_orderId << m_time << m_countDown;
+    if (!payInfo.qrcode.isEmpty()) {
+        loadCode(QUrl(payInfo.qrcode));
+        rows << codeImageView() << saveButton();
+    }
+    rows << m_tips;
+    // A repeated record keeps the voucher area once it came.
+    if (showsVoucherArea()) rows << voucherViews();
+    else rows << payButton();
+    setShowSubViews(rows);
+}
+
+void BVBankCheckoutContentView::configure(const BVBankCheckoutOrderInfo& orderInfo) {
+    m_orderId->setValue(orderInfo.ordersn);
+    m_time->valueLabel()->setText(timestampDateTimeText(orderInfo.createTime));
+    m_countDown->start(orderInfo.expireTime);
+}
+
+void BVBankCheckoutContentView::revealVoucherArea() {
+    if (showSubViews().isEmpty() || showsVoucherArea()) return;
+    QList<kit::View*> rows = showSubViews();
+    rows.removeLast();
+    rows << voucherViews();
+    setShowSubViews(rows);
+}
+
+void BVBankCheckoutContentView::placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) {
+    const double sides = scaledToWidth(kSides);
+    const auto besides = [&] {
+        make.leading().equalToSuperview().offset(sides);
+        make.trailing().equalToSuperview().offset(-sides);
+    };
+    if (row == m_topLine) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(1);
+    } else if (row == m_name || row == m_bank || row == m_number || row == m_orderId || row == m_time) {
+        besides();
+        make.top().equalTo(previous->anchors().bottom());
+        make.height().equalTo(scaledToWidth(kRowHeight));
+    } else if (row == m_countDown) {
+        besides();
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
+        make.height().equalTo(scaledToWidth(26));
+    } else if (row == codeImageView()) {
+        placeVoucherRow(row, previous, 0, 0, make);
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(18));
+    } else if (row == saveButton()) {
+        placeVoucherRow(row, previous, 0, 0, make);
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(10));
+    } else if (row == m_tips) {
+        besides();
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
+    } else if (row == payButton()) {
+        besides();
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
+        make.height().equalTo(scaledToWidth(36));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    } else {
+        placeVoucherRow(row, m_tips, 8, 102, make);
+    }
+}
+
+void BVBankCheckoutContentView::openPaymentApp() {
+    if (!m_appChannel) return;
+    const QUrl url(m_appChannel->scheme);
+    if (!url.isValid() || url.scheme().isEmpty() || !kit::Application::shared().openURL(url))
+        BVToastService::app()->show(BVToastService::Failure, sys::localized(QStringLiteral("请在设备上安装必要应用后再尝试")));
+}
+
+#include "moc_BVBankCheckoutViews.cpp"

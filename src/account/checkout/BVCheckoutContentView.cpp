@@ -1,0 +1,272 @@
+#include "account/checkout/BVCheckoutContentView.h"
+
+#include "account/checkout/BVCheckoutSheets.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageLoader.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/media/ImagePickerController.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+constexpr double kCodeSide = 158;
+constexpr double kDeleteSide = 20;
+
+} // namespace
+
+kit::Button* checkoutCardButton(const QString& source, double cornerRadius) {
+    auto* button = new kit::Button(sys::localized(source));
+    button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    button->setBackgroundColor(GlobalPicker::themeBlueColor());
+    button->setTitleColor(GlobalPicker::textOnAccent());
+    button->setCornerRadius(scaledToWidth(cornerRadius));
+    button->setClipsToBounds(true);
+    return button;
+}
+
+kit::Button* checkoutCopyButton() {
+    auto* button = new kit::Button;
+    button->setImage(kit::Image::named(QStringLiteral("spread_copy_lt")));
+    button->setHitAreaInsets({-10, -20, -15, -20});
+    return button;
+}
+
+kit::AttributedText checkoutTipsText(const QString& text, const QColor& base, double lineSpacing, const QList<QRegularExpression>& patterns,
+                                     const QColor& highlight, const QStringList& firstWords) {
+    std::vector<bool> marked(size_t(text.size()), false);
+    for (const QString& word : firstWords) {
+        const qsizetype at = word.isEmpty() ? -1 : text.indexOf(word);
+        for (qsizetype i = at; at >= 0 && i < at + word.size(); ++i) marked[size_t(i)] = true;
+    }
+    for (const QRegularExpression& pattern : patterns) {
+        if (!pattern.isValid() || pattern.pattern().isEmpty()) continue;
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) marked[size_t(i)] = true;
+        }
+    }
+    kit::TextAttributes plain;
+    plain.font = appFont(scaledToWidth(12));
+    plain.color = base;
+    plain.paragraph = kit::ParagraphStyle{kit::TextAlignment::Natural, lineSpacing, kit::LineBreakMode::WordWrap};
+    kit::TextAttributes red = plain;
+    red.color = highlight;
+    kit::AttributedText out;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && marked[size_t(i)] == marked[size_t(start)]) continue;
+        out.append(text.mid(start, i - start), marked[size_t(start)] ? red : plain);
+        start = i;
+    }
+    return out;
+}
+
+BVCryptoCheckoutContentButton::BVCryptoCheckoutContentButton(QWidget* parent) : kit::Button(parent) {
+    setCornerRadius(12);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
+    m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("fb_add")));
+    m_icon->setUserInteractionEnabled(false);
+    m_tips = new kit::Label;
+    m_tips->setFont(appFont(scaledToWidth(14)));
+    m_tips->setTextColor(GlobalPicker::placeholderGrey());
+    m_tips->setText(sys::localized(QStringLiteral("上传凭证")));
+    m_tips->setUserInteractionEnabled(false);
+    addSubview(m_icon);
+    addSubview(m_tips);
+    m_icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.centerY().equalToSuperview().offset(scaledToWidth(8 - 24));  // its bottom 8 under the middle
+        make.width().height().equalTo(scaledToWidth(48));
+    });
+    m_tips->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(10));
+    });
+}
+
+BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    m_code = new kit::ImageView;
+    m_code->setUserInteractionEnabled(true);
+    m_save = checkoutCardButton(QStringLiteral("保存二维码"), 15);
+    m_pay = checkoutCardButton(QStringLiteral("去支付"), 18);
+    m_add = new BVCryptoCheckoutContentButton;
+    m_showImage = new kit::ImageView;
+    m_showImage->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_showImage->setClipsToBounds(true);
+    m_showImage->setCornerRadius(12);
+    m_showImage->setUserInteractionEnabled(false);  // a tap on the photo reaches the tile under it
+    m_delete = new kit::Button;
+    m_delete->setImage(kit::Image::named(QStringLiteral("fb_delete")));
+    m_submit = checkoutCardButton(QStringLiteral("提交"), 18);
+    QColor faded = GlobalPicker::themeBlueColor();
+    faded.setAlphaF(0.5);
+    m_submit->setBackgroundColor(faded, kit::StateDisabled);
+    m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_code, m_save, m_pay, m_add, m_showImage, m_delete, m_submit}) {
+        addSubview(v);
+        v->setHidden(true);
+    }
+
+    QPointer<BVCheckoutContentView> weak(this);
+    auto* press = new kit::LongPressGestureRecognizer(m_code);
+    press->addAction([weak](kit::GestureRecognizer* g) {
+        if (weak && g->state() == kit::GestureRecognizer::State::Began) weak->presentSaveSheet();
+    });
+    m_code->addGestureRecognizer(press);
+    m_save->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->saveQRCodeImage();
+    });
+    m_add->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->addAction();
+    });
+    m_delete->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->deleteButtonAction();
+    });
+    // Every return to the app shows the voucher area in the pay button's place.
+    m_foreground = QObject::connect(&kit::Application::shared(), &kit::Application::lifecycleEvent, this, [weak](kit::LifecycleEvent event) {
+        if (weak && event == kit::LifecycleEvent::WillEnterForeground) weak->revealVoucherArea();
+    });
+}
+
+BVCheckoutContentView::~BVCheckoutContentView() {
+    QObject::disconnect(m_foreground);
+    m_bag.dispose();
+}
+
+QList<kit::View*> BVCheckoutContentView::voucherViews() const { return QList<kit::View*>{m_add, m_showImage, m_delete, m_submit}; }
+
+void BVCheckoutContentView::setShowSubViews(const QList<kit::View*>& rows) {
+    m_showSubViews = rows;
+    layoutShownRows();
+}
+
+void BVCheckoutContentView::layoutShownRows() {
+    for (kit::View* v : subviews()) {
+        v->remakeConstraints([](kit::ConstraintMaker&) {});
+        v->setHidden(true);
+    }
+    kit::View* previous = nullptr;
+    for (kit::View* row : m_showSubViews) {
+        row->setHidden(false);
+        row->remakeConstraints([&](kit::ConstraintMaker& make) { placeRow(row, previous, make); });
+        previous = row;
+    }
+    showSelectedPhoto();
+    setNeedsLayout();
+    emit rowsChanged();
+}
+
+void BVCheckoutContentView::placeVoucherRow(kit::View* row, kit::View* anchor, double anchorGap, double addHeight, kit::ConstraintMaker& make) {
+    const double sides = scaledToWidth(16);
+    if (row == m_add) {
+        make.leading().equalToSuperview().offset(sides);
+        make.trailing().equalToSuperview().offset(-sides);
+        make.top().equalTo(anchor->anchors().bottom()).offset(scaledToWidth(anchorGap));
+        make.height().equalTo(scaledToWidth(addHeight));
+    } else if (row == m_showImage) {
+        make.edges().equalTo(m_add);
+    } else if (row == m_delete) {
+        make.trailing().equalTo(m_showImage->anchors().trailing()).offset(-4);
+        make.top().equalTo(m_showImage->anchors().top()).offset(4);
+        make.width().height().equalTo(kDeleteSide);
+    } else if (row == m_submit) {
+        make.leading().equalToSuperview().offset(sides);
+        make.trailing().equalToSuperview().offset(-sides);
+        make.top().equalTo(m_add->anchors().bottom()).offset(scaledToWidth(12));
+        make.height().equalTo(scaledToWidth(36));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    } else if (row == m_code) {
+        make.centerX().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(kCodeSide));
+    } else if (row == m_save) {
+        make.centerX().equalToSuperview();
+        make.height().equalTo(scaledToWidth(30));
+        make.width().equalTo(QFontMetricsF(appFont(scaledToWidth(14), kit::FontWeight::Medium)).horizontalAdvance(sys::localized(QStringLiteral("保存二维码"))) + 40);
+    }
+}
+
+void BVCheckoutContentView::showCode(const QImage& code) {
+    ++m_codeLoad;
+    if (code.isNull()) return;  // the old code stays
+    m_code->setImage(kit::Image::fromImage(code, 2));
+    m_codePicture = code;
+    m_codeLoaded = true;
+}
+
+// The placeholder shows until the picture came; only then may it be saved.
+void BVCheckoutContentView::loadCode(const QUrl& url) {
+    const int load = ++m_codeLoad;
+    m_codeLoaded = false;
+    m_code->setImage(kit::Theme::index() == 0 ? kit::Image::named(QStringLiteral("default_circle_lt")) : kit::Image::named(QStringLiteral("default_circle")));
+    if (!url.isValid() || url.scheme().isEmpty()) return;
+    QPointer<BVCheckoutContentView> weak(this);
+    kit::ImageLoader::shared().load(url, [weak, load](const kit::Image& image) {
+        if (!weak || load != weak->m_codeLoad || image.isNull()) return;
+        weak->m_code->setImage(image);
+        weak->m_codePicture = image.toImage(1);
+        weak->m_codeLoaded = true;
+    });
+}
+
+void BVCheckoutContentView::saveQRCodeImage() {
+    if (!m_codeLoaded) return;
+    BVCheckoutAlbum::saveQRCode(m_codePicture);
+}
+
+void BVCheckoutContentView::presentSaveSheet() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = new BVCryptoCheckoutSaveViewController;
+    QPointer<BVCheckoutContentView> weak(this);
+    sheet->onSave = [weak] {
+        if (weak) weak->saveQRCodeImage();
+    };
+    presentPanModal(owner, sheet);
+}
+
+void BVCheckoutContentView::showSelectedPhoto() {
+    selectImage.accept(m_selectedPhoto);
+    m_showImage->setImage(m_selectedPhoto ? kit::Image::fromImage(*m_selectedPhoto) : kit::Image());
+    const bool none = !m_selectedPhoto || !showsVoucherArea();
+    m_showImage->setHidden(none);
+    m_delete->setHidden(none);
+}
+
+// The picker for one photo; a chosen one is replaced by the next choice.
+void BVCheckoutContentView::addAction() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    QPointer<BVCheckoutContentView> weak(this);
+    kit::ImagePickerController::presentPicker(owner, [weak](const QImage& photo, const QString&) {
+        if (!weak || photo.isNull()) return;
+        weak->m_selectedPhoto = photo;
+        weak->showSelectedPhoto();
+    });
+}
+
+void BVCheckoutContentView::deleteButtonAction() {
+    m_selectedPhoto.reset();
+    showSelectedPhoto();
+}
+
+#include "moc_BVCheckoutContentView.cpp"

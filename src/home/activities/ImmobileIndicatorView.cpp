@@ -1,0 +1,17 @@
+#include "home/activities/ImmobileIndicatorView.h"
+
+#include "foundation/GlobalPicker.h"
+
+ImmobileIndicatorView::ImmobileIndicatorView() : m_lineView(new kit::View) {
+    m_lineView->setBackgroundColor(GlobalPicker::systemLightGrey());
+    m_lineView->setCornerRadius(4);
+    m_lineView->setUserInteractionEnabled(false);
+    setUserInteractionEnabled(false);
+}
+
+void ImmobileIndicatorView::setUpBar() {
+    m_lineView->setFrame({0, 0, width, height});
+    addSubview(m_lineView);
+}
+
+#include "moc_ImmobileIndicatorView.cpp"

@@ -1,0 +1,263 @@
+// The checkout cards in a window: the bank body's rows from the payee record, its copies, the
+// payee's QR picture loaded from the simulator (only the loaded picture is ever saved), the
+// voucher area on a return to the app and the photo in it; the crypto body's amount and address
+// lines with their copies, its drawn code and the cancelled chooser.
+#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCountDownView.h"
+#include "account/checkout/BVCheckoutSheets.h"
+#include "account/checkout/BVCryptoCheckoutViews.h"
+#include "base/share/BVShareCodeView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/text/AttributedText.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/media/ImagePickerController.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/PhotoLibrary.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+BVBankCheckoutPayInfo payee(const QString& name, const QString& bank, const QString& number, const QString& qrcode = {}) {
+    BVBankCheckoutPayInfo info;
+    info.payShoukuan = name;
+    info.payBankname = bank;
+    info.payZhanghao = number;
+    info.qrcode = qrcode;
+    BVCryptoChannel channel;
+    channel.name = QStringLiteral("BankPay");
+    channel.scheme = QStringLiteral("bankpay://transfer");
+    info.channels = {channel};
+    return info;
+}
+
+BVBankCheckoutOrderInfo order(const QString& price) {
+    BVBankCheckoutOrderInfo info;
+    info.ordersn = QStringLiteral("D20261219001");
+    info.price = price;
+    info.payprice = price;
+    info.currencySymbol = QStringLiteral("$");
+    info.createTime = QStringLiteral("1766102400");
+    info.expireTime = QString::number(QDateTime::currentSecsSinceEpoch() + 1800);
+    return info;
+}
+
+// Leaves the app and comes back, as a payment app does.
+void returnToTheApp() {
+    kit::Application::shared().setState(kit::ApplicationState::Background);
+    kit::Application::shared().setState(kit::ApplicationState::Active);
+}
+
+bool sameImage(QImage a, QImage b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+class CheckoutContentViewsTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        kit::Application::shared().setState(kit::ApplicationState::Active);
+    }
+    template <class Card>
+    Card* place(Card* card) {
+        page->view()->addSubview(card);
+        card->makeConstraints([](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(20);
+            make.leading().equalToSuperview().offset(16);
+            make.trailing().equalToSuperview().offset(-16);
+        });
+        run();
+        return card;
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+};
+
+} // namespace
+
+TEST_F(CheckoutContentViewsTest, TheBankBodyShowsTheFilledPayeeRowsAndCopiesWhatItShows) {
+    auto* body = place(new BVBankCheckoutContentView);
+    returnToTheApp();  // before any row: nothing to replace
+    run();
+    EXPECT_TRUE(body->showSubViews().isEmpty());
+    body->configure(order(QStringLiteral("1234.5")));
+    body->configure(payee(QString(), QString(), QStringLiteral("6222 0210 0112 3456")));
+    run();
+    const QList<kit::View*> rows{nullptr, body->numberView(), body->orderIdView(), body->timeView(), body->countDownView(), body->titleLabel(),
+                                 body->payButton()};
+    ASSERT_EQ(body->showSubViews().size(), rows.size());
+    for (int i = 1; i < rows.size(); ++i) EXPECT_EQ(body->showSubViews().at(i), rows.at(i)) << i;
+    EXPECT_TRUE(body->nameView()->isHidden());
+    EXPECT_TRUE(body->codeImageView()->isHidden());
+    EXPECT_EQ(body->orderIdView()->valueLabel()->text(), "D20261219001");
+    EXPECT_FALSE(body->timeView()->valueLabel()->text().isEmpty());
+    EXPECT_TRUE(body->countDownView()->isCounting());
+    // Without a code the tips follow the countdown, 12 under it.
+    EXPECT_NEAR(body->titleLabel()->frame().top() - body->countDownView()->frame().bottom(), scaledToWidth(12), 0.5);
+    EXPECT_GT(body->frame().height(), body->payButton()->frame().bottom());
+
+    tap(body->numberView()->copyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "6222 0210 0112 3456");
+    // A repeated record builds the rows again, the three payee rows this time.
+    body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222")));
+    run();
+    EXPECT_EQ(body->showSubViews().size(), rows.size() + 2);
+    EXPECT_FALSE(body->nameView()->isHidden());
+
+    body->setHidden(true);
+    auto* top = new BVBankCheckoutTopView;  // the screen gives the header its height
+    page->view()->addSubview(top);
+    top->setFrame({16, 300, 343, 90});
+    run();
+    top->configure(order(QStringLiteral("1234.5")));
+    EXPECT_EQ(top->amountLabel()->text(), "$1,234.50");
+    tap(top->copyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.50");
+}
+
+TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButtonsPlaceOnce) {
+    auto* body = place(new BVBankCheckoutContentView);
+    body->configure(order(QStringLiteral("100")));
+    body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222")));
+    run();
+    EXPECT_FALSE(body->showsVoucherArea());
+    EXPECT_TRUE(body->addButton()->isHidden());
+    std::vector<bool> chosen;
+    rx::DisposeBag bag;
+    bag.insert(body->selectImage.subscribe([&chosen](const std::optional<QImage>& photo) { chosen.push_back(photo.has_value()); }));
+    for (int i = 0; i < 2; ++i) {
+        returnToTheApp();
+        run();
+    }
+    const QList<kit::View*> shown = body->showSubViews();
+    EXPECT_EQ(shown.count(body->submitButton()), 1);
+    EXPECT_FALSE(shown.contains(body->payButton()));
+    EXPECT_TRUE(body->payButton()->isHidden());
+    EXPECT_FALSE(body->addButton()->isHidden());
+    EXPECT_TRUE(body->showImageView()->isHidden());  // no photo yet
+    EXPECT_TRUE(body->deleteButton()->isHidden());
+    EXPECT_NEAR(body->addButton()->frame().top() - body->titleLabel()->frame().bottom(), scaledToWidth(8), 0.5);
+
+    QImage photo(30, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    tap(body->addButton());
+    auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->paths().isEmpty(); }));
+    run();
+    tap(picker->photoTile(int(picker->paths().size()) - 1));
+    tap(picker->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value(); }));
+    run();
+    EXPECT_FALSE(body->showImageView()->isHidden());
+    EXPECT_FALSE(body->deleteButton()->isHidden());
+    tap(body->deleteButton());
+    EXPECT_FALSE(body->selectImage.value().has_value());
+    EXPECT_TRUE(body->showImageView()->isHidden());
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), true), 1);  // the photo, then none again
+    EXPECT_FALSE(chosen.back());
+}
+
+// The payee's code is the simulator's picture; until it came the placeholder shows and nothing is
+// saved, afterwards the save button and the long-press sheet both save that picture.
+TEST_F(CheckoutContentViewsTest, TheBankPayeesCodeIsSavedOnlyOnceItsPictureCame) {
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
+    auto* body = place(new BVBankCheckoutContentView);
+    body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222"),
+                          server->baseUrl().toString(QUrl::RemovePath) + QStringLiteral("/pay/payee/qr.png")));
+    const int before = int(sys::PhotoLibrary::imagePaths().size());
+    EXPECT_FALSE(body->codeImageView()->isHidden());
+    EXPECT_FALSE(body->saveButton()->isHidden());
+    EXPECT_FALSE(body->hasLoadedCode());
+    tap(body->saveButton());  // the placeholder: nothing
+    EXPECT_EQ(int(sys::PhotoLibrary::imagePaths().size()), before);
+
+    ASSERT_TRUE(bvtest::waitUntil([&] { return body->hasLoadedCode(); }));
+    const QImage code = BVShareCodeView::qrCodeImage(QStringLiteral("https://pay.brisvale.example/payee/6222021001123456"), 316, kit::Image());
+    EXPECT_TRUE(sameImage(body->codePicture(), code));
+    tap(body->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == before + 1; }));
+    EXPECT_TRUE(sameImage(QImage(sys::PhotoLibrary::imagePaths().last()), code));
+
+    body->presentSaveSheet();
+    run();
+    auto* sheet = qobject_cast<BVCryptoCheckoutSaveViewController*>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    tap(sheet->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == before + 2; }));
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::notDetermined);
+}
+
+TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesAndShowsTheVoucherAreaOnACancel) {
+    auto* body = place(new BVCryptoCheckoutContentView);
+    BVCryptoCheckoutPayinfo address;
+    address.addr = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
+    address.networkType = QStringLiteral("TRC20");
+    body->configure(order(QStringLiteral("1234.5")));
+    body->configure(address);
+    run();
+    EXPECT_TRUE(body->hasLoadedCode());
+    EXPECT_TRUE(sameImage(body->codePicture(), BVShareCodeView::qrCodeImage(address.addr, int(scaledToWidth(158) * 2), kit::Image())));
+    EXPECT_TRUE(body->realLabel()->attributedText().string().endsWith(": 1,234.50"));
+    EXPECT_EQ(body->linkLabel()->attributedText().string(), address.addr);
+    tap(body->amountCopyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.50");
+    tap(body->addressCopyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address.addr);
+    // An address that cannot be drawn keeps the old code; the line still follows.
+    address.addr = QString();
+    body->configure(address);
+    EXPECT_TRUE(body->hasLoadedCode());
+
+    tap(body->payButton());
+    auto* chooser = qobject_cast<BVCryptoSchemesViewController*>(page->presentedViewController());
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->channels.isEmpty());
+    tap(chooser->cancelButton());
+    EXPECT_TRUE(body->showsVoucherArea());
+    EXPECT_TRUE(body->payButton()->isHidden());
+    EXPECT_NEAR(body->addButton()->frame().height(), scaledToWidth(162), 0.5);
+}
+
+// In Chinese the first "网银", the "手机银行" and both "收款银行" of the bank tips are red; the
+// screen's tips mark every number and "USDT".
+TEST_F(CheckoutContentViewsTest, TheTipsMarkTheirWordsInRed) {
+    const QString language = BVLanguageManager::shared().currentLanguage();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("zh-Hans"));
+    const auto redParts = [](const kit::AttributedText& text, const QColor& red) {
+        QStringList parts;
+        for (const auto& run : text.runs())
+            if (run.attributes.color == red) parts.append(text.string().mid(run.start, run.length));
+        return parts;
+    };
+    {
+        auto* body = place(new BVBankCheckoutContentView);
+        EXPECT_EQ(redParts(body->titleLabel()->attributedText(), GlobalPicker::warningRed()),
+                  (QStringList{"网银", "手机银行", "收款银行", "收款银行"}));
+    }
+    const kit::AttributedText screenTips = checkoutTipsText(QStringLiteral("10 USDT, 1 次, 30 分钟 😀 USDT"), Qt::white, 6,
+                                                            {QRegularExpression(QStringLiteral("\\d+|USDT"))}, GlobalPicker::depositCreditedRed());
+    EXPECT_EQ(redParts(screenTips, GlobalPicker::depositCreditedRed()), (QStringList{"10", "USDT", "1", "30", "USDT"}));
+    BVLanguageManager::shared().setLanguage(language);
+}
