@@ -1,16 +1,21 @@
 // Time from a tap (or an opened route) to the screen it opens, in the app's real tab shell in an
-// offscreen phone window, against the broker simulator running in-process on a loopback port with
-// the demo user signed in. For each main screen: (a) the first frame painted with the screen in it
+// offscreen phone window, against the broker simulator running in-process (on a thread of its own)
+// on a loopback port with the demo user signed in. For each main screen: (a) the first frame painted with the screen in it
 // (its layout and loading placeholders) and (b) the first frame painted once every first answer is
 // shown (the screen's own sign of its data, and no request of the app still waiting), cold (the
 // first open in the process) and warm (the median of the later opens). Prints a table; the goals
 // are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 16 ms for a tab switch to a
-// tab already made. The last two columns are the main thread's CPU time within those warm medians.
+// tab already made. The last two columns are the main thread's CPU time within those warm medians:
+// on a busy machine they are the figures to compare, as wall time then includes waiting for a core.
+// Each screen's line is printed once its opens are done (a full run takes two to three minutes).
 //
 //   build/bench/bench_screen_open [--runs N] [--only TEXT]
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
-// a profile of one screen, e.g. under perf).
+// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below). BV_SCREEN_OPEN_DEBUG
+// prints each open and what a failed one found; BV_SCREEN_OPEN_REQUESTS each request's lines with
+// the time since the tap (which requests wait for others).
 #include "account/login/BVLoginViewController.h"
+#include "base/popup/BVVersionUpdatesView.h"
 #include "base/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
@@ -20,6 +25,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "home/popups/BVPopupViews.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
@@ -38,6 +44,7 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/Rx.h"
+#include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
@@ -65,6 +72,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -93,6 +102,7 @@ struct RequestCounter {
     }
 };
 RequestCounter requests;
+QElapsedTimer tapClock; // since the last timed open
 
 // Notes the paint events of the watched screen's views (the screen asked for by `watched`).
 class PaintWatch : public QObject {
@@ -111,11 +121,24 @@ public:
 };
 PaintWatch* paints = nullptr;
 
-void spin(int ms) {
+// Runs the event loop until `done` holds (looked at after every batch of events) or `ms` have
+// passed; false on the timeout. It sleeps between events: processEvents with a time limit drops
+// WaitForMoreEvents and would spin a core, counting the spinning in the CPU columns.
+bool runUntil(const std::function<bool()>& done, qint64 ms) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QTimer deadline; // wakes the loop when nothing else would
+    deadline.setSingleShot(true);
+    while (!(done && done())) {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0) return false;
+        deadline.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
+
+void spin(int ms) { runUntil(nullptr, ms); }
 
 void tapAt(kit::Window& window, QPointF p) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -125,9 +148,19 @@ void tapAt(kit::Window& window, QPointF p) {
     }
 }
 
+// Closes whatever popup covers the window before a tap (set by the app below).
+std::function<void()> closePopups;
+
 void tapView(kit::Window& window, kit::View* view) {
+    if (closePopups) closePopups();
     window.layoutIfNeeded();
-    tapAt(window, view->convertRect(view->bounds(), nullptr).center());
+    const QPointF p = view->convertRect(view->bounds(), nullptr).center();
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG")) {
+        QByteArray chain;
+        for (kit::View* v = window.hitTest(p); v; v = v->superview()) chain += QByteArray(" < ") + v->metaObject()->className();
+        std::fprintf(stderr, "  tap %s at %.0f,%.0f (visible %d) hits%s\n", view->metaObject()->className(), p.x(), p.y(), int(view->isVisible()), chain.constData());
+    }
+    tapAt(window, p);
 }
 
 struct Timing {
@@ -142,6 +175,31 @@ double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// With BV_SCREEN_OPEN_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
+// fifo:<control>,<ack>): perf records only from each tap to its screen's answers shown, so that a
+// profile holds the opens and none of the preparing between them.
+struct PerfControl {
+    FILE* control = nullptr;
+    FILE* ack = nullptr;
+    PerfControl() {
+        const QList<QByteArray> paths = qgetenv("BV_SCREEN_OPEN_PERF").split(',');
+        if (paths.size() != 2) return;
+        control = std::fopen(paths[0].constData(), "w");
+        ack = std::fopen(paths[1].constData(), "r");
+    }
+    void send(const char* command) {
+        if (!control || !ack) return;
+        std::fprintf(control, "%s\n", command);
+        std::fflush(control);
+        char reply[16];
+        (void)std::fgets(reply, sizeof reply, ack);
+    }
+};
+PerfControl& perfControl() {
+    static PerfControl control;
+    return control;
 }
 
 // One screen of the table: how to open it, which view is the screen, when its first answers show
@@ -175,45 +233,48 @@ void reportWidgetGrowth(const char* name) {
 Timing measure(Screen& screen) {
     if (screen.prepare) screen.prepare();
     spin(screen.idleMs);
+    if (closePopups) {
+        closePopups();
+        QCoreApplication::processEvents();
+    }
     Timing t;
     paints->painted = false;
     paints->watched = [&screen]() -> QWidget* { return screen.view(); };
+    perfControl().send("enable");
     QElapsedTimer timer;
     timer.start();
+    tapClock.start();
     const double cpu = threadCpuMs();
     screen.open();
-    while (timer.elapsed() < kTimeoutMs) {
-        if (paints->painted && screen.view()) {
-            t.frame = double(timer.nsecsElapsed()) / 1e6;
-            t.frameCpu = threadCpuMs() - cpu;
-            break;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
-    }
-    if (t.frame >= 0) {
-        while (timer.elapsed() < kTimeoutMs) {
-            if ((!screen.answered || screen.answered()) && requests.inFlight() == 0) {
-                // The frame that shows them: the next paint of the screen, if one comes.
-                double shown = double(timer.nsecsElapsed()) / 1e6;
-                paints->painted = false;
-                QElapsedTimer wait;
-                wait.start();
-                while (!paints->painted && wait.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
-                if (paints->painted) shown = double(timer.nsecsElapsed()) / 1e6;
-                t.answers = std::max(shown, t.frame);
-                t.answersCpu = threadCpuMs() - cpu;
-                break;
+    if (runUntil([&screen] { return paints->painted && screen.view(); }, kTimeoutMs)) {
+        t.frame = double(timer.nsecsElapsed()) / 1e6;
+        t.frameCpu = threadCpuMs() - cpu;
+        const auto answered = [&screen] { return (!screen.answered || screen.answered()) && requests.inFlight() == 0; };
+        if (runUntil(answered, kTimeoutMs - timer.elapsed())) {
+            // The frame that shows them: the next paint of the screen, if one comes (the CPU
+            // figure stops where it came, or where the answers were in).
+            double shown = double(timer.nsecsElapsed()) / 1e6;
+            double shownCpu = threadCpuMs() - cpu;
+            paints->painted = false;
+            if (runUntil([] { return paints->painted; }, 100)) {
+                shown = double(timer.nsecsElapsed()) / 1e6;
+                shownCpu = threadCpuMs() - cpu;
             }
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+            t.answers = std::max(shown, t.frame);
+            t.answersCpu = std::max(shownCpu, t.frameCpu);
         }
     }
+    perfControl().send("disable");
     paints->watched = nullptr;
     if ((t.frame < 0 || t.answers < 0) && qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
         std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
                      screen.view() ? "shown" : "missing", int(paints->painted), screen.answered ? int(screen.answered()) : -1,
                      requests.inFlight());
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
-        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms (cpu %.1f / %.1f), %d widgets\n", screen.name, t.frame, t.answers, t.frameCpu, t.answersCpu, int(QApplication::allWidgets().size()));
+        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms (cpu %.1f / %.1f), %d widgets, %d web views\n", screen.name, t.frame, t.answers,
+                     t.frameCpu, t.answersCpu, int(QApplication::allWidgets().size()), int(std::ranges::count_if(QApplication::allWidgets(), [](QWidget* w) {
+                         return w->inherits("QWebEngineView");
+                     })));
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
         auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
         std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(BVSessionStore::shared().userModel().value().has_value()),
@@ -265,18 +326,36 @@ struct App {
         auto* vc = nav ? qobject_cast<T*>(nav->topViewController()) : nullptr;
         return vc && vc->isViewLoaded() ? vc : nullptr;
     }
+    // The popups a tab shows over the window on its first visits (announcement, coupon, advert,
+    // new version, open-screen advert) are closed as a trader would, so that the taps reach the
+    // screens under them.
+    void closePopups() {
+        for (int round = 0; round < 8; ++round) {
+            bool closed = false;
+            for (kit::View* view : window.subviews()) {
+                if (view->isHidden()) continue;
+                if (auto* v = qobject_cast<BVAfficheView*>(view)) v->closeButtonAction();
+                else if (auto* v = qobject_cast<BVHomeCouponView*>(view)) v->closeButtonAction();
+                else if (auto* v = qobject_cast<BVAdvertActiveView*>(view)) v->closeButtonAction();
+                else if (auto* v = qobject_cast<BVVersionUpdatesView*>(view)) v->closeButtonAction();
+                else if (auto* v = qobject_cast<BVOpenScreenAdsView*>(view)) v->closeButtonAction();
+                else continue;
+                closed = true;
+                break;
+            }
+            if (!closed) break;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
     void backToRoot() {
+        closePopups();
         kit::NavigationController* nav = selectedStack();
         if (nav->presentedViewController()) nav->presentedViewController()->dismiss(false);
         if (auto* root = tabs()->presentedViewController()) root->dismiss(false);
         nav->popToRootViewController(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void waitFor(const std::function<bool()>& done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < kTimeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
+    void waitFor(const std::function<bool()>& done) { runUntil(done, kTimeoutMs); }
     void openInstrument() {
         BVLiveListHost* list = nullptr;
         waitFor([&] { return (list = liveList(trade()->page(1))) != nullptr; });
@@ -412,6 +491,9 @@ std::vector<Screen> screens(App& app) {
                         return page && page->webView() && !page->webView()->isLoading() && page->webView()->estimatedProgress() >= 1;
                     },
                     [&app] { app.backToRoot(); }, 1000});
+    // The web screen goes first, so that its cold open is the web engine's first page in the
+    // process (the positions tab's announcement popup holds a web view too).
+    std::rotate(list.begin(), list.end() - 1, list.end());
     return list;
 }
 
@@ -425,31 +507,62 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A weekday whose markets are open all day, so that a run at the weekend or at night shows the
+    // same screens (a closed market turns the order buttons into notices).
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     QTemporaryDir data;
     sys::DataFolder::setPath(data.path());
     kit::WebEngine::install();
-    BVConsole::setSink([](const QString& line) { requests.line(line); });
+    BVConsole::setSink([](const QString& line) {
+        requests.line(line);
+        // With BV_SCREEN_OPEN_REQUESTS: each request line with the time since the last tap.
+        if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_REQUESTS") && tapClock.isValid())
+            std::fprintf(stderr, "  %7.1f ms  %s\n", double(tapClock.nsecsElapsed()) / 1e6, qPrintable(line.left(160)));
+    });
 
     kit::Application& application = kit::Application::shared();
     BVAppDelegate::didFinishLaunching(application);
     BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
     installBasePresenters();
 
-    auto created = SimServer::create();
-    if (!created || !(*created)->start(0)) {
+    // The broker simulator on a thread of its own, as the broker is another machine: its work then
+    // neither counts in the main thread's CPU columns nor waits behind the app's main thread.
+    QThread simThread;
+    simThread.setObjectName(QStringLiteral("simulator"));
+    simThread.start();
+    auto* simContext = new QObject;
+    simContext->moveToThread(&simThread);
+    QObject::connect(&simThread, &QThread::finished, simContext, &QObject::deleteLater);
+    std::unique_ptr<SimServer> server;
+    std::optional<QString> token;
+    QMetaObject::invokeMethod(
+        simContext,
+        [&server, &token] {
+            auto created = SimServer::create();
+            if (!created || !(*created)->start(0)) return;
+            server = std::move(*created);
+            // The trader works on the demo account, whose book the simulator seeds with orders.
+            if (const auto demoUser = server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString()))
+                server->state().setUserValue(*demoUser, QStringLiteral("moni"), QStringLiteral("1"));
+            token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        },
+        Qt::BlockingQueuedConnection);
+    const auto stopSimulator = [&] {
+        QMetaObject::invokeMethod(simContext, [&server] { server.reset(); }, Qt::BlockingQueuedConnection);
+        simThread.quit();
+        simThread.wait();
+    };
+    if (!server) {
         std::fprintf(stderr, "screen_open: the broker simulator did not start\n");
+        stopSimulator();
         return 1;
     }
-    std::unique_ptr<SimServer> server = std::move(*created);
     BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    // The trader works on the demo account, whose book the simulator seeds with orders.
-    if (const auto demoUser = server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString()))
-        server->state().setUserValue(*demoUser, QStringLiteral("moni"), QStringLiteral("1"));
-    const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
     if (!token) {
         std::fprintf(stderr, "screen_open: the demo user cannot sign in\n");
+        stopSimulator();
         return 1;
     }
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
@@ -463,11 +576,9 @@ int main(int argc, char** argv) {
         rx::DisposeBag bag;
         bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
         trigger.accept(rx::Unit{});
-        QElapsedTimer timer;
-        timer.start();
-        while (!ready && timer.elapsed() < kTimeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (!ready) {
+        if (!runUntil([&ready] { return ready; }, kTimeoutMs)) {
             std::fprintf(stderr, "screen_open: the start-up load did not finish\n");
+            stopSimulator();
             return 1;
         }
     }
@@ -485,16 +596,22 @@ int main(int argc, char** argv) {
         app.window.makeKeyAndVisible();
         app.window.setRootViewController(new BVTabBarViewController);
         spin(1500); // the shell settles: its first loads, the trade tab's watchlist
+        closePopups = [&app] { app.closePopups(); };
         std::vector<Screen> all = screens(app);
         if (!only.isEmpty())
             std::erase_if(all, [&only](const Screen& s) { return !QString::fromUtf8(s.name).contains(only); });
-        for (Screen& screen : all) screen.runs.push_back(measure(screen)); // cold
-        for (int run = 0; run < runs; ++run)
-            for (Screen& screen : all) screen.runs.push_back(measure(screen));
-
+        // Screen by screen, its cold open first, so that each line is printed as soon as it is
+        // measured; a screen that fails twice in a row is given up (its remaining opens would each
+        // wait for the timeout).
         std::printf("%-40s %10s %10s %10s %10s %9s %9s %6s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
                     "data warm", "cpu frame", "cpu data", "runs");
-        for (const Screen& screen : all) {
+        std::fflush(stdout);
+        for (Screen& screen : all) {
+            int failedInARow = 0;
+            for (int run = 0; run <= runs && failedInARow < 2; ++run) {
+                screen.runs.push_back(measure(screen));
+                failedInARow = screen.runs.back().answers < 0 ? failedInARow + 1 : 0;
+            }
             std::vector<double> frames, answers, frameCpu, answersCpu;
             for (size_t i = 1; i < screen.runs.size(); ++i) {
                 frames.push_back(screen.runs[i].frame);
@@ -506,13 +623,16 @@ int main(int argc, char** argv) {
             std::printf("%-40s %10s %10s %10s %10s %9s %9s %6d\n", screen.name, qPrintable(figure(cold.frame)),
                         qPrintable(figure(median(frames))), qPrintable(figure(cold.answers)), qPrintable(figure(median(answers))),
                         qPrintable(figure(median(frameCpu))), qPrintable(figure(median(answersCpu))),
-                        int(std::count_if(frames.begin(), frames.end(), [](double v) { return v >= 0; })));
+                        int(std::count_if(answers.begin(), answers.end(), [](double v) { return v >= 0; })));
+            std::fflush(stdout);
         }
+        closePopups = nullptr;
         qapp.removeEventFilter(&watch);
         paints = nullptr;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BVConsole::setSink({});
     BVBaseURLManager::shared().setBaseURLs({});
+    stopSimulator();
     return 0;
 }

@@ -61,7 +61,7 @@ double loadOnce(kit::Window& window) {
     window.layoutIfNeeded();
     bool ended = false, finished = false;
     web->didFinishNavigation = [&] { ended = finished = true; };
-    web->didFailNavigation = [&](const QString&) { ended = true; };
+    web->didFailNavigation = [&](const kit::WebError&) { ended = true; };
     web->load(benchPage);
     while (!ended && timer.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double ms = finished ? double(timer.nsecsElapsed()) / 1e6 : -1;
@@ -128,7 +128,7 @@ void BM_WebViewReloadInSameView(benchmark::State& state) {
     web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     bool ended = false, finished = false;
     web->didFinishNavigation = [&] { ended = finished = true; };
-    web->didFailNavigation = [&](const QString&) { ended = true; };
+    web->didFailNavigation = [&](const kit::WebError&) { ended = true; };
     const auto loadAndWait = [&] {
         ended = finished = false;
         QElapsedTimer timer;

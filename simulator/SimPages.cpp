@@ -1,5 +1,6 @@
 #include "SimPages.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <array>
@@ -265,12 +266,19 @@ SimReply simWebPage(const SimRequest& request) {
                            "<p><a id=\"plain\" href=\"http://pages.example/ai/\">A plain http page elsewhere</a></p>\n"
                            "<p><a id=\"file\" href=\"file:///etc/hostname\">A local file</a></p>\n"
                            "<p><a id=\"window\" href=\"/pages/bridge/\" target=\"_blank\">A new window</a></p>\n"
-                           "<p><a id=\"download\" href=\"/pages/download/report.txt\">A report to download</a></p>\n")));
+                           "<p><a id=\"download\" href=\"/pages/download/report.txt\">A report to download</a></p>\n"
+                           "<p><a id=\"picture\" href=\"/pages/download/code.png\" download=\"code.PNG\">A picture to save</a></p>\n"
+                           "<p><button id=\"open\" type=\"button\" onclick=\"window.open('/pages/bridge/?from=open')\">Open a window</button></p>\n")));
     }
     // A file the browser saves rather than shows.
     const QString downloads = QStringLiteral("/pages/download/");
-    if (path.startsWith(downloads) && path.size() > downloads.size() && !path.mid(downloads.size()).contains(QLatin1Char('/')))
+    if (path.startsWith(downloads) && path.size() > downloads.size() && !path.mid(downloads.size()).contains(QLatin1Char('/'))) {
+        // A picture (a 1 x 1 PNG) for names that end in ".png", a statement for the rest.
+        if (path.endsWith(QLatin1String(".png")))
+            return SimReply::raw(200, QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="),
+                                 "image/png");
         return SimReply::raw(200, QByteArrayLiteral("Account statement\nBalance: 1000.00 USD\n"), "application/octet-stream");
+    }
     return SimReply::raw(404, simPageShell(QStringLiteral("Page not found"), theme, lang, QStringLiteral("<h1>Page not found</h1>")).toUtf8(),
                          "text/html; charset=utf-8");
 }
@@ -395,11 +403,52 @@ QByteArray simCandleChartGif(bool dark, int width, int height, int frames) {
     return gif;
 }
 
+namespace {
+
+constexpr char kStaticHost[] = "https://static.brisvale.example/";
+constexpr char kServedStatic[] = "/pmsync/static/";
+// The static folders the simulator draws pictures for.
+constexpr const char* kServedStaticFolders[] = {"icons/", "banners/", "activity/"};
+
+QByteArray instrumentIconSvg(const QString& code) {
+    // A plate colour from the code, mid-bright so that the white letters read on it.
+    const QByteArray hash = QCryptographicHash::hash(code.toUtf8(), QCryptographicHash::Md5);
+    const QString plate = QStringLiteral("#%1%2%3")
+                              .arg(60 + quint8(hash[0]) % 130, 2, 16, QLatin1Char('0'))
+                              .arg(60 + quint8(hash[1]) % 130, 2, 16, QLatin1Char('0'))
+                              .arg(60 + quint8(hash[2]) % 130, 2, 16, QLatin1Char('0'));
+    const QString letters = code.left(3).toUpper().toHtmlEscaped();
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
+                          "<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"%1\"/>"
+                          "<text x=\"32\" y=\"40\" font-family=\"sans-serif\" font-size=\"22\" font-weight=\"bold\" "
+                          "fill=\"#ffffff\" text-anchor=\"middle\">%2</text></svg>")
+        .arg(plate, letters)
+        .toUtf8();
+}
+
+} // namespace
+
+SimReply simServedStaticPictures(SimReply reply, const QByteArray& host) {
+    if (host.isEmpty() || !reply.contentType.startsWith("application/json") || !reply.body.contains(kStaticHost)) return reply;
+    // Qt writes "/" in JSON text unescaped, so the addresses stand in the body as they are.
+    for (const char* folder : kServedStaticFolders)
+        reply.body.replace(QByteArray(kStaticHost) + folder, "http://" + host + kServedStatic + folder);
+    return reply;
+}
+
 SimReply simStrategyPicture(const SimRequest& request) {
+    if (request.method == "GET" && request.path.startsWith(QLatin1String("/pmsync/static/icons/"))
+        && request.path.endsWith(QLatin1String(".png"))) {
+        const QString name = request.path.section(QLatin1Char('/'), -1).chopped(4);
+        if (!name.isEmpty()) return SimReply::raw(200, instrumentIconSvg(name), "image/svg+xml");
+    }
     // The strategy charts and the adverts' pictures (a chart banner without words).
     const bool known = request.path.startsWith(QLatin1String("/pmsync/images/strategy/"))
-                       || request.path.startsWith(QLatin1String("/pmsync/images/advert/"));
-    if (request.method != "GET" || !known || !request.path.endsWith(QLatin1String(".gif")))
+                       || request.path.startsWith(QLatin1String("/pmsync/images/advert/"))
+                       || request.path.startsWith(QLatin1String("/pmsync/static/banners/"))
+                       || request.path.startsWith(QLatin1String("/pmsync/static/activity/"));
+    const bool picture = request.path.endsWith(QLatin1String(".gif")) || request.path.startsWith(QLatin1String("/pmsync/static/"));
+    if (request.method != "GET" || !known || !picture)
         return SimReply::fail(404, QStringLiteral("Unknown picture: %1").arg(request.path));
     const bool dark = request.path.contains(QLatin1String(".darktheme."));
     static const QByteArray darkGif = simCandleChartGif(true, 240, 180, 4);

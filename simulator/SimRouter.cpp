@@ -1,6 +1,7 @@
 #include "SimRouter.h"
 
 #include "SimAlertBook.h"
+#include "SimPages.h"
 #include "SimState.h"
 #include "SimTexts.h"
 
@@ -51,5 +52,5 @@ SimReply SimRouter::dispatch(const SimRequest& request, SimState& state) const {
             if (!call.body.contains(key)) return SimReply::fail(400, QStringLiteral("Missing field: %1").arg(key));
         return route.handler(call);
     }();
-    return simLocalizedFailure(reply, language);
+    return simServedStaticPictures(simLocalizedFailure(reply, language), request.header("host"));
 }

@@ -284,6 +284,8 @@ THEME_PAIR(documentSecondaryText, withAlpha(documentText().at(0), 153), withAlph
 THEME_PAIR(documentLine, withAlpha(documentText().at(0), 26), withAlpha(documentText().at(1), 26))
 THEME_PAIR(documentModule, hex("#20222E"), themeBackgroundElevated().at(1))
 FIXED(documentSourceText, inactiveGrey())
+THEME_PAIR(documentScrollIndicator, kit::rgba(255, 255, 255, 0.5), kit::rgba(0, 0, 0, 0.35))
+FIXED(outsidePageBackground, QColor(255, 255, 255))
 // Support pages.
 FIXED(supportAboutPage, hex("#EFF7FF"))
 THEME_PAIR(themeSupportHint, withAlpha(textOnAccent(), 128), withAlpha(backdropBase(), 128))

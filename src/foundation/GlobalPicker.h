@@ -414,6 +414,11 @@ const kit::ColorPicker& documentLine();
 const kit::ColorPicker& documentModule();
 // The source line of an article.
 const QColor& documentSourceText();
+// A built document's scroll bar: white in the dark theme, black in the light one, both see-through.
+const kit::ColorPicker& documentScrollIndicator();
+// Under an outside page (the web checkout's payment pages): a browser's white, whatever the theme,
+// so that a page without a background of its own reads as its site meant it.
+const QColor& outsidePageBackground();
 
 // ---- Support pages
 // The about page's own light page and its bar, in both themes.

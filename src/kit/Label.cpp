@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kit {
 
@@ -33,6 +34,10 @@ struct Label::Private : View::Private {
     int pressedIndex = -1;
     // Measuring is the costly part of a label; keep the last block per width.
     mutable std::optional<std::pair<double, TextBlock>> cache;
+    // The sizes measured at the last few widths: a layout pass asks for the natural size (width
+    // 0) and drawing for the block at the frame's width, which would otherwise measure the text
+    // again on every pass. The colour does not change them.
+    mutable std::vector<std::pair<double, QSizeF>> sizes;
 };
 
 Label::Label(QWidget* parent) : View(std::make_unique<Private>(), parent) {
@@ -113,6 +118,7 @@ void Label::setMinimumScaleFactor(double f) {
 void Label::textChanged() {
     auto* d = d_func();
     d->cache.reset();
+    d->sizes.clear();
     invalidateIntrinsicContentSize();
     update();
 }
@@ -150,20 +156,37 @@ const TextBlock& Label::blockFor(double width) const {
     return d->cache->second;
 }
 
+namespace {
+
+// The size kept for `width` in `sizes`, or the one `measure` gives, kept with the last few.
+template <class Measure>
+QSizeF keptSize(std::vector<std::pair<double, QSizeF>>& sizes, double width, const Measure& measure) {
+    for (const auto& [w, size] : sizes)
+        if (w == width) return size;
+    const QSizeF size = measure(width);
+    if (sizes.size() >= 4) sizes.erase(sizes.begin());
+    sizes.emplace_back(width, size);
+    return size;
+}
+
+} // namespace
+
 QSizeF Label::intrinsicContentSize() const {
     auto* d = d_func();
     if (d->text.isEmpty()) return {0, 0};
     double wrap = 0;
     if (d->lines != 1) wrap = d->preferredWidth > 0 ? d->preferredWidth : frame().width();
-    const QSizeF natural = blockFor(0).size();
+    const auto measure = [this](double width) { return blockFor(width).size(); };
+    const QSizeF natural = keptSize(d->sizes, 0, measure);
     if (wrap <= 0) return natural;
-    const QSizeF wrapped = blockFor(wrap).size();
+    const QSizeF wrapped = keptSize(d->sizes, wrap, measure);
     // The width stays the natural one, so the label can grow back when its room grows.
     return {d->preferredWidth > 0 ? wrapped.width() : natural.width(), wrapped.height()};
 }
 
 QSizeF Label::sizeThatFits(QSizeF size) const {
-    return blockFor(size.width() > 0 && size.width() < 1e6 ? size.width() : 0).size();
+    return keptSize(d_func()->sizes, size.width() > 0 && size.width() < 1e6 ? size.width() : 0,
+                    [this](double width) { return blockFor(width).size(); });
 }
 
 double Label::firstBaselineOffset() const {

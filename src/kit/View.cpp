@@ -702,11 +702,35 @@ void View::paintEvent(QPaintEvent*) {
         p.scale(scale, scale);
         p.translate(-r.center());
     }
-    const QPainterPath shape = roundedPath(r, d->cornerRadius, d->corners);
+    const bool rounded = d->cornerRadius > 0;
+    const QPainterPath shape = rounded ? roundedPath(r, d->cornerRadius, d->corners) : QPainterPath();
     const QColor background = d->presentationBackground.value_or(d->background);
-    if (background.isValid() && background.alpha() > 0) p.fillPath(shape, background);
+    if (background.isValid() && background.alpha() > 0) {
+        const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
+        if (rotation != 0 || scale != 1 || 2 * band >= r.height()) {
+            p.fillPath(rounded ? shape : roundedPath(r, 0, d->corners), background);
+        } else {
+            // On whole pixels the rectangle is filled without antialiasing, an opaque one as a
+            // block of memory, where the antialiased path went through the rasterizer line by line
+            // (and through the painting thread pool for a large view); only the bands that hold
+            // the rounded corners are filled as a path.
+            const QRectF middle = r.adjusted(0, band, 0, -band);
+            if (band > 0)
+                for (const QRectF& edge : {QRectF(r.left(), r.top(), r.width(), band), QRectF(r.left(), middle.bottom(), r.width(), band)}) {
+                    p.save();
+                    p.setClipRect(edge, Qt::IntersectClip);
+                    p.fillPath(shape, background);
+                    p.restore();
+                }
+            if (!middle.isEmpty()) {
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.fillRect(middle, background);
+                p.setRenderHint(QPainter::Antialiasing);
+            }
+        }
+    }
     p.save();
-    if (d->clips && d->cornerRadius > 0) p.setClipPath(shape);
+    if (d->clips && rounded) p.setClipPath(shape);
     draw(p, r);
     p.restore();
     if (d->borderWidth > 0) {

@@ -11,6 +11,8 @@
 #include "account/invite/BVInviteScreens.h"
 #include "account/invite/BVMembersListViewController.h"
 #include "base/popup/BVRewardDescriptionView.h"
+#include "kit/web/RecordingWebBackend.h"
+#include "kit/theme/Theme.h"
 #include "account/invite/BVRewardsInfoView.h"
 #include "account/rebates/BVCommissionFormulaViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -43,6 +45,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,17 +172,42 @@ TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
 }
 
 TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
+    kit::RecordingWebBackend* web = nullptr;
+    const kit::WebView::BackendMaker before = kit::WebView::setBackendMaker([&web] {
+        auto backend = std::make_unique<kit::RecordingWebBackend>();
+        web = backend.get();
+        return backend;
+    });
     tap(page->rightButton());
+    kit::WebView::setBackendMaker(before);
     auto* rules = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(rules);
+    ASSERT_TRUE(web);
     EXPECT_EQ(rules->titleLabel()->text(), "Rebate rules");
-    EXPECT_EQ(rules->contentLabel()->text(), "Rules");
+    // The page, without a base address: the rules, the further rules hidden behind the button, and
+    // one script, allowed by the load's nonce in the page's policy (no inline handler).
+    ASSERT_EQ(web->htmls.size(), 1);
+    const QString loaded = web->htmls.last();
+    EXPECT_TRUE(web->htmlBases.last().isEmpty());
+    EXPECT_TRUE(loaded.contains("<p class=\"title\"><p>Rules</p><br>") && loaded.contains("class=\"hidden\"><p>Rules</p></span>")) << loaded.toStdString();
+    const QRegularExpression nonce("script-src &#39;nonce-([^&]+)&#39;");
+    const QRegularExpressionMatch match = nonce.match(loaded);
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_TRUE(loaded.contains(QString("<script nonce=\"%1\">").arg(match.captured(1))));
+    EXPECT_FALSE(loaded.contains("onclick"));
+    EXPECT_FALSE(loaded.contains("script-src &#39;unsafe-inline"));
     rules->showMore();
-    EXPECT_EQ(rules->contentLabel()->text(), "Rules\n\nRules");
+    EXPECT_EQ(web->scripts.last(), "showMore()");
+    // A theme switch builds the page again, with a new nonce.
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(theme == 0 ? 1 : 0);
+    kit::Theme::setIndex(theme);
+    ASSERT_EQ(web->htmls.size(), 3);
+    EXPECT_FALSE(web->htmls.last().contains(match.captured(1)));
     // The page: no button without further rules, whatever its title; the size with a fraction part.
-    EXPECT_FALSE(BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "", 0, 13).contains("id=\"more-button\""));
-    const QString page = BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "<p>b</p>", 1, 13);
-    EXPECT_TRUE(page.contains("id=\"more-button\"") && page.contains("font-size: 13.0px") && page.contains("color: #333333"));
+    EXPECT_FALSE(BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "", 0, 13, "n").contains("id=\"more-button\""));
+    const QString light = BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "<p>b</p>", 1, 13, "n");
+    EXPECT_TRUE(light.contains("id=\"more-button\"") && light.contains("font-size: 13.0px") && light.contains("color: #333333"));
 }
 
 TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {

@@ -84,7 +84,7 @@ TEST(WebDetail, TheDetailWebViewRunsTheFixAtDocumentEndAndItsLinksNeverNavigate)
 
     // A built document loads with no origin; a base address of another kind fails at once.
     QStringList events;
-    f.web->didFailNavigation = [&](const QString& error) { events << "fail " + error; };
+    f.web->didFailNavigation = [&](const kit::WebError& error) { events << "fail " + error.text; };
     f.web->loadHTMLString("<p>x</p>");
     EXPECT_EQ(f.backend->htmls, QStringList{"<p>x</p>"});
     f.web->loadHTMLString("<p>y</p>", QUrl("file:///tmp/"));

@@ -2,6 +2,10 @@
 // out of their string, the trusted origins that alone get the token, where the page may go, the
 // long capture's steps, and the screen in a window over a recording web backend.
 #include "base/BVErrorView.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "home/activities/BVActivityWebBridge.h"
@@ -193,4 +197,63 @@ TEST_F(ActivityWebScreen, AFailedLoadShowsTheErrorViewUntilARetryLoads) {
     EXPECT_EQ(web->loads.size(), 2);
     web->finish();
     EXPECT_TRUE(page->pageErrorView()->isHidden());
+}
+
+namespace {
+void tapOn(kit::Window* window, kit::View* view) {
+    bvtest::tap(window, view->convertRect(view->bounds(), nullptr).center());
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+// The page object is there before the page's scripts; the bar comes in with the scroll; back walks
+// the page's history first; new windows load in the page; load failures that are no fault of the
+// page's show no error view.
+TEST_F(ActivityWebScreen, TheBarFadesInBackWalksThePageAndOnlyRealFailuresShowTheErrorView) {
+    open(QStringLiteral("https://www.brisvale.example/a"));
+    ASSERT_EQ(web->userScriptList.size(), 1);
+    EXPECT_EQ(web->userScriptList.first().time, kit::WebUserScript::Time::DocumentStart);
+
+    BaseNavigationBar* bar = page->xNavBar();
+    const double barHeight = navigationBarTotalHeight();
+    struct Scroll {
+        double y;
+        double fade;
+    };
+    for (const Scroll& s : {Scroll{barHeight / 2, 0.5}, Scroll{barHeight * 3, 1}, Scroll{-40, 0}, Scroll{barHeight / 4, 0.25}}) {
+        web->scrollTo({0, s.y});
+        EXPECT_DOUBLE_EQ(page->barFade(), s.fade) << s.y;
+        EXPECT_NEAR(bar->titleLabel()->alpha(), s.fade, 1e-9) << s.y;
+        EXPECT_NEAR(bar->backgroundColor().alphaF(), s.fade, 0.01) << s.y;
+    }
+
+    // A link to a new window opens in this page; a route opens in the app and the page stays.
+    web->openNewWindow(QUrl("https://www.brisvale.example/b"));
+    EXPECT_EQ(web->loads.last(), QUrl("https://www.brisvale.example/b"));
+    web->openNewWindow(QUrl("bv://page/root?a=1"));
+    EXPECT_EQ(web->loads.size(), 2);
+    EXPECT_EQ(opened, QStringList{"bv://page/root?a=1"});
+    web->finish();
+
+    using Kind = kit::WebError::Kind;
+    for (const Kind kind : {Kind::Cancelled, Kind::UnsupportedURL, Kind::Interrupted}) {
+        web->fail(kit::WebError{kind, "connection", -3, "ignored"});
+        EXPECT_TRUE(page->pageErrorView()->isHidden()) << int(kind);
+    }
+    web->fail(kit::WebError{Kind::TimedOut, "kit", kit::WebError::kitTimedOut, "The request timed out."});
+    EXPECT_FALSE(page->pageErrorView()->isHidden());
+    // The retry reloads the page it has.
+    tapOn(window.get(), page->pageErrorView()->reloadButton());
+    EXPECT_EQ(web->reloads, 1);
+    EXPECT_EQ(web->loads.size(), 2);
+    EXPECT_TRUE(page->pageErrorView()->isHidden());
+
+    // Back: through the page's history while it has one, then off the page.
+    web->history = {QUrl("https://www.brisvale.example/a")};
+    tapOn(window.get(), bar->leftButton());
+    EXPECT_EQ(web->backs, 1);
+    EXPECT_EQ(navigation->topViewController(), page);
+    tapOn(window.get(), bar->leftButton());
+    window->layoutIfNeeded();
+    EXPECT_NE(navigation->topViewController(), page);
 }

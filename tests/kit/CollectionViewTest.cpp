@@ -96,6 +96,23 @@ TEST_F(CollectionViewTest, ScrollingTenThousandItemsKeepsCellsBounded) {
     EXPECT_EQ(cv->cellForItem({0, 0}), nullptr);
 }
 
+TEST_F(CollectionViewTest, AReloadShowsTheNewItemsInTheCellsItHadAndKeepsOnlyAFewSpares) {
+    Items items(100);
+    show(items);
+    const int made = cv->cellsCreated();
+    for (auto& text : items.sections[0]) text.prepend(QStringLiteral("new "));
+    cv->reloadData();
+    EXPECT_EQ(cv->cellsCreated(), made);
+    expectConsistent(items);
+    EXPECT_EQ(static_cast<TextCell*>(cv->cellForItem({0, 0}))->text, "new 0-0");
+    // Fewer items than cells: those left over beyond the spares go.
+    items.sections[0].resize(2);
+    cv->reloadData();
+    EXPECT_EQ(cv->visibleCells().size(), 2u);
+    EXPECT_LE(cv->cellsAlive(), 2 + 4);
+    expectConsistent(items);
+}
+
 TEST_F(CollectionViewTest, TapSelectsAndBatchUpdatesKeepSelectionAndCells) {
     Items items(20);
     show(items);

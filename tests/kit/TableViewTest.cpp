@@ -118,6 +118,22 @@ TEST_F(TableViewTest, ScrollingTenThousandRowsReusesABoundedNumberOfCells) {
     EXPECT_GT(cell->reuses, 0);
 }
 
+TEST_F(TableViewTest, AReloadShowsTheNewRowsInTheCellsItHadAndKeepsOnlyAFewSpares) {
+    fill(100);
+    attach();
+    const int made = table->cellsCreated();
+    for (auto& title : rows.sections[0]) title.prepend(QStringLiteral("new "));
+    table->reloadData();
+    EXPECT_EQ(table->cellsCreated(), made);
+    EXPECT_EQ(static_cast<TwoLineCell*>(table->cellForRow({0, 0}))->title->text(), "new row 0");
+    EXPECT_EQ(static_cast<TwoLineCell*>(table->cellForRow({0, 13}))->title->text(), "new row 13");
+    // Fewer rows than cells: those left over beyond the spares go.
+    fill(2);
+    table->reloadData();
+    EXPECT_EQ(table->visibleCells().size(), 2u);
+    EXPECT_LE(table->cellsAlive(), 2 + 4);
+}
+
 TEST_F(TableViewTest, SelfSizingRowsTakeTheHeightOfTheirContent) {
     fill(30);
     table->setRowHeight(TableView::automaticDimension);

@@ -88,6 +88,38 @@ TEST(Image, NamedAssetsTemplatesAndMissingOnes) {
     EXPECT_TRUE(captured.value(0).contains("no_such_asset"));
 }
 
+// Pictures are kept as drawn, by size and tint: the same image drawn again in another tint or
+// at another size shows that tint and size, not the picture kept from before.
+TEST(Image, KeptPicturesFollowTintAndSize) {
+    const Image icon = Image::named("secFloor_dialog");
+    const auto paintedPixels = [](const Image& image, QRectF target, QColor* colour) {
+        QImage out(48, 48, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        {
+            QPainter p(&out);
+            image.draw(p, target);
+        }
+        int painted = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if (const QColor c = out.pixelColor(x, y); c.alpha() == 255) {
+                    ++painted;
+                    *colour = c;
+                }
+        return painted;
+    };
+    QColor red, blue, again;
+    const int small = paintedPixels(icon.withTintColor(QColor(255, 0, 0)), QRectF(0, 0, 24, 24), &red);
+    const int large = paintedPixels(icon.withTintColor(QColor(255, 0, 0)), QRectF(0, 0, 48, 48), &red);
+    EXPECT_GT(small, 20);
+    EXPECT_GT(large, small * 3);
+    EXPECT_EQ(red, QColor(255, 0, 0));
+    EXPECT_EQ(paintedPixels(icon.withTintColor(QColor(0, 0, 255)), QRectF(0, 0, 24, 24), &blue), small);
+    EXPECT_EQ(blue, QColor(0, 0, 255));
+    EXPECT_EQ(paintedPixels(icon.withTintColor(QColor(255, 0, 0)), QRectF(0, 0, 24, 24), &again), small);
+    EXPECT_EQ(again, QColor(255, 0, 0));
+}
+
 TEST(Image, ContentModesPlaceContent) {
     const QRectF b(0, 0, 100, 50);
     const QSizeF s(20, 10);

@@ -1,7 +1,11 @@
 #include "kit/Color.h"
 #include "kit/View.h"
+#include "kit/ViewPrivate.h"
+#include "kit/window/Screenshot.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -79,6 +83,46 @@ TEST(View, PaintsBackgroundCornersBorderAndChildShadows) {
     card->setAlpha(0.5);
     img = renderOf(root);
     EXPECT_NEAR(img.pixelColor(50, 50).green(), 128, 2);
+}
+
+// A background is filled in parts (the bands with the rounded corners as a shape, the rest as a
+// plain rectangle); the picture is the one the whole shape gives, without a seam between parts.
+TEST(View, BackgroundsInPartsMatchTheWholeShape) {
+    struct Case {
+        double radius;
+        unsigned corners;
+        QColor colour;
+        double scale;
+    };
+    for (const Case& c : {Case{0, AllCorners, QColor(255, 0, 0), 1}, Case{10, AllCorners, QColor(255, 0, 0), 1},
+                          Case{7.5, TopCorners, QColor(0, 0, 255, 120), 2}, Case{12, BottomCorners, QColor(0, 160, 0), 3}}) {
+        View card;
+        card.setFrame({0, 0, 50, 90});
+        card.setBackgroundColor(c.colour);
+        card.setCornerRadius(c.radius);
+        card.setMaskedCorners(c.corners);
+        const QImage shot = renderView(&card, c.scale);
+        QImage expected(shot.size(), shot.format());
+        expected.setDevicePixelRatio(shot.devicePixelRatio());
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath shape;
+            if (c.radius > 0) shape = roundedPath(QRectF(0, 0, 50, 90), c.radius, c.corners);
+            else shape.addRect(QRectF(0, 0, 50, 90));
+            p.fillPath(shape, c.colour);
+        }
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor a = shot.pixelColor(x, y), b = expected.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) > 1 || std::abs(a.green() - b.green()) > 1 || std::abs(a.blue() - b.blue()) > 1
+                    || std::abs(a.alpha() - b.alpha()) > 1)
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.radius << " " << c.scale;
+    }
 }
 
 // Hairlines thinner than a point are painted one point wide wherever they lie, also where their

@@ -104,7 +104,7 @@ TEST(WebView, ReportsNavigationProgressAndHandsMessagesToTheirHandler) {
     QStringList events;
     web.didStartProvisionalNavigation = [&] { events << "start"; };
     web.didFinishNavigation = [&] { events << "finish"; };
-    web.didFailNavigation = [&](const QString& e) { events << "fail " + e; };
+    web.didFailNavigation = [&](const kit::WebError& e) { events << "fail " + e.text; };
     web.estimatedProgressChanged = [&](double p) { events << QString::number(p); };
 
     web.load(QUrl("https://pages.example/a?x=1"), 15000);
@@ -151,9 +151,84 @@ TEST(WebView, TestsCanChooseTheBackendOfNewWebViewsAndWithoutOneLoadsFail) {
     WebView::setBackendMaker({});
     WebView bare;
     QString error;
-    bare.didFailNavigation = [&](const QString& e) { error = e; };
+    bare.didFailNavigation = [&](const kit::WebError& e) { error = e.text; };
     bare.load(QUrl("https://pages.example/"));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(bare.isLoading());
     WebView::setBackendMaker(before);
+}
+
+TEST(WebView, ScriptsKeepTheirTimeAndNewWindowsScrollingAndDownloadsReachTheView) {
+    auto* backend = new RecordingWebBackend;
+    WebView web{std::unique_ptr<WebBackend>(backend)};
+    using Time = WebUserScript::Time;
+    web.addUserScript("window.a = 1;", Time::DocumentStart);
+    web.addUserScript("window.b = 2;");
+    EXPECT_EQ(backend->userScriptList, (QList<WebUserScript>{{"window.a = 1;", Time::DocumentStart}, {"window.b = 2;", Time::DocumentEnd}}));
+    web.setShowsScrollIndicators(true);
+    EXPECT_TRUE(backend->scrollBarsShown);
+
+    // A refused address fails with the kit's own domain and kind, not only a text.
+    QList<WebError> errors;
+    web.didFailNavigation = [&](const WebError& e) { errors.append(e); };
+    web.load(QUrl("file:///etc/passwd"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].kind, WebError::Kind::UnsupportedURL);
+    EXPECT_EQ(errors[0].domain, "kit");
+    EXPECT_EQ(errors[0].code, WebError::kitUnsupportedURL);
+
+    // A new window asks the page's navigation decision and, let through, loads in this same view
+    // within the last load's time.
+    QList<QUrl> asked;
+    web.decideNavigation = [&](const QUrl& url) {
+        asked.append(url);
+        return url.host() != "refused.example";
+    };
+    web.load(QUrl("https://pages.example/pay"), 60000);
+    backend->openNewWindow(QUrl("https://pages.example/help"));
+    backend->openNewWindow(QUrl("https://refused.example/"));
+    EXPECT_EQ(asked, (QList<QUrl>{QUrl("https://pages.example/help"), QUrl("https://refused.example/")}));
+    EXPECT_EQ(backend->loads, (QList<QUrl>{QUrl("https://pages.example/pay"), QUrl("https://pages.example/help")}));
+    EXPECT_EQ(backend->timeouts.last(), 60000);
+    EXPECT_EQ(web.url(), QUrl("https://pages.example/help"));
+
+    // Back goes through the page's history only while it has one; reload only with a page.
+    EXPECT_FALSE(web.canGoBack());
+    web.goBack();
+    EXPECT_EQ(backend->backs, 0);
+    backend->history = {QUrl("https://pages.example/pay")};
+    EXPECT_TRUE(web.canGoBack());
+    web.goBack();
+    EXPECT_EQ(backend->backs, 1);
+    EXPECT_FALSE(web.canGoBack());
+    web.reload();
+    EXPECT_EQ(backend->reloads, 1);
+    WebView empty{std::make_unique<RecordingWebBackend>()};
+    empty.reload();
+    EXPECT_EQ(static_cast<RecordingWebBackend*>(empty.backend())->reloads, 0);
+
+    // Scroll offset and content size: kept and told when they change, once per change.
+    QList<QPointF> offsets;
+    web.scrollOffsetChanged = [&](const QPointF& offset) { offsets.append(offset); };
+    web.contentSizeChanged = [&](const QSizeF& size) { EXPECT_EQ(size, QSizeF(375, 2400)); };
+    backend->scrollTo({0, 44});
+    backend->scrollTo({0, 44});
+    backend->scrollTo({0, 0});
+    backend->setContentSize({375, 2400});
+    EXPECT_EQ(offsets, (QList<QPointF>{{0, 44}, {0, 0}}));
+    EXPECT_EQ(web.scrollOffset(), QPointF(0, 0));
+    EXPECT_EQ(web.contentSize(), QSizeF(375, 2400));
+
+    // Downloads: without the view's hooks they are left to the backend; with them the view chooses
+    // the path and hears the end.
+    const WebDownload download{7, QUrl("https://pages.example/qr.png"), "qr.png", "image/png"};
+    EXPECT_EQ(backend->startDownload(download), std::nullopt);
+    EXPECT_FALSE(backend->finishDownload(download, "/tmp/x", true));
+    QStringList heard;
+    web.downloadDestination = [](const WebDownload& d) { return d.mimeType == "image/png" ? QString("/tmp/" + d.suggestedName) : QString(); };
+    web.didFinishDownload = [&](const WebDownload& d, const QString& path, bool saved) { heard << QString("%1 %2 %3").arg(d.id).arg(path).arg(saved); };
+    EXPECT_EQ(backend->startDownload(download), std::optional<QString>("/tmp/qr.png"));
+    EXPECT_EQ(backend->startDownload({8, QUrl("https://pages.example/a.zip"), "a.zip", "application/zip"}), std::optional<QString>(QString()));
+    EXPECT_TRUE(backend->finishDownload(download, "/tmp/qr.png", true));
+    EXPECT_EQ(heard, QStringList{"7 /tmp/qr.png 1"});
 }

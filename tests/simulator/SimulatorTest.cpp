@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSet>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <gtest/gtest.h>
@@ -667,4 +668,35 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
     // The verified user holds real positions.
     const QByteArray verified = login(QStringLiteral("verified@brisvale.example"));
     EXPECT_FALSE(call("POST", "app.trading/chicang", json({{"future_id", ""}, {"moni", "0"}}), verified).response().toArray().isEmpty());
+}
+
+TEST_F(SimulatorTest, SeededStaticPicturesComeFromTheSimulatorsOrigin) {
+    const QJsonArray rows = call("POST", "app.index/get_hot_product", "{}").response().toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    QSet<QByteArray> icons;
+    for (const QJsonValue& row : rows) {
+        const QUrl address(row[QStringLiteral("thumb")].toString());
+        ASSERT_EQ(address.host(), QStringLiteral("127.0.0.1")) << address.toString().toStdString();
+        EXPECT_EQ(address.port(), base.port());
+        QNetworkReply* fetched = manager.get(QNetworkRequest(address));
+        bvtest::waitUntil([&] { return fetched->isFinished(); });
+        EXPECT_EQ(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/svg+xml"));
+        const QByteArray icon = fetched->readAll();
+        EXPECT_TRUE(icon.startsWith("<svg")) << icon.left(40).toStdString();
+        icons.insert(icon);
+        fetched->deleteLater();
+    }
+    EXPECT_EQ(icons.size(), rows.size()) << "each instrument has a badge of its own";
+    // A name outside the drawn folders, and a request that is not a read, are refused.
+    const auto status = [&](const QByteArray& method, const QString& path) {
+        QNetworkReply* reply = manager.sendCustomRequest(QNetworkRequest(base.resolved(QUrl(path))), method);
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->deleteLater();
+        return code;
+    };
+    EXPECT_EQ(status("GET", "/pmsync/static/splash/spring_phone.png"), 404);
+    EXPECT_EQ(status("POST", "/pmsync/static/icons/eurusd.png"), 404);
+    EXPECT_EQ(status("GET", "/pmsync/static/banners/gold.png"), 200);
 }

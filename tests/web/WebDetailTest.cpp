@@ -17,7 +17,7 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
     page.screen->view()->addSubview(page.web);
     page.web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     page.web->didFinishNavigation = [&page] { page.events << "finish"; };
-    page.web->didFailNavigation = [&page](const QString& error) { page.events << "fail " + error; };
+    page.web->didFailNavigation = [&page](const kit::WebError& error) { page.events << "fail " + error.text; };
     page.window->layoutIfNeeded();
 
     QList<QUrl> external;

@@ -127,6 +127,11 @@ TEST(WebEngine, AnAddressThatDoesNotAnswerFailsWithTheEngineErrorAndAHungLoadTim
     ASSERT_TRUE(page.events.last().startsWith("fail ")) << page.events.join(", ").toStdString();
     EXPECT_GT(page.events.last().size(), QString("fail ").size() + 3);
     EXPECT_FALSE(page.web->isLoading());
+    // Not only a text: the failure's kind, domain and code.
+    ASSERT_EQ(page.errors.size(), 1);
+    EXPECT_EQ(page.errors[0].kind, kit::WebError::Kind::Network);
+    EXPECT_EQ(page.errors[0].domain, "connection");
+    EXPECT_EQ(page.errors[0].code, -102) << "connection refused";
 
     // A server that takes the request and never answers: the load ends at its time-out.
     QTcpServer silent;
@@ -144,6 +149,8 @@ TEST(WebEngine, AnAddressThatDoesNotAnswerFailsWithTheEngineErrorAndAHungLoadTim
     time.scheduler->advanceBy(std::chrono::milliseconds(1));
     EXPECT_FALSE(page.web->isLoading());
     EXPECT_EQ(page.events.last(), "fail The request timed out.");
+    EXPECT_EQ(page.errors.last().kind, kit::WebError::Kind::TimedOut);
+    EXPECT_EQ(page.errors.last().domain, "kit");
 }
 
 TEST(WebEngine, ThePolicyRefusesForeignHttpFilesAndScriptsAndHandsRoutesToTheRouter) {

@@ -3,6 +3,7 @@
 #include "account/support/BVSupportScreens.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
+#include "kit/window/Screenshot.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -87,7 +88,10 @@ WebPage::WebPage(const kit::DeviceProfile& profile) {
     web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     web->didStartProvisionalNavigation = [this] { events << "start"; };
     web->didFinishNavigation = [this] { events << "finish"; };
-    web->didFailNavigation = [this](const QString& error) { events << "fail " + error; };
+    web->didFailNavigation = [this](const kit::WebError& error) {
+        events << "fail " + error.text;
+        errors << error;
+    };
     web->estimatedProgressChanged = [this](double p) { progress << p; };
     window->layoutIfNeeded();
 }
@@ -125,18 +129,39 @@ bool WebPage::tap(const QString& selector) {
                                 .value.toObject();
     if (box.isEmpty()) return false;
     QWidget* widget = web->backend()->widget();
-    // Input that comes before the page's first drawn frame can be lost: wait for that frame
-    // (more than one colour in the view), as a finger cannot tap what has not been shown.
-    bvtest::waitUntil([widget] {
+    // Input that comes before the page's first drawn frame can be lost: wait for that frame, as a
+    // finger cannot tap what has not been shown.
+    waitForDrawnFrame();
+    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(int(box.value("x").toDouble()), int(box.value("y").toDouble())));
+    return true;
+}
+
+bool WebPage::waitForDrawnFrame() {
+    QWidget* widget = web->backend()->widget();
+    return bvtest::waitUntil([widget] {
         const QImage frame = widget->grab().toImage();
         for (int y = 0; y < frame.height(); y += 9)
             for (int x = 0; x < frame.width(); x += 9)
                 if (frame.pixel(x, y) != frame.pixel(0, 0)) return true;
         return false;
     }, 5000);
-    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(int(box.value("x").toDouble()), int(box.value("y").toDouble())));
-    return true;
+}
+
+void WebPage::adopt(kit::WebView* view) {
+    if (web != view) delete web.data();
+    web = view;
+    window->layoutIfNeeded();
+}
+
+bool WebPage::waitForDocument(const QString& title, int timeoutMs) {
+    return bvtest::waitUntil([&] { return evaluate("document.readyState + ' ' + document.title").value.toString() == "complete " + title; }, timeoutMs);
+}
+
+bool WebPage::picture(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+    window->layoutIfNeeded();
+    return kit::saveScreenshot(kit::renderView(window.get(), 2), QStringLiteral("%1/%2.png").arg(dir, name));
 }
 
 void WebPage::listen(const QString& name) {

@@ -47,6 +47,15 @@ struct WebPage {
     Result evaluate(const QString& script);
     // A tap, as the user's finger, on the page's element that `selector` finds (scrolled into view).
     bool tap(const QString& selector);
+    // The page's first frame has been drawn (more than one colour in its widget).
+    bool waitForDrawnFrame();
+    // Takes `view` (a screen's own web view, already in the window) as the page, in place of the
+    // fixture's.
+    void adopt(kit::WebView* view);
+    // Waits until the document titled `title` has loaded.
+    bool waitForDocument(const QString& title, int timeoutMs = 15000);
+    // The window as the user sees it, at twice the points, into the pictures folder.
+    bool picture(const QString& name);
     // Records what each handler receives.
     void listen(const QString& name);
     QList<QJsonValue> received(const QString& name) const { return messages.value(name); }
@@ -59,6 +68,7 @@ struct WebPage {
     QPointer<kit::ViewController> screen;
     QPointer<kit::WebView> web;
     QStringList events;      // "start", "finish", "fail <error>"
+    QList<kit::WebError> errors;
     QList<double> progress;  // each estimated progress
     QHash<QString, QList<QJsonValue>> messages;
 

@@ -1,6 +1,8 @@
 #include "account/checkout/BVMainDepositViewController.h"
 
 #include "account/checkout/BVWebCheckoutPolicy.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
 #include "base/BVToastService.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
@@ -10,16 +12,24 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "base/web/BVWebScreenSupport.h"
 #include "kit/Label.h"
+#include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/control/ProgressView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebView.h"
+#include "rx/Rx.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
+#include <QUuid>
 
 #include "sys/Localization.h"
 
@@ -34,11 +44,16 @@ void BVMainDepositViewController::registerScreen() {
 void BVMainDepositViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_webView = new kit::WebView;
+    // A payment page without a background of its own shows on a browser's white.
+    m_webView->setBackgroundColor(GlobalPicker::outsidePageBackground());
     m_progress = new kit::ProgressView;
     m_progress->setProgressTintColor(GlobalPicker::themeBlueColor());
     m_progress->setHidden(true);
+    m_errorView = new BVErrorView;
+    m_errorView->setHidden(true);
     view()->addSubview(m_webView);
     view()->addSubview(m_progress);
+    view()->addSubview(m_errorView);
     m_webView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
         make.leading().equalToSuperview();
@@ -51,7 +66,13 @@ void BVMainDepositViewController::viewDidLoad() {
         make.trailing().equalToSuperview();
         make.height().equalTo(2.0);
     });
+    m_errorView->makeConstraints([this](kit::ConstraintMaker& make) { make.edges().equalTo(m_webView); });
     QPointer<BVMainDepositViewController> weak(this);
+    m_errorView->reloadButton()->tap().throttle(rx::Duration(500), kit::Clock::scheduler()).subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        weak->m_errorView->setHidden(true);
+        weak->m_webView->reload();
+    }).disposed(objectDisposeBag(this));
     m_webView->estimatedProgressChanged = [weak](double progress) {
         if (!weak) return;
         weak->m_progress->setHidden(progress <= 0 || progress >= 1);
@@ -60,10 +81,15 @@ void BVMainDepositViewController::viewDidLoad() {
     m_webView->didFinishNavigation = [weak] {
         if (weak) weak->m_progress->setHidden(true);
     };
-    m_webView->didFailNavigation = [weak](const QString&) {
-        if (weak) weak->m_progress->setHidden(true);
+    m_webView->didFailNavigation = [weak](const kit::WebError& error) {
+        if (weak) weak->navigationFailed(error);
     };
     m_webView->decideNavigation = [weak](const QUrl& target) { return weak && weak->decideNavigation(target); };
+    m_webView->downloadDestination = [weak](const kit::WebDownload& download) { return weak ? weak->downloadDestination(download) : QString(); };
+    m_webView->didFinishDownload = [weak](const kit::WebDownload&, const QString& path, bool saved) {
+        if (weak) weak->downloadFinished(path, saved);
+        else QFile::remove(path);
+    };
     const QUrl url(webUrl);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     m_sslView->setHidden(!BVWebCheckoutPolicy::showsPadlock(url));
@@ -94,6 +120,41 @@ bool BVMainDepositViewController::decideNavigation(const QUrl& url) {
         return false;
     }
     return false;
+}
+
+void BVMainDepositViewController::navigationFailed(const kit::WebError& error) {
+    m_progress->setHidden(true);
+    qInfo().noquote() << "❌ 导航失败: " + error.text;
+    if (!BVWebScreen::isIgnoredLoadError(error)) m_errorView->setHidden(false);
+}
+
+// A temporary file under a new name with the suggested name's extension ("png" without one).
+QString BVMainDepositViewController::downloadDestination(const kit::WebDownload& download) {
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".") + BVWebCheckoutPolicy::downloadExtension(download.suggestedName);
+    m_pendingDownload = QDir(QDir::tempPath()).filePath(name);
+    return m_pendingDownload;
+}
+
+// The file is read (a picture goes to the album) and removed, whatever it held.
+void BVMainDepositViewController::downloadFinished(const QString& path, bool saved) {
+    if (path == m_pendingDownload) m_pendingDownload.clear();
+    if (!saved) {
+        QFile::remove(path);
+        qInfo().noquote() << "❌ 下载失败: " + QFileInfo(path).fileName();
+        BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("图片保存失败")));
+        return;
+    }
+    QFile file(path);
+    QImage image;
+    const bool small = file.size() <= BVWebCheckoutPolicy::maxAlbumImageBytes;
+    if (small && file.open(QIODevice::ReadOnly)) image.loadFromData(file.readAll());
+    file.close();
+    QFile::remove(path);
+    if (image.isNull()) {
+        qInfo().noquote() << "❌ 下载内容不是有效图片，已忽略保存到相册";
+        return;
+    }
+    saveImageToAlbum(image, true);
 }
 
 bool BVMainDepositViewController::saveDataImage(const QString& address) {

@@ -6,16 +6,22 @@
 #include <QStringList>
 
 class BVDepositSSLView;
+class BVErrorView;
 class QUrl;
 
 namespace kit {
 class ProgressView;
 class WebView;
+struct WebDownload;
+struct WebError;
 } // namespace kit
 
 // The web checkout ("bv://page/webview", a = the page): an outside payment page under the app's
-// navigation bar with the SSL badge (https only) and a thin progress bar. Only an https page, or an
-// http page of this machine (the simulator), is loaded; the page's own links follow decideNavigation.
+// navigation bar with the SSL badge (https only), a thin progress bar and an error view with a
+// retry. Only an https page, or an http page of this machine (the simulator), is loaded; the page's
+// own links and new windows follow decideNavigation. What the page hands over as a download (an
+// answer the engine cannot show, a link marked for download) goes to a temporary file and, when it
+// is a picture, to the album; the file goes either way.
 class BVMainDepositViewController : public BaseViewController {
     Q_OBJECT
     Q_PROPERTY(QString webUrl MEMBER webUrl)
@@ -29,6 +35,9 @@ public:
     kit::WebView* webView() const { return m_webView; }
     kit::ProgressView* progressView() const { return m_progress; }
     BVDepositSSLView* sslView() const { return m_sslView; }
+    BVErrorView* pageErrorView() const { return m_errorView; }
+    // The download being saved, while one is: its temporary file.
+    QString pendingDownloadPath() const { return m_pendingDownload; }
     // Whether the page may follow a link to `url`; what it may not is handled here.
     bool decideNavigation(const QUrl& url);
     // Saves the picture of a "data:image" address (at most 20 MB) to the album; false when none.
@@ -39,6 +48,11 @@ protected:
     void viewDidLoad() override;
 
 private:
+    QString downloadDestination(const kit::WebDownload& download);
+    void downloadFinished(const QString& path, bool saved);
+    void navigationFailed(const kit::WebError& error);
+    BVErrorView* m_errorView = nullptr;
+    QString m_pendingDownload;
     kit::WebView* m_webView = nullptr;
     kit::ProgressView* m_progress = nullptr;
     BVDepositSSLView* m_sslView = nullptr;

@@ -62,8 +62,4 @@ QString downloadExtension(const QString& suggestedName) {
 
 Decision decideResponse(bool canShowMimeType) { return canShowMimeType ? Decision::allow : Decision::download; }
 
-bool isIgnoredLoadError(const QString& domain, int code) {
-    return code == -999 || code == -1002 || (code == 102 && domain == QLatin1String("WebKitErrorDomain"));
-}
-
 } // namespace BVWebCheckoutPolicy

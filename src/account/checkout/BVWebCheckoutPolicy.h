@@ -35,9 +35,6 @@ std::optional<QByteArray> dataImageBytes(const QString& address);
 QString downloadExtension(const QString& suggestedName);
 // A response the page cannot show becomes a download.
 Decision decideResponse(bool canShowMimeType);
-// Load failures that show no error view: cancelled (-999), unsupported address (-1002) and an
-// interrupted frame load (102 of the web engine's own domain).
-bool isIgnoredLoadError(const QString& domain, int code);
 // Only pictures of at most this size are saved to the album.
 inline constexpr qint64 maxAlbumImageBytes = 20 * 1024 * 1024;
 

@@ -4,17 +4,16 @@
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
-#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "kit/web/WebView.h"
 #include "rx/Rx.h"
-#include "sys/Localization.h"
 
 #include <QPointer>
-#include <QTextDocumentFragment>
 
 namespace {
 double rulesScaled(double v) { return scaledToWidth(v); }
@@ -22,7 +21,7 @@ double rulesScaled(double v) { return scaledToWidth(v); }
 
 BVRewardDescriptionView::BVRewardDescriptionView(QWidget* parent)
     : kit::View(parent), m_bgCoverView(new kit::View), m_closeButton(new kit::Button), m_titleView(new kit::View), m_titleLabel(new kit::Label),
-      m_scrollView(new kit::ScrollView), m_contentLabel(new kit::Label), m_moreButton(new kit::Button) {
+      m_webView(new kit::WebView) {
     setBackgroundColor(GlobalPicker::backdropDeep());
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeInviteCard());
     m_bgCoverView->setClipsToBounds(true);
@@ -34,54 +33,49 @@ BVRewardDescriptionView::BVRewardDescriptionView(QWidget* parent)
     m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleView->addSubview(m_titleLabel);
-    m_scrollView->setBounces(false);
-    kit::themeTextColor(m_contentLabel, GlobalPicker::themeTextPrimary());
-    m_contentLabel->setNumberOfLines(0);
-    kit::Theme::bind(m_moreButton, QStringLiteral("rulesMore"), [button = QPointer<kit::Button>(m_moreButton)](int index) {
-        if (!button) return;
-        button->setBackgroundColor(GlobalPicker::themeTextPrimary().at(index));
-        button->setTitleColor(GlobalPicker::themeTextPrimary().at(index == 0 ? 1 : 0));
-    });
-    m_moreButton->setCornerRadius(5);
-    m_moreButton->setHidden(true);
-    m_scrollView->addSubview(m_contentLabel);
-    m_scrollView->addSubview(m_moreButton);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_titleView, m_scrollView}) m_bgCoverView->addSubview(v);
+    m_webView->setBackgroundColor(Qt::transparent);
+    // A link in the rules never takes the popup's page away (https opens outside, a route in the app).
+    m_webView->decideNavigation = [](const QUrl& url) { return BVWebDetail::followLink(url); };
+    m_reveal = new BVWebForegroundReveal(m_webView, true);
+    QPointer<kit::WebView> web(m_webView);
+    m_webView->didFinishNavigation = [web] {
+        if (web) web->evaluateJavaScript(BVWebDetail::webViewFixScript());
+    };
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleView, m_webView}) m_bgCoverView->addSubview(v);
     addSubview(m_bgCoverView);
     addSubview(m_closeButton);
     rx::DisposeBag& bag = objectDisposeBag(this);
     m_closeButton->tap().subscribe([](const rx::Unit&) { BVAlertView::hideAlert(); }).disposed(bag);
     QPointer<BVRewardDescriptionView> weak(this);
-    m_moreButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->showMore();
-    }).disposed(bag);
+    kit::Theme::bind(this, QStringLiteral("rulesPage"), [weak, first = std::make_shared<bool>(true)](int) {
+        // The first call is the binding's own; the page is loaded by setContent.
+        if (std::exchange(*first, false) || !weak) return;
+        weak->reloadContent();
+    });
 }
 
 BVRewardDescriptionView::~BVRewardDescriptionView() = default;
 
 void BVRewardDescriptionView::setContent(const QString& title, const QString& content, const QString& moreTitle, const QString& moreContent) {
     m_titleLabel->setText(title);
-    m_content = content;
-    m_moreContent = moreContent;
-    m_revealed = false;
-    m_contentLabel->setText(plainText(content));
-    m_moreButton->setTitle(moreTitle);
-    m_moreButton->setHidden(moreContent.isEmpty());
+    m_savedContent = content;
+    m_savedMoreTitle = moreTitle;
+    m_savedMoreContent = moreContent;
+    reloadContent();
     setNeedsLayout();
+}
+
+void BVRewardDescriptionView::reloadContent() {
+    m_webView->loadHTMLString(
+        htmlDocument(m_savedContent, m_savedMoreTitle, m_savedMoreContent, kit::Theme::index(), rulesScaled(13), BVWebDetail::makeNonce()));
 }
 
 void BVRewardDescriptionView::showMore() {
-    if (m_moreContent.isEmpty() || m_revealed) return;
-    m_revealed = true;
-    m_contentLabel->setText(plainText(m_content) + QStringLiteral("\n\n") + plainText(m_moreContent));
-    m_moreButton->setHidden(true);
-    setNeedsLayout();
+    if (!m_savedMoreContent.isEmpty()) m_webView->evaluateJavaScript(QStringLiteral("showMore()"));
 }
 
-QString BVRewardDescriptionView::plainText(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed(); }
-
 QString BVRewardDescriptionView::htmlDocument(const QString& content, const QString& moreTitle, const QString& moreContent, int themeIndex,
-                                              double fontSize) {
+                                              double fontSize, const QString& nonce) {
     const QString text = GlobalPicker::themeTextPrimary().at(themeIndex).name().toUpper();
     const QString buttonText = GlobalPicker::themeTextPrimary().at(themeIndex == 0 ? 1 : 0).name().toUpper();
     const QString hover = GlobalPicker::themeRulesButtonHover().at(themeIndex).name().toUpper();
@@ -89,24 +83,29 @@ QString BVRewardDescriptionView::htmlDocument(const QString& content, const QStr
     if (!size.contains(QLatin1Char('.')) && !size.contains(QLatin1Char('e'))) size += QStringLiteral(".0");
     QString page = QStringLiteral(
                        "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"UTF-8\"><meta name=\"viewport\" content=\"width=device-width, "
-                       "initial-scale=1.0, maximum-scale=1.0, user-scalable=no, viewport-fit=cover\"><title>Message Preview</title><style>"
+                       "initial-scale=1.0, maximum-scale=1.0, user-scalable=no, viewport-fit=cover\">%5<title>Message Preview</title><style>"
                        "html, body { width: 100%; max-width: 100%; margin: 0; padding: 0; -webkit-text-size-adjust: 100%; }"
                        "*, *:before, *:after { box-sizing: border-box; }"
                        "body { overflow-x: hidden; font-family: \"PingFang SC\", \"PingFang SC-Regular\", sans-serif; background-color: transparent; color: %1; }"
                        "p { margin: 0; padding: 0; color: %1; font-family: \"PingFang SC\", \"PingFang SC-Regular\", sans-serif; font-weight: 400; font-size: %4px; }"
                        ".button-container { display: flex; justify-content: center; margin-top: 20px; }"
-                       ".button { padding: 10px 40px; font-size: %4px; background-color: %1; color: %2; border: none; border-radius: 5px; cursor: pointer; text-decoration: none; }"
+                       ".button { padding: 10px 40px; font-family: inherit; font-size: %4px; background-color: %1; color: %2; border: none; border-radius: 5px; cursor: pointer; text-decoration: none; }"
                        ".button:hover { background-color: %3; }"
                        ".hidden { display: none; }"
                        "</style></head><body><p class=\"title\">")
-                       .arg(text, buttonText, hover, size);
+                       .arg(text, buttonText, hover, size, BVWebDetail::contentSecurityPolicyMeta(nonce));
     page += content + QStringLiteral("<br>        ");
     if (!moreContent.isEmpty())
         page += QStringLiteral("<span id=\"additional-content\" class=\"hidden\">") + moreContent +
-                QStringLiteral("</span><div class=\"button-container\"><button class=\"button\" id=\"more-button\" onclick=\"showMore()\">") +
+                QStringLiteral("</span><div class=\"button-container\"><button class=\"button\" id=\"more-button\" type=\"button\">") +
                 moreTitle + QStringLiteral("</button></div>");
-    page += QStringLiteral("</p><script>function showMore() { document.getElementById('additional-content').classList.remove('hidden'); "
-                           "document.getElementById('more-button').style.display = 'none'; }</script></body></html>");
+    // The button's handler is set by the script: the policy lets no inline handler run.
+    page += QStringLiteral("</p><script nonce=\"%1\">function showMore() { var more = document.getElementById('additional-content');"
+                           " if (more) more.classList.remove('hidden'); var button = document.getElementById('more-button');"
+                           " if (button) button.style.display = 'none'; }"
+                           " (function () { var button = document.getElementById('more-button');"
+                           " if (button) button.addEventListener('click', showMore); })();</script></body></html>")
+                .arg(BVWebDetail::escapeHTML(nonce));
     return page;
 }
 
@@ -123,19 +122,8 @@ void BVRewardDescriptionView::layoutSubviews() {
     const double tab = rulesScaled(37);
     m_titleView->setFrame({(cardWidth - titleWidth) / 2, 0, titleWidth, tab});
     m_titleLabel->setFrame({rulesScaled(22), 0, std::max(0.0, titleWidth - rulesScaled(44)), tab});
-    const QRectF page(rulesScaled(14), tab + rulesScaled(12), std::max(0.0, cardWidth - rulesScaled(28)), std::max(0.0, cardHeight - tab - rulesScaled(26)));
-    m_scrollView->setFrame(page);
-    m_contentLabel->setFont(appFont(rulesScaled(13)));
-    const double textHeight = m_contentLabel->sizeThatFits({page.width(), 1e6}).height();
-    m_contentLabel->setFrame({0, 0, page.width(), textHeight});
-    double height = textHeight;
-    if (!m_moreButton->isHidden()) {
-        m_moreButton->titleLabel()->setFont(appFont(rulesScaled(13)));
-        const double width = m_moreButton->intrinsicContentSize().width() + 80;
-        m_moreButton->setFrame({(page.width() - width) / 2, textHeight + 20, width, rulesScaled(36)});
-        height = m_moreButton->frame().bottom();
-    }
-    m_scrollView->setContentSize({page.width(), height});
+    m_webView->setFrame({rulesScaled(14), tab + rulesScaled(12), std::max(0.0, cardWidth - rulesScaled(28)),
+                         std::max(0.0, cardHeight - tab - rulesScaled(26))});
 }
 
 #include "moc_BVRewardDescriptionView.cpp"

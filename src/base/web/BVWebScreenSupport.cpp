@@ -92,11 +92,16 @@ void bindProgress(kit::WebView* webView, kit::ProgressView* bar) {
         weakBar->setProgress(1, true);
         resetLater();
     };
-    webView->didFailNavigation = [weakBar](const QString&) {
+    webView->didFailNavigation = [weakBar](const kit::WebError&) {
         if (!weakBar) return;
         weakBar->setProgress(0, false);
         weakBar->setHidden(true);
     };
+}
+
+bool isIgnoredLoadError(const kit::WebError& error) {
+    using Kind = kit::WebError::Kind;
+    return error.kind == Kind::Cancelled || error.kind == Kind::UnsupportedURL || error.kind == Kind::Interrupted;
 }
 
 bool isOpenTrade(const QString& name, const QJsonValue& body) {

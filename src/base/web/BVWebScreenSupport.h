@@ -10,6 +10,7 @@ class ProgressView;
 class View;
 class ViewController;
 class WebView;
+struct WebError;
 } // namespace kit
 
 // What a web screen answers to its page's script messages.
@@ -54,6 +55,9 @@ void bindProgress(kit::WebView* webView, kit::ProgressView* bar);
 // Puts the page into `root` below the navigation bar, to the bottom, and the 2-point load bar on
 // the page's top edge.
 void placeUnderBar(kit::View* root, kit::WebView* webView, kit::ProgressView* bar);
+// Load failures a web screen shows no error view for: a cancelled or replaced navigation, an
+// address of a scheme the page may not go to, and a load interrupted by becoming a download.
+bool isIgnoredLoadError(const kit::WebError& error);
 // The message that takes the user back to trading: "openTrade" under "nativeBridge", as the
 // body itself or as the "action" of a dictionary body.
 bool isOpenTrade(const QString& name, const QJsonValue& body);

@@ -75,9 +75,7 @@ void BVActivityWebViewController::viewDidLoad() {
     bar->titleLabel()->setTextColor(GlobalPicker::textOnAccent());
     bar->titleLabel()->setAlpha(0);
     bar->setXtintColor(kit::ColorPicker{GlobalPicker::textOnAccent(), GlobalPicker::textOnAccent()});
-    QColor clear = GlobalPicker::themeActivityBar().current();
-    clear.setAlphaF(0);
-    bar->setBackgroundColor(clear);
+    setBarFade(0);
 
     m_webView = new kit::WebView;
     m_webView->setBackgroundColor(Qt::transparent);
@@ -94,21 +92,26 @@ void BVActivityWebViewController::viewDidLoad() {
     BVWebScreen::bindProgress(m_webView, m_progressView);
     // After the load bar's own: the measuring and the error view come on top of its steps.
     std::function<void()> barFinished = m_webView->didFinishNavigation;
-    std::function<void(const QString&)> barFailed = m_webView->didFailNavigation;
+    std::function<void(const kit::WebError&)> barFailed = m_webView->didFailNavigation;
     m_webView->didFinishNavigation = [weak, barFinished] {
         if (barFinished) barFinished();
         if (!weak) return;
         weak->m_errorView->setHidden(true);
         weak->measureContentSize();
     };
-    m_webView->didFailNavigation = [weak, barFailed](const QString& error) {
+    m_webView->didFailNavigation = [weak, barFailed](const kit::WebError& error) {
         if (barFailed) barFailed(error);
-        if (weak) weak->m_errorView->setHidden(false);
+        if (weak && !BVWebScreen::isIgnoredLoadError(error)) weak->m_errorView->setHidden(false);
+    };
+    // The bar comes in as the page scrolls under it.
+    m_webView->scrollOffsetChanged = [weak](const QPointF& offset) {
+        if (weak) weak->setBarFade(offset.y() / std::max(1.0, navigationBarTotalHeight()));
     };
     m_errorView->reloadButton()->tap().throttle(rx::Duration(500), kit::Clock::scheduler()).subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         weak->m_errorView->setHidden(true);
-        weak->loadPage();
+        if (weak->m_webView->url().isEmpty()) weak->loadPage();
+        else weak->m_webView->reload();
     }).disposed(objectDisposeBag(this));
 
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -140,7 +143,16 @@ void BVActivityWebViewController::viewDidLayoutSubviews() {
 void BVActivityWebViewController::injectNativeObject(const QUrl& page) {
     m_pageTrusted = bridge::isTrusted(page);
     m_webView->removeAllUserScripts();
-    m_webView->addUserScript(bridge::nativeScript(bridge::nativeInfo(m_pageTrusted)));
+    // Before the page's own scripts, so that they find it.
+    m_webView->addUserScript(bridge::nativeScript(bridge::nativeInfo(m_pageTrusted)), kit::WebUserScript::Time::DocumentStart);
+}
+
+void BVActivityWebViewController::setBarFade(double fade) {
+    m_barFade = std::clamp(fade, 0.0, 1.0);
+    QColor colour = GlobalPicker::themeActivityBar().current();
+    colour.setAlphaF(float(m_barFade));
+    xNavBar()->setBackgroundColor(colour);
+    xNavBar()->titleLabel()->setAlpha(m_barFade);
 }
 
 void BVActivityWebViewController::loadPage() {
@@ -232,6 +244,7 @@ void BVActivityWebViewController::sendEvent(const QString& name, const QJsonObje
 }
 
 void BVActivityWebViewController::applyThemeToPage() {
+    setBarFade(m_barFade);
     const QString theme = BVWebScreen::themeName();
     m_webView->evaluateJavaScript(bridge::themeScript(theme));
     sendEvent(QStringLiteral("themeChange"), QJsonObject{{QStringLiteral("theme"), theme}});
@@ -293,6 +306,10 @@ void BVActivityWebViewController::shareLongImage() {
     });
 }
 
-void BVActivityWebViewController::backAction() { close(); }
+// Back through the page's own history first, then off the page.
+void BVActivityWebViewController::backAction() {
+    if (m_webView && m_webView->canGoBack()) m_webView->goBack();
+    else close();
+}
 
 #include "moc_BVActivityWebViewController.cpp"

@@ -45,7 +45,11 @@ public:
     void reinjectAndReload();
     void checkDeposit(const QString& callbackId);
     void shareLongImage();
-    void backAction();
+    void backAction() override;
+    // How far the bar has come in (0 clear, 1 solid), from the page's scroll offset.
+    double barFade() const { return m_barFade; }
+    // The last poster picture made by a share (for the poster and the tests).
+    QImage lastPosterImage() const { return m_poster; }
 
 protected:
     void viewDidLoad() override;
@@ -59,11 +63,13 @@ private:
     void injectNativeObject(const QUrl& page);
     bool decide(const QUrl& url);
     void measureContentSize();
+    void setBarFade(double fade);
     void openIdentityVerificationRoute();
     void close();
     kit::WebView* m_webView = nullptr;
     kit::ProgressView* m_progressView = nullptr;
     BVErrorView* m_errorView = nullptr;
     bool m_pageTrusted = false;
+    double m_barFade = 0;
     QImage m_poster;
 };

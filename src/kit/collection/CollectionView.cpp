@@ -305,15 +305,19 @@ void CollectionView::layoutInvalidated() {
 void CollectionView::reloadData() {
     auto* d = d_func();
     d->items.animation.stop();
+    // The cells on screen wait for the new items instead of being deleted and made again.
+    d->items.pool.hold();
     d->clearVisible();
     d->selected.clear();
     d->movement.end();
     d->readCounts();
     d->layoutValid = false;
-    if (!d->layout) return;
-    d->prepare();
-    keepContentOffsetInRange();
-    d->layoutCells();
+    if (d->layout) {
+        d->prepare();
+        keepContentOffsetInRange();
+        d->layoutCells();
+    }
+    d->items.pool.release();
 }
 
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {

@@ -10,8 +10,29 @@
 #include <QRectF>
 #include <QSet>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kit {
+
+namespace {
+
+// The pictures an image was last drawn as, at a size in device pixels (and a tint for a template):
+// drawing one again is a copy, where rendering the SVG or scaling the bitmap cost every paint.
+struct Rasters {
+    struct Entry {
+        QSize pixels;
+        QRgb tint;
+        QImage image;
+    };
+    static constexpr int most = 4;
+    static constexpr qint64 largest = 1500 * 1500; // pixels; larger pictures are drawn directly
+    QMutex mutex;
+    std::vector<Entry> entries;
+};
+
+} // namespace
 
 struct Image::Data {
     QString name;
@@ -24,6 +45,8 @@ struct Image::Data {
     bool flipsForRtl = false;
     bool flipped = false;
     bool placeholder = false;
+    // Shared by the variants made from one image (tint, mode, flips): the key holds what differs.
+    std::shared_ptr<Rasters> rasters = std::make_shared<Rasters>();
 };
 
 namespace {
@@ -210,28 +233,59 @@ void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint, bo
     }
     const QColor color = d->tint.isValid() ? d->tint : tint;
     const bool templated = d->mode == RenderingMode::Template && color.isValid();
-    if (!templated) {
+    // A template is drawn as a mask at twice the device's scale (its shape, in the tint), an
+    // unrotated picture at the size it takes in device pixels: each once, then copied at the
+    // next paints, where rendering the SVG or scaling the bitmap cost every paint.
+    const QTransform world = painter.worldTransform();
+    const QTransform device = painter.deviceTransform();
+    QSize pixels;
+    if (templated) {
+        const double maskScale = std::max({1.0, std::abs(world.m11()), std::abs(world.m22())}) * 2;
+        pixels = QSize(int(std::ceil(target.width() * maskScale)), int(std::ceil(target.height() * maskScale)));
+    } else if (device.type() <= QTransform::TxScale) {
+        const QRectF onDevice = device.mapRect(target);
+        pixels = QSize(int(std::lround(onDevice.width())), int(std::lround(onDevice.height())));
+        if (!d->svg && d->bitmap.size() == pixels) pixels = QSize(); // drawn as it is
+    }
+    const bool kept = !pixels.isEmpty() && qint64(pixels.width()) * pixels.height() <= Rasters::largest;
+    if (!kept && !templated) {
         if (d->svg) d->svg->render(&painter, target);
         else painter.drawImage(target, d->bitmap);
         painter.restore();
         return;
     }
-    // A template keeps its shape (alpha) and takes the tint everywhere else.
-    const QTransform t = painter.worldTransform();
-    const double deviceScale = std::max({1.0, std::abs(t.m11()), std::abs(t.m22())}) * 2;
-    QImage mask(QSize(int(std::ceil(target.width() * deviceScale)), int(std::ceil(target.height() * deviceScale))),
-                QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter mp(&mask);
-        mp.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF r(QPointF(), QSizeF(mask.size()));
-        if (d->svg) d->svg->render(&mp, r);
-        else mp.drawImage(r, d->bitmap);
-        mp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        mp.fillRect(r, color);
+    const QRgb key = templated ? color.rgba() : 0;
+    QImage picture;
+    if (kept) {
+        QMutexLocker lock(&d->rasters->mutex);
+        const auto& entries = d->rasters->entries;
+        const auto found = std::ranges::find_if(entries, [&](const Rasters::Entry& e) { return e.pixels == pixels && e.tint == key; });
+        if (found != entries.end()) picture = found->image;
     }
-    painter.drawImage(target, mask);
+    if (picture.isNull()) {
+        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (!templated) p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
+            const QRectF r(QPointF(0, 0), QSizeF(pixels));
+            if (d->svg) d->svg->render(&p, r);
+            else p.drawImage(r, d->bitmap);
+            if (templated) {
+                // A template keeps its shape (alpha) and takes the tint everywhere else.
+                p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                p.fillRect(r, color);
+            }
+        }
+        if (kept) {
+            QMutexLocker lock(&d->rasters->mutex);
+            auto& entries = d->rasters->entries;
+            if (int(entries.size()) >= Rasters::most) entries.erase(entries.begin());
+            entries.push_back({pixels, key, picture});
+        }
+    }
+    painter.drawImage(target, picture);
     painter.restore();
 }
 

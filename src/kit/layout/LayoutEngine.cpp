@@ -186,11 +186,11 @@ struct LayoutEngine::Impl {
         installed.erase(it);
     }
 
-    bool inTree(View* v) const { return v && (v == root || v->isDescendantOf(root)); }
-
-    void collect(View* v, std::vector<View*>& views) {
+    // The tree under `v` in pre-order, with each view's depth below the root.
+    void collect(View* v, std::vector<View*>& views, std::vector<int>& depths, int depth = 0) {
         views.push_back(v);
-        for (View* s : v->subviews()) collect(s, views);
+        depths.push_back(depth);
+        for (View* s : v->subviews()) collect(s, views, depths, depth + 1);
     }
 
     void sync() {
@@ -202,17 +202,24 @@ struct LayoutEngine::Impl {
             for (auto* data : all) uninstall(data);
         }
         std::vector<View*> views;
-        collect(root, views);
+        std::vector<int> depths;
+        collect(root, views, depths);
+        const std::unordered_set<const void*> present(views.begin(), views.end());
         std::unordered_set<LayoutConstraint::Data*> wanted;
         std::vector<LayoutConstraint> toAdd;
         solvedViews.clear();
-        for (View* v : views) {
+        std::vector<std::pair<int, View*>> solvedByDepth;
+        for (size_t index = 0; index < views.size(); ++index) {
+            View* v = views[index];
             auto* p = View::Private::of(v);
-            if (p->usesConstraints && v != root) solvedViews.push_back(v);
+            if (p->usesConstraints && v != root) {
+                solvedViews.push_back(v);
+                solvedByDepth.emplace_back(depths[index], v);
+            }
             for (const LayoutConstraint& c : p->constraints) {
                 auto* data = c.data();
                 if (!data->active || !data->itemsAlive()) continue;
-                if (data->second.attribute != Attribute::None && !inTree(data->secondOwner)) {
+                if (data->second.attribute != Attribute::None && !present.contains(data->secondOwner.data())) {
                     if (!data->reported) {
                         data->reported = true;
                         qWarning().noquote() << "A constraint relates views without a common root; ignored:"
@@ -229,7 +236,6 @@ struct LayoutEngine::Impl {
             if (!wanted.contains(data)) gone.push_back(data);
         for (auto* data : gone) uninstall(data);
         // Views that left the tree are forgotten: they may be deleted while in another tree.
-        const std::unordered_set<const void*> present(views.begin(), views.end());
         for (auto it = items.begin(); it != items.end();) {
             const bool isGuide = guides.contains(static_cast<LayoutGuide*>(const_cast<void*>(it->first)));
             if (isGuide || present.contains(it->first)) {
@@ -268,16 +274,18 @@ struct LayoutEngine::Impl {
         editHandPlaced(solvedSet);
         feedFrames();
         for (const auto& c : toAdd) install(c);
-        std::stable_sort(solvedViews.begin(), solvedViews.end(),
-                         [](View* a, View* b) { return depthOf(a) < depthOf(b); });
+        // Shallowest first, in tree order within a depth (the depths were taken while collecting:
+        // walking up from each view at every comparison cost more than the rest of the sync).
+        std::stable_sort(solvedByDepth.begin(), solvedByDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < solvedByDepth.size(); ++i) solvedViews[i] = solvedByDepth[i].second;
         editHandPlaced(solvedSet);
     }
 
     // Every referenced item that is not solved gets its frame fed in through edits.
     void editHandPlaced(const std::unordered_set<View*>& solvedSet) {
         for (auto& [key, it] : items) {
-            const bool isGuide = std::any_of(guides.begin(), guides.end(), [&](auto& g) { return g.first == key; });
-            if (isGuide) continue;
+            if (guides.contains(static_cast<LayoutGuide*>(const_cast<void*>(key)))) continue;
             View* v = static_cast<View*>(const_cast<void*>(key));
             const bool shouldEdit = !solvedSet.contains(v);
             if (shouldEdit == it.edited) continue;

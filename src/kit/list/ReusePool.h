@@ -49,12 +49,26 @@ public:
     void recycle(Cell* cell) {
         if (cell->reuseIdentifier().isEmpty()) return;
         auto& list = m_sparesById[cell->reuseIdentifier()];
-        if (int(list.size()) < m_spares) {
+        if (m_holds > 0 || int(list.size()) < m_spares) {
             list.push_back(cell);
         } else {
             --m_alive;
             delete cell;
         }
+    }
+
+    // While held, every cell put away waits as a spare: a reload puts all the cells on screen away
+    // and takes most of them straight back, which would otherwise delete and make them anew.
+    // The last release deletes the spares beyond the limit.
+    void hold() { ++m_holds; }
+    void release() {
+        if (m_holds == 0 || --m_holds > 0) return;
+        for (auto& [id, list] : m_sparesById)
+            while (int(list.size()) > m_spares) {
+                --m_alive;
+                delete list.back();
+                list.pop_back();
+            }
     }
 
     // Deletes the spares (the cells on screen belong to their view).
@@ -72,6 +86,7 @@ public:
 
 private:
     int m_spares;
+    int m_holds = 0;
     std::unordered_map<QString, std::function<Cell*()>> m_factories;
     std::unordered_map<QString, std::vector<Cell*>> m_sparesById;
     int m_created = 0, m_alive = 0;

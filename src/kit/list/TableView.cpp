@@ -229,11 +229,14 @@ void TableView::setSeparatorInset(const Insets& inset) { d_func()->separatorInse
 void TableView::reloadData() {
     auto* d = d_func();
     d->swipe.close();
+    // The rows on screen wait for the new items instead of being deleted and made again.
+    d->rows.pool.hold();
     d->clearVisible();
     d->selected.clear();
     d->rebuild();
     keepContentOffsetInRange();
     d->layoutRows();
+    d->rows.pool.release();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& paths, RowAnimation) {

@@ -148,13 +148,6 @@ plugin::Engine* loadedWebEngine() {
     }
     // Before the first page: the engine fixes its schemes with its first profile.
     if (!schemeServer().schemes.isEmpty()) module.engine->registerSchemes(schemeServer().schemes, &schemeServer());
-    module.engine->setDownloads({
-        [](const QString& suggested) { return WebEngine::downloadPath(suggested); },
-        [](const QString& path, bool saved) {
-            if (!saved) QFile::remove(path);
-            if (webToastPresenter()) webToastPresenter()(sys::localized(saved ? QStringLiteral("保存成功") : QStringLiteral("下载失败")), saved);
-        },
-    });
     return module.engine;
 }
 
@@ -189,17 +182,29 @@ public:
         m_opened = url;
         if (!m_page) {
             if (events.started) events.started();
-            if (events.failed) events.failed(QStringLiteral("no web engine"));
+            if (events.failed) events.failed(WebError::kit(WebError::Kind::Other, WebError::kitNoEngine, QStringLiteral("no web engine")));
             return;
         }
+        m_timeoutMs = timeoutMs;
         m_page->load(url);
-        const std::shared_ptr<bool> alive = m_alive;
-        m_timeout = sys::Dispatch::mainAfter(timeoutMs, [this, alive] {
-            if (!*alive) return;
-            m_loading = false;
-            m_page->stop();
-            if (events.failed) events.failed(QStringLiteral("The request timed out."));
-        });
+        startTimeout();
+    }
+
+    void reload() override {
+        if (!m_page) return;
+        m_timeout.dispose();
+        m_page->reload();
+        startTimeout();
+    }
+    bool canGoBack() const override { return m_page && m_page->canGoBack(); }
+    void goBack() override {
+        if (!m_page || !m_page->canGoBack()) return;
+        m_timeout.dispose();
+        m_page->goBack();
+        startTimeout();
+    }
+    void setScrollBarsShown(bool shown) override {
+        if (m_page) m_page->setScrollBarsShown(shown);
     }
 
     void loadHTML(const QString& html, const QUrl& baseUrl) override {
@@ -215,8 +220,8 @@ public:
         m_page->setHtml(html, baseUrl);
     }
 
-    void setUserScripts(const QStringList& sources) override {
-        if (m_page) m_page->setUserScripts(sources);
+    void setUserScripts(const QList<WebUserScript>& scripts) override {
+        if (m_page) m_page->setUserScripts(scripts);
     }
 
     void setPageZoom(double factor) override {
@@ -263,7 +268,7 @@ public:
     void loadProgress(int percent) override {
         if (events.progress) events.progress(percent / 100.0);
     }
-    void loadFinished(bool ok, const QString& error) override {
+    void loadFinished(bool ok, const WebError& error) override {
         m_timeout.dispose();
         if (!std::exchange(m_loading, false)) return;
         if (ok) {
@@ -287,6 +292,29 @@ public:
         }
         const QJsonDocument document = QJsonDocument::fromJson(QByteArray("[") + json.toUtf8() + "]");
         if (events.message) events.message(name, document.array().isEmpty() ? QJsonValue() : document.array().first());
+    }
+    void scrollChanged(const QPointF& offset) override {
+        if (events.scrolled) events.scrolled(offset);
+    }
+    void contentSizeChanged(const QSizeF& size) override {
+        if (events.contentSize) events.contentSize(size);
+    }
+    void newWindowRequested(const QUrl& url) override {
+        if (events.newWindow) events.newWindow(url);
+    }
+    // The view's own choice, else the app's downloads folder.
+    QString downloadTarget(const WebDownload& download) override {
+        const std::optional<QString> chosen = events.download ? events.download(download) : std::nullopt;
+        const QString path = chosen ? *chosen : WebEngine::downloadPath(download.suggestedName);
+        if (!path.isEmpty()) m_downloads.insert(download.id, download);
+        return path;
+    }
+    // The view hears it, else the app's toast (and a failed file goes).
+    void downloadFinished(quint64 id, const QString& path, bool saved) override {
+        const WebDownload download = m_downloads.take(id);
+        if (events.downloadFinished && events.downloadFinished(download, path, saved)) return;
+        if (!saved) QFile::remove(path);
+        if (webToastPresenter()) webToastPresenter()(sys::localized(saved ? QStringLiteral("保存成功") : QStringLiteral("下载失败")), saved);
     }
     void scriptDialog(plugin::ScriptDialog kind, const QString& message, const QString& defaultText,
                       std::function<void(bool, const QString&)> answer) override {
@@ -313,9 +341,22 @@ public:
     }
 
 private:
+    // A load not finished in its time is stopped and fails.
+    void startTimeout() {
+        const std::shared_ptr<bool> alive = m_alive;
+        m_timeout = sys::Dispatch::mainAfter(m_timeoutMs, [this, alive] {
+            if (!*alive) return;
+            m_loading = false;
+            m_page->stop();
+            if (events.failed) events.failed(WebError::kit(WebError::Kind::TimedOut, WebError::kitTimedOut, QStringLiteral("The request timed out.")));
+        });
+    }
+
     std::unique_ptr<plugin::Page> m_page;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     rx::Disposable m_timeout;
+    int m_timeoutMs = 15000;
+    QHash<quint64, WebDownload> m_downloads;
     QUrl m_opened;
     bool m_loading = false;
 };

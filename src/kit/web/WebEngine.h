@@ -14,8 +14,9 @@ class WebSchemeHandler;
 // The web engine under the app's web views: Chromium through QtWebEngine, in a module of its own
 // (libbv_webengine.so) that is loaded when the first engine web view is made, so that a run that
 // shows no web page neither maps its libraries nor starts its processes. One web profile serves
-// the app: its cookies and storage under <data>/Web, its cache under <data>/Caches/Web, its
-// downloads in <data>/Downloads.
+// the app: its cookies and storage under <data>/Web, its cache under <data>/Caches/Web. Each
+// download goes to the web view whose page started it; one its view does not take goes to
+// <data>/Downloads, with a toast.
 class WebEngine {
 public:
     // Makes the engine the backend of the web views made from now on (WebView::setBackendMaker).

@@ -1,10 +1,15 @@
 #pragma once
 // The seam between the kit and the web engine module (engine/, built as a plugin the kit loads when
 // the first engine web view is made, so that a run without a web page never maps the engine's
-// libraries). Only Qt value types cross it and every class here is abstract: the module needs no
-// symbol of the kit, and the kit none of the engine.
+// libraries). Only Qt value types and the plain structs of WebTypes.h cross it, and every class
+// here is abstract: the module needs no symbol of the kit, and the kit none of the engine.
+
+#include "kit/web/WebTypes.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,7 +22,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 3;
+inline constexpr int pluginVersion = 4;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -31,8 +36,8 @@ public:
     virtual bool acceptNavigation(const QUrl& url, bool isMainFrame) = 0;
     virtual void loadStarted() = 0;
     virtual void loadProgress(int percent) = 0;
-    // `error` is the engine's text of a failed load.
-    virtual void loadFinished(bool ok, const QString& error) = 0;
+    // `error` (when not ok) says why the load failed.
+    virtual void loadFinished(bool ok, const WebError& error) = 0;
     // The load ended without a new page (stopped, or it became a download): the page stays.
     virtual void loadStopped() = 0;
     // The page at `pageUrl` posted `json` (a JSON text) to the handler `name`.
@@ -41,6 +46,15 @@ public:
     // script waits for it.
     virtual void scriptDialog(ScriptDialog kind, const QString& message, const QString& defaultText,
                               std::function<void(bool accepted, const QString& text)> answer) = 0;
+    // The page's scroll offset and the size of its content, in CSS pixels, as they change.
+    virtual void scrollChanged(const QPointF& offset) = 0;
+    virtual void contentSizeChanged(const QSizeF& size) = 0;
+    // The page asks for a new window (a link with a target, window.open); the module opens none.
+    virtual void newWindowRequested(const QUrl& url) = 0;
+    // A download the page started: the path to save it under, or empty to refuse it.
+    virtual QString downloadTarget(const WebDownload& download) = 0;
+    // The download ended: saved at `path`, or failed (what was written of it may remain).
+    virtual void downloadFinished(quint64 id, const QString& path, bool saved) = 0;
 
 protected:
     ~PageClient() = default;
@@ -56,12 +70,17 @@ public:
     // Shows `html` as the page, its relative addresses and origin taken from `baseUrl` (may be empty).
     virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void stop() = 0;
+    virtual void reload() = 0;
+    virtual bool canGoBack() const = 0;
+    virtual void goBack() = 0;
     virtual QUrl url() const = 0;
     // The handler names the pages loaded from now on find under window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) = 0;
-    // Scripts the pages loaded from now on run once their document has been parsed, in the main
-    // frame only, in this order.
-    virtual void setUserScripts(const QStringList& sources) = 0;
+    // Scripts the pages loaded from now on run in the main frame only, each at its time, in this
+    // order.
+    virtual void setUserScripts(const QList<WebUserScript>& scripts) = 0;
+    // Whether the page draws its scroll bars (off unless set).
+    virtual void setScrollBarsShown(bool shown) = 0;
     // The page's zoom, 1 for its own size.
     virtual void setZoomFactor(double factor) = 0;
     // Runs `script` in the page; `done` gets its value, or the text of what it threw.
@@ -74,13 +93,6 @@ public:
 struct Storage {
     QString dataPath;  // cookies, local storage
     QString cachePath; // the HTTP cache
-};
-
-struct Downloads {
-    // The path to save a download under, from its suggested file name.
-    std::function<QString(const QString& suggestedName)> target;
-    // The download ended: saved at `path`, or failed.
-    std::function<void(const QString& path, bool saved)> finished;
 };
 
 // Receives the pages' requests for the schemes the app registered. Every call comes on the main
@@ -99,7 +111,6 @@ class Engine {
 public:
     virtual ~Engine() = default;
     virtual std::unique_ptr<Page> makePage(PageClient* client, const Storage& storage) = 0;
-    virtual void setDownloads(Downloads downloads) = 0;
     // Empties the HTTP cache of the profile in use; false when no profile has been made yet.
     virtual bool clearCache() = 0;
     // Makes `names` schemes of the app's own, their requests going to `server`. The engine fixes

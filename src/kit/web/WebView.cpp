@@ -22,12 +22,15 @@ WebView::BackendMaker& webBackendMaker() {
 
 // Where no backend maker is set (test programs that do not look at pages): nothing is drawn and
 // every load fails at once.
+WebError noEngine() { return WebError::kit(WebError::Kind::Other, WebError::kitNoEngine, QStringLiteral("no web engine")); }
+WebError unsupportedURL() { return WebError::kit(WebError::Kind::UnsupportedURL, WebError::kitUnsupportedURL, QStringLiteral("unsupported URL")); }
+
 class NullWebBackend : public WebBackend {
 public:
     QWidget* widget() override { return nullptr; }
     void load(const QUrl&, int) override {
         if (events.started) events.started();
-        if (events.failed) events.failed(QStringLiteral("no web engine"));
+        if (events.failed) events.failed(noEngine());
     }
     void evaluate(const QString&, Result done) override {
         if (done) done(QJsonValue(QJsonValue::Undefined), QStringLiteral("no web engine"));
@@ -59,7 +62,7 @@ bool admitWebNavigation(const QUrl& url) {
 
 void WebBackend::loadHTML(const QString&, const QUrl&) {
     if (events.started) events.started();
-    if (events.failed) events.failed(QStringLiteral("no web engine"));
+    if (events.failed) events.failed(noEngine());
 }
 
 void WebBackend::captureWholePage(std::function<void(const QImage&)> done) {
@@ -72,7 +75,10 @@ struct WebView::Private : View::Private {
     bool loading = false;
     double progress = 0;
     QHash<QString, std::function<void(const QJsonValue&)>> handlers;
-    QStringList userScripts;
+    QList<WebUserScript> userScripts;
+    QPointF scrollOffset;
+    QSizeF contentSize;
+    int timeoutMs = 15000;
 };
 
 WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : nullptr, parent) {}
@@ -122,7 +128,7 @@ void WebView::connectBackend() {
         setProgress(1);
         if (self->didFinishNavigation) self->didFinishNavigation();
     };
-    events.failed = [self, setProgress](const QString& error) {
+    events.failed = [self, setProgress](const WebError& error) {
         if (!self) return;
         self->d_func()->loading = false;
         setProgress(1);
@@ -137,6 +143,30 @@ void WebView::connectBackend() {
         const auto handler = self->d_func()->handlers.value(name);
         if (handler) handler(body);
     };
+    // A new window is a navigation of the page's own: let through, it loads here.
+    events.newWindow = [self](const QUrl& url) {
+        if (!self || !url.isValid()) return;
+        if (self->decideNavigation ? self->decideNavigation(url) : admitWebNavigation(url)) self->load(url, self->d_func()->timeoutMs);
+    };
+    events.scrolled = [self](const QPointF& offset) {
+        if (!self || self->d_func()->scrollOffset == offset) return;
+        self->d_func()->scrollOffset = offset;
+        if (self->scrollOffsetChanged) self->scrollOffsetChanged(offset);
+    };
+    events.contentSize = [self](const QSizeF& size) {
+        if (!self || self->d_func()->contentSize == size) return;
+        self->d_func()->contentSize = size;
+        if (self->contentSizeChanged) self->contentSizeChanged(size);
+    };
+    events.download = [self](const WebDownload& download) -> std::optional<QString> {
+        if (!self || !self->downloadDestination) return std::nullopt;
+        return self->downloadDestination(download);
+    };
+    events.downloadFinished = [self](const WebDownload& download, const QString& path, bool saved) {
+        if (!self || !self->didFinishDownload) return false;
+        self->didFinishDownload(download, path, saved);
+        return true;
+    };
 }
 
 void WebView::load(const QUrl& url, int timeoutMs) {
@@ -146,11 +176,24 @@ void WebView::load(const QUrl& url, int timeoutMs) {
         d->url = url;
         d->backend->stop();
         d->backend->events.started();
-        d->backend->events.failed(QStringLiteral("unsupported URL"));
+        d->backend->events.failed(unsupportedURL());
         return;
     }
     d->url = url;
+    d->timeoutMs = timeoutMs;
     d->backend->load(url, timeoutMs);
+}
+
+void WebView::reload() {
+    auto* d = d_func();
+    if (d->url.isEmpty()) return;
+    d->backend->reload();
+}
+
+bool WebView::canGoBack() const { return d_func()->backend->canGoBack(); }
+
+void WebView::goBack() {
+    if (canGoBack()) d_func()->backend->goBack();
 }
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
@@ -161,19 +204,19 @@ void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
     if (!baseAdmitted) {
         d->backend->stop();
         d->backend->events.started();
-        d->backend->events.failed(QStringLiteral("unsupported URL"));
+        d->backend->events.failed(unsupportedURL());
         return;
     }
     d->backend->loadHTML(html, baseUrl);
 }
 
-void WebView::addUserScript(const QString& source) {
+void WebView::addUserScript(const QString& source, WebUserScript::Time time) {
     auto* d = d_func();
-    d->userScripts.append(source);
+    d->userScripts.append({source, time});
     d->backend->setUserScripts(d->userScripts);
 }
 
-QStringList WebView::userScripts() const { return d_func()->userScripts; }
+QList<WebUserScript> WebView::userScripts() const { return d_func()->userScripts; }
 
 void WebView::removeAllUserScripts() {
     auto* d = d_func();
@@ -182,6 +225,11 @@ void WebView::removeAllUserScripts() {
 }
 
 void WebView::resetPageZoom() { d_func()->backend->setPageZoom(1.0); }
+
+void WebView::setShowsScrollIndicators(bool shown) { d_func()->backend->setScrollBarsShown(shown); }
+
+QPointF WebView::scrollOffset() const { return d_func()->scrollOffset; }
+QSizeF WebView::contentSize() const { return d_func()->contentSize; }
 
 QUrl WebView::url() const { return d_func()->url; }
 bool WebView::isLoading() const { return d_func()->loading; }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "kit/View.h"
+#include "kit/web/WebTypes.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QImage;
 
@@ -27,11 +32,21 @@ public:
         std::function<void()> started;             // a navigation began
         std::function<void(double)> progress;      // estimated progress, 0 to 1
         std::function<void()> finished;            // the page is shown
-        std::function<void(const QString&)> failed; // the navigation failed, with the reason
+        std::function<void(const WebError&)> failed; // the navigation failed, with the reason
         // The page's script posted `body` to the handler `name`.
         std::function<void(const QString& name, const QJsonValue& body)> message;
         // Whether a navigation the page asks for (a link, a script, a frame) may go out.
         std::function<bool(const QUrl& url, bool isMainFrame)> navigation;
+        // The page asks for a new window for `url`; the backend opens none.
+        std::function<void(const QUrl& url)> newWindow;
+        // The page's scroll offset and its content's size, as they change.
+        std::function<void(const QPointF& offset)> scrolled;
+        std::function<void(const QSizeF& size)> contentSize;
+        // A download of the page: the path to save it under, empty to refuse it; none leaves it
+        // to the backend (the app's downloads folder and its toast).
+        std::function<std::optional<QString>(const WebDownload& download)> download;
+        // The download ended (saved at `path`, or failed); false leaves the telling to the backend.
+        std::function<bool(const WebDownload& download, const QString& path, bool saved)> downloadFinished;
     };
     using Result = std::function<void(const QJsonValue& result, const QString& error)>;
 
@@ -45,11 +60,17 @@ public:
     // Runs `script` in the page; `done` (may be empty) gets its result or an error, later.
     virtual void evaluate(const QString& script, Result done) = 0;
     virtual void stop() = 0;
+    // Loads the current page again; without one nothing happens.
+    virtual void reload() {}
+    virtual bool canGoBack() const { return false; }
+    virtual void goBack() {}
     // The handler names the web view has; the pages loaded from now on find these under
     // window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) { (void)names; }
-    // The scripts the pages loaded from now on run at document end, main frame only.
-    virtual void setUserScripts(const QStringList& sources) { (void)sources; }
+    // The scripts the pages loaded from now on run, main frame only, each at its time.
+    virtual void setUserScripts(const QList<WebUserScript>& scripts) { (void)scripts; }
+    // Whether the page draws scroll bars (none unless set).
+    virtual void setScrollBarsShown(bool shown) { (void)shown; }
     virtual void setPageZoom(double factor) { (void)factor; }
     // The whole page from its top, as tall as its content; a null image where nothing is drawn.
     virtual void captureWholePage(std::function<void(const QImage&)> done);
@@ -77,6 +98,11 @@ public:
     // Loads `url` when admitWebNavigation lets it (a "bv://" route opens and the page stays); any
     // other address fails the navigation at once. A load not finished within `timeoutMs` fails.
     void load(const QUrl& url, int timeoutMs = 15000);
+    // Loads the current page again (within the last load's time); without one nothing happens.
+    void reload();
+    // Whether the page has an earlier entry in its history, and going back to it.
+    bool canGoBack() const;
+    void goBack();
     // Shows the document `html`; its origin is that of `baseUrl` (https or this machine's http),
     // none when empty. An address of another kind fails the navigation at once.
     void loadHTMLString(const QString& html, const QUrl& baseUrl = QUrl());
@@ -87,19 +113,38 @@ public:
     // A picture of the whole page, e.g. to save or share it.
     void captureWholePage(std::function<void(const QImage&)> done);
 
-    // A script every page loaded from now on runs once its document has been parsed (main frame
-    // only), after those added before it.
-    void addUserScript(const QString& source);
-    QStringList userScripts() const;
+    // A script every page loaded from now on runs in its main frame: at document end (once the
+    // document has been parsed) or at document start (before any script of the page), after
+    // those of the same time added before it.
+    void addUserScript(const QString& source, WebUserScript::Time time = WebUserScript::Time::DocumentEnd);
+    QList<WebUserScript> userScripts() const;
     // Removes every user script, for the pages loaded from now on.
     void removeAllUserScripts();
     // Puts the page's zoom back to its own size.
     void resetPageZoom();
+    // Whether the page draws its scroll bars (off, as on a phone, unless set); a page that shows
+    // them may style them (::-webkit-scrollbar).
+    void setShowsScrollIndicators(bool shown);
+
+    // The page's scroll offset and its content's size (CSS pixels), as last reported.
+    QPointF scrollOffset() const;
+    QSizeF contentSize() const;
+    std::function<void(const QPointF& offset)> scrollOffsetChanged;
+    std::function<void(const QSizeF& size)> contentSizeChanged;
 
     // Decides the navigations the page itself asks for in its main frame (a tapped link, a script
     // setting the address); false keeps the page where it is. Unset: admitWebNavigation decides.
-    // The web view's own loads and the page's frames are not asked.
+    // The web view's own loads and reloads and the page's frames are not asked; going back is (the
+    // page before may be one the view now refuses), and so are redirects. A page's request for a new
+    // window (a link with a target, window.open) is asked too, and when let through loads in this
+    // view: no second web view is made.
     std::function<bool(const QUrl& url)> decideNavigation;
+
+    // Downloads of this view's page. `downloadDestination` gives the path a download is saved
+    // under (empty: refused); `didFinishDownload` hears where it went (or that it failed). Unset:
+    // the app's downloads folder and its toast.
+    std::function<QString(const WebDownload& download)> downloadDestination;
+    std::function<void(const WebDownload& download, const QString& path, bool saved)> didFinishDownload;
 
     void addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler);
     void removeScriptMessageHandler(const QString& name);
@@ -108,7 +153,7 @@ public:
     // The navigation's answers and each new estimated progress.
     std::function<void()> didStartProvisionalNavigation;
     std::function<void()> didFinishNavigation;
-    std::function<void(const QString& error)> didFailNavigation;
+    std::function<void(const WebError& error)> didFailNavigation;
     std::function<void(double progress)> estimatedProgressChanged;
 
     void layoutSubviews() override;

@@ -4,12 +4,14 @@
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "base/widgets/BVDepositSSLView.h"
+#include "base/BVErrorView.h"
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "kit/app/Application.h"
 #include "kit/app/OutsideApps.h"
 #include "kit/control/Button.h"
+#include "kit/control/ProgressView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
@@ -18,6 +20,9 @@
 #include "sys/PhotoLibrary.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -168,15 +173,18 @@ protected:
     }
 };
 
-QString dataImageAddress() {
+// An 8 x 8 picture of one colour as PNG bytes.
+QByteArray pngOf(const QColor& colour) {
     QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
+    picture.fill(colour);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return png;
 }
+
+QString dataImageAddress() { return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(Qt::blue).toBase64()); }
 
 } // namespace
 
@@ -211,4 +219,60 @@ TEST_F(WebCheckoutTest, TheSimulatorsPlainPageLoadsWithoutThePadlock) {
     ASSERT_TRUE(backend);
     EXPECT_EQ(backend->loads.size(), 1);
     EXPECT_TRUE(screen->sslView()->isHidden());
+}
+
+// The page's downloads go to a temporary file of their own name; a picture reaches the album and
+// the file goes either way. Failures the page cannot help (cancelled, an unsupported address, a
+// load that became a download) show no error view; others do, and its retry reloads the page.
+TEST_F(WebCheckoutTest, DownloadsGoThroughATemporaryFileAndOnlyRealFailuresShowTheErrorView) {
+    open(QStringLiteral("https://pay.example/order/7"));
+    ASSERT_TRUE(backend);
+    const auto download = [&](const QString& name, const QByteArray& bytes) {
+        const kit::WebDownload d{1, QUrl("https://pay.example/" + name), name, "application/octet-stream"};
+        const std::optional<QString> path = backend->startDownload(d);
+        EXPECT_TRUE(path && path->startsWith(QDir::tempPath())) << name.toStdString();
+        if (!path) return QString();
+        QFile file(*path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        EXPECT_EQ(screen->pendingDownloadPath(), *path);
+        EXPECT_TRUE(backend->finishDownload(d, *path, true));
+        EXPECT_FALSE(QFileInfo::exists(*path)) << "the temporary file goes";
+        EXPECT_TRUE(screen->pendingDownloadPath().isEmpty());
+        return *path;
+    };
+    const QByteArray png = pngOf(Qt::red);
+    const int pictures = int(sys::PhotoLibrary::imagePaths().size());
+    EXPECT_TRUE(download("Code.PNG", png).endsWith(".png"));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }));
+    EXPECT_TRUE(download("statement.txt", "Balance 100").endsWith(".txt"));
+    EXPECT_TRUE(download("receipt", png).endsWith(".png")) << "no extension: png";
+    run();
+    EXPECT_EQ(int(sys::PhotoLibrary::imagePaths().size()), pictures + 2) << "the statement is no picture";
+    // A failed download leaves no file.
+    const kit::WebDownload failed{2, QUrl("https://pay.example/x.png"), "x.png", "image/png"};
+    const QString path = backend->startDownload(failed).value_or(QString());
+    QFile(path).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(backend->finishDownload(failed, path, false));
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    // A new window's "data:image" address goes to the album too; the page stays.
+    backend->openNewWindow(QUrl(dataImageAddress()));
+    EXPECT_EQ(backend->loads.size(), 1);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 3; }));
+
+    using Kind = kit::WebError::Kind;
+    for (const Kind kind : {Kind::Cancelled, Kind::UnsupportedURL, Kind::Interrupted}) {
+        backend->fail(kit::WebError{kind, "connection", -3, "ignored"});
+        EXPECT_TRUE(screen->pageErrorView()->isHidden()) << int(kind);
+    }
+    backend->fail(kit::WebError{Kind::Network, "dns", -105, "name not resolved"});
+    EXPECT_FALSE(screen->pageErrorView()->isHidden());
+    EXPECT_TRUE(screen->progressView()->isHidden());
+    kit::View* retry = screen->pageErrorView()->reloadButton();
+    bvtest::tap(window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(backend->reloads, 1);
+    EXPECT_TRUE(screen->pageErrorView()->isHidden());
 }

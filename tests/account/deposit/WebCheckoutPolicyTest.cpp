@@ -1,5 +1,7 @@
 // The web checkout's decisions: where a page may go, data:image addresses and download names.
 #include "account/checkout/BVWebCheckoutPolicy.h"
+#include "base/web/BVWebScreenSupport.h"
+#include "kit/web/WebTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +45,12 @@ TEST(WebCheckoutPolicy, DataImagesDownloadsAndIgnoredErrors) {
     };
     for (const auto& n : names) EXPECT_EQ(downloadExtension(n.name), n.extension) << n.name;
 
-    EXPECT_TRUE(isIgnoredLoadError("NSURLErrorDomain", -999));
-    EXPECT_TRUE(isIgnoredLoadError("any", -1002));
-    EXPECT_TRUE(isIgnoredLoadError("WebKitErrorDomain", 102));
-    EXPECT_FALSE(isIgnoredLoadError("NSURLErrorDomain", 102));
-    EXPECT_FALSE(isIgnoredLoadError("NSURLErrorDomain", -1001));
+    // The error view stays away for a cancelled load, an unsupported address and a load that became
+    // a download; every other failure shows it.
+    using Kind = kit::WebError::Kind;
+    const std::pair<Kind, bool> kinds[] = {{Kind::Cancelled, true}, {Kind::UnsupportedURL, true}, {Kind::Interrupted, true},
+                                           {Kind::TimedOut, false}, {Kind::Network, false}, {Kind::Certificate, false},
+                                           {Kind::HTTP, false}, {Kind::Other, false}};
+    for (const auto& [kind, ignored] : kinds)
+        EXPECT_EQ(BVWebScreen::isIgnoredLoadError({kind, QStringLiteral("connection"), -3, QString()}), ignored) << int(kind);
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -77,6 +78,44 @@ QString asProgram(const QString& script) {
 
 class BridgeObject;
 
+// The schemes the engine shows itself (the web's, and the app's own registered ones).
+bool isEngineScheme(const QString& scheme) {
+    const QString name = scheme.toLower();
+    for (const char* web : {"http", "https", "about", "blob", "data", "file"})
+        if (name == QLatin1String(web)) return true;
+    return !QWebEngineUrlScheme::schemeByName(name.toLatin1()).name().isEmpty();
+}
+
+// The kit's account of a failed load: the engine's domain and code, and their kind.
+kit::WebError loadError(const QWebEngineLoadingInfo& info, bool becameDownload) {
+    using Kind = kit::WebError::Kind;
+    kit::WebError error;
+    error.code = info.errorCode();
+    error.text = info.errorString();
+    switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::InternalErrorDomain: error.domain = QStringLiteral("internal"); break;
+    case QWebEngineLoadingInfo::ConnectionErrorDomain: error.domain = QStringLiteral("connection"); break;
+    case QWebEngineLoadingInfo::CertificateErrorDomain: error.domain = QStringLiteral("certificate"); break;
+    case QWebEngineLoadingInfo::HttpErrorDomain: error.domain = QStringLiteral("http"); break;
+    case QWebEngineLoadingInfo::FtpErrorDomain: error.domain = QStringLiteral("ftp"); break;
+    case QWebEngineLoadingInfo::DnsErrorDomain: error.domain = QStringLiteral("dns"); break;
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain: error.domain = QStringLiteral("http-status"); break;
+    default: error.domain = QStringLiteral("engine"); break;
+    }
+    // The network codes of the engine (net_error_list): -3 aborted, -7 timed out, -300 invalid
+    // address, -301 disallowed scheme, -302 unknown scheme; -200 to -299 the certificate's.
+    if (becameDownload) error.kind = Kind::Interrupted;
+    else if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) error.kind = Kind::HTTP;
+    else if (error.code == -3) error.kind = Kind::Cancelled;
+    else if (error.code == -7) error.kind = Kind::TimedOut;
+    else if (error.code == -300 || error.code == -301 || error.code == -302) error.kind = Kind::UnsupportedURL;
+    else if (info.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain || (error.code <= -200 && error.code > -300))
+        error.kind = Kind::Certificate;
+    else if (error.code < 0) error.kind = Kind::Network;
+    else error.kind = Kind::Other;
+    return error;
+}
+
 class EnginePage : public QWebEnginePage {
 public:
     EnginePage(QWebEngineProfile* profile, plugin::PageClient* client, QObject* parent) : QWebEnginePage(profile, parent), client(client) {}
@@ -87,6 +126,12 @@ public:
     bool blankLoaded = false;
     // A document set by setHtml is on its way: its own navigation asks no client.
     bool htmlPending = false;
+    // The address of the client's own load or reload on its way: its navigation asks no client
+    // either (the kit's web view has decided it), but it starts a load of the client's. Only the
+    // next main-frame navigation can be it.
+    QUrl ownPending;
+    // The main frame's load in progress became a download.
+    bool becameDownload = false;
     // The dialog being answered, so that the page can end its wait when it goes.
     QPointer<QEventLoop> dialogLoop;
     // Scripts being tried as expressions: the syntax error of one that is not is no page's fault.
@@ -104,9 +149,25 @@ protected:
             blankOnly = false;
             return true;
         }
-        const bool accepted = client->acceptNavigation(url, isMainFrame);
+        if (isMainFrame && !ownPending.isEmpty()) {
+            const auto same = [](const QUrl& u) { return u.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash); };
+            const bool own = same(url) == same(std::exchange(ownPending, QUrl()));
+            if (own) {
+                blankOnly = false;
+                becameDownload = false;
+                client->loadStarted();
+                return true;
+            }
+        }
+        bool accepted = client->acceptNavigation(url, isMainFrame);
+        // The engine would hand an address of another app to the desktop: never let one through.
+        if (accepted && !isEngineScheme(url.scheme())) {
+            qWarning().noquote() << "Web engine: refused to hand" << url.scheme() << "to the desktop";
+            accepted = false;
+        }
         if (accepted && isMainFrame) {
             blankOnly = false;
+            becameDownload = false;
             client->loadStarted();
         }
         return accepted;
@@ -199,13 +260,26 @@ public:
     QWidget* widget() override { return m_view; }
     void load(const QUrl& url) override {
         m_page->htmlPending = false;
+        m_page->ownPending = url;
         m_page->load(url);
     }
+    void reload() override {
+        m_page->ownPending = m_page->url();
+        m_page->triggerAction(QWebEnginePage::Reload);
+    }
+    bool canGoBack() const override { return m_page->history()->canGoBack(); }
+    void goBack() override {
+        // Going back is asked: the page before may be one the view now refuses.
+        m_page->htmlPending = false;
+        m_page->ownPending.clear();
+        m_page->triggerAction(QWebEnginePage::Back);
+    }
+    void setScrollBarsShown(bool shown) override { m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, shown); }
     void setHtml(const QString& html, const QUrl& baseUrl) override {
         m_page->htmlPending = true;
         m_page->setHtml(html, baseUrl);
     }
-    void setUserScripts(const QStringList& sources) override;
+    void setUserScripts(const QList<kit::WebUserScript>& scripts) override;
     void setZoomFactor(double factor) override { m_page->setZoomFactor(factor); }
     void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
     QUrl url() const override { return m_page->url(); }
@@ -222,6 +296,7 @@ private:
     QPointer<QWebEngineView> m_view;
     QPointer<EnginePage> m_page;
     BridgeObject* m_bridge = nullptr;
+    QList<kit::WebUserScript> m_userScripts;
     std::unique_ptr<Capture> m_capture;
 };
 
@@ -260,7 +335,6 @@ public:
         page->load(QUrl(QStringLiteral("about:blank")));
         spareAtExit() = m_spare;
     }
-    void setDownloads(plugin::Downloads downloads) override { m_downloads = std::move(downloads); }
     bool clearCache() override {
         if (!m_profile) return false;
         m_profile->clearHttpCache();
@@ -315,18 +389,35 @@ private:
         return profile;
     }
 
-    void startDownload(QWebEngineDownloadRequest* download) {
-        if (!m_downloads.target) {
+    // A download goes to the client of the page that started it; without one (the page has gone,
+    // or the engine gives none) it is refused.
+    static void startDownload(QWebEngineDownloadRequest* download) {
+        auto* page = dynamic_cast<EnginePage*>(download->page());
+        if (!page || !page->client || page->blankOnly) {
             download->cancel();
             return;
         }
-        const QString path = m_downloads.target(download->suggestedFileName());
-        const QFileInfo info(path);
-        download->setDownloadDirectory(info.absolutePath());
-        download->setDownloadFileName(info.fileName());
-        QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download, [this, download, path] {
+        // A load of the main frame that turns into a download ends without a page.
+        if (page->url() != download->url()) page->becameDownload = true;
+        const kit::WebDownload info{download->id(), download->url(), download->suggestedFileName(), download->mimeType()};
+        const QString path = page->client->downloadTarget(info);
+        if (path.isEmpty()) {
+            download->cancel();
+            return;
+        }
+        const QFileInfo file(path);
+        QDir().mkpath(file.absolutePath());
+        download->setDownloadDirectory(file.absolutePath());
+        download->setDownloadFileName(file.fileName());
+        const quint64 id = download->id();
+        QPointer<EnginePage> owner(page);
+        QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download, [download, owner, id, path] {
             if (!download->isFinished()) return;
-            if (m_downloads.finished) m_downloads.finished(path, download->state() == QWebEngineDownloadRequest::DownloadCompleted);
+            if (owner && owner->client) owner->client->downloadFinished(id, path, download->state() == QWebEngineDownloadRequest::DownloadCompleted);
+        });
+        // It ends with its page.
+        QObject::connect(page, &QObject::destroyed, download, [download] {
+            if (!download->isFinished()) download->cancel();
         });
         download->accept();
     }
@@ -337,6 +428,10 @@ private:
         page->setBackgroundColor(Qt::transparent);
         // As on a phone: pages scroll without bars.
         page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        // Every address of another app, also one a redirect or a script goes to, is put to the
+        // client's navigation decision (which hands it to the app's outside-app opener or refuses
+        // it); the engine never opens one itself, since the decision accepts none.
+        page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
         view->setPage(page);
         return view;
     }
@@ -350,7 +445,6 @@ private:
     QPointer<QWebEngineView> m_spare;
     plugin::Storage m_storage;
     int m_pages = 0;
-    plugin::Downloads m_downloads;
     // Lives for the run: the profiles that use it go at the application's end.
     SchemeRouter* m_router = nullptr;
     QList<QByteArray> m_schemes;
@@ -373,17 +467,23 @@ ModulePage::ModulePage(ModuleEngine* engine, QWebEngineView* view) : m_engine(en
         // A load starts where the navigation policy let it through (acceptNavigationRequest).
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus: break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus: page->client->loadFinished(true, QString()); break;
-        case QWebEngineLoadingInfo::LoadFailedStatus: page->client->loadFinished(false, info.errorString()); break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus: page->client->loadFinished(true, {}); break;
+        case QWebEngineLoadingInfo::LoadFailedStatus: page->client->loadFinished(false, loadError(info, page->becameDownload)); break;
         case QWebEngineLoadingInfo::LoadStoppedStatus: page->client->loadStopped(); break;
         }
     });
     QObject::connect(m_page, &QWebEnginePage::loadProgress, m_page, [page = m_page.data()](int percent) {
         if (page->client && !page->blankOnly) page->client->loadProgress(percent);
     });
-    // A page's new window opens in the same view (its address still passes the navigation policy).
+    // A page's new window is its client's to decide; no second page is made.
     QObject::connect(m_page, &QWebEnginePage::newWindowRequested, m_page, [page = m_page.data()](QWebEngineNewWindowRequest& request) {
-        if (request.requestedUrl().isValid()) page->load(request.requestedUrl());
+        if (page->client && !page->blankOnly) page->client->newWindowRequested(request.requestedUrl());
+    });
+    QObject::connect(m_page, &QWebEnginePage::scrollPositionChanged, m_page, [page = m_page.data()](const QPointF& offset) {
+        if (page->client && !page->blankOnly) page->client->scrollChanged(offset);
+    });
+    QObject::connect(m_page, &QWebEnginePage::contentsSizeChanged, m_page, [page = m_page.data()](const QSizeF& size) {
+        if (page->client && !page->blankOnly) page->client->contentSizeChanged(size);
     });
 }
 
@@ -416,20 +516,29 @@ void ModulePage::setScriptMessageNames(const QStringList& names) {
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     scripts.insert(script);
+    // After the bridge: a script at document start may use it.
+    setUserScripts(m_userScripts);
 }
 
-void ModulePage::setUserScripts(const QStringList& sources) {
+void ModulePage::setUserScripts(const QList<kit::WebUserScript>& sources) {
+    m_userScripts = sources;
     QWebEngineScriptCollection& scripts = m_page->scripts();
     for (const QWebEngineScript& old : scripts.find(QStringLiteral("bvUserScript"))) scripts.remove(old);
-    // One script keeps their order.
-    if (sources.isEmpty()) return;
-    QWebEngineScript script;
-    script.setName(QStringLiteral("bvUserScript"));
-    script.setSourceCode(sources.join(QLatin1Char('\n')));
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    scripts.insert(script);
+    // One script per time keeps their order.
+    for (const auto time : {kit::WebUserScript::Time::DocumentStart, kit::WebUserScript::Time::DocumentEnd}) {
+        QStringList parts;
+        for (const kit::WebUserScript& source : sources)
+            if (source.time == time) parts.append(source.source);
+        if (parts.isEmpty()) continue;
+        QWebEngineScript script;
+        script.setName(QStringLiteral("bvUserScript"));
+        script.setSourceCode(parts.join(QLatin1Char('\n')));
+        // At the start after the bridge (inserted before), so that a script may use it.
+        script.setInjectionPoint(time == kit::WebUserScript::Time::DocumentStart ? QWebEngineScript::DocumentCreation : QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setRunsOnSubFrames(false);
+        scripts.insert(script);
+    }
 }
 
 void ModulePage::runScript(const QString& script, std::function<void(const QVariant&, const QString&)> done) {
