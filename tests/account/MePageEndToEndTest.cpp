@@ -83,30 +83,23 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
         return server->requestCount(QStringLiteral("app.user/userinfo")) >= 1 && server->requestCount(QStringLiteral("app.activity/banner_activity")) >= 1;
     }));
 
-    // To the real account with the positions load dropped: the switch does not complete; the page
-    // keeps the demo account with its own bill, and no toast says otherwise.
-    const QString demoAmount = funds.userBillInfo().value() ? funds.userBillInfo().value()->mAmount : QString();
+    // To the real account with the positions load dropped: the server has switched, so the page
+    // follows it at once. The demo account's figures are gone, the real bill comes, and the failed
+    // positions stay empty: nothing of the demo account shows under the real one's name.
     SimFault drop;
     drop.status = 500;
     drop.remaining = 10;  // whatever the client tries again
     server->faults().add(QStringLiteral("app.trading/chicang"), drop);
     page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.trading/chicang")) >= 1; }));
-    time.settle(1000);
-    EXPECT_FALSE(toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))));
-    EXPECT_EQ(page->currentHeader()->kind(), 7);
-    EXPECT_EQ(account.moniAccount().value(), "1");
-    EXPECT_EQ(funds.userBillInfo().value() ? funds.userBillInfo().value()->mAmount : QString(), demoAmount);
-    server->faults().reset();
-
-    // Tried again with every load answering: the real account comes with its figures.
-    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))); }));
+    EXPECT_GE(server->requestCount(QStringLiteral("app.trading/chicang")), 1);
     EXPECT_EQ(page->currentHeader()->kind(), 3);
-    time.settle(400);
-    mePicture(window, QStringLiteral("real-closing"));
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
     EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    server->faults().reset();
+    time.settle(400);
+    mePicture(window, QStringLiteral("real-closing"));
     ASSERT_TRUE(page->footView());
 
     // And back to the demo account from the footer.

@@ -203,14 +203,25 @@ TEST(ActivityEndToEnd, MyVouchersSwipeBackOnlyFromTheFirstPage) {
     broker.navigation->pushViewController(screen, false);
     broker.window->layoutIfNeeded();
     const auto onTop = [&] { return broker.navigation->topViewController() == screen; };
+    // Each page's vouchers come from the simulator in real time: a drag starts only after its
+    // page has them, so that a list filling mid-drag cannot take the gesture.
+    const auto loaded = [&](int index) {
+        broker.window->layoutIfNeeded();
+        auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(index));
+        return page && bvtest::waitUntil([&] { return !page->list().isEmpty(); });
+    };
+    ASSERT_TRUE(loaded(0));
     // From the used page a drag from the edge pages back to the first page instead.
     screen->selectPage(1);
+    ASSERT_TRUE(loaded(1));
     broker.drag(4, 320);
     EXPECT_TRUE(onTop()) << "the used page";
     EXPECT_EQ(screen->selectedIndex(), 0);
     // Swiping the pages on to the expired one: no way back from its edge either.
     broker.drag(300, 40);
+    ASSERT_TRUE(loaded(1));
     broker.drag(300, 40);
+    ASSERT_TRUE(loaded(2));
     EXPECT_EQ(screen->selectedIndex(), 2);
     broker.drag(4, 320);
     EXPECT_TRUE(onTop()) << "the expired page";

@@ -1,6 +1,7 @@
 // The home page's lists (banners, announcements, adverts) in virtual time: what each trigger loads,
 // what a failure keeps, and that a newer load wins.
 #include "foundation/records/BVBillInfo.h"
+#include "foundation/records/BVPSPositionItemModel.h"
 #include "home/home/BVHomeButtonViewModel.h"
 #include "home/home/BVHomeViewModel.h"
 #include "rx/Rx.h"
@@ -133,9 +134,9 @@ TEST_F(HomeViewModelTest, LatestLoadWins) {
     EXPECT_EQ(*banners, (QList<QStringList>{{}, {"late"}}));
 }
 
-// The button area's account switch: the flag it goes to, and a partial failure that leaves the
-// old account whole and reports nothing (no toast, no tab change).
-TEST(HomeButtonSwitch, GoesToTheOtherAccountOnlyWhenEveryLoadAnswers) {
+// The button area's account switch: the flag it goes to, and a load failing after the server has
+// switched: the store follows the server, the old account's figures go, the failed part stays empty.
+TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     bvtest::VirtualTime time;
     bvtest::TestStores stores{time.scheduler};
     auto requests = std::make_shared<bvtest::FakeRequests>();
@@ -169,8 +170,21 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnlyWhenEveryLoadAnswers) {
     taps.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
-    EXPECT_EQ(stores.account.moniAccount().value(), "0");
-    EXPECT_EQ(stores.funds.userBillInfo().value()->amount, "900.00");
+    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_TRUE(stores.funds.userBillInfo().value()->amount.isEmpty()) << "the real balance is dropped";
+    EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
+    EXPECT_TRUE(stores.funds.entrustOrderList().value().isEmpty());
+    EXPECT_EQ(switched, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(completions, 1);
+
+    // A refused switch changes nothing and reports nothing.
+    switched.clear();
+    completions = 0;
+    requests->fail(BVAPI::Case::updateDemoStatus);
+    taps.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(switched.isEmpty());
     EXPECT_EQ(completions, 0);
 }

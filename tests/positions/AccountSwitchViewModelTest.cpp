@@ -57,7 +57,7 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     EXPECT_EQ(switched.size(), 1);
 }
 
-TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadKeepsTheOldAccountWhole) {
+TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheNewAccountsPartEmpty) {
     account.moniAccount().accept("0");
     funds.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
         "1", QJsonArray{bvtest::positionOrder("R1", "101", "1", "1", 10, "0")})))});
@@ -76,24 +76,38 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadKeepsTheOl
     taps.onNext(1);
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
+    EXPECT_EQ(account.moniAccount().value(), "0") << "nothing changes before the server has switched";
 
-    // The server has switched but the positions load fails: the store keeps the real account
-    // with its own positions and balance together, and the switch reports nothing.
+    // The server has switched but the positions load fails: the store is on the demo account
+    // (as the server is), the real account's positions and balance are gone, the bill that came is
+    // the demo one, and the positions stay empty. The switch still ends once the loads have.
     requests->fail(BVAPI::Case::positionList);
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
     flush();
-    EXPECT_EQ(account.moniAccount().value(), "0");
-    EXPECT_EQ(funds.positionList().value().size(), 1);
-    EXPECT_EQ(funds.userBillInfo().value()->amount, "12450.38");
-    EXPECT_TRUE(switched.isEmpty());
-    EXPECT_EQ(closeCompletions, 0);
-
-    // Every load answers: the flag comes with the demo account's figures, the real ones dropped.
+    EXPECT_EQ(account.moniAccount().value(), "1");
+    EXPECT_TRUE(funds.positionList().value().isEmpty()) << "the real account's positions are not shown under the demo one";
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
+    EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
+    EXPECT_EQ(switched, QList<int>{1});
+    EXPECT_EQ(closeCompletions, 1);
     requests->failures.erase(BVAPI::Case::positionList);
+    switched.clear();
+    closeCompletions = 0;
+
+    // Back to the real account, then to the demo one with every load answering.
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"amount", "12450.38"}});
+    taps.onNext(0);
+    flush();
+    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(funds.userBillInfo().value()->amount, "12450.38");
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    switched.clear();
+    closeCompletions = 0;
+    // Every load answers: the flag comes with the demo account's figures, the real ones dropped.
     taps.onNext(1);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
     EXPECT_EQ(account.moniAccount().value(), "1");
     EXPECT_TRUE(funds.positionList().value().isEmpty());
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
@@ -104,7 +118,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadKeepsTheOl
     // After that switch has ended, a tap switches again.
     taps.onNext(0);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
     EXPECT_EQ(account.moniAccount().value(), "0");
 }
 

@@ -83,24 +83,38 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
 
 rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account, BVFundsStore* funds,
                                               const QString& flag, std::function<void()> closeCompleted) {
-    // Once the server has switched, the new account's positions, pending orders and bill load;
-    // only when all three have come does the store take the new flag, together with them. A
-    // failed load leaves the store as it was: the old flag with the old account's figures.
-    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, flag](const sys::JSON&) {
-        return rx::zip(requests->requestJSON(BVAPI::positionList(QString(), flag)).asObservable(),
-                       requests->requestJSON(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
-                       requests->requestJSON(BVAPI::userBill()).asObservable());
-    });
-    using Answers = std::tuple<sys::JSON, sys::JSON, sys::JSON>;
-    return loads
-        .map([account, funds, flag, closeCompleted](const Answers& answers) {
-            QList<BVPSPositionModel> groups;
-            for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
-            QList<BVPSPositionItemModel> pending;
-            for (const sys::JSON& element : std::get<1>(answers).arrayValue()) pending.append(BVPSPositionItemModel(element));
-            switchAccount(*account, *funds, flag, BVBillInfo(std::get<2>(answers)), groups, pending);
-            if (closeCompleted) closeCompleted();
-            return rx::Unit();
+    // Once the server has switched, the store takes the new flag at once and drops the other
+    // account's bill, positions and pending orders, so no screen shows one account's figures
+    // under the other's name. The three loads then refill it, each on its own: a failed one leaves
+    // its part empty until a screen pulls again. The completion follows the three, however they end.
+    const auto load = [requests](const BVAPI& request, std::function<void(const sys::JSON&)> store) {
+        return requests->requestJSON(request)
+            .asObservable()
+            .map([store](const sys::JSON& answer) {
+                store(answer);
+                return rx::Unit();
+            })
+            .catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
+    };
+    return requests->requestJSON(BVAPI::updateDemoStatus(flag))
+        .asObservable()
+        .flatMap([=](const sys::JSON&) {
+            switchAccount(*account, *funds, flag, BVBillInfo(), {}, {});
+            auto positions = load(BVAPI::positionList(QString(), flag), [funds](const sys::JSON& answer) {
+                QList<BVPSPositionModel> groups;
+                for (const sys::JSON& element : answer.arrayValue()) groups.append(BVPSPositionModel(element));
+                funds->positionList().accept(groups);
+            });
+            auto pending = load(BVAPI::entrustOrderList(QString(), flag), [funds](const sys::JSON& answer) {
+                QList<BVPSPositionItemModel> orders;
+                for (const sys::JSON& element : answer.arrayValue()) orders.append(BVPSPositionItemModel(element));
+                funds->entrustOrderList().accept(orders);
+            });
+            auto bill = load(BVAPI::userBill(), [funds](const sys::JSON& answer) { funds->userBillInfo().accept(BVBillInfo(answer)); });
+            return rx::zip(positions, pending, bill).map([closeCompleted](const std::tuple<rx::Unit, rx::Unit, rx::Unit>&) {
+                if (closeCompleted) closeCompleted();
+                return rx::Unit();
+            });
         })
         .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
 }

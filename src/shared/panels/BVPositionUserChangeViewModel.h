@@ -24,18 +24,18 @@ struct BVPositionSelectModel {
 // The two rows (real first) for the demo flag ("0" real active), the verification and the equity text.
 QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verified, const QString& equityText);
 
-// Switches the user's trading account on the server to `flag` ("0" real, "1" demo), then loads
-// that account's positions, pending orders and bill; when all three have come, the store takes the
-// new flag together with them, `closeCompleted` runs and the one value is sent. A failed switch or
-// load changes nothing in the store and ends without a value. One request per subscription.
+// Switches the user's trading account on the server to `flag` ("0" real, "1" demo). Once the server
+// has switched, the store takes the new flag and drops the other account's bill, positions and
+// pending orders; the new account's three load and refill them (a failed one stays empty). When
+// all three have ended, `closeCompleted` runs and the one value is sent. A refused switch changes
+// nothing and ends without a value. One request per subscription.
 rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account, BVFundsStore* funds,
                                               const QString& flag, std::function<void()> closeCompleted);
 
 // The real/demo switcher: rows from the store; a tap on the inactive row switches the account on
-// the server (one request per tap; taps while a switch runs are ignored). Once the server has
-// switched, the new account's positions, pending orders and bill load; when all three have come,
-// the store takes the new flag together with them and the switch reports the account now active.
-// A failed switch or load changes nothing in the store and reports nothing. Every tap closes the switcher (twice for the
+// the server (one request per tap; taps while a switch runs are ignored) through
+// `switchTradingAccount`; once its loads have ended the switch reports the account now active. A
+// refused switch changes nothing and reports nothing. Every tap closes the switcher (twice for the
 // active row, once for a switch).
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:
