@@ -249,7 +249,7 @@ TEST_F(MePageTest, RowsOpenTheirRoutesAndTheVoucherRowClearsItsBadgeFirst) {
     auto* coupons = qobject_cast<BVAccountCouponCell*>(page->tableView()->cellForRow({section, row}));
     ASSERT_TRUE(coupons);
     EXPECT_FALSE(coupons->redDot()->isHidden());
-    EXPECT_EQ(coupons->countLabel()->text(), QStringLiteral("12 ") + sys::localized(QStringLiteral("张")));
+    EXPECT_EQ(coupons->countLabel()->text(), QStringLiteral("12 ") + sys::localized(QStringLiteral("张")).trimmed());
     tapRow(BVAccountItemType::coupon);
     EXPECT_EQ(session.userModel().value()->hasLatest, "0");
     EXPECT_EQ(opened, QStringList{"bv://account/gift/coupons"});

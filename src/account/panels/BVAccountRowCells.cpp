@@ -117,7 +117,9 @@ BVAccountCouponCell::BVAccountCouponCell(const QString& identifier, QWidget* par
 }
 
 void BVAccountCouponCell::configure(const QString& count, bool hasNew) {
-    m_count->setText(count + QLatin1Char(' ') + sys::localized(QStringLiteral("张")));
+    // The count, one space and the measure word; the tables carry the word with the space their
+    // languages put after a number, so it is trimmed to keep one.
+    m_count->setText(count + QLatin1Char(' ') + sys::localized(QStringLiteral("张")).trimmed());
     m_redDot->setHidden(!hasNew);
     m_count->setHidden(count == QLatin1String("0"));
     setNeedsLayout();
