@@ -7,8 +7,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QPointer>
-
 namespace {
 
 std::optional<BVPSPositionModel> storedGroup(const QString& futureId, const QString& orderType) {
@@ -32,25 +30,9 @@ void BVCloseGroupAlertViewController::bindViewModel() {
     if (!model && !m_futureId.isEmpty()) model = storedGroup(m_futureId, m_orderType);
     rx::Observable<BVPSPositionModel> group = model ? rx::just(*model) : rx::empty<BVPSPositionModel>();
     const auto output = m_viewModel->transform({group, sureButton()->tap()});
-    QPointer<BVCloseGroupAlertViewController> weak(this);
-    output.name.subscribe([weak](const QString& v) {
-        if (weak) weak->setName(v);
-    }).disposed(m_bag);
-    output.tradeDirection.subscribe([weak](const QString& v) {
-        if (weak) weak->setDirection(v);
-    }).disposed(m_bag);
-    output.tradeNum.subscribe([weak](const QString& v) {
-        if (weak) weak->setTradeNum(v);
-    }).disposed(m_bag);
-    output.riseFall.subscribe([weak](const BVCloseRiseFall& v) {
-        if (weak) weak->setRiseFall(v);
-    }).disposed(m_bag);
-    output.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
-        if (weak) weak->finishClose();
-    }).disposed(m_bag);
-    m_viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) weak->setLoading(loading);
-    }).disposed(m_bag);
+    // A group shows no leverage.
+    bindSheet({output.name, output.tradeDirection, output.tradeNum, rx::empty<QString>(), output.riseFall, output.closeUpdateSuccess},
+              m_viewModel->hudLoading.asObservable());
 }
 
 #include "moc_BVCloseGroupAlertViewController.cpp"

@@ -7,8 +7,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QPointer>
-
 namespace {
 
 std::optional<BVPSPositionItemModel> storedOpenOrder(const QString& ordersn) {
@@ -33,28 +31,8 @@ void BVClosePositionAlertViewController::bindViewModel() {
     if (!model && !m_ordersn.isEmpty()) model = storedOpenOrder(m_ordersn);
     rx::Observable<BVPSPositionItemModel> order = model ? rx::just(*model) : rx::empty<BVPSPositionItemModel>();
     const auto output = m_viewModel->transform({order, sureButton()->tap()});
-    QPointer<BVClosePositionAlertViewController> weak(this);
-    output.name.subscribe([weak](const QString& v) {
-        if (weak) weak->setName(v);
-    }).disposed(m_bag);
-    output.orderType.subscribe([weak](const QString& v) {
-        if (weak) weak->setDirection(v);
-    }).disposed(m_bag);
-    output.tradeNum.subscribe([weak](const QString& v) {
-        if (weak) weak->setTradeNum(v);
-    }).disposed(m_bag);
-    output.leverage.subscribe([weak](const QString& v) {
-        if (weak) weak->setLeverage(v);
-    }).disposed(m_bag);
-    output.riseFall.subscribe([weak](const BVCloseRiseFall& v) {
-        if (weak) weak->setRiseFall(v);
-    }).disposed(m_bag);
-    output.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
-        if (weak) weak->finishClose();
-    }).disposed(m_bag);
-    m_viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) weak->setLoading(loading);
-    }).disposed(m_bag);
+    bindSheet({output.name, output.orderType, output.tradeNum, output.leverage, output.riseFall, output.closeUpdateSuccess},
+              m_viewModel->hudLoading.asObservable());
 }
 
 #include "moc_BVClosePositionAlertViewController.cpp"

@@ -227,6 +227,31 @@ void BVCloseSheetViewController::setOpen(bool open) {
     }
 }
 
+void BVCloseSheetViewController::bindSheet(const BVCloseSheetEngine::Output& sheet, const rx::Observable<bool>& loading) {
+    QPointer<BVCloseSheetViewController> weak(this);
+    sheet.name.subscribe([weak](const QString& v) {
+        if (weak) weak->setName(v);
+    }).disposed(m_bag);
+    sheet.side.subscribe([weak](const QString& v) {
+        if (weak) weak->setDirection(v);
+    }).disposed(m_bag);
+    sheet.tradeNum.subscribe([weak](const QString& v) {
+        if (weak) weak->setTradeNum(v);
+    }).disposed(m_bag);
+    sheet.leverage.subscribe([weak](const QString& v) {
+        if (weak) weak->setLeverage(v);
+    }).disposed(m_bag);
+    sheet.riseFall.subscribe([weak](const BVCloseRiseFall& v) {
+        if (weak) weak->setRiseFall(v);
+    }).disposed(m_bag);
+    sheet.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
+        if (weak) weak->finishClose();
+    }).disposed(m_bag);
+    loading.subscribe([weak](bool on) {
+        if (weak) weak->setLoading(on);
+    }).disposed(m_bag);
+}
+
 void BVCloseSheetViewController::setName(const QString& name) { m_productTitleLabel->setText(name); }
 void BVCloseSheetViewController::setDirection(const QString& orderType) { m_stateView->setOrderType(orderType); }
 void BVCloseSheetViewController::setTradeNum(const QString& text) { m_numberLabel->setText(text); }

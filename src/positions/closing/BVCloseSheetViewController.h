@@ -2,6 +2,7 @@
 
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
+#include "positions/closing/BVCloseSheetEngine.h"
 #include "rx/DisposeBag.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 
 class BVPositionLeverView;
 class BVPositionTypeStateView;
-struct BVCloseRiseFall;
 namespace kit {
 class Button;
 class Label;
@@ -56,8 +56,11 @@ protected:
     BVCloseSheetViewController(const QString& title, bool showsLeverage, QObject* parent);
     void viewDidLoad() override;
 
-    // The subclass binds its view model here and calls the setters below.
+    // The subclass binds its view model here, through `bindSheet`.
     virtual void bindViewModel() = 0;
+    // Shows what the view model gives: the texts, the profit, the close and the loading state. The
+    // sheet lives no longer than its subscriptions (`m_bag`), and a value after it is gone is dropped.
+    void bindSheet(const BVCloseSheetEngine::Output& sheet, const rx::Observable<bool>& loading);
     void setName(const QString& name);
     void setDirection(const QString& orderType);
     void setTradeNum(const QString& text);
