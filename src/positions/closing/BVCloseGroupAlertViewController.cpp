@@ -29,10 +29,7 @@ BVCloseGroupAlertViewController::~BVCloseGroupAlertViewController() = default;
 void BVCloseGroupAlertViewController::bindViewModel() {
     if (!model && !m_futureId.isEmpty()) model = storedGroup(m_futureId, m_orderType);
     rx::Observable<BVPSPositionModel> group = model ? rx::just(*model) : rx::empty<BVPSPositionModel>();
-    const auto output = m_viewModel->transform({group, sureButton()->tap()});
-    // A group shows no leverage.
-    bindSheet({output.name, output.tradeDirection, output.tradeNum, rx::empty<QString>(), output.riseFall, output.closeUpdateSuccess},
-              m_viewModel->hudLoading.asObservable());
+    bindSheet(m_viewModel->transform({group, sureButton()->tap()}), m_viewModel->hudLoading.asObservable());
 }
 
 #include "moc_BVCloseGroupAlertViewController.cpp"

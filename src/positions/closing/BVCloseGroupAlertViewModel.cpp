@@ -48,13 +48,5 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
         };
         return record;
     });
-    const BVCloseSheetEngine::Output sheet = m_engine.bind(records, input.confirmClosePosition, disposeBag());
-
-    Output output;
-    output.name = sheet.name;
-    output.tradeDirection = sheet.side;
-    output.tradeNum = sheet.tradeNum;
-    output.riseFall = sheet.riseFall;
-    output.closeUpdateSuccess = sheet.closeUpdateSuccess;
-    return output;
+    return m_engine.bind(records, input.confirmClosePosition, disposeBag());
 }

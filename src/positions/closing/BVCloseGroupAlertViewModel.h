@@ -17,14 +17,9 @@ public:
         rx::Observable<BVPSPositionModel> model;
         rx::Observable<rx::Unit> confirmClosePosition;
     };
-    // Main thread; each replays its latest value.
-    struct Output {
-        rx::Observable<QString> name;
-        rx::Observable<QString> tradeDirection;
-        rx::Observable<QString> tradeNum;
-        rx::Observable<BVCloseRiseFall> riseFall;
-        rx::Observable<rx::Unit> closeUpdateSuccess;
-    };
+    // The sheet's texts (`side` the direction), profit and close (see BVCloseSheetEngine); a group
+    // has no leverage, so `leverage` stays empty.
+    using Output = BVCloseSheetEngine::Output;
 
     explicit BVCloseGroupAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
     ~BVCloseGroupAlertViewModel() override;

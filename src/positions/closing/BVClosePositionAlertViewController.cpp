@@ -30,9 +30,7 @@ BVClosePositionAlertViewController::~BVClosePositionAlertViewController() = defa
 void BVClosePositionAlertViewController::bindViewModel() {
     if (!model && !m_ordersn.isEmpty()) model = storedOpenOrder(m_ordersn);
     rx::Observable<BVPSPositionItemModel> order = model ? rx::just(*model) : rx::empty<BVPSPositionItemModel>();
-    const auto output = m_viewModel->transform({order, sureButton()->tap()});
-    bindSheet({output.name, output.orderType, output.tradeNum, output.leverage, output.riseFall, output.closeUpdateSuccess},
-              m_viewModel->hudLoading.asObservable());
+    bindSheet(m_viewModel->transform({order, sureButton()->tap()}), m_viewModel->hudLoading.asObservable());
 }
 
 #include "moc_BVClosePositionAlertViewController.cpp"

@@ -34,14 +34,5 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
         };
         return record;
     });
-    const BVCloseSheetEngine::Output sheet = m_engine.bind(records, input.confirmClosePosition, disposeBag());
-
-    Output output;
-    output.name = sheet.name;
-    output.orderType = sheet.side;
-    output.tradeNum = sheet.tradeNum;
-    output.leverage = sheet.leverage;
-    output.riseFall = sheet.riseFall;
-    output.closeUpdateSuccess = sheet.closeUpdateSuccess;
-    return output;
+    return m_engine.bind(records, input.confirmClosePosition, disposeBag());
 }

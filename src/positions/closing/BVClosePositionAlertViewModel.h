@@ -16,15 +16,9 @@ public:
         rx::Observable<BVPSPositionItemModel> model;
         rx::Observable<rx::Unit> confirmClosePosition;
     };
-    // Main thread. The texts start empty; `riseFall` starts with the order's stored profit.
-    struct Output {
-        rx::Observable<QString> name;
-        rx::Observable<QString> orderType;
-        rx::Observable<QString> tradeNum;
-        rx::Observable<QString> leverage;
-        rx::Observable<BVCloseRiseFall> riseFall;
-        rx::Observable<rx::Unit> closeUpdateSuccess;
-    };
+    // The sheet's texts (`side` the direction), profit and close (see BVCloseSheetEngine). The
+    // texts start empty; `riseFall` starts with the order's stored profit.
+    using Output = BVCloseSheetEngine::Output;
 
     explicit BVClosePositionAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
     ~BVClosePositionAlertViewModel() override;
