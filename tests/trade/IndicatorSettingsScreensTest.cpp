@@ -11,6 +11,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
+#include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
@@ -22,6 +23,7 @@
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
@@ -67,6 +69,11 @@ protected:
         nav->pushViewController(screen, false);
         run();
         return screen;
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
     }
     BVIndicatorRowCell* row(kit::TableView* table, int section, int r) {
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
@@ -259,6 +266,46 @@ TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
     EXPECT_EQ(settingPosts, 0);
     EXPECT_TRUE(list->shouldPop());
     EXPECT_EQ(settingPosts, 1);
+}
+
+// The rows driven by taps: the switch (drawn at 0.8) stores itself and clears the shown flag, the
+// gear opens that row's screen, and the bar's restore turns every switch on again.
+TEST_F(IndicatorScreens, SettingsRowsSwitchOpenAndRestoreByTaps) {
+    auto& store = sys::UserDefaults::standard();
+    store.set(true, QStringLiteral("SUPER"));
+    store.set(true, QStringLiteral("SUPERS"));
+    store.set(true, QStringLiteral("EMA"));
+    auto* list = push(new BVIndicatorSettingsViewController);
+    const auto cell = [&](int section, int r) {
+        return dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({section, r}));
+    };
+    auto* super = cell(0, 2);
+    ASSERT_TRUE(super);
+    ASSERT_EQ(super->key(), "SUPER");
+    EXPECT_DOUBLE_EQ(super->stateSwitch()->scale(), 0.8);
+    ASSERT_TRUE(super->stateSwitch()->isOn());
+
+    tap(super->stateSwitch());
+    EXPECT_FALSE(store.boolValue(QStringLiteral("SUPER")));
+    EXPECT_FALSE(store.boolValue(QStringLiteral("SUPERS")));
+    tap(super->stateSwitch());
+    EXPECT_TRUE(store.boolValue(QStringLiteral("SUPER")));
+    EXPECT_FALSE(store.boolValue(QStringLiteral("SUPERS")));
+
+    tap(cell(0, 3)->setButton());
+    auto* opened = dynamic_cast<BVIndicatorParameterViewController*>(nav->topViewController());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->editor().indicator(), BVIndicator::MA);
+    nav->popViewController(false);
+    run();
+
+    tap(cell(0, 4)->stateSwitch()); // EMA off
+    ASSERT_FALSE(store.boolValue(QStringLiteral("EMA")));
+    tap(list->rightButton());
+    EXPECT_TRUE(store.boolValue(QStringLiteral("EMA")));
+    EXPECT_TRUE(cell(0, 4)->stateSwitch()->isOn());
+    EXPECT_FALSE(store.boolValue(QStringLiteral("SUPERS")));
+    EXPECT_EQ(settingPosts, 0);
 }
 
 TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {

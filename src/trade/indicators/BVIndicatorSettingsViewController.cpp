@@ -32,6 +32,7 @@ BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString
     m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    m_stateSwitch->setScale(0.8);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
                          static_cast<kit::View*>(m_setButton), static_cast<kit::View*>(m_stateSwitch), m_lineView})
