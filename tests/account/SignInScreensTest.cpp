@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -451,9 +452,12 @@ TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
             if (v["to"].toString() == address) code = v["code"].toString();
         return !code.isEmpty();
     }));
-    type(codeStep->views().verifyView->textField(), code);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return codeStep->views().nextButton->isEnabled(); }));
-    tapView(codeStep->views().nextButton);
+    // The step goes away with the sign-in: it is watched through a guard, so a wait that outlives
+    // it reads nothing freed.
+    QPointer<BVLoginCodeViewController> step(codeStep);
+    type(step->views().verifyView->textField(), code);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return successes == 1 || (step && step->views().nextButton->isEnabled()); }));
+    if (successes == 0) tapView(step->views().nextButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return successes == 1; }));
     EXPECT_TRUE(signedIn());
     EXPECT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
