@@ -28,4 +28,11 @@ QColor withAlpha(QColor c, double alpha) {
     return c;
 }
 
+namespace colors {
+QColor clear() { return QColor(Qt::transparent); }
+QColor destructiveRed() { return QColor(0xE5, 0x3E, 0x3E); }
+QColor menuText() { return QColor(0x1C, 0x1C, 0x1E); }
+QColor actionGrey() { return QColor(0x8E, 0x8E, 0x93); }
+} // namespace colors
+
 } // namespace kit

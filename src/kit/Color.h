@@ -15,4 +15,13 @@ QColor rgba(double r, double g, double b, double alpha);
 QColor hexColor(const QString& text);
 QColor withAlpha(QColor c, double alpha);
 
+// The kit's own named colours, for what it draws itself (menus, swipe actions, badges); the app's
+// screens take theirs from the app's palette.
+namespace colors {
+QColor clear();            // fully transparent
+QColor destructiveRed();   // delete actions, badges
+QColor menuText();         // a context menu's rows
+QColor actionGrey();       // a swipe action without a colour of its own
+} // namespace colors
+
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -10,7 +11,7 @@
 
 kit::Button* makeSheetButton(const QString& title, bool filled, kit::FontWeight weight) {
     auto* button = new kit::Button(title);
-    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
+    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : kit::colors::clear());
     button->setClipsToBounds(true);
     button->setCornerRadius(12);
     button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());

@@ -1,5 +1,6 @@
 #include "kit/controller/TabBarController.h"
 
+#include "kit/Color.h"
 #include "kit/Font.h"
 #include "kit/Touch.h"
 #include "kit/View.h"
@@ -57,7 +58,7 @@ protected:
             if (!item.badgeValue.isEmpty()) {
                 const QRectF badge(cell.center().x() + 8, 2, std::max(16.0, 8.0 * item.badgeValue.size() + 8), 16);
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0xE5, 0x3E, 0x3E));
+                p.setBrush(colors::destructiveRed());
                 p.drawRoundedRect(badge, 8, 8);
                 p.setPen(Qt::white);
                 p.drawText(badge, Qt::AlignCenter, item.badgeValue);

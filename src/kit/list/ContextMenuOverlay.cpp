@@ -1,5 +1,6 @@
 #include "kit/list/ContextMenuOverlay.h"
 
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/image/Image.h"
@@ -99,7 +100,7 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
     list->setFrame(QRectF(std::max(16.0, sourceRect.left() + 16), top, menuWidth, listHeight));
     for (size_t i = 0; i < menu.actions.size(); ++i) {
         const auto& a = menu.actions[i];
-        const QColor colour = a.destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x1C, 0x1C, 0x1E);
+        const QColor colour = a.destructive ? colors::destructiveRed() : colors::menuText();
         auto* row = new Label(a.title);
         row->setTextColor(colour);
         list->addSubview(row);

@@ -1,5 +1,6 @@
 #include "kit/list/SwipeActions.h"
 
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
@@ -20,7 +21,7 @@ public:
     ActionButton(const ContextualAction& action) {
         setBackgroundColor(action.backgroundColor.isValid()
                                ? action.backgroundColor
-                               : (action.style == ContextualAction::Style::Destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x8E, 0x8E, 0x93)));
+                               : (action.style == ContextualAction::Style::Destructive ? colors::destructiveRed() : colors::actionGrey()));
         if (!action.image.isNull()) m_image = new ImageView(action.image);
         if (!action.title.isEmpty() || !m_image) {
             m_label = new Label(action.title);

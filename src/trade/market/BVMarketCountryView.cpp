@@ -8,6 +8,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/CountryFlag.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/control/Button.h"
@@ -176,7 +177,7 @@ void styleRegionChip(kit::Button* chip, bool on) {
         chip->setTitleColor(on ? accent : plain);
         QColor fill = accent;
         fill.setAlphaF(0.2);
-        chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
+        chip->setBackgroundColor(on ? fill : kit::colors::clear());
         QColor border = on ? accent : plain;
         if (!on) border.setAlphaF(0.3);
         chip->setBorderColor(border);
