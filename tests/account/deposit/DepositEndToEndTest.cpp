@@ -210,6 +210,18 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     d.tap(picker->previewDoneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
     EXPECT_FALSE(checkout->contentView()->showImageView()->isHidden());
+    // A look at the photo in its preview keeps it: the upload below sends it.
+    d.time.settle(600);
+    d.tap(checkout->contentView()->addButton());
+    kit::ImagePickerController* preview = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        preview = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+        return preview && !preview->previewCheckButton()->isHidden();
+    }));
+    d.time.settle(600);
+    d.tap(preview->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+    EXPECT_TRUE(checkout->contentView()->submitButton()->isEnabled());
     d.time.settle(600);
     d.tap(checkout->contentView()->submitButton());
     checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
@@ -316,6 +328,32 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         d.tap(checkout->contentView()->payButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
         save("bank-checkout-returned");
+        // A voucher photo, then its preview.
+        QImage photo(600, 400, QImage::Format_RGB32);
+        photo.fill(QColor(0x3A, 0x6E, 0x8F));
+        ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+        d.tap(checkout->contentView()->addButton());
+        kit::ImagePickerController* picker = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+            return picker && !picker->paths().isEmpty();
+        }));
+        d.time.settle(600);
+        d.tap(picker->photoTile(int(picker->paths().size()) - 1));
+        d.tap(picker->previewDoneButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        save("bank-checkout-voucher");
+        d.tap(checkout->contentView()->addButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+            return picker && !picker->previewCheckButton()->isHidden();
+        }));
+        save("voucher-preview");
+        d.tap(picker->previewCheckButton());
+        save("voucher-preview-unchecked");
+        d.tap(picker->previewCancelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        d.time.settle(600);
 
         auto* crypto = new BVCryptoCheckoutViewController;
         crypto->orderId = checkout->orderId;
