@@ -90,6 +90,21 @@ protected:
         bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
         run();
     }
+    // Saves a photo into the album and chooses it through the body's add tile and the picker;
+    // returns its album file (empty when the picker did not come).
+    QString choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
+        EXPECT_TRUE(sys::PhotoLibrary::save(photo));
+        tap(body->addButton());
+        auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+        if (!picker || !bvtest::waitUntil([&] { return !picker->paths().isEmpty(); })) return {};
+        run();
+        const QString path = picker->paths().last();
+        tap(picker->photoTile(int(picker->paths().size()) - 1));
+        tap(picker->previewDoneButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value() && !page->presentedViewController(); }));
+        run();
+        return path;
+    }
 };
 
 } // namespace
@@ -159,16 +174,7 @@ TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButton
 
     QImage photo(30, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
-    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    tap(body->addButton());
-    auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
-    ASSERT_TRUE(picker);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->paths().isEmpty(); }));
-    run();
-    tap(picker->photoTile(int(picker->paths().size()) - 1));
-    tap(picker->previewDoneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value(); }));
-    run();
+    ASSERT_FALSE(choosePhoto(body, photo).isEmpty());
     EXPECT_FALSE(body->showImageView()->isHidden());
     EXPECT_FALSE(body->deleteButton()->isHidden());
     tap(body->deleteButton());
@@ -189,17 +195,8 @@ TEST_F(CheckoutContentViewsTest, TheTileOfAChosenPhotoOpensItsPreviewWhoseCheckK
     run();
     QImage photo(30, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
-    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    tap(body->addButton());
-    auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
-    ASSERT_TRUE(picker);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->paths().isEmpty(); }));
-    run();
-    const QString path = picker->paths().last();
-    tap(picker->photoTile(int(picker->paths().size()) - 1));
-    tap(picker->previewDoneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value() && !page->presentedViewController(); }));
-    run();
+    const QString path = choosePhoto(body, photo);
+    ASSERT_FALSE(path.isEmpty());
 
     const auto openPreview = [&]() -> kit::ImagePickerController* {
         tap(body->showImageView());  // the photo takes no touches: the tile under it does
