@@ -345,16 +345,18 @@ TEST(WebViewHooks, PullingTheCheckoutPastItsTopReloadsIt) {
     // The finger stays where it is on the screen while the page moves under it.
     const QPoint start = target->mapToGlobal(QPoint(150, 120));
     const auto fingerAt = [&](int dy) { return target->mapFromGlobal(start + QPoint(0, dy)); };
-    const auto drag = [&](int to, const std::function<bool()>& until) {
+    const auto drag = [&](int to, const std::function<bool()>& until, const QString& picture = {}) {
         QTest::mousePress(target, Qt::LeftButton, {}, fingerAt(0));
         for (int dy = 10; dy <= to; dy += 10) QTest::mouseMove(target, fingerAt(dy));
         const bool reached = bvtest::waitUntil(until, 5000);
+        if (!picture.isEmpty()) EXPECT_TRUE(page.picture(picture));
         QTest::mouseRelease(target, Qt::LeftButton, {}, fingerAt(to));
         return reached;
     };
 
     page.evaluate("window.mark = 1");
-    ASSERT_TRUE(drag(240, [&] { return header->state() == kit::RefreshState::Pulling; })) << pull->contentOffset().y();
+    ASSERT_TRUE(drag(240, [&] { return header->state() == kit::RefreshState::Pulling; }, QStringLiteral("web-checkout-pulled")))
+        << pull->contentOffset().y();
     EXPECT_LT(pull->contentOffset().y(), rest - kit::RefreshHeader::defaultHeight);
     EXPECT_EQ(page.evaluate("window.scrollY").value.toDouble(), 0) << "the page itself did not scroll";
     ASSERT_TRUE(bvtest::waitUntil([&] { return header->isRefreshing() || page.evaluate("typeof window.mark").value.toString() == "undefined"; }, 5000));
