@@ -387,8 +387,9 @@ TEST_F(InviteScreens, Pictures) {
         save("rebates-transfers");
         // The selected title has room for its heavier weight.
         for (auto* v : rebates->pagingView()->titleBar()->subviews())
-            if (auto* button = qobject_cast<kit::Button*>(v))
+            if (auto* button = qobject_cast<kit::Button*>(v)) {
                 EXPECT_GE(button->titleLabel()->frame().width(), button->titleLabel()->intrinsicContentSize().width()) << qPrintable(button->title());
+            }
         navigation->popViewController(false);
         run();
     }
