@@ -36,6 +36,7 @@
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -49,24 +50,14 @@ QString fundsShot(const QString& name) {
     return dir + QStringLiteral("/funds-") + name + QStringLiteral(".png");
 }
 
-struct FundsBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window;
-    kit::NavigationController* navigation = nullptr;
+struct FundsBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
     explicit FundsBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
-        : window(std::make_unique<kit::Window>(profile)) {
-        window->setLanguage(language);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        : SimulatorWindow(profile, language) {
+        signIn();
         BVFundsScreens::registerScreens();
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         BVURLNavigator::shared().handle(QStringLiteral("bv://account/funds/change/detai"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
             auto* detail = new BVFundsChangeDetailViewController;
             detail->id = QUrlQuery(url).queryItemValue(QStringLiteral("a"));
@@ -81,19 +72,8 @@ struct FundsBroker {
             });
     }
     ~FundsBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail})
             BVRouteScreens::registerScreen(name, {});
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void tapOn(kit::View* view) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
     }
     void picture(const QString& name) {
         time.settle(400);
