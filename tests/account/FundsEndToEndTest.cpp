@@ -34,6 +34,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "simulator/SimFaults.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
@@ -145,14 +146,12 @@ TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {
 // The funds details, a change's detail, the Me tiles and the funds record bar in every look, to be
 // looked at (not compared).
 TEST(FundsEndToEnd, PicturesInEveryLook) {
-    const int theme = kit::Theme::index();
-    struct Look { bool tablet; int theme; const char* language; };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
-        const QString suffix = QStringLiteral("%1-%2%3").arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                                             QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
-        FundsBroker broker(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        look.apply();
+        const QString suffix = look.suffix();
+        FundsBroker broker(look.profile(), look.languageCode());
         auto* details = new BVTransactionDetailsViewController;
         broker.navigation->pushViewController(details, false);
         auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
@@ -192,6 +191,4 @@ TEST(FundsEndToEnd, PicturesInEveryLook) {
         broker.picture(QStringLiteral("tiles-and-bar-") + suffix);
         BVFundsStore::shared().fundsPanel().accept(std::nullopt);
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }
