@@ -1,6 +1,7 @@
 // The sign-in screens in a window against the simulated broker: the outside sign-in buttons, how a
 // finished sign-in closes its flow, and the country picker's taps.
 #include "account/login/BVCountryListViewController.h"
+#include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginCodeViewController.h"
 #include "account/login/BVLoginPasswordViewController.h"
 #include "account/login/BVLoginPhoneNumberView.h"
@@ -14,6 +15,7 @@
 #include "account/register/BVRegisterViewController.h"
 #include "account/register/BVResetPasswordViewController.h"
 #include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVRegisterSetCheckView.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "base/AppFont.h"
@@ -52,6 +54,7 @@
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
+#include <array>
 #include <cmath>
 #include "sys/NotificationCenter.h"
 
@@ -285,7 +288,86 @@ TEST_F(SignInScreens, TheReferralFoldOutOpensAndClosesWithItsArrow) {
         // The typed texts and the outside sign-ins follow too.
         EXPECT_EQ(registration->phoneNumberView()->textField()->textColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
         EXPECT_EQ(registration->referralField()->textColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
-        EXPECT_EQ(registration->appleButton()->titleColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+        kit::ImageView* apple = BVLoginForm::signInIcon(registration->appleButton());
+        ASSERT_NE(apple, nullptr);
+        EXPECT_EQ(apple->tintColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
+}
+
+// The round sign-in buttons of both screens show their service's picture (Apple's in the text
+// colour of the theme), the registration's boxes are their two pictures and answer a tap beside
+// them, and the password rules show their check icon in the colour of their state.
+TEST_F(SignInScreens, SignInButtonsBoxesAndRuleRowsAreTheirPictures) {
+    kit::Theme::setIndex(0);
+    struct Icon {
+        const char* name;
+        double side;
+        bool themed;
+    };
+    const Icon icons[] = {{"google_circle", 26, false}, {"apple_circle", 26, true}, {"facebook_circle", 28, false}};
+    const auto checkButtons = [&](const std::array<kit::Button*, 3>& buttons) {
+        window->layoutIfNeeded();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(icons[i].name);
+            kit::Button* button = buttons[i];
+            EXPECT_EQ(button->title(), QString());
+            kit::ImageView* icon = BVLoginForm::signInIcon(button);
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->image().name(), icons[i].name);
+            EXPECT_FALSE(icon->image().isPlaceholder());
+            EXPECT_NEAR(icon->frame().width(), scaledToWidth(icons[i].side), 0.5);
+            EXPECT_NEAR(icon->frame().center().x(), button->bounds().center().x(), 0.5);
+            if (!icons[i].themed) continue;
+            for (int theme : {1, 0}) {
+                kit::Theme::setIndex(theme);
+                EXPECT_EQ(icon->tintColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+            }
+        }
+    };
+    auto* login = new BVLoginViewController;
+    root->present(new kit::NavigationController(login), false);
+    checkButtons({login->googleButton(), login->appleButton(), login->facebookButton()});
+    root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* registration = new BVRegisterViewController;
+    root->present(new kit::NavigationController(registration), false);
+    kit::NavigationController* navigation = registration->navigationController();
+    checkButtons({registration->googleButton(), registration->appleButton(), registration->facebookButton()});
+
+    // The boxes start ticked; a tap just beside the non-US box unticks it and shows the refusal.
+    for (kit::Button* box : {registration->agreeButton(), registration->usCheckButton()}) {
+        EXPECT_EQ(box->backgroundImage(kit::StateNormal).name(), "pwd_nol");
+        EXPECT_EQ(box->backgroundImage(kit::StateSelected).name(), "pwd_sel");
+        EXPECT_TRUE(box->isSelected());
+        EXPECT_EQ(box->currentTitle(), QString());
+    }
+    type(registration->phoneNumberView()->textField(), QStringLiteral("new.trader@brisvale.example"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return registration->nextButton()->isEnabled(); }));
+    kit::Button* us = registration->usCheckButton();
+    const QRectF usFrame = us->convertRect(us->bounds(), nullptr);
+    bvtest::tap(window.get(), QPointF(usFrame.left() - 8, usFrame.center().y()));
+    EXPECT_FALSE(us->isSelected());
+    EXPECT_FALSE(registration->usTipLabel()->isHidden());
+    EXPECT_FALSE(registration->nextButton()->isEnabled());
+    bvtest::tap(window.get(), usFrame.center());
+    EXPECT_TRUE(us->isSelected());
+    EXPECT_TRUE(registration->usTipLabel()->isHidden());
+    EXPECT_TRUE(registration->nextButton()->isEnabled());
+
+    // The rules of a new password: unticked in the text colour, ticked in the accent colour.
+    auto* password = new BVRegisterSetPasswordVC;
+    navigation->pushViewController(password, false);
+    window->layoutIfNeeded();
+    type(password->passwordView()->pwdTextField(), QStringLiteral("abcdef"));
+    window->layoutIfNeeded();
+    const bool ticked[] = {true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        kit::ImageView* icon = password->checkView(i)->icon();
+        EXPECT_EQ(icon->image().name(), "check_valid") << i;
+        EXPECT_FALSE(icon->image().isPlaceholder()) << i;
+        EXPECT_NEAR(icon->frame().width(), scaledToWidth(12), 0.5) << i;
+        EXPECT_EQ(icon->tintColor(), ticked[i] ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(0)) << i;
+        EXPECT_NEAR(icon->alpha(), ticked[i] ? 1 : 0.3, 1e-9) << i;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "account/login/BVVerifyPasswordView.h"
 #include "account/register/BVRegisterCodeViewController.h"
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -148,6 +149,7 @@ void BVRegisterViewController::setupUI() {
     m_usCheck = BVLoginForm::checkBox();
     for (auto [box, label] : {std::pair<kit::Button*, kit::View*>{m_agreeBox, m_agree}, {m_usCheck, us}}) {
         root->addSubview(box);
+        setHitAreaInsets(box, kit::Insets{8, 16, 8, 30});  // from the leading side
         box->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(scaledToWidth(20));
             make.centerY().equalTo(label);
