@@ -1,5 +1,6 @@
 // The sign-in screens in a window against the simulated broker: the outside sign-in buttons, how a
 // finished sign-in closes its flow, and the country picker's taps.
+#include "account/login/BVCodeNotFoundViewController.h"
 #include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginCodeViewController.h"
@@ -29,6 +30,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/Label.h"
@@ -369,6 +371,194 @@ TEST_F(SignInScreens, SignInButtonsBoxesAndRuleRowsAreTheirPictures) {
         EXPECT_EQ(icon->tintColor(), ticked[i] ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(0)) << i;
         EXPECT_NEAR(icon->alpha(), ticked[i] ? 1 : 0.3, 1e-9) << i;
     }
+}
+
+// What the first screens refuse before anything is sent: an account that is neither a phone
+// number (three digits or more) nor a mail address gets the address toast, on the login and on the
+// registration screen alike, and nothing opens.
+TEST_F(SignInScreens, AnAccountThatIsNoNumberOrAddressIsRefusedWithAToastOnBothFirstScreens) {
+    struct Screen {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        std::function<BVLoginPhoneNumberView*(kit::ViewController*)> field;
+        std::function<kit::Button*(kit::ViewController*)> button;
+    };
+    const Screen screens[] = {
+        {"login", [] { return new BVLoginViewController; },
+         [](kit::ViewController* s) { return static_cast<BVLoginViewController*>(s)->phoneNumberView(); },
+         [](kit::ViewController* s) { return static_cast<BVLoginViewController*>(s)->loginButton(); }},
+        {"registration", [] { return new BVRegisterViewController; },
+         [](kit::ViewController* s) { return static_cast<BVRegisterViewController*>(s)->phoneNumberView(); },
+         [](kit::ViewController* s) { return static_cast<BVRegisterViewController*>(s)->nextButton(); }},
+    };
+    for (const Screen& screen : screens) {
+        for (const char* typed : {"12", "trader@brisvale.e", "trader@brisvale"}) {
+            SCOPED_TRACE(std::string(screen.name) + " " + typed);
+            root = new kit::ViewController;
+            window->setRootViewController(root);
+            kit::ViewController* first = screen.make();
+            auto* navigation = new kit::NavigationController(first);
+            root->present(navigation, false);
+            window->layoutIfNeeded();
+            BVProgressHUD::hide();
+            type(screen.field(first)->textField(), QString::fromLatin1(typed));
+            ASSERT_TRUE(bvtest::waitUntil([&] { return screen.button(first)->isEnabled(); }));
+            tapOn(screen.button(first));
+            time.settle(400);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("邮箱格式不正确"));
+            EXPECT_EQ(navigation->viewControllers().size(), 1);
+            EXPECT_TRUE(screen.button(first)->isEnabled());
+        }
+    }
+    EXPECT_EQ(sent.count(QStringLiteral("app.user/two_step_login")), 0);
+}
+
+// Each code step: a wrong code, typed, is sent once at its sixth character and refused with the
+// broker's reason; the step stays. Its "没有收到验证码?" opens the sheet of its channel, whose
+// customer-service link, tapped, closes the sheet and opens customer service on the step's stack.
+TEST_F(SignInScreens, EachCodeStepRefusesAWrongCodeAndItsHelpLinkLeadsToCustomerService) {
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://account/customer/service"), [&opened](const QUrl& url, const QVariantMap&, QObject* context) {
+        if (qobject_cast<kit::NavigationController*>(context)) opened << url.toString();
+        return true;
+    });
+    struct Step {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        std::function<const BVCodeStepViews&(kit::ViewController*)> views;
+        const char* submits;  // the request a code is sent with
+        bool sms;
+    };
+    const Step steps[] = {
+        {"two-step sign-in",
+         [] {
+             auto* s = new BVLoginCodeViewController;
+             s->loginInfoModel.account = QStringLiteral("twostep@brisvale.example");
+             s->loginInfoModel.credentials = QStringLiteral("stale");
+             s->loginInfoModel.twoStepVerify = BVLoginType::email;
+             return s;
+         },
+         [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVLoginCodeViewController*>(s)->views(); },
+         "app.user/credentials_login", false},
+        {"registration",
+         [] {
+             auto* s = new BVRegisterCodeViewController;
+             s->handOver.loginType = BVLoginType::mobile;
+             s->handOver.countryCode = QStringLiteral("+44");
+             s->handOver.account = QStringLiteral("7400999777");
+             return s;
+         },
+         [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVRegisterCodeViewController*>(s)->views(); },
+         "app.user/get_credentials", true},
+        {"recovery by mail",
+         [] {
+             auto* s = new BVForgotPasswordEmailCodeViewController;
+             s->account = QStringLiteral("demo@brisvale.example");
+             return s;
+         },
+         [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVForgotPasswordCodeViewController*>(s)->views(); },
+         "app.user/get_credentials", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        toasts.clear();
+        opened.clear();
+        auto* start = new kit::ViewController;
+        auto* navigation = new kit::NavigationController(start);
+        window->setRootViewController(navigation);
+        kit::ViewController* screen = step.make();
+        navigation->pushViewController(screen, false);
+        window->layoutIfNeeded();
+        time.settle(1000);
+        toasts.clear();  // a refused first code would say so too; the code below is what is asked about
+        const int before = server->requestCount(QString::fromLatin1(step.submits));
+        type(step.views(screen).verifyView->textField(), QStringLiteral("000000"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !toasts.isEmpty(); }));
+        EXPECT_EQ(server->requestCount(QString::fromLatin1(step.submits)), before + 1);
+        EXPECT_FALSE(toasts.first().isEmpty());
+        EXPECT_EQ(navigation->topViewController(), screen);
+        EXPECT_EQ(step.views(screen).verifyView->textField()->text(), "000000");
+        EXPECT_FALSE(signedIn());
+
+        tapOn(step.views(screen).forgetBtn);
+        time.settle(700);
+        kit::ViewController* shown = screen->presentedViewController();
+        if (!shown) shown = navigation->presentedViewController();
+        auto* sheet = qobject_cast<BVCodeNotFoundViewController*>(shown);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(qobject_cast<BVPhoneCodeNotFoundViewController*>(sheet) != nullptr, step.sms);
+        window->layoutIfNeeded();
+        kit::Label* tips = sheet->tipsLabel();
+        const QString link = sys::localized(QStringLiteral("未收到验证码在线客服"));
+        const int at = int(tips->text().indexOf(link));
+        ASSERT_GE(at, 0);
+        std::optional<QPointF> onLink;
+        for (double y = 1; y < tips->bounds().height() && !onLink; y += 3)
+            for (double x = 1; x < tips->bounds().width() && !onLink; x += 3) {
+                const int index = tips->characterIndexAt({x, y});
+                if (index >= at && index < at + link.size()) onLink = QPointF(x, y);
+            }
+        ASSERT_TRUE(onLink);
+        bvtest::tap(window.get(), tips->convertPoint(*onLink, nullptr));
+        time.settle(700);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+        EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    }
+    appNavigator().reset();
+}
+
+// A recovery by mail to its end, typed and tapped: the step has the first code mailed at once,
+// the mailed code leads to the new password; two different passwords are refused before anything
+// is sent; the same twice resets it, signs out, returns to the first screen and says so.
+TEST_F(SignInScreens, ARecoveryTypesTheMailedCodeAndANewPasswordTwiceAndEndsSignedOut) {
+    int signOuts = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::signOut, [&signOuts](const sys::Notification&) { ++signOuts; }, bag);
+    const QString address = QStringLiteral("demo@brisvale.example");
+    auto* start = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(start);
+    window->setRootViewController(navigation);
+    auto* step = new BVForgotPasswordEmailCodeViewController;
+    step->account = address;
+    navigation->pushViewController(step, false);
+    window->layoutIfNeeded();
+    QString code;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (const QJsonValue& v : server->state().loginBook().outbox())
+            if (v["to"].toString() == address) code = v["code"].toString();
+        return !code.isEmpty();
+    }));
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.ems/send")), 1);
+    type(step->views().verifyView->textField(), code);
+    BVResetPasswordViewController* reset = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (reset = qobject_cast<BVResetPasswordViewController*>(navigation->topViewController())); }));
+    EXPECT_EQ(step->views().verifyView->textField()->text(), QString()) << "the used code is cleared";
+    time.settle(600);
+
+    const QString resetPath = QStringLiteral("app.user/credentials_resetpwd");
+    type(reset->resetView()->pwdTextField(), QStringLiteral("Fresh2024"));
+    type(reset->verifyView()->pwdTextField(), QStringLiteral("fresh2024"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return reset->nextButton()->isEnabled(); }));
+    tapOn(reset->nextButton());
+    time.settle(400);
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("前后密码输入不一致"));
+    EXPECT_EQ(server->requestCount(resetPath), 0);
+    EXPECT_EQ(navigation->topViewController(), reset);
+
+    reset->verifyView()->pwdTextField()->setText(QString());
+    type(reset->verifyView()->pwdTextField(), QStringLiteral("Fresh2024"));
+    tapOn(reset->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+    EXPECT_EQ(server->requestCount(resetPath), 1);
+    EXPECT_EQ(sent.count(QStringLiteral("app.message/unbind_fcm_token")), 0) << "nobody was signed in";
+    EXPECT_EQ(signOuts, 1);
+    EXPECT_FALSE(signedIn());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == sys::localized("密码修改成功，请重新登录"); }))
+        << BVProgressHUD::shared()->text().toStdString();
+    EXPECT_TRUE(server->state().login(address, QString(), QStringLiteral("Fresh2024")).has_value());
 }
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
