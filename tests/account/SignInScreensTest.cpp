@@ -29,6 +29,9 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVCountryModel.h"
+#include "kit/text/AttributedText.h"
+#include "foundation/records/BVStatementModel.h"
+#include "foundation/records/BVIpInfoModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -64,6 +67,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QPointer>
+#include <QUrlQuery>
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -559,6 +563,118 @@ TEST_F(SignInScreens, ARecoveryTypesTheMailedCodeAndANewPasswordTwiceAndEndsSign
     EXPECT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == sys::localized("密码修改成功，请重新登录"); }))
         << BVProgressHUD::shared()->text().toStdString();
     EXPECT_TRUE(server->state().login(address, QString(), QStringLiteral("Fresh2024")).has_value());
+}
+
+// The links of the first screens, tapped: the login screen's "创建Brisvale账号" opens registration
+// on its stack; its country selector, once the account reads as a number, opens the picker marked
+// with the chosen country, whose tapped row the selector then shows; the password step's
+// "忘记密码?" opens recovery with the account as the server names it; the registration's two
+// statement words open their pages, the rest of its consent line nothing, and the line follows a
+// theme switch.
+TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
+    QStringList opened;
+    for (const char* route : {"bv://user/register", "bv://page/info_webview"})
+        appNavigator().handle(QString::fromLatin1(route), [&opened](const QUrl& url, const QVariantMap&, QObject* context) {
+            if (qobject_cast<kit::NavigationController*>(context)) opened << url.toString();
+            return true;
+        });
+    const auto country = [](const char* code, const char* name, const char* dialing) {
+        BVCountryModel c;
+        c.countryCode = code;
+        c.countryName = name;
+        c.dialingCode = dialing;
+        return c;
+    };
+    BVStartupStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("GB", "United Kingdom", "+44")});
+    BVIpInfoModel ip;
+    ip.ip = QStringLiteral("81.2.69.160");
+    ip.country = QStringLiteral("GB");
+    BVStartupStore::shared().ipInfo().accept(ip);
+
+    auto* login = new BVLoginViewController;
+    root->present(new kit::NavigationController(login), false);
+    kit::NavigationController* navigation = login->navigationController();
+    window->layoutIfNeeded();
+    tapOn(login->createButton());
+    EXPECT_EQ(opened, QStringList{"bv://user/register"});
+
+    BVLoginPhoneSelect* selector = login->phoneNumberView()->phoneSelectView();
+    type(login->phoneNumberView()->textField(), QStringLiteral("7400123456"));
+    window->layoutIfNeeded();
+    EXPECT_EQ(selector->codeLabel()->text(), "+44");
+    tapOn(selector);
+    time.settle(700);
+    auto* picker = qobject_cast<BVCountryListViewController*>(login->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->countryCode, "GB");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return picker->tableView() && picker->tableView()->numberOfSections() == 2; }));
+    window->layoutIfNeeded();
+    tapOn(picker->tableView()->cellForRow({0, 0}));  // Germany
+    ASSERT_TRUE(bvtest::waitUntil([&] { return login->presentedViewController() == nullptr; }));
+    EXPECT_EQ(selector->codeLabel()->text(), "+49");
+
+    auto* password = new BVLoginPasswordViewController;
+    password->type = BVLoginType::mobile;
+    password->code = QStringLiteral("+44");
+    password->account = QStringLiteral("7400123456");
+    navigation->pushViewController(password, false);
+    window->layoutIfNeeded();
+    tapOn(password->forgetButton());
+    BVForgotPasswordViewController* recovery = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (recovery = qobject_cast<BVForgotPasswordViewController*>(navigation->topViewController())); }));
+    EXPECT_EQ(recovery->type, BVLoginType::mobile);
+    EXPECT_EQ(recovery->account, "44-7400123456");
+
+    BVStatementModel statements;
+    for (const auto& [type, name] : {std::pair{"CUSTOMER_AGREEMENT", "Service Agreement"}, std::pair{"PRIVACY_POLICY", "Privacy Terms"}}) {
+        BVStatementItemModel item;
+        item.type = QString::fromLatin1(type);
+        item.name = QString::fromLatin1(name);
+        item.url = QStringLiteral("https://brisvale.example/legal/") + QString::fromLatin1(type).toLower();
+        statements.statements.append(item);
+    }
+    BVStartupStore::shared().statement().accept(statements);
+    auto* registration = new BVRegisterViewController;
+    navigation->pushViewController(registration, false);
+    window->layoutIfNeeded();
+    kit::Label* consent = registration->agreeLabel();
+    // A point on the middle character of a word of the line (clear of the check box's grown touch
+    // area at the line's start), found by asking the label.
+    const auto pointOn = [consent](const QString& word) -> std::optional<QPointF> {
+        const int middle = int(consent->text().indexOf(word)) + int(word.size()) / 2;
+        for (double y = 1; y < consent->bounds().height(); y += 2)
+            for (double x = 1; x < consent->bounds().width(); x += 2)
+                if (consent->characterIndexAt({x, y}) == middle) return consent->convertPoint({x, y}, nullptr);
+        return std::nullopt;
+    };
+    opened.clear();
+    for (const char* word : {"服务协议", "隐私条款"}) {
+        const std::optional<QPointF> point = pointOn(sys::localized(QString::fromUtf8(word)));
+        ASSERT_TRUE(point) << word;
+        bvtest::tap(window.get(), *point);
+        time.settle(400);
+    }
+    const std::optional<QPointF> elsewhere = pointOn(consent->text().left(12));
+    ASSERT_TRUE(elsewhere);
+    bvtest::tap(window.get(), *elsewhere);
+    time.settle(400);
+    ASSERT_EQ(opened.size(), 2) << opened.join(' ').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const QUrlQuery query{QUrl(opened[i])};
+        EXPECT_TRUE(opened[i].startsWith("bv://page/info_webview")) << opened[i].toStdString();
+        EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), statements.statements[i].url);
+        EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), statements.statements[i].name);
+    }
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(consent->attributedText().attributesAt(0).color, GlobalPicker::themeTextPrimary().at(theme)) << theme;
+        const int link = int(consent->text().indexOf(sys::localized("服务协议")));
+        EXPECT_EQ(consent->attributedText().attributesAt(link).color, GlobalPicker::themeBlueColor()) << theme;
+    }
+    appNavigator().reset();
+    BVStartupStore::shared().countryList().accept({});
+    BVStartupStore::shared().ipInfo().accept(std::nullopt);
+    BVStartupStore::shared().statement().accept(std::nullopt);
 }
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the

@@ -39,6 +39,7 @@ public:
     kit::Button* googleButton() const { return m_google; }
     kit::Button* facebookButton() const { return m_facebook; }
     kit::Label* usTipLabel() const { return m_usTip; }
+    kit::Label* agreeLabel() const { return m_agree; }
     kit::TextField* referralField() const { return m_code; }
 
 protected:
