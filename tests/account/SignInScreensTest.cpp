@@ -159,9 +159,11 @@ TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {
         clearLoginSession();
         auto* login = new BVLoginViewController;
         root->present(new kit::NavigationController(login), false);
-        window->layoutIfNeeded();
+        time.settle(400);
+        kit::KeyboardManager::resignFirstResponder();  // the account field takes the keys, which lie over the buttons
+        time.settle(400);
         const int before = successes;
-        (login->*c.button)()->sendActions(kit::ControlEvent::TouchUpInside);
+        tapOn((login->*c.button)());
         ASSERT_TRUE(bvtest::waitUntil([&] { return successes == before + 1; })) << c.route;
         EXPECT_EQ(server->requestCount(QString::fromLatin1(c.route)), 1) << c.route;
         EXPECT_TRUE(signedIn()) << c.route;
@@ -169,23 +171,51 @@ TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {
     }
 }
 
-// A refused or failed outside sign-in sends nothing and says so; the flow stays.
+// A refused or cancelled outside sign-in, tapped on either first screen, sends nothing and says
+// what each service's failure says (a cancelled Apple sheet as a failure, a cancelled Facebook
+// login and a cancelled Google one not at all); the flow stays.
 TEST_F(SignInScreens, AFailedOutsideSignInSendsNothingAndTellsTheUser) {
-    qputenv("BRISVALE_SIGNIN", "fail");
-    auto* login = new BVLoginViewController;
-    root->present(new kit::NavigationController(login), false);
-    window->layoutIfNeeded();
-    login->appleButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("授权失败"));
-    login->facebookButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("Facebook 登录失败"));
-    time.settle(60000);  // past any back-off or time-out
-    EXPECT_EQ(sent.count(QStringLiteral("app.user/appleLogin")), 0);
-    EXPECT_EQ(sent.count(QStringLiteral("app.user/facebook_login2")), 0);
-    EXPECT_EQ(server->requestCount(QStringLiteral("app.user/appleLogin")), 0);
-    EXPECT_EQ(server->requestCount(QStringLiteral("app.user/facebook_login2")), 0);
-    EXPECT_EQ(successes, 0);
-    EXPECT_NE(root->presentedViewController(), nullptr);
+    struct Service {
+        const char* route;
+        const char* failed;     // the toast of a failure
+        const char* cancelled;  // of a cancellation; none when null
+    };
+    const Service services[] = {{"app.user/appleLogin", "授权失败", "授权失败"},
+                                {"app.user/google_auth", "Google Sign-In 授权失败", nullptr},
+                                {"app.user/facebook_login2", "Facebook 登录失败", nullptr}};
+    for (const bool registration : {false, true}) {
+        for (const char* outcome : {"fail", "cancel"}) {
+            qputenv("BRISVALE_SIGNIN", outcome);
+            root = new kit::ViewController;
+            window->setRootViewController(root);
+            kit::ViewController* screen = registration ? static_cast<kit::ViewController*>(new BVRegisterViewController) : new BVLoginViewController;
+            root->present(new kit::NavigationController(screen), false);
+            time.settle(400);
+            kit::KeyboardManager::resignFirstResponder();  // the account field takes the keys, which lie over the buttons
+            time.settle(400);
+            window->layoutIfNeeded();
+            const std::array<kit::Button*, 3> buttons =
+                registration ? std::array{static_cast<BVRegisterViewController*>(screen)->appleButton(), static_cast<BVRegisterViewController*>(screen)->googleButton(),
+                                          static_cast<BVRegisterViewController*>(screen)->facebookButton()}
+                             : std::array{static_cast<BVLoginViewController*>(screen)->appleButton(), static_cast<BVLoginViewController*>(screen)->googleButton(),
+                                          static_cast<BVLoginViewController*>(screen)->facebookButton()};
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(std::string(services[i].route) + " " + outcome + (registration ? " on the registration" : " on the login"));
+                BVProgressHUD::hide();
+                tapOn(buttons[i]);
+                const char* expected = QByteArray(outcome) == "fail" ? services[i].failed : services[i].cancelled;
+                EXPECT_EQ(BVProgressHUD::isShowNow(), expected != nullptr);
+                if (expected) EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QString::fromUtf8(expected)));
+            }
+            time.settle(60000);  // past any back-off or time-out
+            for (const Service& service : services) {
+                EXPECT_EQ(sent.count(QString::fromLatin1(service.route)), 0) << service.route;
+                EXPECT_EQ(server->requestCount(QString::fromLatin1(service.route)), 0) << service.route;
+            }
+            EXPECT_EQ(successes, 0);
+            EXPECT_NE(root->presentedViewController(), nullptr);
+        }
+    }
 }
 
 // Started from a screen of a tab (the registration pushed there), a sign-in goes back to the
