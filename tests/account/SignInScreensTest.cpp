@@ -1,6 +1,7 @@
 // The sign-in screens in a window against the simulated broker: the outside sign-in buttons, how a
 // finished sign-in closes its flow, and the country picker's taps.
 #include "account/login/BVCodeNotFoundViewController.h"
+#include "account/login/BVCountryIndexBar.h"
 #include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginCodeViewController.h"
@@ -285,6 +286,77 @@ TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWitho
     window->setOrientation(kit::Orientation::Portrait);
     window->layoutIfNeeded();
     EXPECT_NEAR(picker->topView()->frame().height(), scaledToWidth(98), 0.5);
+    BVStartupStore::shared().countryList().accept({});
+}
+
+// The picker's other two roads to a country: typed letters cover the list with the matches (both
+// marks kept), a tap on one gives it and closes; an emptied field uncovers the list. A finger on a
+// letter of the index puts that letter's first country at the top of the list.
+TEST_F(SignInScreens, ThePickersSearchGivesATappedMatchAndItsIndexScrollsToALetter) {
+    kit::Theme::setIndex(0);
+    QList<BVCountryModel> countries;
+    for (const char* name : {"Austria", "Belgium", "Canada", "Denmark", "Egypt", "France", "Germany", "Hungary", "Ireland", "Japan", "Kenya",
+                             "Latvia", "Mexico", "Norway", "Oman", "Peru", "Qatar", "Romania", "Spain", "Turkey"}) {
+        BVCountryModel c;
+        c.countryName = QString::fromLatin1(name);
+        c.countryCode = c.countryName.left(2).toUpper();
+        c.dialingCode = QStringLiteral("+%1").arg(countries.size() + 30);
+        countries.append(c);
+    }
+    BVStartupStore::shared().countryList().accept(countries);
+    QList<BVCountryModel> picked;
+    auto* picker = new BVCountryListViewController;
+    picker->countryCode = "GE";
+    bag.insert(picker->countrySelectResult.asObservable().subscribe([&](const BVCountryModel& c) { picked.append(c); }));
+    presentPanModal(root, picker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return picker->tableView() && picker->tableView()->numberOfSections() == 20; }));
+    time.settle(700);
+    kit::KeyboardManager::resignFirstResponder();  // the window's first focus may have gone to the search field
+    time.settle(400);
+    window->layoutIfNeeded();
+
+    // The index: a finger on the letter of France (the sixth) scrolls its row to the top.
+    BVCountryIndexBar* bar = picker->indexBar();
+    ASSERT_EQ(bar->letters().size(), 20);
+    const QRectF barFrame = bar->convertRect(bar->bounds(), nullptr);
+    const QPointF onF(barFrame.center().x(), barFrame.top() + bar->sectionHeight() * 5.5);
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, onF);
+    time.settle(50);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, onF);
+    time.settle(400);
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar->selectedIndex(), 5);
+    kit::TableViewCell* france = picker->tableView()->cellForRow({5, 0});
+    ASSERT_NE(france, nullptr);
+    const double listTop = picker->tableView()->convertRect(picker->tableView()->bounds(), nullptr).top();
+    EXPECT_NEAR(france->convertRect(france->bounds(), nullptr).top(), listTop + scaledToWidth(40), 1.0) << "below its letter's header";
+
+    // The search: "AN" finds the seven names with "an" in the list's order, Germany still marked.
+    EXPECT_TRUE(picker->searchTableView()->isHidden());
+    tapOn(picker->searchField());
+    time.settle(400);
+    QTest::keyClicks(picker->searchField()->lineEdit(), "AN");
+    time.settle(400);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(picker->searchTableView()->isHidden());
+    ASSERT_EQ(picker->searchTableView()->numberOfRows(0), 7);  // Canada, France, Germany, Hungary, Japan, Oman, Romania
+    kit::TableViewCell* germany = picker->searchTableView()->cellForRow({0, 2});
+    ASSERT_NE(germany, nullptr);
+    for (kit::Label* label : germany->findChildren<kit::Label*>()) EXPECT_EQ(label->textColor(), GlobalPicker::themeBlueColor());
+    QTest::keyClick(picker->searchField()->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(picker->searchField()->lineEdit(), Qt::Key_Backspace);
+    time.settle(100);
+    EXPECT_TRUE(picker->searchTableView()->isHidden());
+    QTest::keyClicks(picker->searchField()->lineEdit(), "+34");
+    time.settle(400);
+    window->layoutIfNeeded();
+    ASSERT_EQ(picker->searchTableView()->numberOfRows(0), 1);
+    kit::KeyboardManager::resignFirstResponder();
+    time.settle(400);
+    tapOn(picker->searchTableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.first().countryName, "Egypt");
     BVStartupStore::shared().countryList().accept({});
 }
 
