@@ -21,6 +21,7 @@
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -67,6 +68,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QDateTime>
 #include <QPointer>
 #include <QUrlQuery>
 #include <QJsonValue>
@@ -665,6 +667,43 @@ TEST_F(SignInScreens, ARecoveryTypesTheMailedCodeAndANewPasswordTwiceAndEndsSign
     EXPECT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == sys::localized("密码修改成功，请重新登录"); }))
         << BVProgressHUD::shared()->text().toStdString();
     EXPECT_TRUE(server->state().login(address, QString(), QStringLiteral("Fresh2024")).has_value());
+}
+
+// The new password's two ways back: the bar's back button skips the code step and shows the first
+// recovery step at once; a credential that has run out is said so at the confirmation, which
+// returns to the code step to verify again, and nothing is sent.
+TEST_F(SignInScreens, TheNewPasswordGoesBackPastTheCodeStepOrToItWhenTheCredentialRanOut) {
+    for (const bool expired : {false, true}) {
+        SCOPED_TRACE(expired ? "expired" : "back");
+        auto* navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        auto* first = new BVForgotPasswordViewController;
+        first->type = BVLoginType::email;
+        first->account = QStringLiteral("demo@brisvale.example");
+        auto* step = new BVForgotPasswordEmailCodeViewController;
+        step->account = first->account;
+        auto* reset = new BVResetPasswordViewController;
+        reset->model.credentials = QStringLiteral("stale");
+        reset->model.expiretime = expired ? QStringLiteral("1") : QString::number(QDateTime::currentSecsSinceEpoch() + 600);
+        for (kit::ViewController* screen : std::initializer_list<kit::ViewController*>{first, step, reset}) navigation->pushViewController(screen, false);
+        window->layoutIfNeeded();
+        time.settle(600);
+        kit::KeyboardManager::resignFirstResponder();
+        time.settle(400);
+        if (!expired) {
+            tapOn(reset->xNavBar()->leftButton());
+            EXPECT_EQ(navigation->topViewController(), first) << "at once, without the push back";
+            ASSERT_EQ(navigation->viewControllers().size(), 2);
+            continue;
+        }
+        BVProgressHUD::hide();
+        type(reset->resetView()->pwdTextField(), QStringLiteral("Fresh2024"));
+        type(reset->verifyView()->pwdTextField(), QStringLiteral("Fresh2024"));
+        tapOn(reset->nextButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == step; }));
+        EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("凭证已过期，请重新验证"));
+        EXPECT_EQ(server->requestCount(QStringLiteral("app.user/credentials_resetpwd")), 0);
+    }
 }
 
 // The links of the first screens, tapped: the login screen's "创建Brisvale账号" opens registration
