@@ -362,6 +362,42 @@ TEST_F(SignInScreens, ThePickersSearchGivesATappedMatchAndItsIndexScrollsToALett
     BVStartupStore::shared().countryList().accept({});
 }
 
+// What the picker and a code step show follows a theme switch made while they are open: the
+// search placeholder, the unmarked rows (the marked one stays accent blue) and the typed code.
+TEST_F(SignInScreens, ThePickerAndACodeStepFollowAThemeSwitchWhileOpen) {
+    kit::Theme::setIndex(0);
+    BVCountryModel germany, france;
+    germany.countryCode = "DE";
+    germany.countryName = "Germany";
+    germany.dialingCode = "+49";
+    france.countryCode = "FR";
+    france.countryName = "France";
+    france.dialingCode = "+33";
+    BVStartupStore::shared().countryList().accept({france, germany});
+    auto* step = new BVRegisterCodeViewController;
+    step->handOver.account = QStringLiteral("new.trader@brisvale.example");
+    window->setRootViewController(new kit::NavigationController(step));
+    window->layoutIfNeeded();
+    auto* picker = new BVCountryListViewController;
+    picker->countryCode = "DE";
+    presentPanModal(step, picker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return picker->tableView() && picker->tableView()->numberOfSections() == 2; }));
+    time.settle(700);
+    window->layoutIfNeeded();
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        window->layoutIfNeeded();
+        EXPECT_EQ(picker->searchField()->lineEdit()->palette().color(QPalette::PlaceholderText), GlobalPicker::themeTextPlaceholder().at(theme))
+            << theme;
+        for (kit::Label* label : picker->tableView()->cellForRow({0, 0})->findChildren<kit::Label*>())  // France
+            EXPECT_EQ(label->textColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+        for (kit::Label* label : picker->tableView()->cellForRow({1, 0})->findChildren<kit::Label*>())  // Germany, marked
+            EXPECT_EQ(label->textColor(), GlobalPicker::themeBlueColor()) << theme;
+        EXPECT_EQ(step->views().verifyView->textField()->textColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
+    BVStartupStore::shared().countryList().accept({});
+}
+
 // The referral code's fold-out on the registration screen: its arrow is a picture tinted in the
 // theme's text colour, a tap opens the box (58) and turns the arrow up, another closes it (8) and
 // turns it down again; title, arrow and the screen's other texts follow a theme switch.
