@@ -854,6 +854,31 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
     BVStartupStore::shared().statement().accept(std::nullopt);
 }
 
+// A referral code that came with a link: the registration hides its referral fold-out for good,
+// "下一步" moves up to 26 below the account, and the code step is handed what the (untouched)
+// referral field holds.
+TEST_F(SignInScreens, AReferralCodeFromALinkHidesTheFoldOutAndMovesNextUnderTheAccount) {
+    BVStartupStore::shared().deepLinkCode().accept(QStringLiteral("DEEP42"));
+    auto* registration = new BVRegisterViewController;
+    root->present(new kit::NavigationController(registration), false);
+    time.settle(100);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(registration->selectButton()->isHidden());
+    EXPECT_TRUE(registration->selectArrow()->isHidden());
+    const QRectF account = registration->phoneNumberView()->convertRect(registration->phoneNumberView()->bounds(), nullptr);
+    const QRectF next = registration->nextButton()->convertRect(registration->nextButton()->bounds(), nullptr);
+    EXPECT_NEAR(next.top(), account.bottom() + scaledToWidth(26), 0.5);
+    EXPECT_NEAR(next.height(), scaledToWidth(50), 0.5);
+    type(registration->phoneNumberView()->textField(), QStringLiteral("new.trader@brisvale.example"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return registration->nextButton()->isEnabled(); }));
+    tapOn(registration->nextButton());
+    BVRegisterCodeViewController* step = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVRegisterCodeViewController*>(registration->navigationController()->topViewController())); }));
+    EXPECT_EQ(step->handOver.account, "new.trader@brisvale.example");
+    EXPECT_EQ(step->handOver.inviteCode, QString());
+    BVStartupStore::shared().deepLinkCode().accept(std::nullopt);
+}
+
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.
 TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
