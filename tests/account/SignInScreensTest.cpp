@@ -59,6 +59,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
+#include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 
 #include <array>
@@ -694,12 +695,14 @@ TEST_F(SignInScreens, ARecoveryTypesTheMailedCodeAndANewPasswordTwiceAndEndsSign
 
     reset->verifyView()->pwdTextField()->setText(QString());
     type(reset->verifyView()->pwdTextField(), QStringLiteral("Fresh2024"));
+    BVServiceLog::clear();
     tapOn(reset->nextButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
     EXPECT_EQ(server->requestCount(resetPath), 1);
     EXPECT_EQ(sent.count(QStringLiteral("app.message/unbind_fcm_token")), 0) << "nobody was signed in";
     EXPECT_EQ(signOuts, 1);
     EXPECT_FALSE(signedIn());
+    EXPECT_TRUE(BVServiceLog::calls("attribution").isEmpty()) << "a changed password is no expired session";
     EXPECT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == sys::localized("密码修改成功，请重新登录"); }))
         << BVProgressHUD::shared()->text().toStdString();
     EXPECT_TRUE(server->state().login(address, QString(), QStringLiteral("Fresh2024")).has_value());
