@@ -1015,6 +1015,32 @@ TEST_F(SignInScreens, RegisteringByMailTypesTheAddressTheMailedCodeAndAPassword)
     BVRouteScreens::registerScreen(BVScreenName::registrationVerify, nullptr);
 }
 
+// The new account's password with a credential the broker does not know: the confirmation is
+// refused with the broker's reason; nobody is signed in and the screen stays for another try.
+TEST_F(SignInScreens, ANewAccountsPasswordWithAnUnknownCredentialIsRefusedAndStays) {
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(navigation);
+    auto* password = new BVRegisterSetPasswordVC;
+    password->credentialsModel.credentials = QStringLiteral("unknown");
+    navigation->pushViewController(password, false);
+    window->layoutIfNeeded();
+    time.settle(400);
+    kit::KeyboardManager::resignFirstResponder();
+    time.settle(400);
+    type(password->passwordView()->pwdTextField(), QStringLiteral("Trader1234!"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return password->nextButton()->isEnabled(); }));
+    tapOn(password->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !toasts.isEmpty(); }));
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.user/credentials_register")), 1);
+    EXPECT_FALSE(toasts.first().isEmpty());
+    EXPECT_FALSE(signedIn());
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(navigation->topViewController(), password);
+    EXPECT_TRUE(password->nextButton()->isEnabled());
+}
+
 // A user with two-step sign-in: the right password leads to the code step, whose first code the
 // broker mails at once; the typed code signs in and closes the flow.
 TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
