@@ -30,6 +30,22 @@ protected:
         for (auto& o : observers) sys::NotificationCenter::defaultCenter().removeObserver(o);
         bvtest::WindowTest::TearDown();
     }
+    // Two tabs of navigation, the second selected with a screen pushed on its first.
+    kit::NavigationController* placeOnSecondTab(kit::TabBarController* tabs) {
+        auto* second = new kit::NavigationController(new kit::ViewController);
+        tabs->setViewControllers({new kit::NavigationController(new kit::ViewController), second});
+        tabs->setSelectedIndex(1);
+        window->setRootViewController(tabs);
+        second->pushViewController(new kit::ViewController, false);
+        run();
+        return second;
+    }
+    // The notice as the user-event stream shows it, over the selected tab.
+    BVRemoteLoginViewController* showNotice(kit::NavigationController* tab) {
+        BVUserSocketManager::shared().presentRemoteLogin();
+        run();
+        return dynamic_cast<BVRemoteLoginViewController*>(tab->presentedViewController());
+    }
     QStringList posted;
     std::vector<sys::NotificationCenter::ObserverId> observers;
 };
@@ -38,17 +54,9 @@ protected:
 
 TEST_F(RemoteLoginNoticeTest, TheNoticeShowsOverTheSelectedTabAndCancelSignsOutOnTheFirstTab) {
     auto* tabs = new kit::TabBarController;
-    auto* first = new kit::NavigationController(new kit::ViewController);
-    auto* second = new kit::NavigationController(new kit::ViewController);
-    tabs->setViewControllers({first, second});
-    tabs->setSelectedIndex(1);
-    window->setRootViewController(tabs);
-    second->pushViewController(new kit::ViewController, false);
-    run();
+    kit::NavigationController* second = placeOnSecondTab(tabs);
 
-    BVUserSocketManager::shared().presentRemoteLogin();
-    run();
-    auto* notice = dynamic_cast<BVRemoteLoginViewController*>(second->presentedViewController());
+    BVRemoteLoginViewController* notice = showNotice(second);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(posted, QStringList{BVNotificationName::cancelLogin});
     EXPECT_FALSE(notice->allowsTapToDismiss());
@@ -80,16 +88,8 @@ TEST_F(RemoteLoginNoticeTest, LogInAgainThenClosingTheSignInSignsOutOnTheFirstTa
         return true;
     });
     auto* tabs = new kit::TabBarController;
-    auto* first = new kit::NavigationController(new kit::ViewController);
-    auto* second = new kit::NavigationController(new kit::ViewController);
-    tabs->setViewControllers({first, second});
-    tabs->setSelectedIndex(1);
-    window->setRootViewController(tabs);
-    second->pushViewController(new kit::ViewController, false);
-    run();
-    BVUserSocketManager::shared().presentRemoteLogin();
-    run();
-    auto* notice = dynamic_cast<BVRemoteLoginViewController*>(second->presentedViewController());
+    kit::NavigationController* second = placeOnSecondTab(tabs);
+    BVRemoteLoginViewController* notice = showNotice(second);
     ASSERT_NE(notice, nullptr);
     const auto tapOn = [this](kit::View* v) {
         window->layoutIfNeeded();

@@ -143,6 +143,15 @@ protected:
     }
 };
 
+// A country of the picker's list.
+BVCountryModel country(const char* code, const char* name, const char* dialing) {
+    BVCountryModel c;
+    c.countryCode = code;
+    c.countryName = name;
+    c.dialingCode = dialing;
+    return c;
+}
+
 // A screen of a table's row and a tap on one of its views.
 struct BVSignInTestTap {
     kit::ViewController* screen;
@@ -240,13 +249,6 @@ TEST_F(SignInScreens, ASignInStartedOffTheLoginScreenReturnsToTheStacksRoot) {
 // its top bar follows a rotation.
 TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWithoutOne) {
     kit::Theme::setIndex(0);
-    const auto country = [](const char* code, const char* name, const char* dialing) {
-        BVCountryModel c;
-        c.countryCode = code;
-        c.countryName = name;
-        c.dialingCode = dialing;
-        return c;
-    };
     BVStartupStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("US", "United States", "+1")});
     QList<BVCountryModel> picked;
     for (bool closeOnly : {false, true}) {
@@ -367,14 +369,7 @@ TEST_F(SignInScreens, ThePickersSearchGivesATappedMatchAndItsIndexScrollsToALett
 // search placeholder, the unmarked rows (the marked one stays accent blue) and the typed code.
 TEST_F(SignInScreens, ThePickerAndACodeStepFollowAThemeSwitchWhileOpen) {
     kit::Theme::setIndex(0);
-    BVCountryModel germany, france;
-    germany.countryCode = "DE";
-    germany.countryName = "Germany";
-    germany.dialingCode = "+49";
-    france.countryCode = "FR";
-    france.countryName = "France";
-    france.dialingCode = "+33";
-    BVStartupStore::shared().countryList().accept({france, germany});
+    BVStartupStore::shared().countryList().accept({country("FR", "France", "+33"), country("DE", "Germany", "+49")});
     auto* step = new BVRegisterCodeViewController;
     step->handOver.account = QStringLiteral("new.trader@brisvale.example");
     window->setRootViewController(new kit::NavigationController(step));
@@ -758,13 +753,6 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
             if (qobject_cast<kit::NavigationController*>(context)) opened << url.toString();
             return true;
         });
-    const auto country = [](const char* code, const char* name, const char* dialing) {
-        BVCountryModel c;
-        c.countryCode = code;
-        c.countryName = name;
-        c.dialingCode = dialing;
-        return c;
-    };
     BVStartupStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("GB", "United Kingdom", "+44")});
     BVIpInfoModel ip;
     ip.ip = QStringLiteral("81.2.69.160");
