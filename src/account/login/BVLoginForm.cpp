@@ -60,21 +60,24 @@ void paintPage(BaseViewController* screen) {
 }
 
 namespace {
-// A round button with the service's picture centred in it: "google_circle" in its own colours,
-// the other two drawn as their shape in a tint.
-kit::Button* signInButton(kit::View* parent, const QString& image, double side, bool tintedByTheme, bool tinted) {
+// How a service's picture is coloured: its own colours, or its shape in the theme's text colour
+// or in the accent colour.
+enum class IconTint { own, text, accent };
+
+// A round button with the service's picture centred in it.
+kit::Button* signInButton(kit::View* parent, const QString& image, double side, IconTint tint) {
     auto* button = new kit::Button;
     kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundLoginButton());
     button->setCornerRadius(scaledToWidth(23));
     button->setClipsToBounds(true);
     kit::Image picture = kit::Image::named(image);
-    if (tinted || tintedByTheme) picture = picture.withRenderingMode(kit::Image::RenderingMode::Template);
+    if (tint != IconTint::own) picture = picture.withRenderingMode(kit::Image::RenderingMode::Template);
     auto* icon = new kit::ImageView(picture);
     icon->setObjectName(QStringLiteral("signInIcon"));
     icon->setUserInteractionEnabled(false);
-    if (tintedByTheme)
+    if (tint == IconTint::text)
         kit::Theme::bind(icon, QStringLiteral("tintColor"), [icon](int index) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    else if (tinted) icon->setTintColor(GlobalPicker::themeBlueColor());
+    else if (tint == IconTint::accent) icon->setTintColor(GlobalPicker::themeBlueColor());
     button->addSubview(icon);
     icon->makeConstraints([side](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
@@ -90,9 +93,9 @@ kit::ImageView* signInIcon(const kit::Button* button) {
 }
 
 SignInButtons signInButtons(kit::View* parent) {
-    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), 26, false, false),
-                    signInButton(parent, QStringLiteral("apple_circle"), 26, true, true),
-                    signInButton(parent, QStringLiteral("facebook_circle"), 28, false, true)};
+    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), 26, IconTint::own),
+                    signInButton(parent, QStringLiteral("apple_circle"), 26, IconTint::text),
+                    signInButton(parent, QStringLiteral("facebook_circle"), 28, IconTint::accent)};
     const double size = scaledToWidth(46);
     b.google->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
