@@ -19,7 +19,9 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -228,6 +230,53 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
     quotes.socketManager()->disconnect();
+}
+
+// The order closed elsewhere: while another screen covers the detail the news is dropped (coming back
+// shows no notice); while the detail is on top the notice shows, and its detail button leaves the
+// detail and then opens the closed order's history.
+TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsToTheHistory) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(number);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    BVMarketSocketTradeModel closed;
+    closed.ordersn = number;
+
+    navigation->pushViewController(new kit::ViewController, false);
+    sim.time.settle(400);
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    sim.time.settle(400);
+    navigation->popViewController(false);
+    sim.time.settle(1000);
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(navigation->topViewController(), detail);
+    EXPECT_EQ(detail->presentedViewController(), nullptr) << "news that came while covered is not shown later";
+
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    BVPositionDeliveredViewController* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        notice = qobject_cast<BVPositionDeliveredViewController*>(detail->presentedViewController());
+        return notice != nullptr;
+    }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    kit::Button* button = notice->detailButton();
+    bvtest::tap(sim.window.get(), button->convertRect(button->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }, 8000));
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
+    EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
+    BVURLNavigator::shared().reset();
 }
 
 // A stop change the broker accepted shows in the stored position at once; one whose answer is
