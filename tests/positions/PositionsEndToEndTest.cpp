@@ -22,6 +22,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/sheets/BVClosedAllAlertView.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -121,6 +122,37 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.toast->shown.isEmpty(); }));
     EXPECT_EQ(sim.toast->texts(), QStringList({sys::localized(QStringLiteral("当前暂无可平仓的订单"))}));
     EXPECT_FALSE(sim.toast->texts().first().contains(QStringLiteral("订单")));
+}
+
+// The tab's close-all button by taps: its alert's "取消" sends nothing, "确定" sends one close-all.
+TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    const auto tapCentre = [&](kit::View* view) {
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+    };
+    const auto alert = [&] {
+        const auto alerts = sim.window->findChildren<BVClosedAllAlertView*>();
+        return alerts.isEmpty() ? nullptr : alerts.first();
+    };
+    const QString closeAll = QStringLiteral("app.trading/pingcang_all");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->oneClickCloseButton()->alpha() > 0; }));
+    sim.window->layoutIfNeeded();
+    for (const bool confirm : {false, true}) {
+        tapCentre(sim.tab->oneClickCloseButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return alert() != nullptr; })) << confirm;
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        tapCentre(confirm ? alert()->sureButton() : alert()->cancelButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return alert() == nullptr || alert()->isHidden(); })) << confirm;
+        if (confirm) ASSERT_TRUE(sim.sent.arrived(*sim.server, closeAll));
+        else sim.time.settle(2000);
+        EXPECT_EQ(sim.server->requestCount(closeAll), confirm ? 1 : 0) << confirm;
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }, 8000));
 }
 
 // A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the
