@@ -32,6 +32,7 @@
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/share/BVOrderShareViewController.h"
 #include "positions/switching/BVPositionUserChangeView.h"
+#include "shared/panels/BVPositionSelectCell.h"
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "positions/services/BVPositionsServices.h"
 #include "positions/tab/BVPositionsViewController.h"
@@ -195,7 +196,19 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     EXPECT_EQ(orderCount(funds.positionList().value()), 0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));
 
-    sim.tab->selectView()->selectRow(0);  // real
+    // The bar's switch button drops the panel down; a tap on the real row switches.
+    BVPositionUserChangeView* panel = sim.tab->selectView();
+    const auto tapCentre = [&](kit::View* view) {
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    tapCentre(sim.tab->navBar()->switchButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sim.time.settle(100);
+        return panel->isOpen() && panel->sheetTop() == 0 && !panel->isHidden();
+    }));
+    tapCentre(panel->row(0));  // real
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !panel->isOpen(); })) << "the panel closes at once";
     ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(funds.positionList().value()) == 3; }));
     EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
