@@ -23,6 +23,11 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/sheets/BVClosedAllAlertView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "kit/collection/CollectionView.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
+#include "positions/list/BVPSPositionCells.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -154,6 +159,55 @@ TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
         EXPECT_EQ(sim.server->requestCount(closeAll), confirm ? 1 : 0) << confirm;
     }
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }, 8000));
+}
+
+// A group card's close button by taps: the group's confirmation opens from the list, and its
+// confirmation closes the whole group in one request.
+TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheGroup) {
+    BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"), [] { return new BVCloseGroupAlertViewController; });
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
+        auto* sheet = qobject_cast<kit::ViewController*>(screen);
+        auto* opener = qobject_cast<kit::ViewController*>(context);
+        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
+        presentPanModal(opener, sheet);
+        return true;
+    });
+    {
+        TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+        ASSERT_TRUE(sim.tab);
+        ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+        BVPSPositionsViewController* page = sim.tab->positionsPage();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->viewModel()->currentList().size() == 4; }));
+        BVPSPositionsCell* card = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            for (BVPSPositionsCell* cell : page->collectionView()->findChildren<BVPSPositionsCell*>())
+                if (cell->isVisibleTo(sim.window.get())) card = cell;
+            return card != nullptr;
+        }));
+        const auto tapCentre = [&](kit::View* view) {
+            sim.window->layoutIfNeeded();
+            bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        };
+        tapCentre(card->closeButton());
+        BVCloseGroupAlertViewController* sheet = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            for (kit::ViewController* from : {static_cast<kit::ViewController*>(page), static_cast<kit::ViewController*>(sim.tab)})
+                if (auto* shown = qobject_cast<BVCloseGroupAlertViewController*>(from->presentedViewController())) sheet = shown;
+            return sheet != nullptr;
+        }));
+        ASSERT_TRUE(sheet->model.has_value());
+        const int groupOrders = int(sheet->model->list.size());
+        EXPECT_GT(groupOrders, 1);
+        sim.time.settle(600);
+        tapCentre(sheet->sureButton());
+        ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_pro")));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }, 8000));
+        sim.time.settle(2000);
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_pro")), 1);
+    }
+    BVRouteScreens::reset();
 }
 
 // A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the
