@@ -28,6 +28,14 @@
 #include "kit/collection/CollectionView.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/list/BVPSPositionCells.h"
+#include "positions/detail/BVPSPositionsEditViewController.h"
+#include "base/orderform/BVTradeTakeProfitView.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/window/KeyboardManager.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -376,6 +384,75 @@ TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsT
     EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
     EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
     BVURLNavigator::shared().reset();
+}
+
+// The detail's "修改" by taps: the change screen opens, a take-profit switched on and typed is saved
+// by "保存" with that price, the screen goes back to the detail, whose take-profit row shows it.
+TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailShowsIt) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    BVWebSocketManager& quotes = BVWebSocketManager::shared();
+    quotes.bindStore(sim.funds);
+    quotes.socketManager()->connect();
+    // A buy of a coin, whose market is open every day.
+    std::optional<BVPSPositionItemModel> order;
+    const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
+    for (const BVPSPositionModel& group : sim.funds.positionList().value())
+        if (!order && group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
+            order = group.list.first();
+    ASSERT_TRUE(order);
+    BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);  // no tip over the bar
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(order->ordersn);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    const auto tapCentre = [&](kit::View* view) {
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    tapCentre(detail->bottomView()->resumeButton());
+    BVPSPositionsEditViewController* edit = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        edit = qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController());
+        return edit && edit->isViewLoaded();
+    }, 8000));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    if (!edit->takeProfitView()->offSwitch()->isOn()) tapCentre(edit->takeProfitView()->offSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return edit->takeProfitView()->offSwitch()->isOn(); }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    auto* field = edit->takeProfitView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    const double current = sim.server->stream().currentPrices(order->hqProno)->first;
+    const int digits = int(order->priceDigits);
+    const QString target = QString::number(std::max(current, order->price) * 3, 'f', digits);
+    sim.window->show();
+    QApplication::setActiveWindow(sim.window.get());
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return QApplication::focusWidget() == field->lineEdit(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    tapCentre(edit->configButton());
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == detail; }, 8000)) << "back to the detail";
+    const QString takeProfitTitle = sys::localized(QStringLiteral("止盈"));
+    const auto takeProfitRow = [&] {
+        for (const BVTradeSuccessModel& row : detail->rows())
+            if (row.title.startsWith(takeProfitTitle)) return row.value;
+        return QString();
+    };
+    EXPECT_TRUE(bvtest::waitUntil([&] { return parsedDouble(takeProfitRow()).value_or(0) == parsedDouble(target).value_or(-1); }))
+        << takeProfitRow().toStdString() << " " << target.toStdString();
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 1);
+    quotes.socketManager()->disconnect();
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
 }
 
 // A stop change the broker accepted shows in the stored position at once; one whose answer is
