@@ -34,6 +34,7 @@
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,32 @@ TEST_F(MarketOnSimulator, TheSkeletonStandsForTheRowsUntilTheFirstLoadEnds) {
     auto* shown = dynamic_cast<BVMarketCell*>(screen->collectionView()->cellForItem(kit::IndexPath(0, 0)));
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->showsSkeleton());
+}
+
+// A rotation lays the hot list out anew: once it has its new size it reports the rows then visible,
+// so the rows that came into sight take live prices without a scroll.
+TEST_F(MarketOnSimulator, AfterARotationTheHotListReportsTheRowsNowVisible) {
+    BVTradeMarketHotViewController* screen = openHotList();
+    QList<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(screen->host()->scrollDidEnd.asObservable().subscribe([&](const QList<int>& rows) { reports.append(rows); }));
+    const auto rowsShown = [&] {
+        QList<int> rows = screen->host()->presenter()->visibleRows();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        reports.clear();
+        window->setOrientation(orientation);
+        window->layoutIfNeeded();
+        settle();
+        window->layoutIfNeeded();
+        ASSERT_FALSE(reports.isEmpty()) << int(orientation);
+        QList<int> reported = reports.last();
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, rowsShown()) << int(orientation);
+    }
+    EXPECT_GT(rowsShown().size(), 6) << "the portrait list shows more rows than the landscape one";
 }
 
 // A failed first load shows the list's failure state; a tap on it loads the rows again.
