@@ -18,13 +18,6 @@ namespace {
 
 struct MarginLevelSheetTest : bvtest::WindowTest {};
 
-kit::Button* buttonTitled(kit::ViewController* screen, const char* source) {
-    const QString title = sys::localized(QString::fromUtf8(source));
-    for (kit::Button* button : screen->view()->findChildren<kit::Button*>())
-        if (button->title() == title) return button;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItOnlyCloses) {
@@ -69,12 +62,12 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
         run();
         ASSERT_EQ(page->presentedViewController(), sheet);
         for (const char* title : {"调整资产", "知道了"}) {
-            kit::Button* button = buttonTitled(sheet, title);
+            kit::Button* button = bvtest::buttonTitled(sheet, title);
             ASSERT_NE(button, nullptr) << title;
             EXPECT_NEAR(button->frame().width(), button->titleLabel()->sizeThatFits({1000, 100}).width() + 120, 2) << title;
             EXPECT_NEAR(button->frame().center().x(), sheet->view()->bounds().center().x(), 1) << title;
         }
-        kit::Button* button = buttonTitled(sheet, c.button);
+        kit::Button* button = bvtest::buttonTitled(sheet, c.button);
         bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
         run(1000);
         EXPECT_EQ(page->presentedViewController(), nullptr) << c.button << " " << c.moni;

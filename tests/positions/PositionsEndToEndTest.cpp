@@ -395,12 +395,7 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     BVWebSocketManager& quotes = BVWebSocketManager::shared();
     quotes.bindStore(sim.funds);
     quotes.socketManager()->connect();
-    // A buy of a coin, whose market is open every day.
-    std::optional<BVPSPositionItemModel> order;
-    const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
-    for (const BVPSPositionModel& group : sim.funds.positionList().value())
-        if (!order && group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
-            order = group.list.first();
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
     ASSERT_TRUE(order);
     BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);  // no tip over the bar
     kit::NavigationController* navigation = sim.tab->navigationController();
@@ -461,12 +456,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    // A buy of a coin, whose market is open every day, so that its live price comes whatever the day.
-    std::optional<BVPSPositionItemModel> order;
-    const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
-    for (const BVPSPositionModel& group : sim.funds.positionList().value())
-        if (!order && group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
-            order = group.list.first();
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
     ASSERT_TRUE(order);
     BVPositionsServices services = BVPositionsServices::app();
     services.quoteFeed = BVQuoteFeed::of(*sim.market);
