@@ -2,7 +2,9 @@
 // running strategy's detail with its order card, the ended strategy's detail and the instrument
 // page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
 // as strategy-<screen>-<device>-<theme>.png.
+#include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
+#include "base/orderform/BVSelectLevelView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVPagingListView.h"
@@ -20,6 +22,9 @@
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -42,9 +47,11 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyView.h"
+#include "trade/strategies/BVStrategyViews.h"
 #include "trade/tab/BVTradeViewController.h"
 
 #include <QCoreApplication>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,17 +62,21 @@ struct StrategiesOnSimulator {
     std::unique_ptr<kit::Window> window;
     QStringList opened;
 
-    explicit StrategiesOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+    // `prepare` runs on the simulator before the screen shows (faults of its first requests).
+    explicit StrategiesOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                   const std::function<void(SimServer&)>& prepare = {}) {
         auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
         if (!created) ADD_FAILURE() << qPrintable(created.error());
         server = std::move(*created);
         if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+        if (prepare) prepare(*server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
         BVInstrumentStore::shared().productCategorys() = categories;
-        for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail"})
+        for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail", "bv://trade/ai/strategy/introduce",
+                                  "bv://page/keywords", "bv://user/login"})
             appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened.append(url.toString());
                 return true;
@@ -80,6 +91,20 @@ struct StrategiesOnSimulator {
         BVInstrumentStore::shared().productCategorys().reset();
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A finger on the middle of `view` (brought into its scroll view's sight first), then the
+    // result settled.
+    void tapOn(kit::View* view) {
+        ASSERT_NE(view, nullptr);
+        for (QWidget* up = view->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<kit::ScrollView*>(up)) {
+                scroll->scrollRectToVisible(view->convertRect(view->bounds(), scroll), false);
+                break;
+            }
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        time.settle(600);
+        window->layoutIfNeeded();
     }
     void picture(const QString& name, int theme) {
         const QString dir = bvtest::shotsFolder();
@@ -344,4 +369,175 @@ TEST(StrategyPageGestures, OnlyTheListsDragsMoveTheBanner) {
     EXPECT_DOUBLE_EQ(categories->headerOffset(), 0);
     EXPECT_DOUBLE_EQ(categories->nestedPreScroll(running, 30, 0), 30);
     BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), nullptr);
+}
+
+namespace {
+
+QString queryValue(const QString& url, const char* key) {
+    return QUrlQuery(QUrl(url)).queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+}
+
+} // namespace
+
+// Both detail screens: a first load that fails shows the error view over empty cards; its retry
+// asks again and fills them. Once loaded, the footer's guide link opens the pattern's introduction.
+TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<kit::ViewController*(BVAIStrategyCardHead*&, BVAIStrategyDetailFooterView*&, BVErrorView*&)> make;
+    };
+    const Case cases[] = {
+        {"running", "app.call_ai/getAnalyzingDetail",
+         [](BVAIStrategyCardHead*& head, BVAIStrategyDetailFooterView*& footer, BVErrorView*& error) -> kit::ViewController* {
+             auto* screen = new BVAIStrategyDetailViewController;
+             screen->setId(QStringLiteral("10101"));
+             screen->view();
+             head = &screen->topView()->head();
+             footer = screen->footerView();
+             error = screen->errorView();
+             return screen;
+         }},
+        {"ended", "app.call_ai/getHitPatternDetail",
+         [](BVAIStrategyCardHead*& head, BVAIStrategyDetailFooterView*& footer, BVErrorView*& error) -> kit::ViewController* {
+             auto* screen = new BVAIStrategyOverDetailViewController;
+             screen->setId(QStringLiteral("10103"));
+             screen->view();
+             head = &screen->topView()->head();
+             footer = screen->footerView();
+             error = screen->errorView();
+             return screen;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QLatin1String(c.path);
+        BVAIStrategyCardHead* head = nullptr;
+        BVAIStrategyDetailFooterView* footer = nullptr;
+        BVErrorView* error = nullptr;
+        kit::ViewController* screen = c.make(head, footer, error);
+        StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&](SimServer& server) { server.faults().add(path, SimFault{1, 400}); });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
+        EXPECT_TRUE(head->nameLabel->text().isEmpty());
+        sim.tapOn(error->reloadButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !head->nameLabel->text().isEmpty(); }));
+        EXPECT_TRUE(error->isHidden());
+        EXPECT_EQ(sim.server->requestCount(path), 2);
+
+        sim.tapOn(footer->guideButton());
+        ASSERT_FALSE(sim.opened.isEmpty());
+        EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/introduce?a=") + footer->typeId());
+    }
+}
+
+// Both lists of the strategy page: a first page that fails shows the failure state, a tap on it
+// loads the page; a tap on a card opens that strategy's detail. The banner opens the introduction.
+TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
+    struct Case { int list; const char* path; const char* route; };
+    const Case cases[] = {
+        {0, "app.call_ai/getAnalyzingList", "bv://trade/ai/strategy/detail?a="},
+        {1, "app.call_ai/getHitPatternList", "bv://trade/ai/strategy/over/detail?a="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QLatin1String(c.path);
+        auto* page = new BVAIStrategyViewController;
+        StrategiesOnSimulator sim(page, kit::DeviceProfile::phone(), [&](SimServer& server) { server.faults().add(path, SimFault{1, 400}); });
+        BVAIStrategySubViewController* all = page->category(0);
+        ASSERT_NE(all, nullptr);
+        if (c.list == 1) {
+            sim.window->layoutIfNeeded();
+            sim.tapOn(all->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)));
+        }
+        BVAIStrategyListScreenCore* list = strategyList(all, c.list);
+        ASSERT_NE(list, nullptr);
+        kit::EmptyState* failure = kit::EmptyState::of(list->collectionView());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(path) == 1 && failure->isShown(); }));
+        EXPECT_TRUE(list->presenter()->models().isEmpty());
+        sim.tapOn(failure->view());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->presenter()->models().size() == 15; }));
+        EXPECT_FALSE(failure->isShown());
+        EXPECT_EQ(sim.server->requestCount(path), 2);
+
+        sim.window->layoutIfNeeded();
+        sim.tapOn(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+        ASSERT_FALSE(sim.opened.isEmpty());
+        EXPECT_EQ(sim.opened.last(), QLatin1String(c.route) + list->presenter()->models().first().id);
+
+        // The banner sits over the category titles.
+        kit::View* titles = page->pagingView()->titleBar();
+        const QRectF bar = titles->convertRect(titles->bounds(), nullptr);
+        bvtest::tap(sim.window.get(), QPointF(bar.center().x(), bar.top() - scaledInt(96) / 2.0));
+        sim.time.settle(600);
+        EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/introduce"));
+    }
+}
+
+// The instrument page's section: its head opens the sheet of every strategy, whose tapped card
+// opens that strategy; its body opens the first one; the warning sign opens the AI disclaimer.
+TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDisclaimer) {
+    auto* page = new kit::ViewController;
+    StrategiesOnSimulator sim(page);
+    auto* section = new BVStrategyView;
+    page->view()->addSubview(section);
+    section->setFrame({0, 120, sim.window->width(), scaledToWidth(264) + section->tipHeight()});
+    QList<BVAIStrategyModel> models;
+    for (const char* id : {"41", "42", "43"}) {
+        BVAIStrategyModel model;
+        model.id = QLatin1String(id);
+        model.trend = QStringLiteral("1");
+        model.period = QStringLiteral("15m");
+        model.entryPrice = QStringLiteral("1.1040");
+        models.append(model);
+    }
+    section->configure(models);
+    sim.window->layoutIfNeeded();
+    BVTradeAIStrategyView* card = section->aiStrategyView();
+
+    sim.tapOn(card->head().nameLabel);
+    auto* sheet = qobject_cast<BVAIStrategyListViewController*>(page->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->models().size(), 3);
+    EXPECT_EQ(sheet->titleLabel()->text(), sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(3)"));
+    sim.tapOn(sheet->collectionView()->cellForItem(kit::IndexPath(0, 1)));
+    sim.time.settle(600);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://trade/ai/strategy/detail?a=42")});
+
+    const QRectF body = card->convertRect(card->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(body.center().x(), body.bottom() - scaledToWidth(60)));
+    sim.time.settle(600);
+    EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/detail?a=41"));
+
+    sim.tapOn(section->warnButton());
+    ASSERT_TRUE(sim.opened.last().startsWith(QStringLiteral("bv://page/keywords")));
+    EXPECT_EQ(queryValue(sim.opened.last(), "a"), sys::localized(QStringLiteral("免责声明")));
+    EXPECT_EQ(queryValue(sim.opened.last(), "b"), sys::localized(QStringLiteral("AI免责声明")));
+}
+
+// The running strategy's order card by taps: signed out, the order button opens the sign-in and
+// sends nothing; the leverage button opens the sheet of the instrument's multiples, and the one
+// picked there comes back on the button.
+TEST(StrategyScreens, TheOrderCardsButtonsAsTapped) {
+    auto* screen = new BVAIStrategyDetailViewController;
+    screen->setId(QStringLiteral("10101"));
+    StrategiesOnSimulator sim(screen);
+    BVAIStrategyDetailNowView* card = screen->nowView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && card->levelButton->multis.size() >= 2; }));
+
+    sim.tapOn(card->actionButton);
+    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://user/login")});
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
+
+    sim.tapOn(card->levelButton);
+    auto* sheet = qobject_cast<BVTradeLevelViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->multis.value_or(QStringList()), card->levelButton->multis);
+    auto* table = qobject_cast<kit::TableView*>(sheet->trackedScrollView());
+    ASSERT_NE(table, nullptr);
+    const QString picked = card->levelButton->multis.at(1);
+    sim.tapOn(table->cellForRow(kit::IndexPath(0, 1)));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->levelButton->valueLabel()->text() == picked + QLatin1Char('X'); }));
+    EXPECT_EQ(card->levelButton->selectIndex, 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 }

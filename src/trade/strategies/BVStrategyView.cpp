@@ -192,7 +192,7 @@ BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
     tips->setNumberOfLines(0);
     tips->setText(note);
     m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(10)), screenWidth() - sc(62)));
-    kit::Button* warn = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
+    kit::Button* warn = m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     kit::View* line = BVPanelParts::hairline();
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_card, tips, warn, line}) addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {

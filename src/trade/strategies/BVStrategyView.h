@@ -14,6 +14,7 @@ class BVAIStrategyCardHead;
 class BVAIStrategyLevelsBody;
 class BVAIStrategyListPresenter;
 namespace kit {
+class Button;
 class CollectionView;
 class Label;
 } // namespace kit
@@ -84,9 +85,11 @@ public:
     rx::BehaviorRelay<double> strategyHeight{0};
     double tipHeight() const { return m_tipHeight; }
     BVTradeAIStrategyView* aiStrategyView() const { return m_card; }
+    kit::Button* warnButton() const { return m_warnButton; }
 
 private:
     BVTradeAIStrategyView* m_card;
+    kit::Button* m_warnButton;
     double m_tipHeight = 0;
 };
 
