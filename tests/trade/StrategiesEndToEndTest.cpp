@@ -15,6 +15,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/collection/CollectionView.h"
@@ -540,4 +541,95 @@ TEST(StrategyScreens, TheOrderCardsButtonsAsTapped) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return card->levelButton->valueLabel()->text() == picked + QLatin1Char('X'); }));
     EXPECT_EQ(card->levelButton->selectIndex, 1);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The category titles start in the theme's strong text colour; once the theme switches, the chosen
+// one turns to the accent blue and the others take the new theme's colour.
+TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
+    const int oldTheme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    auto* page = new BVAIStrategyViewController;
+    StrategiesOnSimulator sim(page);
+    sim.window->layoutIfNeeded();
+    const auto titles = [&] {
+        QList<kit::Button*> buttons;
+        for (kit::View* v : page->pagingView()->titleBar()->subviews())
+            if (auto* button = qobject_cast<kit::Button*>(v)) buttons.append(button);
+        std::ranges::sort(buttons, {}, [](kit::Button* b) { return b->frame().x(); });
+        return buttons;
+    };
+    ASSERT_GE(titles().size(), 2);
+    EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeTextStrong().at(0));
+    kit::Theme::setIndex(1);
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(titles().at(1)->titleColor(), kit::withAlpha(GlobalPicker::themeTextStrong().at(1), 0.8));
+    kit::Theme::setIndex(oldTheme);
+}
+
+namespace {
+class StrategyRowTaps : public bvtest::RowWindowTest {
+protected:
+    QStringList opened;
+    void SetUp() override {
+        bvtest::RowWindowTest::SetUp();
+        appNavigator().handle(QStringLiteral("bv://page/keywords"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+            opened.append(url.toString());
+            return true;
+        });
+    }
+    void TearDown() override {
+        appNavigator().reset();
+        bvtest::RowWindowTest::TearDown();
+    }
+};
+} // namespace
+
+// The order card's rows by taps: a take-profit or stop-loss row that may not be switched on turns
+// back off, tells nothing and explains itself, as its warning sign does; a valid one tells each
+// flip. The pending row's sign explains that the market takes only pending orders; locked, its
+// switch does not move.
+TEST_F(StrategyRowTaps, RowsExplainWhatTheyRefuse) {
+    for (BVBaseRowView* row : std::initializer_list<BVBaseRowView*>{new BVTakeProfitRowView, new BVStopLossRowView}) {
+        place(row);
+        row->b = QStringLiteral("above 1.10");
+        QList<bool> told;
+        rx::DisposeBag bag;
+        bag.insert(row->isOn.asObservable().subscribe([&told](bool on) { told.append(on); }));
+        row->isValid = false;
+        tap(row->tpSwitch());
+        EXPECT_FALSE(row->tpSwitch()->isOn());
+        EXPECT_TRUE(told.isEmpty());
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(queryValue(opened.last(), "a"), row->a);
+        EXPECT_EQ(queryValue(opened.last(), "b"), QStringLiteral("above 1.10"));
+        tap(row->warnButton());
+        EXPECT_EQ(opened.size(), 2);
+
+        row->isValid = true;
+        tap(row->tpSwitch());
+        tap(row->tpSwitch());
+        EXPECT_EQ(told, (QList<bool>{true, false}));
+        EXPECT_EQ(opened.size(), 2);
+        opened.clear();
+        row->removeFromSuperview();
+        row->deleteLater();
+    }
+
+    auto* pending = place(new BVPendingRowView);
+    QList<bool> told;
+    rx::DisposeBag bag;
+    bag.insert(pending->isOn.asObservable().subscribe([&told](bool on) { told.append(on); }));
+    pending->setLocked(true);
+    pending->tpSwitch()->setOn(true);
+    tap(pending->tpSwitch());
+    EXPECT_TRUE(pending->tpSwitch()->isOn());
+    EXPECT_TRUE(told.isEmpty());
+    tap(pending->warnButton());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(queryValue(opened.last(), "a"), sys::localized(QStringLiteral("温馨提示")));
+    EXPECT_EQ(queryValue(opened.last(), "b"), sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")));
+    pending->setLocked(false);
+    tap(pending->tpSwitch());
+    EXPECT_EQ(told, QList<bool>{false});
 }
