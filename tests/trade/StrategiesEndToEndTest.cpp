@@ -2,7 +2,9 @@
 // running strategy's detail with its order card, the ended strategy's detail and the instrument
 // page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
 // as strategy-<screen>-<device>-<theme>.png.
+#include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/sheet/BVPanModal.h"
@@ -14,6 +16,10 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
@@ -77,7 +83,7 @@ struct StrategiesOnSimulator {
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
         BVInstrumentStore::shared().productCategorys() = categories;
         for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail", "bv://trade/ai/strategy/introduce",
-                                  "bv://page/keywords", "bv://user/login"})
+                                  "bv://page/keywords", "bv://user/login", "bv://account/adjusting/assets"})
             appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened.append(url.toString());
                 return true;
@@ -632,4 +638,35 @@ TEST_F(StrategyRowTaps, RowsExplainWhatTheyRefuse) {
     pending->setLocked(false);
     tap(pending->tpSwitch());
     EXPECT_EQ(told, QList<bool>{false});
+}
+
+// Signed in to the demo account with no free margin, the order button sends nothing and shows the
+// insufficient-funds alert, whose action opens the demo account's funds adjustment.
+TEST(StrategyScreens, ShortOfMarginTheOrderButtonOffersTheDemoFundsAdjustment) {
+    auto* screen = new BVAIStrategyDetailViewController;
+    screen->setId(QStringLiteral("10101"));
+    QString token;
+    StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&token](SimServer& server) {
+        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
+        BVUserDefaults::set(token, BVUserDefaultsKey::token);
+    });
+    ASSERT_FALSE(token.isEmpty());
+    BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+    BVFundsStore::shared().fundsPanel().accept(FundsPanelModel{});
+    BVAIStrategyDetailNowView* card = screen->nowView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+
+    sim.tapOn(card->actionButton);
+    auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
+    ASSERT_NE(alert, nullptr);
+    kit::Button* adjust = nullptr;
+    for (kit::Button* button : alert->findChildren<kit::Button*>())
+        if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
+    sim.tapOn(adjust);
+    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://account/adjusting/assets")});
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
+    BVAlertView::hideAlert();
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+    BVAccountStore::shared().moniAccount().accept(QString());
+    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
 }
