@@ -523,8 +523,8 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
 }
 
 // The running strategy's order card by taps: signed out, the order button opens the sign-in and
-// sends nothing; the leverage button opens the sheet of the instrument's multiples, and the one
-// picked there comes back on the button.
+// sends nothing; the leverage button closes the lots keyboard and opens the sheet of the
+// instrument's multiples, and the one picked there comes back on the button.
 TEST(StrategyScreens, TheOrderCardsButtonsAsTapped) {
     auto* screen = new BVAIStrategyDetailViewController;
     screen->setId(QStringLiteral("10101"));
@@ -536,7 +536,12 @@ TEST(StrategyScreens, TheOrderCardsButtonsAsTapped) {
     EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://user/login")});
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
 
+    // The lots being typed, the tap closes the keyboard before the sheet comes up.
+    UnitTextField* lots = card->editView->editTextField();
+    lots->becomeFirstResponder();
+    ASSERT_TRUE(lots->isFirstResponder());
     sim.tapOn(card->levelButton);
+    EXPECT_FALSE(lots->isFirstResponder());
     auto* sheet = qobject_cast<BVTradeLevelViewController*>(screen->presentedViewController());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->multis.value_or(QStringList()), card->levelButton->multis);
