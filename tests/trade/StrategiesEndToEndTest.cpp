@@ -438,7 +438,8 @@ TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
 }
 
 // Both lists of the strategy page: a first page that fails shows the failure state, a tap on it
-// loads the page; a tap on a card opens that strategy's detail. The banner opens the introduction.
+// loads the page; a tap on a card opens that strategy's detail, and the cards follow a turn of the
+// screen. The banner opens the introduction.
 TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
     struct Case { int list; const char* path; const char* route; };
     const Case cases[] = {
@@ -470,6 +471,19 @@ TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
         sim.tapOn(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_FALSE(sim.opened.isEmpty());
         EXPECT_EQ(sim.opened.last(), QLatin1String(c.route) + list->presenter()->models().first().id);
+
+        // Turned on its side, the cards take the new width.
+        sim.window->setOrientation(kit::Orientation::Landscape);
+        sim.time.settle(600);
+        sim.window->layoutIfNeeded();
+        kit::CollectionView* cards = list->collectionView();
+        ASSERT_GT(cards->width(), sim.window->profile().portraitSize.width());
+        kit::CollectionViewCell* turned = cards->cellForItem(kit::IndexPath(0, 0));
+        ASSERT_NE(turned, nullptr);
+        EXPECT_NEAR(turned->frame().width(), cards->width() - scaledToWidth(28), 0.5);
+        sim.window->setOrientation(kit::Orientation::Portrait);
+        sim.time.settle(600);
+        sim.window->layoutIfNeeded();
 
         // The banner sits over the category titles.
         kit::View* titles = page->pagingView()->titleBar();
