@@ -30,6 +30,8 @@
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -514,6 +516,8 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
     section->configure(models);
     sim.window->layoutIfNeeded();
     BVTradeAIStrategyView* card = section->aiStrategyView();
+    EXPECT_EQ(card->numberLabel()->text(), "3");
+    EXPECT_TRUE(card->numberArrowView()->image().flipsForRightToLeftLayoutDirection()) << "the count's arrow follows the reading direction";
 
     sim.tapOn(card->head().nameLabel);
     auto* sheet = qobject_cast<BVAIStrategyListViewController*>(page->presentedViewController());

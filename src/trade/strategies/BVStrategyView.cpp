@@ -102,7 +102,9 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_numberLabel->setText(QStringLiteral("0"));
-    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("home_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // The arrow points along the reading direction.
+    auto* arrow = m_numberArrowView = new kit::ImageView(
+        kit::Image::named(QStringLiteral("home_right")).withRenderingMode(kit::Image::RenderingMode::Template).imageFlippedForRightToLeftLayoutDirection());
     arrow->setTintColor(GlobalPicker::themeBlueColor());
     addSubview(pill);
     pill->addSubview(m_numberLabel);

@@ -16,6 +16,7 @@ class BVAIStrategyListPresenter;
 namespace kit {
 class Button;
 class CollectionView;
+class ImageView;
 class Label;
 } // namespace kit
 
@@ -64,12 +65,14 @@ public:
 
     QString detailId() const { return m_detailId; }
     kit::Label* numberLabel() const { return m_numberLabel; }
+    kit::ImageView* numberArrowView() const { return m_numberArrowView; }
     BVAIStrategyCardHead& head() const { return *m_head; }
 
 private:
     QList<BVAIStrategyModel> m_models;
     QString m_detailId;
     kit::Label* m_numberLabel;
+    kit::ImageView* m_numberArrowView;
     std::unique_ptr<BVAIStrategyCardHead> m_head;
     std::unique_ptr<BVAIStrategyLevelsBody> m_body;
 };
