@@ -497,7 +497,8 @@ TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
 }
 
 // The instrument page's section: its head opens the sheet of every strategy, whose tapped card
-// opens that strategy; its body opens the first one; the warning sign opens the AI disclaimer.
+// opens that strategy; its body opens the first one; the warning sign, also tapped a little beside
+// it, opens the AI disclaimer.
 TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDisclaimer) {
     auto* page = new kit::ViewController;
     StrategiesOnSimulator sim(page);
@@ -534,7 +535,16 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
     sim.time.settle(600);
     EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/detail?a=41"));
 
-    sim.tapOn(section->warnButton());
+    // The sign is small: a finger a little beside it counts too.
+    kit::Button* warn = section->warnButton();
+    const QPointF centre = warn->convertRect(warn->bounds(), nullptr).center();
+    const double beyond = warn->width() / 2;
+    for (const QPointF offset : {QPointF(0, 0), QPointF(0, -beyond - 8), QPointF(0, beyond + 8), QPointF(-beyond - 13, 0), QPointF(beyond + 13, 0)}) {
+        const qsizetype before = sim.opened.size();
+        bvtest::tap(sim.window.get(), centre + offset);
+        sim.time.settle(600);
+        EXPECT_EQ(sim.opened.size(), before + 1) << offset.x() << "," << offset.y();
+    }
     ASSERT_TRUE(sim.opened.last().startsWith(QStringLiteral("bv://page/keywords")));
     EXPECT_EQ(queryValue(sim.opened.last(), "a"), sys::localized(QStringLiteral("免责声明")));
     EXPECT_EQ(queryValue(sim.opened.last(), "b"), sys::localized(QStringLiteral("AI免责声明")));
