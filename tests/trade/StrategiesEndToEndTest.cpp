@@ -5,6 +5,8 @@
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
+#include "base/popup/BVFloatingEntry.h"
+#include "base/popup/BVShowTradeMessage.h"
 #include "base/ScreenMetrics.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/sheet/BVPanModal.h"
@@ -17,6 +19,9 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVBillInfo.h"
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -57,6 +62,7 @@
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyView.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "trade/tab/BVTradeViewController.h"
 
 #include <QCoreApplication>
@@ -702,4 +708,40 @@ TEST(StrategyScreens, ShortOfMarginTheOrderButtonOffersTheDemoFundsAdjustment) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     BVAccountStore::shared().moniAccount().accept(QString());
     BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+}
+
+// Signed in with the demo account's funds, a tap on the order button sends one order and the
+// banner of the placed order shows its side, lots and instrument.
+TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
+    auto* screen = new BVAIStrategyDetailViewController;
+    screen->setId(QStringLiteral("10101"));
+    QString token;
+    StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&token](SimServer& server) {
+        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
+        BVUserDefaults::set(token, BVUserDefaultsKey::token);
+    });
+    ASSERT_FALSE(token.isEmpty());
+    BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+    BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVFundsStore::shared().fundsPanel().value().has_value(); }));
+    BVAIStrategyDetailNowView* card = screen->nowView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+    const QString name = screen->topView()->head().nameLabel->text();
+    const bool pending = card->pendingView->tpSwitch()->isOn();
+
+    sim.tapOn(card->actionButton);
+    const QString orders = QStringLiteral("app.trading/create_order");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
+    EXPECT_EQ(sim.server->requestCount(orders), 1);
+    auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
+    EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
+    EXPECT_EQ(banner->priceTitleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单价") : QStringLiteral("成交价")));
+    EXPECT_TRUE(banner->numberLabel()->text().startsWith(QStringLiteral("0.01")));
+    EXPECT_EQ(banner->appNameLabel()->text(), name);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+    BVAccountStore::shared().moniAccount().accept(QString());
+    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+    BVFundsStore::shared().positionList().accept({});
+    BVFundsStore::shared().entrustOrderList().accept({});
+    BVFundsStore::shared().userBillInfo().accept(std::nullopt);
 }
