@@ -289,7 +289,7 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
 
 void BVAIStrategyOutcomeRows::configure(const BVAIStrategyModel& model) {
     using namespace BVAIStrategyDisplay;
-    profitValueLabel->setText(profitPerLotText(model.profitPerLot));
+    profitValueLabel->setText(BVPanelParts::signedNumberText(profitPerLotText(model.profitPerLot)));
     profitValueLabel->setTextColor(directionColor(model.trend));
     entryValueLabel->setText(priceText(model.entryPrice, model.priceDigits));
     exitValueLabel->setText(priceText(model.hitPrice, model.priceDigits));
