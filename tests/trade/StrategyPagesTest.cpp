@@ -23,6 +23,7 @@
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 #include "trade/strategies/BVStrategyReportViewController.h"
@@ -299,4 +300,23 @@ TEST(StrategyPages, SignedDollarsKeepTheirOrderInRightToLeftLines) {
         EXPECT_LT(visualX(text, minus), visualX(text, digit)) << c.name << ": " << text.toStdString();
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The arrows after the banner's link and the free badge point along the reading direction.
+TEST(StrategyPages, LinkArrowsPointAlongTheReadingDirection) {
+    for (const auto& [language, arrow] : {std::pair{"en", "→"}, std::pair{"ar", "←"}}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        sys::Localization::setLanguage(QString::fromLatin1(language));
+        BVAIStrategyNowCell card;
+        EXPECT_TRUE(card.body().freeLabel->text().endsWith(QString::fromUtf8(arrow))) << language;
+        BVAIStrategyViewController page;
+        page.view();
+        const QString link = sys::localized(QStringLiteral("了解如何使用"));
+        const QList<kit::Label*> labels = page.view()->findChildren<kit::Label*>();
+        const auto banner = std::ranges::find_if(labels, [&](kit::Label* l) { return l->text().startsWith(link); });
+        ASSERT_NE(banner, labels.end()) << language;
+        EXPECT_EQ((*banner)->text(), link + QString::fromUtf8(arrow)) << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::Localization::setLanguage(QStringLiteral("en"));
 }

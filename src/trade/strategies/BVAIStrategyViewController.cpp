@@ -26,6 +26,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyListScreens.h"
+#include "trade/strategies/BVStrategyViews.h"
 
 #include <QPointer>
 
@@ -77,7 +78,7 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     m_subTitleLabel = new kit::Label;
     m_subTitleLabel->setFont(appFont(s(10)));
     m_subTitleLabel->setTextColor(GlobalPicker::textOnAccent());
-    m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + QStringLiteral("→"));
+    m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + BVStrategyViews::forwardArrow());
     addSubview(m_subTitleLabel);
     m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(28));
