@@ -679,69 +679,79 @@ TEST_F(StrategyRowTaps, RowsExplainWhatTheyRefuse) {
     EXPECT_EQ(told, QList<bool>{false});
 }
 
+namespace {
+
+// A running strategy's detail on the simulator, signed in to the demo account.
+struct SignedInRunningDetail {
+    BVAIStrategyDetailViewController* screen = makeScreen();
+    QString token;
+    StrategiesOnSimulator sim{screen, kit::DeviceProfile::phone(), [this](SimServer& server) {
+        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
+        BVUserDefaults::set(token, BVUserDefaultsKey::token);
+    }};
+
+    SignedInRunningDetail() { BVAccountStore::shared().moniAccount().accept(QStringLiteral("1")); }
+    ~SignedInRunningDetail() {
+        BVAlertView::hideAlert();
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        BVAccountStore::shared().moniAccount().accept(QString());
+        BVFundsStore& funds = BVFundsStore::shared();
+        funds.fundsPanel().accept(std::nullopt);
+        funds.positionList().accept({});
+        funds.entrustOrderList().accept({});
+        funds.userBillInfo().accept(std::nullopt);
+    }
+    static BVAIStrategyDetailViewController* makeScreen() {
+        auto* screen = new BVAIStrategyDetailViewController;
+        screen->setId(QStringLiteral("10101"));
+        return screen;
+    }
+    // The order card once the strategy and its instrument have loaded.
+    BVAIStrategyDetailNowView* loadedCard() const {
+        BVAIStrategyDetailNowView* card = screen->nowView();
+        EXPECT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+        return card;
+    }
+};
+
+} // namespace
+
 // Signed in to the demo account with no free margin, the order button sends nothing and shows the
 // insufficient-funds alert, whose action opens the demo account's funds adjustment.
 TEST(StrategyScreens, ShortOfMarginTheOrderButtonOffersTheDemoFundsAdjustment) {
-    auto* screen = new BVAIStrategyDetailViewController;
-    screen->setId(QStringLiteral("10101"));
-    QString token;
-    StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&token](SimServer& server) {
-        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
-        BVUserDefaults::set(token, BVUserDefaultsKey::token);
-    });
-    ASSERT_FALSE(token.isEmpty());
-    BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+    SignedInRunningDetail detail;
+    ASSERT_FALSE(detail.token.isEmpty());
     BVFundsStore::shared().fundsPanel().accept(FundsPanelModel{});
-    BVAIStrategyDetailNowView* card = screen->nowView();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+    BVAIStrategyDetailNowView* card = detail.loadedCard();
 
-    sim.tapOn(card->actionButton);
+    detail.sim.tapOn(card->actionButton);
     auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
     ASSERT_NE(alert, nullptr);
     kit::Button* adjust = nullptr;
     for (kit::Button* button : alert->findChildren<kit::Button*>())
         if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
-    sim.tapOn(adjust);
-    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://account/adjusting/assets")});
-    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
-    BVAlertView::hideAlert();
-    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-    BVAccountStore::shared().moniAccount().accept(QString());
-    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+    detail.sim.tapOn(adjust);
+    EXPECT_EQ(detail.sim.opened, QStringList{QStringLiteral("bv://account/adjusting/assets")});
+    EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
 }
 
 // Signed in with the demo account's funds, a tap on the order button sends one order and the
 // banner of the placed order shows its side, lots and instrument.
 TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
-    auto* screen = new BVAIStrategyDetailViewController;
-    screen->setId(QStringLiteral("10101"));
-    QString token;
-    StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&token](SimServer& server) {
-        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
-        BVUserDefaults::set(token, BVUserDefaultsKey::token);
-    });
-    ASSERT_FALSE(token.isEmpty());
-    BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+    SignedInRunningDetail detail;
+    ASSERT_FALSE(detail.token.isEmpty());
     BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
     ASSERT_TRUE(bvtest::waitUntil([] { return BVFundsStore::shared().fundsPanel().value().has_value(); }));
-    BVAIStrategyDetailNowView* card = screen->nowView();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
-    const QString name = screen->topView()->head().nameLabel->text();
+    BVAIStrategyDetailNowView* card = detail.loadedCard();
+    const QString name = detail.screen->topView()->head().nameLabel->text();
     const bool pending = card->pendingView->tpSwitch()->isOn();
 
-    sim.tapOn(card->actionButton);
-    const QString orders = QStringLiteral("app.trading/create_order");
+    detail.sim.tapOn(card->actionButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
-    EXPECT_EQ(sim.server->requestCount(orders), 1);
+    EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
     auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
     EXPECT_EQ(banner->priceTitleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单价") : QStringLiteral("成交价")));
     EXPECT_TRUE(banner->numberLabel()->text().startsWith(QStringLiteral("0.01")));
     EXPECT_EQ(banner->appNameLabel()->text(), name);
-    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-    BVAccountStore::shared().moniAccount().accept(QString());
-    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
-    BVFundsStore::shared().positionList().accept({});
-    BVFundsStore::shared().entrustOrderList().accept({});
-    BVFundsStore::shared().userBillInfo().accept(std::nullopt);
 }
