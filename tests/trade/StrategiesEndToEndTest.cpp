@@ -18,7 +18,9 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -50,6 +52,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
@@ -446,8 +449,8 @@ TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
 }
 
 // Both lists of the strategy page: a first page that fails shows the failure state, a tap on it
-// loads the page; a tap on a card opens that strategy's detail, and the cards follow a turn of the
-// screen. The banner opens the introduction.
+// loads the page; a tap on a card opens that strategy's detail, and the cards follow a change of the
+// rise and fall colours and a turn of the screen. The banner opens the introduction.
 TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
     struct Case { int list; const char* path; const char* route; };
     const Case cases[] = {
@@ -479,6 +482,24 @@ TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
         sim.tapOn(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_FALSE(sim.opened.isEmpty());
         EXPECT_EQ(sim.opened.last(), QLatin1String(c.route) + list->presenter()->models().first().id);
+
+        // New rise and fall colours reach the visible cards with the colour-switch notice.
+        const auto periodColour = [&] {
+            kit::CollectionViewCell* first = list->collectionView()->cellForItem(kit::IndexPath(0, 0));
+            auto* running = dynamic_cast<BVAIStrategyNowCell*>(first);
+            auto* ended = dynamic_cast<BVAIStrategyOverCell*>(first);
+            return running ? running->head().periodLabel->textColor() : ended ? ended->head().periodLabel->textColor() : QColor();
+        };
+        const BVAIStrategyModel& shown = list->presenter()->models().first();
+        const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+        BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+        BVTradeColorManager::shared().reloadColors();
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+        sim.window->layoutIfNeeded();
+        EXPECT_EQ(periodColour(), shown.trend == QLatin1String("1") ? BVTradeColorManager::shared().selfUpColor()
+                                                                    : BVTradeColorManager::shared().selfDownColor());
+        BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+        BVTradeColorManager::shared().reloadColors();
 
         // Turned on its side, the cards take the new width.
         sim.window->setOrientation(kit::Orientation::Landscape);
