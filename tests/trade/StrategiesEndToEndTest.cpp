@@ -1,7 +1,8 @@
 // The strategy screens against the simulator on a loopback port: the strategy page's lists, the
 // running strategy's detail with its order card, the ended strategy's detail and the instrument
-// page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
-// as strategy-<screen>-<device>-<theme>.png.
+// page's section, driven by taps where a user would tap (what opens, what is sent, what shows, and
+// how failures show). Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data
+// folder) as strategy-<screen>-<device>-<theme>.png.
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
