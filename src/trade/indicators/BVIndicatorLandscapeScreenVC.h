@@ -33,6 +33,7 @@ public:
     kit::SegmentedControl* segmentView() const { return m_segmentView; }
     kit::Button* leftButton() const { return m_leftButton; }
     kit::Button* saveButton() const { return m_saveButton; }
+    kit::Button* recoverButton() const { return m_recoverButton; }
     kit::Button* showRecoverButton() const { return m_showRecoverButton; }
 
 protected:
