@@ -5,6 +5,7 @@
 // alerts-<screen>-<device>-<theme>.png.
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -17,6 +18,7 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -172,6 +174,76 @@ TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
     ASSERT_EQ(sim.book().pushes().size(), 1);
     EXPECT_EQ(sim.book().pushes()[0].toObject()["route"].toString(), "bv://trade/watch/setting/detail?a=101&b=0");
     EXPECT_EQ(sim.book().alertCount(), 0) << "remind only once: gone after firing";
+}
+
+// The page by taps in its window. A failed load shows the error view and its retry loads the page;
+// the page control's titles switch the tabs (the typed price stays), the bar's "提醒列表" presents
+// this instrument's list, and the set button sends the typed price.
+TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    const auto tapOn = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
+    };
+    SimFault refused;
+    refused.status = 500;
+    refused.remaining = 10;  // whatever the client tries again
+    sim.server->faults().add(QStringLiteral("app.future/price"), refused);
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    sim.navigation->pushViewController(page, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->errorView()->isHidden(); }));
+    EXPECT_FALSE(page->priceVC()->defaultModel.value().has_value()) << "no part of a failed load reaches the tabs";
+    sim.server->faults().reset();
+    sim.time.settle(1000);
+    sim.window->layoutIfNeeded();
+    tapOn(page->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    EXPECT_GE(sim.server->requestCount(QStringLiteral("app.future/price")), 1);
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+
+    // The page control, tapped on its second title and back on its first.
+    kit::SegmentedControl* segments = page->segmentView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    auto* field = page->priceVC()->priceView()->editTextField();
+    tapOn(field);
+    sim.time.settle(400);
+    QTest::keyClicks(field->lineEdit(), target);
+    EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(100);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_TRUE(page->priceVC()->view()->isHidden());
+    EXPECT_FALSE(page->alertVC()->view()->isHidden());
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.25, bar.center().y()));
+    sim.time.settle(100);
+    EXPECT_FALSE(page->priceVC()->view()->isHidden());
+    EXPECT_EQ(field->text(), target);
+
+    // The set button sends the typed price on the buy side.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    tapOn(page->priceVC()->settingButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject();
+    EXPECT_EQ(alert["price"].toString(), target);
+    EXPECT_EQ(alert["price_type"].toString(), "1");
+
+    // The bar's list button: this instrument's list, with the new alert.
+    sim.time.settle(400);  // the blocking overlay of the request has gone
+    tapOn(page->rightButton());
+    BVAlertsListViewController* list = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
+        return list && list->rows().size() == 1;
+    }));
+    EXPECT_EQ(list->futuresId.value_or(QString()), "101");
+    EXPECT_EQ(list->rows().at(0).price, target);
 }
 
 TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
