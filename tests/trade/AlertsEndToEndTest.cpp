@@ -10,6 +10,9 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -38,11 +41,13 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "support/FakeToast.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
+#include "trade/alerts/BVHubMarketAddScreens.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"
@@ -436,6 +441,100 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+}
+
+// The hub by taps. A failed watch list shows its error view and the retry loads it; a price row
+// opens its instrument's price tab; the page control's second title pages to the watch list, whose
+// switch asks (cancel keeps the watch with its switch on, confirm closes it with "关闭成功"); the
+// bar's add button pushes the picker. A theme switch gives the page control its own colours.
+TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    const auto tapOn = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
+        sim.time.settle(400);
+    };
+    SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
+    SimAlertBook::Watch watch;
+    watch.userId = kAlertDemoUser;
+    watch.futureId = QStringLiteral("102");
+    watch.priceType = 2;
+    watch.extremes = true;
+    watch.frequency = QStringLiteral("1");
+    sim.book().setWatch(watch);
+    SimFault refused;
+    refused.status = 500;
+    refused.remaining = 10;  // whatever the client tries again
+    sim.server->faults().add(QStringLiteral("app.future/fixaction_product"), refused);
+    BVAlertServices services = BVAlertServices::live();
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    services.toast = toast;
+    auto* hub = new BVHubMarketViewController(services);
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !hub->monitorList()->errorView()->isHidden(); }));
+    sim.server->faults().reset();
+
+    // The price row: its instrument's page on the price tab.
+    kit::TableView* prices = hub->priceList()->tableView();
+    sim.window->layoutIfNeeded();
+    bvtest::tap(sim.window.get(), prices->convertRect(prices->rectForRow({0, 0}), nullptr).center());
+    EXPECT_EQ(sim.opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
+
+    // The second title pages to the watch list; its retry loads it.
+    kit::SegmentedControl* segments = hub->segmentedView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    tapOn(hub->monitorList()->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    kit::TableView* watches = hub->monitorList()->tableView();
+    kit::TableViewCell* cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    auto* onOff = cell->findChild<kit::Switch*>();
+    ASSERT_TRUE(onOff);
+    EXPECT_TRUE(onOff->isOn());
+
+    // Off asks; cancel keeps the watch and shows its switch on again.
+    tapOn(onOff);
+    auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    tapOn(tip->cancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/fixaction_delete")), 0);
+    cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    onOff = cell->findChild<kit::Switch*>();
+    EXPECT_TRUE(onOff->isOn());
+    // Off again and confirmed: closed at the server, the row gone, the toast.
+    tapOn(onOff);
+    tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    tapOn(tip->sureButton);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("关闭成功"))); }));
+
+    // A theme switch while the hub is open: titles black or white, the capsule faint in both themes.
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(segments->titleColor(true), GlobalPicker::themeTextStrong().at(theme)) << theme;
+        EXPECT_EQ(segments->selectedSegmentTintColor(), GlobalPicker::themeHubSegmentSelectedSwitched().at(theme)) << theme;
+    }
+    kit::Theme::setIndex(oldTheme);
+
+    // The add button pushes the instrument picker.
+    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    tapOn(hub->addButton());
+    EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }
 
 TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {

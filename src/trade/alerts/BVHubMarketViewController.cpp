@@ -64,13 +64,17 @@ void BVHubMarketViewController::setupUI() {
     m_segmentedView = new kit::SegmentedControl(m_titles);
     m_segmentedView->setFont(appFont(scaledToWidth(14)));
     m_segmentedView->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium), true);
-    kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView](int index) {
-        const QColor selected = GlobalPicker::themeTextPrimary().at(index);
+    // A theme switch while the hub is open gives the titles and the capsule colours of their own
+    // (black or white titles, a faint capsule in both themes), kept until the hub is made again.
+    kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView, switched = false](int index) mutable {
+        const QColor selected = (switched ? GlobalPicker::themeTextStrong() : GlobalPicker::themeTextPrimary()).at(index);
         QColor normal = selected;
         normal.setAlphaF(0.6);
         segment->setTitleColor(normal);
         segment->setTitleColor(selected, true);
-        segment->setSelectedSegmentTintColor(GlobalPicker::themeHubSegmentSelected().at(index));
+        segment->setSelectedSegmentTintColor(
+            (switched ? GlobalPicker::themeHubSegmentSelectedSwitched() : GlobalPicker::themeHubSegmentSelected()).at(index));
+        switched = true;
     });
     kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeFillHubSegment());
     m_segmentedView->setCornerRadius(6);
