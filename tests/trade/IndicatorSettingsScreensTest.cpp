@@ -385,6 +385,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
         run();
     };
 
+    for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
     BVIndicatorLandscapeScreenVC* panel = open();
     EXPECT_EQ(panel->viewModel().classKey(), "S&R");
     tapRow(panel->switchView()->showTableView(), {0, 4});  // EMA
@@ -408,6 +409,21 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     EXPECT_FALSE(panel->disPlayView()->isHidden());
     EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
     EXPECT_TRUE(panel->navBar()->recoverButton()->isHidden());
+    // A display row's switch turns the indicator off and clears its shown flag; the display restore
+    // turns it on again.
+    kit::TableView* subCharts = panel->disPlayView()->secondaryView()->showTableView();
+    auto* macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    ASSERT_TRUE(macd->stateSwitch()->isOn());
+    tap(macd->stateSwitch());
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    tap(panel->navBar()->showRecoverButton());
+    EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    EXPECT_TRUE(macd->stateSwitch()->isOn());
     tapSegment(panel, 0);
     EXPECT_FALSE(set->isHidden());
 
