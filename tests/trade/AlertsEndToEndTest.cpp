@@ -231,8 +231,23 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     EXPECT_FALSE(page->priceVC()->view()->isHidden());
     EXPECT_EQ(field->text(), target);
 
-    // The set button sends the typed price on the buy side.
+    // The set button sends the typed price on the buy side. Refused by the server, nothing is
+    // announced and the typed price stays for the next tap.
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    SimFault down;
+    down.status = 500;
+    sim.server->faults().add(QStringLiteral("app.future/price_reminder"), down);
+    QStringList refusals;
+    BVApiManager::setToastPresenter([&refusals](int, const QString& text) { refusals << text; });
+    tapOn(page->priceVC()->settingButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !refusals.isEmpty(); })) << "the request manager tells the user";
+    sim.time.settle(1000);
+    EXPECT_EQ(refusals, QStringList{"Simulated failure"});
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/price_reminder")), 1);
+    EXPECT_EQ(sim.book().alertCount(), 0);
+    EXPECT_TRUE(sim.alertChanges.isEmpty());
+    EXPECT_EQ(field->text(), target);
+    EXPECT_TRUE(page->priceVC()->settingButton()->isEnabled());
     tapOn(page->priceVC()->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
     const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject();
@@ -249,6 +264,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     }));
     EXPECT_EQ(list->futuresId.value_or(QString()), "101");
     EXPECT_EQ(list->rows().at(0).price, target);
+    BVApiManager::setToastPresenter({});
 }
 
 TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
