@@ -424,6 +424,52 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
 }
 
+// The watch tab by taps: the sell side, the rapid-move switch and "no limit" enable saving; a save
+// the server refuses changes nothing and leaves saving on; the next one is stored as chosen, announced
+// once, and turns saving off.
+TEST(AlertsEndToEnd, TheWatchTabByTapsSavesWhatWasChosen) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    const auto tapOn = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
+        sim.time.settle(400);
+    };
+    sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));  // watch alerts by e-mail
+    auto* page = alertPage(QStringLiteral("101"), 1);
+    sim.navigation->pushViewController(page, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.time.settle(400);
+    BVWatchPriceAlertsViewController* tab = page->alertVC();
+    EXPECT_FALSE(tab->saveButton()->isEnabled());
+    tapOn(tab->changeView()->sellButton());
+    EXPECT_FALSE(tab->saveButton()->isEnabled()) << "a side alone, with both conditions off, is nothing to save";
+    tapOn(tab->changeView()->fiveView()->offSwitch);
+    EXPECT_TRUE(tab->changeView()->fiveView()->offSwitch->isOn());
+    tapOn(tab->setView()->everyButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
+
+    SimFault down;
+    down.status = 500;
+    sim.server->faults().add(QStringLiteral("app.future/fixaction"), down);
+    tapOn(tab->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.future/fixaction")) == 1; }));
+    sim.time.settle(1000);
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
+    EXPECT_EQ(sim.watchChanges, 0);
+    EXPECT_TRUE(tab->saveButton()->isEnabled());
+
+    tapOn(tab->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().watch(kAlertDemoUser, QStringLiteral("101")).has_value(); }));
+    const SimAlertBook::Watch stored = *sim.book().watch(kAlertDemoUser, QStringLiteral("101"));
+    EXPECT_EQ(stored.priceType, 2);
+    EXPECT_TRUE(stored.rapid);
+    EXPECT_FALSE(stored.extremes);
+    EXPECT_EQ(stored.frequency, "2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
+}
+
 TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     auto* hub = new BVHubMarketViewController;
     AlertsOnSimulator sim(hub);
