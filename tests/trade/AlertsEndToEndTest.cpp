@@ -124,6 +124,24 @@ struct AlertsOnSimulator {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SimAlertBook& book() { return server->state().alertBook(); }
+    // A tap in the window on `v` as laid out now, and the time for what it starts.
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        time.settle(400);
+    }
+    // The hub's rows: a sell alert on the euro and a 48-hour watch on instrument 102.
+    void seedHubRows() {
+        book().addAlert(kAlertDemoUser, {QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5}, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
+        SimAlertBook::Watch watch;
+        watch.userId = kAlertDemoUser;
+        watch.futureId = QStringLiteral("102");
+        watch.priceType = 2;
+        watch.extremes = true;
+        watch.frequency = QStringLiteral("1");
+        book().setWatch(watch);
+    }
     void picture(const QString& name) {
         const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
@@ -187,10 +205,6 @@ TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
 TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     auto* host = new kit::ViewController;
     AlertsOnSimulator sim(host);
-    const auto tapOn = [&](kit::View* v) {
-        ASSERT_TRUE(v);
-        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
-    };
     SimFault refused;
     refused.status = 500;
     refused.remaining = 10;  // whatever the client tries again
@@ -202,7 +216,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     sim.server->faults().reset();
     sim.time.settle(1000);
     sim.window->layoutIfNeeded();
-    tapOn(page->errorView()->reloadButton());
+    sim.tap(page->errorView()->reloadButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
     EXPECT_GE(sim.server->requestCount(QStringLiteral("app.future/price")), 1);
     sim.time.settle(400);
@@ -214,7 +228,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
     const QString target = QString::number(buy + 0.005, 'f', 5);
     auto* field = page->priceVC()->priceView()->editTextField();
-    tapOn(field);
+    sim.tap(field);
     sim.time.settle(400);
     QTest::keyClicks(field->lineEdit(), target);
     EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
@@ -239,7 +253,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     sim.server->faults().add(QStringLiteral("app.future/price_reminder"), down);
     QStringList refusals;
     BVApiManager::setToastPresenter([&refusals](int, const QString& text) { refusals << text; });
-    tapOn(page->priceVC()->settingButton());
+    sim.tap(page->priceVC()->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !refusals.isEmpty(); })) << "the request manager tells the user";
     sim.time.settle(1000);
     EXPECT_EQ(refusals, QStringList{"Simulated failure"});
@@ -248,7 +262,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     EXPECT_TRUE(sim.alertChanges.isEmpty());
     EXPECT_EQ(field->text(), target);
     EXPECT_TRUE(page->priceVC()->settingButton()->isEnabled());
-    tapOn(page->priceVC()->settingButton());
+    sim.tap(page->priceVC()->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
     const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject();
     EXPECT_EQ(alert["price"].toString(), target);
@@ -256,7 +270,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
 
     // The bar's list button: this instrument's list, with the new alert.
     sim.time.settle(400);  // the blocking overlay of the request has gone
-    tapOn(page->rightButton());
+    sim.tap(page->rightButton());
     BVAlertsListViewController* list = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
@@ -430,12 +444,6 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
 TEST(AlertsEndToEnd, TheWatchTabByTapsSavesWhatWasChosen) {
     auto* host = new kit::ViewController;
     AlertsOnSimulator sim(host);
-    const auto tapOn = [&](kit::View* v) {
-        ASSERT_TRUE(v);
-        sim.window->layoutIfNeeded();
-        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
-        sim.time.settle(400);
-    };
     sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));  // watch alerts by e-mail
     auto* page = alertPage(QStringLiteral("101"), 1);
     sim.navigation->pushViewController(page, false);
@@ -443,24 +451,24 @@ TEST(AlertsEndToEnd, TheWatchTabByTapsSavesWhatWasChosen) {
     sim.time.settle(400);
     BVWatchPriceAlertsViewController* tab = page->alertVC();
     EXPECT_FALSE(tab->saveButton()->isEnabled());
-    tapOn(tab->changeView()->sellButton());
+    sim.tap(tab->changeView()->sellButton());
     EXPECT_FALSE(tab->saveButton()->isEnabled()) << "a side alone, with both conditions off, is nothing to save";
-    tapOn(tab->changeView()->fiveView()->offSwitch);
+    sim.tap(tab->changeView()->fiveView()->offSwitch);
     EXPECT_TRUE(tab->changeView()->fiveView()->offSwitch->isOn());
-    tapOn(tab->setView()->everyButton());
+    sim.tap(tab->setView()->everyButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
 
     SimFault down;
     down.status = 500;
     sim.server->faults().add(QStringLiteral("app.future/fixaction"), down);
-    tapOn(tab->saveButton());
+    sim.tap(tab->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.future/fixaction")) == 1; }));
     sim.time.settle(1000);
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
     EXPECT_EQ(sim.watchChanges, 0);
     EXPECT_TRUE(tab->saveButton()->isEnabled());
 
-    tapOn(tab->saveButton());
+    sim.tap(tab->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().watch(kAlertDemoUser, QStringLiteral("101")).has_value(); }));
     const SimAlertBook::Watch stored = *sim.book().watch(kAlertDemoUser, QStringLiteral("101"));
     EXPECT_EQ(stored.priceType, 2);
@@ -474,14 +482,7 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     auto* hub = new BVHubMarketViewController;
     AlertsOnSimulator sim(hub);
     SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
-    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
-    SimAlertBook::Watch watch;
-    watch.userId = kAlertDemoUser;
-    watch.futureId = QStringLiteral("102");
-    watch.priceType = 2;
-    watch.extremes = true;
-    watch.frequency = QStringLiteral("1");
-    sim.book().setWatch(watch);
+    sim.seedHubRows();
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
     hub->priceList()->didSelectRow(hub->priceList()->tableView(), kit::IndexPath(0, 0));
@@ -512,21 +513,7 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
 TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     auto* host = new kit::ViewController;
     AlertsOnSimulator sim(host);
-    const auto tapOn = [&](kit::View* v) {
-        ASSERT_TRUE(v);
-        sim.window->layoutIfNeeded();
-        bvtest::tap(sim.window.get(), v->convertRect(v->bounds(), nullptr).center());
-        sim.time.settle(400);
-    };
-    SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
-    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
-    SimAlertBook::Watch watch;
-    watch.userId = kAlertDemoUser;
-    watch.futureId = QStringLiteral("102");
-    watch.priceType = 2;
-    watch.extremes = true;
-    watch.frequency = QStringLiteral("1");
-    sim.book().setWatch(watch);
+    sim.seedHubRows();
     SimFault refused;
     refused.status = 500;
     refused.remaining = 10;  // whatever the client tries again
@@ -552,7 +539,7 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
     sim.time.settle(1000);
     EXPECT_EQ(segments->selectedSegmentIndex(), 1);
-    tapOn(hub->monitorList()->errorView()->reloadButton());
+    sim.tap(hub->monitorList()->errorView()->reloadButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
     sim.time.settle(400);
     sim.window->layoutIfNeeded();
@@ -564,10 +551,10 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     EXPECT_TRUE(onOff->isOn());
 
     // Off asks; cancel keeps the watch and shows its switch on again.
-    tapOn(onOff);
+    sim.tap(onOff);
     auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
-    tapOn(tip->cancelButton);
+    sim.tap(tip->cancelButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/fixaction_delete")), 0);
@@ -576,10 +563,10 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     onOff = cell->findChild<kit::Switch*>();
     EXPECT_TRUE(onOff->isOn());
     // Off again and confirmed: closed at the server, the row gone, the toast.
-    tapOn(onOff);
+    sim.tap(onOff);
     tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
-    tapOn(tip->sureButton);
+    sim.tap(tip->sureButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("关闭成功"))); }));
@@ -595,7 +582,7 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
 
     // The add button pushes the instrument picker.
     BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
-    tapOn(hub->addButton());
+    sim.tap(hub->addButton());
     EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }
 

@@ -80,6 +80,15 @@ protected:
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
     }
     QJsonObject stored(const char* key) { return QJsonDocument::fromJson(values[QString::fromLatin1(key)]).object(); }
+    // The landscape panel presented full screen over `root` in a landscape window.
+    BVIndicatorLandscapeScreenVC* presentPanel(kit::ViewController* root) {
+        window->setOrientation(kit::Orientation::Landscape);
+        if (window->rootViewController() != root) window->setRootViewController(root);
+        auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+        root->present(panel, false);
+        run();
+        return panel;
+    }
 };
 
 } // namespace
@@ -365,15 +374,8 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
 // the bar's page control moves between pages, save writes and closes; back with an edit asks, and
 // "放弃" closes without writing.
 TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
-    window->setOrientation(kit::Orientation::Landscape);
     auto* root = new kit::ViewController;
-    window->setRootViewController(root);
-    const auto open = [&] {
-        auto* panel = new BVIndicatorLandscapeScreenVC(&store);
-        root->present(panel, false);
-        run();
-        return panel;
-    };
+    const auto open = [&] { return presentPanel(root); };
     const auto tapSegment = [&](BVIndicatorLandscapeScreenVC* panel, int index) {
         kit::SegmentedControl* segments = panel->navBar()->segmentView();
         const QRectF r = segments->convertRect(segments->bounds(), nullptr);
@@ -456,12 +458,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
 // The indicator list lies on the indicator plate, its section titles at 0.6, both following a
 // theme switch.
 TEST_F(IndicatorScreens, LandscapeListPlateAndTitlesFollowTheTheme) {
-    window->setOrientation(kit::Orientation::Landscape);
-    auto* root = new kit::ViewController;
-    window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
-    root->present(panel, false);
-    run();
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
     kit::TableView* list = panel->switchView()->showTableView();
     for (int theme : {1, 0}) {
         SCOPED_TRACE(theme);
@@ -496,12 +493,7 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
 
 // Each indicator's tables in the landscape panel: where they sit and how tall their rows are.
 TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
-    window->setOrientation(kit::Orientation::Landscape);
-    auto* root = new kit::ViewController;
-    window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
-    root->present(panel, false);
-    run();
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
     const auto s = [](double v) { return scaledToWidth(v); };
     struct Case {
         const char* name;
