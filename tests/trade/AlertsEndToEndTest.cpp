@@ -21,6 +21,7 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "base/strip/BVSegmentedListContainerView.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
@@ -533,9 +534,35 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     bvtest::tap(sim.window.get(), prices->convertRect(prices->rectForRow({0, 0}), nullptr).center());
     EXPECT_EQ(sim.opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
 
-    // The second title pages to the watch list; its retry loads it.
+    // A finger drags the lists towards the watch list: the capsule slides with it and the titles
+    // cross-fade; let go past half way, the watch list is the selection.
     kit::SegmentedControl* segments = hub->segmentedView();
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const double y = area.center().y(), from = area.right() - 20, reach = area.width() * 0.6;
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+    for (int i = 1; i <= 10; ++i) {
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from - reach * i / 10, y});
+    }
+    EXPECT_GT(segments->selectionPosition(), 0.3);
+    EXPECT_LT(segments->selectionPosition(), 0.9);
+    const QColor crossing = segments->drawnTitleColor(1);
+    EXPECT_GT(crossing.alphaF(), segments->titleColor(false).alphaF());
+    EXPECT_LT(crossing.alphaF(), segments->titleColor(true).alphaF());
+    sim.time.settle(16);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from - reach, y});
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_DOUBLE_EQ(segments->selectionPosition(), 1);
+    EXPECT_EQ(segments->drawnTitleColor(1), segments->titleColor(true));
+
+    // Back by the first title, and to the watch list by the second; its retry loads it.
     const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.25, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    EXPECT_NEAR(pages->contentOffset().x(), 0, 0.5);
     bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
     sim.time.settle(1000);
     EXPECT_EQ(segments->selectedSegmentIndex(), 1);

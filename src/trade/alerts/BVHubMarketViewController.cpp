@@ -25,9 +25,15 @@
 #include <QPointer>
 #include <cmath>
 
-// The segmented control follows the pages as they are swiped.
+// The segmented control follows the pages as they are swiped: its capsule slides with them and the
+// titles cross-fade; where they settle becomes the selection.
 struct BVHubMarketViewController::Paging : kit::ScrollViewDelegate {
     BVHubMarketViewController* hub = nullptr;
+    void scrollViewDidScroll(kit::ScrollView* scroll) override {
+        const double width = scroll->bounds().width();
+        if (width > 0 && (scroll->isDragging() || scroll->isDecelerating()))
+            hub->m_segmentedView->setSelectionPosition(scroll->contentOffset().x() / width);
+    }
     void scrollViewDidEndDecelerating(kit::ScrollView* scroll) override { settle(scroll); }
     void scrollViewDidEndDragging(kit::ScrollView* scroll, bool decelerate) override {
         if (!decelerate) settle(scroll);
