@@ -390,6 +390,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
     BVIndicatorLandscapeScreenVC* panel = open();
     EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    EXPECT_TRUE(window->isStatusBarHidden());
     tapRow(panel->switchView()->showTableView(), {0, 4});  // EMA
     EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
     auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());

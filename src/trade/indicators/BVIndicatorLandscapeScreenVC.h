@@ -192,6 +192,8 @@ public:
 
     // The list's width for the view's leading safe-area inset.
     double switchViewWidth() const;
+    // The panel takes the whole screen, the status bar's strip too.
+    bool prefersStatusBarHidden() const override { return true; }
 
 protected:
     void viewDidLoad() override;
