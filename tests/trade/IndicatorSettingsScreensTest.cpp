@@ -382,10 +382,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
         bvtest::tap(window.get(), QPointF(r.left() + r.width() * (index + 0.5) / 3, r.center().y()));
         run();
     };
-    const auto tapRow = [&](kit::TableView* table, kit::IndexPath path) {
-        bvtest::tap(window.get(), table->convertRect(table->rectForRow(path), nullptr).center());
-        run();
-    };
+    const auto tapRow = [&](kit::TableView* table, kit::IndexPath path) { tap(table->cellForRow(path)); };
 
     for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
     BVIndicatorLandscapeScreenVC* panel = open();
@@ -438,7 +435,13 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
 
     // Again: an edit, then back; the overlay's discard closes and writes nothing.
     panel = open();
-    tapRow(panel->switchView()->showTableView(), {1, 0});  // VOL
+    // A row near the list's bottom is picked and scrolled up to the middle.
+    kit::TableView* list = panel->switchView()->showTableView();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+    tapRow(list, {1, 2});  // KDJ
+    EXPECT_EQ(panel->switchView()->selectKey(), "KDJ");
+    EXPECT_GT(list->contentOffset().y(), 0);
+    tapRow(list, {1, 0});  // VOL
     set = dynamic_cast<BVLScreenSetView*>(panel->setView());
     ASSERT_TRUE(set);
     tap(row(set->tableForRow(0), 0, 0)->minusButton());
