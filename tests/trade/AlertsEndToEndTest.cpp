@@ -613,6 +613,41 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }
 
+// On its first page the hub's lists give way to the back swipe: a drag from the leading edge goes
+// back. On the second page the same drag pages back to the first.
+TEST(AlertsEndToEnd, TheHubGoesBackBySwipeFromItsFirstPage) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.seedHubRows();
+    auto* hub = new BVHubMarketViewController;
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList() && hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const auto dragFromEdge = [&] {
+        const double y = area.center().y(), from = area.left() + 4, reach = area.width() * 0.7;
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+        for (int i = 1; i <= 12; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from + reach * i / 12, y});
+        }
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from + reach, y});
+        sim.time.settle(1000);
+    };
+    kit::SegmentedControl* segments = hub->segmentedView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    ASSERT_EQ(segments->selectedSegmentIndex(), 1);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), hub);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), host);
+}
+
 TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
     auto* host = new kit::ViewController;
     AlertsOnSimulator sim(host);

@@ -122,6 +122,10 @@ void BVHubMarketViewController::setupUI() {
     });
 
     m_segmentedView->selectedIndex().skip(1).subscribe([this](int index) { selectList(index, true); }).disposed(objectDisposeBag(this));
+    // A drag from the leading edge goes back only from the first list; on the second it pages.
+    setSwipeBackAllowed([scroll = QPointer<kit::ScrollView>(m_listContainerView->scrollView())] {
+        return !scroll || scroll->contentOffset().x() <= 0.5;
+    });
     QPointer<BVHubMarketViewController> weak(this);
     m_addButton->tap()
         .subscribe([weak](const rx::Unit&) {
