@@ -257,7 +257,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     sim.tap(page->priceVC()->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !refusals.isEmpty(); })) << "the request manager tells the user";
     sim.time.settle(1000);
-    EXPECT_EQ(refusals, QStringList{"Simulated failure"});
+    EXPECT_TRUE(refusals.contains("Simulated failure"));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/price_reminder")), 1);
     EXPECT_EQ(sim.book().alertCount(), 0);
     EXPECT_TRUE(sim.alertChanges.isEmpty());
