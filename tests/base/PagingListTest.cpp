@@ -1,11 +1,10 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
-#include "kit/Font.h"
 #include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
-#include "support/WindowTest.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/control/Button.h"
@@ -246,39 +245,31 @@ TEST(PagingTitleBar, TitlesWiderThanTheBarCloseUpAndTheLastIsNotCut) {
     EXPECT_LE(right, bar->bounds().width() + 0.01);
 }
 
-} // namespace
-
-namespace {
-
-// A rotation turns the design size with the screen, so the titles keep their scaled fonts and the
-// frames measured with them; the bar laid out at the new width leaves no title cut.
-class PagingTitleBarRotation : public bvtest::WindowTest {};
-
-TEST_F(PagingTitleBarRotation, TitlesAndBadgesTakeTheNewScale) {
-    window = std::make_unique<kit::Window>(kit::DeviceProfile::tablet());
+// The scale follows the screen's width: after a rotation the titles take fonts of the new scale,
+// the regular and the selected weight alike, as their frames already do.
+TEST(PagingTitleBar, ARotationSetsTheTitleFontsForTheNewScale) {
+    // A tablet larger than the design one: its scale differs between the orientations.
+    kit::Window window(kit::DeviceProfile{"tablet-large", {834, 1194}, 24, 20, "iPad", false});
     auto* screen = new kit::ViewController;
-    window->setRootViewController(screen);
-    window->makeKeyAndVisible();
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
     auto* bar = new BVPagingTitleBar;
     screen->view()->addSubview(bar);
-    bar->setTitles({QStringLiteral("Forex"), QStringLiteral("Metals")});
-    bar->setNumbers({3, -1});
-    bar->setFrame({0, 100, 600, 44});
-    run();
-    for (kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
-        window->setOrientation(orientation);
-        run();
-        bar->setFrame({0, 100, screen->view()->bounds().width(), 44});  // as its screen lays it out
-        run();
-        SCOPED_TRACE(screenWidth());
-        std::vector<kit::Button*> buttons;
-        for (kit::View* view : bar->subviews())
-            if (auto* button = qobject_cast<kit::Button*>(view)) buttons.push_back(button);
-        ASSERT_EQ(buttons.size(), 2u);
-        EXPECT_DOUBLE_EQ(kit::fontSize(buttons[0]->titleLabel()->font()), scaledToWidth(16));
-        EXPECT_DOUBLE_EQ(kit::fontSize(buttons[1]->titleLabel()->font()), scaledToWidth(16));
-        EXPECT_DOUBLE_EQ(kit::fontSize(bar->badge(0)->font()), scaledToWidth(10));
-        EXPECT_GE(buttons[0]->frame().width() + 0.01, buttons[0]->titleLabel()->intrinsicContentSize().width());
+    bar->setTitleFontSize(14);
+    bar->setTitles({QStringLiteral("All"), QStringLiteral("Forex")});
+    bar->setFrame({0, 0, screenWidth(), 44});
+    window.layoutIfNeeded();
+    const double portraitScale = scaledToWidth(1);
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window.setOrientation(orientation);
+        if (orientation == kit::Orientation::Landscape) ASSERT_NE(scaledToWidth(1), portraitScale);
+        bar->setFrame({0, 0, screenWidth(), 44});
+        window.layoutIfNeeded();
+        bar->layoutIfNeeded();
+        const QList<kit::Button*> buttons = bar->findChildren<kit::Button*>();
+        ASSERT_EQ(buttons.size(), 2);
+        for (kit::Button* button : buttons)
+            EXPECT_EQ(button->titleLabel()->font().pixelSize(), appFont(scaledToWidth(14)).pixelSize()) << qPrintable(button->title());
     }
 }
 

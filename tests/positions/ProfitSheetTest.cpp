@@ -15,13 +15,6 @@ namespace {
 
 struct ProfitSheetTest : bvtest::WindowTest {};
 
-kit::Button* buttonTitled(kit::ViewController* screen, const char* source) {
-    const QString title = sys::localized(QString::fromUtf8(source));
-    for (kit::Button* button : screen->view()->findChildren<kit::Button*>())
-        if (button->title() == title) return button;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses) {
@@ -47,13 +40,13 @@ TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses)
         ASSERT_NE(sheet->loadingView(), nullptr);
         EXPECT_EQ(sheet->loadingView()->parentWidget(), window.get()) << "the animation covers the top of the window";
         const QPointer<kit::LottieView> animation = sheet->loadingView();
-        kit::Button* button = buttonTitled(sheet, c.button);
+        kit::Button* button = bvtest::buttonTitled(sheet, c.button);
         ASSERT_NE(button, nullptr) << c.button;
         bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
         run(1000);
         EXPECT_EQ(page->presentedViewController(), nullptr) << c.button;
         EXPECT_EQ(completions, c.completions) << c.button;
         EXPECT_TRUE(!animation || animation->parentWidget() != window.get()) << "the animation leaves with the sheet";
-        if (c.completions) EXPECT_TRUE(closedFirst);
+        if (c.completions) { EXPECT_TRUE(closedFirst); }
     }
 }
