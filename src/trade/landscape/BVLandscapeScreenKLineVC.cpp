@@ -231,8 +231,10 @@ void BVLandscapeScreenKLineVC::setChartOptions(ChartOption options) {
 void BVLandscapeScreenKLineVC::updateChartHeights(bool hasVolume) {
     m_heights = chartHeights(hasVolume, std::min(screenWidth(), screenHeight()));
     const double height = m_heights.mainHeight + m_heights.subHeight + scaledToWidth(18);
+    // The content is as tall as the charts; the scroll area keeps its own height (pinning the
+    // content's bottom to it would stretch the area, and the screen with it, past the window).
     m_bgView->remakeConstraints([height](kit::ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().leading().equalToSuperview();
         make.width().equalToSuperview();
         make.height().equalTo(height);
     });
