@@ -1,5 +1,5 @@
 // Pictures of the indicator settings, to be looked at: the list, four parameter screens, the
-// unsaved-edits sheet, an Arabic list, and the landscape panel's three pages.
+// unsaved-edits sheet, an Arabic screen, a Polish list, and the landscape panel's three pages.
 #include "base/Pictures.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -74,6 +74,12 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
              sys::Localization::setLanguage(QStringLiteral("ar"));
              BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
              pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); });
+         },
+         [](kit::Window& w) { // a restore title that wraps beside the bar's title
+             w.setLanguage("pl");
+             sys::Localization::setLanguage(QStringLiteral("pl"));
+             BVLanguageManager::shared().setLanguage(QStringLiteral("pl"));
+             pictureStack(w, [] { return new BVIndicatorSettingsViewController; });
          }},
     }
         .render();

@@ -147,7 +147,7 @@ TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotati
     }
 }
 
-// Each sub-chart screen ends with the introduction pill: 16 from the leading edge at the footer's
+// Each parameter screen ends with the introduction pill: 16 from the leading edge at the footer's
 // bottom, as wide as its text and icon with their margins; a tap on it opens the glossary with the
 // indicator's title and text, over the screen.
 TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
@@ -166,7 +166,9 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
         const char* title;
     };
     for (const Case& c : {Case{BVIndicator::VOL, "成交量指标"}, {BVIndicator::RSI, "相对强弱指数"}, {BVIndicator::WR, "威廉指标"},
-                          {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"}}) {
+                          {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"},
+                          {BVIndicator::MA, "移动平均线"}, {BVIndicator::EMA, "指数平均数指标"}, {BVIndicator::SUPER, "SUPER指标"},
+                          {BVIndicator::BOLL, "布林线指标"}, {BVIndicator::SAR, "抛物线指标"}, {BVIndicator::CYX, "撑压线指标"}}) {
         auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
         kit::TableView* table = screen->showTableView();
         auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(table->tableFooterView());

@@ -20,6 +20,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/panels/BVOpenInfoView.h"
+#include "chart/host/BVChartSettingsButtons.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
@@ -155,6 +156,20 @@ TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
     menu.showMenu();
     menu.priceView()->buttonAction(1);
     EXPECT_FALSE(menu.isOpen());
+}
+
+// The menu's indicator row reads in medium 14, where the portrait chart settings' row is regular,
+// also after a layout pass.
+TEST(LandscapeChoices, TheMenusIndicatorRowIsMedium) {
+    BVKLineRightMenuView menu;
+    BVIndicatorButton portrait;
+    for (kit::View* v : {static_cast<kit::View*>(&menu), static_cast<kit::View*>(&portrait)}) {
+        v->resize(300, 600);
+        v->layoutIfNeeded();
+    }
+    menu.indicatorButton()->layoutIfNeeded();
+    EXPECT_EQ(menu.indicatorButton()->label()->font(), appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    EXPECT_EQ(portrait.label()->font(), appFont(scaledToWidth(14)));
 }
 
 TEST(LandscapeChoices, PriceTitlesShrinkToFitTheirPlatesDownToHalfSize) {
