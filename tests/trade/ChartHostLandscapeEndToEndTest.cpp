@@ -2,6 +2,8 @@
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
 
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -129,6 +131,12 @@ TEST_F(ChartHostEndToEnd, LandscapeScreenByTaps) {
         EXPECT_NEAR(landscape->indicatorSwitchView()->frame().bottom(), page.bottom(), 0.5);
         EXPECT_EQ(landscape->rightMenuView()->frame(), page);
         EXPECT_GT(landscape->bgScrollView()->contentSize().height(), landscape->bgScrollView()->frame().height());
+        // The lengths are those of the turned screen, and the column's cells fill it.
+        BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+        EXPECT_NEAR(landscape->navBar()->frame().height(), scaledToWidth(60), 0.5);
+        EXPECT_NEAR(column->frame().width(), scaledToWidth(58), 0.5);
+        for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells())
+            EXPECT_NEAR(cell->convertRect(cell->bounds(), column).left(), 0, 0.5);
     };
     fitsTheScreen();
 
@@ -200,6 +208,30 @@ TEST_F(ChartHostEndToEnd, LandscapeScreenByTaps) {
     tapCentre(landscape->navBar()->sellView());
     EXPECT_EQ(sells, 1);
     EXPECT_TRUE(goneWhenPosted);
+}
+
+// Right to left the indicator column stands at the left edge, beside the notch: its cells stay
+// in it, as wide as it is.
+TEST_F(ChartHostEndToEnd, LandscapeColumnKeepsItsCellsBesideTheNotchRightToLeft) {
+    window->setLanguage("ar");
+    BVLanguageManager::shared().setLanguage("ar");
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    ASSERT_TRUE(barsOf(300));
+    host->presentLandscapeChart();
+    run(1000);
+    auto* landscape = dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    ASSERT_TRUE(landscape);
+    BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+    EXPECT_NEAR(column->frame().left(), 0, 0.5);
+    EXPECT_GT(landscape->view()->safeAreaInsets().left + landscape->view()->safeAreaInsets().right, 0);
+    ASSERT_FALSE(column->collectionView()->visibleCells().empty());
+    for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells()) {
+        const QRectF inColumn = cell->convertRect(cell->bounds(), column);
+        EXPECT_NEAR(inColumn.left(), 0, 0.5);
+        EXPECT_NEAR(inColumn.width(), column->frame().width(), 0.5);
+    }
+    window->setLanguage("en");
+    BVLanguageManager::shared().setLanguage("en");
 }
 
 TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackClosesIt) {

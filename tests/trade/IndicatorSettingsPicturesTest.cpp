@@ -27,9 +27,13 @@ void registerStartDefaults() {
     BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), K::chartIndicatorOrderKey);
 }
 
-// The screen `make` gives, pushed over a plain root, with the indicator order of a first start.
+// The screen `make` gives, pushed over a plain root, with the indicator order of a first start, in
+// `language` (each picture sets its own, the sheet draws them one after another).
 template <class Make>
-auto* pictureStack(kit::Window& window, Make make) {
+auto* pictureStack(kit::Window& window, Make make, const char* language = "en") {
+    window.setLanguage(language);
+    sys::Localization::setLanguage(QLatin1String(language));
+    BVLanguageManager::shared().setLanguage(QLatin1String(language));
     registerStartDefaults();
     auto* screen = make();
     auto* nav = new kit::NavigationController(new kit::ViewController);
@@ -69,17 +73,9 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
              ma->editor().setValue(0, "7");
              ma->shouldPop();
          },
-         [](kit::Window& w) {
-             w.setLanguage("ar");
-             sys::Localization::setLanguage(QStringLiteral("ar"));
-             BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
-             pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); });
-         },
+         [](kit::Window& w) { pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); }, "ar"); },
          [](kit::Window& w) { // a restore title that wraps beside the bar's title
-             w.setLanguage("pl");
-             sys::Localization::setLanguage(QStringLiteral("pl"));
-             BVLanguageManager::shared().setLanguage(QStringLiteral("pl"));
-             pictureStack(w, [] { return new BVIndicatorSettingsViewController; });
+             pictureStack(w, [] { return new BVIndicatorSettingsViewController; }, "pl");
          }},
     }
         .render();

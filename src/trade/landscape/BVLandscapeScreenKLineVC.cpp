@@ -119,6 +119,20 @@ void BVLandscapeScreenKLineVC::setupUI() {
     m_rightMenuView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
+// The screen is built before the window has turned; once it is landscape (or its width changes
+// again), the bars, the column and the chart heights take the lengths scaled for the new width.
+void BVLandscapeScreenKLineVC::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const double width = view()->bounds().width();
+    if (!m_navBar || width == m_scaledForWidth) return;
+    m_scaledForWidth = width;
+    m_navBar->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(60)); });
+    m_switchView->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(36)); });
+    m_indicatorSwitchView->updateConstraints([](kit::ConstraintMaker& make) { make.width().equalTo(scaledToWidth(58)); });
+    updateChartHeights(m_isHasVolume);
+    applyChartGroups();
+}
+
 void BVLandscapeScreenKLineVC::bindStreams() {
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVChartStreams& s = *m_streams;
