@@ -33,16 +33,24 @@
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 
+namespace bvtest {
+
+BVLandscapeScreenKLineVC* ChartHostEndToEnd::presentLandscapeOnEURUSD() {
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    if (!barsOf(300)) return nullptr;
+    host->presentLandscapeChart();
+    run(1000);
+    return dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+}
+
+} // namespace bvtest
+
 namespace {
 
 using bvtest::ChartHostEndToEnd;
 
 TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBuyBack) {
-    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    ASSERT_TRUE(barsOf(300));
-    host->presentLandscapeChart();
-    run(1000);
-    auto* landscape = dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
     ASSERT_TRUE(landscape);
     EXPECT_EQ(window->orientation(), kit::Orientation::Landscape);
     EXPECT_EQ(landscape->chartView()->data().size(), 300u);
@@ -105,12 +113,8 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
 // with the menu's indicator button, the instrument menu's backdrop, and sell, which leaves first.
 TEST_F(ChartHostEndToEnd, LandscapeScreenByTaps) {
     BVIndicatorScreens::registerScreens();
-    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    ASSERT_TRUE(barsOf(300));
     window->makeKey();
-    host->presentLandscapeChart();
-    run(1000);
-    auto* landscape = dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
     ASSERT_TRUE(landscape);
     const auto tapOn = [&](kit::View* v, QPointF local) {
         ASSERT_TRUE(v);
@@ -215,11 +219,7 @@ TEST_F(ChartHostEndToEnd, LandscapeScreenByTaps) {
 TEST_F(ChartHostEndToEnd, LandscapeColumnKeepsItsCellsBesideTheNotchRightToLeft) {
     window->setLanguage("ar");
     BVLanguageManager::shared().setLanguage("ar");
-    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    ASSERT_TRUE(barsOf(300));
-    host->presentLandscapeChart();
-    run(1000);
-    auto* landscape = dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
     ASSERT_TRUE(landscape);
     BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
     EXPECT_NEAR(column->frame().left(), 0, 0.5);
