@@ -125,14 +125,25 @@ TEST_F(IndicatorScreens, ParameterScreenAsksBeforeLeavingWithEditsAndDiscardWrit
 
 // Turned to landscape, each parameter screen rescales its buttons' and table's places and its rows
 // for the new width; turned back, the old ones return.
+// A tall phone without a home indicator is drawn to the short phone's design: its lengths scale by
+// 390 / 375 upright and by 844 / 667 turned, so there the new lengths show.
 TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotation) {
+    kit::DeviceProfile squareCorners = kit::DeviceProfile::phoneCompact();
+    squareCorners.name = QStringLiteral("phone-tall-square-corners");
+    squareCorners.portraitSize = QSizeF(390, 844);
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), squareCorners})
     for (BVIndicator indicator : {BVIndicator::MA, BVIndicator::SUPER, BVIndicator::RSI, BVIndicator::KDJ}) {
+        if (window->profile().name != profile.name) {
+            window = std::make_unique<kit::Window>(profile);
+            window->makeKey();
+        }
         auto* screen = push(new BVIndicatorParameterViewController(indicator, &store));
         const double rowDesign = BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::lines ? 61 : 62;
         for (kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
             window->setOrientation(orientation);
             run();
             const auto s = [](double v) { return scaledToWidth(v); };
+            if (profile.name == squareCorners.name && orientation == kit::Orientation::Landscape) EXPECT_GT(s(100), 110);
             const QRectF save = screen->saveButton()->frame();
             const QRectF page = screen->view()->bounds();
             EXPECT_NEAR(save.left(), s(22), 0.5) << int(indicator);
