@@ -33,6 +33,7 @@
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -263,19 +264,12 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
 // BV_SCREENSHOT_DIR (else the test data folder's "shots").
 TEST(DepositPictures, PageSheetsAndCheckouts) {
     const QString dir = bvtest::shotsFolder();
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
-        const QString suffix = QStringLiteral("-%1-%2%3.png")
-                                   .arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                        QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
-        DepositOnSimulator d(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        look.apply();
+        const QString suffix = QStringLiteral("-") + look.suffix() + QStringLiteral(".png");
+        DepositOnSimulator d(look.profile(), look.languageCode());
         const auto save = [&](const char* name) {
             d.time.settle(700);
             d.window->layoutIfNeeded();
@@ -338,6 +332,4 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         save("denied");
         BVAlertView::hideAlert();
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }
