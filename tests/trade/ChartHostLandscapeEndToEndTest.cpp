@@ -234,6 +234,27 @@ TEST_F(ChartHostEndToEnd, LandscapeColumnKeepsItsCellsBesideTheNotchRightToLeft)
     BVLanguageManager::shared().setLanguage("en");
 }
 
+// On a tall phone without a home indicator the turned screen scales its lengths more than the
+// upright one: the bars and the column take the turned lengths, and the column's cells fill it.
+TEST_F(ChartHostEndToEnd, LandscapeLengthsAreThoseOfTheTurnedScreen) {
+    kit::DeviceProfile tall = kit::DeviceProfile::phoneCompact();
+    tall.name = QStringLiteral("phone-tall-square-corners");
+    tall.portraitSize = QSizeF(390, 844);
+    window->setProfile(tall);
+    window->makeKey();
+    run(0);
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    ASSERT_GT(scaledToWidth(100), 110);
+    EXPECT_NEAR(landscape->navBar()->frame().height(), scaledToWidth(60), 0.5);
+    EXPECT_NEAR(landscape->switchView()->frame().height(), scaledToWidth(36), 0.5);
+    BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+    EXPECT_NEAR(column->frame().width(), scaledToWidth(58), 0.5);
+    ASSERT_FALSE(column->collectionView()->visibleCells().empty());
+    for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells())
+        EXPECT_NEAR(cell->frame().width(), column->frame().width(), 0.5);
+}
+
 TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackClosesIt) {
     host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
     ASSERT_TRUE(barsOf(300));
