@@ -128,7 +128,7 @@ std::optional<int> activityNumber(const QString& id) {
 
 // The user's vouchers by state ("0" usable, "1" used, "2" expired): the seeded ones of each state
 // and, usable, those claimed in campaigns.
-QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
+QJsonArray vouchersByStatus(const SimCall& call, const QString& status, const SimOrderBook* book) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QJsonArray products{QJsonObject{{"id", "101"}, {"name", "Euro / US Dollar"}}, QJsonObject{{"id", "102"}, {"name", "British Pound / US Dollar"}},
                               QJsonObject{{"id", "104"}, {"name", "Australian Dollar / US Dollar"}}};
@@ -145,13 +145,19 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
         for (const QJsonValue& id : claimed)
             list.append(voucher(id.toString(), "Activity voucher", "20", "2", now + 7 * 86400));
     } else if (status == QLatin1String("1")) {
-        static const char* const kOrderStatus[] = {"1", "2", "3"};
-        for (int i = 0; i < 3; ++i) {
+        // Each spent on one of the user's real orders: an open position, a pending order, a closed one.
+        const std::pair<const char*, SimOrderBook::State> kinds[] = {
+            {"1", SimOrderBook::State::Open}, {"2", SimOrderBook::State::Pending}, {"3", SimOrderBook::State::Closed}};
+        int i = 0;
+        for (const auto& [orderStatus, state] : kinds) {
+            const QList<SimOrderBook::Order> orders = book ? book->ordersIn(*call.userId, QStringLiteral("0"), state) : QList<SimOrderBook::Order>{};
+            if (orders.isEmpty()) continue;
             QJsonObject used = voucher(QStringLiteral("710%1").arg(i), "Trading voucher", "20", "2", now + 86400);
             used.insert("usetime", QString::number(now - (i + 1) * 86400));
-            used.insert("ordersn", QStringLiteral("BV2026%1").arg(88001 + i));
-            used.insert("order_status", kOrderStatus[i]);
+            used.insert("ordersn", orders.first().ordersn);
+            used.insert("order_status", orderStatus);
             list.append(used);
+            ++i;
         }
     } else if (status == QLatin1String("2")) {
         list.append(voucher("7201", "Spring voucher", "20", "5", now - 3 * 86400));
@@ -162,10 +168,12 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
 
 } // namespace
 
-std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call) {
+std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call, const SimOrderBook& book) {
     if (!call.body.contains(QStringLiteral("status")) || !call.text(QStringLiteral("product_id")).isEmpty()) return std::nullopt;
-    return vouchersByStatus(call, call.text(QStringLiteral("status")));
+    return vouchersByStatus(call, call.text(QStringLiteral("status")), &book);
 }
+
+int simUsableVoucherCount(const SimCall& call) { return int(vouchersByStatus(call, QStringLiteral("0"), nullptr).size()); }
 
 void addActivityRoutes(SimRouter& router, SimOrderBook& book) {
     router.add(QStringLiteral("app.activity/activity_list"), {"POST", false, {}, [](SimCall& call) {
