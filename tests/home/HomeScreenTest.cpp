@@ -20,6 +20,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -201,4 +202,12 @@ TEST_F(HomeScreenTest, AThemeSwitchAsksForTheThemesLookUnlessTheAppFollowsTheSys
     EXPECT_EQ(home->overrideUserInterfaceStyle(), kit::Appearance::Unspecified);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
     kit::Theme::setIndex(theme);
+}
+
+// The hot products' "more" reads as a link onward: its arrow after its word.
+TEST_F(HomeScreenTest, TheMoreButtonsArrowFollowsItsTitle) {
+    kit::Button* more = home->headerView()->moreButton();
+    more->layoutIfNeeded();
+    ASSERT_FALSE(more->imageView()->isHidden());
+    EXPECT_GE(more->imageView()->frame().left(), more->titleLabel()->frame().right() + 5);
 }

@@ -1,6 +1,7 @@
 #include "home/home/BVHomeHeaderView.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
@@ -338,6 +339,7 @@ BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     m_moreButton->setTitleColor(GlobalPicker::noteGrey());
     kit::Image arrow = kit::Image::named(QStringLiteral("home_right"));
     m_moreButton->setImage(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    layoutImage(m_moreButton, ButtonImagePosition::right, 6);
     m_moreButton->setHitAreaInsets({-10, -headerScaled(16), -10, -headerScaled(16)});
     m_moreButton->addAction(kit::ControlEvent::TouchUpInside, [] {
         kit::Window* window = kit::Window::keyWindow();
