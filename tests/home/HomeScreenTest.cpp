@@ -213,6 +213,8 @@ TEST_F(HomeScreenTest, TheMoreButtonsArrowFollowsItsTitle) {
     more->layoutIfNeeded();
     ASSERT_FALSE(more->imageView()->isHidden());
     EXPECT_GE(more->imageView()->frame().left(), more->titleLabel()->frame().right() + 5);
+    EXPECT_GE(more->titleLabel()->frame().left(), -0.5) << "the word whole inside the button";
+    EXPECT_LE(more->imageView()->frame().right(), more->bounds().width() + 0.5);
 }
 
 // A finger going up on any of the three lists first scrolls the header away; coming back down on

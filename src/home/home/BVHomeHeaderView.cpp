@@ -441,7 +441,8 @@ void BVHomeHeaderView::layoutSubviews() {
     place(m_moreView, headerScaled(kHeader.more));
     const QRectF more = m_moreView->bounds();
     const QSizeF titleSize = m_moreTitle->sizeThatFits(more.size());
-    const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size());
+    // As wide as its title and arrow with the gap between them, which its insets add.
+    const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size()) + QSizeF(6, 0);
     const bool rtl = isInterfaceRightToLeft();
     m_moreTitle->setFrame({rtl ? more.width() - titleSize.width() : 0, headerScaled(14), titleSize.width(), titleSize.height()});
     m_moreButton->setFrame({rtl ? 0 : more.width() - buttonSize.width(), headerScaled(14) + (titleSize.height() - buttonSize.height()) / 2,
