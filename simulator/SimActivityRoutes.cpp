@@ -168,9 +168,9 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status, const Si
 
 } // namespace
 
-std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call, const SimOrderBook& book) {
+std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call, const SimOrderBook* book) {
     if (!call.body.contains(QStringLiteral("status")) || !call.text(QStringLiteral("product_id")).isEmpty()) return std::nullopt;
-    return vouchersByStatus(call, call.text(QStringLiteral("status")), &book);
+    return vouchersByStatus(call, call.text(QStringLiteral("status")), book);
 }
 
 int simUsableVoucherCount(const SimCall& call) { return int(vouchersByStatus(call, QStringLiteral("0"), nullptr).size()); }

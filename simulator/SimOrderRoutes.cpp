@@ -111,8 +111,7 @@ void addOrderRoutes(SimRouter& router, std::function<const SimOrderBook*()> book
                }});
 
     router.add(QStringLiteral("app.coupon/user_coupon"), {"POST", true, {QStringLiteral("product_id")}, [book](SimCall& call) {
-                   if (const SimOrderBook* orders = book())
-                       if (const std::optional<QJsonArray> mine = simUserVouchersByStatus(call, *orders)) return SimReply::ok(*mine);
+                   if (const std::optional<QJsonArray> mine = simUserVouchersByStatus(call, book ? book() : nullptr)) return SimReply::ok(*mine);
                    // A voucher spent on an order is gone from the list.
                    QJsonArray left;
                    for (const QJsonValue& v : simVouchersFor(call.text(QStringLiteral("product_id"))))
