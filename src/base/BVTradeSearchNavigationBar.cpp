@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/SettledSearchText.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -19,7 +20,6 @@
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>
-#include <chrono>
 
 BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
     : kit::View(parent), m_iconImageView(new kit::ImageView), m_textField(new kit::TextField) {
@@ -68,12 +68,7 @@ BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
     // A picked recent search also enters the wait, so that a typed text still resting there cannot
     // replace it when the wait ends.
     auto picked = std::make_shared<rx::PublishRelay<QString>>();
-    rx::merge(m_searchView->textField()->textValues(), picked->asObservable())
-        .distinctUntilChanged()
-        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
-        .distinctUntilChanged()
-        .bind(searchText)
-        .disposed(bag);
+    settledSearchText(rx::merge(m_searchView->textField()->textValues(), picked->asObservable())).bind(searchText).disposed(bag);
     QPointer<BVTradeSearchNavigationBar> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [weak, picked](const sys::Notification& note) {
         if (!weak) return;

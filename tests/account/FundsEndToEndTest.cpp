@@ -34,8 +34,10 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "simulator/SimFaults.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -49,24 +51,14 @@ QString fundsShot(const QString& name) {
     return dir + QStringLiteral("/funds-") + name + QStringLiteral(".png");
 }
 
-struct FundsBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window;
-    kit::NavigationController* navigation = nullptr;
+struct FundsBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
     explicit FundsBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
-        : window(std::make_unique<kit::Window>(profile)) {
-        window->setLanguage(language);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        : SimulatorWindow(profile, language) {
+        signIn();
         BVFundsScreens::registerScreens();
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         BVURLNavigator::shared().handle(QStringLiteral("bv://account/funds/change/detai"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
             auto* detail = new BVFundsChangeDetailViewController;
             detail->id = QUrlQuery(url).queryItemValue(QStringLiteral("a"));
@@ -81,19 +73,8 @@ struct FundsBroker {
             });
     }
     ~FundsBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail})
             BVRouteScreens::registerScreen(name, {});
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void tapOn(kit::View* view) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
     }
     void picture(const QString& name) {
         time.settle(400);
@@ -165,14 +146,12 @@ TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {
 // The funds details, a change's detail, the Me tiles and the funds record bar in every look, to be
 // looked at (not compared).
 TEST(FundsEndToEnd, PicturesInEveryLook) {
-    const int theme = kit::Theme::index();
-    struct Look { bool tablet; int theme; const char* language; };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
-        const QString suffix = QStringLiteral("%1-%2%3").arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                                             QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
-        FundsBroker broker(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        look.apply();
+        const QString suffix = look.suffix();
+        FundsBroker broker(look.profile(), look.languageCode());
         auto* details = new BVTransactionDetailsViewController;
         broker.navigation->pushViewController(details, false);
         auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
@@ -212,6 +191,4 @@ TEST(FundsEndToEnd, PicturesInEveryLook) {
         broker.picture(QStringLiteral("tiles-and-bar-") + suffix);
         BVFundsStore::shared().fundsPanel().accept(std::nullopt);
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

@@ -153,7 +153,7 @@ TEST_F(FundsScreens, TheDetailsOpenTheRequestedPageAndAskOnlyForKnownPages) {
         const double width = details->listContainerView()->pageScrollView()->bounds().width();
         EXPECT_NEAR(details->listContainerView()->pageScrollView()->contentOffset().x(), width * c.shown, 0.5) << c.requested;
         EXPECT_EQ(details->titles().size(), 4);
-        if (c.shown >= 2) EXPECT_EQ(details->madePage(c.shown)->property("otherScrollView").value<QObject*>(), details->listContainerView()->pageScrollView());
+        if (c.shown >= 2) { EXPECT_EQ(details->madePage(c.shown)->property("otherScrollView").value<QObject*>(), details->listContainerView()->pageScrollView()); }
         navigation->popViewController(false);
         run(100);
     }

@@ -38,6 +38,7 @@
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -352,22 +353,17 @@ TEST_F(InviteScreens, Pictures) {
     // The two lists of the rebates page ask the fake too.
     BVClassRegistry::registerViewModel("BVEarningsViewModel", [fake = requests] { return std::make_shared<BVEarningsViewModel>(fake); });
     BVClassRegistry::registerViewModel("BVCommissionDetailViewModel", [fake = requests] { return std::make_shared<BVCommissionDetailViewModel>(fake); });
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        const QString suffix = QStringLiteral("%1-%2%3").arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                                             QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
+        const QString suffix = look.suffix();
         const auto save = [&](const char* name) {
             run();
             window->layoutIfNeeded();
             EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(name), suffix)));
         };
         kit::Theme::setIndex(look.theme);
-        window->setProfile(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-        window->setLanguage(QString::fromLatin1(look.language));
+        window->setProfile(look.profile());
+        window->setLanguage(look.languageCode());
         run();
         page->bgScrollView()->setContentOffset({0, 0});
         save("invite");
@@ -387,8 +383,9 @@ TEST_F(InviteScreens, Pictures) {
         save("rebates-transfers");
         // The selected title has room for its heavier weight.
         for (auto* v : rebates->pagingView()->titleBar()->subviews())
-            if (auto* button = qobject_cast<kit::Button*>(v))
+            if (auto* button = qobject_cast<kit::Button*>(v)) {
                 EXPECT_GE(button->titleLabel()->frame().width(), button->titleLabel()->intrinsicContentSize().width()) << qPrintable(button->title());
+            }
         navigation->popViewController(false);
         run();
     }

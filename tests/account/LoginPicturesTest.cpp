@@ -24,6 +24,7 @@
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/TestScheduler.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -112,18 +113,13 @@ TEST(LoginPictures, EveryScreenAndSheet) {
     fillCountries();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        look.apply();
         for (const LoginPicture& picture : loginPictures()) {
-            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-            window->setLanguage(QString::fromLatin1(look.language));
+            auto window = std::make_unique<kit::Window>(look.profile());
+            window->setLanguage(look.languageCode());
             kit::ViewController* screen = picture.screen();
             window->setRootViewController(new kit::NavigationController(screen));
             window->layoutIfNeeded();
@@ -133,14 +129,9 @@ TEST(LoginPictures, EveryScreenAndSheet) {
             window->layoutIfNeeded();
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
-                                                       .arg(dir, QString::fromLatin1(picture.name), look.tablet ? "tablet" : "phone",
-                                                            look.theme ? "light" : "dark",
-                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(picture.name), look.suffix())));
             window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

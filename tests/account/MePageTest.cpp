@@ -408,7 +408,7 @@ TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
     EXPECT_EQ(adverts->advertList().size(), 1);
     window.layoutIfNeeded();
     for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>())
-        if (!cell->isHidden()) EXPECT_GT(cell->imageView()->frame().width(), 100) << "the picture fills its card";
+        if (!cell->isHidden()) { EXPECT_GT(cell->imageView()->frame().width(), 100) << "the picture fills its card"; }
     adverts->configure(list);
     EXPECT_EQ(adverts->advertList().size(), 1) << "a new list replaces the carousel's";
     adverts->configure(list);
@@ -452,7 +452,7 @@ TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
         window.layoutIfNeeded();
         // Until its picture comes the card shows the theme's placeholder.
         for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>())
-            if (!cell->isHidden()) EXPECT_EQ(cell->imageView()->image().name(), c.theme == 0 ? "default_banner_lt" : "default_banner");
+            if (!cell->isHidden()) { EXPECT_EQ(cell->imageView()->image().name(), c.theme == 0 ? "default_banner_lt" : "default_banner"); }
         QImage picture(8, 8, QImage::Format_ARGB32);
         picture.fill(QColor(0, 160, 0));
         for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>()) cell->imageView()->setImage(kit::Image::fromImage(picture));
@@ -515,13 +515,13 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
                 expected = s(closed ? 16 : 72) + s(base[kind]) + money + remind + verification;
                 EXPECT_EQ(header->realPayoutsView()->isHidden(), closed);
                 EXPECT_EQ(header->balanceView()->isHidden(), !closed);
-                if (!closed) EXPECT_GT(money, s(98)) << "the funds card holds the panel and the shortcuts";
+                if (!closed) { EXPECT_GT(money, s(98)) << "the funds card holds the panel and the shortcuts"; }
             }
             }
-            if (kind == 1 && closed) EXPECT_DOUBLE_EQ(expected, s(222));
-            if (kind == 5) EXPECT_DOUBLE_EQ(expected, s(278));
-            if (header->remindView()) EXPECT_GT(remind, 0);
-            if (header->verificationView()) EXPECT_GT(verification, 0);
+            if (kind == 1 && closed) { EXPECT_DOUBLE_EQ(expected, s(222)); }
+            if (kind == 5) { EXPECT_DOUBLE_EQ(expected, s(278)); }
+            if (header->remindView()) { EXPECT_GT(remind, 0); }
+            if (header->verificationView()) { EXPECT_GT(verification, 0); }
             EXPECT_NEAR(reported, expected, 1e-9);
             delete header;
         }

@@ -57,7 +57,7 @@ TEST(RebateDetailRows, FormulaItemsByCurrency) {
         EXPECT_EQ(values.first().title, sys::localized(QStringLiteral("交易数量")));
         EXPECT_TRUE(values.at(1).title.isEmpty());
         EXPECT_EQ(values.last().title, sys::localized(QStringLiteral("佣金金额")));
-        if (c.rateTitle) EXPECT_EQ(values.at(8).title, sys::localized(QStringLiteral("汇率")) + QString::fromUtf8(c.rateTitle));
+        if (c.rateTitle) { EXPECT_EQ(values.at(8).title, sys::localized(QStringLiteral("汇率")) + QString::fromUtf8(c.rateTitle)); }
     }
     const BVEarningsDetailModel unreadable(
         sys::JSON(QJsonObject{{"nums", "abc"}, {"spread_price", "x"}, {"rate", " 0.3"}, {"money_code", "USD"}, {"price", "x"}}));

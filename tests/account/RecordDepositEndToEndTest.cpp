@@ -36,6 +36,7 @@
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -50,25 +51,15 @@ QString recordShot(const QString& name) {
 
 const QString kDeletePath = QStringLiteral("app.recharge/delete_order");
 
-struct RecordBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window;
-    kit::NavigationController* navigation = nullptr;
+struct RecordBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
     explicit RecordBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
-        : window(std::make_unique<kit::Window>(profile)) {
-        window->setLanguage(language);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        : SimulatorWindow(profile, language) {
+        signIn();
         BVFundsScreens::registerScreens();
         BVRecordScreens::registerScreens();
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         for (const char* route : {"bv://account/deposit/record/detail", "bv://account/deposit/record/other/detail"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
@@ -76,16 +67,9 @@ struct RecordBroker {
             });
     }
     ~RecordBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
             BVRouteScreens::registerScreen(name, {});
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     BVTransactionDetailsViewController* details = nullptr;
     BVDepositRecordViewController* openPage() {
@@ -95,11 +79,6 @@ struct RecordBroker {
         window->layoutIfNeeded();
         return qobject_cast<BVDepositRecordViewController*>(details->madePage(2));
     }
-    QPointF centre(kit::View* view) {
-        window->layoutIfNeeded();
-        return view->convertRect(view->bounds(), nullptr).center();
-    }
-    void tapOn(kit::View* view) { bvtest::tap(window.get(), centre(view)); }
     // A finger dragged leftward by `dx` across `view`, from its trailing edge, slowly enough to be no fling.
     void swipeLeft(kit::View* view, double dx) {
         const QPointF from = centre(view) + QPointF(view->bounds().width() / 2 - 10, 0);

@@ -34,6 +34,7 @@
 #include "simulator/SimWithdrawBook.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -41,19 +42,11 @@
 
 namespace {
 
-struct DetailBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window;
-    kit::NavigationController* navigation = nullptr;
+struct DetailBroker : bvtest::SimulatorWindow {
 
     explicit DetailBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
-        : window(std::make_unique<kit::Window>(profile)) {
-        window->setLanguage(language);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        : SimulatorWindow(profile, language) {
+        signIn();
         BVFundsScreens::registerScreens();
         BVRecordScreens::registerScreens();
         BVTransactionScreens::registerScreens();
@@ -64,18 +57,10 @@ struct DetailBroker {
             nav->pushViewController(controller, false);
             return true;
         });
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
     }
     ~DetailBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
         BVRouteScreens::reset();
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     template <typename Screen>
     Screen* open(QLatin1StringView screen, const QString& id) {

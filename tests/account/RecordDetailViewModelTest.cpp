@@ -50,7 +50,7 @@ TEST(RecordDetailRows, EightNineOrTenRowsAndThePaidAmount) {
                           Case{"https://v.png", "12", 10, "Coupon"}}) {
         const auto rows = BVDepositRecordDetailViewModel::makeDetailRows(detailOrder(c.image, c.coupon));
         EXPECT_EQ(rows.size(), c.rows) << c.image << c.coupon;
-        if (c.last) EXPECT_EQ(rows.last().title, c.last);
+        if (c.last) { EXPECT_EQ(rows.last().title, c.last); }
     }
     BVDepositRecordModel paid;
     paid.status = "1";

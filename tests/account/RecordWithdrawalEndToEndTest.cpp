@@ -30,6 +30,7 @@
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -44,25 +45,15 @@ QString withdrawalShot(const QString& name) {
 
 const QString kWithdrawalDeletePath = QStringLiteral("app.user/del_tixian_order");
 
-struct WithdrawalBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window;
-    kit::NavigationController* navigation = nullptr;
+struct WithdrawalBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
     explicit WithdrawalBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
-        : window(std::make_unique<kit::Window>(profile)) {
-        window->setLanguage(language);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        : SimulatorWindow(profile, language) {
+        signIn();
         BVFundsScreens::registerScreens();
         BVRecordScreens::registerScreens();
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         for (const char* route : {"bv://account/withdraw/record/detail"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
@@ -70,16 +61,9 @@ struct WithdrawalBroker {
             });
     }
     ~WithdrawalBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::withdrawalRecordsPage, BVScreenName::withdrawalRecordDetail})
             BVRouteScreens::registerScreen(name, {});
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     BVWithdrawalRecordViewController* openPage() {
         auto* details = new BVTransactionDetailsViewController;
@@ -88,11 +72,6 @@ struct WithdrawalBroker {
         window->layoutIfNeeded();
         return qobject_cast<BVWithdrawalRecordViewController*>(details->madePage(3));
     }
-    QPointF centre(kit::View* view) {
-        window->layoutIfNeeded();
-        return view->convertRect(view->bounds(), nullptr).center();
-    }
-    void tapOn(kit::View* view) { bvtest::tap(window.get(), centre(view)); }
     // A finger dragged leftward by `dx` across `view`, slowly enough to be no fling.
     void swipeLeft(kit::View* view, double dx) {
         const QPointF from = centre(view) + QPointF(view->bounds().width() / 2 - 10, 0);

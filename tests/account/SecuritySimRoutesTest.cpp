@@ -1,48 +1,14 @@
 // The simulated broker's security-centre rules over HTTP: credentials by password and by code,
 // bindings, password changes, two-step verification, login devices and closing the account.
-#include "simulator/SimServer.h"
-#include "support/RunningSimulator.h"
-#include "support/TestSupport.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <gtest/gtest.h>
+#include "support/SimulatorCallTest.h"
 
 namespace {
 
-struct Answer {
-    int status = 0;
-    QJsonValue response;
-    QString field(const char* key) const { return response.toObject().value(QLatin1String(key)).toString(); }
-};
-
-class SecuritySimRoutesTest : public testing::Test {
+class SecuritySimRoutesTest : public bvtest::SimulatorCallTest {
 protected:
-    void SetUp() override {
-        server = bvtest::startSimulator();
-        ASSERT_TRUE(server);
-    }
-
-    Answer post(const QString& path, const QJsonObject& body, const QString& token = {}, const QByteArray& method = "POST") {
-        const QUrl url = path.startsWith("/sim/") ? QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path))
-                                                  : server->baseUrl().resolved(QUrl(path));
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        request.setRawHeader("token", token.toUtf8());
-        QNetworkReply* reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
-        Answer answer;
-        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.response = QJsonDocument::fromJson(reply->readAll()).object().value("response");
-        reply->deleteLater();
-        return answer;
-    }
     QString codeFor(const QString& account, const QString& event) {
         QString code;
-        for (const QJsonValue& v : post("/sim/outbox", {}, {}, "GET").response.toArray())
+        for (const QJsonValue& v : outbox())
             if (v["to"].toString() == account && v["event"].toString() == event) code = v["code"].toString();
         return code;
     }
@@ -60,9 +26,6 @@ protected:
                     {{channel, account}, {"captcha", codeFor(account, QLatin1String(event))}, {"credentials", credential}}, token)
             .status;
     }
-
-    std::unique_ptr<SimServer> server;
-    QNetworkAccessManager manager;
 };
 
 } // namespace
@@ -128,7 +91,7 @@ TEST_F(SecuritySimRoutesTest, SmsTwoStepTurnsOnAsksAtSignInAndTurnsOffWithTheBou
     const QString token = tokenOf("10101");
     EXPECT_EQ(post("app.user/set_two_step_verify", {{"method", "mobile"}, {"type", "1"}, {"credentials", ""}}, token).status, 200);
     EXPECT_EQ(post("app.user/set_two_step_verify", {{"method", "email"}, {"type", "1"}, {"credentials", ""}}, token).status, 400);
-    const Answer signIn = post("app.user/two_step_login", {{"email", "verified@brisvale.example"}, {"mobile", ""},
+    const bvtest::SimAnswer signIn = post("app.user/two_step_login", {{"email", "verified@brisvale.example"}, {"mobile", ""},
                                                            {"password", "Demo1234!"}, {"device_uuid", "d"}});
     EXPECT_TRUE(signIn.field("token").isEmpty());
     EXPECT_EQ(signIn.field("two_step_verify"), "mobile");

@@ -21,6 +21,7 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -80,19 +81,14 @@ TEST(SettingsPictures, EveryScreenAndSheet) {
     const QString dir = bvtest::shotsFolder();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        look.apply();
         for (const SettingsPicture& picture : settingsPictures()) {
             if (picture.prepare) picture.prepare();
-            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-            window->setLanguage(QString::fromLatin1(look.language));
+            auto window = std::make_unique<kit::Window>(look.profile());
+            window->setLanguage(look.languageCode());
             window->makeKey();
             auto* nav = new kit::NavigationController(new kit::ViewController);
             window->setRootViewController(nav);
@@ -105,14 +101,9 @@ TEST(SettingsPictures, EveryScreenAndSheet) {
             window->layoutIfNeeded();
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
-                                                       .arg(dir, QString::fromLatin1(picture.name), look.tablet ? "tablet" : "phone",
-                                                            look.theme ? "light" : "dark",
-                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(picture.name), look.suffix())));
             window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

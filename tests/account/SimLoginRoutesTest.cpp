@@ -1,59 +1,21 @@
 // The simulated broker's sign-in rules, over HTTP on the loopback interface.
-#include "simulator/SimServer.h"
-#include "support/RunningSimulator.h"
-#include "support/TestSupport.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <gtest/gtest.h>
+#include "support/SimulatorCallTest.h"
 
 namespace {
 
-struct SimAnswer {
-    int status = 0;
-    QJsonValue response;
-    QString field(const char* key) const { return response.toObject().value(QLatin1String(key)).toString(); }
-};
-
-class SimLoginRoutesTest : public testing::Test {
+class SimLoginRoutesTest : public bvtest::SimulatorCallTest {
 protected:
-    void SetUp() override {
-        server = bvtest::startSimulator();
-        ASSERT_TRUE(server);
-    }
-
-    SimAnswer post(const QString& path, const QJsonObject& body, const QString& token = {}, const QByteArray& method = "POST") {
-        const QUrl url = path.startsWith("/sim/") ? QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path))
-                                                  : server->baseUrl().resolved(QUrl(path));
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        request.setRawHeader("token", token.toUtf8());
-        QNetworkReply* reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
-        SimAnswer answer;
-        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.response = QJsonDocument::fromJson(reply->readAll()).object().value("response");
-        reply->deleteLater();
-        return answer;
-    }
-
     // The newest code sent to the account.
     QString codeFor(const QString& account) {
         QString code;
-        for (const QJsonValue& v : post("/sim/outbox", {}, {}, "GET").response.toArray())
+        for (const QJsonValue& v : outbox())
             if (v["to"].toString() == account) code = v["code"].toString();
         return code;
     }
     void advance(int seconds) { post("/sim/clock", {{"advance", seconds}}); }
-    SimAnswer credential(const QString& scene, const QString& email, const QString& captcha) {
+    bvtest::SimAnswer credential(const QString& scene, const QString& email, const QString& captcha) {
         return post("app.user/get_credentials", {{"scene", scene}, {"email", email}, {"mobile", ""}, {"captcha", captcha}, {"method", "email"}});
     }
-
-    std::unique_ptr<SimServer> server;
-    QNetworkAccessManager manager;
 };
 
 } // namespace
@@ -93,7 +55,7 @@ TEST_F(SimLoginRoutesTest, ACodeGivesOneCredentialAndFiveWrongTriesVoidIt) {
 
     advance(61);
     post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}});
-    const SimAnswer ok = credential("register", "new@x.example", codeFor("new@x.example"));
+    const bvtest::SimAnswer ok = credential("register", "new@x.example", codeFor("new@x.example"));
     ASSERT_EQ(ok.status, 200);
     const QString now = post("/sim/clock", {{"advance", 0}}).field("now");
     EXPECT_EQ(ok.field("expiretime").toLongLong(), now.toLongLong() + 600);
@@ -102,7 +64,7 @@ TEST_F(SimLoginRoutesTest, ACodeGivesOneCredentialAndFiveWrongTriesVoidIt) {
     EXPECT_EQ(post("app.user/credentials_register", weak).status, 400);
     QJsonObject good = weak;
     good["password"] = "abc123";
-    const SimAnswer registered = post("app.user/credentials_register", good);
+    const bvtest::SimAnswer registered = post("app.user/credentials_register", good);
     ASSERT_EQ(registered.status, 200);
     EXPECT_FALSE(registered.field("token").isEmpty());
     EXPECT_EQ(registered.field("is_new_user"), "1");
@@ -119,14 +81,14 @@ TEST_F(SimLoginRoutesTest, PasswordsLockAfterFiveMistakesAndTwoStepUsersGetACred
     advance(15 * 60);
     EXPECT_EQ(login("demo@brisvale.example", "Demo1234!").status, 200);
 
-    const SimAnswer pending = login("twostep@brisvale.example", "Demo1234!");
+    const bvtest::SimAnswer pending = login("twostep@brisvale.example", "Demo1234!");
     ASSERT_EQ(pending.status, 200);
     EXPECT_TRUE(pending.field("token").isEmpty());
     EXPECT_EQ(pending.field("two_step_verify"), "email");
     ASSERT_EQ(post("app.ems/send", {{"email", pending.field("account")}, {"event", "login"}}).status, 200);
     const QJsonObject second{{"credentials", pending.field("credentials")}, {"captcha", codeFor("twostep@brisvale.example")},
                              {"device_uuid", "D"}};
-    const SimAnswer done = post("app.user/credentials_login", second);
+    const bvtest::SimAnswer done = post("app.user/credentials_login", second);
     EXPECT_EQ(done.status, 200);
     EXPECT_FALSE(done.field("token").isEmpty());
     EXPECT_EQ(post("app.user/credentials_login", second).status, 400);
@@ -147,15 +109,15 @@ TEST_F(SimLoginRoutesTest, AResetEndsTheSessionsAndRefusesTheOldPassword) {
 }
 
 TEST_F(SimLoginRoutesTest, OutsideSignInsCreateOnFirstUseAndCheckTheirTokens) {
-    const SimAnswer first = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
+    const bvtest::SimAnswer first = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
     EXPECT_EQ(first.field("is_new_user"), "1");
-    const SimAnswer again = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
+    const bvtest::SimAnswer again = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
     EXPECT_EQ(again.field("is_new_user"), "0");
     EXPECT_FALSE(again.field("token").isEmpty());
     EXPECT_EQ(post("app.user/appleLogin", {{"code", "forged"}, {"regcode", ""}, {"device_uuid", "D"}}).status, 400);
     EXPECT_EQ(post("app.user/facebook_login2", {{"jwt", "test-facebook-bo.N1"}, {"nonce", "N2"}}).status, 400);
     EXPECT_EQ(post("app.user/facebook_login2", {{"jwt", "test-facebook-bo.N1"}, {"nonce", "N1"}}).status, 200);
-    const SimAnswer twoStep = post("app.user/appleLogin", {{"code", "test-apple-2fa"}, {"regcode", ""}, {"device_uuid", "D"}});
+    const bvtest::SimAnswer twoStep = post("app.user/appleLogin", {{"code", "test-apple-2fa"}, {"regcode", ""}, {"device_uuid", "D"}});
     EXPECT_TRUE(twoStep.field("token").isEmpty());
     EXPECT_FALSE(twoStep.field("credentials").isEmpty());
     EXPECT_EQ(post("app.index/get_userip", {}).field("country"), "GB");

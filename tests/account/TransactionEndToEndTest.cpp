@@ -27,6 +27,7 @@
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -35,19 +36,11 @@
 #include <QTest>
 
 TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    window->setLanguage(QStringLiteral("en"));
-    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    BVApiManager::shared().setScheduler(time.clock);
-    BVUserDefaults::set(server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString()),
-                        BVUserDefaultsKey::token);
+    bvtest::SimulatorWindow sim;
+    sim.signIn();
     BVFundsScreens::registerScreens();
     BVTransactionScreens::registerScreens();
-    auto* navigation = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
+    auto* navigation = sim.show();
     QStringList opened;
     for (const char* route : {"bv://position/history/detail", "bv://position/order/detail"})
         BVURLNavigator::shared().handle(QString::fromUtf8(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
@@ -56,31 +49,27 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
         });
     const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                         : bvtest::dataFolder() + QStringLiteral("/shots");
-    const auto tapOn = [&](kit::View* view) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
-    };
 
     auto* details = new BVTransactionDetailsViewController;
     details->selectIndex = 1;
     navigation->pushViewController(details, false);
-    window->layoutIfNeeded();
+    sim.window->layoutIfNeeded();
     auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
     // Sixty trades: a full first page, of both kinds.
     EXPECT_EQ(page->dataList().size(), 20);
     EXPECT_TRUE(std::ranges::any_of(page->dataList(), [](const BVTransactionRecordModel& r) { return r.typeName != QLatin1String("1"); }));
-    time.settle(400);
-    window->layoutIfNeeded();
-    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shots + QStringLiteral("/transactions-phone-dark.png")));
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), shots + QStringLiteral("/transactions-phone-dark.png")));
 
     // Profit and loss only, by taps on the order panel.
-    tapOn(page->buttonView()->orderButton());
+    sim.tapOn(page->buttonView()->orderButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
-    time.settle(400);
-    tapOn(page->orderFilter()->selectView()->optionButton(1, 2));
-    tapOn(page->orderFilter()->buttonView()->sureButton());
+    sim.time.settle(400);
+    sim.tapOn(page->orderFilter()->selectView()->optionButton(1, 2));
+    sim.tapOn(page->orderFilter()->buttonView()->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !page->dataList().isEmpty() &&
                std::ranges::all_of(page->dataList(), [](const BVTransactionRecordModel& r) { return r.typeName == QLatin1String("1"); });
@@ -89,17 +78,17 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     // One instrument, by its search: what the text finds lists in the panel, a tap on it closes the
     // panel, titles the button with its code and narrows the records to it.
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->orderFilter()->isHidden(); }));
-    time.settle(400);
-    tapOn(page->buttonView()->breedButton());
+    sim.time.settle(400);
+    sim.tapOn(page->buttonView()->breedButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->breedFilter()->isHidden(); }));
-    time.settle(400);
+    sim.time.settle(400);
     QTest::keyClicks(page->breedFilter()->searchView()->textField()->lineEdit(), "EURUSD");
-    time.settle(400);  // past the search's pause
+    sim.time.settle(400);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->breedFilter()->rows().isEmpty(); }));
     EXPECT_EQ(page->breedFilter()->rows().first().prono, "EURUSD");
-    window->layoutIfNeeded();
-    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shots + QStringLiteral("/transactions-breed-phone-dark.png")));
-    tapOn(page->breedFilter()->tableView()->cellForRow({0, 0}));
+    sim.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), shots + QStringLiteral("/transactions-breed-phone-dark.png")));
+    sim.tapOn(page->breedFilter()->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !page->dataList().isEmpty() && std::ranges::all_of(page->dataList(), [](const BVTransactionRecordModel& r) {
             return r.order && r.order->prono == QLatin1String("EURUSD");
@@ -110,22 +99,15 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     EXPECT_FALSE(page->buttonView()->breedButton()->isSelected());
 
     // A tap on a record opens its trade's history detail.
-    time.settle(400);
-    window->layoutIfNeeded();
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
     kit::CollectionViewCell* first = page->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
     ASSERT_NE(first, nullptr);
-    tapOn(first);
+    sim.tapOn(first);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().startsWith("bv://position/history/detail?a=")) << opened.first().toStdString();
 
-    BVAlertView::hideAlert();
-    window.reset();
-    BVURLNavigator::shared().reset();
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
         BVRouteScreens::registerScreen(name, {});
-    BVApiManager::shared().setScheduler(nullptr);
-    BVBaseURLManager::shared().setBaseURLs({});
-    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

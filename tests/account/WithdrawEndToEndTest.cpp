@@ -24,6 +24,7 @@
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "support/FakeToast.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -193,18 +194,11 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
 // light and Arabic, stored in BV_SCREENSHOT_DIR (else the test data folder's "shots").
 TEST(WithdrawPictures, FundsPageAndMethods) {
     const QString dir = bvtest::shotsFolder();
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
-        const QString suffix = QStringLiteral("-%1-%2%3.png")
-                                   .arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                        QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
+        look.apply();
+        const QString suffix = QStringLiteral("-") + look.suffix() + QStringLiteral(".png");
         const auto save = [&](WithdrawOnSimulator& w, const char* name) {
             // A window shown with the page at its root focuses the amount field; in the app the page
             // is pushed and opens without the keyboard.
@@ -215,14 +209,14 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             ASSERT_FALSE(image.isNull());
             EXPECT_TRUE(kit::saveScreenshot(image, dir + "/withdraw-" + QLatin1String(name) + suffix));
         };
-        const kit::DeviceProfile device = look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone();
+        const kit::DeviceProfile device = look.profile();
         {
-            WithdrawOnSimulator w(QStringLiteral("10086"), device, QString::fromLatin1(look.language));
+            WithdrawOnSimulator w(QStringLiteral("10086"), device, look.languageCode());
             ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->addTile()->isHidden(); }));
             save(w, "funds-no-account");
         }
         {
-            WithdrawOnSimulator w(QStringLiteral("10102"), device, QString::fromLatin1(look.language));
+            WithdrawOnSimulator w(QStringLiteral("10102"), device, look.languageCode());
             ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->warningLabel()->text().isEmpty(); }));
             save(w, "funds-hold");
             w.tap(w.page->changeButton());
@@ -253,6 +247,4 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             }
         }
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

@@ -87,7 +87,7 @@ TEST_F(WithdrawFormScreenTest, TheBankFormIsATableOfReusableRowsOnOneRoundedCard
         EXPECT_EQ(row(i)->reuseIdentifier(), kinds.at(i)) << i;
         const bool roundsTop = row(i)->reuseIdentifier() == "BVBankAuthReadonlyCell";
         EXPECT_EQ(row(i)->cornerRadius(), roundsTop ? 16 : 0) << i;
-        if (roundsTop) EXPECT_EQ(row(i)->maskedCorners(), unsigned(kit::TopCorners));
+        if (roundsTop) { EXPECT_EQ(row(i)->maskedCorners(), unsigned(kit::TopCorners)); }
     }
     EXPECT_EQ(row(4)->titleLabel()->text(), "Holder");
     EXPECT_TRUE(qobject_cast<BVBankAuthFooterView*>(form->tableView()->tableFooterView()));

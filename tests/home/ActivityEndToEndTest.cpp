@@ -29,6 +29,7 @@
 #include "simulator/SimServer.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -39,20 +40,11 @@
 
 namespace {
 
-struct ActivityBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    kit::NavigationController* navigation = nullptr;
+struct ActivityBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
     ActivityBroker() {
-        window->setLanguage(QStringLiteral("en"));
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         for (const char* route : {"bv://user/login", "bv://account/funds/change/detai", "bv://position/order/detail", "bv://home/active/web"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
@@ -67,14 +59,7 @@ struct ActivityBroker {
         });
     }
     ~ActivityBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         BVAppStores::session().userModel().accept(std::nullopt);
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void signIn() {
         const auto token = server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));

@@ -26,6 +26,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -47,13 +48,9 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
     const QString userId = server->state().userIdForToken(*token).value_or(QString());
     BVAppStores::session().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
-    const int theme = kit::Theme::index();
+    const bvtest::LooksRestored restored;
 
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    using bvtest::Look;
     using Setup = std::function<bool(kit::Window&, kit::NavigationController*)>;
     const auto detail = [](const char* id, double scroll) {
         return [id, scroll](kit::Window& window, kit::NavigationController* navigation) {
@@ -117,12 +114,11 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
          }},
     };
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        look.apply();
         for (const auto& [name, setup] : shots) {
             BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));
-            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-            window->setLanguage(QString::fromLatin1(look.language));
+            auto window = std::make_unique<kit::Window>(look.profile());
+            window->setLanguage(look.languageCode());
             auto* navigation = new kit::NavigationController(new kit::ViewController);
             window->setRootViewController(navigation);
             window->makeKeyAndVisible();
@@ -132,10 +128,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
             window->layoutIfNeeded();
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
-                                                       .arg(dir, QString::fromLatin1(name), look.tablet ? "tablet" : "phone",
-                                                            look.theme ? "light" : "dark",
-                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(name), look.suffix())));
             window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -145,6 +138,4 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     BVApiManager::shared().setScheduler(nullptr);
     BVBaseURLManager::shared().setBaseURLs({});
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

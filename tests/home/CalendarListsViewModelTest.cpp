@@ -215,7 +215,7 @@ TEST(CalendarEconomyViewModel, WindowPagesAndFooters) {
         EXPECT_EQ(body.value("size").toInteger(), 20);
         EXPECT_EQ(body.value("start_time").toInteger(), now.addDays(-3).toSecsSinceEpoch());
         EXPECT_EQ(body.value("end_time").toInteger(), now.addDays(7).toSecsSinceEpoch());
-        if (!rows.isEmpty()) EXPECT_TRUE(rows[0].isAdd);  // "-1-0": the economy list has no type
+        if (!rows.isEmpty()) { EXPECT_TRUE(rows[0].isAdd); }  // "-1-0": the economy list has no type
     }
 }
 

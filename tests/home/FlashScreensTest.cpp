@@ -21,27 +21,21 @@
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    window->setLanguage(QStringLiteral("en"));
-    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    BVApiManager::shared().setScheduler(time.clock);
+    bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
-    auto* navigation = new kit::NavigationController(list);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
+    auto* navigation = sim.show(list);
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_TRUE(list->list().at(3).isImportant());  // every fourth item
-    window->layoutIfNeeded();
+    sim.window->layoutIfNeeded();
     // Placed in the home page, the list shows no bar of its own: no back button over its rows.
     EXPECT_TRUE(list->xNavBar()->isHidden());
     EXPECT_EQ(list->tableView()->frame().top(), 0);
@@ -52,19 +46,15 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     EXPECT_FALSE(flashRow->timeLabel()->text().isEmpty());
     EXPECT_GT(flashRow->timeLabel()->frame().height(), 0);
     EXPECT_GE(flashRow->titleLabel()->frame().top(), flashRow->timeLabel()->frame().bottom());
-    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tap(sim.window.get(), row->convertRect(row->bounds(), nullptr).center());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController()) != nullptr; }));
     auto* detail = qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController());
     ASSERT_TRUE(detail->model.has_value());
     EXPECT_EQ(detail->model->id, list->list().at(1).id);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->aiNarrate().isEmpty(); }));
-    EXPECT_EQ(server->requestCount("app.flash_news/falsh_detail"), 1);
+    EXPECT_EQ(sim.server->requestCount("app.flash_news/falsh_detail"), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text() == detail->aiNarrate(); }, 20000));
 
-    window.reset();
-    BVApiManager::shared().setScheduler(nullptr);
-    BVBaseURLManager::shared().setBaseURLs({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
@@ -121,25 +111,18 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
 }
 
 TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    window->setLanguage(QStringLiteral("en"));
-    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    BVApiManager::shared().setScheduler(time.clock);
+    bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
-    auto* navigation = new kit::NavigationController(list);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
+    auto* navigation = sim.show(list);
     ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
-    window->layoutIfNeeded();
+    sim.window->layoutIfNeeded();
     kit::TableViewCell* row = list->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
     const QPointF pressed = row->convertRect(row->bounds(), nullptr).center();
-    bvtest::mouse(window.get(), QEvent::MouseButtonPress, pressed);
-    time.settle(700);
-    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, pressed);
-    kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(window.get());
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, pressed);
+    sim.time.settle(700);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, pressed);
+    kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());
     ASSERT_NE(menu, nullptr);
     auto* preview = qobject_cast<BVHomeBreakingDetailViewController*>(menu->previewController());
     ASSERT_NE(preview, nullptr);
@@ -150,8 +133,4 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController()) != nullptr; }));
     EXPECT_EQ(qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController())->model->id, list->list().at(2).id);
 
-    window.reset();
-    BVApiManager::shared().setScheduler(nullptr);
-    BVBaseURLManager::shared().setBaseURLs({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -19,6 +19,7 @@
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/FakeRequests.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -53,7 +54,7 @@ TEST(HomePictures, TabPopupsAndSheet) {
     const QString dir = bvtest::shotsFolder();
     auto clock = rx::TestScheduler::make();
     kit::Clock::Mock mock(clock);
-    const int theme = kit::Theme::index();
+    const bvtest::LooksRestored restored;
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->answers[BVAPI::Case::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
     requests->answers[BVAPI::Case::homeNotice] =
@@ -63,11 +64,7 @@ TEST(HomePictures, TabPopupsAndSheet) {
         {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
     BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
 
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    using bvtest::Look;
     enum class Shot { top, scrolled, affiche, coupon, statement };
     const std::pair<Shot, const char*> shots[] = {{Shot::top, "home-top"},
                                                   {Shot::scrolled, "home-scrolled"},
@@ -75,11 +72,10 @@ TEST(HomePictures, TabPopupsAndSheet) {
                                                   {Shot::coupon, "home-coupon-popup"},
                                                   {Shot::statement, "home-statement-sheet"}};
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        look.apply();
         for (const auto& [shot, name] : shots) {
-            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-            window->setLanguage(QString::fromLatin1(look.language));
+            auto window = std::make_unique<kit::Window>(look.profile());
+            window->setLanguage(look.languageCode());
             window->makeKey();
             BVHomeServices services;
             services.requests = requests;
@@ -115,16 +111,11 @@ TEST(HomePictures, TabPopupsAndSheet) {
             window->layoutIfNeeded();
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
-                                                       .arg(dir, QString::fromLatin1(name), look.tablet ? "tablet" : "phone",
-                                                            look.theme ? "light" : "dark",
-                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(name), look.suffix())));
             window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
     BVStartupStore::shared().afficheData().accept(std::nullopt);
     BVStartupStore::shared().homeCoupon().accept(std::nullopt);
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

@@ -32,6 +32,7 @@
 #include "simulator/SimMessageBook.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -43,27 +44,17 @@
 
 namespace {
 
-struct MessageBroker {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    kit::NavigationController* navigation = nullptr;
+struct MessageBroker : bvtest::SimulatorWindow {
     QString userId;
     QList<QUrl> opened;
 
     MessageBroker() {
-        window->setLanguage(QStringLiteral("en"));
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-        userId = server->state().userIdForToken(token.value_or(QString())).value_or(QString());
+        signIn();
+        userId = server->state().userIdForToken(BVUserDefaults::string(BVUserDefaultsKey::token)).value_or(QString());
         BVUserModel user;
         user.msgNums = QStringLiteral("9");
         BVAppStores::session().userModel().accept(user);
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        show();
         for (const char* route : {"bv://account/system/detail", "bv://account/notice/detail"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url;
@@ -71,14 +62,7 @@ struct MessageBroker {
             });
     }
     ~MessageBroker() {
-        BVAlertView::hideAlert();
-        window.reset();
-        BVURLNavigator::shared().reset();
         BVAppStores::session().userModel().accept(std::nullopt);
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString unread() const {
         const auto user = BVAppStores::session().userModel().value();

@@ -10,6 +10,7 @@
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -17,35 +18,29 @@
 #include <gtest/gtest.h>
 
 TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    window->setLanguage(QStringLiteral("en"));
-    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    BVApiManager::shared().setScheduler(time.clock);
+    bvtest::SimulatorWindow sim;
     QList<QUrl> opened;
     BVURLNavigator::shared().handle(QStringLiteral("bv://home/news/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
         opened << url;
         return true;
     });
     auto* tab = new BVHomeNewsViewController;
-    window->setRootViewController(new kit::NavigationController(tab));
-    window->makeKeyAndVisible();
+    sim.show(tab);
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->ids().size() == 4; }));
     EXPECT_EQ(tab->ids(), (QStringList{QString(), "1", "2", "3"}));
     EXPECT_EQ(tab->segmentedView()->dataSource().titles.first(), "All");
-    EXPECT_EQ(server->requestCount("app.flash_news/news_cate"), 1);
+    EXPECT_EQ(sim.server->requestCount("app.flash_news/news_cate"), 1);
     BVHomeNewsListViewController* first = tab->madeList(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(tab->pageScrollView(), first->tableView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return first->list().size() == BVHomeNewsListViewModel::pageSize; }));
     EXPECT_EQ(tab->madeList(1), nullptr);
 
-    window->layoutIfNeeded();
+    sim.window->layoutIfNeeded();
     kit::TableViewCell* row = first->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
-    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tap(sim.window.get(), row->convertRect(row->bounds(), nullptr).center());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), first->list().at(2).id);
 
@@ -55,9 +50,4 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
     EXPECT_EQ(tab->madeList(2)->id, "2");
 
-    window.reset();
-    BVURLNavigator::shared().reset();
-    BVApiManager::shared().setScheduler(nullptr);
-    BVBaseURLManager::shared().setBaseURLs({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -199,7 +199,7 @@ TEST(Solver, ManyRemovalsAndReturnsEndWhereAFreshSolverStarts) {
     }
     for (const auto& c : removed) ASSERT_TRUE(solver.removeConstraint(c));
     for (size_t i = 0; i < kept.size(); i += 5)
-        if (!kept[i].isRequired()) ASSERT_TRUE(solver.setConstant(kept[i], kept[i].expression().constant - 3));
+        if (!kept[i].isRequired()) { ASSERT_TRUE(solver.setConstant(kept[i], kept[i].expression().constant - 3)); }
     for (size_t i = removed.size(); i-- > 0;)
         if (i % 2 == 0) {
             ASSERT_TRUE(solver.addConstraint(removed[i]));

@@ -54,6 +54,6 @@ TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses)
         EXPECT_EQ(page->presentedViewController(), nullptr) << c.button;
         EXPECT_EQ(completions, c.completions) << c.button;
         EXPECT_TRUE(!animation || animation->parentWidget() != window.get()) << "the animation leaves with the sheet";
-        if (c.completions) EXPECT_TRUE(closedFirst);
+        if (c.completions) { EXPECT_TRUE(closedFirst); }
     }
 }

@@ -73,7 +73,7 @@ TEST_F(ScreenNamesTest, RouteTablesAndIndicatorScreensUseTheTablesNames) {
         routes.insert(routes.end(), area->begin(), area->end());
     for (const BVRouteEntry& route : routes) {
         EXPECT_TRUE(table.contains(route.screen)) << route.pattern;
-        if (!route.tabletScreen.isEmpty()) EXPECT_TRUE(table.contains(route.tabletScreen)) << route.pattern;
+        if (!route.tabletScreen.isEmpty()) { EXPECT_TRUE(table.contains(route.tabletScreen)) << route.pattern; }
     }
     for (const BVIndicatorInfo& info : BVIndicatorTable::all()) {
         EXPECT_TRUE(table.contains(info.screenClass)) << info.name;

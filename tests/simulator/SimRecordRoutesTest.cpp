@@ -77,7 +77,7 @@ TEST_F(SimRecordRoutesTest, SeededOrdersComeByDayFilteredAndPaged) {
     for (const QJsonObject& order : listed) states.insert(order["status"].toString());
     EXPECT_EQ(states, (QSet<QString>{"0", "1", "2", "-1"}));
     for (const QJsonObject& order : listed)
-        if (order["status"].toString() == "2") EXPECT_FALSE(order["remark"].toString().isEmpty());
+        if (order["status"].toString() == "2") { EXPECT_FALSE(order["remark"].toString().isEmpty()); }
 
     const QJsonObject failed = call("app.user/get_chongzhi_order", {{"page", 1}, {"size", 100}, {"status", "2"}}).second.toObject();
     for (const QJsonObject& order : orders(failed)) EXPECT_EQ(order["status"].toString(), "2");
@@ -123,7 +123,7 @@ TEST_F(SimRecordRoutesTest, WithdrawalOrdersByDayDetailAndDeleteOfACancelledOne)
         EXPECT_TRUE(order["wallet_content_arr"].isObject());
         if (order["status"].toString() == "-1" && cancelled.isEmpty()) cancelled = order["id"].toString();
         if (order["status"].toString() == "1" && paid.isEmpty()) paid = order["id"].toString();
-        if (order["status"].toString() == "2") EXPECT_FALSE(order["remark"].toString().isEmpty());
+        if (order["status"].toString() == "2") { EXPECT_FALSE(order["remark"].toString().isEmpty()); }
     }
     ASSERT_FALSE(cancelled.isEmpty());
     ASSERT_FALSE(paid.isEmpty());

@@ -78,7 +78,7 @@ TEST(WholeNumberField, RowEdgeCases) {
     for (const auto& t : typing) {
         const auto r = t.f->typed(QString::fromLatin1(t.text), t.start, t.length, QString::fromLatin1(t.replacement));
         EXPECT_EQ(r.kind, t.kind) << t.text << " + " << t.replacement;
-        if (r.kind == K::replaced) EXPECT_EQ(r.text, t.shown) << t.text << " + " << t.replacement;
+        if (r.kind == K::replaced) { EXPECT_EQ(r.text, t.shown) << t.text << " + " << t.replacement; }
     }
     // Steps check only the limit they move towards.
     EXPECT_EQ(ma.plus("500"), "500");

@@ -222,7 +222,7 @@ TEST_F(ChildListFixture, TradeGateBranches) {
         const QString outcome = orders.isEmpty() ? prompts.join(",") : QStringLiteral("order");
         EXPECT_EQ(outcome, c.outcome) << c.demo << c.realName << c.email << c.mobile << c.answered;
         EXPECT_EQ(session.userModel().value()->isRealName, c.stored);
-        if (!orders.isEmpty()) EXPECT_EQ(orders[0], (BVTradeOrderRequest{"3", "Q3", 1}));
+        if (!orders.isEmpty()) { EXPECT_EQ(orders[0], (BVTradeOrderRequest{"3", "Q3", 1})); }
     }
     orders.clear();
     trade.accept(99);

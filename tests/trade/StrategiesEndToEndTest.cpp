@@ -121,7 +121,7 @@ TEST(StrategiesEndToEnd, ThePageListsRunningAndEndedStrategiesPerCategory) {
                     ASSERT_NE(cell, nullptr);
                     const QColor other = theme == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x33, 0x33, 0x33);
                     EXPECT_EQ(cell->titleLabel()->textColor(), i == index ? GlobalPicker::themeBlueColor() : other) << i;
-                    if (i == index) EXPECT_EQ(bar->indicator()->frame(), QRectF(cell->frame().x(), 0, cell->frame().width(), scaledToWidth(28)));
+                    if (i == index) { EXPECT_EQ(bar->indicator()->frame(), QRectF(cell->frame().x(), 0, cell->frame().width(), scaledToWidth(28))); }
                 }
             };
             expectSelected(0);

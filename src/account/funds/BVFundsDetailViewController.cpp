@@ -2,9 +2,8 @@
 
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
+#include "account/funds/BVRecordPageCovers.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
@@ -118,10 +117,7 @@ void BVFundsDetailViewController::bindViewModel() {
         weak->d->listData = list;
         weak->collectionView()->reloadData();
     }).disposed(bag);
-    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    vm.queryLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    bindRecordPageCovers(this, vm, bag);
     d->getData.onNext(rx::Unit());
 }
 

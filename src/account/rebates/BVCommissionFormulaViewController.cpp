@@ -1,144 +1,19 @@
 #include "account/rebates/BVCommissionFormulaViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVPLExplainItemWidth.h"
 #include "base/ScreenMetrics.h"
-#include "base/sheet/BVPanModal.h"
-#include "base/sheet/BVPanModalPresentationController.h"
-#include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
-#include "kit/collection/CollectionView.h"
-#include "kit/control/Button.h"
-#include "kit/image/Image.h"
-#include "kit/layout/ConstraintMaker.h"
-#include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-#include <QDebug>
-#include <cmath>
-
-namespace {
-double es(double v) { return scaledToWidth(v); }
-} // namespace
-
-BVCommissionFormulaCell::BVCommissionFormulaCell(const QString& reuseIdentifier, QWidget* parent)
-    : kit::CollectionViewCell(reuseIdentifier, parent) {
-    m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(es(14), kit::FontWeight::Semibold));
-    m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(es(10)));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
-    contentView()->addSubview(m_valueLabel);
-    contentView()->addSubview(m_titleLabel);
-    m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.centerX().equalToSuperview();
-    });
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview();
-        make.centerX().equalToSuperview();
-    });
-}
-
-void BVCommissionFormulaCell::configure(const QString& value, const QString& title, bool isLast) {
-    m_valueLabel->setText(value);
-    m_titleLabel->setText(title);
-    if (isLast) {
-        kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
-        m_valueLabel->setTextColor(GlobalPicker::highlightOrange());
-    } else {
-        kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
-    }
-}
-
 BVCommissionFormulaViewController::BVCommissionFormulaViewController(QObject* parent)
-    : kit::ViewController(parent), m_currentPanModalHeight(es(556)) {}
-
-BVCommissionFormulaViewController::~BVCommissionFormulaViewController() {
-    if (m_collectionView) m_collectionView->setDataSource(nullptr);
-}
-
-BVPanModalFormHeight BVCommissionFormulaViewController::longForm() const {
-    return BVPanModalFormHeight::content(m_currentPanModalHeight);
-}
-
-int BVCommissionFormulaViewController::numberOfItems(kit::CollectionView*, int) { return int(m_values.size()); }
-
-kit::CollectionViewCell* BVCommissionFormulaViewController::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
-    auto* cell = static_cast<BVCommissionFormulaCell*>(view->dequeueReusableCell(QStringLiteral("Cell"), path));
-    const int i = path.item();
-    if (i < m_values.size()) cell->configure(m_values.at(i).value, m_values.at(i).title, i == m_values.size() - 1);
-    return cell;
-}
-
-QSizeF BVCommissionFormulaViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
-    if (path.item() >= m_values.size()) return {0, 0};
-    return {std::ceil(explainItemWidth(m_values.at(path.item()))), es(36)};
-}
+    : BVFormulaSheetViewController(scaledToWidth(556), false, parent) {}
 
 void BVCommissionFormulaViewController::viewDidLoad() {
-    view()->setBackgroundColor(Qt::transparent);
-    if (model) m_values = BVEarningsDetailRows::formulaValues(*model);
-    m_topView = new kit::View;
-    kit::themeBackgroundColor(m_topView, GlobalPicker::themeBackgroundElevatedAlt());
-    m_topView->setClipsToBounds(true);
-    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("佣金金额")));
-    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_closeButton = makeSheetCloseButton();
-    m_closeButton->setCornerRadius(12);
-    m_closeButton->setClipsToBounds(true);
-    auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
-    layout->delegate = this;
-    m_layout = layout.get();
-    m_collectionView = new kit::CollectionView(std::move(layout));
-    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundElevatedAlt());
-    m_collectionView->registerCell<BVCommissionFormulaCell>(QStringLiteral("Cell"));
-    m_collectionView->setDataSource(this);
-    view()->addSubview(m_topView);
-    view()->addSubview(m_collectionView);
-    m_topView->addSubview(m_titleLabel);
-    m_topView->addSubview(m_closeButton);
-    QPointer<BVCommissionFormulaViewController> weak(this);
-    m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) dismissPanModal(weak, true);
-    });
+    if (model) setValues(BVEarningsDetailRows::formulaValues(*model));
+    BVFormulaSheetViewController::viewDidLoad();
 }
 
-// Fonts, insets and bar lengths follow the current scale, so a rotation places the terms again.
-void BVCommissionFormulaViewController::viewDidLayoutSubviews() {
-    const QRectF b = view()->bounds();
-    m_titleLabel->setFont(appFont(es(16), kit::FontWeight::Medium));
-    m_layout->setMinimumLineSpacing(es(8));
-    m_layout->setMinimumInteritemSpacing(es(8));
-    m_layout->setSectionInset({0, es(16), 0, es(16)});
-    m_topView->setFrame({0, 0, b.width(), es(56)});
-    m_topView->setCornerRadius(16);
-    m_topView->setMaskedCorners(kit::TopCorners);
-    const double titleWidth = std::max(0.0, b.width() - es(36));
-    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(20), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
-    const double close = es(24);
-    m_closeButton->setFrame({view()->isRightToLeft() ? es(16) : b.width() - es(16) - close, es(14), close, close});
-    m_collectionView->setFrame({0, es(56), b.width(), std::max(0.0, b.height() - es(56))});
-    m_collectionView->collectionViewLayout()->invalidateLayout();
-    m_collectionView->layoutSubviews();
-    updateHeight();
-}
+QString BVCommissionFormulaViewController::titleText() const { return sys::localized(QStringLiteral("佣金金额")); }
 
-// The first measured height of the terms sets the sheet's height; later layouts (a rotation) place
-// the terms again and keep it.
-void BVCommissionFormulaViewController::updateHeight() {
-    if (!m_layout || !m_collectionView || m_collectionView->bounds().width() <= 0 || m_contentHeight >= 0) return;
-    m_layout->prepare();
-    const double height = m_layout->contentMaxHeight();
-    m_contentHeight = height;
-    m_currentPanModalHeight = height + es(56) + es(26);
-    if (auto* presentation = panModalPresentationController(this)) {
-        presentation->refreshLayout();
-        presentation->moveToState(BVPanModalState::longForm, true);
-    }
-}
+QColor BVCommissionFormulaViewController::resultColor(const QString&) const { return GlobalPicker::highlightOrange(); }
 
 #include "moc_BVCommissionFormulaViewController.cpp"

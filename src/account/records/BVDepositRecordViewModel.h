@@ -2,11 +2,7 @@
 
 #include "account/funds/BVFundsDetailSectionModel.h"
 #include "account/records/BVDepositRecordModel.h"
-#include "base/ActivityIndicator.h"
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
-#include "base/recordfilter/BVDetailTimeRange.h"
-#include "rx/Fwd.h"
+#include "account/records/BVRecordDaysViewModel.h"
 
 #include <QList>
 #include <QString>
@@ -27,12 +23,11 @@ struct BVDepositSections {
     QList<BVFundsDetailSectionModel> commissions;
 };
 
-// The deposit records page's list: days of 100 records a page of the channel in force, narrowed
-// by date range and (for deposit orders) status, with the total of the same query. Every load goes
-// through one switch: a newer first page abandons older loads, and the page counter rises only
-// when a page arrives. Deleting a cancelled order sends its id once; a refusal puts the row back,
-// a lost answer reloads page 1. Live deposit results settle shown orders and add to the total.
-class BVDepositRecordViewModel : public BVRefreshViewModel {
+// The deposit records page's list on the records engine: days of the channel in force, narrowed by
+// date range and (for deposit orders) status, with the total of the same query. A channel change
+// loads as a filter does. Only deposit orders are deleted (cancelled ones) and settled by live
+// deposit results.
+class BVDepositRecordViewModel : public BVRecordDaysViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
@@ -64,8 +59,7 @@ public:
 
     FundsDetailOutput transform(const FundsDetailInput& input);
 
-    // The blocking overlay of deletions and of loads a filter change starts.
-    ActivityIndicator deleteLoading;
+    // `deleteLoading` is also the blocking overlay of the loads a filter change starts.
 
     struct State;
 

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "account/records/BVRecordDaysViewModel.h"
 #include "account/records/BVWithdrawalRecordModel.h"
-#include "base/ActivityIndicator.h"
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
-#include "base/recordfilter/BVDetailTimeRange.h"
-#include "rx/Fwd.h"
 
 #include <QList>
 #include <QString>
@@ -18,11 +14,9 @@ class BVRequestService;
 class BVToastService;
 struct BVMarketSocketWithdrawModel;
 
-// The withdrawal records page's list: days of 100 orders a page, narrowed by date range and
-// status, with the total withdrawn over the range. As the deposit records: one latest-wins switch
-// for every load, a delete sent once per order (a refusal restores the row, a lost answer reloads
-// page 1), and live withdrawal results settling shown orders.
-class BVWithdrawalRecordViewModel : public BVRefreshViewModel {
+// The withdrawal records page's list on the records engine: days of orders narrowed by date range
+// and status, with the total withdrawn over the range; live withdrawal results settle shown orders.
+class BVWithdrawalRecordViewModel : public BVRecordDaysViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
@@ -51,7 +45,6 @@ public:
     FundsDetailOutput transform(const FundsDetailInput& input);
 
     ActivityIndicator queryLoading;
-    ActivityIndicator deleteLoading;
 
     struct State;
 

@@ -1,9 +1,8 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 
+#include "account/funds/BVRecordPageCovers.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
@@ -196,10 +195,7 @@ void BVTransactionRecordViewController::bindViewModel() {
         weak->d->dataList = list;
         weak->collectionView()->reloadData();
     }).disposed(bag);
-    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    vm.queryLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    bindRecordPageCovers(this, vm, bag);
     d->getData.onNext(rx::Unit());
 }
 

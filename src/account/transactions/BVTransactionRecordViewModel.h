@@ -1,9 +1,7 @@
 #pragma once
 
+#include "account/funds/BVRecordPagesViewModel.h"
 #include "account/transactions/BVTransactionRecordModel.h"
-#include "base/ActivityIndicator.h"
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 
 #include <QList>
@@ -15,11 +13,10 @@ class BVClock;
 class BVRequestService;
 
 // The transaction records of the account: margin and profit-and-loss changes ("type" "2"), in
-// pages of 20, narrowed by date range, order kind and payment kind, and instrument. Every load goes
-// through one switch (a newer load drops the answer of an older one, so the list belongs to the
-// filters in force); a retry sends the filters chosen; a filter's first page renews the total and
-// the footer; the page counter rises only when a page arrives.
-class BVTransactionRecordViewModel : public BVRefreshViewModel {
+// pages of 20 on the count-paged records engine, narrowed by date range, order kind and payment
+// kind, and instrument. A retry sends the filters chosen; a filter's first page renews the total
+// and the footer, a pull keeps the total; a failed filter load shows no error.
+class BVTransactionRecordViewModel : public BVRecordPagesViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
@@ -41,9 +38,6 @@ public:
     ~BVTransactionRecordViewModel() override;
 
     FundsDetailOutput transform(const FundsDetailInput& input);
-
-    // The blocking overlay of loads a filter change starts.
-    ActivityIndicator queryLoading;
 
     struct State;
 

@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/SettledSearchText.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"
@@ -11,8 +12,6 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <chrono>
 
 namespace {
 // Design lengths of the field, scaled to the screen's width.
@@ -43,12 +42,7 @@ BVDetailBreedSearchView::BVDetailBreedSearchView(QWidget* parent)
     addSubview(m_bgView);
     m_bgView->addSubview(m_iconImageView);
     m_bgView->addSubview(m_textField);
-    m_textField->textValues()
-        .distinctUntilChanged()
-        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
-        .distinctUntilChanged()
-        .bind(searchText)
-        .disposed(objectDisposeBag(this));
+    settledSearchText(m_textField->textValues()).bind(searchText).disposed(objectDisposeBag(this));
 }
 
 BVDetailBreedSearchView::~BVDetailBreedSearchView() = default;

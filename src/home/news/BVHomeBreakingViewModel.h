@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/BVShortPagesViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 
 #include <QList>
@@ -9,9 +8,8 @@
 
 class BVRequestService;
 
-// The flash-news list in pages of 20 until a short page; the page counter rises only when a page
-// arrives, and a first load, a retry and a pull-down start again at page 1.
-class BVHomeBreakingViewModel : public BVRefreshViewModel {
+// The flash-news list in pages of 20 until a short page; a first load shows the blocking overlay.
+class BVHomeBreakingViewModel : public BVShortPagesViewModel {
 public:
     struct Input {
         rx::Observable<rx::Unit> getData;
@@ -26,9 +24,7 @@ public:
     Output transform(const Input& input);
     static constexpr int pageSize = 20;
 
-    struct State;
-
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<rx::BehaviorRelay<QList<BVHomeBreakingModel>>> m_list;
 };

@@ -32,60 +32,27 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
 }
 
-namespace {
-
-struct NewsPage {
-    bool more = false;
-    int page = 1;
-    QList<BVHomeNewsModel> rows;
-};
-
-} // namespace
-
-struct BVHomeNewsListViewModel::State {
-    QList<BVHomeNewsModel> rows;
-    int page = 1;
-    rx::BehaviorRelay<QList<BVHomeNewsModel>> list{{}};
-};
-
 BVHomeNewsListViewModel::BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {}
+    : BVShortPagesViewModel(pageSize), m_requests(requests ? std::move(requests) : BVRequestService::app()),
+      m_list(std::make_shared<rx::BehaviorRelay<QList<BVHomeNewsModel>>>(QList<BVHomeNewsModel>{})) {}
 
 BVHomeNewsListViewModel::~BVHomeNewsListViewModel() = default;
 
 BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& input) {
-    std::weak_ptr<State> weak = m_state;
     const auto requests = m_requests;
+    const auto list = m_list;
     const QString category = input.categoryId;
-    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    auto load = [this, weak, requests, category](int kind) -> rx::Observable<NewsPage> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<NewsPage>();
-        const bool more = kind == 2;
-        const int page = more ? state->page + 1 : 1;
-        auto request = requests->requestPage(BVAPI::newList(category, page, pageSize)).asObservable().map([more, page](const BVPageModel& model) {
-            NewsPage answer{more, page, {}};
-            for (const sys::JSON& row : model.list) answer.rows.append(BVHomeNewsModel(row));
-            return answer;
+    auto pageRows = [requests, category](int page) {
+        return requests->requestPage(BVAPI::newList(category, page, pageSize)).asObservable().map([](const BVPageModel& model) {
+            return model.list;
         });
-        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<NewsPage>(); });
     };
-    auto kindOf = [](int kind) { return [kind](const rx::Unit&) { return kind; }; };
-    disposeBag().insert(rx::merge(rx::merge(input.getData, reloadTrigger.asObservable()).map(kindOf(0)),
-                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(1)),
-                                  refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(2)))
-                            .flatMapLatest(load)
-                            .subscribe([this, weak](const NewsPage& answer) {
-                                auto state = weak.lock();
-                                if (!state) return;
-                                state->page = answer.page;
-                                if (answer.more) state->rows.append(answer.rows);
-                                else state->rows = answer.rows;
-                                state->list.accept(state->rows);
-                                if (!answer.more) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-                                refreshInputs.endFooterRefresh.onNext(state->rows.isEmpty()              ? BVFooterState::Hidden
-                                                                      : answer.rows.size() >= pageSize ? BVFooterState::Default
-                                                                                                       : BVFooterState::NoMoredData);
-                            }));
-    return {m_state->list.asObservable()};
+    auto show = [list](const QList<sys::JSON>& rows, bool more) {
+        QList<BVHomeNewsModel> shown = more ? list->value() : QList<BVHomeNewsModel>();
+        for (const sys::JSON& row : rows) shown.append(BVHomeNewsModel(row));
+        list->accept(shown);
+        return shown.size();
+    };
+    bindPages(input.getData, pageRows, show, false);
+    return {list->asObservable()};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/BVShortPagesViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 
 #include <QList>
@@ -42,9 +41,8 @@ private:
     std::shared_ptr<rx::BehaviorRelay<QList<BVHomeNewsCategoryModel>>> m_list;
 };
 
-// The articles of one category in pages of 20 until a short page; a first load, a retry and a
-// pull-down start again at page 1.
-class BVHomeNewsListViewModel : public BVRefreshViewModel {
+// The articles of one category in pages of 20 until a short page.
+class BVHomeNewsListViewModel : public BVShortPagesViewModel {
 public:
     struct Input {
         rx::Observable<rx::Unit> getData;
@@ -59,9 +57,7 @@ public:
     Output transform(const Input& input);
     static constexpr int pageSize = 20;
 
-    struct State;
-
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<rx::BehaviorRelay<QList<BVHomeNewsModel>>> m_list;
 };

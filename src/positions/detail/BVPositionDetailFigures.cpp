@@ -11,8 +11,6 @@ namespace {
 QString detailKey(const char* key) { return sys::localized(QString::fromUtf8(key)); }
 QString detailTitle(const char* key) { return detailKey(key) + QLatin1Char(':'); }
 
-double detailNumberOrZero(const QString& text) { return strictDouble(text).value_or(0); }
-
 QString detailPriceText(double value, qint64 digits) { return formattedText(value, int(digits)); }
 
 // The overnight item of the net explanation.

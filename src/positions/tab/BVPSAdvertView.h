@@ -1,16 +1,9 @@
 #pragma once
 
+#include "base/advert/BVAdvertCarouselView.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "foundation/records/BVAdvertModel.h"
-#include "kit/View.h"
 
-#include <QList>
 #include <functional>
-#include <memory>
-
-class FSPageControl;
-class FSPagerView;
-namespace kit { class Button; }
 
 // How often each positions advert was handed to a carousel, under "PositionAdvert" followed by the
 // advert's id.
@@ -18,29 +11,25 @@ struct BVPSAdvertDisplayManager : BVAdvertDisplayManager {
     BVPSAdvertDisplayManager() : BVAdvertDisplayManager(QStringLiteral("PositionAdvert")) {}
 };
 
-// The header's advert carousel: slides every 5 s and wraps around, shows each advert at most its
-// allowed number of times (counted when the advert is handed over), opens an advert's page (or
-// the sign-in first, for an advert that asks for it) and offers a close button.
-class BVPSAdvertView : public kit::View {
+// The positions header's advert carousel: opens an advert's page (or the sign-in first, for an
+// advert that asks for it); its close tab tells `closeAdvert`.
+class BVPSAdvertView : public BVAdvertCarouselView {
     Q_OBJECT
 public:
     explicit BVPSAdvertView(QWidget* parent = nullptr);
-    ~BVPSAdvertView() override;
 
     // Appends the adverts that may still show (their counters raised), then reloads.
-    void setAdverts(const QList<BVAdvertModel>& adverts);
-    const QList<BVAdvertModel>& advertList() const;
+    void setAdverts(const QList<BVAdvertModel>& adverts) { showAdverts(adverts, true); }
     // What a tap on item `index` opens: the sign-in when the advert asks for it and nobody is
     // signed in, else its page when that is a registered route or an https address; "" for none.
     QString routeForTap(int index, bool loggedIn) const;
-    void tapItem(int index);
+    void tapItem(int index) override;
     std::function<void()> closeAdvert;
-    kit::Button* closeButton() const;
-    FSPageControl* pageControl() const;
 
     void layoutSubviews() override;
 
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
+protected:
+    void closeTapped() override {
+        if (closeAdvert) closeAdvert();
+    }
 };

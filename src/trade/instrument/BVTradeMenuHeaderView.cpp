@@ -3,14 +3,13 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/SettledSearchText.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <chrono>
 
 BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
@@ -28,12 +27,7 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
     });
     addSubview(m_iconImageView);
     addSubview(m_textField);
-    m_textField->textValues()
-        .distinctUntilChanged()
-        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
-        .distinctUntilChanged()
-        .bind(searchText)
-        .disposed(objectDisposeBag(this));
+    settledSearchText(m_textField->textValues()).bind(searchText).disposed(objectDisposeBag(this));
 }
 
 BVTradeMenuHeaderView::~BVTradeMenuHeaderView() = default;

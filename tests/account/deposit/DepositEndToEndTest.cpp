@@ -34,6 +34,7 @@
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -90,6 +91,22 @@ struct DepositOnSimulator {
     }
     BVDepositItemCell* presetTile(int item) const {
         return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    }
+    // Saves a photo into the album and chooses it through the checkout's add tile and the picker.
+    bool choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
+        if (!sys::PhotoLibrary::save(photo)) return false;
+        tap(body->addButton());
+        kit::ImagePickerController* picker = nullptr;
+        if (!bvtest::waitUntil([&] {
+                picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(navigation));
+                return picker && !picker->paths().isEmpty();
+            }))
+            return false;
+        time.settle(600);
+        tap(picker->photoTile(int(picker->paths().size()) - 1));
+        if (!bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); })) return false;
+        tap(picker->previewDoneButton());
+        return bvtest::waitUntil([&] { return body->selectImage.value().has_value(); });
     }
     // The sheet on top of the page, over however many sheets below it.
     kit::ViewController* topSheet() const {
@@ -200,21 +217,23 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
 
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGray);
-    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    d.tap(checkout->contentView()->addButton());
-    kit::ImagePickerController* picker = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
-        return picker && !picker->paths().isEmpty();
-    }));
-    d.time.settle(600);
-    d.tap(picker->photoTile(int(picker->paths().size()) - 1));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
-    d.tap(picker->previewDoneButton());
+    ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
     // Enabled, it shows so: the full accent, not the faded colour it started in.
     EXPECT_EQ(checkout->contentView()->submitButton()->backgroundColor(), QColor(GlobalPicker::themeBlueColor()));
     EXPECT_FALSE(checkout->contentView()->showImageView()->isHidden());
+    // A look at the photo in its preview keeps it: the upload below sends it.
+    d.time.settle(600);
+    d.tap(checkout->contentView()->addButton());
+    kit::ImagePickerController* preview = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        preview = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+        return preview && !preview->previewCheckButton()->isHidden();
+    }));
+    d.time.settle(600);
+    d.tap(preview->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+    EXPECT_TRUE(checkout->contentView()->submitButton()->isEnabled());
     d.time.settle(600);
     d.tap(checkout->contentView()->submitButton());
     checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
@@ -268,19 +287,12 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
 // BV_SCREENSHOT_DIR (else the test data folder's "shots").
 TEST(DepositPictures, PageSheetsAndCheckouts) {
     const QString dir = bvtest::shotsFolder();
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
-        const QString suffix = QStringLiteral("-%1-%2%3.png")
-                                   .arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
-                                        QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
-        DepositOnSimulator d(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        look.apply();
+        const QString suffix = QStringLiteral("-") + look.suffix() + QStringLiteral(".png");
+        DepositOnSimulator d(look.profile(), look.languageCode());
         const auto save = [&](const char* name) {
             d.time.settle(700);
             d.window->layoutIfNeeded();
@@ -321,6 +333,24 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         d.tap(checkout->contentView()->payButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
         save("bank-checkout-returned");
+        // A voucher photo, then its preview.
+        QImage photo(600, 400, QImage::Format_RGB32);
+        photo.fill(QColor(0x3A, 0x6E, 0x8F));
+        ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        save("bank-checkout-voucher");
+        d.tap(checkout->contentView()->addButton());
+        kit::ImagePickerController* picker = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+            return picker && !picker->previewCheckButton()->isHidden();
+        }));
+        save("voucher-preview");
+        d.tap(picker->previewCheckButton());
+        save("voucher-preview-unchecked");
+        d.tap(picker->previewCancelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        d.time.settle(600);
 
         auto* crypto = new BVCryptoCheckoutViewController;
         crypto->orderId = checkout->orderId;
@@ -343,6 +373,4 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         save("denied");
         BVAlertView::hideAlert();
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    kit::Theme::setIndex(theme);
 }

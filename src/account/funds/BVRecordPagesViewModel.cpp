@@ -1,0 +1,118 @@
+#include "account/funds/BVRecordPagesViewModel.h"
+
+#include "network/BVPageModel.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// What a load is for, and so how its page changes the list.
+enum class RecordPagesLoad { First, Filter, Silent, Refresh, More };
+
+struct RecordPagesAnswer {
+    RecordPagesLoad kind = RecordPagesLoad::First;
+    int page = 1;
+    qsizetype total = 0;
+    QList<sys::JSON> rows;
+    bool skipped = false;  // a load more with every record shown already: nothing was sent
+};
+
+} // namespace
+
+// The rows shown, the server's total and the last page shown.
+struct BVRecordPagesViewModel::Counts {
+    Pages pages;
+    qsizetype shown = 0;
+    qsizetype total = 0;
+    int page = 1;
+};
+
+BVRecordPagesViewModel::BVRecordPagesViewModel() : m_counts(std::make_shared<Counts>()) {}
+
+BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
+
+qsizetype BVRecordPagesViewModel::pageTotal(const QString& text) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(text).hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok ? qsizetype(value) : 0;
+}
+
+BVFooterState BVRecordPagesViewModel::recordsFooterState(qsizetype count, qsizetype total) {
+    if (count == 0) return BVFooterState::Hidden;
+    if (total < 16) return BVFooterState::NoMoredData;
+    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
+}
+
+BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
+    return count < 15 ? BVFooterState::NoMoredData : BVFooterState::Default;
+}
+
+void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
+    m_counts->pages = std::move(pages);
+    std::weak_ptr<Counts> weak = m_counts;
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+
+    auto request = [weak](RecordPagesLoad kind, int page) -> rx::Observable<RecordPagesAnswer> {
+        auto counts = weak.lock();
+        if (!counts) return rx::empty<RecordPagesAnswer>();
+        return counts->pages.request(page).map([kind, page](const sys::JSON& json) {
+            const BVPageModel model(json);
+            return RecordPagesAnswer{kind, page, pageTotal(model.total), model.list, false};
+        });
+    };
+    // The load with the trackers its kind shows; a failure changes nothing.
+    auto load = [this, weak, request](RecordPagesLoad kind) -> rx::Observable<RecordPagesAnswer> {
+        auto counts = weak.lock();
+        if (!counts) return rx::empty<RecordPagesAnswer>();
+        rx::Observable<RecordPagesAnswer> page = rx::empty<RecordPagesAnswer>();
+        switch (kind) {
+        case RecordPagesLoad::First: page = error.track(hudLoading.track(request(kind, 1))); break;
+        case RecordPagesLoad::Filter:
+            page = queryLoading.track(request(kind, 1));
+            if (counts->pages.filterErrorsTracked) page = error.track(page);
+            break;
+        case RecordPagesLoad::Silent:
+        case RecordPagesLoad::Refresh: page = error.track(request(kind, 1)); break;
+        case RecordPagesLoad::More:
+            if (counts->shown >= counts->total) return rx::just(RecordPagesAnswer{kind, counts->page, counts->total, {}, true});
+            page = error.track(request(kind, counts->page + 1));
+            break;
+        }
+        return loading.track(page).catchError([](const rx::Error&) { return rx::empty<RecordPagesAnswer>(); });
+    };
+    auto apply = [this, weak](const RecordPagesAnswer& answer) {
+        auto counts = weak.lock();
+        if (!counts) return;
+        if (answer.kind == RecordPagesLoad::More) {
+            if (answer.skipped) {
+                refreshInputs.endFooterRefresh.onNext(BVFooterState::NoMoredData);
+                return;
+            }
+            counts->page = answer.page;
+            counts->shown += answer.rows.size();
+            counts->pages.show(answer.rows, true);
+            refreshInputs.endFooterRefresh.onNext(moreRecordsFooterState(answer.rows.size()));
+            return;
+        }
+        // A silent reload keeps the total and the footer; a pull may keep the total.
+        const bool silent = answer.kind == RecordPagesLoad::Silent;
+        const bool keepTotal = silent || (answer.kind == RecordPagesLoad::Refresh && counts->pages.pullKeepsTotal);
+        counts->page = 1;
+        if (!keepTotal) counts->total = answer.total;
+        counts->shown = answer.rows.size();
+        counts->pages.show(answer.rows, false);
+        if (answer.kind == RecordPagesLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        if (!silent) refreshInputs.endFooterRefresh.onNext(recordsFooterState(counts->shown, counts->total));
+    };
+    auto kindOf = [](RecordPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
+    disposeBag().insert(rx::merge(input.firstLoads.map(kindOf(RecordPagesLoad::First)), input.filters.map(kindOf(RecordPagesLoad::Filter)),
+                                  input.silentReloads.map(kindOf(RecordPagesLoad::Silent)),
+                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::Refresh)),
+                                  refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::More)))
+                            .flatMapLatest(load)
+                            .subscribe(apply));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/ActivityIndicator.h"
+#include "base/BVFooterState.h"
+#include "base/BVRefreshViewModel.h"
+#include "rx/Fwd.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+namespace sys { class JSON; }
+
+// The engine of the record lists paged by count (the funds changes, the transaction records):
+// pages of the server's "list" until every record of its "total" is shown. Every load (first load,
+// retry, a new filter value, a silent reload, pull-to-refresh, load more) goes through one switch:
+// a newer load drops the answer of an older one, so the list always belongs to the filters in
+// force; the page counter rises only when a page arrives; a load more with every record shown
+// sends nothing. The subclass keeps the rows and tells the engine its request through `Pages`.
+class BVRecordPagesViewModel : public BVRefreshViewModel {
+public:
+    ~BVRecordPagesViewModel() override;
+
+    // The blocking overlay of loads a filter change starts.
+    ActivityIndicator queryLoading;
+
+    // The footer after a first page of `count` records out of `total`, and after a further page.
+    static BVFooterState recordsFooterState(qsizetype count, qsizetype total);
+    static BVFooterState moreRecordsFooterState(qsizetype count);
+    // `total` of a page: a decimal integer with an optional sign, else 0.
+    static qsizetype pageTotal(const QString& text);
+
+protected:
+    BVRecordPagesViewModel();
+
+    struct Pages {
+        // The page `page` with the filters in force now.
+        std::function<rx::Observable<sys::JSON>(int page)> request;
+        // A page's rows take the place of the shown ones, or follow them (`more`), and show.
+        std::function<void(const QList<sys::JSON>& rows, bool more)> show;
+        // A failed filter load goes to the error tracker.
+        bool filterErrorsTracked = true;
+        // A pull keeps the total the first page gave.
+        bool pullKeepsTotal = false;
+    };
+    struct PagesInput {
+        rx::Observable<rx::Unit> firstLoads;     // the first load and a retry, under the blocking cover
+        rx::Observable<rx::Unit> filters;        // a filter changed (its value already taken)
+        rx::Observable<rx::Unit> silentReloads;  // page 1 again, keeping the total and the footer
+    };
+    void bindPages(Pages pages, const PagesInput& input);
+
+private:
+    struct Counts;
+    std::shared_ptr<Counts> m_counts;
+};

@@ -1,0 +1,154 @@
+#include "base/sheet/BVFormulaSheetViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVPLExplainItemWidth.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "base/widgets/BVSheetButton.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+
+#include <cmath>
+
+namespace {
+double formulaScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
+    m_valueLabel = new kit::Label;
+    m_valueLabel->setFont(appFont(formulaScaled(14), kit::FontWeight::Semibold));
+    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(formulaScaled(10)));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    contentView()->addSubview(m_valueLabel);
+    contentView()->addSubview(m_titleLabel);
+    m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.centerX().equalToSuperview();
+    });
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview();
+        make.centerX().equalToSuperview();
+    });
+}
+
+void BVFormulaTermCell::configure(const QString& value, const QString& title, std::optional<QColor> resultColor) {
+    m_valueLabel->setText(value);
+    m_titleLabel->setText(title);
+    if (!resultColor) {
+        kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
+        return;
+    }
+    kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
+    m_valueLabel->setTextColor(*resultColor);
+}
+
+BVFormulaSheetViewController::BVFormulaSheetViewController(double initialHeight, bool followsContent, QObject* parent)
+    : kit::ViewController(parent), m_currentPanModalHeight(initialHeight), m_followsContent(followsContent) {}
+
+BVFormulaSheetViewController::~BVFormulaSheetViewController() {
+    if (m_collectionView) m_collectionView->setDataSource(nullptr);
+}
+
+BVPanModalFormHeight BVFormulaSheetViewController::longForm() const { return BVPanModalFormHeight::content(m_currentPanModalHeight); }
+
+void BVFormulaSheetViewController::setValues(const QList<BVPLExplainModel>& values) {
+    m_values = values;
+    if (!m_collectionView) return;
+    m_collectionView->reloadData();
+    updateHeight();
+}
+
+int BVFormulaSheetViewController::numberOfItems(kit::CollectionView*, int) { return int(m_values.size()); }
+
+kit::CollectionViewCell* BVFormulaSheetViewController::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    auto* cell = static_cast<BVFormulaTermCell*>(view->dequeueReusableCell(QStringLiteral("Cell"), path));
+    const int i = path.item();
+    if (i < m_values.size()) {
+        const BVPLExplainModel& term = m_values.at(i);
+        cell->configure(term.value, term.title, i == m_values.size() - 1 ? std::optional(resultColor(term.value)) : std::nullopt);
+    }
+    return cell;
+}
+
+QSizeF BVFormulaSheetViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
+    if (path.item() >= m_values.size()) return {0, 0};
+    return {std::ceil(explainItemWidth(m_values.at(path.item()))), formulaScaled(36)};
+}
+
+void BVFormulaSheetViewController::viewDidLoad() {
+    view()->setBackgroundColor(Qt::transparent);
+    m_topView = new kit::View;
+    kit::themeBackgroundColor(m_topView, GlobalPicker::themeBackgroundElevatedAlt());
+    m_topView->setClipsToBounds(true);
+    m_titleLabel = new kit::Label(titleText());
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    if (titleWraps()) {
+        m_titleLabel->setNumberOfLines(0);
+        m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    }
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_closeButton = makeSheetCloseButton();
+    m_closeButton->setCornerRadius(12);
+    m_closeButton->setClipsToBounds(true);
+    auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
+    layout->delegate = this;
+    m_layout = layout.get();
+    m_collectionView = new kit::CollectionView(std::move(layout));
+    // The sheet places the list below its own title bar, clear of the window's bars.
+    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundElevatedAlt());
+    m_collectionView->registerCell<BVFormulaTermCell>(QStringLiteral("Cell"));
+    m_collectionView->setDataSource(this);
+    view()->addSubview(m_topView);
+    view()->addSubview(m_collectionView);
+    m_topView->addSubview(m_titleLabel);
+    m_topView->addSubview(m_closeButton);
+    QPointer<BVFormulaSheetViewController> weak(this);
+    m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) dismissPanModal(weak, true);
+    });
+}
+
+void BVFormulaSheetViewController::viewDidLayoutSubviews() {
+    const auto es = formulaScaled;
+    const QRectF b = view()->bounds();
+    m_titleLabel->setFont(appFont(es(16), kit::FontWeight::Medium));
+    m_layout->setMinimumLineSpacing(es(8));
+    m_layout->setMinimumInteritemSpacing(es(8));
+    m_layout->setSectionInset({0, es(16), 0, es(16)});
+    m_topView->setFrame({0, 0, b.width(), es(56)});
+    m_topView->setCornerRadius(16);
+    m_topView->setMaskedCorners(kit::TopCorners);
+    const double titleWidth = std::max(0.0, b.width() - es(36));
+    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(20), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
+    const double close = es(24);
+    m_closeButton->setFrame({view()->isRightToLeft() ? es(16) : b.width() - es(16) - close, es(14), close, close});
+    m_collectionView->setFrame({0, es(56), b.width(), std::max(0.0, b.height() - es(56))});
+    m_collectionView->collectionViewLayout()->invalidateLayout();
+    m_collectionView->layoutSubviews();
+    updateHeight();
+}
+
+void BVFormulaSheetViewController::updateHeight() {
+    if (!m_layout || !m_collectionView || m_collectionView->bounds().width() <= 0) return;
+    if (!m_followsContent && m_contentHeight >= 0) return;
+    if (m_followsContent) m_collectionView->collectionViewLayout()->invalidateLayout();
+    m_layout->prepare();
+    const double height = m_layout->contentMaxHeight();
+    if (height == m_contentHeight) return;
+    m_contentHeight = height;
+    m_currentPanModalHeight = height + formulaScaled(56) + formulaScaled(26);
+    if (auto* presentation = panModalPresentationController(this)) {
+        presentation->refreshLayout();
+        presentation->moveToState(BVPanModalState::longForm, true);
+    }
+}
+
+#include "moc_BVFormulaSheetViewController.cpp"

@@ -1,0 +1,67 @@
+#pragma once
+// A phone (or given) window fed by the broker simulator on the paced clock: the app's requests go
+// to a simulator of its own, the demo user signed in when asked, a navigation controller at the
+// window's root. Going, it closes any alert and the window, forgets the route handlers and puts the
+// request manager's clock, the addresses and the token back.
+#include "base/BVAlertView.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace bvtest {
+
+struct SimulatorWindow {
+    PacedTime time;
+    std::unique_ptr<SimServer> server = startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+
+    explicit SimulatorWindow(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+    }
+    ~SimulatorWindow() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SimulatorWindow(const SimulatorWindow&) = delete;
+    SimulatorWindow& operator=(const SimulatorWindow&) = delete;
+
+    // The demo user signed in: its token stored where the app reads it.
+    void signIn() {
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+    }
+    // `root` in a navigation controller at the window's root, the window shown.
+    kit::NavigationController* show(kit::ViewController* root = new kit::ViewController) {
+        navigation = new kit::NavigationController(root);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        return navigation;
+    }
+    QPointF centre(kit::View* view) {
+        window->layoutIfNeeded();
+        return view->convertRect(view->bounds(), nullptr).center();
+    }
+    void tapOn(kit::View* view) { tap(window.get(), centre(view)); }
+};
+
+} // namespace bvtest
