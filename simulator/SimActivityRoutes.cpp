@@ -145,19 +145,27 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status, const Si
         for (const QJsonValue& id : claimed)
             list.append(voucher(id.toString(), "Activity voucher", "20", "2", now + 7 * 86400));
     } else if (status == QLatin1String("1")) {
-        // Each spent on one of the user's real orders: an open position, a pending order, a closed one.
-        const std::pair<const char*, SimOrderBook::State> kinds[] = {
-            {"1", SimOrderBook::State::Open}, {"2", SimOrderBook::State::Pending}, {"3", SimOrderBook::State::Closed}};
-        int i = 0;
-        for (const auto& [orderStatus, state] : kinds) {
-            const QList<SimOrderBook::Order> orders = book ? book->ordersIn(*call.userId, QStringLiteral("0"), state) : QList<SimOrderBook::Order>{};
-            if (orders.isEmpty()) continue;
+        // Each spent on one of the user's real orders: an open position, a pending order and a closed
+        // one where the user has them, else another of the user's open or closed orders.
+        const auto ordersIn = [&](SimOrderBook::State state) {
+            return book ? book->ordersIn(*call.userId, QStringLiteral("0"), state) : QList<SimOrderBook::Order>{};
+        };
+        const QList<SimOrderBook::Order> open = ordersIn(SimOrderBook::State::Open), pending = ordersIn(SimOrderBook::State::Pending),
+                                         closed = ordersIn(SimOrderBook::State::Closed);
+        QList<std::pair<SimOrderBook::Order, const char*>> spent;
+        if (!open.isEmpty()) spent.append({open.first(), "1"});
+        if (!pending.isEmpty()) spent.append({pending.first(), "2"});
+        if (!closed.isEmpty()) spent.append({closed.first(), "3"});
+        for (qsizetype k = 1; spent.size() < 3 && (k < open.size() || k < closed.size()); ++k) {
+            if (k < open.size() && spent.size() < 3) spent.append({open.at(k), "1"});
+            if (k < closed.size() && spent.size() < 3) spent.append({closed.at(k), "3"});
+        }
+        for (qsizetype i = 0; i < spent.size(); ++i) {
             QJsonObject used = voucher(QStringLiteral("710%1").arg(i), "Trading voucher", "20", "2", now + 86400);
             used.insert("usetime", QString::number(now - (i + 1) * 86400));
-            used.insert("ordersn", orders.first().ordersn);
-            used.insert("order_status", orderStatus);
+            used.insert("ordersn", spent.at(i).first.ordersn);
+            used.insert("order_status", spent.at(i).second);
             list.append(used);
-            ++i;
         }
     } else if (status == QLatin1String("2")) {
         list.append(voucher("7201", "Spring voucher", "20", "5", now - 3 * 86400));
