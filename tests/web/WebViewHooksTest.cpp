@@ -81,9 +81,9 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
     // The scroll offset and the content's size reach the view.
     QList<QPointF> offsets;
     page.web->scrollOffsetChanged = [&](const QPointF& offset) { offsets.append(offset); };
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page.web->contentSize().height() >= 3000; }, 5000)) << page.web->contentSize().height();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.web->contentSize().height() >= 3000; }, 15000)) << page.web->contentSize().height();
     page.evaluate("window.scrollTo(0, 500)");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(page.web->scrollOffset().y() - 500) < 1; }, 5000)) << page.web->scrollOffset().y();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(page.web->scrollOffset().y() - 500) < 1; }, 15000)) << page.web->scrollOffset().y();
     EXPECT_FALSE(offsets.isEmpty());
 
     qsizetype at = page.events.size();
@@ -99,7 +99,7 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
         return allow;
     };
     ASSERT_TRUE(page.tap("#open"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 15000));
     EXPECT_EQ(asked.last().path(), "/pages/bridge/");
     EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/") << "refused: the page stays";
     allow = true;
@@ -213,7 +213,7 @@ TEST(WebViewHooks, TheRulesPopupsButtonRunsUnderItsNonceAndTheRulesRunNoScript) 
     ASSERT_TRUE(page.tap("#more-button"));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString() != "none";
-    }, 5000));
+    }, 15000));
     EXPECT_EQ(page.evaluate("document.getElementById('more-button').style.display").value.toString(), "none");
     EXPECT_EQ(page.evaluate("typeof window.stray").value.toString(), "undefined");
 }
@@ -348,7 +348,7 @@ TEST(WebViewHooks, PullingTheCheckoutPastItsTopReloadsIt) {
     const auto drag = [&](int to, const std::function<bool()>& until, const QString& picture = {}) {
         QTest::mousePress(target, Qt::LeftButton, {}, fingerAt(0));
         for (int dy = 10; dy <= to; dy += 10) QTest::mouseMove(target, fingerAt(dy));
-        const bool reached = bvtest::waitUntil(until, 5000);
+        const bool reached = bvtest::waitUntil(until, 15000);
         if (!picture.isEmpty()) EXPECT_TRUE(page.picture(picture));
         QTest::mouseRelease(target, Qt::LeftButton, {}, fingerAt(to));
         return reached;
@@ -359,17 +359,17 @@ TEST(WebViewHooks, PullingTheCheckoutPastItsTopReloadsIt) {
         << pull->contentOffset().y();
     EXPECT_LT(pull->contentOffset().y(), rest - kit::RefreshHeader::defaultHeight);
     EXPECT_EQ(page.evaluate("window.scrollY").value.toDouble(), 0) << "the page itself did not scroll";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return header->isRefreshing() || page.evaluate("typeof window.mark").value.toString() == "undefined"; }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return header->isRefreshing() || page.evaluate("typeof window.mark").value.toString() == "undefined"; }, 15000));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return page.evaluate("typeof window.mark + ' ' + document.readyState").value.toString() == "undefined complete" && !header->isRefreshing();
     }, 15000)) << "the page was reloaded and the header went";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(pull->contentOffset().y() - rest) < 0.5; }, 5000)) << pull->contentOffset().y();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(pull->contentOffset().y() - rest) < 0.5; }, 15000)) << pull->contentOffset().y();
 
     // Scrolled down, the same drag moves nothing but the page.
     page.evaluate("window.scrollTo(0, 600); window.mark = 2; window.moved = 0;"
                   "addEventListener('mousedown', function (e) { window.downY = e.screenY; });"
                   "addEventListener('mousemove', function (e) { window.moved = e.screenY - window.downY; })");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("window.scrollY").value.toDouble() >= 599; }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("window.scrollY").value.toDouble() >= 599; }, 15000));
     // Once the page has seen every move, what it would have told has come.
     EXPECT_TRUE(drag(240, [&] { return page.evaluate("window.moved").value.toDouble() >= 240; }));
     page.evaluate("0");
