@@ -272,8 +272,8 @@ SimDepositBook::Answer SimDepositBook::cryptoCheckout(const QString& userId, con
                        {"payinfo", QJsonArray{QJsonObject{{"id", "1"}, {"coin_type", "USDT"}, {"network_type", "TRC20"},
                                                           {"addr", "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE"}, {"qrcode", ""},
                                                           {"createtime", QString::number((*order)->createTime)}}}},
-                       {"channels", QJsonArray{QJsonObject{{"name", "imToken"}, {"scheme", "imtokenv2://"}},
-                                               QJsonObject{{"name", "TokenPocket"}, {"scheme", "tpoutside://"}}}}};
+                       {"channels", QJsonArray{QJsonObject{{"name", "Coinpocket"}, {"scheme", "coinpocket://"}},
+                                               QJsonObject{{"name", "Walletpay"}, {"scheme", "walletpay://"}}}}};
 }
 
 SimDepositBook::Answer SimDepositBook::addVoucher(const QString& userId, const QString& orderId, const QString& image) {

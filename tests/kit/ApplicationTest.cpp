@@ -187,22 +187,22 @@ TEST(Application, OtherAppsOpenByTheirSchemeOnlyWhereInstalled) {
     QStringList events;
     QObject::connect(&app, &Application::lifecycleEvent, &app, [&](LifecycleEvent e) { events.append(toString(e)); });
 
-    EXPECT_FALSE(app.canOpenURL(QUrl("imtokenv2://pay?address=T1")));
-    EXPECT_FALSE(app.openURL(QUrl("imtokenv2://pay?address=T1")));
-    kit::OutsideApps::setInstalled("imTokenV2", true);
+    EXPECT_FALSE(app.canOpenURL(QUrl("coinpocket://pay?address=T1")));
+    EXPECT_FALSE(app.openURL(QUrl("coinpocket://pay?address=T1")));
+    kit::OutsideApps::setInstalled("CoinPocket", true);
     for (const char* reserved : {"file", "javascript", "data", "https"}) kit::OutsideApps::setInstalled(reserved, true);
-    EXPECT_TRUE(app.canOpenURL(QUrl("imtokenv2://pay?address=T1")));
+    EXPECT_TRUE(app.canOpenURL(QUrl("coinpocket://pay?address=T1")));
     EXPECT_FALSE(app.openURL(QUrl("file:///etc/passwd")));
     EXPECT_FALSE(app.openURL(QUrl("javascript:alert(1)")));
 
-    EXPECT_TRUE(app.openURL(QUrl("IMTOKENV2://pay?address=T1")));
-    EXPECT_EQ(kit::OutsideApps::openedURLs(), QList<QUrl>{QUrl("IMTOKENV2://pay?address=T1")});
+    EXPECT_TRUE(app.openURL(QUrl("COINPOCKET://pay?address=T1")));
+    EXPECT_EQ(kit::OutsideApps::openedURLs(), QList<QUrl>{QUrl("COINPOCKET://pay?address=T1")});
     EXPECT_TRUE(app.recordedExternalURLs().isEmpty());
     EXPECT_TRUE(events.isEmpty());  // the trip away starts after the caller has returned
     QCoreApplication::processEvents();
     EXPECT_EQ(events, (QStringList{"willResignActive", "didEnterBackground", "willEnterForeground", "didBecomeActive"}));
     EXPECT_EQ(app.state(), ApplicationState::Active);
 
-    kit::OutsideApps::setInstalled("imtokenv2", false);
-    EXPECT_FALSE(app.openURL(QUrl("imtokenv2://pay")));
+    kit::OutsideApps::setInstalled("coinpocket", false);
+    EXPECT_FALSE(app.openURL(QUrl("coinpocket://pay")));
 }

@@ -20,7 +20,7 @@ TEST(WebCheckoutPolicy, NavigationGoesOnlyWhereItIsSafe) {
         {"data:image/png;base64,AAAA", false, Decision::saveDataImage},
         {"about:blank", false, Decision::allow},
         {"bv://account/deposit", false, Decision::openRoute},
-        {"imtokenv2://pay?to=T1", false, Decision::openOutside},
+        {"coinpocket://pay?to=T1", false, Decision::openOutside},
         {"", false, Decision::allow},
     };
     for (const auto& c : cases) EXPECT_EQ(decideNavigation(QUrl(c.url), c.download), c.decision) << c.url;
