@@ -176,6 +176,24 @@ TEST_F(DetailViewsTest, RowColoursFollowTheSignOfTheirText) {
     EXPECT_NE(coupon.valueLabel()->textColor(), QColor(255, 143, 31)) << "a reused row loses its orange";
 }
 
+// A title too long for its line wraps and grows the row; the button and colon follow its last
+// line's end only as far as the value allows, and the value keeps its whole text on one line.
+TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
+    BVPositionDetailCell row(QStringLiteral("PLCell"));
+    row.configure(QStringLiteral("Floating profit and loss after the overnight fees and the commission"), QStringLiteral("$+1,234.56"));
+    row.setFrame({0, 0, 375, 44});
+    const double height = row.fittingHeight(375);
+    row.setFrame({0, 0, 375, height});
+    row.layoutIfNeeded();
+    const QRectF title = row.titleLabel()->frame();
+    const QRectF value = row.valueLabel()->frame();
+    EXPECT_GT(title.height(), row.valueLabel()->intrinsicContentSize().height() * 1.5) << "the title wraps";
+    EXPECT_GE(value.width(), row.valueLabel()->intrinsicContentSize().width() - 0.5) << "the value is not cut";
+    EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
+    EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
+    EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
 TEST_F(DetailViewsTest, CloseBannerHeights) {
     EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(1), 80);
     EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(3), 160);
