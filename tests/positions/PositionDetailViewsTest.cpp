@@ -27,6 +27,9 @@
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailHeaderView.h"
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "positions/results/BVTradCloseSuccessView.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -192,6 +195,40 @@ TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
     EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
     EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
     EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
+// The small icon under the current price answers taps well around it: a 36-point square on the
+// icon, grown by 32 above, 26 before, 12 below and 16 after; taps beyond fall to the card.
+TEST_F(DetailViewsTest, TheCurrentPriceIconTakesTapsAroundIt) {
+    auto opened = std::make_shared<int>(0);
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl&, const QVariantMap&, QObject*) {
+        ++*opened;
+        return true;
+    });
+    auto* card = new BVPositionDetailInfoView;
+    root->view()->addSubview(card);
+    card->setFrame({16, 300, 343, 160});
+    BVPSPositionItemModel order;
+    order.qhname = QStringLiteral("Gold");
+    order.orderType = QStringLiteral("1");
+    card->setPosition(order);
+    window->layoutIfNeeded();
+    const QRectF icon = card->nowInfoButton()->convertRect(card->nowInfoButton()->bounds(), nullptr);
+    ASSERT_DOUBLE_EQ(icon.width(), scaledToWidth(12));
+    const double reach = (scaledToWidth(36) - icon.width()) / 2;
+    struct Case { QPointF at; bool opens; };
+    const Case cases[] = {
+        {{icon.center().x(), icon.top() - reach - scaledToWidth(32) + 1}, true},
+        {{icon.left() - reach - scaledToWidth(26) + 1, icon.center().y()}, true},
+        {{icon.right() + reach + scaledToWidth(16) - 1, icon.center().y()}, true},
+        {{icon.center().x(), icon.bottom() + reach + scaledToWidth(12) - 1}, true},
+        {{icon.right() + reach + scaledToWidth(16) + 3, icon.center().y()}, false},
+    };
+    for (const Case& c : cases) {
+        const int before = *opened;
+        bvtest::tap(window.get(), c.at);
+        EXPECT_EQ(*opened - before, c.opens ? 1 : 0) << c.at.x() - icon.center().x() << ", " << c.at.y() - icon.center().y();
+    }
 }
 
 TEST_F(DetailViewsTest, CloseBannerHeights) {

@@ -1,6 +1,7 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -88,7 +89,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
     m_shareButton = makeShareButton();
-    m_shareButton->setHitAreaInsets({-hs(10), -hs(16), -hs(16), -hs(14)});
+    setHitAreaInsets(m_shareButton, {hs(10), hs(16), hs(16), hs(14)});
     m_rightImageView = new kit::ImageView;
     kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
     m_rightImageView->setImage(rtl ? arrow.horizontallyFlipped() : arrow);
@@ -106,7 +107,9 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
     nowLabel->setNumberOfLines(0);
     m_nowInfoButton = infoIconButton();
-    m_nowInfoButton->setHitAreaInsets({-hs(32), -hs(26), -hs(12), -hs(16)});
+    // A 36-point square on the 12-point icon, grown further by 32 above, 26 before, 12 below, 16 after.
+    const double square = hs(12);
+    setHitAreaInsets(m_nowInfoButton, {square + hs(32), square + hs(26), square + hs(12), square + hs(16)});
     m_floatValueLabel = new kit::Label;
     m_floatValueLabel->setFont(appFont(hs(13), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
