@@ -28,6 +28,8 @@
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "positions/results/BVTradCloseSuccessView.h"
@@ -228,6 +230,42 @@ TEST_F(DetailViewsTest, TheCurrentPriceIconTakesTapsAroundIt) {
         const int before = *opened;
         bvtest::tap(window.get(), c.at);
         EXPECT_EQ(*opened - before, c.opens ? 1 : 0) << c.at.x() - icon.center().x() << ", " << c.at.y() - icon.center().y();
+    }
+}
+
+// The separators of the detail row, the group card and the detail card are one physical pixel.
+TEST_F(DetailViewsTest, SeparatorsAreOnePhysicalPixel) {
+    const auto thinLines = [](kit::View* top) {
+        std::vector<QRectF> lines;
+        std::function<void(kit::View*)> walk = [&](kit::View* view) {
+            for (kit::View* child : view->subviews()) {
+                const QRectF f = child->frame();
+                if (!child->isHidden() && std::min(f.width(), f.height()) > 0 && std::min(f.width(), f.height()) < 1.5 && std::max(f.width(), f.height()) > 40) lines.push_back(f);
+                walk(child);
+            }
+        };
+        walk(top);
+        return lines;
+    };
+    auto* row = new BVPositionDetailCell(QStringLiteral("PLCell"));
+    row->configure(QStringLiteral("P/L"), QStringLiteral("$1.00"));
+    auto* group = new BVPSPositionsCell(QStringLiteral("Cell"));
+    BVPSPositionModel model;
+    model.name = QStringLiteral("EUR/USD");
+    model.list = QList<BVPSPositionItemModel>(2);
+    group->configure(model);
+    auto* card = new BVPositionDetailInfoView;
+    const std::pair<kit::View*, QRectF> views[] = {{row, {0, 0, 375, 44}}, {group, {16, 0, 343, 105}}, {card, {16, 200, 343, 160}}};
+    for (const auto& [view, frame] : views) {
+        root->view()->addSubview(view);
+        view->setFrame(frame);
+    }
+    window->layoutIfNeeded();
+    for (const auto& [view, frame] : views) {
+        const std::vector<QRectF> lines = thinLines(view);
+        EXPECT_FALSE(lines.empty()) << view->metaObject()->className();
+        for (const QRectF& line : lines)
+            EXPECT_DOUBLE_EQ(std::min(line.width(), line.height()), hairlineWidth()) << view->metaObject()->className();
     }
 }
 

@@ -41,7 +41,7 @@ void detailRowHairline(kit::View* parent) {
         make.leading().equalToSuperview().offset(rs(16));
         make.trailing().equalToSuperview().offset(-rs(16));
         make.bottom().equalToSuperview();
-        make.height().equalTo(1.0 / 2);
+        make.height().equalTo(hairlineWidth());
     });
 }
 

@@ -163,7 +163,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         make.leading().equalToSuperview().offset(hs(16));
         make.trailing().equalToSuperview().offset(-hs(16));
         make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(10));
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     const auto column = [line](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
@@ -217,7 +217,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
             make.top().equalTo(line->anchors().bottom()).offset(hs(10));
             make.bottom().equalToSuperview().offset(-hs(10));
-            make.width().equalTo(0.5);
+            make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
         });
@@ -318,11 +318,11 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     kLineLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_chartView->anchors().bottom());
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     topLine->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.height().equalTo(hs(24));
@@ -332,7 +332,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     dividLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(6));
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
