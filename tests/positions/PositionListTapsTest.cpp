@@ -1,4 +1,5 @@
-// The open-positions list by taps in its window: a group card folds out and back, a single-order
+// The open-positions list by taps in its window: a group card folds out and back and its order rows
+// open their orders, a single-order
 // card opens its order's detail on the tab's navigation and clears its new mark in the store, and
 // its close button asks for the close confirmation.
 #include "PositionsPicturesFixture.h"
@@ -59,6 +60,15 @@ TEST_F(PositionListTaps, AGroupFoldsAndASingleOrderOpensItsDetailAndItsCloseAsks
         EXPECT_EQ(group->arrowImageView()->image().name(), unfolded ? "position_arrow_up" : "position_arrow_down");
     }
     EXPECT_TRUE(opened->isEmpty());
+    // Unfolded, an order row opens that order's detail.
+    bvtest::tap(shown.window.get(), centreOf(group->effortLabel()));
+    shown.settle();
+    group = dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_TRUE(group && group->itemCell(1));
+    bvtest::tap(shown.window.get(), centreOf(group->itemCell(1)->orderView()->effortLabel()));
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(opened->at(0).first, QUrl(QStringLiteral("bv://position/order/detail?a=P1003")));
+    opened->clear();
 
     // The new single gold order: its detail on the tab's navigation, its mark cleared first.
     ASSERT_TRUE(list->dataList().at(1).isNew);
