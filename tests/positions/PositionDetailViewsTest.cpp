@@ -28,6 +28,7 @@
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -331,6 +332,26 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
     BVUserDefaults::set(100, K::kLineShowIndex);
+}
+
+// An order's close button takes taps 36 before it and 16 after it, the leading side following the
+// reading direction.
+TEST_F(DetailViewsTest, TheOrderCloseButtonsWideSideIsItsLeadingSide) {
+    const QString oldLanguage = sys::Localization::language();
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        BVLanguageManager::shared().setLanguage(language);
+        const bool rtl = language == QLatin1String("ar");
+        BVPSOrderRowView row(12);
+        kit::Button* close = row.closeButton();
+        close->setFrame({300, 30, scaledToWidth(18), scaledToWidth(18)});
+        const QRectF b = close->bounds();
+        const double leadingX = rtl ? b.right() + scaledToWidth(36) - 1 : b.left() - scaledToWidth(36) + 1;
+        const double trailingX = rtl ? b.left() - scaledToWidth(16) - 2 : b.right() + scaledToWidth(16) + 2;
+        EXPECT_TRUE(close->pointInside({leadingX, b.center().y()})) << language.toStdString();
+        EXPECT_FALSE(close->pointInside({trailingX, b.center().y()})) << language.toStdString();
+        EXPECT_TRUE(close->pointInside({b.center().x(), b.top() - scaledToWidth(26) + 1})) << language.toStdString();
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }
 
 // The back arrow of the order screens' bars is drawn clear of the title, in both directions. The
