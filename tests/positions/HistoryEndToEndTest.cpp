@@ -8,7 +8,9 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/theme/Theme.h"
+#include "kit/list/TableView.h"
 #include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPositionDetailCells.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "positions/history/BVPSHistoryHeaderView.h"
@@ -87,8 +89,13 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     broker.picture(QStringLiteral("history-share-phone-dark"));
     card->dismiss(false);
 
-    // The profit row's button explains the gross result.
-    closedDetail->positionDetailCellDidTapInfo();
+    // The profit row's button explains the gross result (a tap beside it counts).
+    closedDetail->listTableView()->scrollToRow(kit::IndexPath(0, 8), kit::ScrollPosition::Middle, false);
+    broker.window->layoutIfNeeded();
+    auto* plRow = dynamic_cast<BVPositionDetailCell*>(closedDetail->listTableView()->cellForRow(kit::IndexPath(0, 8)));
+    ASSERT_TRUE(plRow);
+    const QRectF infoButton = plRow->infoButton()->convertRect(plRow->infoButton()->bounds(), nullptr);
+    bvtest::tap(broker.window.get(), QPointF(infoButton.left() - 10, infoButton.center().y() - 5));
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController()); }));
     auto* explanation = qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController());
     EXPECT_FALSE(closedDetail->pLModel().isEmpty());

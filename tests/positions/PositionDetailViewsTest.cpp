@@ -27,6 +27,12 @@
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/list/BVPSOrderRowView.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "positions/results/BVTradCloseSuccessView.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -176,6 +182,94 @@ TEST_F(DetailViewsTest, RowColoursFollowTheSignOfTheirText) {
     EXPECT_NE(coupon.valueLabel()->textColor(), QColor(255, 143, 31)) << "a reused row loses its orange";
 }
 
+// A title too long for its line wraps and grows the row; the button and colon follow its last
+// line's end only as far as the value allows, and the value keeps its whole text on one line.
+TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
+    BVPositionDetailCell row(QStringLiteral("PLCell"));
+    row.configure(QStringLiteral("Floating profit and loss after the overnight fees and the commission"), QStringLiteral("$+1,234.56"));
+    row.setFrame({0, 0, 375, 44});
+    const double height = row.fittingHeight(375);
+    row.setFrame({0, 0, 375, height});
+    row.layoutIfNeeded();
+    const QRectF title = row.titleLabel()->frame();
+    const QRectF value = row.valueLabel()->frame();
+    EXPECT_GT(title.height(), row.valueLabel()->intrinsicContentSize().height() * 1.5) << "the title wraps";
+    EXPECT_GE(value.width(), row.valueLabel()->intrinsicContentSize().width() - 0.5) << "the value is not cut";
+    EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
+    EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
+    EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
+// The small icon under the current price answers taps well around it: a 36-point square on the
+// icon, grown by 32 above, 26 before, 12 below and 16 after; taps beyond fall to the card.
+TEST_F(DetailViewsTest, TheCurrentPriceIconTakesTapsAroundIt) {
+    auto opened = std::make_shared<int>(0);
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl&, const QVariantMap&, QObject*) {
+        ++*opened;
+        return true;
+    });
+    auto* card = new BVPositionDetailInfoView;
+    root->view()->addSubview(card);
+    card->setFrame({16, 300, 343, 160});
+    BVPSPositionItemModel order;
+    order.qhname = QStringLiteral("Gold");
+    order.orderType = QStringLiteral("1");
+    card->setPosition(order);
+    window->layoutIfNeeded();
+    const QRectF icon = card->nowInfoButton()->convertRect(card->nowInfoButton()->bounds(), nullptr);
+    ASSERT_DOUBLE_EQ(icon.width(), scaledToWidth(12));
+    const double reach = (scaledToWidth(36) - icon.width()) / 2;
+    struct Case { QPointF at; bool opens; };
+    const Case cases[] = {
+        {{icon.center().x(), icon.top() - reach - scaledToWidth(32) + 1}, true},
+        {{icon.left() - reach - scaledToWidth(26) + 1, icon.center().y()}, true},
+        {{icon.right() + reach + scaledToWidth(16) - 1, icon.center().y()}, true},
+        {{icon.center().x(), icon.bottom() + reach + scaledToWidth(12) - 1}, true},
+        {{icon.right() + reach + scaledToWidth(16) + 3, icon.center().y()}, false},
+    };
+    for (const Case& c : cases) {
+        const int before = *opened;
+        bvtest::tap(window.get(), c.at);
+        EXPECT_EQ(*opened - before, c.opens ? 1 : 0) << c.at.x() - icon.center().x() << ", " << c.at.y() - icon.center().y();
+    }
+}
+
+// The separators of the detail row, the group card and the detail card are one physical pixel.
+TEST_F(DetailViewsTest, SeparatorsAreOnePhysicalPixel) {
+    const auto thinLines = [](kit::View* top) {
+        std::vector<QRectF> lines;
+        std::function<void(kit::View*)> walk = [&](kit::View* view) {
+            for (kit::View* child : view->subviews()) {
+                const QRectF f = child->frame();
+                if (!child->isHidden() && std::min(f.width(), f.height()) > 0 && std::min(f.width(), f.height()) < 1.5 && std::max(f.width(), f.height()) > 40) lines.push_back(f);
+                walk(child);
+            }
+        };
+        walk(top);
+        return lines;
+    };
+    auto* row = new BVPositionDetailCell(QStringLiteral("PLCell"));
+    row->configure(QStringLiteral("P/L"), QStringLiteral("$1.00"));
+    auto* group = new BVPSPositionsCell(QStringLiteral("Cell"));
+    BVPSPositionModel model;
+    model.name = QStringLiteral("EUR/USD");
+    model.list = QList<BVPSPositionItemModel>(2);
+    group->configure(model);
+    auto* card = new BVPositionDetailInfoView;
+    const std::pair<kit::View*, QRectF> views[] = {{row, {0, 0, 375, 44}}, {group, {16, 0, 343, 105}}, {card, {16, 200, 343, 160}}};
+    for (const auto& [view, frame] : views) {
+        root->view()->addSubview(view);
+        view->setFrame(frame);
+    }
+    window->layoutIfNeeded();
+    for (const auto& [view, frame] : views) {
+        const std::vector<QRectF> lines = thinLines(view);
+        EXPECT_FALSE(lines.empty()) << view->metaObject()->className();
+        for (const QRectF& line : lines)
+            EXPECT_DOUBLE_EQ(std::min(line.width(), line.height()), hairlineWidth()) << view->metaObject()->className();
+    }
+}
+
 TEST_F(DetailViewsTest, CloseBannerHeights) {
     EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(1), 80);
     EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(3), 160);
@@ -238,6 +332,26 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
     BVUserDefaults::set(100, K::kLineShowIndex);
+}
+
+// An order's close button takes taps 36 before it and 16 after it, the leading side following the
+// reading direction.
+TEST_F(DetailViewsTest, TheOrderCloseButtonsWideSideIsItsLeadingSide) {
+    const QString oldLanguage = sys::Localization::language();
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        BVLanguageManager::shared().setLanguage(language);
+        const bool rtl = language == QLatin1String("ar");
+        BVPSOrderRowView row(12);
+        kit::Button* close = row.closeButton();
+        close->setFrame({300, 30, scaledToWidth(18), scaledToWidth(18)});
+        const QRectF b = close->bounds();
+        const double leadingX = rtl ? b.right() + scaledToWidth(36) - 1 : b.left() - scaledToWidth(36) + 1;
+        const double trailingX = rtl ? b.left() - scaledToWidth(16) - 2 : b.right() + scaledToWidth(16) + 2;
+        EXPECT_TRUE(close->pointInside({leadingX, b.center().y()})) << language.toStdString();
+        EXPECT_FALSE(close->pointInside({trailingX, b.center().y()})) << language.toStdString();
+        EXPECT_TRUE(close->pointInside({b.center().x(), b.top() - scaledToWidth(26) + 1})) << language.toStdString();
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }
 
 // The back arrow of the order screens' bars is drawn clear of the title, in both directions. The

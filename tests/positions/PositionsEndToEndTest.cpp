@@ -7,10 +7,13 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
@@ -37,7 +40,11 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include "positions/detail/BVPSPositionsEditViewModel.h"
+#include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
+#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailFigures.h"
+#include "kit/list/TableView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/list/BVPSPositionViewModel.h"
@@ -64,6 +71,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using bvtest::orderCount;
@@ -336,6 +344,75 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     sim.time.settle(60000);  // past any back-off or time-out
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
+    quotes.socketManager()->disconnect();
+}
+
+// The profit row shows its amount in its sign's colour, and a tap beside its small info button
+// (inside the grown touch area) opens the explanation sheet once; the card under the chart leads
+// to the instrument, the current price's glossary entry and the net figure's explanation.
+TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    BVWebSocketManager& quotes = BVWebSocketManager::shared();
+    quotes.bindStore(sim.funds);
+    quotes.socketManager()->connect();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(sim.funds.positionList().value().first().list.first().ordersn);
+    sim.tab->navigationController()->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    detail->listTableView()->scrollToRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss), kit::ScrollPosition::Middle, false);
+    sim.window->layoutIfNeeded();
+    BVPositionDetailCell* row = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        row = dynamic_cast<BVPositionDetailCell*>(detail->listTableView()->cellForRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss)));
+        return row && row->valueLabel()->text().startsWith(QLatin1Char('$'));
+    }, 8000)) << (row ? row->valueLabel()->text().toStdString() : "no row on screen");
+    // The amount shows in its sign's colour.
+    const QString shown = row->valueLabel()->text();
+    const double value = strictDouble(QString(shown).remove(QLatin1Char('$')).remove(QLatin1Char(','))).value_or(0);
+    EXPECT_EQ(row->valueLabel()->textColor(), value > 0   ? BVTradeColorManager::shared().selfUpColor()
+                                              : value < 0 ? BVTradeColorManager::shared().selfDownColor()
+                                                          : GlobalPicker::unchangedGrey());
+
+    const QRectF button = row->infoButton()->convertRect(row->infoButton()->bounds(), nullptr);
+    const QPointF beside(button.right() + 10, button.center().y() + 5);
+    bvtest::tap(sim.window.get(), beside);
+    BVPLExplainViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVPLExplainViewController*>(detail->presentedViewController());
+        return sheet != nullptr;
+    }));
+    sim.time.settle(400);
+    row->infoButtonAction();  // already shown: no second sheet
+    EXPECT_EQ(detail->presentedViewController(), sheet);
+    EXPECT_FALSE(sheet->values().isEmpty());
+    sheet->dismiss(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
+
+    // The card under the chart: its body opens the instrument, the icon under the current price that
+    // price's glossary entry, the icon under the net figure its own explanation.
+    const BVPSPositionItemModel order = sim.funds.positionList().value().first().list.first();
+    auto opened = std::make_shared<QList<QUrl>>();
+    for (const QString pattern : {QStringLiteral("bv://trade/product/detail"), QStringLiteral("bv://page/keywords")})
+        BVURLNavigator::shared().handle(pattern, [opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened->append(url);
+            return true;
+        });
+    BVPositionDetailInfoView* card = detail->headerView()->infoView();
+    const auto centreOf = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
+    bvtest::tap(sim.window.get(), centreOf(card->titleLabel()));
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("a")), order.qhid);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), order.prono);
+    bvtest::tap(sim.window.get(), centreOf(card->nowInfoButton()));
+    ASSERT_EQ(opened->size(), 2);
+    EXPECT_EQ(opened->at(1).path(), QStringLiteral("/keywords"));
+    EXPECT_EQ(QUrlQuery(opened->at(1)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), sys::localized("持仓当前价格说明"));
+    bvtest::tap(sim.window.get(), centreOf(card->floatInfoButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(detail->presentedViewController()); }));
+    EXPECT_EQ(qobject_cast<BVPLExplainViewController*>(detail->presentedViewController())->titleStr, sys::localized("浮动净盈亏"));
+    EXPECT_EQ(opened->size(), 2) << "the icons' taps do not reach the card";
     quotes.socketManager()->disconnect();
 }
 

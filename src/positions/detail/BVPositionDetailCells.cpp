@@ -41,7 +41,7 @@ void detailRowHairline(kit::View* parent) {
         make.leading().equalToSuperview().offset(rs(16));
         make.trailing().equalToSuperview().offset(-rs(16));
         make.bottom().equalToSuperview();
-        make.height().equalTo(1.0 / 2);
+        make.height().equalTo(hairlineWidth());
     });
 }
 
@@ -91,10 +91,26 @@ BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidg
         make.centerY().equalToSuperview();
     });
     m_valueLabel = detailRowLabel(content, 1);
-    m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-rs(16));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_colonLabel->anchors().trailing()).offset(rs(16));
+    });
+    // A long title wraps first, then the gap before the value gives way; the value keeps its width.
+    m_titleLabel->setContentHuggingPriority(250, kit::Axis::Horizontal);
+    m_titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+    m_valueLabel->setContentHuggingPriority(750, kit::Axis::Horizontal);
+    m_valueLabel->setCompressionResistancePriority(750, kit::Axis::Horizontal);
+    auto* spacer = new kit::View;
+    spacer->setBackgroundColor(Qt::transparent);
+    spacer->setContentHuggingPriority(250, kit::Axis::Horizontal);
+    spacer->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+    content->addSubview(spacer);
+    spacer->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_colonLabel->anchors().trailing()).offset(rs(16)).priority(500);
+        make.trailing().equalTo(m_valueLabel->anchors().leading());
+        make.width().greaterThanOrEqualTo(0);
+        make.centerY().equalToSuperview();
+        make.height().equalTo(1);
     });
     detailRowHairline(content);
     m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [this] { infoButtonAction(); });

@@ -1,6 +1,7 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -88,7 +89,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
     m_shareButton = makeShareButton();
-    m_shareButton->setHitAreaInsets({-hs(10), -hs(16), -hs(16), -hs(14)});
+    setHitAreaInsets(m_shareButton, {hs(10), hs(16), hs(16), hs(14)});
     m_rightImageView = new kit::ImageView;
     kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
     m_rightImageView->setImage(rtl ? arrow.horizontallyFlipped() : arrow);
@@ -106,7 +107,9 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
     nowLabel->setNumberOfLines(0);
     m_nowInfoButton = infoIconButton();
-    m_nowInfoButton->setHitAreaInsets({-hs(32), -hs(26), -hs(12), -hs(16)});
+    // A 36-point square on the 12-point icon, grown further by 32 above, 26 before, 12 below, 16 after.
+    const double square = hs(12);
+    setHitAreaInsets(m_nowInfoButton, {square + hs(32), square + hs(26), square + hs(12), square + hs(16)});
     m_floatValueLabel = new kit::Label;
     m_floatValueLabel->setFont(appFont(hs(13), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
@@ -160,7 +163,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         make.leading().equalToSuperview().offset(hs(16));
         make.trailing().equalToSuperview().offset(-hs(16));
         make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(10));
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     const auto column = [line](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
@@ -214,7 +217,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
             make.top().equalTo(line->anchors().bottom()).offset(hs(10));
             make.bottom().equalToSuperview().offset(-hs(10));
-            make.width().equalTo(0.5);
+            make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
         });
@@ -315,11 +318,11 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     kLineLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_chartView->anchors().bottom());
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     topLine->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.height().equalTo(hs(24));
@@ -329,7 +332,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     dividLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(6));
-        make.height().equalTo(0.5);
+        make.height().equalTo(hairlineWidth());
     });
     m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();

@@ -46,6 +46,8 @@ public:
     kit::Label* openValueLabel() const { return m_openValueLabel; }
     kit::Label* nowValueLabel() const { return m_nowValueLabel; }
     kit::Label* floatValueLabel() const { return m_floatValueLabel; }
+    kit::Button* nowInfoButton() const { return m_nowInfoButton; }
+    kit::Button* floatInfoButton() const { return m_floatInfoButton; }
     // The instrument route of a card tap; none before the first order.
     QString instrumentRoute() const;
     void openInstrument();

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -69,7 +70,8 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_rightImageView->setAlpha(0.6);
     m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
     m_closeButton = new kit::Button;
-    m_closeButton->setHitAreaInsets({-scaledToWidth(26), -scaledToWidth(36), -scaledToWidth(26), -scaledToWidth(16)});
+    // The wide side is the leading one, mirrored for a right-to-left language like the row.
+    setHitAreaInsets(m_closeButton, {scaledToWidth(26), scaledToWidth(36), scaledToWidth(26), scaledToWidth(16)});
     m_profitLossLabel = new kit::Label;
     m_profitLossLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
 

@@ -25,7 +25,7 @@ namespace {
 
 double cs(double v) { return scaledToWidth(v); }
 
-double onePixel() { return 1.0 / 2.0; }
+double onePixel() { return hairlineWidth(); }
 
 kit::View* hairline() {
     auto* line = new kit::View;
