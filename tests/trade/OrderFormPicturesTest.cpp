@@ -4,10 +4,13 @@
 #include "base/BVAlertView.h"
 #include "base/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "sys/NotificationCenter.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -51,6 +54,7 @@
 #include "trade/orderform/BVTradeSideButton.h"
 
 #include <QCoreApplication>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -373,4 +377,66 @@ TEST(OrderFormPictures, InsufficientFundsAlert) {
     form.write(QStringLiteral("insufficient-funds"), kit::DeviceProfile::phone(), kit::Theme::index());
     alert->sureButtonAction();
     EXPECT_EQ(adjusted, 1);
+}
+
+// The summary's question marks, tapped in the window, open each column's explanation; their
+// enlarged touch area reaches 16 toward the leading side and 10 toward the trailing side, which
+// is the right under a right-to-left language.
+TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLeadingSide) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    const OrderFormSample gold = sampleFromSimulator("114");
+    QStringList opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.push_back(QUrlQuery(url).queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded));
+        return true;
+    });
+    using OrderFormStyle::s;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.settle();
+        QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
+        ASSERT_EQ(marks.size(), 3);
+        const auto inWindow = [](kit::Button* b) { return b->convertRect(b->bounds(), nullptr); };
+        std::sort(marks.begin(), marks.end(), [&](kit::Button* a, kit::Button* b) { return inWindow(a).x() < inWindow(b).x(); });
+        opened.clear();
+        for (kit::Button* mark : marks) bvtest::tap(form.window.get(), inWindow(mark).center());
+        QStringList titles = {sys::localized(QStringLiteral("保证金")), sys::localized(QStringLiteral("抵扣金额")),
+                              sys::localized(QStringLiteral("合计金额"))};
+        EXPECT_EQ(opened.size(), 3);
+        EXPECT_TRUE(std::is_permutation(opened.begin(), opened.end(), titles.begin(), titles.end())) << opened.join(u'|').toStdString();
+
+        // 14 beyond each side of the middle mark: only the leading side's 16 takes it.
+        const QRectF middle = inWindow(marks[1]);
+        opened.clear();
+        bvtest::tap(form.window.get(), {middle.left() - s(14), middle.center().y()});
+        EXPECT_EQ(opened.size(), rtl ? 0 : 1) << "left of the mark";
+        opened.clear();
+        bvtest::tap(form.window.get(), {middle.right() + s(14), middle.center().y()});
+        EXPECT_EQ(opened.size(), rtl ? 1 : 0) << "right of the mark";
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+    BVURLNavigator::shared().reset();
+}
+
+// The bar's back arrow, tapped, folds the balance block away without animation and pops the form.
+TEST(OrderForm, TheBackArrowHidesTheBalanceAndPopsTheForm) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    kit::NavigationController* navigation = form.page->navigationController();
+    auto* below = new kit::ViewController;
+    navigation->setViewControllers({below, form.page});
+    form.settle();
+    QList<QVariantMap> posts;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) { posts.append(n.userInfo); }, bag);
+    kit::Button* back = form.page->navBar()->leftButton();
+    bvtest::tap(form.window.get(), back->convertRect(back->bounds(), nullptr).center());
+    form.settle();
+    EXPECT_EQ(navigation->topViewController(), below);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].value(QStringLiteral("state")), QVariant(false));
+    EXPECT_EQ(posts[0].value(QStringLiteral("animation")), QVariant(false));
 }

@@ -34,6 +34,7 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
@@ -178,6 +179,21 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     ASSERT_EQ(form.openOrders(), 1);
     EXPECT_EQ(BVFundsStore::shared().positionList().value().first().orderType, "2");
+
+    // "查看持仓" tapped leaves the sheet and turns the positions tab to its open positions.
+    QList<QVariant> indexes;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
+        indexes.append(n.userInfo.value(QStringLiteral("index")));
+    }, bag);
+    BVFundsStore::shared().positionIndex = 1;
+    form.time.settle(600);
+    kit::Button* see = form.successSheet()->seeButton();
+    EXPECT_EQ(see->currentTitle(), sys::localized(QStringLiteral("查看持仓")));
+    tapCentre(see);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+    EXPECT_EQ(indexes, QList<QVariant>{QVariant(0)});
+    EXPECT_EQ(BVFundsStore::shared().positionIndex, 0);
 }
 
 // A lost answer, dropped or held past the time-out: the order went once, the notice of the
