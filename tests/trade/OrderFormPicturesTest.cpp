@@ -440,3 +440,19 @@ TEST(OrderForm, TheBackArrowHidesTheBalanceAndPopsTheForm) {
     EXPECT_EQ(posts[0].value(QStringLiteral("state")), QVariant(false));
     EXPECT_EQ(posts[0].value(QStringLiteral("animation")), QVariant(false));
 }
+
+// Every block is as wide as the page before any data arrives, and again after a tablet turns.
+TEST(OrderForm, TheBlocksSpanThePageBeforeTheFirstAnswerAndAfterARotation) {
+    OrderFormOnWindow form(kit::DeviceProfile::tablet(), 1);
+    const auto expectFullWidth = [&](const char* when) {
+        form.settle();
+        const double page = form.page->view()->bounds().width();
+        EXPECT_EQ(form.page->bgScrollView()->contentSize().width(), page) << when;
+        for (kit::View* block : std::initializer_list<kit::View*>{form.page->numbersView(), form.page->configInfoView(), form.page->stopLossView()})
+            EXPECT_EQ(block->bounds().width(), page) << when << " " << block->metaObject()->className();
+    };
+    expectFullWidth("opened");
+    form.window->setOrientation(kit::Orientation::Landscape);
+    expectFullWidth("turned");
+    EXPECT_EQ(form.page->view()->bounds().width(), form.window->width());
+}
