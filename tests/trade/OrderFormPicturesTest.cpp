@@ -450,6 +450,13 @@ TEST(OrderForm, TheBlocksSpanThePageBeforeTheFirstAnswerAndAfterARotation) {
         EXPECT_EQ(form.page->bgScrollView()->contentSize().width(), page) << when;
         for (kit::View* block : std::initializer_list<kit::View*>{form.page->numbersView(), form.page->configInfoView(), form.page->stopLossView()})
             EXPECT_EQ(block->bounds().width(), page) << when << " " << block->metaObject()->className();
+        // Each summary title's question mark sits about 4 after the end of its one-line text.
+        for (kit::Button* mark : form.page->configInfoView()->findChildren<kit::Button*>()) {
+            auto* header = static_cast<kit::View*>(mark->parentWidget());
+            kit::Label* title = header->findChild<kit::Label*>();
+            const double textEnd = title->frame().center().x() + title->intrinsicContentSize().width() / 2;
+            EXPECT_NEAR(mark->frame().left() - textEnd, OrderFormStyle::s(4), OrderFormStyle::s(2)) << when << " " << title->text().toStdString();
+        }
     };
     expectFullWidth("opened");
     form.window->setOrientation(kit::Orientation::Landscape);
