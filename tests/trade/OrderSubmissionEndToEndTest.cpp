@@ -15,6 +15,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
@@ -307,4 +308,41 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
     sheet->sureButtonAction();
+}
+
+// A voucher chosen by taps (row, card, "确定") goes with the order: the broker spends it.
+TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
+    OrderFormOnSimulator form(QStringLiteral("114"));
+    BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));  // a real account has the voucher row
+    ASSERT_TRUE(form.ready());
+    const auto tapCentre = [&](kit::View* view) {
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        form.time.settle(700);
+    };
+    ASSERT_FALSE(form.page->selectCouponView()->isHidden());
+    tapCentre(form.page->selectCouponView());
+    BVTradeCouponViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
+        return sheet != nullptr && sheet->voucherCount() > 0;
+    }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    kit::CollectionViewCell* card = sheet->collectionView()->cellForItem({0, 0});
+    ASSERT_NE(card, nullptr);
+    const QString voucher = sheet->list->first().id;
+    tapCentre(card);
+    EXPECT_EQ(sheet->selectIndex, 0);
+    tapCentre(sheet->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    ASSERT_TRUE(form.page->couponSelectModel.value().has_value());
+    EXPECT_EQ(form.page->couponSelectModel.value()->id, voucher);
+
+    tapCentre(form.page->configButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    const QString token = BVUserDefaults::string(BVUserDefaultsKey::token);
+    const auto user = form.server->state().userIdForToken(token);
+    ASSERT_TRUE(user.has_value());
+    EXPECT_TRUE(form.server->state().voucherUsed(*user, voucher));
 }
