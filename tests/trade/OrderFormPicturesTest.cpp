@@ -369,6 +369,36 @@ TEST(MarginLevelWarning, ReportsOneChoiceOnceAndADragCloseAsModify) {
     EXPECT_EQ(cancel, 1);
 }
 
+// The sheet driven by taps: the box switches the reminder off and on again at once, and
+// "继续卖出" runs the order's go-ahead and closes the sheet.
+TEST(MarginLevelWarning, TheBoxWritesTheReminderAndContinueGoesAheadByTaps) {
+    BVUserDefaults::set(true, BVUserDefaultsKey::marginRatioReminder);
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 2);
+    int sure = 0, cancel = 0;
+    auto* sheet = new BVTradeMarginLevelViewController;
+    sheet->orderType = 2;
+    sheet->nowLevel = QStringLiteral("80.00%");
+    sheet->tipLevel = QStringLiteral("100%");
+    sheet->sureBlock = [&] { ++sure; };
+    sheet->cancelBlock = [&] { ++cancel; };
+    presentPanModal(form.page, sheet);
+    form.settle();
+    const auto tapCentre = [&](kit::View* view) {
+        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        form.settle();
+    };
+    EXPECT_EQ(sheet->continueButton()->currentTitle(), sys::localized(QStringLiteral("继续卖出")));
+    EXPECT_FALSE(sheet->nextButton()->isSelected());
+    tapCentre(sheet->nextButton());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder));
+    tapCentre(sheet->nextButton());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder));
+    tapCentre(sheet->continueButton());
+    EXPECT_EQ(sure, 1);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return form.window->rootViewController()->presentedViewController() == nullptr; }, 3000));
+}
+
 TEST(OrderFormPictures, InsufficientFundsAlert) {
     OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
     int adjusted = 0;
