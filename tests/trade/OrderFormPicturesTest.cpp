@@ -493,3 +493,29 @@ TEST(OrderForm, TheBlocksSpanThePageBeforeTheFirstAnswerAndAfterARotation) {
     expectFullWidth("turned");
     EXPECT_EQ(form.page->view()->bounds().width(), form.window->width());
 }
+
+// The take-profit and stop-loss switches tapped on unfold their blocks and bring the page's
+// bottom into view once it is taller than the screen; switched off, a block folds back to its row.
+TEST(OrderForm, TheProtectionSwitchesTappedOnScrollToTheBottomAndOffFoldTheBlock) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    using OrderFormStyle::s;
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    const auto tapSwitch = [&](BVTradeProtectionView* block) {
+        kit::View* toggle = block->offSwitch();
+        bvtest::tap(form.window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        form.settle();
+    };
+    tapSwitch(form.page->takeProfitView());
+    EXPECT_GT(form.page->blockHeights().takeProfit, s(50));
+    tapSwitch(form.page->stopLossView());
+    EXPECT_GT(form.page->blockHeights().stopLoss, s(50));
+    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height());
+    EXPECT_NEAR(scroll->contentOffset().y(), scroll->contentSize().height() - scroll->bounds().height(), 0.5);
+    scroll->setContentOffset({0, 0});
+    tapSwitch(form.page->takeProfitView());
+    EXPECT_EQ(form.page->blockHeights().takeProfit, s(50));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0)) << "folding does not scroll";
+}
