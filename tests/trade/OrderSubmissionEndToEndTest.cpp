@@ -42,6 +42,12 @@
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
+#include "base/orderform/BVTradeNumbersView.h"
+#include "kit/control/Stepper.h"
+#include "kit/control/TextField.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
@@ -345,4 +351,45 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     const auto user = form.server->state().userIdForToken(token);
     ASSERT_TRUE(user.has_value());
     EXPECT_TRUE(form.server->state().voucherUsed(*user, voucher));
+}
+
+// A pending order by taps: the type row, "挂单" in its sheet, the stepper's plus, "设定挂单". The
+// broker holds a pending order of the lots the field shows.
+TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    const auto tapAt = [&](QPointF p) {
+        bvtest::tap(form.window.get(), p);
+        form.time.settle(700);
+        form.window->layoutIfNeeded();
+    };
+    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
+    form.window->layoutIfNeeded();
+    tapAt(centre(form.page->typeView()));
+    BVTradeConfigTypeViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVTradeConfigTypeViewController*>(form.navigation->presentedViewController());
+        return sheet != nullptr;
+    }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    kit::TableViewCell* pendingRow = sheet->tableView()->cellForRow({0, 1});
+    ASSERT_NE(pendingRow, nullptr);
+    tapAt(centre(pendingRow));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    ASSERT_FALSE(form.page->entrustConfigButton()->isHidden());
+
+    BVTradeNumbersView* lots = form.page->numbersView();
+    const QString before = lots->editTextField()->text();
+    const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
+    tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
+    const QString stepped = lots->editTextField()->text();
+    EXPECT_GT(stepped.toDouble(), before.toDouble());
+
+    tapAt(centre(form.page->entrustConfigButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
+    EXPECT_EQ(form.openOrders(), 0);
+    EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
 }
