@@ -151,6 +151,8 @@ const kit::ColorPicker& themeFillDateSelection();
 const kit::ColorPicker& themeFillHubSegment();
 // The chosen segment of the market hub.
 const kit::ColorPicker& themeHubSegmentSelected();
+// The chosen segment of the market hub after a theme switch while it is open.
+const kit::ColorPicker& themeHubSegmentSelectedSwitched();
 // The segment bar of the protection block.
 const kit::ColorPicker& themeFillProtectionSegment();
 // The chosen-tab mark of the floating tab bar.
@@ -488,6 +490,10 @@ const QColor& couponTimeText();
 const kit::ColorPicker& themeCouponSegment();
 const kit::ColorPicker& themeCouponSegmentSelected();
 const kit::ColorPicker& themeCouponSegmentText();
+// The special-coupon popup: its title, the coupon's name and unit, and its amount.
+const QColor& couponPopupTitle();
+const kit::ColorPicker& themeCouponPopupText();
+const kit::ColorPicker& themeCouponPopupValue();
 // The deposit voucher chooser.
 const kit::ColorPicker& themeBackgroundVoucherSheet();
 // An amount preset of the deposit page.
