@@ -4,10 +4,13 @@
 #include "base/BVAlertView.h"
 #include "base/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "sys/NotificationCenter.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -51,6 +54,7 @@
 #include "trade/orderform/BVTradeSideButton.h"
 
 #include <QCoreApplication>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -365,6 +369,36 @@ TEST(MarginLevelWarning, ReportsOneChoiceOnceAndADragCloseAsModify) {
     EXPECT_EQ(cancel, 1);
 }
 
+// The sheet driven by taps: the box switches the reminder off and on again at once, and
+// "继续卖出" runs the order's go-ahead and closes the sheet.
+TEST(MarginLevelWarning, TheBoxWritesTheReminderAndContinueGoesAheadByTaps) {
+    BVUserDefaults::set(true, BVUserDefaultsKey::marginRatioReminder);
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 2);
+    int sure = 0, cancel = 0;
+    auto* sheet = new BVTradeMarginLevelViewController;
+    sheet->orderType = 2;
+    sheet->nowLevel = QStringLiteral("80.00%");
+    sheet->tipLevel = QStringLiteral("100%");
+    sheet->sureBlock = [&] { ++sure; };
+    sheet->cancelBlock = [&] { ++cancel; };
+    presentPanModal(form.page, sheet);
+    form.settle();
+    const auto tapCentre = [&](kit::View* view) {
+        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        form.settle();
+    };
+    EXPECT_EQ(sheet->continueButton()->currentTitle(), sys::localized(QStringLiteral("继续卖出")));
+    EXPECT_FALSE(sheet->nextButton()->isSelected());
+    tapCentre(sheet->nextButton());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder));
+    tapCentre(sheet->nextButton());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder));
+    tapCentre(sheet->continueButton());
+    EXPECT_EQ(sure, 1);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return form.window->rootViewController()->presentedViewController() == nullptr; }, 3000));
+}
+
 TEST(OrderFormPictures, InsufficientFundsAlert) {
     OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
     int adjusted = 0;
@@ -373,4 +407,115 @@ TEST(OrderFormPictures, InsufficientFundsAlert) {
     form.write(QStringLiteral("insufficient-funds"), kit::DeviceProfile::phone(), kit::Theme::index());
     alert->sureButtonAction();
     EXPECT_EQ(adjusted, 1);
+}
+
+// The summary's question marks, tapped in the window, open each column's explanation; their
+// enlarged touch area reaches 16 toward the leading side and 10 toward the trailing side, which
+// is the right under a right-to-left language.
+TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLeadingSide) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    const OrderFormSample gold = sampleFromSimulator("114");
+    QStringList opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.push_back(QUrlQuery(url).queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded));
+        return true;
+    });
+    using OrderFormStyle::s;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.settle();
+        QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
+        ASSERT_EQ(marks.size(), 3);
+        const auto inWindow = [](kit::Button* b) { return b->convertRect(b->bounds(), nullptr); };
+        std::sort(marks.begin(), marks.end(), [&](kit::Button* a, kit::Button* b) { return inWindow(a).x() < inWindow(b).x(); });
+        opened.clear();
+        for (kit::Button* mark : marks) bvtest::tap(form.window.get(), inWindow(mark).center());
+        QStringList titles = {sys::localized(QStringLiteral("保证金")), sys::localized(QStringLiteral("抵扣金额")),
+                              sys::localized(QStringLiteral("合计金额"))};
+        EXPECT_EQ(opened.size(), 3);
+        EXPECT_TRUE(std::is_permutation(opened.begin(), opened.end(), titles.begin(), titles.end())) << opened.join(u'|').toStdString();
+
+        // 14 beyond each side of the middle mark: only the leading side's 16 takes it.
+        const QRectF middle = inWindow(marks[1]);
+        opened.clear();
+        bvtest::tap(form.window.get(), {middle.left() - s(14), middle.center().y()});
+        EXPECT_EQ(opened.size(), rtl ? 0 : 1) << "left of the mark";
+        opened.clear();
+        bvtest::tap(form.window.get(), {middle.right() + s(14), middle.center().y()});
+        EXPECT_EQ(opened.size(), rtl ? 1 : 0) << "right of the mark";
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+    BVURLNavigator::shared().reset();
+}
+
+// The bar's back arrow, tapped, folds the balance block away without animation and pops the form.
+TEST(OrderForm, TheBackArrowHidesTheBalanceAndPopsTheForm) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    kit::NavigationController* navigation = form.page->navigationController();
+    auto* below = new kit::ViewController;
+    navigation->setViewControllers({below, form.page});
+    form.settle();
+    QList<QVariantMap> posts;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) { posts.append(n.userInfo); }, bag);
+    kit::Button* back = form.page->navBar()->leftButton();
+    bvtest::tap(form.window.get(), back->convertRect(back->bounds(), nullptr).center());
+    form.settle();
+    EXPECT_EQ(navigation->topViewController(), below);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].value(QStringLiteral("state")), QVariant(false));
+    EXPECT_EQ(posts[0].value(QStringLiteral("animation")), QVariant(false));
+}
+
+// Every block is as wide as the page before any data arrives, and again after a tablet turns.
+TEST(OrderForm, TheBlocksSpanThePageBeforeTheFirstAnswerAndAfterARotation) {
+    OrderFormOnWindow form(kit::DeviceProfile::tablet(), 1);
+    const auto expectFullWidth = [&](const char* when) {
+        form.settle();
+        const double page = form.page->view()->bounds().width();
+        EXPECT_EQ(form.page->bgScrollView()->contentSize().width(), page) << when;
+        for (kit::View* block : std::initializer_list<kit::View*>{form.page->numbersView(), form.page->configInfoView(), form.page->stopLossView()})
+            EXPECT_EQ(block->bounds().width(), page) << when << " " << block->metaObject()->className();
+        // Each summary title's question mark sits about 4 after the end of its one-line text.
+        for (kit::Button* mark : form.page->configInfoView()->findChildren<kit::Button*>()) {
+            auto* header = static_cast<kit::View*>(mark->parentWidget());
+            kit::Label* title = header->findChild<kit::Label*>();
+            const double textEnd = title->frame().center().x() + title->intrinsicContentSize().width() / 2;
+            EXPECT_NEAR(mark->frame().left() - textEnd, OrderFormStyle::s(4), OrderFormStyle::s(2)) << when << " " << title->text().toStdString();
+        }
+    };
+    expectFullWidth("opened");
+    form.window->setOrientation(kit::Orientation::Landscape);
+    expectFullWidth("turned");
+    EXPECT_EQ(form.page->view()->bounds().width(), form.window->width());
+}
+
+// The take-profit and stop-loss switches tapped on unfold their blocks and bring the page's
+// bottom into view once it is taller than the screen; switched off, a block folds back to its row.
+TEST(OrderForm, TheProtectionSwitchesTappedOnScrollToTheBottomAndOffFoldTheBlock) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    using OrderFormStyle::s;
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    const auto tapSwitch = [&](BVTradeProtectionView* block) {
+        kit::View* toggle = block->offSwitch();
+        bvtest::tap(form.window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        form.settle();
+    };
+    tapSwitch(form.page->takeProfitView());
+    EXPECT_GT(form.page->blockHeights().takeProfit, s(50));
+    tapSwitch(form.page->stopLossView());
+    EXPECT_GT(form.page->blockHeights().stopLoss, s(50));
+    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height());
+    EXPECT_NEAR(scroll->contentOffset().y(), scroll->contentSize().height() - scroll->bounds().height(), 0.5);
+    scroll->setContentOffset({0, 0});
+    tapSwitch(form.page->takeProfitView());
+    EXPECT_EQ(form.page->blockHeights().takeProfit, s(50));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0)) << "folding does not scroll";
 }

@@ -15,6 +15,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
@@ -34,12 +35,19 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
+#include "base/orderform/BVTradeNumbersView.h"
+#include "kit/control/Stepper.h"
+#include "kit/control/TextField.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
@@ -178,6 +186,21 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     ASSERT_EQ(form.openOrders(), 1);
     EXPECT_EQ(BVFundsStore::shared().positionList().value().first().orderType, "2");
+
+    // "查看持仓" tapped leaves the sheet and turns the positions tab to its open positions.
+    QList<QVariant> indexes;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
+        indexes.append(n.userInfo.value(QStringLiteral("index")));
+    }, bag);
+    BVFundsStore::shared().positionIndex = 1;
+    form.time.settle(600);
+    kit::Button* see = form.successSheet()->seeButton();
+    EXPECT_EQ(see->currentTitle(), sys::localized(QStringLiteral("查看持仓")));
+    tapCentre(see);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+    EXPECT_EQ(indexes, QList<QVariant>{QVariant(0)});
+    EXPECT_EQ(BVFundsStore::shared().positionIndex, 0);
 }
 
 // A lost answer, dropped or held past the time-out: the order went once, the notice of the
@@ -291,4 +314,82 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
     sheet->sureButtonAction();
+}
+
+// A voucher chosen by taps (row, card, "确定") goes with the order: the broker spends it.
+TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
+    OrderFormOnSimulator form(QStringLiteral("114"));
+    BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));  // a real account has the voucher row
+    ASSERT_TRUE(form.ready());
+    const auto tapCentre = [&](kit::View* view) {
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        form.time.settle(700);
+    };
+    ASSERT_FALSE(form.page->selectCouponView()->isHidden());
+    tapCentre(form.page->selectCouponView());
+    BVTradeCouponViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
+        return sheet != nullptr && sheet->voucherCount() > 0;
+    }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    kit::CollectionViewCell* card = sheet->collectionView()->cellForItem({0, 0});
+    ASSERT_NE(card, nullptr);
+    const QString voucher = sheet->list->first().id;
+    tapCentre(card);
+    EXPECT_EQ(sheet->selectIndex, 0);
+    tapCentre(sheet->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    ASSERT_TRUE(form.page->couponSelectModel.value().has_value());
+    EXPECT_EQ(form.page->couponSelectModel.value()->id, voucher);
+
+    tapCentre(form.page->configButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    const QString token = BVUserDefaults::string(BVUserDefaultsKey::token);
+    const auto user = form.server->state().userIdForToken(token);
+    ASSERT_TRUE(user.has_value());
+    EXPECT_TRUE(form.server->state().voucherUsed(*user, voucher));
+}
+
+// A pending order by taps: the type row, "挂单" in its sheet, the stepper's plus, "设定挂单". The
+// broker holds a pending order of the lots the field shows.
+TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    const auto tapAt = [&](QPointF p) {
+        bvtest::tap(form.window.get(), p);
+        form.time.settle(700);
+        form.window->layoutIfNeeded();
+    };
+    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
+    form.window->layoutIfNeeded();
+    tapAt(centre(form.page->typeView()));
+    BVTradeConfigTypeViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVTradeConfigTypeViewController*>(form.navigation->presentedViewController());
+        return sheet != nullptr;
+    }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    kit::TableViewCell* pendingRow = sheet->tableView()->cellForRow({0, 1});
+    ASSERT_NE(pendingRow, nullptr);
+    tapAt(centre(pendingRow));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    ASSERT_FALSE(form.page->entrustConfigButton()->isHidden());
+
+    BVTradeNumbersView* lots = form.page->numbersView();
+    const QString before = lots->editTextField()->text();
+    const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
+    tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
+    const QString stepped = lots->editTextField()->text();
+    EXPECT_GT(stepped.toDouble(), before.toDouble());
+
+    tapAt(centre(form.page->entrustConfigButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
+    EXPECT_EQ(form.openOrders(), 0);
+    EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
 }

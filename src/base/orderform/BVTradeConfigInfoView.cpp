@@ -1,6 +1,7 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -54,7 +55,8 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
     });
     m_query = new kit::Button;
     m_query->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
-    m_query->setHitAreaInsets(kit::Insets{-s(12), -s(16), -s(12), -s(10)});
+    // 16 toward the leading side: the helper swaps the sides under a right-to-left language.
+    setHitAreaInsets(m_query, {s(12), s(16), s(12), s(10)});
     addSubview(m_query);
     m_query->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (callBack) callBack();

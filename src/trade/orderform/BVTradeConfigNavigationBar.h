@@ -27,6 +27,7 @@ public:
     kit::Label* titleLabel();
     BVTradeConfigNavCodeView* pageScrollView();
     void leftButtonAction();
+    kit::Button* leftButton() const { return m_left; }
 
 private:
     kit::Button* m_left = nullptr;

@@ -51,6 +51,7 @@ public:
     static double rowHeight(int index, bool closed);
     // The pick of entry `index`; ignored for the closed market entry.
     void pick(int index);
+    kit::TableView* tableView() const { return m_table; }
 
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override;

@@ -229,7 +229,9 @@ double BVTradeConfigViewController::contentHeight() const {
 
 void BVTradeConfigViewController::viewDidLayoutSubviews() {
     if (!m_scroll) return;
-    const double width = m_scroll->bounds().width();
+    // The scroll view spans the page, whose width is already settled here (the scroll view's own
+    // frame may still be the one from before a rotation).
+    const double width = view()->bounds().width();
     m_content->setFrame({0, 0, width, contentHeight()});
     m_scroll->setContentSize({width, contentHeight()});
 }
