@@ -7,11 +7,14 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableViewCell.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,4 +188,48 @@ TEST_F(InstrumentBottomBarView, TheBarCastsItsShadowUpwards) {
     EXPECT_EQ(shadow.offset, QPointF(0, -4));
     EXPECT_DOUBLE_EQ(shadow.radius, 5);
     EXPECT_DOUBLE_EQ(shadow.opacity, 1);
+}
+
+// The leverage button opens its sheet of leverages, highest first, with the margin each would need
+// and the chosen one marked; a tapped row becomes the chosen leverage and closes the sheet.
+TEST_F(InstrumentBottomBarView, TheLeverageSheetListsTheMarginsAndHandsBackTheTappedLeverage) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    bar->updateMultis({QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
+    bar->updateCurrentMulti(QStringLiteral("50"));
+    bar->updateCashDeposit({220.0, 360.0});
+    run();
+    BVDetailOneClickLevelButton* leverage = bar->oneClickView()->levelButton();
+    EXPECT_EQ(leverage->valueLabel()->text(), "50X");
+    tap(leverage);
+    kit::ViewController* sheet = root->presentedViewController();
+    ASSERT_NE(sheet, nullptr);
+    run();
+    QList<kit::TableViewCell*> rows = sheet->view()->findChildren<kit::TableViewCell*>();
+    std::sort(rows.begin(), rows.end(), [](kit::TableViewCell* a, kit::TableViewCell* b) {
+        return a->convertRect(a->bounds(), nullptr).top() < b->convertRect(b->bounds(), nullptr).top();
+    });
+    ASSERT_EQ(rows.size(), 3);
+    const auto texts = [](kit::TableViewCell* cell) {
+        QStringList all;
+        for (kit::Label* label : cell->findChildren<kit::Label*>()) all.append(label->text());
+        return all;
+    };
+    const auto marked = [](kit::TableViewCell* cell) { return !cell->findChild<kit::ImageView*>()->image().isNull(); };
+    const struct {
+        const char *leverage, *sell, *buy;
+        bool chosen;
+    } expected[] = {{"100X", "3.60", "2.20", false}, {"50X", "7.20", "4.40", true}, {"20X", "18.00", "11.00", false}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].leverage);
+        const QStringList shown = texts(rows[i]);
+        EXPECT_TRUE(shown.contains(expected[i].leverage)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(expected[i].sell)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(expected[i].buy)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD")));
+        EXPECT_EQ(marked(rows[i]), expected[i].chosen);
+    }
+    tap(rows[2]);
+    run();
+    EXPECT_EQ(leverage->selectMultis.value(), "20");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
 }
