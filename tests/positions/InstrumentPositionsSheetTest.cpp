@@ -3,6 +3,8 @@
 // once the sheet has closed; then the instrument page as that opener, against the simulator.
 #include "trade/InstrumentPageFixture.h"
 
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -14,6 +16,8 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/NavigationController.h"
@@ -291,4 +295,36 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     funds.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
+}
+
+// An instrument without open positions shows the notice under the empty picture: on the sheet's
+// page larger and higher up, in the fold-out smaller and closer under the picture. The positions
+// tab's own card is not used for an instrument.
+TEST_F(PositionsSheetTest, AnInstrumentWithoutPositionsShowsTheNoticeInTheSheetAndTheFoldOut) {
+    BVTradeNumbersViewController* sheet = open(0, 1);
+    auto* content = new BVTradePositionContentView;
+    page->view()->addSubview(content);
+    content->setFrame({0, 300, 375, 322});
+    content->showInstrument(page, QStringLiteral("XAUUSD"));
+    run();
+    const struct {
+        const char* place;
+        BVPSPositionsViewController* list;
+        double titleSize, spacing;
+    } cases[] = {{"sheet", sheet->positionVC(), 14, 12}, {"fold-out", content->positionList(), 12, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        ASSERT_NE(c.list, nullptr);
+        c.list->view()->layoutIfNeeded();
+        kit::EmptyState* empty = kit::EmptyState::of(c.list->collectionView());
+        ASSERT_TRUE(empty->isShown());
+        EXPECT_EQ(empty->customView(), nullptr);
+        EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("当前无持仓")));
+        const kit::TextAttributes look = empty->titleLabel()->attributedText().attributesAt(0);
+        EXPECT_EQ(look.color, QColor(102, 102, 102));
+        EXPECT_EQ(look.font, appFont(scaledToWidth(c.titleSize), kit::FontWeight::Medium));
+        EXPECT_FALSE(empty->imageView()->image().isNull());
+        const QRectF image = empty->imageView()->frame(), title = empty->titleLabel()->frame();
+        EXPECT_NEAR(title.top() - image.bottom(), c.spacing, 0.5);
+    }
 }
