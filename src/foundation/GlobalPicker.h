@@ -300,6 +300,8 @@ const QColor& cardShadow();
 const QColor& formTopShadow();
 // The shadow above the strategy bottom bar.
 const QColor& strategyBarShadow();
+// The shadow above the instrument page's bottom bar.
+const QColor& instrumentBarShadow();
 // The close button of the opening advert.
 const QColor& advertCloseFill();
 // The chosen dot of a page control.

@@ -3,6 +3,8 @@
 // once the sheet has closed; then the instrument page as that opener, against the simulator.
 #include "trade/InstrumentPageFixture.h"
 
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -12,8 +14,12 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/empty/EmptyState.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/NavigationController.h"
@@ -291,4 +297,83 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     funds.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
+}
+
+// An instrument without open positions shows the notice under the empty picture: on the sheet's
+// page larger and higher up, in the fold-out smaller and closer under the picture. The positions
+// tab's own card is not used for an instrument.
+TEST_F(PositionsSheetTest, AnInstrumentWithoutPositionsShowsTheNoticeInTheSheetAndTheFoldOut) {
+    BVTradeNumbersViewController* sheet = open(0, 1);
+    auto* content = new BVTradePositionContentView;
+    page->view()->addSubview(content);
+    content->setFrame({0, 300, 375, 322});
+    content->showInstrument(page, QStringLiteral("XAUUSD"));
+    run();
+    const struct {
+        const char* place;
+        BVPSPositionsViewController* list;
+        double titleSize, spacing;
+    } cases[] = {{"sheet", sheet->positionVC(), 14, 12}, {"fold-out", content->positionList(), 12, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        ASSERT_NE(c.list, nullptr);
+        c.list->view()->layoutIfNeeded();
+        kit::EmptyState* empty = kit::EmptyState::of(c.list->collectionView());
+        ASSERT_TRUE(empty->isShown());
+        EXPECT_EQ(empty->customView(), nullptr);
+        EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("当前无持仓")));
+        const kit::TextAttributes look = empty->titleLabel()->attributedText().attributesAt(0);
+        EXPECT_EQ(look.color, QColor(102, 102, 102));
+        EXPECT_EQ(look.font, appFont(scaledToWidth(c.titleSize), kit::FontWeight::Medium));
+        EXPECT_FALSE(empty->imageView()->image().isNull());
+        const QRectF image = empty->imageView()->frame(), title = empty->titleLabel()->frame();
+        EXPECT_NEAR(title.top() - image.bottom(), c.spacing, 0.5);
+    }
+}
+
+// The fold-out's strip: shown only while the instrument has orders, with their total; a tap
+// unfolds it (arrow down, top corners curved) and tells the page, a second folds it again; the
+// floating result is signed and coloured by direction.
+TEST_F(PositionsSheetTest, TheFoldOutStripCountsTogglesByTapAndColoursTheResult) {
+    auto* fold = new BVTradePositionBottomView;
+    page->view()->addSubview(fold);
+    fold->setFrame({0, 600, 375, 36});
+    std::vector<bool> told;
+    fold->expandStateDidChange = [&](bool expanded) { told.push_back(expanded); };
+    const struct {
+        int positions, pending;
+        bool hidden;
+        const char *total, *left, *right;
+    } counts[] = {{0, 0, true, "0", "0", "0"}, {2, 0, false, "2", "2", "0"}, {0, 3, false, "3", "0", "3"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.total);
+        fold->updateCounts(c.positions, c.pending);
+        EXPECT_EQ(fold->isHidden(), c.hidden);
+        EXPECT_EQ(fold->titleView()->numberLabel()->text(), c.total);
+        EXPECT_EQ(fold->contentView()->leftNumberLabel()->text(), c.left);
+        EXPECT_EQ(fold->contentView()->rightNumberLabel()->text(), c.right);
+    }
+    run();
+    kit::View* strip = fold->titleView();
+    for (bool expanded : {true, false}) {
+        bvtest::tap(window.get(), strip->convertRect(strip->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(fold->isExpand(), expanded);
+        EXPECT_EQ(fold->titleView()->arrowImageView()->image().name(), expanded ? "position_arrow_down" : "position_arrow_up");
+        EXPECT_DOUBLE_EQ(strip->cornerRadius(), expanded ? 12 : 0);
+    }
+    EXPECT_EQ(told, std::vector<bool>({true, false}));
+
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    const struct {
+        double value;
+        const char* text;
+        QColor colour;
+    } results[] = {{1234.5, "USD +1,234.50", colours.selfUpColor()}, {-3.2, "USD -3.20", colours.selfDownColor()}, {0, "USD 0.00", QColor(137, 150, 170)}};
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.text);
+        fold->contentView()->totalProfitLoss.accept(r.value);
+        EXPECT_EQ(fold->titleView()->valueLabel()->text(), r.text);
+        EXPECT_EQ(fold->titleView()->valueLabel()->textColor(), r.colour);
+    }
 }

@@ -1,11 +1,14 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/formatting/FormatPercent.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -25,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QUrlQuery>
 #include <numbers>
 
 namespace {
@@ -416,4 +420,63 @@ TEST_F(ClosedBannerTest, ATimeZoneChangeRewritesOnlyAnOpeningTime) {
     banner->bottomLabel()->setText(QString());
     sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
     EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间"))));
+}
+
+// Every info button of the panels opens its explanation from the page that shows it: the glossary
+// sheet's route with the heading and the text, or, on the sessions row, the trading-hours sheet.
+TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
+    std::vector<std::pair<QUrl, QObject*>> opened;
+    appNavigator().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened.emplace_back(url, context);
+        return true;
+    });
+    auto* sentiment = place(new BVDataTradeSentimentView, {16, 60, 343, 82});
+    auto* change = place(new BVDataPriceChangeView, {0, 150, 375, 104});
+    auto* tab = place(new BVDetailView, {0, 260, 375, 540});
+    tab->setDescribeStr(QStringLiteral("Gold"));
+    tab->setValueList({{sys::localized("杠杆"), "1-100X"}, {sys::localized("合约大小"), "100 oz"},
+                       {QStringLiteral("Any title"), "0.01&0.02&1800000000"}, {sys::localized("交易时段"), "1&09:00-12:00"}});
+    run();
+    const auto rowButton = [&](int row) -> kit::Button* {
+        kit::TableViewCell* cell = tab->tableView()->cellForRow(kit::IndexPath{0, row});
+        return cell ? cell->findChild<kit::Button*>() : nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<kit::Button*()> button;
+        QString title, text;
+    } cases[] = {
+        {"sentiment", [&] { return sentiment->tipInfoButton(); }, sys::localized("免责声明"), sys::localized("交易情绪免责声明描述")},
+        {"price change", [&] { return change->warnButton(); }, sys::localized("价格涨跌幅"),
+         [] {
+             const QString format = sys::localized("价格涨跌幅描述");
+             return format.contains(QLatin1String("%1")) ? format.arg(formatPercent(0, 1)) : format;
+         }()},
+        {"leverage row", [&] { return rowButton(0); }, sys::localized("杠杆"), sys::localized("杠杆描述")},
+        {"contract row", [&] { return rowButton(1); }, sys::localized("合约大小"), sys::localized("合约大小描述")},
+        {"fee row", [&] { return rowButton(2); }, QStringLiteral("Any title"), sys::localized("隔夜费描述")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        kit::Button* button = c.button();
+        ASSERT_NE(button, nullptr);
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run();
+        ASSERT_EQ(opened.size(), 1u);
+        const QUrlQuery query(opened.front().first);
+        EXPECT_EQ(opened.front().first.toString(QUrl::RemoveQuery), "bv://page/keywords");
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded), c.title);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), c.text);
+        EXPECT_EQ(opened.front().second, screen);
+    }
+    // The sessions row opens the trading-hours sheet instead.
+    opened.clear();
+    kit::Button* sessions = rowButton(3);
+    ASSERT_NE(sessions, nullptr);
+    bvtest::tap(window.get(), sessions->convertRect(sessions->bounds(), nullptr).center());
+    run();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController()), nullptr);
+    appNavigator().reset();
 }

@@ -84,6 +84,7 @@ void BVTradeNumbersViewController::viewDidLoad() {
     // positions page tells of a tapped position by notification.
     m_positionVC = new BVPSPositionsViewController;
     m_positionVC->hqProno = hqProno;
+    m_positionVC->instrumentPlace = BVPSPositionsViewController::InstrumentPlace::sheetPage;
     addChild(m_positionVC, m_scroll);
     m_pendingVC = new BVTradeNumberPendingViewController;
     m_pendingVC->hqProno = hqProno;

@@ -1,5 +1,6 @@
 #include "positions/list/BVPSPositionsViewController.h"
 
+#include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
@@ -16,6 +17,7 @@
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "positions/list/BVPSPositionViewModel.h"
@@ -83,13 +85,29 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
     void scrollViewDidScroll(kit::ScrollView* view) override {
         if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
     }
+    bool forInstrument() const { return !screen->hqProno.isEmpty(); }
+    bool onSheet() const { return screen->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
+    kit::AttributedText emptyTitle(kit::ScrollView*) override {
+        kit::TextAttributes attributes;
+        attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
+        attributes.color = GlobalPicker::emptyTextGrey();
+        return kit::AttributedText(sys::localized(QStringLiteral("当前无持仓")), attributes);
+    }
+    kit::Image emptyImage(kit::ScrollView*) override {
+        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
+    }
+    double emptySpacing(kit::ScrollView*) override { return onSheet() ? 12 : 6; }
     kit::View* emptyCustomView(kit::ScrollView*) override {
+        if (forInstrument()) return nullptr;
         auto* empty = new BVPositionEmptyView;
         empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无持仓")));
         empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(300)});
         return empty;
     }
-    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(40); }
+    double emptyVerticalOffset(kit::ScrollView*) override {
+        if (!forInstrument()) return -scaledToWidth(40);
+        return onSheet() ? -90 : 0;
+    }
 
     // An order row of a group: marks it seen in the store, then opens it.
     void selectRow(const BVPSGroupKey& key, int row) {

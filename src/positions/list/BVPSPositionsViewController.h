@@ -33,6 +33,11 @@ public:
     bool isUnfolded(const BVPSPositionModel& group) const;
     // Set before the view loads: only this instrument's groups (the instrument page's lists).
     QString hqProno;
+    // Where an instrument's list shows, which sets its empty look: the positions sheet's page
+    // (further up, larger title) or the fold-out under the bottom bar. The positions tab's own
+    // list (no instrument) keeps its card.
+    enum class InstrumentPlace { sheetPage, foldOut };
+    InstrumentPlace instrumentPlace = InstrumentPlace::foldOut;
     // Every new or repriced list, for a host that sums it.
     std::function<void(const QList<BVPSPositionModel>&)> listDidChange;
     // The paging container hears of every scroll of the list.

@@ -10,6 +10,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/KeyboardManager.h"
@@ -23,7 +24,6 @@
 #include "base/orderform/OrderFormStyle.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -84,6 +84,7 @@ void BVTradeDetailBottomPriceView::layoutSubviews() {
 
 BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
+    setShadow({GlobalPicker::instrumentBarShadow(), {0, -4}, 5, 1});
     quickOrderEnabled.accept(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     isUserLoggedIn.accept(isLoggedIn());
 
@@ -144,7 +145,7 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     }, bag);
     const auto landscape = [self](bool buy) {
         // The landscape screen closes first.
-        QTimer::singleShot(200, [self, buy] {
+        kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(200), [self, buy] {
             if (!self) return;
             if (!isLoggedIn()) return self->openLogin();
             (buy ? self->buyTrigger : self->sellTrigger).onNext(rx::Unit{});

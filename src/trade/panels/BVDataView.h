@@ -65,6 +65,7 @@ public:
     BVDataBuyView* buyView() const { return m_buyView; }
     kit::Label* sellValueLabel() const { return m_sellValueLabel; }
     kit::Label* bugValueLabel() const { return m_bugValueLabel; }
+    kit::Button* tipInfoButton() const { return m_tipInfoButton; }
 
 private:
     void applyShare(double share, BVDataSellView* bar, kit::Label* caption, kit::Label* valueLabel, bool leading);

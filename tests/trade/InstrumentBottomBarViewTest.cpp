@@ -1,0 +1,235 @@
+// The instrument page's bottom bar on its own in a window: where each tap leads for each mix of
+// sign-in, one-click setting and market state, the alert badge, the landscape chart's buy and sell,
+// and the shadow it casts above itself.
+#include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableViewCell.h"
+#include "support/WindowTest.h"
+#include "sys/NotificationCenter.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InstrumentBottomBarView : public bvtest::RowWindowTest {
+protected:
+    QStringList opened;
+    QStringList published;
+
+    void SetUp() override {
+        bvtest::RowWindowTest::SetUp();
+        appNavigator().handle(QStringLiteral("bv://user/login"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+            opened.append(url.toString());
+            return true;
+        });
+    }
+    void TearDown() override {
+        appNavigator().reset();
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+        bvtest::RowWindowTest::TearDown();
+    }
+    BVDetailBottomView* makeBar(bool signedIn, bool quickOrder) {
+        BVUserDefaults::set(signedIn ? QStringLiteral("token") : QString(), BVUserDefaultsKey::token);
+        BVUserDefaults::set(quickOrder, BVUserDefaultsKey::quickOrder);
+        auto* bar = new BVDetailBottomView;
+        root->view()->addSubview(bar);
+        bar->setFrame({0, 812 - 156, 375, 156});
+        const auto record = [this](const char* name) { return [this, name](const auto&) { published.append(QString::fromLatin1(name)); }; };
+        bar->buyTrigger.subscribe(record("buy"));
+        bar->sellTrigger.subscribe(record("sell"));
+        bar->buyOneClickTrigger.subscribe(record("buy one-click"));
+        bar->sellOneClickTrigger.subscribe(record("sell one-click"));
+        bar->optionalTrigger.subscribe([this](bool selected) { published.append(selected ? QStringLiteral("star on") : QStringLiteral("star off")); });
+        run();
+        return bar;
+    }
+};
+
+} // namespace
+
+TEST_F(InstrumentBottomBarView, EachTapLeadsWhereSignInOneClickAndMarketSay) {
+    enum Target { buy, sell, star, change };
+    const struct Case {
+        bool signedIn, quickOrder, closed;
+        Target target;
+        bool starSelected;
+        const char* published; // empty: nothing
+        bool login;
+        bool oneClickShown;
+    } cases[] = {
+        {false, true, false, buy, false, "", true, false},
+        {false, true, false, sell, false, "", true, false},
+        {false, true, false, star, false, "", true, false},
+        {true, true, false, buy, false, "buy one-click", false, true},
+        {true, true, false, sell, false, "sell one-click", false, true},
+        {true, true, false, change, false, "buy", false, true},
+        {true, true, true, buy, false, "buy", false, false},
+        {true, true, true, sell, false, "sell", false, false},
+        {true, false, false, buy, false, "buy", false, false},
+        {true, false, false, sell, false, "sell", false, false},
+        // The star says what it shows at the moment of the tap; the page then flips it.
+        {true, false, false, star, true, "star on", false, false},
+        {true, false, false, star, false, "star off", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.signedIn << c.quickOrder << c.closed << int(c.target) << c.starSelected);
+        opened.clear();
+        published.clear();
+        BVDetailBottomView* bar = makeBar(c.signedIn, c.quickOrder);
+        bar->updateMarketClosed(c.closed);
+        bar->updateIsSelected(c.starSelected);
+        run();
+        EXPECT_EQ(bar->showsOneClick(), c.oneClickShown);
+        EXPECT_EQ(bar->oneClickView()->frame().height() > 0, c.oneClickShown);
+        EXPECT_EQ(bar->oneClickView()->clipsToBounds(), !c.oneClickShown);
+        kit::View* target = c.target == buy ? static_cast<kit::View*>(bar->buyButton())
+                            : c.target == sell ? static_cast<kit::View*>(bar->sellButton())
+                            : c.target == star ? static_cast<kit::View*>(bar->collectButton())
+                                               : static_cast<kit::View*>(bar->oneClickView()->changeButton());
+        tap(target);
+        EXPECT_EQ(published, *c.published ? QStringList{QString::fromLatin1(c.published)} : QStringList{});
+        EXPECT_EQ(opened, c.login ? QStringList{QStringLiteral("bv://user/login")} : QStringList{});
+        EXPECT_EQ(bar->collectButton()->isSelected(), c.starSelected) << "only the page changes the star";
+        delete bar;
+    }
+}
+
+TEST_F(InstrumentBottomBarView, SignOutAndTheOneClickSwitchFoldTheOneClickRow) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    EXPECT_GT(bar->oneClickView()->frame().height(), 0);
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), false}});
+    run();
+    EXPECT_EQ(bar->oneClickView()->frame().height(), 0);
+    // Without a flag the notification changes nothing.
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), QStringLiteral("yes")}});
+    run();
+    EXPECT_EQ(bar->oneClickView()->frame().height(), 0);
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    run();
+    EXPECT_GT(bar->oneClickView()->frame().height(), 0);
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::signOut);
+    run();
+    EXPECT_EQ(bar->oneClickView()->frame().height(), 0);
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::loginSuccess);
+    run();
+    EXPECT_GT(bar->oneClickView()->frame().height(), 0);
+}
+
+TEST_F(InstrumentBottomBarView, TheAlertBadgeHidesAtZeroAndWidensForLongCounts) {
+    BVDetailBottomView* bar = makeBar(true, false);
+    kit::Label* number = nullptr;
+    for (kit::Label* label : bar->findChildren<kit::Label*>())
+        if (label->parentWidget() && label->parentWidget()->parentWidget() == bar && !qobject_cast<kit::Button*>(label->parentWidget())) number = label;
+    ASSERT_NE(number, nullptr);
+    auto* badge = qobject_cast<kit::View*>(number->parentWidget());
+    const struct {
+        qint64 count;
+        bool shown;
+        const char* text;
+        bool wide;
+    } cases[] = {{0, false, "0", false}, {7, true, "7", false}, {123, true, "123", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        bar->updateAlertCount(c.count);
+        run();
+        EXPECT_EQ(badge->isHidden(), !c.shown);
+        EXPECT_EQ(number->text(), c.text);
+        EXPECT_DOUBLE_EQ(badge->frame().height(), 14);
+        if (c.wide) EXPECT_GT(badge->frame().width(), 14);
+        else EXPECT_DOUBLE_EQ(badge->frame().width(), 14);
+    }
+}
+
+// The landscape chart closes before the page opens the order form: the form is asked for a moment
+// later, never as a one-click order, and signed out the sign-in opens instead.
+TEST_F(InstrumentBottomBarView, TheLandscapeChartsBuyAndSellArriveAMomentLater) {
+    for (bool signedIn : {true, false}) {
+        SCOPED_TRACE(signedIn);
+        opened.clear();
+        published.clear();
+        BVDetailBottomView* bar = makeBar(signedIn, true);
+        auto& center = sys::NotificationCenter::defaultCenter();
+        center.post(BVNotificationName::landscapeBuyKey);
+        center.post(BVNotificationName::landscapeSellKey);
+        clock->advanceBy(std::chrono::milliseconds(150));
+        EXPECT_TRUE(published.isEmpty());
+        EXPECT_TRUE(opened.isEmpty());
+        clock->advanceBy(std::chrono::milliseconds(100));
+        EXPECT_EQ(published, signedIn ? QStringList({"buy", "sell"}) : QStringList{});
+        EXPECT_EQ(opened.size(), signedIn ? 0 : 2);
+        // Gone before the moment passes, the bar does nothing.
+        center.post(BVNotificationName::landscapeBuyKey);
+        delete bar;
+        published.clear();
+        opened.clear();
+        run();
+        EXPECT_TRUE(published.isEmpty());
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+TEST_F(InstrumentBottomBarView, TheBarCastsItsShadowUpwards) {
+    BVDetailBottomView* bar = makeBar(false, false);
+    const kit::Shadow shadow = bar->shadow();
+    EXPECT_EQ(shadow.color, GlobalPicker::instrumentBarShadow());
+    EXPECT_EQ(shadow.color.alpha(), 8);
+    EXPECT_EQ(shadow.offset, QPointF(0, -4));
+    EXPECT_DOUBLE_EQ(shadow.radius, 5);
+    EXPECT_DOUBLE_EQ(shadow.opacity, 1);
+}
+
+// The leverage button opens its sheet of leverages, highest first, with the margin each would need
+// and the chosen one marked; a tapped row becomes the chosen leverage and closes the sheet.
+TEST_F(InstrumentBottomBarView, TheLeverageSheetListsTheMarginsAndHandsBackTheTappedLeverage) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    bar->updateMultis({QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
+    bar->updateCurrentMulti(QStringLiteral("50"));
+    bar->updateCashDeposit({220.0, 360.0});
+    run();
+    BVDetailOneClickLevelButton* leverage = bar->oneClickView()->levelButton();
+    EXPECT_EQ(leverage->valueLabel()->text(), "50X");
+    tap(leverage);
+    kit::ViewController* sheet = root->presentedViewController();
+    ASSERT_NE(sheet, nullptr);
+    run();
+    QList<kit::TableViewCell*> rows = sheet->view()->findChildren<kit::TableViewCell*>();
+    std::sort(rows.begin(), rows.end(), [](kit::TableViewCell* a, kit::TableViewCell* b) {
+        return a->convertRect(a->bounds(), nullptr).top() < b->convertRect(b->bounds(), nullptr).top();
+    });
+    ASSERT_EQ(rows.size(), 3);
+    const auto texts = [](kit::TableViewCell* cell) {
+        QStringList all;
+        for (kit::Label* label : cell->findChildren<kit::Label*>()) all.append(label->text());
+        return all;
+    };
+    const auto marked = [](kit::TableViewCell* cell) { return !cell->findChild<kit::ImageView*>()->image().isNull(); };
+    const struct {
+        const char *leverage, *sell, *buy;
+        bool chosen;
+    } expected[] = {{"100X", "3.60", "2.20", false}, {"50X", "7.20", "4.40", true}, {"20X", "18.00", "11.00", false}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].leverage);
+        const QStringList shown = texts(rows[i]);
+        EXPECT_TRUE(shown.contains(expected[i].leverage)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(expected[i].sell)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(expected[i].buy)) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD")));
+        EXPECT_EQ(marked(rows[i]), expected[i].chosen);
+    }
+    tap(rows[2]);
+    run();
+    EXPECT_EQ(leverage->selectMultis.value(), "20");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
