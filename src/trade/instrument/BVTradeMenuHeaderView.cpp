@@ -20,10 +20,12 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
     m_textField = new kit::TextField;
     m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(12)));
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [field = m_textField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
         field->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
+        field->setKeyboardAppearance(index == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
     });
     addSubview(m_iconImageView);
     addSubview(m_textField);
