@@ -1,24 +1,31 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartSettingsButtons.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/Slider.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
 #include "rx/Rx.h"
+#include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartSettingsViewController.h"
@@ -275,6 +282,89 @@ TEST_F(ChartSettingsWindow, ARotationScalesTheRowsAnew) {
         EXPECT_NEAR(static_cast<kit::View*>(sheet->heightSlider())->frame().left(), scaledToWidth(16), 0.5);
         EXPECT_NEAR(sheet->typeView()->frame().height(), scaledToWidth(54), 0.5);
         EXPECT_NEAR(sheet->priceView()->frame().left(), scaledToWidth(16), 0.5);
+        for (BVIndicatorButton* row : {sheet->indicatorButton(), static_cast<BVIndicatorButton*>(sheet->quotesButton()),
+                                       static_cast<BVIndicatorButton*>(sheet->tradeSetButton())}) {
+            EXPECT_NEAR(static_cast<kit::View*>(row->label())->frame().left(), scaledToWidth(20), 0.5);
+            EXPECT_DOUBLE_EQ(row->label()->font().pointSizeF(), appFont(scaledToWidth(14)).pointSizeF());
+            const QRectF chevron = static_cast<kit::View*>(row->showImageView())->frame();
+            EXPECT_NEAR(row->bounds().width() - chevron.right(), scaledToWidth(16), 0.5);
+            EXPECT_NEAR(chevron.width(), scaledToWidth(9), 0.5);
+            EXPECT_NEAR(chevron.height(), scaledToWidth(16), 0.5);
+        }
     }
     window->setOrientation(kit::Orientation::Portrait);
+}
+
+// The chart toolbar on a pushed screen: its settings button opens the sheet, and each of the
+// sheet's three further buttons closes it and, a moment later, pushes its screen on the page's
+// navigation.
+class ChartToolbarWindow : public bvtest::WindowTest {
+protected:
+    rx::SharingScheduler::Mock shared{clock};
+};
+
+TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScreens) {
+    BVUserDefaults::set(QStringLiteral("token"), K::token);
+    struct Shown {
+        QString name;
+        QVariant isFromTrade;
+    };
+    std::vector<Shown> shown;
+    BVRouteScreens::setPresenter([&shown](QObject* screen, QObject* context, BVRoutePresentation how) {
+        auto* navigation = qobject_cast<kit::NavigationController*>(context);
+        auto* pushed = qobject_cast<kit::ViewController*>(screen);
+        if (!navigation || !pushed || how != BVRoutePresentation::push) return false;
+        shown.push_back({screen->objectName().isEmpty() ? QString::fromLatin1(screen->metaObject()->className()) : screen->objectName(),
+                         screen->property("isFromTrade")});
+        navigation->pushViewController(pushed, false);
+        return true;
+    });
+    QStringList added;
+    for (const QString& name : {BVScreenName::indicatorSettings, BVScreenName::marketSettings, BVScreenName::tradingSetup})
+        if (!BVRouteScreens::hasScreen(name)) {
+            added.append(name);
+            BVRouteScreens::registerScreen(name, [name] {
+                auto* screen = new kit::ViewController;
+                screen->setObjectName(name);
+                return screen;
+            });
+        }
+
+    struct Case {
+        const char* button;
+        QString screen;
+        bool fromTrade;
+    };
+    for (const Case& c : {Case{"indicator", BVScreenName::indicatorSettings, false}, Case{"quotes", BVScreenName::marketSettings, true},
+                          Case{"trade", BVScreenName::tradingSetup, false}}) {
+        SCOPED_TRACE(c.button);
+        auto* page = new kit::ViewController;
+        auto* navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        auto* toolbar = new BVKLineSwitchView;
+        page->view()->addSubview(toolbar);
+        toolbar->setFrame(QRectF(0, 200, 375, 40));
+        run();
+        shown.clear();
+        bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
+        run();
+        const auto presented = [&] { return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(); };
+        auto* sheet = dynamic_cast<BVChartSettingsViewController*>(presented());
+        ASSERT_TRUE(sheet) << "the settings button opens the chart settings sheet";
+        kit::View* button = std::string(c.button) == "indicator" ? static_cast<kit::View*>(sheet->indicatorButton())
+                            : std::string(c.button) == "quotes"  ? static_cast<kit::View*>(sheet->quotesButton())
+                                                                 : static_cast<kit::View*>(sheet->tradeSetButton());
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run(50);
+        EXPECT_TRUE(shown.empty()) << "the screen follows the sheet's closing";
+        run(1000);
+        EXPECT_EQ(presented(), nullptr);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, c.screen);
+        if (c.fromTrade) EXPECT_EQ(shown[0].isFromTrade, QVariant(true));
+        EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    }
+    for (const QString& name : added) BVRouteScreens::registerScreen(name, {});
+    BVUserDefaults::set(QString(), K::token);
 }
