@@ -10,6 +10,7 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -367,4 +368,31 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
     }
     for (const QString& name : added) BVRouteScreens::registerScreen(name, {});
     BVUserDefaults::set(QString(), K::token);
+}
+
+// The period tabs in a window, left to right and right to left: a tap on a tab where it is drawn
+// stores its period and announces it, and the pill moves to it.
+TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections) {
+    PostedNotes posted({BVNotificationName::kLineTimePeriod});
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        auto* page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        auto* tabs = new BVKLineSwitchButtonView;
+        page->view()->addSubview(tabs);
+        tabs->setFrame(QRectF(0, 200, 300, 26));
+        run();
+        for (int tab : {3, 5}) {
+            bvtest::tap(window.get(), tabs->convertRect(tabs->itemFrame(tab), nullptr).center());
+            run();
+            EXPECT_EQ(tabs->selectedIndex(), tab);
+            EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), tab + 1);
+            EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), tab == 3 ? "30m" : "1d");
+        }
+        if (rtl) EXPECT_GT(tabs->itemFrame(0).left(), tabs->itemFrame(1).left()) << "the first tab reads from the right";
+    }
+    EXPECT_EQ(posted.notes.size(), 4u);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
