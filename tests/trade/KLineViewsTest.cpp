@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/model/PixelCeil.h"
@@ -20,6 +21,7 @@
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Slider.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
@@ -395,4 +397,39 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
     }
     EXPECT_EQ(posted.notes.size(), 4u);
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The indicator strip under the chart in a window: a tap on a highlighted name clears its shown
+// flag, dims it and tells the chart; a second tap brings it back.
+TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
+    BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
+    for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
+    auto* page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* strip = new BVKLineIndicatorSwitchView;
+    page->view()->addSubview(strip);
+    strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
+    strip->reloadTitles(true);
+    std::vector<std::pair<QString, bool>> toggled;
+    strip->onToggle = [&](const QString& name, bool isSub) { toggled.emplace_back(name, isSub); };
+    run();
+    const auto ma = [&] { return dynamic_cast<BVKLineIndicatorCell*>(strip->collectionView()->cellForItem({0, 0})); };
+    ASSERT_TRUE(ma());
+    EXPECT_EQ(ma()->titleLabel()->text(), "MA");
+    EXPECT_DOUBLE_EQ(ma()->titleLabel()->alpha(), 1.0);
+    for (bool shownAfter : {false, true}) {
+        bvtest::tap(window.get(), ma()->convertRect(ma()->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(BVUserDefaults::boolValue(K::MAS), shownAfter);
+        ASSERT_TRUE(ma());
+        EXPECT_DOUBLE_EQ(ma()->titleLabel()->alpha(), shownAfter ? 1.0 : 0.7);
+        EXPECT_EQ(ma()->titleLabel()->font().weight(), shownAfter ? QFont::Medium : QFont::Normal);
+    }
+    auto* macd = strip->collectionView()->cellForItem({1, 0});
+    ASSERT_TRUE(macd);
+    bvtest::tap(window.get(), macd->convertRect(macd->bounds(), nullptr).center());
+    run();
+    EXPECT_TRUE(BVUserDefaults::boolValue(K::MACDS));
+    EXPECT_EQ(toggled, (std::vector<std::pair<QString, bool>>{{"MA", false}, {"MA", false}, {"MACD", true}}));
 }
