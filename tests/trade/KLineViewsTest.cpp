@@ -433,3 +433,40 @@ TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     EXPECT_TRUE(BVUserDefaults::boolValue(K::MACDS));
     EXPECT_EQ(toggled, (std::vector<std::pair<QString, bool>>{{"MA", false}, {"MA", false}, {"MACD", true}}));
 }
+
+// The further-period grid in a window: a tap on "month" stores it and reports "1y", and the
+// highlight moves with the tap and with a choice on the landscape screen.
+TEST_F(ChartToolbarWindow, ATapInTheFurtherPeriodGridReportsAndMovesTheHighlight) {
+    BVUserDefaults::set(0, K::kLineShowIndex);
+    auto* page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* grid = new BVKLineSwitchMoreView;
+    MorePeriodPicks picks;
+    grid->setDelegate(&picks, page);
+    page->view()->addSubview(grid);
+    grid->setFrame(QRectF(100, 300, scaledToWidth(58), scaledToWidth(32) * 4 + 1));
+    run();
+    const auto highlighted = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 4; ++i)
+            if (auto* cell = dynamic_cast<BVKLineIndicatorCell*>(grid->collectionView()->cellForItem({0, i}));
+                cell && cell->titleLabel()->alpha() == 1.0)
+                on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    auto* month = grid->collectionView()->cellForItem({0, 3});
+    ASSERT_TRUE(month);
+    bvtest::tap(window.get(), month->convertRect(month->bounds(), nullptr).center());
+    run();
+    ASSERT_EQ(picks.picks.size(), 1u);
+    EXPECT_EQ(picks.picks[0].second, "1y");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineShowIndex), 3);
+    EXPECT_EQ(highlighted(), std::vector<int>{3});
+
+    BVUserDefaults::set(1, K::kLineShowIndex);  // as the landscape screen stores it
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
+    run();
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+}
