@@ -10,6 +10,7 @@
 #include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
+#include "chart/view/InfoPanelViews.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
@@ -38,6 +39,7 @@
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"
 
+#include <QLabel>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -469,4 +471,26 @@ TEST_F(ChartToolbarWindow, ATapInTheFurtherPeriodGridReportsAndMovesTheHighlight
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
     run();
     EXPECT_EQ(highlighted(), std::vector<int>{1});
+}
+
+// The candle panels keep their time, titles and the time-share price in the theme's text colour
+// through a switch of theme (the panel's own fill follows it too), so no title is left white on
+// the light panel.
+TEST(CandlePanels, TimeTitlesAndPriceFollowASwitchOfTheme) {
+    kit::Theme::setIndex(0);
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    const auto colour = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    const auto primary = [](double alpha) {
+        QColor c = GlobalPicker::themeTextPrimary().current();
+        c.setAlphaF(float(alpha));
+        return c;
+    };
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        SCOPED_TRACE(theme);
+        for (QLabel* label : {candle.timeLabel, line.timeLabel, line.priceLabel}) EXPECT_EQ(colour(label), primary(1));
+        for (QLabel* title : {candle.openTitleLabel, candle.amplitudeTitleLabel, line.priceTitleLabel, line.increaseTitleLabel})
+            EXPECT_EQ(colour(title), primary(0.5));
+    }
 }
