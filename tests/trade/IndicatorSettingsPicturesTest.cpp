@@ -1,5 +1,5 @@
 // Pictures of the indicator settings, to be looked at: the list, four parameter screens, the
-// unsaved-edits sheet, an Arabic list, and the landscape panel's three pages.
+// unsaved-edits sheet, an Arabic list, and the landscape panel's three pages (two of them in Arabic).
 #include "base/Pictures.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -82,5 +82,15 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
 }
 
 TEST(IndicatorSettingsPictures, LandscapePanelPages) {
-    basetest::PictureSheet{QStringLiteral("indicator-landscape"), {landscapePage(0), landscapePage(1), landscapePage(2)}}.render();
+    const auto arabic = [](int page) {
+        return [page](kit::Window& w) {
+            w.setLanguage("ar");
+            sys::Localization::setLanguage(QStringLiteral("ar"));
+            BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+            landscapePage(page)(w);
+        };
+    };
+    basetest::PictureSheet{QStringLiteral("indicator-landscape"), {landscapePage(0), landscapePage(1), landscapePage(2), arabic(0), arabic(2)}}.render();
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -4,6 +4,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -79,6 +80,15 @@ protected:
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
     }
     QJsonObject stored(const char* key) { return QJsonDocument::fromJson(values[QString::fromLatin1(key)]).object(); }
+    // The landscape panel presented full screen over `root` in a landscape window.
+    BVIndicatorLandscapeScreenVC* presentPanel(kit::ViewController* root) {
+        window->setOrientation(kit::Orientation::Landscape);
+        if (window->rootViewController() != root) window->setRootViewController(root);
+        auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+        root->present(panel, false);
+        run();
+        return panel;
+    }
 };
 
 } // namespace
@@ -360,6 +370,114 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// The panel by taps in a landscape window: a list row picks the indicator, a row's plus edits it,
+// the bar's page control moves between pages, save writes and closes; back with an edit asks, and
+// "放弃" closes without writing.
+TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
+    auto* root = new kit::ViewController;
+    const auto open = [&] { return presentPanel(root); };
+    const auto tapSegment = [&](BVIndicatorLandscapeScreenVC* panel, int index) {
+        kit::SegmentedControl* segments = panel->navBar()->segmentView();
+        const QRectF r = segments->convertRect(segments->bounds(), nullptr);
+        bvtest::tap(window.get(), QPointF(r.left() + r.width() * (index + 0.5) / 3, r.center().y()));
+        run();
+    };
+    const auto tapRow = [&](kit::TableView* table, kit::IndexPath path) { tap(table->cellForRow(path)); };
+
+    for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
+    BVIndicatorLandscapeScreenVC* panel = open();
+    EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    EXPECT_TRUE(window->isStatusBarHidden());
+    tapRow(panel->switchView()->showTableView(), {0, 4});  // EMA
+    EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->editor().indicator(), BVIndicator::EMA);
+    EXPECT_FALSE(set->isHidden());
+    BVIndicatorRowCell* first = row(set->tableForRow(0), 0, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->valueTextField()->text(), "5");
+    tap(first->plusButton());
+    EXPECT_EQ(first->valueTextField()->text(), "6");
+
+    // The introduction page names the picked indicator; the display page covers the list.
+    tapSegment(panel, 1);
+    EXPECT_TRUE(set->isHidden());
+    EXPECT_FALSE(panel->introduceView()->isHidden());
+    EXPECT_TRUE(panel->navBar()->saveButton()->isHidden());
+    tapSegment(panel, 2);
+    EXPECT_FALSE(panel->disPlayView()->isHidden());
+    EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
+    EXPECT_TRUE(panel->navBar()->recoverButton()->isHidden());
+    // A display row's switch turns the indicator off and clears its shown flag; the display restore
+    // turns it on again.
+    kit::TableView* subCharts = panel->disPlayView()->secondaryView()->showTableView();
+    auto* macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    ASSERT_TRUE(macd->stateSwitch()->isOn());
+    tap(macd->stateSwitch());
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    tap(panel->navBar()->showRecoverButton());
+    EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    EXPECT_TRUE(macd->stateSwitch()->isOn());
+    tapSegment(panel, 0);
+    EXPECT_FALSE(set->isHidden());
+
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("EMAKey1").value("value"), "6");
+    EXPECT_EQ(stored("EMAKey6").value("value"), "120");  // every line is written
+    EXPECT_EQ(parameterPosts, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // Again: an edit, then back; the overlay's discard closes and writes nothing.
+    panel = open();
+    // A row near the list's bottom is picked and scrolled up to the middle.
+    kit::TableView* list = panel->switchView()->showTableView();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+    tapRow(list, {1, 2});  // KDJ
+    EXPECT_EQ(panel->switchView()->selectKey(), "KDJ");
+    EXPECT_GT(list->contentOffset().y(), 0);
+    tapRow(list, {1, 0});  // VOL
+    set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    tap(row(set->tableForRow(0), 0, 0)->minusButton());
+    values.clear();
+    tap(panel->navBar()->leftButton());
+    auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->tipLabel()->text(), sys::localized("指标参数已修改").arg("VOL"));
+    EXPECT_EQ(root->presentedViewController(), panel);
+    tap(overlay->cancelButton());
+    flushDeletes();
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(parameterPosts, 1);
+}
+
+// The indicator list lies on the indicator plate, its section titles at 0.6, both following a
+// theme switch.
+TEST_F(IndicatorScreens, LandscapeListPlateAndTitlesFollowTheTheme) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    kit::TableView* list = panel->switchView()->showTableView();
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        EXPECT_EQ(list->backgroundColor(), GlobalPicker::themeFillIndicatorPlate().at(theme));
+        kit::View* header = list->headerView(0);
+        ASSERT_TRUE(header);
+        auto* title = header->findChild<kit::Label*>();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), sys::localized("主图指标"));
+        EXPECT_EQ(title->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.6).at(theme));
+    }
+}
+
 // The right menu shows the panel inside a navigation stack of its own; leaving closes that stack.
 TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
     window->setOrientation(kit::Orientation::Landscape);
@@ -379,12 +497,7 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
 
 // Each indicator's tables in the landscape panel: where they sit and how tall their rows are.
 TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
-    window->setOrientation(kit::Orientation::Landscape);
-    auto* root = new kit::ViewController;
-    window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
-    root->present(panel, false);
-    run();
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
     const auto s = [](double v) { return scaledToWidth(v); };
     struct Case {
         const char* name;
