@@ -16,6 +16,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
@@ -493,4 +494,37 @@ TEST(CandlePanels, TimeTitlesAndPriceFollowASwitchOfTheme) {
         for (QLabel* title : {candle.openTitleLabel, candle.amplitudeTitleLabel, line.priceTitleLabel, line.increaseTitleLabel})
             EXPECT_EQ(colour(title), primary(0.5));
     }
+}
+
+// Signed out, the sheet's trade settings row opens the sign-in with the sheet as context and keeps
+// the sheet open; nothing is pushed.
+TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsTheSheet) {
+    BVUserDefaults::set(QString(), K::token);
+    std::vector<std::pair<QString, QObject*>> opened;
+    appNavigator().handle(QStringLiteral("bv://user/login"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened.emplace_back(url.toString(), context);
+        return true;
+    });
+    auto* page = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(page);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto* toolbar = new BVKLineSwitchView;
+    page->view()->addSubview(toolbar);
+    toolbar->setFrame(QRectF(0, 200, 375, 40));
+    run();
+    bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
+    run();
+    kit::ViewController* presented = page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
+    auto* sheet = dynamic_cast<BVChartSettingsViewController*>(presented);
+    ASSERT_TRUE(sheet);
+    kit::View* row = sheet->tradeSetButton();
+    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    run(1000);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "bv://user/login");
+    EXPECT_EQ(opened[0].second, sheet);
+    EXPECT_EQ(page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(), sheet);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    appNavigator().reset();
 }
