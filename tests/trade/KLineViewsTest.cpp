@@ -307,6 +307,26 @@ TEST_F(ChartSettingsWindow, ARotationScalesTheRowsAnew) {
 class ChartToolbarWindow : public bvtest::WindowTest {
 protected:
     rx::SharingScheduler::Mock shared{clock};
+    kit::ViewController* page = nullptr;
+    kit::NavigationController* navigation = nullptr;
+
+    // A pushed-on screen with the toolbar; a tap on its settings button; the sheet it opened.
+    BVChartSettingsViewController* openSheetFromToolbar() {
+        page = new kit::ViewController;
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        auto* toolbar = new BVKLineSwitchView;
+        page->view()->addSubview(toolbar);
+        toolbar->setFrame(QRectF(0, 200, 375, 40));
+        run();
+        bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
+        run();
+        return dynamic_cast<BVChartSettingsViewController*>(presented());
+    }
+    kit::ViewController* presented() const {
+        return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
+    }
 };
 
 TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScreens) {
@@ -344,19 +364,8 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
     for (const Case& c : {Case{"indicator", BVScreenName::indicatorSettings, false}, Case{"quotes", BVScreenName::marketSettings, true},
                           Case{"trade", BVScreenName::tradingSetup, false}}) {
         SCOPED_TRACE(c.button);
-        auto* page = new kit::ViewController;
-        auto* navigation = new kit::NavigationController(page);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        auto* toolbar = new BVKLineSwitchView;
-        page->view()->addSubview(toolbar);
-        toolbar->setFrame(QRectF(0, 200, 375, 40));
-        run();
         shown.clear();
-        bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
-        run();
-        const auto presented = [&] { return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(); };
-        auto* sheet = dynamic_cast<BVChartSettingsViewController*>(presented());
+        auto* sheet = openSheetFromToolbar();
         ASSERT_TRUE(sheet) << "the settings button opens the chart settings sheet";
         kit::View* button = std::string(c.button) == "indicator" ? static_cast<kit::View*>(sheet->indicatorButton())
                             : std::string(c.button) == "quotes"  ? static_cast<kit::View*>(sheet->quotesButton())
@@ -382,7 +391,7 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
-        auto* page = new kit::ViewController;
+        page = new kit::ViewController;
         window->setRootViewController(page);
         window->makeKeyAndVisible();
         auto* tabs = new BVKLineSwitchButtonView;
@@ -407,7 +416,7 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
 TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
     for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
-    auto* page = new kit::ViewController;
+    page = new kit::ViewController;
     window->setRootViewController(page);
     window->makeKeyAndVisible();
     auto* strip = new BVKLineIndicatorSwitchView;
@@ -441,7 +450,7 @@ TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
 // highlight moves with the tap and with a choice on the landscape screen.
 TEST_F(ChartToolbarWindow, ATapInTheFurtherPeriodGridReportsAndMovesTheHighlight) {
     BVUserDefaults::set(0, K::kLineShowIndex);
-    auto* page = new kit::ViewController;
+    page = new kit::ViewController;
     window->setRootViewController(page);
     window->makeKeyAndVisible();
     auto* grid = new BVKLineSwitchMoreView;
@@ -505,18 +514,7 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
         opened.emplace_back(url.toString(), context);
         return true;
     });
-    auto* page = new kit::ViewController;
-    auto* navigation = new kit::NavigationController(page);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto* toolbar = new BVKLineSwitchView;
-    page->view()->addSubview(toolbar);
-    toolbar->setFrame(QRectF(0, 200, 375, 40));
-    run();
-    bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
-    run();
-    kit::ViewController* presented = page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
-    auto* sheet = dynamic_cast<BVChartSettingsViewController*>(presented);
+    auto* sheet = openSheetFromToolbar();
     ASSERT_TRUE(sheet);
     kit::View* row = sheet->tradeSetButton();
     bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
@@ -524,7 +522,7 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "bv://user/login");
     EXPECT_EQ(opened[0].second, sheet);
-    EXPECT_EQ(page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(), sheet);
+    EXPECT_EQ(presented(), sheet);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     appNavigator().reset();
 }
