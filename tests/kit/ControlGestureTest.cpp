@@ -274,6 +274,32 @@ TEST(Controls, TextFieldHooksKeyboardKindsAndEvents) {
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
 }
 
+// A hook that sets the text itself and refuses the edit (a field that keeps its value within
+// limits): typing shows the hook's text, text() reads it at once, and the caret stands at its end.
+TEST(Controls, TextFieldHookThatReplacesTheTextItself) {
+    Finger f;
+    auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+    field->setKeyboardType(KeyboardType::NumberPad);
+    std::vector<QString> seen;
+    field->shouldChangeCharacters = [field, &seen](int start, int length, const QString& replacement) {
+        QString next = field->text();
+        next.replace(start, length, replacement);
+        const QString clamped = QString::number(std::min(next.toLongLong(), 500LL));
+        field->setText(clamped);
+        seen.push_back(field->text());
+        return false;
+    };
+    QTest::keyClicks(field->lineEdit(), "34");
+    EXPECT_EQ(field->text(), "34");
+    EXPECT_EQ(field->lineEdit()->text(), "34");
+    QTest::keyClick(field->lineEdit(), Qt::Key_Home);
+    QTest::keyClicks(field->lineEdit(), "9");
+    EXPECT_EQ(field->text(), "500");
+    EXPECT_EQ(field->lineEdit()->text(), "500");
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), 3);
+    EXPECT_EQ(seen, (std::vector<QString>{"3", "34", "500"}));
+}
+
 // The clear button shows while its mode says so: by default only while the field is edited.
 TEST(Controls, TheClearButtonFollowsItsModeAndEditing) {
     Finger f;

@@ -38,7 +38,7 @@ BVIndicatorButton::BVIndicatorButton(const QString& titleSource, QWidget* parent
 
 void BVIndicatorButton::applyScale() {
     m_appliedScale = scaledToWidth(1);
-    m_label->setFont(appFont(scaledToWidth(14)));
+    m_label->setFont(appFont(scaledToWidth(14), m_titleWeight));
     m_label->updateConstraints([](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(scaledToWidth(20)); });
     m_showImageView->updateConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));
@@ -46,10 +46,16 @@ void BVIndicatorButton::applyScale() {
     });
 }
 
+void BVIndicatorButton::setTitleWeight(kit::FontWeight weight) {
+    m_titleWeight = weight;
+    m_label->setFont(appFont(scaledToWidth(14), weight));
+}
+
 // A rotation changes the scale: the row takes the new lengths.
 void BVIndicatorButton::layoutSubviews() {
     if (scaledToWidth(1) != m_appliedScale) applyScale();
     kit::Button::layoutSubviews();
+    m_label->setFont(appFont(scaledToWidth(14), m_titleWeight));
 }
 
 BVKLineSwitchNormalButton::BVKLineSwitchNormalButton(QWidget* parent) : kit::Button(parent), m_tLabel(new kit::Label) {
