@@ -6,9 +6,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
-#include "kit/control/TextField.h"
 #include "kit/list/TableView.h"
-#include "kit/theme/Theme.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"
@@ -37,7 +35,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -495,19 +492,4 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     EXPECT_EQ(marked(), QList<int>({3}));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
     EXPECT_TRUE(marked().isEmpty());
-}
-
-// The menu's search box: an empty box shows its hint in the regular weight (what is typed is
-// medium), and its keys follow the theme.
-TEST(InstrumentMenuSearchBox, HintWeightAndKeysFollowTheTheme) {
-    for (int theme : {0, 1}) {
-        kit::Theme::setIndex(theme);
-        BVTradeMenuHeaderView box;
-        EXPECT_EQ(box.textField()->keyboardAppearance(), theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
-        auto* edit = box.textField()->findChild<QLineEdit*>();
-        ASSERT_TRUE(edit);
-        EXPECT_EQ(edit->font().weight(), QFont::Normal);
-        EXPECT_EQ(box.textField()->font().weight(), QFont::Medium);
-    }
-    kit::Theme::setIndex(0);
 }

@@ -27,7 +27,6 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [field = m_textField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
         field->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
-        field->setKeyboardAppearance(index == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
     });
     addSubview(m_iconImageView);
     addSubview(m_textField);
