@@ -128,7 +128,7 @@ std::optional<int> activityNumber(const QString& id) {
 
 // The user's vouchers by state ("0" usable, "1" used, "2" expired): the seeded ones of each state
 // and, usable, those claimed in campaigns.
-QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
+QJsonArray vouchersByStatus(const SimCall& call, const QString& status, const SimOrderBook* book) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QJsonArray products{QJsonObject{{"id", "101"}, {"name", "Euro / US Dollar"}}, QJsonObject{{"id", "102"}, {"name", "British Pound / US Dollar"}},
                               QJsonObject{{"id", "104"}, {"name", "Australian Dollar / US Dollar"}}};
@@ -145,12 +145,26 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
         for (const QJsonValue& id : claimed)
             list.append(voucher(id.toString(), "Activity voucher", "20", "2", now + 7 * 86400));
     } else if (status == QLatin1String("1")) {
-        static const char* const kOrderStatus[] = {"1", "2", "3"};
-        for (int i = 0; i < 3; ++i) {
+        // Each spent on one of the user's real orders: an open position, a pending order and a closed
+        // one where the user has them, else another of the user's open or closed orders.
+        const auto ordersIn = [&](SimOrderBook::State state) {
+            return book ? book->ordersIn(*call.userId, QStringLiteral("0"), state) : QList<SimOrderBook::Order>{};
+        };
+        const QList<SimOrderBook::Order> open = ordersIn(SimOrderBook::State::Open), pending = ordersIn(SimOrderBook::State::Pending),
+                                         closed = ordersIn(SimOrderBook::State::Closed);
+        QList<std::pair<SimOrderBook::Order, const char*>> spent;
+        if (!open.isEmpty()) spent.append({open.first(), "1"});
+        if (!pending.isEmpty()) spent.append({pending.first(), "2"});
+        if (!closed.isEmpty()) spent.append({closed.first(), "3"});
+        for (qsizetype k = 1; spent.size() < 3 && (k < open.size() || k < closed.size()); ++k) {
+            if (k < open.size() && spent.size() < 3) spent.append({open.at(k), "1"});
+            if (k < closed.size() && spent.size() < 3) spent.append({closed.at(k), "3"});
+        }
+        for (qsizetype i = 0; i < spent.size(); ++i) {
             QJsonObject used = voucher(QStringLiteral("710%1").arg(i), "Trading voucher", "20", "2", now + 86400);
             used.insert("usetime", QString::number(now - (i + 1) * 86400));
-            used.insert("ordersn", QStringLiteral("BV2026%1").arg(88001 + i));
-            used.insert("order_status", kOrderStatus[i]);
+            used.insert("ordersn", spent.at(i).first.ordersn);
+            used.insert("order_status", spent.at(i).second);
             list.append(used);
         }
     } else if (status == QLatin1String("2")) {
@@ -162,10 +176,12 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status) {
 
 } // namespace
 
-std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call) {
+std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call, const SimOrderBook* book) {
     if (!call.body.contains(QStringLiteral("status")) || !call.text(QStringLiteral("product_id")).isEmpty()) return std::nullopt;
-    return vouchersByStatus(call, call.text(QStringLiteral("status")));
+    return vouchersByStatus(call, call.text(QStringLiteral("status")), book);
 }
+
+int simUsableVoucherCount(const SimCall& call) { return int(vouchersByStatus(call, QStringLiteral("0"), nullptr).size()); }
 
 void addActivityRoutes(SimRouter& router, SimOrderBook& book) {
     router.add(QStringLiteral("app.activity/activity_list"), {"POST", false, {}, [](SimCall& call) {

@@ -253,8 +253,12 @@ SimDepositBook::Answer SimDepositBook::bankCheckout(const QString& userId, const
     auto order = simPayableOrder(m_orders, userId, orderId, false);
     if (!order) return std::unexpected(order.error());
     const QJsonArray channels{QJsonObject{{"name", "BankPay"}, {"scheme", "bankpay://transfer"}}};
+    // The payee's account is held at the bank the user chose to pay through.
+    QString payeeBank = QLatin1String(kSimDepositBanks[0][0]);
+    for (const auto& bank : kSimDepositBanks)
+        if ((*order)->bankCode == QLatin1String(bank[1])) payeeBank = QLatin1String(bank[0]);
     return QJsonObject{{"orderinfo", orderInfo(**order)},
-                       {"payinfo", QJsonObject{{"id", "1"}, {"pay_bankname", "Industrial Bank"}, {"pay_zhihangname", "Harbour branch"},
+                       {"payinfo", QJsonObject{{"id", "1"}, {"pay_bankname", payeeBank}, {"pay_zhihangname", "Harbour branch"},
                                                {"pay_shoukuan", "Brisvale Payments Ltd"}, {"pay_zhanghao", "6222 0210 0112 3456"},
                                                {"qrcode", m_state.httpOrigin() + "/pay/payee/qr.png"}, {"channels", channels}}},
                        {"channels", channels}};

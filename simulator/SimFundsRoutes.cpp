@@ -135,8 +135,13 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
                 const QString futureId = QString::fromLatin1(traded[pick % 6]);
                 const QJsonObject instrument = state.instrument(futureId).value_or(QJsonObject());
                 entry.ordersn = QStringLiteral("BV2026") + n;
+                static const char* const lots[] = {"0.1", "1", "0.5", "2", "0.2"};
+                static const char* const leverage[] = {"100", "200", "50", "500"};
                 entry.order = {{"id", QStringLiteral("6") + n}, {"qhid", futureId}, {"qhname", instrument.value(QStringLiteral("name"))},
-                               {"prono", instrument.value(QStringLiteral("prono"))}, {"ordersn", entry.ordersn}, {"status", "2"}};
+                               {"prono", instrument.value(QStringLiteral("prono"))}, {"ordersn", entry.ordersn}, {"status", "2"},
+                               {"nums", lots[pick % 5]}, {"multi", leverage[pick % 4]}, {"ordertype", pick % 3 == 0 ? "2" : "1"},
+                               {"trade_unit", instrument.value(QStringLiteral("typeid")).toVariant().toString() == QLatin1String("5")
+                                                  ? QStringLiteral("Shares") : QStringLiteral("Lots")}};
             }
         };
         for (int i = 0; i < 60; ++i) {

@@ -291,8 +291,7 @@ void addLoginRoutes(SimRouter& router) {
                    return SimReply::ok(QJsonValue::Null);
                }));
     router.add(QStringLiteral("app.coupon/check_coupon"), signedInOnly([](SimCall& call) {
-                   const bool seed = *call.userId == QLatin1String("10086");
-                   return SimReply::ok(QJsonObject{{QStringLiteral("nums"), seed ? QStringLiteral("3") : QStringLiteral("1")},
+                   return SimReply::ok(QJsonObject{{QStringLiteral("nums"), QString::number(simUsableVoucherCount(call))},
                                                    {QStringLiteral("has_latest"), QStringLiteral("1")}});
                }));
 }

@@ -575,6 +575,13 @@ QList<SimOrderBook::Order> SimOrderBook::history(const QString& userId, const QS
     return done;
 }
 
+QList<SimOrderBook::Order> SimOrderBook::ordersIn(const QString& userId, const QString& moni, State state) const {
+    QList<Order> found;
+    for (const Order& order : m_orders)
+        if (order.userId == userId && order.moni == moni && order.state == state) found.append(order);
+    return found;
+}
+
 QList<SimOrderBook::Event> SimOrderBook::takeEvents() { return std::exchange(m_events, {}); }
 
 void SimOrderBook::creditDeposit(const QString& userId, double amount, const QString& orderId) {

@@ -118,6 +118,8 @@ public:
 
     // The closed and cancelled orders of an account, newest first.
     QList<Order> history(const QString& userId, const QString& moni) const;
+    // The orders of an account in one state, in the order they were placed.
+    QList<Order> ordersIn(const QString& userId, const QString& moni, State state) const;
     // The record of an order as the position and pending lists carry it.
     QJsonObject orderRecord(const Order& order) const;
     // The record of a closed or cancelled order as the history tells it: "status" and

@@ -98,7 +98,7 @@ QJsonArray simVouchersFor(const QString& productId) {
     return list;
 }
 
-void addOrderRoutes(SimRouter& router) {
+void addOrderRoutes(SimRouter& router, std::function<const SimOrderBook*()> book) {
     router.add(QStringLiteral("app.future/trade_info"), {"POST", false, {QStringLiteral("future_id")}, [](SimCall& call) {
                    const auto inst = orderInstrument(call.state, call.text(QStringLiteral("future_id")));
                    if (!inst) return SimReply::fail(404, QStringLiteral("Instrument not found"));
@@ -110,8 +110,8 @@ void addOrderRoutes(SimRouter& router) {
                                                    {QStringLiteral("tips_rate"), QStringLiteral("150")}});
                }});
 
-    router.add(QStringLiteral("app.coupon/user_coupon"), {"POST", true, {QStringLiteral("product_id")}, [](SimCall& call) {
-                   if (const std::optional<QJsonArray> mine = simUserVouchersByStatus(call)) return SimReply::ok(*mine);
+    router.add(QStringLiteral("app.coupon/user_coupon"), {"POST", true, {QStringLiteral("product_id")}, [book](SimCall& call) {
+                   if (const std::optional<QJsonArray> mine = simUserVouchersByStatus(call, book ? book() : nullptr)) return SimReply::ok(*mine);
                    // A voucher spent on an order is gone from the list.
                    QJsonArray left;
                    for (const QJsonValue& v : simVouchersFor(call.text(QStringLiteral("product_id"))))

@@ -138,7 +138,7 @@ QJsonObject transactionRecord(const SimFundsLedger::Entry& entry, const SimOrder
         order.insert(QStringLiteral("nums"), found->nums);
         order.insert(QStringLiteral("multi"), found->multi);
         order.insert(QStringLiteral("ordertype"), found->buy ? QStringLiteral("1") : QStringLiteral("2"));
-        order.insert(QStringLiteral("trade_unit"), instrument.value(QStringLiteral("trade_unit")).toString());
+        order.insert(QStringLiteral("trade_unit"), book.orderRecord(*found).value(QStringLiteral("trade_unit")).toString());
         order.insert(QStringLiteral("discount"), recordCents(qint64(std::llround(found->voucher * 100))));
         order.insert(QStringLiteral("from_coupon_id"), found->voucherId);
     } else {

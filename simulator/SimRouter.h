@@ -61,7 +61,9 @@ void addUploadRoutes(SimRouter& router);
 // GET "/uploads/<user>/<name>": a file an upload kept, by the address its answer gave.
 SimReply simUploadedFile(const SimRequest& request, const SimState& state);
 void addInstrumentRoutes(SimRouter& router);
-void addOrderRoutes(SimRouter& router);
+class SimOrderBook;
+// `book` is asked at each call: the order book, made after these routes.
+void addOrderRoutes(SimRouter& router, std::function<const SimOrderBook*()> book = {});
 // After the instrument routes: serves the instrument page's strategy list in full.
 void addStrategyRoutes(SimRouter& router);
 // Orders, positions, pending orders, closes and the bill, served from the order book.
@@ -106,7 +108,9 @@ SimReply simClaimPopupCoupon(SimCall& call);
 void addActivityRoutes(SimRouter& router, SimOrderBook& book);
 // The user's vouchers by the body's "status" ("0" usable, "1" used, "2" expired) when it asks for
 // no product; none otherwise.
-std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call);
+std::optional<QJsonArray> simUserVouchersByStatus(const SimCall& call, const SimOrderBook* book);
+// How many usable vouchers the signed-in user holds, as the voucher list shows them.
+int simUsableVoucherCount(const SimCall& call);
 // Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
 class SimMessageBook;
 void addMessageRoutes(SimRouter& router, SimMessageBook& book);

@@ -31,7 +31,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addUploadRoutes(m_router);
     addKLineRoutes(m_router, *m_stream);
     addInstrumentRoutes(m_router);
-    addOrderRoutes(m_router);
+    addOrderRoutes(m_router, [this] { return static_cast<const SimOrderBook*>(m_book.get()); });
     addStrategyRoutes(m_router);
     addKycRoutes(m_router);
 

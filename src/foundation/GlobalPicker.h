@@ -490,6 +490,10 @@ const QColor& couponTimeText();
 const kit::ColorPicker& themeCouponSegment();
 const kit::ColorPicker& themeCouponSegmentSelected();
 const kit::ColorPicker& themeCouponSegmentText();
+// The special-coupon popup: its title, the coupon's name and unit, and its amount.
+const QColor& couponPopupTitle();
+const kit::ColorPicker& themeCouponPopupText();
+const kit::ColorPicker& themeCouponPopupValue();
 // The deposit voucher chooser.
 const kit::ColorPicker& themeBackgroundVoucherSheet();
 // An amount preset of the deposit page.

@@ -83,3 +83,21 @@ TEST(VersionUpdatesView, UpdateOpensTheAddressEachTimeAndCloseHandsOn) {
     EXPECT_EQ(handedOn, 1);
     delete popup.view;
 }
+
+// The title sits half the card wide at the card's leading edge: the left one, or the right one in
+// a right-to-left language, where the header picture's rocket is on the left.
+TEST(VersionUpdatesView, TheTitleKeepsToTheLeadingHalfOfTheCardInEitherDirection) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Popup popup;
+        popup.window.setLanguage(QString::fromLatin1(language));
+        popup.store.onNext(record(QStringLiteral("0")));
+        popup.flush();
+        popup.view->layoutIfNeeded();
+        const QRectF title = popup.view->titleLabel()->frame();
+        const double card = popup.view->bgCoverView()->bounds().width();
+        EXPECT_NEAR(title.width(), card / 2, 0.5);
+        if (QLatin1String(language) == QLatin1String("ar")) EXPECT_NEAR(card - title.right(), 16, 1) << "in the right half";
+        else EXPECT_NEAR(title.left(), 16, 1) << "in the left half";
+    }
+}

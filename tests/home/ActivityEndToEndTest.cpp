@@ -171,7 +171,10 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     // Away from the tags, whose products tag opens its own sheet.
     const QRectF at = card->convertRect(card->bounds(), nullptr);
     bvtest::tap(broker.window.get(), {at.right() - 12, at.top() + 8});
-    EXPECT_EQ(broker.opened, QStringList{"bv://position/order/detail?a=BV202688001"});
+    // The voucher was spent on one of the user's open positions.
+    ASSERT_EQ(used->list().first().orderStatus, "1");
+    EXPECT_TRUE(broker.server->book().findOrder(QStringLiteral("10101"), used->list().first().ordersn));
+    EXPECT_EQ(broker.opened, QStringList{"bv://position/order/detail?a=" + used->list().first().ordersn});
     // A failed reload keeps the page's vouchers.
     broker.server->faults().add(QStringLiteral("app.coupon/user_coupon"), SimFault{1, 500});
     used->viewModel().reloadTrigger.onNext(rx::Unit());

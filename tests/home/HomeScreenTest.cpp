@@ -12,6 +12,8 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeHeaderView.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
@@ -20,6 +22,8 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -201,4 +205,64 @@ TEST_F(HomeScreenTest, AThemeSwitchAsksForTheThemesLookUnlessTheAppFollowsTheSys
     EXPECT_EQ(home->overrideUserInterfaceStyle(), kit::Appearance::Unspecified);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
     kit::Theme::setIndex(theme);
+}
+
+// The hot products' "more" reads as a link onward: its arrow after its word.
+TEST_F(HomeScreenTest, TheMoreButtonsArrowFollowsItsTitle) {
+    kit::Button* more = home->headerView()->moreButton();
+    more->layoutIfNeeded();
+    ASSERT_FALSE(more->imageView()->isHidden());
+    EXPECT_GE(more->imageView()->frame().left(), more->titleLabel()->frame().right() + 5);
+    EXPECT_GE(more->titleLabel()->frame().left(), -0.5) << "the word whole inside the button";
+    EXPECT_LE(more->imageView()->frame().right(), more->bounds().width() + 0.5);
+}
+
+// A finger going up on any of the three lists first scrolls the header away; coming back down on
+// the list brings the header back. The lists here are plain tall scroll views.
+struct HomeListScroll : bvtest::WindowTest {};
+
+TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
+    const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};
+    for (QLatin1StringView name : lists)
+        BVRouteScreens::registerScreen(name, [] {
+            auto* screen = new kit::ViewController;
+            auto* list = new kit::ScrollView;
+            list->setAlwaysBounceVertical(true);
+            list->setContentSize({375, 3000});
+            screen->view()->addSubview(list);
+            list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+            return screen;
+        });
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVHomeServices services;
+    services.requests = requests;
+    auto* home = new BVHomeViewController(services);
+    window->setRootViewController(new kit::NavigationController(home));
+    window->makeKeyAndVisible();
+    run();
+    const auto drag = [&](double from, double to) {
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {187, from});
+        for (int i = 1; i <= 20; ++i) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {187, from + (to - from) * i / 20});
+        }
+        run(200);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {187, to});
+        run(2000);
+    };
+    for (int page : {0, 1, 2}) {
+        SCOPED_TRACE(page);
+        home->mainScrollView()->setContentOffset({0, 0});
+        home->pagingView()->selectIndex(page, false);
+        run();
+        const double top = home->pagingView()->convertRect(home->pagingView()->bounds(), nullptr).top();
+        ASSERT_LT(top + 60, 760) << "the lists show under the header";
+        drag(top + 50, top - 150);
+        EXPECT_GT(home->mainScrollView()->contentOffset().y(), 150) << "the header went first";
+        drag(top - 100, top + 150);
+        EXPECT_NEAR(home->mainScrollView()->contentOffset().y(), 0, 1);
+    }
+    window.reset();
+    flushDeletes();
+    for (QLatin1StringView name : lists) BVRouteScreens::registerScreen(name, [] { return static_cast<QObject*>(nullptr); });
 }

@@ -4,6 +4,8 @@
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "home/popups/BVHomeCouponViewModel.h"
@@ -12,6 +14,7 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
@@ -132,6 +135,38 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     EXPECT_EQ(shown<BVAfficheView>(), nullptr) << "a used-up announcement stays away";
     ASSERT_NE(shown<BVHomeCouponView>(), nullptr);
     EXPECT_EQ(BVHomeCouponModel::load()->showNums, "-1") << "an empty count is shown on every run";
+}
+
+// The coupon popup in a long language, on a phone and on a tablet: its whole title shows, the
+// coupon's plate lies under its name and amount, and the light theme's reds colour them.
+TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTablet) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("fr"));
+    kit::Theme::setIndex(1);
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        window = std::make_unique<kit::Window>(profile);
+        window->setLanguage(QStringLiteral("fr"));
+        window->makeKeyAndVisible();
+        storeCoupon("57", "2", {"home"});
+        BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
+        BVPopupLinks::run(QStringLiteral("home"));
+        run();
+        BVHomeCouponView* popup = shown<BVHomeCouponView>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->titleLabel()->text(), "Félicitations, vous avez obtenu");
+        EXPECT_FALSE(popup->titleLabel()->isTruncated());
+        const QRectF plate = popup->couponImageView()->frame();
+        EXPECT_FALSE(popup->couponImageView()->image().isNull());
+        EXPECT_TRUE(plate.contains(popup->couponLabel()->frame())) << "the name on the plate";
+        EXPECT_TRUE(plate.contains(popup->couponValueLabel()->frame())) << "the amount on the plate";
+        EXPECT_GT(popup->getButton()->frame().top(), plate.bottom());
+        EXPECT_EQ(popup->couponLabel()->textColor(), QColor("#BF4934"));
+        EXPECT_EQ(popup->couponValueLabel()->textColor(), QColor("#FF5544"));
+        popup->closeButtonAction();
+        run();
+        flushDeletes();
+    }
+    kit::Theme::setIndex(0);
 }
 
 // The body follows the theme; a tapped link never moves the popup's page: https goes outside, a

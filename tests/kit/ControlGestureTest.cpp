@@ -72,6 +72,16 @@ TEST(Controls, ATitleOnlyButtonFitsItsTitleInItsContentInsets) {
     EXPECT_FALSE(button.titleLabel()->isTruncated());
 }
 
+TEST(Controls, APlainBackgroundComesBackWhenTheButtonLeavesAStateWithItsOwnColour) {
+    Button button("Submit");
+    button.setBackgroundColor(QColor(Qt::blue));
+    button.setBackgroundColor(QColor(0, 0, 255, 128), StateDisabled);
+    button.setEnabled(false);
+    EXPECT_EQ(button.backgroundColor(), QColor(0, 0, 255, 128));
+    button.setEnabled(true);
+    EXPECT_EQ(button.backgroundColor(), QColor(Qt::blue));
+}
+
 TEST(Controls, ButtonTapsFollowTheFingerTheStateAndTheHitArea) {
     Finger f;
     auto* button = place(f.root, new Button("Buy"), {100, 100, 80, 40});

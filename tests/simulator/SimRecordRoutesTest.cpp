@@ -135,3 +135,19 @@ TEST_F(SimRecordRoutesTest, WithdrawalOrdersByDayDetailAndDeleteOfACancelledOne)
     EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 200);
     EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 404);
 }
+
+// Every trade change names its order's lots, leverage and unit, which its card shows.
+TEST_F(SimRecordRoutesTest, TransactionRecordsCarryTheirOrdersLotsLeverageAndUnit) {
+    const auto [status, answer] = call("app.user/amount_log", {{"page", 1}, {"size", 100}});
+    ASSERT_EQ(status, 200);
+    const QJsonArray list = answer[QStringLiteral("list")].toArray();
+    ASSERT_FALSE(list.isEmpty());
+    for (const QJsonValue& record : list) {
+        const QJsonObject order = record[QStringLiteral("order")].toObject();
+        SCOPED_TRACE(order.value(QStringLiteral("ordersn")).toString().toStdString());
+        EXPECT_FALSE(order.value(QStringLiteral("nums")).toString().isEmpty());
+        EXPECT_FALSE(order.value(QStringLiteral("multi")).toString().isEmpty());
+        EXPECT_TRUE(order.value(QStringLiteral("trade_unit")).toString() == QLatin1String("Lots") ||
+                    order.value(QStringLiteral("trade_unit")).toString() == QLatin1String("Shares"));
+    }
+}

@@ -505,6 +505,28 @@ TEST_F(SimulatorTest, IdentityStatusFollowsTheSeededUsers) {
     EXPECT_TRUE(call("GET", "app.user/userinfo", {}, noMail).response()[QStringLiteral("email")].toString().isEmpty());
 }
 
+// What one route says of a user another route does not contradict: the name, given and family,
+// is the nickname's; the voucher count is the length of the usable voucher list.
+TEST_F(SimulatorTest, ASeededUsersNameAndVoucherCountAgreeAcrossRoutes) {
+    for (const char* email : {"demo@brisvale.example", "verified@brisvale.example", "inreview@brisvale.example"}) {
+        SCOPED_TRACE(email);
+        const QByteArray token = login(QString::fromLatin1(email));
+        const QJsonObject user = call("GET", "app.user/userinfo", {}, token).response().toObject();
+        EXPECT_EQ(user.value("last_name").toString() + " " + user.value("family_name").toString(), user.value("nickname").toString());
+        const QJsonArray usable = call("POST", "app.coupon/user_coupon", R"({"status":"0","product_id":""})", token).response().toArray();
+        EXPECT_EQ(call("POST", "app.coupon/check_coupon", {}, token).response()["nums"].toString(), QString::number(usable.size()));
+    }
+    // A spent voucher names an order of the user's that the order detail finds.
+    const QByteArray verified = login(QStringLiteral("verified@brisvale.example"));
+    const QJsonArray used = call("POST", "app.coupon/user_coupon", R"({"status":"1","product_id":""})", verified).response().toArray();
+    EXPECT_FALSE(used.isEmpty());
+    for (const QJsonValue& voucher : used) {
+        const QString ordersn = voucher["ordersn"].toString();
+        EXPECT_EQ(call("POST", "app.trading/chicang_detail", QJsonDocument(QJsonObject{{"ordersn", ordersn}}).toJson(), verified).status, 200)
+            << ordersn.toStdString();
+    }
+}
+
 } // namespace
 
 TEST_F(SimulatorTest, OrdersFillThroughTheBookTellTheStreamAfterwardsAndExecutedFaultsStillTakeEffect) {

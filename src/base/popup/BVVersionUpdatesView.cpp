@@ -145,7 +145,9 @@ void BVVersionUpdatesView::layoutSubviews() {
     const QRectF image(0, -scaledToWidth(m.imageOverhang), w, w * imageAspect);
     m_topImageView->setFrame(image);
     const double titleHeight = QFontMetricsF(m_titleLabel->font()).height();
-    m_titleLabel->setFrame(QRectF(pad, scaledToWidth(20), w / 2, titleHeight));
+    // Half the card wide from its leading edge: the right one in a right-to-left language.
+    const double titleX = m_bgCoverView->isRightToLeft() ? w - pad - w / 2 : pad;
+    m_titleLabel->setFrame(QRectF(titleX, scaledToWidth(20), w / 2, titleHeight));
     const double versionHeight = QFontMetricsF(m_versionNumberLabel->font()).height();
     m_versionNumberLabel->setFrame(
         QRectF(pad, m_titleLabel->frame().bottom() + scaledToWidth(6), w - 2 * pad, versionHeight));

@@ -27,6 +27,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/lottie/LottieView.h"
+#include "kit/scroll/NestedScrollParent.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -37,6 +38,7 @@
 #include "sys/NotificationCenter.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,6 +124,31 @@ void BVHomeNavigationBar::layoutSubviews() {
 
 // ---- The screen ----
 
+namespace {
+
+// The page's own scroll, around the header and the lists. A list inside offers it each vertical
+// move first: going up, the header scrolls away before the list moves; coming down, the list goes
+// back to its start before the header comes back.
+class BVHomeMainScrollView : public kit::ScrollView, public kit::NestedScrollParent {
+public:
+    double nestedPreScroll(kit::ScrollView*, double delta, double pastStart) override {
+        if (!isScrollEnabled() || delta == 0) return 0;
+        const double offset = contentOffset().y();
+        double taken = 0;
+        if (delta > 0) {
+            const double forHeader = delta - std::max(0.0, -pastStart);
+            if (forHeader > 0) taken = std::clamp(maximumContentOffset().y() - offset, 0.0, forHeader);
+        } else {
+            const double beyond = delta + std::max(0.0, pastStart);
+            if (beyond < 0) taken = std::max(beyond, -std::max(0.0, offset));
+        }
+        if (taken != 0) setContentOffset({contentOffset().x(), offset + taken});
+        return taken;
+    }
+};
+
+} // namespace
+
 struct BVHomeViewController::Events : kit::ScrollViewDelegate {
     BVHomeViewController* screen = nullptr;
     BVRefreshHeader* refresh = nullptr;
@@ -163,7 +190,7 @@ void BVHomeViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_headerHeight = BVHomeHeaderView::initialHeight();
 
-    m_scroll = new kit::ScrollView;
+    m_scroll = new BVHomeMainScrollView;
     m_scroll->setShowsVerticalScrollIndicator(false);
     m_scroll->setAlwaysBounceVertical(true);
     m_scroll->setDelegate(m_events.get());

@@ -176,7 +176,13 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_titleView = new kit::Label(sys::localized(QStringLiteral("恭喜你获得")));
     m_titleView->setFont(appFont(popupScaled(isIPad() ? 38 : 24), kit::FontWeight::Semibold));
     m_titleView->setTextAlignment(kit::TextAlignment::Center);
-    m_titleView->setTextColor(GlobalPicker::highlightOrange());
+    m_titleView->setNumberOfLines(0);  // a long translation wraps rather than losing its end
+    m_titleView->setTextColor(GlobalPicker::couponPopupTitle());
+    m_couponImage = new kit::ImageView;
+    kit::Theme::bind(m_couponImage, QStringLiteral("image"), [image = m_couponImage](int theme) {
+        const QString name = theme == 0 ? QStringLiteral("home_coupon_lt") : QStringLiteral("home_coupon");
+        image->setImage(kit::Image::named(name).imageFlippedForRightToLeftLayoutDirection());
+    });
     m_name = new kit::Label;
     m_name->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
     m_name->setNumberOfLines(0);
@@ -185,7 +191,8 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_value->setFont(appFont(popupScaled(isIPad() ? 66 : 42), kit::FontWeight::Semibold));
     m_unit = new kit::Label(QStringLiteral("USD"));
     m_unit->setFont(appFont(popupScaled(isIPad() ? 32 : 20), kit::FontWeight::Medium));
-    for (kit::Label* label : {m_name, m_value, m_unit}) kit::themeTextColor(label, GlobalPicker::themeTextAction());
+    for (kit::Label* label : {m_name, m_unit}) kit::themeTextColor(label, GlobalPicker::themeCouponPopupText());
+    kit::themeTextColor(m_value, GlobalPicker::themeCouponPopupValue());
     m_get = new kit::Button;
     m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
     m_get->titleLabel()->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
@@ -195,7 +202,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_get->setClipsToBounds(true);
     m_close = closeCross();
     addSubview(m_background);
-    for (kit::View* v : {static_cast<kit::View*>(m_titleView), static_cast<kit::View*>(m_name), static_cast<kit::View*>(m_value),
+    for (kit::View* v : {static_cast<kit::View*>(m_titleView), static_cast<kit::View*>(m_couponImage), static_cast<kit::View*>(m_name), static_cast<kit::View*>(m_value),
                          static_cast<kit::View*>(m_unit), static_cast<kit::View*>(m_get)})
         m_background->addSubview(v);
     addSubview(m_close);
@@ -247,6 +254,7 @@ void BVHomeCouponView::layoutSubviews() {
     const double couponW = popupScaled(isIPad() ? 406 : 256), couponH = popupScaled(isIPad() ? 142 : 86);
     const double couponY = titleTop + titleH + popupScaled(isIPad() ? 60 : 37);
     const double couponX = (w - couponW) / 2;
+    m_couponImage->setFrame({couponX, couponY, couponW, couponH});
     const double valueBlock = popupScaled(isIPad() ? 240 : 152);
     const QSizeF valueSize = m_value->sizeThatFits({w, couponH});
     const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});

@@ -52,6 +52,8 @@ public:
     void pushAction();
     kit::Label* couponLabel() const { return m_name; }
     kit::Label* couponValueLabel() const { return m_value; }
+    kit::Label* titleLabel() const { return m_titleView; }
+    kit::ImageView* couponImageView() const { return m_couponImage; }
     kit::Button* getButton() const { return m_get; }
     kit::Button* closeButton() const { return m_close; }
     void layoutSubviews() override;
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<BVHomeCouponViewModel> m_viewModel;
     kit::ImageView* m_background;
     kit::Label* m_titleView;
+    kit::ImageView* m_couponImage;
     kit::Label* m_name;
     kit::Label* m_value;
     kit::Label* m_unit;

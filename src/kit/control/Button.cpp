@@ -83,7 +83,11 @@ Image Button::backgroundImage(unsigned state) const {
     return lookup(d_func()->backgroundImages, state).value_or(Image());
 }
 void Button::setBackgroundColor(const QColor& color, unsigned state) {
-    d_func()->backgroundColors[state] = color;
+    auto& colors = d_func()->backgroundColors;
+    // The plain colour set before is the normal state's, so that leaving the state brings it back.
+    if (state != StateNormal && !colors.contains(StateNormal) && backgroundColor().isValid())
+        colors[StateNormal] = backgroundColor();
+    colors[state] = color;
     refresh();
 }
 void Button::setTintColor(const QColor& color) { d_func()->image->setTintColor(color); }

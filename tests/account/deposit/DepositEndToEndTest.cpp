@@ -16,6 +16,7 @@
 #include "base/BVAlertView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
@@ -197,7 +198,7 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_EQ(d.server->deposits().order(checkout->orderId)->voucherId, "901");
     EXPECT_EQ(d.server->deposits().order(checkout->orderId)->bankCode, "ABC");
     EXPECT_EQ(checkout->title(), "Bank transfer");
-    EXPECT_EQ(checkout->bankContentView()->bankView()->valueLabel()->text(), "Industrial Bank");
+    EXPECT_EQ(checkout->bankContentView()->bankView()->valueLabel()->text(), "Agricultural Bank");
     EXPECT_TRUE(checkout->topView()->amountLabel()->text().endsWith("1,814.31"));
     const QString minutes = checkout->bankContentView()->countDownView()->minuteValueLabel()->text();
     EXPECT_TRUE(minutes == "29" || minutes == "30") << minutes.toStdString();
@@ -211,11 +212,15 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     d.tap(checkout->contentView()->payButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
     EXPECT_EQ(kit::OutsideApps::openedURLs().value(0).scheme(), "bankpay");
+    EXPECT_FALSE(checkout->contentView()->submitButton()->isEnabled());  // no photo yet
+    EXPECT_NEAR(checkout->contentView()->submitButton()->backgroundColor().alphaF(), 0.5, 0.01);
 
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGray);
     ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
+    // Enabled, it shows so: the full accent, not the faded colour it started in.
+    EXPECT_EQ(checkout->contentView()->submitButton()->backgroundColor(), QColor(GlobalPicker::themeBlueColor()));
     EXPECT_FALSE(checkout->contentView()->showImageView()->isHidden());
     // A look at the photo in its preview keeps it: the upload below sends it.
     d.time.settle(600);
