@@ -1,6 +1,7 @@
 // The instrument page's bottom bar against the simulated broker: live prices on its buttons, and
 // buy → order form → confirm fills one order that the store then holds.
 #include "InstrumentPageFixture.h"
+#include "base/ScreenMetrics.h"
 
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
@@ -18,6 +19,8 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/control/TextField.h"
+#include "kit/window/Keyboard.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
@@ -30,6 +33,7 @@
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
@@ -180,5 +184,50 @@ TEST(InstrumentBottomBar, SignedOutTheShareButtonAndTheLandscapeAlertOpenTheSign
         EXPECT_EQ(delivered, 0);
     }
     appNavigator().reset();
+    BVTradeDetailSlots::reset();
+}
+
+// Typing the one-click lots: the bar rides on the keyboard with its one-click row just above the
+// keys; a tap on a control of the bar keeps the typing, a tap elsewhere on the page ends it and the
+// bar goes back down.
+TEST(InstrumentBottomBar, TheBarRidesOnTheKeyboardWhileTheLotsAreTyped) {
+    BVTradeBottomBar::install();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
+        sim.signIn();
+        BVOneClickSetting::store(true);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+        sim.window->show();
+        QApplication::setActiveWindow(sim.window.get());
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
+        sim.time.settle();
+        const auto inWindow = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        const double bottom = sim.window->bounds().height();
+        ASSERT_DOUBLE_EQ(inWindow(bar).bottom(), bottom);
+        BVDetailOneClickEditView* lots = bar->oneClickView()->editView();
+        ASSERT_FALSE(bar->oneClickView()->isHidden());
+
+        lots->editTextField()->becomeFirstResponder();
+        sim.time.settle();
+        ASSERT_TRUE(kit::Keyboard::isVisible(sim.window.get()));
+        const QRectF keys = kit::Keyboard::frame(sim.window.get());
+        EXPECT_NEAR(inWindow(bar->oneClickView()).bottom(), keys.top(), 1) << "the one-click row sits on the keys";
+        EXPECT_NEAR(inWindow(bar).top(), keys.top() - scaledToWidth(66), 1);
+        EXPECT_LE(inWindow(sim.page->bgScrollView()).bottom(), inWindow(bar).top() + 0.5);
+
+        sim.tap(lots->plusButton());
+        sim.time.settle();
+        EXPECT_TRUE(kit::Keyboard::isVisible(sim.window.get())) << "a control keeps the typing";
+
+        kit::View* chartArea = sim.page->bgScrollView();
+        const QRectF visible = inWindow(chartArea);
+        bvtest::tap(sim.window.get(), QPointF(visible.center().x(), visible.top() + 70));
+        sim.time.settle();
+        EXPECT_FALSE(kit::Keyboard::isVisible(sim.window.get()));
+        EXPECT_DOUBLE_EQ(inWindow(bar).bottom(), bottom);
+        BVOneClickSetting::store(false);
+    }
     BVTradeDetailSlots::reset();
 }

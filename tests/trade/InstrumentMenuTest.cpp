@@ -3,10 +3,12 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
@@ -410,4 +412,84 @@ TEST(InstrumentMenuStrip, TitlesBeyondTheWidthScrollIntoSightAndDrag) {
         EXPECT_TRUE(inSight(6)) << rtl;
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// One category page of the menu in a window: a tapped region tab comes to the middle of its strip
+// and narrows the list's request; a tapped row announces its instrument without moving the mark,
+// which follows only the page's own announcement.
+TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
+    bvtest::VirtualTime time;
+    FakeCategoryServer server;
+    server.total = 5;
+    QStringList countries;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [&](const BVAPI& api) {
+        countries.append(api.body()->value("country").toString());
+        return std::optional(server.request(api));
+    };
+    auto quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    kit::Window window;
+    auto* page = new BVProductListViewController(std::make_shared<BVProductListViewModel>(
+        BVProductListViewModel::Services{requests, quotes, rx::just(QStringLiteral("1"))}));
+    QStringList regions;
+    for (int i = 0; i < 9; ++i) regions.append(QString::number(31 + i));
+    page->categoryModel = menuCategory("2", "B", regions);
+    page->prono = "P1";
+    window.setRootViewController(page);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    time.flush();
+    ASSERT_EQ(page->dataSource.size(), 5);
+    EXPECT_EQ(countries, QStringList({"31"}));
+
+    BVProductListHeaderView* tabs = page->headerView();
+    const auto chipCentre = [&](int i) { return tabs->chips()[std::size_t(i)]->frame().center().x(); };
+    kit::ScrollView* strip = tabs->findChild<kit::ScrollView*>();
+    ASSERT_TRUE(strip);
+    ASSERT_GT(strip->contentSize().width(), strip->bounds().width()) << "the strip must be too narrow for this test";
+    struct Step {
+        int tab;
+        const char* country;
+        const char* where;  // "middle" or "start"
+    };
+    // Tab 0 starts chosen; tab 3 comes to the middle, a second tap clears it, and tab 1 cannot come
+    // further than the strip's start.
+    for (const Step& s : {Step{3, "34", "middle"}, Step{3, "", "middle"}, Step{1, "32", "start"}}) {
+        kit::Button* chip = tabs->chips()[std::size_t(s.tab)];
+        const QPointF at = chip->convertRect(chip->bounds(), nullptr).center();
+        ASSERT_TRUE(at.x() > 0 && at.x() < 375) << s.tab << " must be in sight";
+        bvtest::tap(&window, at);
+        time.scheduler->advanceBy(std::chrono::milliseconds(1000));  // the strip's scroll
+        window.layoutIfNeeded();
+        EXPECT_EQ(countries.last(), s.country) << s.tab;
+        const double offset = strip->contentOffset().x();
+        if (std::string(s.where) == "middle")
+            EXPECT_NEAR(chipCentre(s.tab) - offset, strip->bounds().width() / 2, 1) << s.tab;
+        else
+            EXPECT_NEAR(offset, 0, 1) << s.tab;
+    }
+    EXPECT_EQ(countries.size(), 4);
+
+    kit::TableView* table = page->tableView();
+    const auto marked = [&] {
+        QList<int> rows;
+        for (int r = 0; r < page->dataSource.size(); ++r)
+            if (auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(table->cellForRow({0, r})); cell && cell->isCheck()) rows.append(r);
+        return rows;
+    };
+    EXPECT_EQ(marked(), QList<int>({1}));
+    QVariantMap picked;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::productDetailSwitch, [&](const sys::Notification& n) { picked = n.userInfo; }, bag);
+    kit::TableViewCell* third = table->cellForRow({0, 3});
+    ASSERT_TRUE(third);
+    bvtest::tap(&window, third->convertRect(third->bounds(), nullptr).center());
+    EXPECT_EQ(picked, (QVariantMap{{"id", "103"}, {"prono", "P3"}}));
+    EXPECT_EQ(marked(), QList<int>({1})) << "a tap alone moves no mark";
+
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", "P3"}});
+    EXPECT_EQ(marked(), QList<int>({3}));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
+    EXPECT_TRUE(marked().isEmpty());
 }

@@ -1,10 +1,15 @@
 #include "base/ScreenMetrics.h"
+#include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"
+#include "support/VirtualTime.h"
 #include "support/TestSupport.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/BVTradeScreenshotViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 TEST(InstrumentViews, MenuPanelWidths) {
@@ -26,5 +31,48 @@ TEST(InstrumentViews, BottomBarHeightByQuickOrderMarketAndSignIn) {
         BVUserDefaults::set(c.signedIn ? QStringLiteral("token") : QString(), BVUserDefaultsKey::token);
         EXPECT_DOUBLE_EQ(BVTradeDetailsViewController::bottomBarHeight(c.closed), base + scaledToWidth(c.extra))
             << c.quick << c.signedIn << c.closed;
+    }
+}
+
+// A page of the share screen shows its whole picture at the page's width, with 16 of margin on a
+// phone and 60 on a tablet; a drag scrolls a long picture up and never sideways, and leaves a wide
+// one where it is.
+TEST(InstrumentViews, SharePicturePageFitsTheWidthAndScrollsOnlyALongPicture) {
+    struct Case {
+        const char* device;
+        QSize picture;
+        double margin;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"phone", {600, 300}, 16, false}, Case{"phone", {300, 3000}, 16, true},
+                          Case{"tablet", {300, 3000}, 60, true}}) {
+        SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.picture.height()));
+        bvtest::VirtualTime time;
+        kit::Window window(std::string(c.device) == "tablet" ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        auto* page = new BVTradeScreenshotViewController;
+        page->image = QImage(c.picture, QImage::Format_RGB32);
+        page->image.fill(Qt::gray);
+        window.setRootViewController(page);
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        kit::ScrollView* scroll = page->bgScrollView();
+        const double side = scaledToWidth(c.margin);
+        const QRectF frame = scroll->convertRect(scroll->bounds(), nullptr);
+        EXPECT_NEAR(frame.left(), side, 0.5);
+        EXPECT_NEAR(window.bounds().width() - frame.right(), side, 0.5);
+        EXPECT_NEAR(frame.bottom(), window.bounds().height() - scaledToWidth(12), 0.5);
+        const QRectF picture = static_cast<kit::View*>(page->centerImageView())->frame();
+        EXPECT_NEAR(picture.width(), frame.width(), 0.5);
+        EXPECT_NEAR(picture.height(), frame.width() * c.picture.height() / c.picture.width(), 0.5);
+
+        const QPointF from = frame.center() + QPointF(40, 100);
+        const QPointF to = frame.center() + QPointF(-40, -100);
+        bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) bvtest::mouse(&window, QEvent::MouseMove, from + (to - from) * i / 10.0);
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, to);
+        time.scheduler->advanceBy(std::chrono::milliseconds(3000));
+        EXPECT_DOUBLE_EQ(scroll->contentOffset().x(), 0);
+        if (c.scrolls) EXPECT_GT(scroll->contentOffset().y(), 50);
+        else EXPECT_NEAR(scroll->contentOffset().y(), 0, 0.5);
     }
 }

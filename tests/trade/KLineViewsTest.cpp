@@ -1,24 +1,36 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
+#include "chart/view/InfoPanelViews.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Slider.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
 #include "rx/Rx.h"
+#include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartSettingsViewController.h"
@@ -28,6 +40,7 @@
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"
 
+#include <QLabel>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -275,6 +288,241 @@ TEST_F(ChartSettingsWindow, ARotationScalesTheRowsAnew) {
         EXPECT_NEAR(static_cast<kit::View*>(sheet->heightSlider())->frame().left(), scaledToWidth(16), 0.5);
         EXPECT_NEAR(sheet->typeView()->frame().height(), scaledToWidth(54), 0.5);
         EXPECT_NEAR(sheet->priceView()->frame().left(), scaledToWidth(16), 0.5);
+        for (BVIndicatorButton* row : {sheet->indicatorButton(), static_cast<BVIndicatorButton*>(sheet->quotesButton()),
+                                       static_cast<BVIndicatorButton*>(sheet->tradeSetButton())}) {
+            EXPECT_NEAR(static_cast<kit::View*>(row->label())->frame().left(), scaledToWidth(20), 0.5);
+            EXPECT_DOUBLE_EQ(row->label()->font().pointSizeF(), appFont(scaledToWidth(14)).pointSizeF());
+            const QRectF chevron = static_cast<kit::View*>(row->showImageView())->frame();
+            EXPECT_NEAR(row->bounds().width() - chevron.right(), scaledToWidth(16), 0.5);
+            EXPECT_NEAR(chevron.width(), scaledToWidth(9), 0.5);
+            EXPECT_NEAR(chevron.height(), scaledToWidth(16), 0.5);
+        }
     }
     window->setOrientation(kit::Orientation::Portrait);
+}
+
+// The chart toolbar on a pushed screen: its settings button opens the sheet, and each of the
+// sheet's three further buttons closes it and, a moment later, pushes its screen on the page's
+// navigation.
+class ChartToolbarWindow : public bvtest::WindowTest {
+protected:
+    rx::SharingScheduler::Mock shared{clock};
+    kit::ViewController* page = nullptr;
+    kit::NavigationController* navigation = nullptr;
+
+    // A pushed-on screen with the toolbar; a tap on its settings button; the sheet it opened.
+    BVChartSettingsViewController* openSheetFromToolbar() {
+        page = new kit::ViewController;
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        auto* toolbar = new BVKLineSwitchView;
+        page->view()->addSubview(toolbar);
+        toolbar->setFrame(QRectF(0, 200, 375, 40));
+        run();
+        bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
+        run();
+        return dynamic_cast<BVChartSettingsViewController*>(presented());
+    }
+    kit::ViewController* presented() const {
+        return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
+    }
+};
+
+TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScreens) {
+    BVUserDefaults::set(QStringLiteral("token"), K::token);
+    struct Shown {
+        QString name;
+        QVariant isFromTrade;
+    };
+    std::vector<Shown> shown;
+    BVRouteScreens::setPresenter([&shown](QObject* screen, QObject* context, BVRoutePresentation how) {
+        auto* navigation = qobject_cast<kit::NavigationController*>(context);
+        auto* pushed = qobject_cast<kit::ViewController*>(screen);
+        if (!navigation || !pushed || how != BVRoutePresentation::push) return false;
+        shown.push_back({screen->objectName().isEmpty() ? QString::fromLatin1(screen->metaObject()->className()) : screen->objectName(),
+                         screen->property("isFromTrade")});
+        navigation->pushViewController(pushed, false);
+        return true;
+    });
+    QStringList added;
+    for (const QString& name : {BVScreenName::indicatorSettings, BVScreenName::marketSettings, BVScreenName::tradingSetup})
+        if (!BVRouteScreens::hasScreen(name)) {
+            added.append(name);
+            BVRouteScreens::registerScreen(name, [name] {
+                auto* screen = new kit::ViewController;
+                screen->setObjectName(name);
+                return screen;
+            });
+        }
+
+    struct Case {
+        const char* button;
+        QString screen;
+        bool fromTrade;
+    };
+    for (const Case& c : {Case{"indicator", BVScreenName::indicatorSettings, false}, Case{"quotes", BVScreenName::marketSettings, true},
+                          Case{"trade", BVScreenName::tradingSetup, false}}) {
+        SCOPED_TRACE(c.button);
+        shown.clear();
+        auto* sheet = openSheetFromToolbar();
+        ASSERT_TRUE(sheet) << "the settings button opens the chart settings sheet";
+        kit::View* button = std::string(c.button) == "indicator" ? static_cast<kit::View*>(sheet->indicatorButton())
+                            : std::string(c.button) == "quotes"  ? static_cast<kit::View*>(sheet->quotesButton())
+                                                                 : static_cast<kit::View*>(sheet->tradeSetButton());
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run(50);
+        EXPECT_TRUE(shown.empty()) << "the screen follows the sheet's closing";
+        run(1000);
+        EXPECT_EQ(presented(), nullptr);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, c.screen);
+        if (c.fromTrade) EXPECT_EQ(shown[0].isFromTrade, QVariant(true));
+        EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    }
+    for (const QString& name : added) BVRouteScreens::registerScreen(name, {});
+    BVUserDefaults::set(QString(), K::token);
+}
+
+// The period tabs in a window, left to right and right to left: a tap on a tab where it is drawn
+// stores its period and announces it, and the pill moves to it.
+TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections) {
+    PostedNotes posted({BVNotificationName::kLineTimePeriod});
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        auto* tabs = new BVKLineSwitchButtonView;
+        page->view()->addSubview(tabs);
+        tabs->setFrame(QRectF(0, 200, 300, 26));
+        run();
+        for (int tab : {3, 5}) {
+            bvtest::tap(window.get(), tabs->convertRect(tabs->itemFrame(tab), nullptr).center());
+            run();
+            EXPECT_EQ(tabs->selectedIndex(), tab);
+            EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), tab + 1);
+            EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), tab == 3 ? "30m" : "1d");
+        }
+        if (rtl) EXPECT_GT(tabs->itemFrame(0).left(), tabs->itemFrame(1).left()) << "the first tab reads from the right";
+    }
+    EXPECT_EQ(posted.notes.size(), 4u);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The indicator strip under the chart in a window: a tap on a highlighted name clears its shown
+// flag, dims it and tells the chart; a second tap brings it back.
+TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
+    BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
+    for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
+    page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* strip = new BVKLineIndicatorSwitchView;
+    page->view()->addSubview(strip);
+    strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
+    strip->reloadTitles(true);
+    std::vector<std::pair<QString, bool>> toggled;
+    strip->onToggle = [&](const QString& name, bool isSub) { toggled.emplace_back(name, isSub); };
+    run();
+    const auto ma = [&] { return dynamic_cast<BVKLineIndicatorCell*>(strip->collectionView()->cellForItem({0, 0})); };
+    ASSERT_TRUE(ma());
+    EXPECT_EQ(ma()->titleLabel()->text(), "MA");
+    EXPECT_DOUBLE_EQ(ma()->titleLabel()->alpha(), 1.0);
+    for (bool shownAfter : {false, true}) {
+        bvtest::tap(window.get(), ma()->convertRect(ma()->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(BVUserDefaults::boolValue(K::MAS), shownAfter);
+        ASSERT_TRUE(ma());
+        EXPECT_DOUBLE_EQ(ma()->titleLabel()->alpha(), shownAfter ? 1.0 : 0.7);
+        EXPECT_EQ(ma()->titleLabel()->font().weight(), shownAfter ? QFont::Medium : QFont::Normal);
+    }
+    auto* macd = strip->collectionView()->cellForItem({1, 0});
+    ASSERT_TRUE(macd);
+    bvtest::tap(window.get(), macd->convertRect(macd->bounds(), nullptr).center());
+    run();
+    EXPECT_TRUE(BVUserDefaults::boolValue(K::MACDS));
+    EXPECT_EQ(toggled, (std::vector<std::pair<QString, bool>>{{"MA", false}, {"MA", false}, {"MACD", true}}));
+}
+
+// The further-period grid in a window: a tap on "month" stores it and reports "1y", and the
+// highlight moves with the tap and with a choice on the landscape screen.
+TEST_F(ChartToolbarWindow, ATapInTheFurtherPeriodGridReportsAndMovesTheHighlight) {
+    BVUserDefaults::set(0, K::kLineShowIndex);
+    page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* grid = new BVKLineSwitchMoreView;
+    MorePeriodPicks picks;
+    grid->setDelegate(&picks, page);
+    page->view()->addSubview(grid);
+    grid->setFrame(QRectF(100, 300, scaledToWidth(58), scaledToWidth(32) * 4 + 1));
+    run();
+    const auto highlighted = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 4; ++i)
+            if (auto* cell = dynamic_cast<BVKLineIndicatorCell*>(grid->collectionView()->cellForItem({0, i}));
+                cell && cell->titleLabel()->alpha() == 1.0)
+                on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    auto* month = grid->collectionView()->cellForItem({0, 3});
+    ASSERT_TRUE(month);
+    bvtest::tap(window.get(), month->convertRect(month->bounds(), nullptr).center());
+    run();
+    ASSERT_EQ(picks.picks.size(), 1u);
+    EXPECT_EQ(picks.picks[0].second, "1y");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineShowIndex), 3);
+    EXPECT_EQ(highlighted(), std::vector<int>{3});
+
+    BVUserDefaults::set(1, K::kLineShowIndex);  // as the landscape screen stores it
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
+    run();
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+}
+
+// The candle panels keep their time, titles and the time-share price in the theme's text colour
+// through a switch of theme (the panel's own fill follows it too), so no title is left white on
+// the light panel.
+TEST(CandlePanels, TimeTitlesAndPriceFollowASwitchOfTheme) {
+    kit::Theme::setIndex(0);
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    const auto colour = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    const auto primary = [](double alpha) {
+        QColor c = GlobalPicker::themeTextPrimary().current();
+        c.setAlphaF(float(alpha));
+        return c;
+    };
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        SCOPED_TRACE(theme);
+        for (QLabel* label : {candle.timeLabel, line.timeLabel, line.priceLabel}) EXPECT_EQ(colour(label), primary(1));
+        for (QLabel* title : {candle.openTitleLabel, candle.amplitudeTitleLabel, line.priceTitleLabel, line.increaseTitleLabel})
+            EXPECT_EQ(colour(title), primary(0.5));
+    }
+}
+
+// Signed out, the sheet's trade settings row opens the sign-in with the sheet as context and keeps
+// the sheet open; nothing is pushed.
+TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsTheSheet) {
+    BVUserDefaults::set(QString(), K::token);
+    std::vector<std::pair<QString, QObject*>> opened;
+    appNavigator().handle(QStringLiteral("bv://user/login"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened.emplace_back(url.toString(), context);
+        return true;
+    });
+    auto* sheet = openSheetFromToolbar();
+    ASSERT_TRUE(sheet);
+    kit::View* row = sheet->tradeSetButton();
+    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    run(1000);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "bv://user/login");
+    EXPECT_EQ(opened[0].second, sheet);
+    EXPECT_EQ(presented(), sheet);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    appNavigator().reset();
 }

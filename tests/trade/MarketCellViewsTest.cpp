@@ -9,6 +9,12 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "support/WindowTest.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/window/DeviceProfile.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketBreedOneView.h"
+#include "trade/market/BVMarketBreedTwoView.h"
 #include "trade/market/BVSkeletonBlockView.h"
 #include "trade/market/BVTradeFirstCollectionViewCell.h"
 #include "trade/market/BVTradeFourthCollectionViewCell.h"
@@ -145,4 +151,38 @@ TEST_F(MarketCellWindow, TheTilesNameColourAndClosedLook) {
     tile->configureMarket(cellRow(101, true, "0"));
     EXPECT_EQ(tile->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
     EXPECT_TRUE(tile->closeImageView()->isHidden());
+}
+
+// The column titles over styles 2 and 3 sit over their columns at the screen's scale, and follow
+// the screen when its width changes; the two price titles of style 2 shrink into their columns.
+TEST_F(MarketCellWindow, ColumnTitlesFollowTheScreenWidth) {
+    window->makeKeyAndVisible();
+    auto* boxes = place<BVMarketBreedOneView>({375, 26});
+    auto* columns = place<BVMarketBreedTwoView>({375, 26});
+    columns->setPriceTitle(sys::localized(QStringLiteral("卖出价")));
+    EXPECT_EQ(boxes->sellPriceLabel()->text(), sys::localized(QStringLiteral("卖出价")));
+    EXPECT_EQ(columns->buyPriceLabel()->text(), sys::localized(QStringLiteral("涨跌幅")));
+    EXPECT_EQ(columns->sellPriceLabel()->text(), sys::localized(QStringLiteral("卖出价")));
+    // A long translation shrinks into its column instead of being cut.
+    boxes->buyPriceLabel()->setText(QStringLiteral("A much longer buy price title"));
+    run(0);
+    EXPECT_FALSE(boxes->buyPriceLabel()->isTruncated());
+
+    const double phoneScale = scaledToWidth(1);
+    kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+    wide.portraitSize = QSizeF(834, 1194);  // wider than the tablet design
+    window->setProfile(wide);
+    ASSERT_NE(scaledToWidth(1), phoneScale) << "the tablet must scale otherwise for this test";
+    for (auto* header : {static_cast<BVMarketBreedOneView*>(boxes), static_cast<BVMarketBreedOneView*>(columns)}) {
+        header->setFrame(QRectF(0, 100, 834, scaledToWidth(26)));
+        run(0);
+        const double right = header->bounds().width();
+        for (kit::Label* label : {header->titleLabel(), header->buyPriceLabel(), header->sellPriceLabel()})
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), appFont(scaledToWidth(10)).pointSizeF());
+        EXPECT_NEAR(header->titleLabel()->frame().left(), scaledToWidth(16), 0.5);
+        EXPECT_NEAR(right - header->buyPriceLabel()->frame().right(), scaledToWidth(16), 0.5);
+    }
+    EXPECT_NEAR(boxes->buyPriceLabel()->frame().width(), scaledToWidth(80), 0.5);
+    EXPECT_NEAR(boxes->buyPriceLabel()->frame().left() - boxes->sellPriceLabel()->frame().right(), scaledToWidth(10), 0.5);
+    EXPECT_NEAR(columns->bounds().width() - columns->sellPriceLabel()->frame().right(), scaledToWidth(106), 0.5);
 }

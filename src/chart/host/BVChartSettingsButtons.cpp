@@ -24,14 +24,24 @@ BVIndicatorButton::BVIndicatorButton(const QString& titleSource, QWidget* parent
     m_showImageView->setAlpha(0.5);
     addSubview(m_label);
     addSubview(m_showImageView);
-    m_label->setFont(appFont(scaledToWidth(14)));
     m_label->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.leading().equalToSuperview();
         make.centerY().equalToSuperview();
     });
     m_showImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(0, 0));
+    });
+    applyScale();
+}
+
+void BVIndicatorButton::applyScale() {
+    m_appliedScale = scaledToWidth(1);
+    m_label->setFont(appFont(scaledToWidth(14), m_titleWeight));
+    m_label->updateConstraints([](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(scaledToWidth(20)); });
+    m_showImageView->updateConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
         make.size().equalTo(QSizeF(scaledToWidth(9), scaledToWidth(16)));
     });
 }
@@ -41,7 +51,9 @@ void BVIndicatorButton::setTitleWeight(kit::FontWeight weight) {
     m_label->setFont(appFont(scaledToWidth(14), weight));
 }
 
+// A rotation changes the scale: the row takes the new lengths.
 void BVIndicatorButton::layoutSubviews() {
+    if (scaledToWidth(1) != m_appliedScale) applyScale();
     kit::Button::layoutSubviews();
     m_label->setFont(appFont(scaledToWidth(14), m_titleWeight));
 }

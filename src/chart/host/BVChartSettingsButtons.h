@@ -23,9 +23,12 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // The title's font and both insets at the screen's current scale.
+    void applyScale();
     kit::Label* m_label;
     kit::ImageView* m_showImageView;
     kit::FontWeight m_titleWeight = kit::FontWeight::Regular;
+    double m_appliedScale = 0;
 };
 
 class BVQuotesButton : public BVIndicatorButton {

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QLabel>
@@ -10,14 +11,18 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, double alpha) {
-    auto* label = new QLabel(parent);
-    label->setFont(scaledRegularFont(10));
+void setThemeTextColor(QLabel* label, double alpha) {
     QColor color = GlobalPicker::themeTextPrimary().current();
     color.setAlphaF(float(alpha));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, double alpha) {
+    auto* label = new QLabel(parent);
+    label->setFont(scaledRegularFont(10));
+    setThemeTextColor(label, alpha);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -25,11 +30,19 @@ QLabel* makeLabel(QWidget* parent, double alpha) {
 
 InfoPanelView::InfoPanelView(QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    followTheme(timeLabel, 1);
+    kit::Theme::bind(this, QStringLiteral("infoPanelText"), [this](int) {
+        for (const auto& [label, alpha] : m_themed) setThemeTextColor(label, alpha);
+        update();
+    });
 }
+
+void InfoPanelView::followTheme(QLabel* label, double alpha) { m_themed.emplace_back(label, alpha); }
 
 QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
     QLabel* title = makeLabel(this, 0.5);
     title->setText(sys::localized(sourceTitle));
+    followTheme(title, 0.5);
     QLabel* value = makeLabel(this, 1);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_rows.push_back({title, value});
@@ -62,6 +75,7 @@ BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(parent
     priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
+    followTheme(priceLabel, 1);
 }
 
 BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(parent) {

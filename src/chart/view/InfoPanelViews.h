@@ -16,6 +16,9 @@ public:
 protected:
     // Adds a row; returns its value label.
     QLabel* addRow(const QString& sourceTitle, QLabel** titleOut = nullptr);
+    // A label that keeps the theme's text colour at `alpha` through a switch of theme (the labels
+    // the renderer colours by the candle are not among them).
+    void followTheme(QLabel* label, double alpha);
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -25,6 +28,7 @@ private:
         QLabel* value;
     };
     std::vector<Row> m_rows;
+    std::vector<std::pair<QLabel*, double>> m_themed;
 };
 
 // The time-share panel: price, change and change in percent.

@@ -14,6 +14,7 @@
 #include "trade/market/BVMarketCountryView.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,6 +39,9 @@ BVProductListHeaderView::BVProductListHeaderView(QWidget* parent) : kit::View(pa
     m_collectionView->setShowsHorizontalScrollIndicator(false);
     m_collectionView->setShowsVerticalScrollIndicator(false);
     m_collectionView->setBackgroundColor(Qt::transparent);
+    // The strip lays its tabs out itself; a safe-area inset of the screen edge it lies on (the
+    // status bar, a landscape notch) must not shift them.
+    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_collectionView->setDelegate(&regionStripDragWatch());
     m_lineView = new kit::View;
     kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int index) {
@@ -70,7 +74,13 @@ void BVProductListHeaderView::setCategoryModel(const std::optional<BVProductCate
 
 void BVProductListHeaderView::didSelectItem(int index) {
     if (index < 0 || index >= m_titles.size()) return;
-    if (index < int(m_chips.size())) m_collectionView->scrollRectToVisible(m_chips[std::size_t(index)]->frame(), true);
+    if (index < int(m_chips.size())) {
+        // The tapped tab comes to the middle of the strip, as far as the strip's ends allow.
+        const double visible = m_collectionView->bounds().width();
+        const double farthest = std::max(0.0, m_collectionView->contentSize().width() - visible);
+        const double x = m_chips[std::size_t(index)]->frame().center().x() - visible / 2;
+        m_collectionView->setContentOffset(QPointF(std::clamp(x, 0.0, farthest), 0), true);
+    }
     QString id;
     if (index == m_selectedIndex) {
         m_selectedIndex = noSelection;

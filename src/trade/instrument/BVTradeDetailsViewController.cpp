@@ -11,12 +11,15 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
+#include "kit/control/Control.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Keyboard.h"
 #include "kit/window/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
@@ -61,6 +64,7 @@ struct BVTradeDetailsViewController::Private {
     double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
     QString lastAttributedId;
     bool keyboardManagerWasOn = false;  // switched off while the page shows, on again after
+    double keyboardLift = 0;  // how far the bottom bar's bottom sits below the root's (negative: raised)
     BVTradeDetailNavigationBar* navBar = nullptr;
     BVTradeDetailTabStrip* segmentedView = nullptr;
     kit::ScrollView* bgScrollView = nullptr;
@@ -202,7 +206,45 @@ void BVTradeDetailsViewController::setupUI() {
     root->addSubview(d->positionCover);
     d->piece(Slot::bottomBar)->raise();
     d->piece(Slot::positions)->raise();
+    followKeyboard();
     layoutPage();
+}
+
+// The bottom bar rides on the keyboard so that its one-click row stays in sight while its lots are
+// typed; a tap on the page outside any control ends the typing.
+void BVTradeDetailsViewController::followKeyboard() {
+    QPointer<BVTradeDetailsViewController> weak(this);
+    const auto move = [weak](const sys::Notification& n, bool showing) {
+        if (!weak) return;
+        const QVariant end = n.userInfo.value(QLatin1String(kit::Keyboard::frameEndKey));
+        const QVariant duration = n.userInfo.value(QLatin1String(kit::Keyboard::durationKey));
+        double seconds = duration.isValid() ? duration.toDouble() : kit::Keyboard::animationSeconds;
+        if (showing) {
+            if (!end.isValid() || !duration.isValid()) return;
+            weak->d->keyboardLift = scaledToWidth(56) - end.toRectF().height() + bottomSafeAreaInset();
+        } else {
+            weak->d->keyboardLift = 0;
+        }
+        kit::animate(seconds, [weak] {
+            if (weak) weak->layoutPage();
+        });
+    };
+    auto& center = sys::NotificationCenter::defaultCenter();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    center.addObserver(QLatin1String(kit::Keyboard::willShowNotification), [move](const sys::Notification& n) { move(n, true); }, bag);
+    center.addObserver(QLatin1String(kit::Keyboard::willHideNotification), [move](const sys::Notification& n) { move(n, false); }, bag);
+
+    auto* tap = new kit::TapGestureRecognizer(view());
+    tap->setCancelsTouchesInView(false);
+    tap->shouldBegin = [weak](kit::GestureRecognizer* g) {
+        if (!weak) return false;
+        for (kit::View* v = weak->view()->hitTest(g->location(weak->view())); v; v = v->superview())
+            if (dynamic_cast<kit::Control*>(v)) return false;
+        return true;
+    };
+    tap->shouldRecognizeSimultaneously = [](kit::GestureRecognizer*, kit::GestureRecognizer*) { return true; };
+    tap->addAction([](kit::GestureRecognizer*) { kit::KeyboardManager::resignFirstResponder(); });
+    view()->addGestureRecognizer(tap);
 }
 
 void BVTradeDetailsViewController::viewDidLayoutSubviews() {
@@ -226,7 +268,7 @@ void BVTradeDetailsViewController::layoutPage() {
     d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + 82 + 16, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
 
     const double bottomHeight = bottomBarHeight(d->isClosed);
-    const double bottomTop = bounds.height() - bottomHeight;
+    const double bottomTop = bounds.height() - bottomHeight + d->keyboardLift;
     d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
     const double barHeight = scaledToWidth(d->positionsOpen ? 358 : 36);
     d->piece(Slot::positions)->setFrame(QRectF(0, bottomTop - barHeight, width, barHeight));

@@ -76,6 +76,7 @@ protected:
 
 private:
     void setupUI();
+    void followKeyboard();
     void bindViewModel();
     void bindRefresh();
     void layoutPage();

@@ -62,6 +62,8 @@ public:
     BVChartSetTypeView* typeView() const { return m_typeView; }
     kit::Slider* heightSlider() const { return m_heightSlider; }
     BVIndicatorButton* indicatorButton() const { return m_indicatorButton; }
+    BVQuotesButton* quotesButton() const { return m_quotesButton; }
+    BVTradeSetButton* tradeSetButton() const { return m_tradeSetButton; }
 
 protected:
     void viewDidLoad() override;

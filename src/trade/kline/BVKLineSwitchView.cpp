@@ -1,5 +1,6 @@
 #include "trade/kline/BVKLineSwitchView.h"
 
+#include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -11,11 +12,11 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QTimer>
 
 void openChartSettingsScreen(const QString& className, const QVariantMap& fields, QObject* context) {
     if (!BVRouteScreens::show(className, fields, context, BVRoutePresentation::push)) qDebug() << "open" << className;
@@ -65,12 +66,14 @@ void BVKLineSwitchView::presentChartSettings() {
 void BVKLineSwitchView::pushScreen(const QString& className, const QVariantMap& fields) {
     // After the sheet has begun to close.
     QPointer<BVKLineSwitchView> self(this);
-    QTimer::singleShot(100, this, [self, className, fields] {
-        if (!self) return;
-        kit::ViewController* owner = owningViewController(self);
-        if (!owner || !owner->navigationController()) return;
-        openChartSettingsScreen(className, fields, owner->navigationController());
-    });
+    rx::timer(std::chrono::milliseconds(100), rx::SharingScheduler::current())
+        .subscribe([self, className, fields](int) {
+            if (!self) return;
+            kit::ViewController* owner = owningViewController(self);
+            if (!owner || !owner->navigationController()) return;
+            openChartSettingsScreen(className, fields, owner->navigationController());
+        })
+        .disposed(objectDisposeBag(this));
 }
 
 void BVKLineSwitchView::openIndicatorSettings() { pushScreen(BVScreenName::indicatorSettings, {}); }

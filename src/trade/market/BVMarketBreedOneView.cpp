@@ -17,28 +17,43 @@ kit::Label* BVMarketBreedOneView::columnLabel(const QString& text) {
 
 BVMarketBreedOneView::BVMarketBreedOneView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_titleLabel = columnLabel(sys::localized(QStringLiteral("品种")));
     m_buyPriceLabel = columnLabel(sys::localized(QStringLiteral("买入价")));
     m_sellPriceLabel = columnLabel(sys::localized(QStringLiteral("卖出价")));
+    for (kit::Label* label : {m_buyPriceLabel, m_sellPriceLabel}) {
+        label->setTextAlignment(kit::TextAlignment::Center);
+        label->setAdjustsFontSizeToFitWidth(true);
+    }
     for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) addSubview(label);
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+    m_appliedScale = scaledToWidth(1);
+    BVMarketBreedOneView::applyScale();
+}
+
+void BVMarketBreedOneView::applyScale() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) label->setFont(appFont(s(10)));
+    m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.centerY().equalToSuperview();
     });
-    m_buyPriceLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_buyPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.width().equalTo(s(80));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
-    m_sellPriceLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_sellPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_sellPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(10));
         make.width().equalTo(s(80));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }
 
-#include "moc_BVMarketBreedOneView.cpp"
+void BVMarketBreedOneView::layoutSubviews() {
+    const double scale = scaledToWidth(1);
+    if (scale != m_appliedScale) {
+        m_appliedScale = scale;
+        applyScale();
+    }
+    kit::CollectionReusableView::layoutSubviews();
+}

@@ -7,9 +7,16 @@
 
 BVMarketBreedTwoView::BVMarketBreedTwoView(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketBreedOneView(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     m_buyPriceLabel->setText(sys::localized(QStringLiteral("涨跌幅")));
     m_sellPriceLabel->setText(QString());
+    // These columns take the width of their titles.
+    for (kit::Label* label : {m_buyPriceLabel, m_sellPriceLabel}) label->setAdjustsFontSizeToFitWidth(false);
+    BVMarketBreedTwoView::applyScale();
+}
+
+void BVMarketBreedTwoView::applyScale() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    BVMarketBreedOneView::applyScale();
     m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());

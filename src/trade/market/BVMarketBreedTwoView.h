@@ -9,4 +9,7 @@ public:
     explicit BVMarketBreedTwoView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     // The price column's title, set by the list each time it hands out the header.
     void setPriceTitle(const QString& title);
+
+protected:
+    void applyScale() override;
 };
