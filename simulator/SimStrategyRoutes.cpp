@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -125,8 +126,23 @@ QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot, cons
         const bool profit = random.bounded(10) < 7;
         const double hit = profit ? takeProfit : stopLoss;
         const double perLot = (hit - entry) * side * unit;
+        // The bars run on from the signal to the outcome: the last one touches the price that ended it.
+        const int after = 3 + random.bounded(20);
+        double from = entry;
+        for (int k = 1; k <= after; ++k) {
+            const double close = k == after ? hit : entry + (hit - entry) * k / after + (random.generateDouble() - 0.5) * price * 0.0006;
+            const double high = std::max({from, close, k == after ? hit : close}) + (k == after ? 0 : random.generateDouble() * price * 0.0004);
+            const double low = std::min({from, close, k == after ? hit : close}) - (k == after ? 0 : random.generateDouble() * price * 0.0004);
+            bars.append(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                            .arg(last + k * step)
+                            .arg(simStrategyFixed(high, digits), simStrategyFixed(low, digits), simStrategyFixed(from, digits),
+                                 simStrategyFixed(close, digits), simStrategyFixed(close, digits))
+                            .arg(std::round(100 + random.generateDouble() * 900)));
+            from = close;
+        }
+        record.insert(QStringLiteral("thread_data"), bars);
         record.insert(QStringLiteral("hit_price"), simStrategyFixed(hit, digits));
-        record.insert(QStringLiteral("hit_timestamp"), QString::number(last + step * (3 + random.bounded(20))));
+        record.insert(QStringLiteral("hit_timestamp"), QString::number(last + step * after));
         record.insert(QStringLiteral("profit_per_lot"), simStrategyFixed(perLot, 2));
         // In the request's language: the Chinese forms open with the phrase the app highlights.
         const QString outcome = profit ? QStringLiteral("Take-profit reached at %1: the %2 played out and the target was reached.")

@@ -6,6 +6,7 @@
 #include "kit/text/TextBlock.h"
 
 #include <QEvent>
+#include <QLineF>
 #include <QPainter>
 #include <cmath>
 #include <optional>
@@ -32,6 +33,7 @@ struct Label::Private : View::Private {
     };
     std::vector<Range> ranges;
     int pressedIndex = -1;
+    int pressedAttachment = -1;
     // Measuring is the costly part of a label; keep the last block per width.
     mutable std::optional<std::pair<double, TextBlock>> cache;
     // The sizes measured at the last few widths: a layout pass asks for the natural size (width
@@ -66,6 +68,8 @@ void Label::setAttributedText(const AttributedText& text) {
     auto* d = d_func();
     d->plain = false;
     d->text = text;
+    for (const auto& run : text.runs())
+        if (run.attributes.attachment && run.attributes.attachment->action) setUserInteractionEnabled(true);
     textChanged();
 }
 
@@ -221,15 +225,54 @@ void Label::addTappableRange(int start, int length, std::function<void()> action
 
 int Label::characterIndexAt(QPointF pt) const { return blockFor(frame().width()).indexAt(pt, bounds()); }
 
+QList<QRectF> Label::attachmentRects() const {
+    const TextBlock& b = blockFor(frame().width());
+    QList<QRectF> rects;
+    for (int i = 0; i < b.attachmentCount(); ++i) rects.append(b.attachmentRect(i, bounds()));
+    return rects;
+}
+
+namespace {
+
+QRectF grown(const QRectF& r, const Insets& by) { return r.adjusted(-by.left, -by.top, by.right, by.bottom); }
+
+} // namespace
+
+// The tappable picture under `p`, grown by its outsets: the nearest when the grown areas meet.
+int Label::attachmentAt(QPointF p) const {
+    const TextBlock& b = blockFor(frame().width());
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < b.attachmentCount(); ++i) {
+        const TextAttachment& a = b.attachment(i);
+        const QRectF r = b.attachmentRect(i, bounds());
+        if (!a.action || r.isEmpty() || !grown(r, a.tapOutsets).contains(p)) continue;
+        const double distance = QLineF(r.center(), p).length();
+        if (best < 0 || distance < bestDistance) best = i, bestDistance = distance;
+    }
+    return best;
+}
+
+bool Label::pointInside(QPointF p) const { return View::pointInside(p) || attachmentAt(p) >= 0; }
+
 View* Label::hitTest(QPointF pt) { return View::hitTest(pt); }
 
 void Label::touchesBegan(const Touch& t) {
-    d_func()->pressedIndex = characterIndexAt(t.location(this));
+    auto* d = d_func();
+    d->pressedAttachment = attachmentAt(t.location(this));
+    d->pressedIndex = characterIndexAt(t.location(this));
     View::touchesBegan(t);
 }
 
 void Label::touchesEnded(const Touch& t) {
     auto* d = d_func();
+    const int attachment = attachmentAt(t.location(this));
+    const int pressedAttachment = d->pressedAttachment;
+    d->pressedAttachment = -1;
+    if (attachment >= 0 && attachment == pressedAttachment) {
+        const TextBlock& b = blockFor(frame().width());
+        if (auto action = b.attachment(attachment).action) return action();
+    }
     const int index = characterIndexAt(t.location(this));
     const int pressed = d->pressedIndex;
     d->pressedIndex = -1;

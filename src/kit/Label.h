@@ -47,12 +47,16 @@ public:
     void addTappableRange(int start, int length, std::function<void()> action);
     // The character index at a point of the label, or -1.
     int characterIndexAt(QPointF p) const;
+    // Where the text's pictures are drawn, in its order, as laid out in the current bounds (empty
+    // for one cut off). A tap within one grown by its tap outsets runs its action.
+    QList<QRectF> attachmentRects() const;
 
     QSizeF intrinsicContentSize() const override;
     QSizeF sizeThatFits(QSizeF size) const override;
     double firstBaselineOffset() const override;
     double lastBaselineOffset() const override;
     View* hitTest(QPointF p) override;
+    bool pointInside(QPointF p) const override;
     void touchesBegan(const struct Touch& t) override;
     void touchesEnded(const struct Touch& t) override;
 
@@ -64,6 +68,7 @@ private:
     struct Private;
     Private* d_func() const;
     const TextBlock& blockFor(double width) const;
+    int attachmentAt(QPointF p) const;
     void textChanged();
 };
 

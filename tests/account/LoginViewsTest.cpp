@@ -12,7 +12,9 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/window/Keyboard.h"
 #include "kit/window/Window.h"
@@ -205,6 +207,40 @@ TEST(LoginViews, TheHeaderPlaceholderFadesOnceTheVideoPlaysAndReturnsOnFailure) 
     EXPECT_EQ(header.leftButton()->title(), QString());
     EXPECT_EQ(header.leftButton()->image().name(), "login_close");
     EXPECT_FALSE(header.leftButton()->image().isPlaceholder());
+}
+
+// The header's still, its lower edge and its logo are pictures: the edge the theme's own one, the
+// logo 211 by 65 at 82 from the leading edge and 85 above the bottom (from the right in Arabic).
+TEST(LoginViews, TheHeaderStillEdgeAndLogoArePicturesPlacedFromTheLeadingSide) {
+    const int theme = kit::Theme::index();
+    BVLoginTopView header;
+    header.setFrame({0, 0, 375, 300});
+    header.layoutIfNeeded();
+    for (kit::ImageView* picture : {header.videoPlaceholderImageView(), header.logoImageView(), header.topBgImageView()}) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->image().isNull());
+        EXPECT_FALSE(picture->image().isPlaceholder()) << picture->image().name().toStdString();
+    }
+    EXPECT_EQ(header.videoPlaceholderImageView()->image().name(), "login_place");
+    EXPECT_EQ(header.logoImageView()->image().name(), "login_logo");
+    const QRectF logo = header.logoImageView()->frame();
+    EXPECT_NEAR(logo.left(), scaledToWidth(82), 0.5);
+    EXPECT_NEAR(logo.bottom(), 300 - scaledToWidth(85), 0.5);
+    EXPECT_NEAR(logo.width(), scaledToWidth(211), 0.5);
+    EXPECT_NEAR(logo.height(), scaledToWidth(65), 0.5);
+    const QRectF edge = header.topBgImageView()->frame();
+    EXPECT_NEAR(edge.height(), scaledToWidth(138), 0.5);
+    EXPECT_NEAR(edge.bottom(), 300, 0.5);
+    EXPECT_NEAR(edge.width(), 375, 0.5);
+    for (int index : {1, 0}) {
+        kit::Theme::setIndex(index);
+        EXPECT_EQ(header.topBgImageView()->image().name(), index == 0 ? "login_bg_lt" : "login_bg") << index;
+    }
+    header.setLayoutDirection(Qt::RightToLeft);
+    header.setNeedsLayout();
+    header.layoutIfNeeded();
+    EXPECT_NEAR(header.logoImageView()->frame().right(), 375 - scaledToWidth(82), 0.5);
+    kit::Theme::setIndex(theme);
 }
 
 // Typing an address shows the matching domains on the strip above the keys; a tap on one

@@ -185,7 +185,7 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     ASSERT_EQ(broker.opened.size(), 1);
     EXPECT_EQ(broker.opened.first(), "bv://account/deposit/record/detail?a=" + next);
 
-    // A long press previews the order; a tap on the preview opens the same route.
+    // A long press previews the order with its delete action; a tap on the preview opens the same route.
     const QPointF row = broker.centre(card->showTableView()->cellForRow({0, 0}));
     bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, row);
     broker.time.settle(700);
@@ -194,6 +194,10 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     for (auto* open : broker.window->findChildren<kit::ContextMenuOverlay*>())
         if (!open->isHidden()) menu = open;
     ASSERT_NE(menu, nullptr);
+    // The cancelled order's one action, "删除", carries the bin beside its title.
+    ASSERT_NE(menu->actionImageView(0), nullptr);
+    EXPECT_EQ(menu->actionImageView(0)->image().name(), "trash");
+    EXPECT_FALSE(menu->actionImageView(0)->image().isPlaceholder());
     broker.picture(QStringLiteral("deposit-preview-phone-dark"));
     menu->commitPreview();
     ASSERT_EQ(broker.opened.size(), 2);

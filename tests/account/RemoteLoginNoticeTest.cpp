@@ -2,12 +2,16 @@
 // presenter: over the selected tab's navigation, and "取消" leaves the user signed out on the
 // first tab.
 #include "account/login/BVLoginScreens.h"
+#include "account/login/BVLoginTopView.h"
+#include "account/login/BVLoginViewController.h"
 #include "account/login/BVRemoteLoginViewController.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "socket/BVUserSocketManager.h"
+#include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 
@@ -26,6 +30,22 @@ protected:
         for (auto& o : observers) sys::NotificationCenter::defaultCenter().removeObserver(o);
         bvtest::WindowTest::TearDown();
     }
+    // Two tabs of navigation, the second selected with a screen pushed on its first.
+    kit::NavigationController* placeOnSecondTab(kit::TabBarController* tabs) {
+        auto* second = new kit::NavigationController(new kit::ViewController);
+        tabs->setViewControllers({new kit::NavigationController(new kit::ViewController), second});
+        tabs->setSelectedIndex(1);
+        window->setRootViewController(tabs);
+        second->pushViewController(new kit::ViewController, false);
+        run();
+        return second;
+    }
+    // The notice as the user-event stream shows it, over the selected tab.
+    BVRemoteLoginViewController* showNotice(kit::NavigationController* tab) {
+        BVUserSocketManager::shared().presentRemoteLogin();
+        run();
+        return dynamic_cast<BVRemoteLoginViewController*>(tab->presentedViewController());
+    }
     QStringList posted;
     std::vector<sys::NotificationCenter::ObserverId> observers;
 };
@@ -34,17 +54,9 @@ protected:
 
 TEST_F(RemoteLoginNoticeTest, TheNoticeShowsOverTheSelectedTabAndCancelSignsOutOnTheFirstTab) {
     auto* tabs = new kit::TabBarController;
-    auto* first = new kit::NavigationController(new kit::ViewController);
-    auto* second = new kit::NavigationController(new kit::ViewController);
-    tabs->setViewControllers({first, second});
-    tabs->setSelectedIndex(1);
-    window->setRootViewController(tabs);
-    second->pushViewController(new kit::ViewController, false);
-    run();
+    kit::NavigationController* second = placeOnSecondTab(tabs);
 
-    BVUserSocketManager::shared().presentRemoteLogin();
-    run();
-    auto* notice = dynamic_cast<BVRemoteLoginViewController*>(second->presentedViewController());
+    BVRemoteLoginViewController* notice = showNotice(second);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(posted, QStringList{BVNotificationName::cancelLogin});
     EXPECT_FALSE(notice->allowsTapToDismiss());
@@ -64,4 +76,38 @@ TEST_F(RemoteLoginNoticeTest, WithoutATabOfNavigationNothingShows) {
     BVUserSocketManager::shared().presentRemoteLogin();
     run();
     EXPECT_TRUE(posted.isEmpty());
+}
+
+// "登录" on the notice opens the sign-in over the tab; closing it with the header's cross posts
+// "cancelLogin" once and ends as "取消" does: signed out, on the first tab at its first screen.
+TEST_F(RemoteLoginNoticeTest, LogInAgainThenClosingTheSignInSignsOutOnTheFirstTab) {
+    appNavigator().handle(QStringLiteral("bv://user/login"), [](const QUrl&, const QVariantMap&, QObject* context) {
+        auto* from = qobject_cast<kit::ViewController*>(context);
+        if (!from) return false;
+        from->present(new kit::NavigationController(new BVLoginViewController), true);
+        return true;
+    });
+    auto* tabs = new kit::TabBarController;
+    kit::NavigationController* second = placeOnSecondTab(tabs);
+    BVRemoteLoginViewController* notice = showNotice(second);
+    ASSERT_NE(notice, nullptr);
+    const auto tapOn = [this](kit::View* v) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    };
+    tapOn(notice->continueButton());
+    auto* flow = qobject_cast<kit::NavigationController*>(second->presentedViewController());
+    ASSERT_NE(flow, nullptr);
+    auto* login = qobject_cast<BVLoginViewController*>(flow->topViewController());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(posted, QStringList{BVNotificationName::cancelLogin});
+    tapOn(login->topView()->leftButton());
+    // The stream's own observer signs out while the second "cancelLogin" is being told.
+    EXPECT_EQ(posted.count(BVNotificationName::cancelLogin), 2);
+    EXPECT_EQ(posted.count(BVNotificationName::signOut), 1);
+    EXPECT_EQ(second->presentedViewController(), nullptr);
+    EXPECT_EQ(second->viewControllers().size(), 1u);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    appNavigator().reset();
 }

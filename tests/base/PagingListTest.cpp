@@ -1,6 +1,10 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/controller/ViewController.h"
+#include "kit/window/Window.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/control/Button.h"
@@ -239,6 +243,34 @@ TEST(PagingTitleBar, TitlesWiderThanTheBarCloseUpAndTheLastIsNotCut) {
     for (kit::View* view : bar->subviews())
         if (auto* button = qobject_cast<kit::Button*>(view)) right = std::max(right, button->frame().right());
     EXPECT_LE(right, bar->bounds().width() + 0.01);
+}
+
+// The scale follows the screen's width: after a rotation the titles take fonts of the new scale,
+// the regular and the selected weight alike, as their frames already do.
+TEST(PagingTitleBar, ARotationSetsTheTitleFontsForTheNewScale) {
+    // A tablet larger than the design one: its scale differs between the orientations.
+    kit::Window window(kit::DeviceProfile{"tablet-large", {834, 1194}, 24, 20, "iPad", false});
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* bar = new BVPagingTitleBar;
+    screen->view()->addSubview(bar);
+    bar->setTitleFontSize(14);
+    bar->setTitles({QStringLiteral("All"), QStringLiteral("Forex")});
+    bar->setFrame({0, 0, screenWidth(), 44});
+    window.layoutIfNeeded();
+    const double portraitScale = scaledToWidth(1);
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window.setOrientation(orientation);
+        if (orientation == kit::Orientation::Landscape) ASSERT_NE(scaledToWidth(1), portraitScale);
+        bar->setFrame({0, 0, screenWidth(), 44});
+        window.layoutIfNeeded();
+        bar->layoutIfNeeded();
+        const QList<kit::Button*> buttons = bar->findChildren<kit::Button*>();
+        ASSERT_EQ(buttons.size(), 2);
+        for (kit::Button* button : buttons)
+            EXPECT_EQ(button->titleLabel()->font().pixelSize(), appFont(scaledToWidth(14)).pixelSize()) << qPrintable(button->title());
+    }
 }
 
 } // namespace

@@ -322,3 +322,24 @@ TEST_F(ChartViewTest, AKitViewPlacedByConstraintsAtItsPanesHeightThatRedrawsOnTh
     EXPECT_EQ(chart->renderPassCount(), passes + 1);
     kit::Theme::setIndex(0);
 }
+
+// New bars leave the view at the newest one, also when they come before the view has its width
+// (or while it changes width, as on a turn of the screen); a view scrolled back into the past stays
+// where it was.
+TEST_F(ChartViewTest, AViewAtItsNewestBarStaysThereWhenItsWidthChanges) {
+    auto probe = std::make_shared<Probe>(ExtremePoint{1, 2});
+    view.setDescriptor(ChartDescriptor(0, {group(100, {probe})}));
+    view.resize(0, 300);
+    view.replaceData(seededBars(100));
+    for (const int width : {360, 640, 360}) {
+        view.resize(width, 300);
+        view.render();
+        EXPECT_EQ(view.contentOffset(), view.endContentOffset()) << width;
+        EXPECT_EQ(view.layout().visibleRange().upper, 100) << width;
+    }
+    view.setContentOffset({0, view.contentOffset().y()});
+    view.render();
+    view.resize(640, 300);
+    view.render();
+    EXPECT_DOUBLE_EQ(view.contentOffset().x(), 0);
+}

@@ -333,6 +333,10 @@ TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheC
     bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, pressed);
     kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(broker.window.get());
     ASSERT_NE(menu, nullptr);
+    // Its one action, "删除", carries the bin beside its title.
+    ASSERT_NE(menu->actionImageView(0), nullptr);
+    EXPECT_EQ(menu->actionImageView(0)->image().name(), "trash");
+    EXPECT_FALSE(menu->actionImageView(0)->image().isPlaceholder());
     auto* preview = qobject_cast<BVMessageDetailViewController*>(menu->previewController());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->id, first);

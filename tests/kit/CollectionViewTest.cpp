@@ -295,3 +295,39 @@ TEST_F(CollectionViewTest, AListSizedAfterItsFirstLayoutLaysItsLinesOutAgain) {
     EXPECT_EQ(header->frame(), QRectF(0, 0, 375, 30));
     EXPECT_EQ(footer->frame(), QRectF(0, 150, 375, 60));
 }
+
+namespace {
+struct FlippingFlow : CollectionViewFlowLayout {
+    bool flipsHorizontallyInOppositeLayoutDirection() const override { return true; }
+};
+} // namespace
+
+// Right to left, a row of items narrower than the list starts at its right edge, as a full one does;
+// taps find the item where it is drawn.
+TEST(CollectionViewRightToLeft, ARowStartsAtTheRightEdgeAlsoWhenItIsShort) {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    Clock::Mock kitClock{clock};
+    for (const int count : {2, 5}) {
+        View root;
+        root.setFrame({0, 0, 375, 667});
+        root.setLayoutDirection(Qt::RightToLeft);
+        auto* flow = new FlippingFlow;
+        flow->setScrollDirection(CollectionScrollDirection::Horizontal);
+        flow->setItemSize({50, 40});
+        flow->setMinimumInteritemSpacing(10);
+        flow->setMinimumLineSpacing(10);
+        auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+        root.addSubview(cv);
+        cv->setFrame({0, 0, 320, 40});
+        cv->registerCell<TextCell>("cell");
+        Items items(count);
+        cv->setDataSource(&items);
+        cv->setCollectionDelegate(&items);
+        root.layoutIfNeeded();
+        const double right = std::max(320.0, cv->contentSize().width());
+        ASSERT_NE(cv->cellForItem({0, 0}), nullptr) << count;
+        EXPECT_DOUBLE_EQ(cv->cellForItem({0, 0})->frame().right(), right) << count;
+        EXPECT_DOUBLE_EQ(cv->cellForItem({0, 1})->frame().right(), right - 60) << count;
+        EXPECT_EQ(cv->indexPathForItem({right - 25, 20}), IndexPath(0, 0)) << count;
+    }
+}

@@ -12,12 +12,14 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace kit;
 using State = GestureRecognizer::State;
@@ -240,6 +242,67 @@ TEST(Controls, TextFieldHooksKeyboardKindsAndEvents) {
     EXPECT_EQ(returns, 1);
     field->setSecureTextEntry(true);
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+// The clear button shows while its mode says so: by default only while the field is edited.
+TEST(Controls, TheClearButtonFollowsItsModeAndEditing) {
+    Finger f;
+    f.root.show();
+    QApplication::setActiveWindow(&f.root);
+    auto* other = place(f.root, new TextField, {10, 60, 300, 40});
+    struct Case {
+        std::optional<ViewMode> mode;
+        bool idle, editing;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, false},
+        {ViewMode::Never, false, false},
+        {ViewMode::WhileEditing, false, true},
+        {ViewMode::UnlessEditing, true, false},
+        {ViewMode::Always, true, true},
+    };
+    for (const Case& c : cases) {
+        auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+        field->setText("abc");
+        if (c.mode) field->setClearButtonMode(*c.mode);
+        const int mode = c.mode ? int(*c.mode) : -1;
+        EXPECT_EQ(field->lineEdit()->isClearButtonEnabled(), c.idle) << mode;
+        field->becomeFirstResponder();
+        ASSERT_TRUE(field->isFirstResponder());
+        EXPECT_EQ(field->lineEdit()->isClearButtonEnabled(), c.editing) << mode;
+        other->becomeFirstResponder();
+        EXPECT_EQ(field->lineEdit()->isClearButtonEnabled(), c.idle) << mode;
+        delete field;
+    }
+}
+
+// The knob sits at the trailing end when on: on the right left to right, on the left right to left.
+TEST(Controls, TheSwitchKnobSitsAtTheTrailingEndWhenOn) {
+    struct Case {
+        LayoutDirection direction;
+        bool on;
+        bool knobOnTheLeft;
+    };
+    const Case cases[] = {
+        {LayoutDirection::LeftToRight, false, true},
+        {LayoutDirection::LeftToRight, true, false},
+        {LayoutDirection::RightToLeft, false, false},
+        {LayoutDirection::RightToLeft, true, true},
+    };
+    for (const Case& c : cases) {
+        View root;
+        root.setFrame({0, 0, 100, 60});
+        root.setSemanticDirection(c.direction);
+        auto* sw = place(root, new Switch, {0, 0, 51, 31});
+        sw->setOnTintColor(Qt::blue);
+        sw->setOn(c.on);
+        const QImage picture = sw->grab().toImage();
+        const QColor left = picture.pixelColor(15, 15), right = picture.pixelColor(36, 15);
+        const QColor knob = c.knobOnTheLeft ? left : right, track = c.knobOnTheLeft ? right : left;
+        const int at = int(c.direction == LayoutDirection::RightToLeft) * 2 + int(c.on);
+        EXPECT_EQ(knob, QColor(Qt::white)) << at;
+        EXPECT_NE(track, QColor(Qt::white)) << at;
+    }
 }
 
 TEST(Controls, BindersSetPropertiesWhileTheViewLives) {

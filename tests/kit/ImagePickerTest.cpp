@@ -140,3 +140,49 @@ TEST_F(ImagePickerTest, RefusedAccessShowsWhyAndNoPictures) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return picker->presentedViewController() != nullptr; }));
     EXPECT_TRUE(dynamic_cast<kit::AlertController*>(picker->presentedViewController()));
 }
+
+// A picture chosen before opens alone, its check on: "完成" hands it back while checked and none
+// once the check is off; "取消" leaves the choice alone. The album is not asked for.
+TEST_F(ImagePickerTest, APreviewOfAChosenPictureHandsItBackOrNoneByItsCheck) {
+    QImage chosen(8, 8, QImage::Format_RGB32);
+    chosen.fill(Qt::blue);
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::notDetermined);
+    struct Case {
+        int checkTaps;
+        bool cancel;
+        int finishes;
+        bool handedBack;
+    };
+    const Case cases[] = {{0, false, 1, true}, {1, false, 1, false}, {2, false, 1, true}, {1, true, 0, false}};
+    for (const Case& c : cases) {
+        QList<std::optional<QImage>> results;
+        QStringList paths;
+        QPointer<kit::ImagePickerController> preview = kit::ImagePickerController::presentPreview(
+            root, chosen, "/album/voucher.png",
+            [&](const std::optional<QImage>& picture, const QString& path) {
+                results.append(picture);
+                paths.append(path);
+            },
+            Qt::red);
+        run();
+        ASSERT_TRUE(preview);
+        EXPECT_FALSE(preview->previewView()->isHidden());
+        EXPECT_FALSE(preview->previewCheckButton()->isHidden());
+        EXPECT_TRUE(preview->isPreviewChecked());
+        EXPECT_EQ(preview->previewPath(), "/album/voucher.png");
+        EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), sys::PhotoLibrary::Status::notDetermined);
+        for (int i = 0; i < c.checkTaps; ++i) tap(preview->previewCheckButton());
+        EXPECT_EQ(preview->isPreviewChecked(), c.checkTaps % 2 == 0);
+        tap(c.cancel ? preview->previewCancelButton() : preview->previewDoneButton());
+        flushDeletes();
+        EXPECT_FALSE(preview) << c.checkTaps;
+        EXPECT_FALSE(root->presentedViewController());
+        ASSERT_EQ(results.size(), c.finishes) << c.checkTaps;
+        if (c.finishes == 0) continue;
+        EXPECT_EQ(results[0].has_value(), c.handedBack) << c.checkTaps;
+        if (c.handedBack) {
+            EXPECT_EQ(results[0]->pixelColor(0, 0), QColor(Qt::blue));
+            EXPECT_EQ(paths[0], "/album/voucher.png");
+        }
+    }
+}

@@ -219,3 +219,89 @@ TEST(Text, ANewColourShowsOnTheNextDrawAtTheSameWidth) {
     label.setTextColor(Qt::blue);
     EXPECT_FALSE(inkIsRed());
 }
+
+// A picture in the text takes its width in the line, wraps with the text before it, sits at the
+// end in the text's direction, is drawn there, and is tapped within its frame grown by its outsets.
+TEST(Text, AnAttachmentFlowsWithTheTextAndIsTappedWhereItIsDrawn) {
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    struct Case {
+        const char* name;
+        QString text;
+        LayoutDirection direction;
+        double width;  // 0: the text's natural width
+        bool wraps;
+    };
+    const QString arabic = QStringLiteral("ادفع إلى العنوان أدناه ثم انسخه");
+    const Case cases[] = {
+        {"left to right", sentence, LayoutDirection::LeftToRight, 0, false},
+        {"left to right, wrapped", sentence, LayoutDirection::LeftToRight, 120, true},
+        {"right to left", arabic, LayoutDirection::RightToLeft, 0, false},
+        {"right to left, wrapped", arabic, LayoutDirection::RightToLeft, 110, true},
+    };
+    for (const Case& c : cases) {
+        View root;
+        root.setFrame({0, 0, 400, 300});
+        root.setSemanticDirection(c.direction);
+        auto* label = new Label;
+        root.addSubview(label);
+        label->setNumberOfLines(0);
+        int taps = 0;
+        AttributedText text(c.text, {.font = font14});
+        TextAttachment picture;
+        picture.image = Image::fromImage(red, 2);
+        picture.size = QSizeF(16, 16);
+        picture.tapOutsets = {10, 20, 10, 20};
+        picture.action = [&taps] { ++taps; };
+        text.appendAttachment(picture);
+        label->setAttributedText(text);
+        const double natural = QFontMetricsF(font14).horizontalAdvance(c.text);
+        EXPECT_NEAR(label->sizeThatFits({1e7, 0}).width(), natural + 16, 2) << c.name << ": the picture takes its width";
+        const double width = c.width > 0 ? c.width : label->sizeThatFits({1e7, 0}).width();
+        label->setFrame({20, 10, width, label->sizeThatFits({width, 0}).height()});
+        ASSERT_EQ(label->attachmentRects().size(), 1) << c.name;
+        const QRectF at = label->attachmentRects().first();
+        EXPECT_NEAR(at.width(), 16, 0.5) << c.name;
+        EXPECT_NEAR(at.height(), 16, 0.5) << c.name;
+        EXPECT_GE(at.left(), -0.5) << c.name;
+        EXPECT_LE(at.right(), width + 0.5) << c.name;
+        if (c.wraps) EXPECT_GT(at.top(), lineHeight(font14)) << c.name << ": on a later line";
+        else EXPECT_LT(at.top(), lineHeight(font14)) << c.name;
+        EXPECT_LE(at.bottom(), label->frame().height() + 0.5) << c.name << ": the line makes room for it";
+        // At the end in reading order: rightmost left to right, leftmost right to left.
+        if (!c.wraps && c.direction == LayoutDirection::LeftToRight) EXPECT_NEAR(at.right(), width, 2) << c.name;
+        if (!c.wraps && c.direction == LayoutDirection::RightToLeft) EXPECT_NEAR(at.left(), 0, 2) << c.name;
+
+        QImage drawn(label->frame().size().toSize(), QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        label->render(&drawn);
+        EXPECT_EQ(drawn.pixelColor(at.center().toPoint()), QColor(Qt::red)) << c.name;
+
+        const auto tapAt = [&](QPointF local) {
+            Touch t;
+            t.rootLocation = label->frame().topLeft() + local;
+            t.view = label;
+            if (root.hitTest(t.rootLocation) != label) return;
+            label->touchesBegan(t);
+            label->touchesEnded(t);
+        };
+        tapAt(at.center());
+        EXPECT_EQ(taps, 1) << c.name;
+        tapAt(at.center() + QPointF(at.width() / 2 + 18, at.height() / 2 + 8));  // within the outsets
+        EXPECT_EQ(taps, 2) << c.name;
+        tapAt(at.center() + QPointF(at.width() / 2 + 24, 0));  // past them
+        EXPECT_EQ(taps, 2) << c.name;
+    }
+}
+
+// A picture taller than the line makes the line taller.
+TEST(Text, ATallAttachmentMakesItsLineTaller) {
+    Label label;
+    AttributedText text("Copy", {.font = font14});
+    TextAttachment tall;
+    tall.size = QSizeF(10, 40);
+    text.appendAttachment(tall);
+    label.setAttributedText(text);
+    EXPECT_GE(label.intrinsicContentSize().height(), 40);
+    EXPECT_LT(Label("Copy").intrinsicContentSize().height(), 40);
+}

@@ -19,7 +19,23 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/sheets/BVClosedAllAlertView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "kit/collection/CollectionView.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "positions/detail/BVPSPositionsEditViewController.h"
+#include "base/orderform/BVTradeTakeProfitView.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/window/KeyboardManager.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -29,6 +45,7 @@
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/share/BVOrderShareViewController.h"
 #include "positions/switching/BVPositionUserChangeView.h"
+#include "shared/panels/BVPositionSelectCell.h"
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "positions/services/BVPositionsServices.h"
 #include "positions/tab/BVPositionsViewController.h"
@@ -121,6 +138,86 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_FALSE(sim.toast->texts().first().contains(QStringLiteral("订单")));
 }
 
+// The tab's close-all button by taps: its alert's "取消" sends nothing, "确定" sends one close-all.
+TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    const auto tapCentre = [&](kit::View* view) {
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+    };
+    const auto alert = [&] {
+        const auto alerts = sim.window->findChildren<BVClosedAllAlertView*>();
+        return alerts.isEmpty() ? nullptr : alerts.first();
+    };
+    const QString closeAll = QStringLiteral("app.trading/pingcang_all");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->oneClickCloseButton()->alpha() > 0; }));
+    sim.window->layoutIfNeeded();
+    for (const bool confirm : {false, true}) {
+        tapCentre(sim.tab->oneClickCloseButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return alert() != nullptr; })) << confirm;
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        tapCentre(confirm ? alert()->sureButton() : alert()->cancelButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return alert() == nullptr || alert()->isHidden(); })) << confirm;
+        if (confirm) ASSERT_TRUE(sim.sent.arrived(*sim.server, closeAll));
+        else sim.time.settle(2000);
+        EXPECT_EQ(sim.server->requestCount(closeAll), confirm ? 1 : 0) << confirm;
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }, 8000));
+}
+
+// A group card's close button by taps: the group's confirmation opens from the list, and its
+// confirmation closes the whole group in one request.
+TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheGroup) {
+    BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"), [] { return new BVCloseGroupAlertViewController; });
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
+        auto* sheet = qobject_cast<kit::ViewController*>(screen);
+        auto* opener = qobject_cast<kit::ViewController*>(context);
+        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
+        presentPanModal(opener, sheet);
+        return true;
+    });
+    {
+        TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+        ASSERT_TRUE(sim.tab);
+        ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+        BVPSPositionsViewController* page = sim.tab->positionsPage();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->viewModel()->currentList().size() == 4; }));
+        BVPSPositionsCell* card = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            for (BVPSPositionsCell* cell : page->collectionView()->findChildren<BVPSPositionsCell*>())
+                if (cell->isVisibleTo(sim.window.get())) card = cell;
+            return card != nullptr;
+        }));
+        const auto tapCentre = [&](kit::View* view) {
+            sim.window->layoutIfNeeded();
+            bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        };
+        tapCentre(card->closeButton());
+        BVCloseGroupAlertViewController* sheet = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            for (kit::ViewController* from : {static_cast<kit::ViewController*>(page), static_cast<kit::ViewController*>(sim.tab)})
+                if (auto* shown = qobject_cast<BVCloseGroupAlertViewController*>(from->presentedViewController())) sheet = shown;
+            return sheet != nullptr;
+        }));
+        ASSERT_TRUE(sheet->model.has_value());
+        const int groupOrders = int(sheet->model->list.size());
+        EXPECT_GT(groupOrders, 1);
+        sim.time.settle(600);
+        tapCentre(sheet->sureButton());
+        ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_pro")));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }, 8000));
+        sim.time.settle(2000);
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_pro")), 1);
+    }
+    BVRouteScreens::reset();
+}
+
 // A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the
 // one message until the reloaded positions show what the broker closed.
 TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPositions) {
@@ -161,7 +258,19 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     EXPECT_EQ(orderCount(funds.positionList().value()), 0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));
 
-    sim.tab->selectView()->selectRow(0);  // real
+    // The bar's switch button drops the panel down; a tap on the real row switches.
+    BVPositionUserChangeView* panel = sim.tab->selectView();
+    const auto tapCentre = [&](kit::View* view) {
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    tapCentre(sim.tab->navBar()->switchButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sim.time.settle(100);
+        return panel->isOpen() && panel->sheetTop() == 0 && !panel->isHidden();
+    }));
+    tapCentre(panel->row(0));  // real
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !panel->isOpen(); })) << "the panel closes at once";
     ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(funds.positionList().value()) == 3; }));
     EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
@@ -230,18 +339,124 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     quotes.socketManager()->disconnect();
 }
 
+// The order closed elsewhere: while another screen covers the detail the news is dropped (coming back
+// shows no notice); while the detail is on top the notice shows, and its detail button leaves the
+// detail and then opens the closed order's history.
+TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsToTheHistory) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(number);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    BVMarketSocketTradeModel closed;
+    closed.ordersn = number;
+
+    navigation->pushViewController(new kit::ViewController, false);
+    sim.time.settle(400);
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    sim.time.settle(400);
+    navigation->popViewController(false);
+    sim.time.settle(1000);
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(navigation->topViewController(), detail);
+    EXPECT_EQ(detail->presentedViewController(), nullptr) << "news that came while covered is not shown later";
+
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    BVPositionDeliveredViewController* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        notice = qobject_cast<BVPositionDeliveredViewController*>(detail->presentedViewController());
+        return notice != nullptr;
+    }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    kit::Button* button = notice->detailButton();
+    bvtest::tap(sim.window.get(), button->convertRect(button->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }, 8000));
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
+    EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
+    BVURLNavigator::shared().reset();
+}
+
+// The detail's "修改" by taps: the change screen opens, a take-profit switched on and typed is saved
+// by "保存" with that price, the screen goes back to the detail, whose take-profit row shows it.
+TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailShowsIt) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    BVWebSocketManager& quotes = BVWebSocketManager::shared();
+    quotes.bindStore(sim.funds);
+    quotes.socketManager()->connect();
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
+    ASSERT_TRUE(order);
+    BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);  // no tip over the bar
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(order->ordersn);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    const auto tapCentre = [&](kit::View* view) {
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    tapCentre(detail->bottomView()->resumeButton());
+    BVPSPositionsEditViewController* edit = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        edit = qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController());
+        return edit && edit->isViewLoaded();
+    }, 8000));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    if (!edit->takeProfitView()->offSwitch()->isOn()) tapCentre(edit->takeProfitView()->offSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return edit->takeProfitView()->offSwitch()->isOn(); }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    auto* field = edit->takeProfitView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    const double current = sim.server->stream().currentPrices(order->hqProno)->first;
+    const int digits = int(order->priceDigits);
+    const QString target = QString::number(std::max(current, order->price) * 3, 'f', digits);
+    sim.window->show();
+    QApplication::setActiveWindow(sim.window.get());
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return QApplication::focusWidget() == field->lineEdit(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    tapCentre(edit->configButton());
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == detail; }, 8000)) << "back to the detail";
+    const QString takeProfitTitle = sys::localized(QStringLiteral("止盈"));
+    const auto takeProfitRow = [&] {
+        for (const BVTradeSuccessModel& row : detail->rows())
+            if (row.title.startsWith(takeProfitTitle)) return row.value;
+        return QString();
+    };
+    EXPECT_TRUE(bvtest::waitUntil([&] { return parsedDouble(takeProfitRow()).value_or(0) == parsedDouble(target).value_or(-1); }))
+        << takeProfitRow().toStdString() << " " << target.toStdString();
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 1);
+    quotes.socketManager()->disconnect();
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+}
+
 // A stop change the broker accepted shows in the stored position at once; one whose answer is
 // lost holds the notice of the unknown outcome until the reloaded positions show what was kept.
 TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloadedPositions) {
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    // A buy of a coin, whose market is open every day, so that its live price comes whatever the day.
-    std::optional<BVPSPositionItemModel> order;
-    const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
-    for (const BVPSPositionModel& group : sim.funds.positionList().value())
-        if (!order && group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
-            order = group.list.first();
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
     ASSERT_TRUE(order);
     BVPositionsServices services = BVPositionsServices::app();
     services.quoteFeed = BVQuoteFeed::of(*sim.market);

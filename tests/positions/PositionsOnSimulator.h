@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace bvtest {
 
@@ -133,6 +134,15 @@ struct TabOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         clearLoginSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A stored buy of a coin, whose market is open every day, so that its live price comes
+    // whatever the day.
+    std::optional<BVPSPositionItemModel> everyDayBuyOrder() const {
+        const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
+        for (const BVPSPositionModel& group : funds.positionList().value())
+            if (group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
+                return group.list.first();
+        return std::nullopt;
     }
     QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
     // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.

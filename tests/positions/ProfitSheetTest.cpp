@@ -15,13 +15,6 @@ namespace {
 
 struct ProfitSheetTest : bvtest::WindowTest {};
 
-kit::Button* buttonTitled(kit::ViewController* screen, const char* source) {
-    const QString title = sys::localized(QString::fromUtf8(source));
-    for (kit::Button* button : screen->view()->findChildren<kit::Button*>())
-        if (button->title() == title) return button;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses) {
@@ -47,7 +40,7 @@ TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses)
         ASSERT_NE(sheet->loadingView(), nullptr);
         EXPECT_EQ(sheet->loadingView()->parentWidget(), window.get()) << "the animation covers the top of the window";
         const QPointer<kit::LottieView> animation = sheet->loadingView();
-        kit::Button* button = buttonTitled(sheet, c.button);
+        kit::Button* button = bvtest::buttonTitled(sheet, c.button);
         ASSERT_NE(button, nullptr) << c.button;
         bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
         run(1000);

@@ -1,16 +1,27 @@
 #pragma once
 
 #include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "sys/Localization.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace bvtest {
+
+// The button in `screen`'s view whose title is the interface language's text of `source`; null
+// when there is none.
+inline kit::Button* buttonTitled(kit::ViewController* screen, const char* source) {
+    const QString title = sys::localized(QString::fromUtf8(source));
+    for (kit::Button* button : screen->view()->findChildren<kit::Button*>())
+        if (button->title() == title) return button;
+    return nullptr;
+}
 
 // A window whose animations and timers run in virtual time. run() moves the clock and lays the
 // window out; after each test the window goes, with whatever it left to delete later.

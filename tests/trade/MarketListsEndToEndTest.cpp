@@ -9,6 +9,9 @@
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "sys/UserDefaults.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/Label.h"
+#include "simulator/SimFaults.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -31,6 +34,7 @@
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -129,6 +133,55 @@ TEST_F(MarketOnSimulator, TheSkeletonStandsForTheRowsUntilTheFirstLoadEnds) {
     auto* shown = dynamic_cast<BVMarketCell*>(screen->collectionView()->cellForItem(kit::IndexPath(0, 0)));
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->showsSkeleton());
+}
+
+// A rotation lays the hot list out anew: once it has its new size it reports the rows then visible,
+// so the rows that came into sight take live prices without a scroll.
+TEST_F(MarketOnSimulator, AfterARotationTheHotListReportsTheRowsNowVisible) {
+    BVTradeMarketHotViewController* screen = openHotList();
+    QList<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(screen->host()->scrollDidEnd.asObservable().subscribe([&](const QList<int>& rows) { reports.append(rows); }));
+    const auto rowsShown = [&] {
+        QList<int> rows = screen->host()->presenter()->visibleRows();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        reports.clear();
+        window->setOrientation(orientation);
+        window->layoutIfNeeded();
+        settle();
+        window->layoutIfNeeded();
+        ASSERT_FALSE(reports.isEmpty()) << int(orientation);
+        QList<int> reported = reports.last();
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, rowsShown()) << int(orientation);
+    }
+    EXPECT_GT(rowsShown().size(), 6) << "the portrait list shows more rows than the landscape one";
+}
+
+// A failed first load shows the list's failure state; a tap on it loads the rows again.
+TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAndATapLoadsTheRows) {
+    SimFault down;
+    down.status = 500;
+    down.remaining = 100;
+    sim.server->faults().add(QStringLiteral("app.index/get_qihuo_list"), down);
+    auto* screen = new BVTradeMarketHotViewController;
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(screen));
+    window->makeKeyAndVisible();
+    kit::EmptyState* state = screen->emptyState();
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window->layoutIfNeeded();
+        return screen->isError.value().has_value() && state->isShown();
+    }, 8000));
+    EXPECT_TRUE(screen->host()->presenter()->rows().isEmpty());
+    EXPECT_EQ(state->titleLabel()->text(), screen->noConnectionTitle());
+    sim.server->faults().reset();
+    bvtest::tap(window.get(), state->view()->convertRect(state->view()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().size() == 14; }, 8000));
+    EXPECT_FALSE(screen->isError.value().has_value());
 }
 
 // The hot list and the watchlist page: a tap opens the instrument's page; a long press opens the

@@ -36,6 +36,8 @@
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
+#include "trade/orderform/BVTradeConfigToggleView.h"
+#include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
@@ -154,6 +156,28 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     // Continue trading leaves the sheet; the form takes a new order.
     sheet->resumeAction();
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+}
+
+// The side switch by taps: "卖出" makes the order a sell, which the broker then holds as one.
+TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.window->layoutIfNeeded();
+    const auto tapCentre = [&](kit::View* view) {
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        form.time.settle(400);
+    };
+    BVTradeConfigToggleView* sides = form.page->toggleView();
+    ASSERT_TRUE(sides->buyButton()->isSelected());
+    tapCentre(sides->sellButton());
+    EXPECT_TRUE(sides->sellButton()->isSelected());
+    EXPECT_FALSE(sides->buyButton()->isSelected());
+    tapCentre(form.page->configButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+    ASSERT_EQ(form.openOrders(), 1);
+    EXPECT_EQ(BVFundsStore::shared().positionList().value().first().orderType, "2");
 }
 
 // A lost answer, dropped or held past the time-out: the order went once, the notice of the

@@ -1,8 +1,15 @@
 // The strategy screens against the simulator on a loopback port: the strategy page's lists, the
 // running strategy's detail with its order card, the ended strategy's detail and the instrument
-// page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
-// as strategy-<screen>-<device>-<theme>.png.
+// page's section, driven by taps where a user would tap (what opens, what is sent, what shows, and
+// how failures show). Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data
+// folder) as strategy-<screen>-<device>-<theme>.png.
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "base/orderform/BVInsufficientFundsAlertView.h"
+#include "base/popup/BVFloatingEntry.h"
+#include "base/popup/BVShowTradeMessage.h"
 #include "base/ScreenMetrics.h"
+#include "base/orderform/BVSelectLevelView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVPagingListView.h"
@@ -12,7 +19,17 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "foundation/records/BVBillInfo.h"
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/records/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/collection/CollectionView.h"
@@ -20,6 +37,11 @@
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -31,6 +53,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
@@ -42,9 +65,12 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyView.h"
+#include "trade/strategies/BVStrategyViews.h"
+#include "shared/order/BVTradeOrderPath.h"
 #include "trade/tab/BVTradeViewController.h"
 
 #include <QCoreApplication>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,17 +81,21 @@ struct StrategiesOnSimulator {
     std::unique_ptr<kit::Window> window;
     QStringList opened;
 
-    explicit StrategiesOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+    // `prepare` runs on the simulator before the screen shows (faults of its first requests).
+    explicit StrategiesOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                   const std::function<void(SimServer&)>& prepare = {}) {
         auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
         if (!created) ADD_FAILURE() << qPrintable(created.error());
         server = std::move(*created);
         if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+        if (prepare) prepare(*server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
         BVInstrumentStore::shared().productCategorys() = categories;
-        for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail"})
+        for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail", "bv://trade/ai/strategy/introduce",
+                                  "bv://page/keywords", "bv://user/login", "bv://account/adjusting/assets"})
             appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened.append(url.toString());
                 return true;
@@ -80,6 +110,20 @@ struct StrategiesOnSimulator {
         BVInstrumentStore::shared().productCategorys().reset();
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A finger on the middle of `view` (brought into its scroll view's sight first), then the
+    // result settled.
+    void tapOn(kit::View* view) {
+        ASSERT_NE(view, nullptr);
+        for (QWidget* up = view->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<kit::ScrollView*>(up)) {
+                scroll->scrollRectToVisible(view->convertRect(view->bounds(), scroll), false);
+                break;
+            }
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        time.settle(600);
+        window->layoutIfNeeded();
     }
     void picture(const QString& name, int theme) {
         const QString dir = bvtest::shotsFolder();
@@ -344,4 +388,392 @@ TEST(StrategyPageGestures, OnlyTheListsDragsMoveTheBanner) {
     EXPECT_DOUBLE_EQ(categories->headerOffset(), 0);
     EXPECT_DOUBLE_EQ(categories->nestedPreScroll(running, 30, 0), 30);
     BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), nullptr);
+}
+
+namespace {
+
+QString queryValue(const QString& url, const char* key) {
+    return QUrlQuery(QUrl(url)).queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+}
+
+} // namespace
+
+// Both detail screens: a first load that fails shows the error view over empty cards; its retry
+// asks again and fills them. Once loaded, the footer's guide link opens the pattern's introduction.
+TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<kit::ViewController*(BVAIStrategyCardHead*&, BVAIStrategyDetailFooterView*&, BVErrorView*&)> make;
+    };
+    const Case cases[] = {
+        {"running", "app.call_ai/getAnalyzingDetail",
+         [](BVAIStrategyCardHead*& head, BVAIStrategyDetailFooterView*& footer, BVErrorView*& error) -> kit::ViewController* {
+             auto* screen = new BVAIStrategyDetailViewController;
+             screen->setId(QStringLiteral("10101"));
+             screen->view();
+             head = &screen->topView()->head();
+             footer = screen->footerView();
+             error = screen->errorView();
+             return screen;
+         }},
+        {"ended", "app.call_ai/getHitPatternDetail",
+         [](BVAIStrategyCardHead*& head, BVAIStrategyDetailFooterView*& footer, BVErrorView*& error) -> kit::ViewController* {
+             auto* screen = new BVAIStrategyOverDetailViewController;
+             screen->setId(QStringLiteral("10103"));
+             screen->view();
+             head = &screen->topView()->head();
+             footer = screen->footerView();
+             error = screen->errorView();
+             return screen;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QLatin1String(c.path);
+        BVAIStrategyCardHead* head = nullptr;
+        BVAIStrategyDetailFooterView* footer = nullptr;
+        BVErrorView* error = nullptr;
+        kit::ViewController* screen = c.make(head, footer, error);
+        StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(), [&](SimServer& server) { server.faults().add(path, SimFault{1, 400}); });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
+        EXPECT_TRUE(head->nameLabel->text().isEmpty());
+        sim.tapOn(error->reloadButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !head->nameLabel->text().isEmpty(); }));
+        EXPECT_TRUE(error->isHidden());
+        EXPECT_EQ(sim.server->requestCount(path), 2);
+
+        sim.tapOn(footer->guideButton());
+        ASSERT_FALSE(sim.opened.isEmpty());
+        EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/introduce?a=") + footer->typeId());
+    }
+}
+
+// Both lists of the strategy page: a first page that fails shows the failure state, a tap on it
+// loads the page; a tap on a card opens that strategy's detail, and the cards follow a change of the
+// rise and fall colours and a turn of the screen. The banner opens the introduction.
+TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
+    struct Case { int list; const char* path; const char* route; };
+    const Case cases[] = {
+        {0, "app.call_ai/getAnalyzingList", "bv://trade/ai/strategy/detail?a="},
+        {1, "app.call_ai/getHitPatternList", "bv://trade/ai/strategy/over/detail?a="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QLatin1String(c.path);
+        auto* page = new BVAIStrategyViewController;
+        StrategiesOnSimulator sim(page, kit::DeviceProfile::phone(), [&](SimServer& server) { server.faults().add(path, SimFault{1, 400}); });
+        BVAIStrategySubViewController* all = page->category(0);
+        ASSERT_NE(all, nullptr);
+        if (c.list == 1) {
+            sim.window->layoutIfNeeded();
+            sim.tapOn(all->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)));
+        }
+        BVAIStrategyListScreenCore* list = strategyList(all, c.list);
+        ASSERT_NE(list, nullptr);
+        kit::EmptyState* failure = kit::EmptyState::of(list->collectionView());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(path) == 1 && failure->isShown(); }));
+        EXPECT_TRUE(list->presenter()->models().isEmpty());
+        sim.tapOn(failure->view());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->presenter()->models().size() == 15; }));
+        EXPECT_FALSE(failure->isShown());
+        EXPECT_EQ(sim.server->requestCount(path), 2);
+
+        sim.window->layoutIfNeeded();
+        sim.tapOn(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+        ASSERT_FALSE(sim.opened.isEmpty());
+        EXPECT_EQ(sim.opened.last(), QLatin1String(c.route) + list->presenter()->models().first().id);
+
+        // New rise and fall colours reach the visible cards with the colour-switch notice.
+        const auto periodColour = [&] {
+            kit::CollectionViewCell* first = list->collectionView()->cellForItem(kit::IndexPath(0, 0));
+            auto* running = dynamic_cast<BVAIStrategyNowCell*>(first);
+            auto* ended = dynamic_cast<BVAIStrategyOverCell*>(first);
+            return running ? running->head().periodLabel->textColor() : ended ? ended->head().periodLabel->textColor() : QColor();
+        };
+        const BVAIStrategyModel& shown = list->presenter()->models().first();
+        const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+        BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+        BVTradeColorManager::shared().reloadColors();
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+        sim.window->layoutIfNeeded();
+        EXPECT_EQ(periodColour(), shown.trend == QLatin1String("1") ? BVTradeColorManager::shared().selfUpColor()
+                                                                    : BVTradeColorManager::shared().selfDownColor());
+        BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+        BVTradeColorManager::shared().reloadColors();
+
+        // Turned on its side, the cards take the new width.
+        sim.window->setOrientation(kit::Orientation::Landscape);
+        sim.time.settle(600);
+        sim.window->layoutIfNeeded();
+        kit::CollectionView* cards = list->collectionView();
+        ASSERT_GT(cards->width(), sim.window->profile().portraitSize.width());
+        kit::CollectionViewCell* turned = cards->cellForItem(kit::IndexPath(0, 0));
+        ASSERT_NE(turned, nullptr);
+        EXPECT_NEAR(turned->frame().width(), cards->width() - scaledToWidth(28), 0.5);
+        sim.window->setOrientation(kit::Orientation::Portrait);
+        sim.time.settle(600);
+        sim.window->layoutIfNeeded();
+
+        // The banner sits over the category titles.
+        kit::View* titles = page->pagingView()->titleBar();
+        const QRectF bar = titles->convertRect(titles->bounds(), nullptr);
+        bvtest::tap(sim.window.get(), QPointF(bar.center().x(), bar.top() - scaledInt(96) / 2.0));
+        sim.time.settle(600);
+        EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/introduce"));
+    }
+}
+
+// The instrument page's section: its head opens the sheet of every strategy, whose tapped card
+// opens that strategy; its body opens the first one; the warning sign, also tapped a little beside
+// it, opens the AI disclaimer.
+TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDisclaimer) {
+    auto* page = new kit::ViewController;
+    StrategiesOnSimulator sim(page);
+    auto* section = new BVStrategyView;
+    page->view()->addSubview(section);
+    section->setFrame({0, 120, sim.window->width(), scaledToWidth(264) + section->tipHeight()});
+    QList<BVAIStrategyModel> models;
+    for (const char* id : {"41", "42", "43"}) {
+        BVAIStrategyModel model;
+        model.id = QLatin1String(id);
+        model.trend = QStringLiteral("1");
+        model.period = QStringLiteral("15m");
+        model.entryPrice = QStringLiteral("1.1040");
+        models.append(model);
+    }
+    section->configure(models);
+    sim.window->layoutIfNeeded();
+    BVTradeAIStrategyView* card = section->aiStrategyView();
+    EXPECT_EQ(card->numberLabel()->text(), "3");
+    EXPECT_TRUE(card->numberArrowView()->image().flipsForRightToLeftLayoutDirection()) << "the count's arrow follows the reading direction";
+
+    sim.tapOn(card->head().nameLabel);
+    auto* sheet = qobject_cast<BVAIStrategyListViewController*>(page->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->models().size(), 3);
+    EXPECT_EQ(sheet->titleLabel()->text(), sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(3)"));
+    sim.tapOn(sheet->collectionView()->cellForItem(kit::IndexPath(0, 1)));
+    sim.time.settle(600);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://trade/ai/strategy/detail?a=42")});
+
+    const QRectF body = card->convertRect(card->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(body.center().x(), body.bottom() - scaledToWidth(60)));
+    sim.time.settle(600);
+    EXPECT_EQ(sim.opened.last(), QStringLiteral("bv://trade/ai/strategy/detail?a=41"));
+
+    // The sign is small: a finger a little beside it counts too.
+    kit::Button* warn = section->warnButton();
+    const QPointF centre = warn->convertRect(warn->bounds(), nullptr).center();
+    const double beyond = warn->width() / 2;
+    for (const QPointF offset : {QPointF(0, 0), QPointF(0, -beyond - 8), QPointF(0, beyond + 8), QPointF(-beyond - 13, 0), QPointF(beyond + 13, 0)}) {
+        const qsizetype before = sim.opened.size();
+        bvtest::tap(sim.window.get(), centre + offset);
+        sim.time.settle(600);
+        EXPECT_EQ(sim.opened.size(), before + 1) << offset.x() << "," << offset.y();
+    }
+    ASSERT_TRUE(sim.opened.last().startsWith(QStringLiteral("bv://page/keywords")));
+    EXPECT_EQ(queryValue(sim.opened.last(), "a"), sys::localized(QStringLiteral("免责声明")));
+    EXPECT_EQ(queryValue(sim.opened.last(), "b"), sys::localized(QStringLiteral("AI免责声明")));
+}
+
+// The running strategy's order card by taps: signed out, the order button opens the sign-in and
+// sends nothing; the leverage button closes the lots keyboard and opens the sheet of the
+// instrument's multiples, and the one picked there comes back on the button.
+TEST(StrategyScreens, TheOrderCardsButtonsAsTapped) {
+    auto* screen = new BVAIStrategyDetailViewController;
+    screen->setId(QStringLiteral("10101"));
+    StrategiesOnSimulator sim(screen);
+    BVAIStrategyDetailNowView* card = screen->nowView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && card->levelButton->multis.size() >= 2; }));
+
+    sim.tapOn(card->actionButton);
+    EXPECT_EQ(sim.opened, QStringList{QStringLiteral("bv://user/login")});
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
+
+    // The lots being typed, the tap closes the keyboard before the sheet comes up.
+    UnitTextField* lots = card->editView->editTextField();
+    lots->becomeFirstResponder();
+    ASSERT_TRUE(lots->isFirstResponder());
+    sim.tapOn(card->levelButton);
+    EXPECT_FALSE(lots->isFirstResponder());
+    auto* sheet = qobject_cast<BVTradeLevelViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->multis.value_or(QStringList()), card->levelButton->multis);
+    auto* table = qobject_cast<kit::TableView*>(sheet->trackedScrollView());
+    ASSERT_NE(table, nullptr);
+    const QString picked = card->levelButton->multis.at(1);
+    sim.tapOn(table->cellForRow(kit::IndexPath(0, 1)));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->levelButton->valueLabel()->text() == picked + QLatin1Char('X'); }));
+    EXPECT_EQ(card->levelButton->selectIndex, 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The category titles start in the theme's strong text colour; once the theme switches, the chosen
+// one turns to the accent blue and the others take the new theme's colour.
+TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
+    const int oldTheme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    auto* page = new BVAIStrategyViewController;
+    StrategiesOnSimulator sim(page);
+    sim.window->layoutIfNeeded();
+    const auto titles = [&] {
+        QList<kit::Button*> buttons;
+        for (kit::View* v : page->pagingView()->titleBar()->subviews())
+            if (auto* button = qobject_cast<kit::Button*>(v)) buttons.append(button);
+        std::ranges::sort(buttons, {}, [](kit::Button* b) { return b->frame().x(); });
+        return buttons;
+    };
+    ASSERT_GE(titles().size(), 2);
+    EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeTextStrong().at(0));
+    kit::Theme::setIndex(1);
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(titles().at(1)->titleColor(), kit::withAlpha(GlobalPicker::themeTextStrong().at(1), 0.8));
+    kit::Theme::setIndex(oldTheme);
+}
+
+namespace {
+class StrategyRowTaps : public bvtest::RowWindowTest {
+protected:
+    QStringList opened;
+    void SetUp() override {
+        bvtest::RowWindowTest::SetUp();
+        appNavigator().handle(QStringLiteral("bv://page/keywords"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+            opened.append(url.toString());
+            return true;
+        });
+    }
+    void TearDown() override {
+        appNavigator().reset();
+        bvtest::RowWindowTest::TearDown();
+    }
+};
+} // namespace
+
+// The order card's rows by taps: a take-profit or stop-loss row that may not be switched on turns
+// back off, tells nothing and explains itself, as its warning sign does; a valid one tells each
+// flip. The pending row's sign explains that the market takes only pending orders; locked, its
+// switch does not move.
+TEST_F(StrategyRowTaps, RowsExplainWhatTheyRefuse) {
+    for (BVBaseRowView* row : std::initializer_list<BVBaseRowView*>{new BVTakeProfitRowView, new BVStopLossRowView}) {
+        place(row);
+        row->b = QStringLiteral("above 1.10");
+        QList<bool> told;
+        rx::DisposeBag bag;
+        bag.insert(row->isOn.asObservable().subscribe([&told](bool on) { told.append(on); }));
+        row->isValid = false;
+        tap(row->tpSwitch());
+        EXPECT_FALSE(row->tpSwitch()->isOn());
+        EXPECT_TRUE(told.isEmpty());
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(queryValue(opened.last(), "a"), row->a);
+        EXPECT_EQ(queryValue(opened.last(), "b"), QStringLiteral("above 1.10"));
+        tap(row->warnButton());
+        EXPECT_EQ(opened.size(), 2);
+
+        row->isValid = true;
+        tap(row->tpSwitch());
+        tap(row->tpSwitch());
+        EXPECT_EQ(told, (QList<bool>{true, false}));
+        EXPECT_EQ(opened.size(), 2);
+        opened.clear();
+        row->removeFromSuperview();
+        row->deleteLater();
+    }
+
+    auto* pending = place(new BVPendingRowView);
+    QList<bool> told;
+    rx::DisposeBag bag;
+    bag.insert(pending->isOn.asObservable().subscribe([&told](bool on) { told.append(on); }));
+    pending->setLocked(true);
+    pending->tpSwitch()->setOn(true);
+    tap(pending->tpSwitch());
+    EXPECT_TRUE(pending->tpSwitch()->isOn());
+    EXPECT_TRUE(told.isEmpty());
+    tap(pending->warnButton());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(queryValue(opened.last(), "a"), sys::localized(QStringLiteral("温馨提示")));
+    EXPECT_EQ(queryValue(opened.last(), "b"), sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")));
+    pending->setLocked(false);
+    tap(pending->tpSwitch());
+    EXPECT_EQ(told, QList<bool>{false});
+}
+
+namespace {
+
+// A running strategy's detail on the simulator, signed in to the demo account.
+struct SignedInRunningDetail {
+    BVAIStrategyDetailViewController* screen = makeScreen();
+    QString token;
+    StrategiesOnSimulator sim{screen, kit::DeviceProfile::phone(), [this](SimServer& server) {
+        token = server.state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString());
+        BVUserDefaults::set(token, BVUserDefaultsKey::token);
+    }};
+
+    SignedInRunningDetail() { BVAccountStore::shared().moniAccount().accept(QStringLiteral("1")); }
+    ~SignedInRunningDetail() {
+        BVAlertView::hideAlert();
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        BVAccountStore::shared().moniAccount().accept(QString());
+        BVFundsStore& funds = BVFundsStore::shared();
+        funds.fundsPanel().accept(std::nullopt);
+        funds.positionList().accept({});
+        funds.entrustOrderList().accept({});
+        funds.userBillInfo().accept(std::nullopt);
+    }
+    static BVAIStrategyDetailViewController* makeScreen() {
+        auto* screen = new BVAIStrategyDetailViewController;
+        screen->setId(QStringLiteral("10101"));
+        return screen;
+    }
+    // The order card once the strategy and its instrument have loaded.
+    BVAIStrategyDetailNowView* loadedCard() const {
+        BVAIStrategyDetailNowView* card = screen->nowView();
+        EXPECT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+        return card;
+    }
+};
+
+} // namespace
+
+// Signed in to the demo account with no free margin, the order button sends nothing and shows the
+// insufficient-funds alert, whose action opens the demo account's funds adjustment.
+TEST(StrategyScreens, ShortOfMarginTheOrderButtonOffersTheDemoFundsAdjustment) {
+    SignedInRunningDetail detail;
+    ASSERT_FALSE(detail.token.isEmpty());
+    BVFundsStore::shared().fundsPanel().accept(FundsPanelModel{});
+    BVAIStrategyDetailNowView* card = detail.loadedCard();
+
+    detail.sim.tapOn(card->actionButton);
+    auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
+    ASSERT_NE(alert, nullptr);
+    kit::Button* adjust = nullptr;
+    for (kit::Button* button : alert->findChildren<kit::Button*>())
+        if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
+    detail.sim.tapOn(adjust);
+    EXPECT_EQ(detail.sim.opened, QStringList{QStringLiteral("bv://account/adjusting/assets")});
+    EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 0);
+}
+
+// Signed in with the demo account's funds, a tap on the order button sends one order and the
+// banner of the placed order shows its side, lots and instrument.
+TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
+    SignedInRunningDetail detail;
+    ASSERT_FALSE(detail.token.isEmpty());
+    BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVFundsStore::shared().fundsPanel().value().has_value(); }));
+    BVAIStrategyDetailNowView* card = detail.loadedCard();
+    const QString name = detail.screen->topView()->head().nameLabel->text();
+    const bool pending = card->pendingView->tpSwitch()->isOn();
+
+    detail.sim.tapOn(card->actionButton);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
+    EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
+    auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
+    EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
+    EXPECT_EQ(banner->priceTitleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单价") : QStringLiteral("成交价")));
+    EXPECT_TRUE(banner->numberLabel()->text().startsWith(QStringLiteral("0.01")));
+    EXPECT_EQ(banner->appNameLabel()->text(), name);
 }

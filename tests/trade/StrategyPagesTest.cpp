@@ -1,6 +1,7 @@
 // The analyst strategy pages with built-in content: the detail page with its header, the strategy
 // report, the direction tag and the strategy panel row; pictures of both pages on phone and
 // tablet, dark and light, and in Arabic, to $BV_SCREENSHOT_DIR (else the test's data folder).
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -20,7 +21,12 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
+#include "trade/strategies/BVAIStrategyCells.h"
+#include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
+#include "trade/strategies/BVStrategyViews.h"
 #include "trade/strategies/BVStrategyReportViewController.h"
 #include "trade/strategies/BVTacticsViews.h"
 #include "sys/Localization.h"
@@ -28,6 +34,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <cmath>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -238,4 +246,69 @@ TEST(StrategyPages, TheSimulatorsChartPictureIsAnAnimatedGif) {
             }
         EXPECT_TRUE(rise && fall && level);
     }
+}
+
+namespace {
+// Where the cursor before `index` stands when `text` is laid out as a right-to-left paragraph.
+double visualX(const QString& text, int index) {
+    QTextLayout layout(text, appFont(12));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.cursorToX(index);
+}
+} // namespace
+
+// Money with a sign in an Arabic line reads as it does alone: the dollar sign, then the minus,
+// then the digits, from left to right (without care the sign and the dollar land after the number).
+TEST(StrategyPages, SignedDollarsKeepTheirOrderInRightToLeftLines) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    struct Case { const char* name; std::function<QString()> text; };
+    const Case cases[] = {
+        {"expected result of an order row",
+         [] {
+             BVTakeProfitRowView row;
+             row.setExpectedProfit(-3.9);
+             return row.tpSubLabel()->text();
+         }},
+        {"profit per lot of an ended strategy",
+         [] {
+             BVAIStrategyOverCell cell;
+             BVAIStrategyModel model;
+             model.profitPerLot = QStringLiteral("-512.06");
+             cell.configure(model);
+             return cell.rows().profitValueLabel->text();
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString text = c.text();
+        const int dollar = int(text.indexOf(QLatin1Char('$'))), minus = int(text.indexOf(QLatin1Char('-'), dollar));
+        const int digit = int(text.indexOf(QRegularExpression(QStringLiteral("[0-9]")), minus));
+        ASSERT_TRUE(dollar >= 0 && minus > dollar && digit > minus) << c.name;
+        EXPECT_LT(visualX(text, dollar), visualX(text, minus)) << c.name << ": " << text.toStdString();
+        EXPECT_LT(visualX(text, minus), visualX(text, digit)) << c.name << ": " << text.toStdString();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The arrows after the banner's link and the free badge point along the reading direction.
+TEST(StrategyPages, LinkArrowsPointAlongTheReadingDirection) {
+    for (const auto& [language, arrow] : {std::pair{"en", "→"}, std::pair{"ar", "←"}}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        sys::Localization::setLanguage(QString::fromLatin1(language));
+        BVAIStrategyNowCell card;
+        EXPECT_TRUE(card.body().freeLabel->text().endsWith(QString::fromUtf8(arrow))) << language;
+        BVAIStrategyViewController page;
+        page.view();
+        const QString link = sys::localized(QStringLiteral("了解如何使用"));
+        const QList<kit::Label*> labels = page.view()->findChildren<kit::Label*>();
+        const auto banner = std::ranges::find_if(labels, [&](kit::Label* l) { return l->text().startsWith(link); });
+        ASSERT_NE(banner, labels.end()) << language;
+        EXPECT_EQ((*banner)->text(), link + QString::fromUtf8(arrow)) << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::Localization::setLanguage(QStringLiteral("en"));
 }

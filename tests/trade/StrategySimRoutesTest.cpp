@@ -47,7 +47,16 @@ TEST(StrategySimRoutes, StrategiesFollowTheirPatternAndLevels) {
             const double entry = s.entryPrice.toDouble(), tp = s.takeProfit.toDouble(), sl = s.stopLoss.toDouble();
             if (s.isBuy()) EXPECT_TRUE(tp > entry && sl < entry) << qPrintable(s.id);
             else EXPECT_TRUE(tp < entry && sl > entry) << qPrintable(s.id);
-            EXPECT_EQ(s.threadData.size(), 60u);
+            // Sixty bars up to the signal; an ended strategy's bars run on to its outcome, the last
+            // one at the time it ended, reaching the price that ended it.
+            if (ended) {
+                ASSERT_GT(s.threadData.size(), 60u);
+                const KLineModelV2& outcome = s.threadData.back();
+                EXPECT_EQ(outcome.start, s.hitTime.toLongLong()) << qPrintable(s.id);
+                EXPECT_TRUE(outcome.low <= s.hitPrice.toDouble() && s.hitPrice.toDouble() <= outcome.high) << qPrintable(s.id);
+            } else {
+                EXPECT_EQ(s.threadData.size(), 60u);
+            }
             // Every pattern point is the start of a bar.
             for (const QString& t : s.times)
                 EXPECT_TRUE(std::ranges::any_of(s.threadData, [&](const KLineModelV2& bar) { return bar.start == t.toLongLong(); }))

@@ -6,6 +6,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
+#include "kit/text/AttributedText.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
@@ -17,7 +18,9 @@
 #include "trade/market/BVTradeSecondCollectionViewCell.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
+#include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -162,6 +165,16 @@ TEST_F(ThemeSwitchColours, FilledColoursFollowASwitchOfTheme) {
              return std::function<QColor()>([icon] { return icon ? icon->tintColor() : QColor(); });
          },
          [](int theme) { return GlobalPicker::themeTextPrimary().at(theme); }},
+        {"outcome analysis of an ended strategy's card",
+         [&] {
+             auto* cell = place(new BVAIStrategyOverCell, {347, 200});
+             BVAIStrategyModel model;
+             model.trend = QStringLiteral("1");
+             model.hitAnalysis = QStringLiteral("1.1 触发止盈");
+             cell->configure(model);
+             return std::function<QColor()>([cell] { return cell->analysisLabel()->attributedText().attributesAt(0).color.value_or(QColor()); });
+         },
+         [](int theme) { return GlobalPicker::themeTextSoft().at(theme); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,6 +179,58 @@ TEST_F(OneClickSheetTest, TheHeightGrowsWithTheDescriptionUpToTheScreenAndTheCon
     EXPECT_EQ(page->presentedViewController(), nullptr);
 }
 
+// A rotation sets the fonts again and moves the parts: the title 28 from the top, the bottom button
+// 24 above the safe area; the description sheet's scroll 22 from the sides, the confirmation's title
+// 22 from the sides and its confirm button in the medium weight. A fresh sheet keeps 22, 12 and 16.
+TEST_F(OneClickSheetTest, ARotationMovesTheTitleButtonsAndScrollAndSetsTheFontsAgain) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const struct {
+        bool confirmation;
+        double titleSide, scrollSide;  // after the rotation
+    } cases[] = {{false, 16, 22}, {true, 22, 16}};
+    for (const auto& c : cases) {
+        window->setOrientation(kit::Orientation::Portrait);
+        run();
+        BVOneClickSheetBase* sheet = nullptr;
+        kit::Button* bottomButton = nullptr;
+        kit::Button* confirm = nullptr;
+        if (c.confirmation) {
+            auto* affirm = new BVOneClickAffirmAlertViewController;
+            sheet = affirm;
+            presentPanModal(page, sheet);
+            run();
+            bottomButton = affirm->cancelButton();
+            confirm = affirm->saveButton();
+        } else {
+            auto* about = new BVOneClickAlertViewController;
+            sheet = about;
+            presentPanModal(page, sheet);
+            run();
+            bottomButton = about->dismissButton();
+        }
+        const double height = sheet->view()->bounds().height();
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), s(22), 0.5) << c.confirmation;
+        EXPECT_NEAR(sheet->titleLabel()->frame().left(), s(16), 0.5) << c.confirmation;
+        EXPECT_NEAR(sheet->scrollView()->frame().left(), s(16), 0.5) << c.confirmation;
+        EXPECT_NEAR(bottomButton->frame().bottom(), height - s(12) - bottomSafeAreaInset(), 0.5) << c.confirmation;
+        if (confirm) EXPECT_EQ(confirm->titleLabel()->font().weight(), QFont::DemiBold);
+
+        window->setOrientation(kit::Orientation::Landscape);
+        run();
+        const double rotatedHeight = sheet->view()->bounds().height();
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), s(28), 0.5) << c.confirmation;
+        EXPECT_NEAR(sheet->titleLabel()->frame().left(), s(c.titleSide), 0.5) << c.confirmation;
+        EXPECT_NEAR(sheet->scrollView()->frame().left(), s(c.scrollSide), 0.5) << c.confirmation;
+        EXPECT_NEAR(bottomButton->frame().bottom(), rotatedHeight - s(24) - bottomSafeAreaInset(), 0.5) << c.confirmation;
+        EXPECT_EQ(sheet->titleLabel()->font(), appFont(s(18), kit::FontWeight::Medium)) << c.confirmation;
+        if (confirm) EXPECT_EQ(confirm->titleLabel()->font(), appFont(s(14), kit::FontWeight::Medium));
+        sheet->dismiss(false);
+        run();
+    }
+    window->setOrientation(kit::Orientation::Portrait);
+    run();
+}
+
 // The tablet sheets keep the column of the shorter screen side less 200; the confirmation takes its
 // completion as the property a presenter in another area sets, and runs it once.
 TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletionAsAProperty) {

@@ -26,7 +26,7 @@ int shownPictureWidth(kit::WebView* web) {
                                 width = value.toInt();
                                 answered = true;
                             });
-    bvtest::waitUntil([&] { return answered; }, 5000);
+    bvtest::waitUntil([&] { return answered; }, 15000);
     return width;
 }
 

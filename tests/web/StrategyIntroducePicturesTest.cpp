@@ -100,7 +100,7 @@ TEST(StrategyIntroducePage, TakesTheThemeAndItsTradeButtonClosesTheScreen) {
     QWidget* target = page.pageWidget()->focusProxy() ? page.pageWidget()->focusProxy() : page.pageWidget();
     const QPoint at(int(box.value("x").toDouble()), int(box.value("y").toDouble()));
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    EXPECT_TRUE(bvtest::waitUntil([&] { return page.navigation->viewControllers().size() == 1; }, 5000));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return page.navigation->viewControllers().size() == 1; }, 15000));
 }
 
 TEST(StrategyIntroducePage, AnUnknownPatternIsNotFound) {

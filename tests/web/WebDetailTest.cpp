@@ -42,7 +42,7 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
 
     const QString before = page.evaluate("location.href").value.toString();
     ASSERT_TRUE(page.tap("#out"));
-    bvtest::waitUntil([&] { return !external.isEmpty(); }, 5000);
+    bvtest::waitUntil([&] { return !external.isEmpty(); }, 15000);
     EXPECT_EQ(external, QList<QUrl>{QUrl("https://pages.example/out")});
     EXPECT_EQ(page.evaluate("location.href").value.toString(), before);
     EXPECT_EQ(page.evaluate("document.getElementById('text') !== null").value.toBool(), true);

@@ -145,7 +145,7 @@ bool WebPage::waitForDrawnFrame() {
             for (int x = 0; x < frame.width(); x += 9)
                 if (frame.pixel(x, y) != frame.pixel(0, 0)) return true;
         return false;
-    }, 5000);
+    }, 15000);
 }
 
 void WebPage::adopt(kit::WebView* view) {

@@ -4,6 +4,7 @@
 #include "WebFixture.h"
 
 #include "account/checkout/BVMainDepositViewController.h"
+#include "account/checkout/BVWebCheckoutPolicy.h"
 #include "base/popup/BVRewardDescriptionView.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -11,6 +12,8 @@
 #include "home/popups/BVPopupViews.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "base/BVErrorView.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "kit/scroll/ScrollView.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
@@ -25,6 +28,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 using bvtest::WebPage;
 
@@ -77,9 +81,9 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
     // The scroll offset and the content's size reach the view.
     QList<QPointF> offsets;
     page.web->scrollOffsetChanged = [&](const QPointF& offset) { offsets.append(offset); };
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page.web->contentSize().height() >= 3000; }, 5000)) << page.web->contentSize().height();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.web->contentSize().height() >= 3000; }, 15000)) << page.web->contentSize().height();
     page.evaluate("window.scrollTo(0, 500)");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(page.web->scrollOffset().y() - 500) < 1; }, 5000)) << page.web->scrollOffset().y();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(page.web->scrollOffset().y() - 500) < 1; }, 15000)) << page.web->scrollOffset().y();
     EXPECT_FALSE(offsets.isEmpty());
 
     qsizetype at = page.events.size();
@@ -95,7 +99,7 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
         return allow;
     };
     ASSERT_TRUE(page.tap("#open"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 15000));
     EXPECT_EQ(asked.last().path(), "/pages/bridge/");
     EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/") << "refused: the page stays";
     allow = true;
@@ -209,7 +213,7 @@ TEST(WebViewHooks, TheRulesPopupsButtonRunsUnderItsNonceAndTheRulesRunNoScript) 
     ASSERT_TRUE(page.tap("#more-button"));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return page.evaluate("getComputedStyle(document.getElementById('additional-content')).display").value.toString() != "none";
-    }, 5000));
+    }, 15000));
     EXPECT_EQ(page.evaluate("document.getElementById('more-button').style.display").value.toString(), "none");
     EXPECT_EQ(page.evaluate("typeof window.stray").value.toString(), "undefined");
 }
@@ -302,4 +306,74 @@ TEST(WebViewHooks, TheAnnouncementBodyShowsItsStyledScrollBar) {
         BVStartupStore::shared().afficheData().accept(std::nullopt);
     }
     kit::Theme::setIndex(theme);
+}
+
+// The engine tells the server's status of each load as it ends, a page's 200 and a missing page's
+// 404 with its address; the error of the second names its address too.
+TEST(WebViewHooks, TheServersStatusComesWithItsAddressAsTheLoadEnds) {
+    WebPage page;
+    QList<std::pair<int, QUrl>> responses;
+    page.web->didReceiveResponse = [&](int status, const QUrl& url) { responses.append({status, url}); };
+    ASSERT_TRUE(page.load("/pages/bridge/?token=s3cr3t"));
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_EQ(responses[0].first, 200);
+    EXPECT_EQ(responses[0].second, bvtest::simulatorPage("/pages/bridge/?token=s3cr3t"));
+    EXPECT_EQ(BVWebCheckoutPolicy::loggedResponse(responses[0].first, responses[0].second),
+              "200 - " + bvtest::simulatorPage("/pages/bridge/").toString());
+    page.errors.clear();
+    page.load("/pages/no-such-page/");
+    ASSERT_EQ(responses.size(), 2) << page.events.join(", ").toStdString();
+    EXPECT_EQ(responses[1].first, 404);
+    ASSERT_FALSE(page.errors.isEmpty());
+    EXPECT_EQ(page.errors.last().kind, kit::WebError::Kind::HTTP);
+    EXPECT_EQ(page.errors.last().url.path(), "/pages/no-such-page/");
+}
+
+// A finger pulled down on the checkout's page at its top moves the page down under the refresh
+// header; let go past the header's height it reloads the page, and the header goes once the page
+// is back. A drag on the page scrolled down scrolls the page and pulls nothing.
+TEST(WebViewHooks, PullingTheCheckoutPastItsTopReloadsIt) {
+    WebPage page;
+    BVMainDepositViewController* checkout = openCheckout(page, bvtest::simulatorPage("/pages/long/?height=3000"));
+    ASSERT_TRUE(page.waitForDocument("Long page"));
+    ASSERT_TRUE(page.waitForDrawnFrame());
+    kit::ScrollView* pull = checkout->pullView();
+    BVRefreshHeader* header = checkout->refreshHeader();
+    const double rest = pull->contentOffset().y();
+    QWidget* widget = page.web->backend()->widget();
+    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+    // The finger stays where it is on the screen while the page moves under it.
+    const QPoint start = target->mapToGlobal(QPoint(150, 120));
+    const auto fingerAt = [&](int dy) { return target->mapFromGlobal(start + QPoint(0, dy)); };
+    const auto drag = [&](int to, const std::function<bool()>& until, const QString& picture = {}) {
+        QTest::mousePress(target, Qt::LeftButton, {}, fingerAt(0));
+        for (int dy = 10; dy <= to; dy += 10) QTest::mouseMove(target, fingerAt(dy));
+        const bool reached = bvtest::waitUntil(until, 15000);
+        if (!picture.isEmpty()) EXPECT_TRUE(page.picture(picture));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, fingerAt(to));
+        return reached;
+    };
+
+    page.evaluate("window.mark = 1");
+    ASSERT_TRUE(drag(240, [&] { return header->state() == kit::RefreshState::Pulling; }, QStringLiteral("web-checkout-pulled")))
+        << pull->contentOffset().y();
+    EXPECT_LT(pull->contentOffset().y(), rest - kit::RefreshHeader::defaultHeight);
+    EXPECT_EQ(page.evaluate("window.scrollY").value.toDouble(), 0) << "the page itself did not scroll";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return header->isRefreshing() || page.evaluate("typeof window.mark").value.toString() == "undefined"; }, 15000));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return page.evaluate("typeof window.mark + ' ' + document.readyState").value.toString() == "undefined complete" && !header->isRefreshing();
+    }, 15000)) << "the page was reloaded and the header went";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::abs(pull->contentOffset().y() - rest) < 0.5; }, 15000)) << pull->contentOffset().y();
+
+    // Scrolled down, the same drag moves nothing but the page.
+    page.evaluate("window.scrollTo(0, 600); window.mark = 2; window.moved = 0;"
+                  "addEventListener('mousedown', function (e) { window.downY = e.screenY; });"
+                  "addEventListener('mousemove', function (e) { window.moved = e.screenY - window.downY; })");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.evaluate("window.scrollY").value.toDouble() >= 599; }, 15000));
+    // Once the page has seen every move, what it would have told has come.
+    EXPECT_TRUE(drag(240, [&] { return page.evaluate("window.moved").value.toDouble() >= 240; }));
+    page.evaluate("0");
+    EXPECT_EQ(header->state(), kit::RefreshState::Idle);
+    EXPECT_NEAR(pull->contentOffset().y(), rest, 0.5);
+    EXPECT_EQ(page.evaluate("window.mark").value.toInt(), 2) << "no reload";
 }

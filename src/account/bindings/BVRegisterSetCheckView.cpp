@@ -4,11 +4,15 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 BVRegisterSetCheckView::BVRegisterSetCheckView(const QString& source, QWidget* parent)
-    : kit::View(parent), m_mark(new kit::Label(QString(QChar(0x2713)))), m_label(new kit::Label(sys::localized(source))) {
+    : kit::View(parent),
+      m_mark(new kit::ImageView(kit::Image::named(QStringLiteral("check_valid")).withRenderingMode(kit::Image::RenderingMode::Template))),
+      m_label(new kit::Label(sys::localized(source))) {
     addSubview(m_mark);
     addSubview(m_label);
     m_label->setNumberOfLines(0);
@@ -22,11 +26,11 @@ void BVRegisterSetCheckView::setCheck(bool on) {
     restyle();
 }
 
-// Ticked: the accent colour at full strength; not: the text colour, the mark faint.
+// Ticked: the accent colour at full strength; not: the text colour, the icon faint.
 void BVRegisterSetCheckView::restyle() {
     const QColor colour = m_check ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
     m_label->setTextColor(colour);
-    m_mark->setTextColor(colour);
+    m_mark->setTintColor(colour);
     m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? 0.3 : 0.1);
     if (m_checked) m_label->setAlpha(m_check ? 1 : 0.9);
 }
@@ -38,7 +42,6 @@ QSizeF BVRegisterSetCheckView::intrinsicContentSize() const {
 void BVRegisterSetCheckView::layoutSubviews() {
     const QFont font = appFont(scaledToWidth(11));
     m_label->setFont(font);
-    m_mark->setFont(appFont(scaledToWidth(11), kit::FontWeight::Bold));
     const double icon = scaledToWidth(12);
     const double h = bounds().height();
     m_mark->setFrame({0, (h - icon) / 2, icon, icon});

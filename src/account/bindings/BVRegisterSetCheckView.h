@@ -5,9 +5,12 @@
 #include <QList>
 #include <QString>
 
-namespace kit { class Label; }
+namespace kit {
+class ImageView;
+class Label;
+} // namespace kit
 
-// One password rule with its check mark; accent-coloured while the rule holds.
+// One password rule with its check icon; accent-coloured while the rule holds.
 class BVRegisterSetCheckView : public kit::View {
     Q_OBJECT
 public:
@@ -15,13 +18,14 @@ public:
     bool isCheck() const { return m_check; }
     void setCheck(bool on);
     kit::Label* label() const { return m_label; }
+    kit::ImageView* icon() const { return m_mark; }
     void layoutSubviews() override;
     QSizeF intrinsicContentSize() const override;
 
 private:
     void restyle();
 
-    kit::Label* m_mark;
+    kit::ImageView* m_mark;
     kit::Label* m_label;
     bool m_check = false;
     bool m_checked = false;  // a rule result has arrived

@@ -47,6 +47,16 @@ kit::Button* checkoutCopyButton() {
     return button;
 }
 
+kit::TextAttachment checkoutCopyAttachment(const QFont& font, std::function<void()> copy) {
+    kit::TextAttachment attachment;
+    attachment.image = kit::Image::named(QStringLiteral("spread_copy_lt"));
+    attachment.size = QSizeF(16, 16);
+    attachment.alignFont = font;
+    attachment.tapOutsets = {10, 20, 15, 20};
+    attachment.action = std::move(copy);
+    return attachment;
+}
+
 kit::AttributedText checkoutTipsText(const QString& text, const QColor& base, double lineSpacing, const QList<QRegularExpression>& patterns,
                                      const QColor& highlight, const QStringList& firstWords) {
     std::vector<bool> marked(size_t(text.size()), false);
@@ -252,20 +262,35 @@ void BVCheckoutContentView::showSelectedPhoto() {
     m_delete->setHidden(none);
 }
 
-// The picker for one photo; a chosen one is replaced by the next choice.
+// Without a chosen photo the picker opens for one; with one, its preview, where taking the check
+// off and finishing clears the voucher.
 void BVCheckoutContentView::addAction() {
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     QPointer<BVCheckoutContentView> weak(this);
-    kit::ImagePickerController::presentPicker(owner, [weak](const QImage& photo, const QString&) {
+    if (m_selectedPhoto) {
+        kit::ImagePickerController::presentPreview(
+            owner, *m_selectedPhoto, m_selectedAsset,
+            [weak](const std::optional<QImage>& photo, const QString& path) {
+                if (!weak) return;
+                weak->m_selectedPhoto = photo;
+                weak->m_selectedAsset = photo ? path : QString();
+                weak->showSelectedPhoto();
+            },
+            GlobalPicker::themeBlueColor());
+        return;
+    }
+    kit::ImagePickerController::presentPicker(owner, [weak](const QImage& photo, const QString& path) {
         if (!weak || photo.isNull()) return;
         weak->m_selectedPhoto = photo;
+        weak->m_selectedAsset = path;
         weak->showSelectedPhoto();
     });
 }
 
 void BVCheckoutContentView::deleteButtonAction() {
     m_selectedPhoto.reset();
+    m_selectedAsset.clear();
     showSelectedPhoto();
 }
 

@@ -5,10 +5,12 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QStringList>
 #include <QMetaObject>
+#include <functional>
 #include <optional>
 
 class QRegularExpression;
@@ -16,6 +18,7 @@ class QUrl;
 
 namespace kit {
 class AttributedText;
+struct TextAttachment;
 class ConstraintMaker;
 class ImageView;
 class Label;
@@ -101,6 +104,7 @@ private:
     kit::Button* m_submit = nullptr;
     QList<kit::View*> m_showSubViews;
     std::optional<QImage> m_selectedPhoto;
+    QString m_selectedAsset;  // the album file of the chosen photo
     QImage m_codePicture;
     bool m_codeLoaded = false;
     int m_codeLoad = 0;
@@ -111,6 +115,8 @@ private:
 kit::Button* checkoutCardButton(const QString& source, double cornerRadius);
 // A copy button: the copy icon, its touch area grown.
 kit::Button* checkoutCopyButton();
+// The same as a picture at the end of a line, centred on `font`.
+kit::TextAttachment checkoutCopyAttachment(const QFont& font, std::function<void()> copy);
 // `text` in the regular font at 12 with `lineSpacing`; every match of `patterns` and the first
 // occurrence of each of `firstWords` in `highlight`. An invalid or empty pattern marks nothing.
 kit::AttributedText checkoutTipsText(const QString& text, const QColor& base, double lineSpacing, const QList<QRegularExpression>& patterns,

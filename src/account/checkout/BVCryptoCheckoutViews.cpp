@@ -65,25 +65,13 @@ void BVCryptoCheckoutWayView::configure(const QString& value) { m_value->setText
 BVCryptoCheckoutContentView::BVCryptoCheckoutContentView(QWidget* parent) : BVCheckoutContentView(parent) {
     m_real = richLabel();
     m_link = richLabel();
-    m_amountCopy = checkoutCopyButton();
-    m_addressCopy = checkoutCopyButton();
     m_countDown = new BVBankCountDownView;
-    for (kit::View* v : std::initializer_list<kit::View*>{m_real, m_link, m_amountCopy, m_addressCopy, m_countDown}) {
+    for (kit::View* v : std::initializer_list<kit::View*>{m_real, m_link, m_countDown}) {
         addSubview(v);
         v->setHidden(true);
     }
     for (kit::View* v : voucherViews()) v->raise();
     QPointer<BVCryptoCheckoutContentView> weak(this);
-    m_amountCopy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (!weak) return;
-        QGuiApplication::clipboard()->setText(removingGroupingSeparators(weak->m_priceText, QLocale()));
-        BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
-    });
-    m_addressCopy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (!weak) return;
-        QGuiApplication::clipboard()->setText(weak->m_address);
-        BVToastService::app()->show(BVToastService::Message, weak->m_address + QStringLiteral("\n") + sys::localized(QStringLiteral("复制成功")));
-    });
     payButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->presentSchemesSheet();
     });
@@ -93,7 +81,7 @@ BVCryptoCheckoutContentView::BVCryptoCheckoutContentView(QWidget* parent) : BVCh
         weak->updateRealLabel();
         weak->updateLinkLabel();
     });
-    setShowSubViews({codeImageView(), saveButton(), m_real, m_amountCopy, m_link, m_addressCopy, m_countDown, payButton()});
+    setShowSubViews({codeImageView(), saveButton(), m_real, m_link, m_countDown, payButton()});
 }
 
 void BVCryptoCheckoutContentView::configure(const BVBankCheckoutOrderInfo& orderInfo) {
@@ -124,6 +112,12 @@ void BVCryptoCheckoutContentView::updateRealLabel() {
     price.color = GlobalPicker::depositCreditedRed();
     kit::AttributedText text(sys::localized(QStringLiteral("支付金额")) + QStringLiteral(": "), caption);
     text.append(m_priceText, price);
+    QPointer<BVCryptoCheckoutContentView> weak(this);
+    text.appendAttachment(checkoutCopyAttachment(*price.font, [weak] {
+        if (!weak) return;
+        QGuiApplication::clipboard()->setText(removingGroupingSeparators(weak->m_priceText, QLocale()));
+        BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
+    }));
     m_real->setAttributedText(text);
 }
 
@@ -133,7 +127,18 @@ void BVCryptoCheckoutContentView::updateLinkLabel() {
     plain.font = appFont(scaledToWidth(12));
     plain.color = GlobalPicker::themeTextPrimary().current();
     plain.paragraph = kit::ParagraphStyle{kit::TextAlignment::Center, 0, kit::LineBreakMode::CharWrap};
-    m_link->setAttributedText(kit::AttributedText(m_address, plain));
+    kit::AttributedText text(m_address, plain);
+    kit::TextAttachment spacer;
+    spacer.size = QSizeF(4, 1);
+    spacer.alignFont = plain.font;
+    text.appendAttachment(spacer, plain);
+    QPointer<BVCryptoCheckoutContentView> weak(this);
+    text.appendAttachment(checkoutCopyAttachment(*plain.font, [weak] {
+        if (!weak) return;
+        QGuiApplication::clipboard()->setText(weak->m_address);
+        BVToastService::app()->show(BVToastService::Message, weak->m_address + QStringLiteral("\n") + sys::localized(QStringLiteral("复制成功")));
+    }), plain);
+    m_link->setAttributedText(text);
 }
 
 void BVCryptoCheckoutContentView::presentSchemesSheet() {
@@ -164,11 +169,6 @@ void BVCryptoCheckoutContentView::placeRow(kit::View* row, kit::View* previous, 
     } else if (row == m_real) {
         make.centerX().equalToSuperview();
         make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(16));
-    } else if (row == m_amountCopy || row == m_addressCopy) {
-        // The copy button follows its line at the trailing end.
-        make.leading().equalTo(previous->anchors().trailing()).offset(4);
-        make.centerY().equalTo(previous);
-        make.width().height().equalTo(scaledToWidth(16));
     } else if (row == m_link) {
         make.centerX().equalToSuperview();
         make.width().equalToSuperview().offset(-scaledToWidth(64));

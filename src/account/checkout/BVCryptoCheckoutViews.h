@@ -42,8 +42,8 @@ public:
     QString currentAddress() const { return m_address; }
     kit::Label* realLabel() const { return m_real; }
     kit::Label* linkLabel() const { return m_link; }
-    kit::Button* amountCopyButton() const { return m_amountCopy; }
-    kit::Button* addressCopyButton() const { return m_addressCopy; }
+    // The copy buttons are pictures at the end of the amount and address lines (their last
+    // attachment).
     BVBankCountDownView* countDownView() const { return m_countDown; }
 
 protected:
@@ -60,7 +60,5 @@ private:
     QString m_address;
     kit::Label* m_real = nullptr;
     kit::Label* m_link = nullptr;
-    kit::Button* m_amountCopy = nullptr;
-    kit::Button* m_addressCopy = nullptr;
     BVBankCountDownView* m_countDown = nullptr;
 };

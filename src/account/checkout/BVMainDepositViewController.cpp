@@ -4,6 +4,7 @@
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVToastService.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVDepositSSLView.h"
@@ -20,6 +21,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/control/ProgressView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/web/WebView.h"
 #include "rx/Rx.h"
 
@@ -51,23 +53,44 @@ void BVMainDepositViewController::viewDidLoad() {
     m_progress->setHidden(true);
     m_errorView = new BVErrorView;
     m_errorView->setHidden(true);
-    view()->addSubview(m_webView);
+    // The page lies in a scroll view of its own size: a pull past the page's top (which the page
+    // tells through its script) moves it down and uncovers the refresh header.
+    m_pullView = new kit::ScrollView;
+    m_pullView->setAlwaysBounceVertical(true);
+    m_pullView->setShowsVerticalScrollIndicator(false);
+    m_pullView->setShowsHorizontalScrollIndicator(false);
+    m_pullView->addSubview(m_webView);
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_pullView);
+    view()->addSubview(m_pullView);
     view()->addSubview(m_progress);
     view()->addSubview(m_errorView);
-    m_webView->makeConstraints([](kit::ConstraintMaker& make) {
+    m_pullView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
         make.leading().equalToSuperview();
         make.trailing().equalToSuperview();
         make.bottom().equalToSuperview();
     });
     m_progress->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_webView);
+        make.top().equalTo(m_pullView);
         make.leading().equalToSuperview();
         make.trailing().equalToSuperview();
         make.height().equalTo(2.0);
     });
-    m_errorView->makeConstraints([this](kit::ConstraintMaker& make) { make.edges().equalTo(m_webView); });
+    m_errorView->makeConstraints([this](kit::ConstraintMaker& make) { make.edges().equalTo(m_pullView); });
     QPointer<BVMainDepositViewController> weak(this);
+    m_refreshHeader->setRefreshingCallback([weak] {
+        if (weak) weak->m_webView->reload();
+    });
+    m_webView->observePullsPastTop(
+        [weak](double distance) {
+            if (!weak) return;
+            if (!weak->m_pullView->isDragging()) weak->m_pullView->beginOutsideDrag();
+            weak->m_pullView->outsideDragTo(QPointF(0, distance));
+        },
+        [weak] {
+            if (weak) weak->m_pullView->endOutsideDrag();
+        });
     m_errorView->reloadButton()->tap().throttle(rx::Duration(500), kit::Clock::scheduler()).subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         weak->m_errorView->setHidden(true);
@@ -79,7 +102,13 @@ void BVMainDepositViewController::viewDidLoad() {
         weak->m_progress->setProgress(progress);
     };
     m_webView->didFinishNavigation = [weak] {
-        if (weak) weak->m_progress->setHidden(true);
+        if (!weak) return;
+        weak->m_progress->setHidden(true);
+        weak->m_refreshHeader->endRefreshing();
+    };
+    // The engine tells the server's answer only as the load ends.
+    m_webView->didReceiveResponse = [](int status, const QUrl& url) {
+        qInfo().noquote() << "📥 服务器响应: " + BVWebCheckoutPolicy::loggedResponse(status, url);
     };
     m_webView->didFailNavigation = [weak](const kit::WebError& error) {
         if (weak) weak->navigationFailed(error);
@@ -122,8 +151,16 @@ bool BVMainDepositViewController::decideNavigation(const QUrl& url) {
     return false;
 }
 
+void BVMainDepositViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF page(QPointF(), m_pullView->frame().size());
+    m_webView->setFrame(page);
+    m_pullView->setContentSize(page.size());
+}
+
 void BVMainDepositViewController::navigationFailed(const kit::WebError& error) {
     m_progress->setHidden(true);
+    m_refreshHeader->endRefreshing();
     qInfo().noquote() << "❌ 导航失败: " + error.text;
     if (!BVWebScreen::isIgnoredLoadError(error)) m_errorView->setHidden(false);
 }

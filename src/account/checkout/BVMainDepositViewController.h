@@ -7,10 +7,12 @@
 
 class BVDepositSSLView;
 class BVErrorView;
+class BVRefreshHeader;
 class QUrl;
 
 namespace kit {
 class ProgressView;
+class ScrollView;
 class WebView;
 struct WebDownload;
 struct WebError;
@@ -18,7 +20,7 @@ struct WebError;
 
 // The web checkout ("bv://page/webview", a = the page): an outside payment page under the app's
 // navigation bar with the SSL badge (https only), a thin progress bar and an error view with a
-// retry. Only an https page, or an http page of this machine (the simulator), is loaded; the page's
+// retry; pulling the page down past its top reloads it under the app's refresh header. Only an https page, or an http page of this machine (the simulator), is loaded; the page's
 // own links and new windows follow decideNavigation. What the page hands over as a download (an
 // answer the engine cannot show, a link marked for download) goes to a temporary file and, when it
 // is a picture, to the album; the file goes either way.
@@ -36,6 +38,9 @@ public:
     kit::ProgressView* progressView() const { return m_progress; }
     BVDepositSSLView* sslView() const { return m_sslView; }
     BVErrorView* pageErrorView() const { return m_errorView; }
+    // The view the web view lies in, which a pull past the page's top moves, and its header.
+    kit::ScrollView* pullView() const { return m_pullView; }
+    BVRefreshHeader* refreshHeader() const { return m_refreshHeader; }
     // The download being saved, while one is: its temporary file.
     QString pendingDownloadPath() const { return m_pendingDownload; }
     // Whether the page may follow a link to `url`; what it may not is handled here.
@@ -46,6 +51,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     QString downloadDestination(const kit::WebDownload& download);
@@ -54,6 +60,8 @@ private:
     BVErrorView* m_errorView = nullptr;
     QString m_pendingDownload;
     kit::WebView* m_webView = nullptr;
+    kit::ScrollView* m_pullView = nullptr;
+    BVRefreshHeader* m_refreshHeader = nullptr;
     kit::ProgressView* m_progress = nullptr;
     BVDepositSSLView* m_sslView = nullptr;
 };

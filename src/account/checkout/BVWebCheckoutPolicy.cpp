@@ -62,4 +62,10 @@ QString downloadExtension(const QString& suggestedName) {
 
 Decision decideResponse(bool canShowMimeType) { return canShowMimeType ? Decision::allow : Decision::download; }
 
+QString loggedAddress(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
+}
+
+QString loggedResponse(int status, const QUrl& url) { return QString::number(status) + QStringLiteral(" - ") + loggedAddress(url); }
+
 } // namespace BVWebCheckoutPolicy

@@ -35,6 +35,11 @@ std::optional<QByteArray> dataImageBytes(const QString& address);
 QString downloadExtension(const QString& suggestedName);
 // A response the page cannot show becomes a download.
 Decision decideResponse(bool canShowMimeType);
+// An address as the console may show it: without its query, fragment and user info (where
+// tokens travel).
+QString loggedAddress(const QUrl& url);
+// What the console line of a server's answer says: its status and address ("404 - https://…").
+QString loggedResponse(int status, const QUrl& url);
 // Only pictures of at most this size are saved to the album.
 inline constexpr qint64 maxAlbumImageBytes = 20 * 1024 * 1024;
 

@@ -23,6 +23,7 @@ public:
     std::function<void()> didTapOnlineService;
     // The same as a tap on the link.
     void tapOnlineService();
+    kit::Label* tipsLabel() const { return m_tips; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }

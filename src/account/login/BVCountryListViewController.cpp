@@ -34,13 +34,18 @@ public:
         for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_name, m_number, m_line}) contentView()->addSubview(v);
         kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
         m_line->setAlpha(0.1);
+        kit::Theme::bind(this, QStringLiteral("rowColour"), [this](int) { restyle(); });
     }
     void configure(const BVCountryModel& model, const QString& selectCode) {
         m_flag->setImage(countryFlag(model.countryCode));
         m_name->setText(model.countryName);
         m_number->setText(model.dialingCode);
-        const QColor colour = !selectCode.isEmpty() && selectCode == model.countryCode ? GlobalPicker::themeBlueColor()
-                                                                                       : GlobalPicker::themeTextPrimary().current();
+        m_marked = !selectCode.isEmpty() && selectCode == model.countryCode;
+        restyle();
+    }
+    // The caller's country in the accent colour, any other in the theme's text colour.
+    void restyle() {
+        const QColor colour = m_marked ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
         m_name->setTextColor(colour);
         m_number->setTextColor(colour);
     }
@@ -65,6 +70,7 @@ private:
     kit::Label* m_name;
     kit::Label* m_number;
     kit::View* m_line;
+    bool m_marked = false;
 };
 
 // The rows of one of the two lists: sections, or the search results in one section.
@@ -167,7 +173,8 @@ void BVCountryListViewController::viewDidLoad() {
     m_query->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     kit::themeTextColor(m_query, GlobalPicker::themeTextPrimary());
     m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
-    m_query->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().current());
+    kit::Theme::bind(m_query, QStringLiteral("placeholderColor"),
+                     [query = m_query](int index) { query->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index)); });
     m_query->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_searchIcon = new kit::ImageView;
     kit::themeImage(m_searchIcon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});

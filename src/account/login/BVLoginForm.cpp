@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -59,25 +60,42 @@ void paintPage(BaseViewController* screen) {
 }
 
 namespace {
-kit::Button* signInButton(kit::View* parent, const QString& image, const QString& fallback) {
+// How a service's picture is coloured: its own colours, or its shape in the theme's text colour
+// or in the accent colour.
+enum class IconTint { own, text, accent };
+
+// A round button with the service's picture centred in it.
+kit::Button* signInButton(kit::View* parent, const QString& image, double side, IconTint tint) {
     auto* button = new kit::Button;
-    if (kit::Image::exists(image)) button->setImage(kit::Image::named(image));
-    button->setTitle(fallback);
-    kit::themeTitleColor(button, GlobalPicker::themeTextPrimary());
-    button->titleLabel()->setFont(appFont(scaledToWidth(18), kit::FontWeight::Bold));
     kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundLoginButton());
     button->setCornerRadius(scaledToWidth(23));
     button->setClipsToBounds(true);
+    kit::Image picture = kit::Image::named(image);
+    if (tint != IconTint::own) picture = picture.withRenderingMode(kit::Image::RenderingMode::Template);
+    auto* icon = new kit::ImageView(picture);
+    icon->setObjectName(QStringLiteral("signInIcon"));
+    icon->setUserInteractionEnabled(false);
+    if (tint == IconTint::text)
+        kit::Theme::bind(icon, QStringLiteral("tintColor"), [icon](int index) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    else if (tint == IconTint::accent) icon->setTintColor(GlobalPicker::themeBlueColor());
+    button->addSubview(icon);
+    icon->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(side));
+    });
     parent->addSubview(button);
     return button;
 }
 } // namespace
 
+kit::ImageView* signInIcon(const kit::Button* button) {
+    return button ? button->findChild<kit::ImageView*>(QStringLiteral("signInIcon"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 SignInButtons signInButtons(kit::View* parent) {
-    // The services' artwork is not part of this build: their initials stand in.
-    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), QStringLiteral("G")),
-                    signInButton(parent, QStringLiteral("apple_circle"), QStringLiteral("A")),
-                    signInButton(parent, QStringLiteral("facebook_circle"), QStringLiteral("f"))};
+    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), 26, IconTint::own),
+                    signInButton(parent, QStringLiteral("apple_circle"), 26, IconTint::text),
+                    signInButton(parent, QStringLiteral("facebook_circle"), 28, IconTint::accent)};
     const double size = scaledToWidth(46);
     b.google->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
@@ -99,15 +117,8 @@ SignInButtons signInButtons(kit::View* parent) {
 
 kit::Button* checkBox() {
     auto* box = new kit::Button;
-    box->setBorderWidth(1);
-    box->setBorderColor(GlobalPicker::themeBlueColor());
-    box->setCornerRadius(2);
-    box->setBackgroundColor(Qt::transparent, kit::StateNormal);
-    box->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
-    box->setTitle(QString(), kit::StateNormal);
-    box->setTitle(QString(QChar(0x2713)), kit::StateSelected);
-    box->setTitleColor(GlobalPicker::textOnAccent(), kit::StateSelected);
-    box->titleLabel()->setFont(appFont(9, kit::FontWeight::Bold));
+    box->setBackgroundImage(kit::Image::named(QStringLiteral("pwd_nol")), kit::StateNormal);
+    box->setBackgroundImage(kit::Image::named(QStringLiteral("pwd_sel")), kit::StateSelected);
     box->setSelected(true);
     return box;
 }

@@ -5,6 +5,7 @@
 
 namespace kit {
 class Button;
+class ImageView;
 class Label;
 class View;
 } // namespace kit
@@ -20,7 +21,7 @@ kit::Label* title(const QString& source);
 kit::Label* caption(const QString& source = {});                 // regular 14 at half strength
 kit::Button* nextButton(const QString& source, double fontSize = 16);
 kit::Button* linkButton(const QString& source);                  // regular 12, accent colour
-void paintPage(BaseViewController* screen);
+void paintPage(BaseViewController* screen);                      // the page colour on the view and its bar
 // The round Apple, Google and Facebook buttons at the bottom of the login and registration screens.
 struct SignInButtons {
     kit::Button* google;
@@ -28,8 +29,10 @@ struct SignInButtons {
     kit::Button* facebook;
 };
 SignInButtons signInButtons(kit::View* parent);
-// A 13-point check box, ticked when selected.
-kit::Button* checkBox();                      // the page colour on the view and its bar
+// The service's picture centred in one of those buttons.
+kit::ImageView* signInIcon(const kit::Button* button);
+// A check box drawn by its two pictures, ticked (selected) at the start.
+kit::Button* checkBox();
 
 struct Row {
     kit::View* view = nullptr;

@@ -23,6 +23,7 @@ public:
 
     BVVerifyPasswordView* verifyView() const { return m_verify; }
     kit::Button* nextButton() const { return m_next; }
+    kit::Button* forgetButton() const { return m_forget; }
 
 protected:
     void viewDidLoad() override;

@@ -26,6 +26,7 @@ public:
     rx::PublishSubject<rx::Unit> phoneSelectTrigger;  // each tap
     // Shows the country; answers the width the selector needs (the code's width plus 64).
     double showCountry(const BVCountryModel& country);
+    kit::Label* codeLabel() const { return m_code; }
     void layoutSubviews() override;
 
 private:

@@ -19,22 +19,23 @@
 #include <QPointer>
 
 BVLoginTopView::BVLoginTopView(QWidget* parent)
-    : kit::View(parent), m_player(new kit::VideoPlayer), m_placeholder(new kit::ImageView), m_shade(new kit::View),
-      m_logo(new kit::Label(QStringLiteral("Brisvale"))), m_tip(new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")))),
+    : kit::View(parent), m_player(new kit::VideoPlayer), m_placeholder(new kit::ImageView(kit::Image::named(QStringLiteral("login_place")))),
+      m_topBg(new kit::ImageView), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("login_logo")))),
+      m_tip(new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")))),
       m_close(new kit::Button) {
     setClipsToBounds(true);
     m_player->setVideoGravity(kit::ContentMode::ScaleAspectFill);
     m_player->onReady = [this] { videoReady(); };
     m_player->onFailed = [this](const QString&) { videoFailed(); };
     addSubview(m_player);
-    // The still placeholder: the accent colour fading into the page.
-    m_placeholder->setBackgroundColor(GlobalPicker::themeBlueColor().darker(160));
+    m_placeholder->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_placeholder->setClipsToBounds(true);
     m_placeholder->setUserInteractionEnabled(false);
     addSubview(m_placeholder);
-    kit::themeBackgroundColor(m_shade, GlobalPicker::themeBackgroundLogin().withAlpha(0.55));
-    addSubview(m_shade);
-    m_logo->setFont(appFont(scaledToWidth(34), kit::FontWeight::Bold));
-    m_logo->setTextColor(GlobalPicker::textOnAccent());
+    // The lower edge fades into the page of the theme.
+    m_topBg->setContentMode(kit::ContentMode::ScaleToFill);
+    kit::themeImage(m_topBg, kit::ImagePicker{QStringLiteral("login_bg_lt"), QStringLiteral("login_bg")});
+    addSubview(m_topBg);
     addSubview(m_logo);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     addSubview(m_tip);
@@ -72,12 +73,13 @@ void BVLoginTopView::layoutSubviews() {
     m_player->setFrame(bounds());
     m_placeholder->setFrame(bounds());
     const double shade = scaledToWidth(138);
-    m_shade->setFrame({0, h - shade, w, shade});
+    m_topBg->setFrame({0, h - shade, w, shade});
     m_tip->setFont(appFont(scaledToWidth(18), kit::FontWeight::Semibold));
     const QSizeF tip = m_tip->intrinsicContentSize();
     m_tip->setFrame({(w - tip.width()) / 2, h - scaledToWidth(15) - tip.height(), tip.width(), tip.height()});
-    const QSizeF logo = m_logo->intrinsicContentSize();
-    m_logo->setFrame({(w - logo.width()) / 2, h - scaledToWidth(85) - logo.height(), logo.width(), logo.height()});
+    const QSizeF logo(scaledToWidth(211), scaledToWidth(65));
+    const double logoX = isRightToLeft() ? w - scaledToWidth(82) - logo.width() : scaledToWidth(82);
+    m_logo->setFrame({logoX, h - scaledToWidth(85) - logo.height(), logo.width(), logo.height()});
     m_close->setFrame({scaledToWidth(16), scaledToWidth(16) + 60, 60, navigationBarHeight()});
 }
 

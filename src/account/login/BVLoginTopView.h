@@ -24,6 +24,8 @@ public:
     kit::Button* leftButton() const { return m_close; }
     kit::ImageView* videoPlaceholderImageView() const { return m_placeholder; }
     kit::VideoPlayer* player() const { return m_player; }
+    kit::ImageView* topBgImageView() const { return m_topBg; }
+    kit::ImageView* logoImageView() const { return m_logo; }
     // Where the header video is in the app's resources; empty when it is missing.
     static QUrl videoURL();
     // The player's two callbacks.
@@ -34,8 +36,8 @@ public:
 private:
     kit::VideoPlayer* m_player;
     kit::ImageView* m_placeholder;
-    kit::View* m_shade;
-    kit::Label* m_logo;
+    kit::ImageView* m_topBg;
+    kit::ImageView* m_logo;
     kit::Label* m_tip;
     kit::Button* m_close;
 };

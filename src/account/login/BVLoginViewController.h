@@ -25,6 +25,8 @@ public:
 
     BVLoginPhoneNumberView* phoneNumberView() const { return m_phone; }
     kit::Button* loginButton() const { return m_login; }
+    kit::Button* createButton() const { return m_create; }
+    BVLoginTopView* topView() const { return m_top; }
     kit::Button* appleButton() const { return m_apple; }
     kit::Button* googleButton() const { return m_google; }
     kit::Button* facebookButton() const { return m_facebook; }

@@ -29,7 +29,7 @@ BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     m_send->setTitleColor(GlobalPicker::placeholderGrey(), kit::StateSelected);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
-    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
+    kit::themeTextColor(m_field, GlobalPicker::themeTextPrimary());
     m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_bag.insert(startCountdownSubject.asObservable().subscribe([this](const rx::Unit&) { startCountdown(); }));

@@ -362,7 +362,7 @@ std::optional<kit::ContextMenuConfiguration> BVDepositRecordCell::contextMenu(ki
                                     if (!weak) return;
                                     for (int row = 0; row < weak->rowCount(); ++row)
                                         if (weak->order(row).first == id) return weak->deleteRow(row);
-                                }});
+                                }, QStringLiteral("trash")});
     }
     return menu;
 }

@@ -6,6 +6,7 @@
 #include "account/login/BVVerifyPasswordView.h"
 #include "account/register/BVRegisterCodeViewController.h"
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -27,6 +28,7 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QUrlQuery>
 #include <cmath>
 
@@ -99,24 +101,32 @@ void BVRegisterViewController::setupUI() {
     const QString line = sys::localized(QStringLiteral("我已阅读并同意《服务协议》和《隐私条款》"));
     m_agree = new kit::Label;
     m_agree->setNumberOfLines(0);
-    kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(12));
-    plain.color = GlobalPicker::themeTextPrimary().current();
-    kit::TextAttributes link = plain;
-    link.color = GlobalPicker::themeBlueColor();
-    kit::AttributedText consent;
     const QString service = sys::localized(QStringLiteral("服务协议"));
     const QString privacy = sys::localized(QStringLiteral("隐私条款"));
     const qsizetype s = line.indexOf(service);
     const qsizetype p = line.indexOf(privacy);
-    qsizetype at = 0;
-    for (auto [start, word] : {std::pair{s, service}, std::pair{p, privacy}}) {
-        if (start < at) continue;
-        consent.append(line.mid(at, start - at), plain).append(word, link);
-        at = start + word.size();
-    }
-    consent.append(line.mid(at), plain);
-    m_agree->setAttributedText(consent);
+    // The line in the theme's text colour, its two words in the accent colour, in whichever order
+    // a translation puts them.
+    kit::Theme::bind(m_agree, QStringLiteral("consentLine"), [label = m_agree, line, service, privacy, s, p](int index) {
+        kit::TextAttributes plain;
+        plain.font = appFont(scaledToWidth(12));
+        plain.color = GlobalPicker::themeTextPrimary().at(index);
+        kit::TextAttributes link = plain;
+        link.color = GlobalPicker::themeBlueColor();
+        std::vector<std::pair<qsizetype, QString>> words;
+        if (s >= 0) words.emplace_back(s, service);
+        if (p >= 0) words.emplace_back(p, privacy);
+        std::ranges::sort(words, {}, &std::pair<qsizetype, QString>::first);
+        kit::AttributedText consent;
+        qsizetype at = 0;
+        for (const auto& [start, word] : words) {
+            if (start < at) continue;
+            consent.append(line.mid(at, start - at), plain).append(word, link);
+            at = start + word.size();
+        }
+        consent.append(line.mid(at), plain);
+        label->setAttributedText(consent);
+    });
     if (s >= 0) m_agree->addTappableRange(int(s), int(service.size()), [this] { statementTrigger.onNext(BVStatementType::customerAgreement); });
     if (p >= 0) m_agree->addTappableRange(int(p), int(privacy.size()), [this] { statementTrigger.onNext(BVStatementType::privacyPolicy); });
     auto* us = new kit::Label(sys::localized(QStringLiteral("我不是美国公民或美国税务居民")));
@@ -148,6 +158,7 @@ void BVRegisterViewController::setupUI() {
     m_usCheck = BVLoginForm::checkBox();
     for (auto [box, label] : {std::pair<kit::Button*, kit::View*>{m_agreeBox, m_agree}, {m_usCheck, us}}) {
         root->addSubview(box);
+        setHitAreaInsets(box, kit::Insets{8, 16, 8, 30});  // from the leading side
         box->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(scaledToWidth(20));
             make.centerY().equalTo(label);

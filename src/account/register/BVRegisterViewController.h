@@ -29,6 +29,7 @@ public:
 
     BVLoginPhoneNumberView* phoneNumberView() const { return m_phone; }
     kit::Button* nextButton() const { return m_next; }
+    kit::Button* agreeButton() const { return m_agreeBox; }
     kit::Button* usCheckButton() const { return m_usCheck; }
     kit::Button* appleButton() const { return m_apple; }
     // The referral code's fold-out: its button, its arrow and the box that opens.
@@ -38,6 +39,7 @@ public:
     kit::Button* googleButton() const { return m_google; }
     kit::Button* facebookButton() const { return m_facebook; }
     kit::Label* usTipLabel() const { return m_usTip; }
+    kit::Label* agreeLabel() const { return m_agree; }
     kit::TextField* referralField() const { return m_code; }
 
 protected:

@@ -13,6 +13,7 @@
 #include "kit/window/Window.h"
 #include "kit/window/KeyboardToolbar.h"
 #include "socket/BVSignOut.h"
+#include "socket/BVUserSocketManager.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -73,10 +74,11 @@ bool BVResetPasswordViewController::handleBack() {
     return false;
 }
 
-// Signed out like every other sign-out, then on the Me tab to sign in again.
+// Signed out like every other sign-out, but with no sign-out event for the install attribution
+// (the session did not run out: the user changed the password), then on the Me tab to sign in again.
 void BVResetPasswordViewController::handleResetSuccess() {
     QPointer<kit::NavigationController> navigation(navigationController());
-    BVSignOut::signOut();
+    BVSignOut::signOut(BVUserSocketManager::shared(), false);
     if (navigation) navigation->popToRootViewController(true);
     kit::Window* window = currentKeyWindow();
     if (auto* tabs = window ? dynamic_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->setSelectedIndex(3);

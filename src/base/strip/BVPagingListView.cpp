@@ -90,6 +90,7 @@ void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight wei
 }
 
 void BVPagingTitleBar::restyle() {
+    m_styledScale = scaledToWidth(1);
     QColor normal = GlobalPicker::themeTextStrong().current();
     const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
@@ -133,6 +134,8 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
 }
 
 void BVPagingTitleBar::layoutSubviews() {
+    // The scale follows the screen's width: a rotation sets the fonts again for the new one.
+    if (scaledToWidth(1) != m_styledScale) restyle();
     const bool rtl = isInterfaceRightToLeft();
     const double width = bounds().width();
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and

@@ -68,6 +68,7 @@ private:
     int m_selected = 0;
     double m_fontSize = 16;
     double m_spacing = 16;
+    double m_styledScale = 0;  // the scale the fonts were last set at
     QColor m_selectedColor;
     kit::FontWeight m_selectedWeight = kit::FontWeight::Medium;
 };

@@ -242,6 +242,7 @@ void ChartView::setContentOffset(QPointF offset, bool animated) {
         m_scroll->animateTo(offset);
         return;
     }
+    m_offsetWidth = width();
     if (offset == m_contentOffset) return;
     m_contentOffset = offset;
     setNeedsLayout();
@@ -306,8 +307,19 @@ void ChartView::draw(QPainter& painter, const QRectF&) {
     painter.restore();
 }
 
+// A view resting at its newest bar for the width it had when it was placed (new data given before
+// the view had its width, or a turn of the screen) rests there at its new width too.
+void ChartView::keepEndThroughResize() {
+    if (width() == m_offsetWidth) return;
+    const double oldEnd = m_contentSize.width() - m_offsetWidth + m_contentInset.right();
+    const bool atEnd = barCount() > 0 && m_contentOffset.x() >= oldEnd - 0.5;
+    m_offsetWidth = width();
+    if (atEnd) m_contentOffset = endContentOffset();
+}
+
 void ChartView::render() {
     ++m_renderPasses;
+    keepEndThroughResize();
     const BarRange range = m_layout.visibleRange();
     m_model.setVisibleRange(range);
     if (onWillDisplayRange) onWillDisplayRange(range);

@@ -143,6 +143,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void keepEndThroughResize();
     void applyCaptionSettings(CaptionView* view) const;
     double appendMarginWidth(const KLineModelV2& bar) const;
 
@@ -160,6 +161,7 @@ private:
     double m_preZoomScale = 1;
 
     QPointF m_contentOffset;
+    double m_offsetWidth = 0;  // the width the offset was last placed for
     QSizeF m_contentSize;
     QMarginsF m_contentInset;
     ChartLayerHost m_layerHost;

@@ -212,7 +212,7 @@ std::optional<kit::ContextMenuConfiguration> BVMessageViewController::contextMen
                                 if (!weak) return;
                                 for (int row = 0; row < weak->m_list.size(); ++row)
                                     if (weak->m_list.at(row).recId == recId) weak->deleteRow(row);
-                            }});
+                            }, QStringLiteral("trash")});
     return menu;
 }
 

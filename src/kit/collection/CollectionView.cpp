@@ -57,10 +57,16 @@ struct CollectionView::Private : ScrollView::Private {
     explicit Private(CollectionView* v) : q(v) {}
 
     bool flips() const { return layout && layout->flipsHorizontallyInOppositeLayoutDirection() && q->isRightToLeft(); }
+    // The width mirrored about: the content's, or the visible width when the content is narrower,
+    // so that a short row of items starts at the right edge as a long one does.
+    double mirrorWidth() const {
+        const double visible = q->frame().width() - q->adjustedContentInset().horizontal();
+        return std::max(q->contentSize().width(), visible);
+    }
     std::vector<Attributes> attributesIn(const QRectF& rect) const {
         if (!layout) return {};
         const bool f = flips();
-        const double width = q->contentSize().width();
+        const double width = mirrorWidth();
         auto list = layout->layoutAttributesForElements(f ? mirrored(rect, width) : rect);
         if (f)
             for (auto& a : list) a = mirrored(a, width);
@@ -409,7 +415,7 @@ std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesFo
     if (!d->layout) return std::nullopt;
     d->prepareIfNeeded();
     auto a = d->layout->layoutAttributesForItem(path);
-    if (a && d->flips()) a = mirrored(*a, contentSize().width());
+    if (a && d->flips()) a = mirrored(*a, d->mirrorWidth());
     return a;
 }
 

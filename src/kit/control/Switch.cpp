@@ -72,7 +72,8 @@ void Switch::draw(QPainter& painter, const QRectF& rect) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(mix(m_offTint, m_onTint));
     painter.drawRoundedRect(track, 15.5, 15.5);
-    const double x = track.left() + 2 + t * 20;
+    // The "on" end is the trailing one: on the left in a right-to-left layout.
+    const double x = track.left() + 2 + (isRightToLeft() ? 1 - t : t) * 20;
     painter.setBrush(QColor(0, 0, 0, 30));
     painter.drawEllipse(QRectF(x, track.top() + 3, 27, 27));
     painter.setBrush(isEnabled() ? m_thumb : m_thumb.darker(110));

@@ -87,6 +87,7 @@ struct TextField::Private : Control::Private {
     QPointer<View> left, right;
     QPointer<View> accessory;
     ViewMode leftMode = ViewMode::Always, rightMode = ViewMode::Always;
+    ViewMode clearMode = ViewMode::Never;
     TextAlignment alignment = TextAlignment::Natural;
     QFont font = systemFont(17);
     std::optional<QFont> placeholderFont;  // the placeholder's own, while the field is empty
@@ -201,7 +202,10 @@ void TextField::setKeyboardType(KeyboardType k) {
 }
 KeyboardAppearance TextField::keyboardAppearance() const { return d_func()->appearance; }
 void TextField::setKeyboardAppearance(KeyboardAppearance a) { d_func()->appearance = a; }
-void TextField::setClearButtonMode(ViewMode mode) { d_func()->edit->setClearButtonEnabled(mode != ViewMode::Never); }
+void TextField::setClearButtonMode(ViewMode mode) {
+    d_func()->clearMode = mode;
+    updateSideViews();
+}
 
 void TextField::setLeftView(View* view, ViewMode mode) {
     auto* d = d_func();
@@ -252,6 +256,9 @@ void TextField::updateSideViews() {
     };
     if (d->left) d->left->setHidden(!visible(d->leftMode));
     if (d->right) d->right->setHidden(!visible(d->rightMode));
+    // The line edit hides its clear button itself while there is no text.
+    const bool clear = d->clearMode != ViewMode::Never && visible(d->clearMode);
+    if (d->edit->isClearButtonEnabled() != clear) d->edit->setClearButtonEnabled(clear);
 }
 
 void TextField::layoutSubviews() {

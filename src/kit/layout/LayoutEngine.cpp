@@ -388,6 +388,10 @@ struct LayoutEngine::Impl {
             if (r != v->frame()) {
                 v->setFrame(r);
                 changed = true;
+                // A new frame may take views out of the tree and delete them (a list letting go
+                // of cells it no longer shows): the rest of this list may be gone, so the next
+                // round takes the tree again before it writes more frames.
+                if (structureDirty) return true;
             }
         }
         return changed;

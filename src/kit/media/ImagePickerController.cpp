@@ -14,6 +14,7 @@
 #include "sys/PhotoLibrary.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QUrl>
 #include <cmath>
@@ -43,6 +44,30 @@ QImage readPicture(const QString& path, int longestSide = 0) {
             reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
     }
     return reader.read();
+}
+
+// The round check of a previewed picture: a filled circle with a tick when on, a ring when off.
+Image checkPicture(bool on, const QColor& tint) {
+    constexpr int side = 24, scale = 2;
+    QImage picture(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    const QRectF circle(2, 2, side - 4, side - 4);
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawEllipse(circle);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{{7.5, 12.5}, {10.5, 15.5}, {16.5, 9}});
+    } else {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(QColor(0, 0, 0, 60));
+        p.drawEllipse(circle);
+    }
+    p.end();
+    return Image::fromImage(picture, scale);
 }
 
 Button* pickerTextButton(const QString& source) {
@@ -75,6 +100,18 @@ ImagePickerController* ImagePickerController::presentCamera(ViewController* from
     picker->sourceType = SourceType::camera;
     picker->onPick = std::move(onPick);
     picker->onCancel = std::move(onCancel);
+    from->present(picker, true);
+    return picker;
+}
+
+ImagePickerController* ImagePickerController::presentPreview(ViewController* from, const QImage& picture, const QString& path,
+                                                             PreviewFinish onFinish, const QColor& tint) {
+    auto* picker = new ImagePickerController;
+    picker->m_previewOnly = true;
+    picker->m_onPreviewFinish = std::move(onFinish);
+    picker->m_tint = tint;
+    picker->m_previewPicture = picture;
+    picker->m_previewPath = path;
     from->present(picker, true);
     return picker;
 }
@@ -114,10 +151,23 @@ void ImagePickerController::viewDidLoad() {
     m_previewCancel = pickerTextButton(QStringLiteral("取消"));
     m_previewDone = pickerTextButton(QStringLiteral("完成"));
     m_previewCancel->addAction(ControlEvent::TouchUpInside, [this] { closePreview(); });
-    m_previewDone->addAction(ControlEvent::TouchUpInside, [this] { pick(); });
-    for (View* v : {static_cast<View*>(m_previewImage), static_cast<View*>(m_previewCancel), static_cast<View*>(m_previewDone)})
+    m_previewDone->addAction(ControlEvent::TouchUpInside, [this] { m_previewOnly ? finishPreview() : pick(); });
+    m_previewCheck = new Button;
+    m_previewCheck->setHitAreaInsets({-10, -10, -10, -10});
+    m_previewCheck->setHidden(!m_previewOnly);
+    m_previewCheck->addAction(ControlEvent::TouchUpInside, [this] { setPreviewChecked(!m_previewChecked); });
+    for (View* v : {static_cast<View*>(m_previewImage), static_cast<View*>(m_previewCancel), static_cast<View*>(m_previewDone),
+                    static_cast<View*>(m_previewCheck)})
         m_preview->addSubview(v);
     for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, m_preview}) view()->addSubview(v);
+    if (m_previewOnly) {
+        // No album is read: the picture was chosen before.
+        m_previewDone->setTitleColor(m_tint);
+        Theme::bind(m_previewDone, QStringLiteral("titleColor"), [done = m_previewDone, tint = m_tint](int) { done->setTitleColor(tint); });
+        setPreviewChecked(true);
+        showPreview(m_previewPicture, m_previewPath);
+        return;
+    }
     reload();
     if (sourceType == SourceType::camera) {
         takePhoto();
@@ -191,24 +241,47 @@ void ImagePickerController::viewWillLayoutSubviews() {
     m_preview->setFrame(bounds);
     const double barTop = bounds.height() - safe.bottom - PickerStyle::previewBarHeight;
     m_previewImage->setFrame({0, top, bounds.width(), std::max(0.0, barTop - top)});
-    m_previewCancel->setFrame({8, barTop, 96, PickerStyle::previewBarHeight});
-    m_previewDone->setFrame({bounds.width() - 104, barTop, 96, PickerStyle::previewBarHeight});
+    const bool rtl = view()->isRightToLeft();
+    m_previewCancel->setFrame({rtl ? bounds.width() - 104 : 8, barTop, 96, PickerStyle::previewBarHeight});
+    m_previewDone->setFrame({rtl ? 8 : bounds.width() - 104, barTop, 96, PickerStyle::previewBarHeight});
+    // The check sits at the top trailing corner.
+    constexpr double checkSide = 24;
+    const double checkX = rtl ? 16 : bounds.width() - 16 - checkSide;
+    m_previewCheck->setFrame({checkX, top + (PickerStyle::barHeight - checkSide) / 2, checkSide, checkSide});
 }
 
 void ImagePickerController::openPreview(const QString& path) {
-    QImage picture = readPicture(path);
+    const QImage picture = readPicture(path);
     if (picture.isNull()) {
         qWarning("picker: a picture of the album cannot be read");
         return;
     }
+    showPreview(picture, path);
+}
+
+void ImagePickerController::showPreview(const QImage& picture, const QString& path) {
     m_previewPath = path;
-    m_previewPicture = std::move(picture);
+    m_previewPicture = picture;
     m_previewImage->setImage(Image::fromImage(m_previewPicture));
     m_preview->setHidden(false);
 }
 
+void ImagePickerController::setPreviewChecked(bool on) {
+    m_previewChecked = on;
+    m_previewCheck->setImage(checkPicture(on, m_tint));
+}
+
+void ImagePickerController::finishPreview() {
+    const std::optional<QImage> picture = m_previewChecked && !m_previewPicture.isNull() ? std::optional<QImage>(m_previewPicture) : std::nullopt;
+    const QString path = picture ? m_previewPath : QString();
+    auto handler = m_onPreviewFinish;
+    finish([handler, picture, path] {
+        if (handler) handler(picture, path);
+    });
+}
+
 void ImagePickerController::closePreview() {
-    if (sourceType == SourceType::camera) {
+    if (sourceType == SourceType::camera || m_previewOnly) {
         auto handler = onCancel;
         finish([handler] {
             if (handler) handler();

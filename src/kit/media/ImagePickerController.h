@@ -2,9 +2,11 @@
 
 #include "kit/controller/ViewController.h"
 
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -41,6 +43,13 @@ public:
     static ImagePickerController* presentCamera(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
                                                 std::function<void()> onCancel = {});
 
+    // Opens full screen on one picture chosen before, its check on. "完成" hands back the picture
+    // while checked and none once the check was taken off; "取消" closes and leaves the choice as
+    // it was (`onFinish` is not called). The check and "完成" take `tint`.
+    using PreviewFinish = std::function<void(const std::optional<QImage>& picture, const QString& path)>;
+    static ImagePickerController* presentPreview(ViewController* from, const QImage& picture, const QString& path, PreviewFinish onFinish,
+                                                 const QColor& tint = QColor(0x57, 0x71, 0xF9));
+
     // What a test reads and taps.
     const QStringList& paths() const { return m_paths; }
     Button* cameraTile() const { return m_cameraTile; }
@@ -52,6 +61,9 @@ public:
     Button* previewCancelButton() const { return m_previewCancel; }
     Button* previewDoneButton() const { return m_previewDone; }
     QString previewPath() const { return m_previewPath; }
+    // The check of a picture previewed alone (hidden otherwise).
+    Button* previewCheckButton() const { return m_previewCheck; }
+    bool isPreviewChecked() const { return m_previewChecked; }
 
     // Reads the album again.
     void reload();
@@ -62,6 +74,9 @@ protected:
 
 private:
     void openPreview(const QString& path);
+    void showPreview(const QImage& picture, const QString& path);
+    void setPreviewChecked(bool on);
+    void finishPreview();
     void closePreview();
     void takePhoto();
     void pick();
@@ -80,6 +95,12 @@ private:
     Button* m_previewDone = nullptr;
     QString m_previewPath;
     QImage m_previewPicture;
+    Button* m_previewCheck = nullptr;
+    bool m_previewChecked = true;
+    // Set for a picture previewed alone: the grid is never shown.
+    PreviewFinish m_onPreviewFinish;
+    bool m_previewOnly = false;
+    QColor m_tint;
     bool m_finished = false;
 };
 

@@ -465,6 +465,27 @@ void ScrollView::touchesCancelled(const Touch& t) {
     d->tracking = false;
 }
 
+void ScrollView::beginOutsideDrag() {
+    auto* d = d_func();
+    if (d->touch != Private::TouchState::None || d->dragging) return;  // a finger of its own is on it
+    d->tracking = true;
+    d->velocity.reset();
+    beginDrag(QPointF(), Tween::nowMs());
+}
+
+void ScrollView::outsideDragTo(QPointF translation) {
+    auto* d = d_func();
+    if (!d->dragging || d->touch != Private::TouchState::None) return;
+    dragTo(translation, Tween::nowMs());
+}
+
+void ScrollView::endOutsideDrag() {
+    auto* d = d_func();
+    if (!d->dragging || d->touch != Private::TouchState::None) return;
+    d->tracking = false;
+    endDrag(Tween::nowMs());
+}
+
 void ScrollView::beginDrag(QPointF rootPoint, double timeMs) {
     auto* d = d_func();
     d->motion.stop();

@@ -88,6 +88,13 @@ public:
     // The nearest scroll view above this one.
     ScrollView* enclosingScrollView() const;
 
+    // A drag that reaches this view from elsewhere (a web page telling of a pull at its top): it
+    // moves the content as a finger on it would, `translation` points from where the drag began,
+    // and its end lets the content come to rest. Observers hear it as a drag like any other.
+    void beginOutsideDrag();
+    void outsideDragTo(QPointF translation);
+    void endOutsideDrag();
+
     void touchesBegan(const Touch& t) override;
     void touchesMoved(const Touch& t) override;
     void touchesEnded(const Touch& t) override;

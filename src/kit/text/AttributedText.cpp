@@ -11,6 +11,7 @@ void TextAttributes::mergeFrom(const TextAttributes& o) {
     if (o.baselineOffset) baselineOffset = o.baselineOffset;
     if (o.paragraph) paragraph = o.paragraph;
     if (!o.link.isEmpty()) link = o.link;
+    if (o.attachment) attachment = o.attachment;
 }
 
 AttributedText::AttributedText(const QString& text, const TextAttributes& attributes) { append(text, attributes); }
@@ -29,6 +30,12 @@ AttributedText& AttributedText::append(const AttributedText& other) {
         m_runs.push_back(r);
     }
     return *this;
+}
+
+AttributedText& AttributedText::appendAttachment(const TextAttachment& attachment, const TextAttributes& attributes) {
+    TextAttributes a = attributes;
+    a.attachment = std::make_shared<const TextAttachment>(attachment);
+    return append(QString(attachmentCharacter), a);
 }
 
 TextAttributes AttributedText::attributesAt(int index) const {

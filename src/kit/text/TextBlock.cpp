@@ -3,6 +3,7 @@
 #include "kit/Font.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -16,6 +17,10 @@ constexpr double unbounded = 1e7;
 // Shrunk fonts round down, so that text shrunk to fit does fit.
 QFont scaled(const QFont& f, double scale) { return scale == 1 ? f : withSize(f, std::floor(fontSize(f) * scale)); }
 
+QFont attachmentFont(const TextAttachment& attachment, const TextAttributes& a, const TextStyle& style) {
+    return scaled(attachment.alignFont ? *attachment.alignFont : a.font ? *a.font : style.font, style.fontScale);
+}
+
 QList<QTextLayout::FormatRange> formatsFor(const AttributedText& text, const TextStyle& style, int length) {
     QList<QTextLayout::FormatRange> list;
     for (const auto& run : text.runs()) {
@@ -23,6 +28,16 @@ QList<QTextLayout::FormatRange> formatsFor(const AttributedText& text, const Tex
         if (run.start >= length) continue;
         QTextCharFormat f;
         bool any = false;
+        if (a.attachment) {
+            // The no-break space the picture sits on takes the picture's width.
+            QFont font = attachmentFont(*a.attachment, a, style);
+            const double space = QFontMetricsF(font).horizontalAdvance(AttributedText::attachmentCharacter);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, a.attachment->size.width() - space);
+            f.setFont(font);
+            f.setForeground(Qt::transparent);
+            list.append({run.start, std::min(run.length, length - run.start), f});
+            continue;
+        }
         if (a.font) f.setFont(scaled(*a.font, style.fontScale)), any = true;
         if (a.color) f.setForeground(*a.color), any = true;
         if (a.underline) f.setFontUnderline(*a.underline), any = true;
@@ -66,6 +81,25 @@ struct TextBlock::Impl {
     QSizeF size;
     bool truncated = false;
     QColor color;
+    // The pictures in the text: where, and how far above and below the baseline they reach.
+    struct Placed {
+        int index;
+        std::shared_ptr<const TextAttachment> attachment;
+        double above, below;
+    };
+    std::vector<Placed> attachments;
+    double lastExtraBelow = 0;
+
+    // The room a line needs beyond its own ascent and descent for the pictures on it.
+    std::pair<double, double> extraRoom(const QTextLine& line) const {
+        double top = 0, bottom = 0;
+        for (const Placed& p : attachments) {
+            if (p.index < line.textStart() || p.index >= line.textStart() + line.textLength()) continue;
+            top = std::max(top, p.above - line.ascent());
+            bottom = std::max(bottom, p.below - line.descent());
+        }
+        return {top, bottom};
+    }
 
     void build(const QString& s, const QList<QTextLayout::FormatRange>& formats, const QFont& font,
                const QTextOption& option, int maxLines) {
@@ -76,12 +110,15 @@ struct TextBlock::Impl {
         layout->setCacheEnabled(true);
         layout->beginLayout();
         double y = 0;
+        lastExtraBelow = 0;
         for (int i = 0; i < maxLines; ++i) {
             QTextLine line = layout->createLine();
             if (!line.isValid()) break;
             line.setLineWidth(width > 0 ? width : unbounded);
-            line.setPosition(QPointF(0, y));
-            y += line.height() + lineSpacing;
+            const auto [above, below] = extraRoom(line);
+            line.setPosition(QPointF(0, y + above));
+            y += line.height() + above + below + lineSpacing;
+            lastExtraBelow = below;
         }
         layout->endLayout();
     }
@@ -119,6 +156,13 @@ TextBlock::TextBlock(const AttributedText& attributed, const TextStyle& baseStyl
                                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const int maxLines = style.numberOfLines > 0 ? style.numberOfLines : INT_MAX;
     auto formats = formatsFor(attributed, style, int(s.size()));
+    for (const auto& run : attributed.runs()) {
+        if (!run.attributes.attachment || run.length != 1) continue;
+        const TextAttachment& a = *run.attributes.attachment;
+        // Centred on the middle of the capitals.
+        const double middle = QFontMetricsF(attachmentFont(a, run.attributes, style)).capHeight() / 2;
+        d->attachments.push_back({run.start, run.attributes.attachment, middle + a.size.height() / 2, a.size.height() / 2 - middle});
+    }
     d->build(s, formats, font, option, maxLines);
 
     const bool truncating = style.lineBreakMode == LineBreakMode::TruncateTail ||
@@ -168,6 +212,7 @@ TextBlock::TextBlock(const AttributedText& attributed, const TextStyle& baseStyl
         w = std::max(w, line.naturalTextWidth());
         h = line.position().y() + line.height();
     }
+    h += d->lastExtraBelow;
     if (s.isEmpty()) w = h = 0;
     d->size = QSizeF(std::ceil(w - 1e-6), std::ceil(h - 1e-6));
 }
@@ -207,7 +252,35 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect) const {
     painter.setPen(d->color);
     const double dx = d->width > 0 ? 0 : 0;
     d->layout->draw(&painter, QPointF(rect.x() + dx, rect.y() + verticalOffset(rect)));
+    for (int i = 0; i < int(d->attachments.size()); ++i) {
+        const QRectF at = attachmentRect(i, rect);
+        if (!at.isEmpty()) d->attachments[size_t(i)].attachment->image.draw(painter, at);
+    }
     painter.restore();
+}
+
+int TextBlock::attachmentCount() const { return int(d->attachments.size()); }
+
+const TextAttachment& TextBlock::attachment(int i) const { return *d->attachments.at(size_t(i)).attachment; }
+
+QRectF TextBlock::attachmentRect(int i, const QRectF& rect) const {
+    const Impl::Placed& p = d->attachments.at(size_t(i));
+    if (p.index >= d->text.size()) return {};  // cut off by truncation
+    for (int l = 0; l < d->layout->lineCount(); ++l) {
+        QTextLine line = d->layout->lineAt(l);
+        if (p.index < line.textStart() || p.index >= line.textStart() + line.textLength()) continue;
+        double x;
+        const QList<QGlyphRun> runs = line.glyphRuns(p.index, 1);
+        if (!runs.isEmpty() && !runs.first().positions().isEmpty()) {
+            x = runs.first().positions().first().x();
+        } else {
+            const double a = line.cursorToX(p.index), b = line.cursorToX(p.index + 1);
+            x = std::min(a, b);
+        }
+        const double baseline = line.position().y() + line.ascent();
+        return QRectF(rect.x() + x, rect.y() + verticalOffset(rect) + baseline - p.above, p.attachment->size.width(), p.attachment->size.height());
+    }
+    return {};
 }
 
 int TextBlock::indexAt(QPointF p, const QRectF& rect) const {

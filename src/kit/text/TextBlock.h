@@ -43,6 +43,11 @@ public:
     // The character under `p` (in the coordinates `rect` was drawn in), or -1.
     int indexAt(QPointF p, const QRectF& rect) const;
     double verticalOffset(const QRectF& rect) const;
+    // The pictures of the text in its order, and where each is drawn (in the coordinates of
+    // `rect`); an empty rectangle for one cut off.
+    int attachmentCount() const;
+    const TextAttachment& attachment(int i) const;
+    QRectF attachmentRect(int i, const QRectF& rect) const;
 
 private:
     struct Impl;

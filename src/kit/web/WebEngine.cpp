@@ -299,6 +299,9 @@ public:
     void contentSizeChanged(const QSizeF& size) override {
         if (events.contentSize) events.contentSize(size);
     }
+    void responseReceived(int status, const QUrl& url) override {
+        if (m_loading && events.response) events.response(status, url);
+    }
     void newWindowRequested(const QUrl& url) override {
         if (events.newWindow) events.newWindow(url);
     }

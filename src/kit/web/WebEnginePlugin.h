@@ -22,7 +22,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 4;
+inline constexpr int pluginVersion = 5;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -49,6 +49,9 @@ public:
     // The page's scroll offset and the size of its content, in CSS pixels, as they change.
     virtual void scrollChanged(const QPointF& offset) = 0;
     virtual void contentSizeChanged(const QSizeF& size) = 0;
+    // The server's status for the main frame's load at `url`, as the engine tells it when the
+    // load ends (it tells nothing sooner, and nothing of a load without an answer).
+    virtual void responseReceived(int status, const QUrl& url) = 0;
     // The page asks for a new window (a link with a target, window.open); the module opens none.
     virtual void newWindowRequested(const QUrl& url) = 0;
     // A download the page started: the path to save it under, or empty to refuse it.

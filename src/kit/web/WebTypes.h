@@ -26,6 +26,8 @@ struct WebError {
     int code = 0;
     // The engine's text of it, for the console.
     QString text;
+    // The address whose load failed, as the engine names it (empty when it names none).
+    QUrl url;
 
     // The codes of the domain "kit".
     static constexpr int kitUnsupportedURL = 1;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QImage>
+#include <QJsonObject>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
@@ -158,6 +159,9 @@ void WebView::connectBackend() {
         self->d_func()->contentSize = size;
         if (self->contentSizeChanged) self->contentSizeChanged(size);
     };
+    events.response = [self](int status, const QUrl& url) {
+        if (self && self->didReceiveResponse) self->didReceiveResponse(status, url);
+    };
     events.download = [self](const WebDownload& download) -> std::optional<QString> {
         if (!self || !self->downloadDestination) return std::nullopt;
         return self->downloadDestination(download);
@@ -240,6 +244,66 @@ void WebView::evaluateJavaScript(const QString& script, WebBackend::Result done)
 }
 
 void WebView::captureWholePage(std::function<void(const QImage&)> done) { d_func()->backend->captureWholePage(std::move(done)); }
+
+const QString WebView::pullPastTopHandlerName = QStringLiteral("bvPullPastTop");
+
+namespace {
+
+// Watches single-finger and left-button drags that start on the page scrolled to its top and go
+// down first; while one lasts it posts the distance (screen coordinates, which the view moving
+// under the finger does not change) and keeps the page from scrolling, then posts the release.
+const char* const pullPastTopScript = R"JS(
+(function () {
+    var start = null, pulling = false;
+    function atTop() {
+        var e = document.scrollingElement || document.documentElement;
+        return (window.scrollY || (e && e.scrollTop) || 0) <= 0;
+    }
+    function post(body) {
+        var h = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.bvPullPastTop;
+        if (h) h.postMessage(body);
+    }
+    function down(y) { start = atTop() ? y : null; pulling = false; }
+    function move(y, e) {
+        if (start === null) return;
+        var distance = y - start;
+        if (!pulling) {
+            if (distance < 0 || !atTop()) start = null;
+            if (distance <= 0 || start === null) return;
+            pulling = true;
+        }
+        post({ distance: Math.max(0, distance) });
+        if (e.cancelable) e.preventDefault();
+    }
+    function up() {
+        if (pulling) post({ released: true });
+        start = null;
+        pulling = false;
+    }
+    addEventListener('touchstart', function (e) { if (e.touches.length === 1) down(e.touches[0].screenY); else up(); }, { capture: true, passive: true });
+    addEventListener('touchmove', function (e) { if (e.touches.length === 1) move(e.touches[0].screenY, e); }, { capture: true, passive: false });
+    addEventListener('touchend', up, true);
+    addEventListener('touchcancel', up, true);
+    addEventListener('mousedown', function (e) { if (e.button === 0) down(e.screenY); }, true);
+    addEventListener('mousemove', function (e) { if (e.buttons & 1) move(e.screenY, e); else up(); }, true);
+    addEventListener('mouseup', up, true);
+    addEventListener('blur', up);
+})();
+)JS";
+
+} // namespace
+
+void WebView::observePullsPastTop(std::function<void(double distance)> pulled, std::function<void()> released) {
+    if (!hasScriptMessageHandler(pullPastTopHandlerName)) addUserScript(QString::fromUtf8(pullPastTopScript), WebUserScript::Time::DocumentStart);
+    addScriptMessageHandler(pullPastTopHandlerName, [pulled = std::move(pulled), released = std::move(released)](const QJsonValue& body) {
+        const QJsonObject message = body.toObject();
+        if (message.value(QStringLiteral("released")).toBool()) {
+            if (released) released();
+        } else if (message.value(QStringLiteral("distance")).isDouble()) {
+            if (pulled) pulled(std::max(0.0, message.value(QStringLiteral("distance")).toDouble()));
+        }
+    });
+}
 
 void WebView::addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler) {
     auto* d = d_func();

@@ -42,6 +42,8 @@ public:
         // The page's scroll offset and its content's size, as they change.
         std::function<void(const QPointF& offset)> scrolled;
         std::function<void(const QSizeF& size)> contentSize;
+        // The server's status for the page's load at `url`, told as the load ends.
+        std::function<void(int status, const QUrl& url)> response;
         // A download of the page: the path to save it under, empty to refuse it; none leaves it
         // to the backend (the app's downloads folder and its toast).
         std::function<std::optional<QString>(const WebDownload& download)> download;
@@ -146,6 +148,13 @@ public:
     std::function<QString(const WebDownload& download)> downloadDestination;
     std::function<void(const WebDownload& download, const QString& path, bool saved)> didFinishDownload;
 
+    // Pulls past the top of the page: the pages loaded from now on tell how far a finger (or a
+    // pressed mouse) has been pulled down from where it went down on the page scrolled to its top
+    // (screen points, growing from 0), and when it let go. The page does not scroll meanwhile. The
+    // engine reports no overscroll itself: a script of the page watches the drags.
+    void observePullsPastTop(std::function<void(double distance)> pulled, std::function<void()> released);
+    static const QString pullPastTopHandlerName;
+
     void addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler);
     void removeScriptMessageHandler(const QString& name);
     bool hasScriptMessageHandler(const QString& name) const;
@@ -154,6 +163,9 @@ public:
     std::function<void()> didStartProvisionalNavigation;
     std::function<void()> didFinishNavigation;
     std::function<void(const WebError& error)> didFailNavigation;
+    // The server's status of the page's load and its address, as the load ends (before its finish
+    // or failure is told); a load without an answer has none.
+    std::function<void(int status, const QUrl& url)> didReceiveResponse;
     std::function<void(double progress)> estimatedProgressChanged;
 
     void layoutSubviews() override;

@@ -286,11 +286,7 @@ bool BVPositionDetailViewController::isVisible() {
 }
 
 void BVPositionDetailViewController::showDelivered(const QString& number) {
-    if (!isVisible()) {
-        m_pendingDelivered = number;
-        return;
-    }
-    m_pendingDelivered.reset();
+    if (!isVisible()) return;
     auto* notice = new BVPositionDeliveredViewController;
     QPointer<BVPositionDetailViewController> weak(this);
     notice->completion = [weak, number] {
@@ -305,11 +301,6 @@ void BVPositionDetailViewController::showDelivered(const QString& number) {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     };
     presentPanModal(this, notice);
-}
-
-void BVPositionDetailViewController::viewDidAppear(bool animated) {
-    BVBaseViewController<BVPositionDetailViewModel>::viewDidAppear(animated);
-    if (m_pendingDelivered) showDelivered(*m_pendingDelivered);
 }
 
 #include "moc_BVPositionDetailViewController.cpp"

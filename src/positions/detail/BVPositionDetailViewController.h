@@ -50,12 +50,12 @@ public:
     void positionDetailCellDidTapInfo() override;
     void scrollViewDidScroll(kit::ScrollView*) override;
 
-    // The closed-elsewhere notice of `number`, now or once the screen is visible.
+    // The closed-elsewhere notice of `number` while the screen is visible; otherwise dropped (a screen
+    // covered meanwhile does not show it later).
     void showDelivered(const QString& number);
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
 private:
     void bindViewModel();
@@ -77,7 +77,6 @@ private:
     rx::BehaviorRelay<std::optional<QString>> m_takeProfitRelay{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> m_stopLossRelay{std::nullopt};
     QList<BVTradeSuccessModel> m_rows;
-    std::optional<QString> m_pendingDelivered;
     bool m_historyOpened = false;
     rx::DisposeBag m_bag;
 };

@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -131,6 +132,8 @@ void BVMarginLevelViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const QColor blue = GlobalPicker::themeBlueColor();
     m_dissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_dissButton->setCornerRadius(12);
+    m_dissButton->setClipsToBounds(true);
     m_dissButton->setTitleColor(blue);
     m_dissButton->titleLabel()->setFont(appFont(ms(14)));
     m_adjustButton = new kit::Button(sys::localized(QStringLiteral("调整资产")));
@@ -139,6 +142,8 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_adjustButton->setClipsToBounds(true);
     m_adjustButton->setTitleColor(GlobalPicker::textOnAccent());
     m_adjustButton->titleLabel()->setFont(appFont(ms(14), kit::FontWeight::Medium));
+    // Each button is as wide as its title and 60 on either side, centred.
+    for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, ms(60), 0, ms(60)});
     m_scroll = new kit::ScrollView;
     m_scroll->setBackgroundColor(Qt::transparent);
     view()->addSubview(m_dissButton);
@@ -196,10 +201,13 @@ void BVMarginLevelViewController::viewDidLoad() {
 
 void BVMarginLevelViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
-    const double buttonWidth = b.width() - ms(120);
     const double bottom = b.height() - bottomSafeAreaInset();
-    m_dissButton->setFrame({(b.width() - buttonWidth) / 2, bottom - ms(44), buttonWidth, ms(44)});
-    m_adjustButton->setFrame({(b.width() - buttonWidth) / 2, bottom - ms(88), buttonWidth, ms(44)});
+    const auto place = [&b](kit::Button* button, double top) {
+        const double width = std::min(b.width(), std::ceil(button->intrinsicContentSize().width()));
+        button->setFrame({(b.width() - width) / 2, top, width, ms(44)});
+    };
+    place(m_dissButton, bottom - ms(44));
+    place(m_adjustButton, bottom - ms(88));
     m_scroll->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(88) - 10)});
     // Header: title, definition and the three bands; then a title and a paragraph per section.
     const double inner = b.width() - ms(44);

@@ -620,17 +620,35 @@ void BVOneClickSheetBase::scrollViewDidScroll(kit::ScrollView* view) {
     if (view->contentOffset().x() != 0) view->setContentOffset({0, view->contentOffset().y()});
 }
 
+BVOneClickSheetBase::Placement BVOneClickSheetBase::placement(bool) const { return {}; }
+
 void BVOneClickSheetBase::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
-    // The column: the content width, centred.
-    const double width = std::min(b.width(), contentWidth());
-    const double side = (b.width() - width) / 2;
-    const double titleHeight = m_titleLabel->sizeThatFits({width, 1000}).height();
-    m_titleLabel->setFrame({side, oneClickLength(22), width, titleHeight});
-    const double buttonsTop = layoutButtons(b.width(), b.height() - oneClickLength(12) - bottomSafeAreaInset());
-    const double scrollTop = oneClickLength(22) + titleHeight + oneClickLength(14);
-    m_scrollView->setFrame({side, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(scrollGap()) - scrollTop)});
+    // A new screen width (a rotation) sets the fonts again at the new scale and moves the parts.
+    const double screen = screenWidth();
+    if (m_laidOutForWidth == 0) {
+        m_laidOutForWidth = screen;
+    } else if (screen != m_laidOutForWidth) {
+        m_laidOutForWidth = screen;
+        m_resized = true;
+        m_titleLabel->setFont(appFont(oneClickLength(18), kit::FontWeight::Medium));
+        m_tipLabel->setFont(appFont(oneClickLength(14)));
+        applyButtonFonts();
+    }
+    const Placement place = placement(m_resized);
+    // The column: the content width, centred, unless the placement gives the sides.
+    const double column = std::min(b.width(), contentWidth());
+    const double columnSide = (b.width() - column) / 2;
+    const double titleSide = place.titleSide < 0 ? columnSide : oneClickLength(place.titleSide);
+    const double scrollSide = place.scrollSide < 0 ? columnSide : oneClickLength(place.scrollSide);
+    const double titleWidth = std::max(0.0, b.width() - 2 * titleSide);
+    const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1000}).height();
+    m_titleLabel->setFrame({titleSide, oneClickLength(place.titleTop), titleWidth, titleHeight});
+    const double buttonsTop = layoutButtons(b.width(), b.height() - oneClickLength(place.buttonsBottom) - bottomSafeAreaInset());
+    const double scrollTop = oneClickLength(place.titleTop) + titleHeight + oneClickLength(14);
+    const double width = std::max(0.0, b.width() - 2 * scrollSide);
+    m_scrollView->setFrame({scrollSide, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(scrollGap()) - scrollTop)});
     const double tipHeight = wrappedTextHeight(tipStr, m_tipLabel->font(), width);
     m_tipLabel->setFrame({0, 0, width, tipHeight});
     const double animationTop = tipHeight + oneClickLength(16);
@@ -646,6 +664,15 @@ void BVOneClickAlertViewController::viewDidLoad() {
     m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
     m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_dismissButton);
+}
+
+BVOneClickSheetBase::Placement BVOneClickAlertViewController::placement(bool resized) const {
+    return resized ? Placement{16, 28, 22, 24} : Placement{16, 22, 16, 12};
+}
+
+void BVOneClickAlertViewController::applyButtonFonts() {
+    m_dismissButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
 }
 
 double BVOneClickAlertViewController::layoutButtons(double width, double bottom) {
@@ -666,6 +693,16 @@ void BVOneClickAffirmAlertViewController::viewDidLoad() {
     m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_cancelButton);
+}
+
+BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bool resized) const {
+    return resized ? Placement{22, 28, 16, 24} : Placement{16, 22, 16, 12};
+}
+
+// After a resize the confirm button's title is medium, as the other bottom buttons.
+void BVOneClickAffirmAlertViewController::applyButtonFonts() {
+    m_saveButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
 }
 
 double BVOneClickAffirmAlertViewController::layoutButtons(double width, double bottom) {

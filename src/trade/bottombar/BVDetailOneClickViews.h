@@ -188,10 +188,21 @@ protected:
     virtual double layoutButtons(double width, double bottom) = 0;
     // The design gap between the scroll and the buttons.
     virtual double scrollGap() const { return 12; }
+    // Design lengths of the title's side and top, the scroll's sides and the buttons' bottom above
+    // the safe area; a negative side keeps the centred column. `resized`: the screen's width
+    // changed since the sheet was first laid out (a rotation).
+    struct Placement {
+        double titleSide = -1, titleTop = 22, scrollSide = -1, buttonsBottom = 12;
+    };
+    virtual Placement placement(bool resized) const;
+    // After a resize: the bottom button's title font at the new scale.
+    virtual void applyButtonFonts() {}
 
 private:
     void scrollViewDidScroll(kit::ScrollView* view) override;
     double m_contentConstant;
+    double m_laidOutForWidth = 0;
+    bool m_resized = false;
     kit::Label* m_titleLabel = nullptr;
     kit::Label* m_tipLabel = nullptr;
     kit::LottieView* m_loadingView = nullptr;
@@ -208,6 +219,8 @@ public:
 protected:
     void viewDidLoad() override;
     double layoutButtons(double width, double bottom) override;
+    Placement placement(bool resized) const override;
+    void applyButtonFonts() override;
 
 private:
     kit::Button* m_dismissButton = nullptr;
@@ -229,6 +242,8 @@ public:
 protected:
     void viewDidLoad() override;
     double layoutButtons(double width, double bottom) override;
+    Placement placement(bool resized) const override;
+    void applyButtonFonts() override;
 
 private:
     kit::Button* m_saveButton = nullptr;

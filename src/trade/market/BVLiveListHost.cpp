@@ -13,6 +13,7 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListActions.h"
@@ -91,7 +92,9 @@ void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, rx::Disp
 }
 
 void BVLiveListHost::bindCells(const rx::Observable<std::pair<int, BVProductModel>>& updateItemCell, rx::DisposeBag& bag) {
-    bag.insert(updateItemCell.subscribe([this](const std::pair<int, BVProductModel>& cell) { m_presenter->updateRow(cell.first, cell.second); }));
+    bag.insert(updateItemCell.subscribe([this](const std::pair<int, BVProductModel>& cell) {
+        if (!m_resizing) m_presenter->updateRow(cell.first, cell.second);
+    }));
 }
 
 void BVLiveListHost::bindGate(const rx::Observable<QString>& openVerifytipVC, const rx::Observable<QString>& openBinderTipVC,
@@ -131,5 +134,20 @@ void BVLiveListHost::bindSkeleton(const ActivityIndicator& loading, rx::DisposeB
 }
 
 void BVLiveListHost::reportVisibleRows() { scrollDidEnd.accept(m_presenter->visibleRows()); }
+
+void BVLiveListHost::listSizeChanged() {
+    if (m_resizing) return;
+    m_resizing = true;
+    // After the layout pass that brought the new size.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_presenter->reload();
+            m_list->layoutIfNeeded();
+            reportVisibleRows();
+            m_resizing = false;
+        },
+        Qt::QueuedConnection);
+}
 
 #include "moc_BVLiveListHost.cpp"

@@ -56,6 +56,9 @@ public:
     void followListSettings(rx::DisposeBag& bag);
     // The visible rows into `scrollDidEnd`, or an empty set of codes when none is visible.
     void reportVisibleRows();
+    // The list's size changed (a rotation, a new window size): row updates wait while the list
+    // is laid out anew; then it reloads and reports the rows now visible.
+    void listSizeChanged();
 
 private:
     kit::ViewController* m_screen;
@@ -63,5 +66,6 @@ private:
     BVMarketListPresenter* m_presenter;
     BVTradeMarketVerifyView* m_banner;
     bool m_bannerHidden = true;
+    bool m_resizing = false;
     kit::View* m_above = nullptr;
 };

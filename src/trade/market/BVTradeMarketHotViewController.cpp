@@ -34,4 +34,12 @@ void BVTradeMarketHotViewController::viewDidAppear(bool animated) {
     m_host->reportVisibleRows();
 }
 
+// A new size (a rotation) reloads the list once it is laid out and reports the rows then visible.
+void BVTradeMarketHotViewController::viewDidLayoutSubviews() {
+    BVBaseCollectionController<BVTradeMarketHotViewModel>::viewDidLayoutSubviews();
+    const QSizeF size = view()->bounds().size();
+    if (!m_laidOutSize.isEmpty() && size != m_laidOutSize) m_host->listSizeChanged();
+    m_laidOutSize = size;
+}
+
 #include "moc_BVTradeMarketHotViewController.cpp"

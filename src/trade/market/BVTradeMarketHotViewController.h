@@ -3,6 +3,8 @@
 #include "base/screen/BVBaseCollectionController.h"
 #include "trade/market/BVMarketListViewModel.h"
 
+#include <QSizeF>
+
 class BVLiveListHost;
 
 // The market page's first page: the hot instruments of every category, live.
@@ -17,7 +19,9 @@ protected:
     void setupUI() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     BVLiveListHost* m_host = nullptr;
+    QSizeF m_laidOutSize;
 };

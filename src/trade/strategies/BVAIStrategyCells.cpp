@@ -58,17 +58,25 @@ BVAIStrategyOverCell::~BVAIStrategyOverCell() = default;
 void BVAIStrategyOverCell::configure(const BVAIStrategyModel& model) {
     m_head->configure(model, BVAIStrategyDisplay::timeText(model.hitTime));
     m_rows->configure(model);
-    if (model.hitAnalysis.isEmpty()) {
+    m_hitAnalysis = model.hitAnalysis;
+    m_trend = model.trend;
+    // The analysis is drawn in the theme's soft text colour: a theme switch draws it again, else
+    // the dark theme's near-white text would stay on the light card.
+    kit::Theme::bind(m_analysisLabel, QStringLiteral("analysis"), [this](int) { showAnalysis(); });
+}
+
+void BVAIStrategyOverCell::showAnalysis() {
+    if (m_hitAnalysis.isEmpty()) {
         m_analysisLabel->setText(QString());
         return;
     }
     const QColor plain = GlobalPicker::themeTextSoft().current();
-    kit::AttributedText text(model.hitAnalysis, {.font = appFont(scaledToWidth(12)), .color = plain});
-    if (const auto phrase = BVAIStrategyDisplay::outcomeHighlight(model.hitAnalysis)) {
-        const QString& all = model.hitAnalysis;
+    const QString& all = m_hitAnalysis;
+    kit::AttributedText text(all, {.font = appFont(scaledToWidth(12)), .color = plain});
+    if (const auto phrase = BVAIStrategyDisplay::outcomeHighlight(all)) {
         text = kit::AttributedText(all.left(phrase->first), {.font = appFont(scaledToWidth(12)), .color = plain});
         text.append(all.mid(phrase->first, phrase->second),
-                    {.font = appFont(scaledToWidth(12), kit::FontWeight::Semibold), .color = BVAIStrategyDisplay::directionColor(model.trend)});
+                    {.font = appFont(scaledToWidth(12), kit::FontWeight::Semibold), .color = BVAIStrategyDisplay::directionColor(m_trend)});
         text.append(all.mid(phrase->first + phrase->second), {.font = appFont(scaledToWidth(12)), .color = plain});
     }
     m_analysisLabel->setAttributedText(text);

@@ -41,9 +41,14 @@ public:
 
     BVAIStrategyCardHead& head() const { return *m_head; }
     BVAIStrategyOutcomeRows& rows() const { return *m_rows; }
+    kit::Label* analysisLabel() const { return m_analysisLabel; }
 
 private:
+    void showAnalysis();
+
     std::unique_ptr<BVAIStrategyCardHead> m_head;
     std::unique_ptr<BVAIStrategyOutcomeRows> m_rows;
     kit::Label* m_analysisLabel;
+    QString m_hitAnalysis;
+    QString m_trend;
 };

@@ -105,7 +105,9 @@ BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
 }
 
 void BVBaseRowView::setExpectedProfit(double value) {
-    m_sub->setText(sys::localized(QStringLiteral("预计盈亏")) + QStringLiteral(": $") + formattedText(value, 2, true));
+    // Right to left the amount keeps its dollar sign and minus before the digits.
+    m_sub->setText(sys::localized(QStringLiteral("预计盈亏")) + QStringLiteral(": ") +
+                   BVPanelParts::signedNumberText(QStringLiteral("$") + formattedText(value, 2, true)));
 }
 
 void BVBaseRowView::switchAction() {

@@ -81,6 +81,7 @@ public:
 
     QString typeId() const { return m_typeId; }
     kit::Label* analysisContentLabel() const { return m_analysisContentLabel; }
+    kit::Button* guideButton() const { return m_guideButton; }
 
 private:
     Keys m_keys;

@@ -1,6 +1,7 @@
 #include "trade/strategies/BVAIStrategyViewController.h"
 
 #include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
@@ -21,8 +22,13 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyListScreens.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
 
 // The banner over the strategy page: the feature's line on a picture; a tap opens the general
 // introduction of the AI patterns.
@@ -72,7 +78,7 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     m_subTitleLabel = new kit::Label;
     m_subTitleLabel->setFont(appFont(s(10)));
     m_subTitleLabel->setTextColor(GlobalPicker::textOnAccent());
-    m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + QStringLiteral("→"));
+    m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + BVStrategyViews::forwardArrow());
     addSubview(m_subTitleLabel);
     m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(28));
@@ -179,6 +185,13 @@ void BVAIStrategyViewController::viewDidLoad() {
         return page;
     });
     if (m_pages->count() > 0) m_pages->page(0);
+    // The chosen category starts in the theme's text colour and turns to the accent once the
+    // theme has switched; the others follow the theme throughout.
+    QPointer<BVPagingListView> paging(m_pagingView);
+    objectDisposeBag(this).insert(sys::NotificationCenter::defaultCenter().observe(kit::Theme::updateNotification).subscribe(
+        [paging](const auto&) {
+            if (paging) paging->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Medium);
+        }));
 }
 
 bool BVAIStrategyViewController::shouldRecognizeSimultaneously(const BVPagingGesture& main, const BVPagingGesture& other) const {

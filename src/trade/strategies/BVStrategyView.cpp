@@ -102,7 +102,9 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_numberLabel->setText(QStringLiteral("0"));
-    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("home_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // The arrow points along the reading direction.
+    auto* arrow = m_numberArrowView = new kit::ImageView(
+        kit::Image::named(QStringLiteral("home_right")).withRenderingMode(kit::Image::RenderingMode::Template).imageFlippedForRightToLeftLayoutDirection());
     arrow->setTintColor(GlobalPicker::themeBlueColor());
     addSubview(pill);
     pill->addSubview(m_numberLabel);
@@ -192,7 +194,7 @@ BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
     tips->setNumberOfLines(0);
     tips->setText(note);
     m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(10)), screenWidth() - sc(62)));
-    kit::Button* warn = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
+    kit::Button* warn = m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     kit::View* line = BVPanelParts::hairline();
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_card, tips, warn, line}) addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {

@@ -14,7 +14,9 @@ class BVAIStrategyCardHead;
 class BVAIStrategyLevelsBody;
 class BVAIStrategyListPresenter;
 namespace kit {
+class Button;
 class CollectionView;
+class ImageView;
 class Label;
 } // namespace kit
 
@@ -63,12 +65,14 @@ public:
 
     QString detailId() const { return m_detailId; }
     kit::Label* numberLabel() const { return m_numberLabel; }
+    kit::ImageView* numberArrowView() const { return m_numberArrowView; }
     BVAIStrategyCardHead& head() const { return *m_head; }
 
 private:
     QList<BVAIStrategyModel> m_models;
     QString m_detailId;
     kit::Label* m_numberLabel;
+    kit::ImageView* m_numberArrowView;
     std::unique_ptr<BVAIStrategyCardHead> m_head;
     std::unique_ptr<BVAIStrategyLevelsBody> m_body;
 };
@@ -84,9 +88,11 @@ public:
     rx::BehaviorRelay<double> strategyHeight{0};
     double tipHeight() const { return m_tipHeight; }
     BVTradeAIStrategyView* aiStrategyView() const { return m_card; }
+    kit::Button* warnButton() const { return m_warnButton; }
 
 private:
     BVTradeAIStrategyView* m_card;
+    kit::Button* m_warnButton;
     double m_tipHeight = 0;
 };
 

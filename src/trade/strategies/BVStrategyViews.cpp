@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyViews.h"
 
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -43,6 +44,8 @@ kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& i
     }
     return storage;
 }
+
+QString forwardArrow() { return isInterfaceRightToLeft() ? QStringLiteral("←") : QStringLiteral("→"); }
 
 kit::View* makePatternTagBackgroundView() {
     auto* view = new kit::View;
@@ -190,7 +193,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeLabel = new kit::Label;
     freeLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
     freeLabel->setTextColor(GlobalPicker::themeBlueColor());
-    freeLabel->setText(sys::localized(QStringLiteral("免费使用")) + QStringLiteral(" →"));
+    freeLabel->setText(sys::localized(QStringLiteral("免费使用")) + QLatin1Char(' ') + forwardArrow());
     for (kit::View* v : std::initializer_list<kit::View*>{entryTitleLabel, takeProfitTitleLabel, stopLossTitleLabel, entryPriceLabel,
                                                           takeProfitValueLabel, stopLossValueLabel, analysisTitleLabel,
                                                           analysisContentLabel, freeBgView})
@@ -289,7 +292,7 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
 
 void BVAIStrategyOutcomeRows::configure(const BVAIStrategyModel& model) {
     using namespace BVAIStrategyDisplay;
-    profitValueLabel->setText(profitPerLotText(model.profitPerLot));
+    profitValueLabel->setText(BVPanelParts::signedNumberText(profitPerLotText(model.profitPerLot)));
     profitValueLabel->setTextColor(directionColor(model.trend));
     entryValueLabel->setText(priceText(model.entryPrice, model.priceDigits));
     exitValueLabel->setText(priceText(model.hitPrice, model.priceDigits));

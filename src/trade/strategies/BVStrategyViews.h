@@ -25,6 +25,8 @@ kit::View* makePatternTagBackgroundView();
 kit::View* makeAccentDot();
 // A label of `size` and `weight` in the primary colour at `alpha`.
 kit::Label* makePrimaryLabel(double size, AppFontWeight weight = kit::FontWeight::Regular, double alpha = 1);
+// The arrow after a link's text, pointing along the reading direction.
+QString forwardArrow();
 
 } // namespace BVStrategyViews
 

@@ -90,6 +90,21 @@ protected:
         bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
         run();
     }
+    // Saves a photo into the album and chooses it through the body's add tile and the picker;
+    // returns its album file (empty when the picker did not come).
+    QString choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
+        EXPECT_TRUE(sys::PhotoLibrary::save(photo));
+        tap(body->addButton());
+        auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+        if (!picker || !bvtest::waitUntil([&] { return !picker->paths().isEmpty(); })) return {};
+        run();
+        const QString path = picker->paths().last();
+        tap(picker->photoTile(int(picker->paths().size()) - 1));
+        tap(picker->previewDoneButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value() && !page->presentedViewController(); }));
+        run();
+        return path;
+    }
 };
 
 } // namespace
@@ -159,16 +174,7 @@ TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButton
 
     QImage photo(30, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
-    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    tap(body->addButton());
-    auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
-    ASSERT_TRUE(picker);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->paths().isEmpty(); }));
-    run();
-    tap(picker->photoTile(int(picker->paths().size()) - 1));
-    tap(picker->previewDoneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return body->selectImage.value().has_value(); }));
-    run();
+    ASSERT_FALSE(choosePhoto(body, photo).isEmpty());
     EXPECT_FALSE(body->showImageView()->isHidden());
     EXPECT_FALSE(body->deleteButton()->isHidden());
     tap(body->deleteButton());
@@ -176,6 +182,56 @@ TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButton
     EXPECT_TRUE(body->showImageView()->isHidden());
     EXPECT_EQ(std::count(chosen.begin(), chosen.end(), true), 1);  // the photo, then none again
     EXPECT_FALSE(chosen.back());
+}
+
+// With a photo chosen the add tile (under the photo) opens that photo's preview: "取消" and "完成"
+// with the check on keep it, "完成" with the check off empties the tile;
+// without a photo the tile opens the picker again.
+TEST_F(CheckoutContentViewsTest, TheTileOfAChosenPhotoOpensItsPreviewWhoseCheckKeepsOrRemovesIt) {
+    auto* body = place(new BVBankCheckoutContentView);
+    body->configure(order(QStringLiteral("100")));
+    body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222")));
+    returnToTheApp();
+    run();
+    QImage photo(30, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString path = choosePhoto(body, photo);
+    ASSERT_FALSE(path.isEmpty());
+
+    const auto openPreview = [&]() -> kit::ImagePickerController* {
+        tap(body->showImageView());  // the photo takes no touches: the tile under it does
+        auto* preview = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+        EXPECT_TRUE(preview);
+        if (!preview) return nullptr;
+        EXPECT_FALSE(preview->previewView()->isHidden());
+        EXPECT_TRUE(preview->isPreviewChecked());
+        EXPECT_EQ(preview->previewPath(), path);
+        return preview;
+    };
+    for (const bool cancel : {true, false}) {
+        kit::ImagePickerController* preview = openPreview();
+        ASSERT_TRUE(preview);
+        tap(cancel ? preview->previewCancelButton() : preview->previewDoneButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !page->presentedViewController(); }));
+        run();
+        ASSERT_TRUE(body->selectImage.value().has_value()) << cancel;
+        EXPECT_TRUE(sameImage(*body->selectImage.value(), photo));
+        EXPECT_FALSE(body->showImageView()->isHidden());
+    }
+    kit::ImagePickerController* preview = openPreview();
+    ASSERT_TRUE(preview);
+    tap(preview->previewCheckButton());
+    tap(preview->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->presentedViewController(); }));
+    run();
+    EXPECT_FALSE(body->selectImage.value().has_value());
+    EXPECT_TRUE(body->showImageView()->isHidden());
+    EXPECT_TRUE(body->deleteButton()->isHidden());
+    tap(body->addButton());
+    auto* again = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->previewView()->isHidden());  // the grid, for a new choice
+    tap(again->cancelButton());
 }
 
 // The payee's code is the simulator's picture; until it came the placeholder shows and nothing is
@@ -219,11 +275,24 @@ TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesA
     run();
     EXPECT_TRUE(body->hasLoadedCode());
     EXPECT_TRUE(sameImage(body->codePicture(), BVShareCodeView::qrCodeImage(address.addr, int(scaledToWidth(158) * 2), kit::Image())));
-    EXPECT_TRUE(body->realLabel()->attributedText().string().endsWith(": 1,234.50"));
-    EXPECT_EQ(body->linkLabel()->attributedText().string(), address.addr);
-    tap(body->amountCopyButton());
+    const QChar picture = kit::AttributedText::attachmentCharacter;
+    EXPECT_TRUE(body->realLabel()->attributedText().string().endsWith(QStringLiteral(": 1,234.50") + picture));
+    EXPECT_EQ(body->linkLabel()->attributedText().string(), address.addr + picture + picture);  // a spacer, then the button
+    // Each copy button is the picture at the end of its line.
+    const QRectF amountCopy = body->realLabel()->attachmentRects().last(), addressCopy = body->linkLabel()->attachmentRects().last();
+    ASSERT_FALSE(amountCopy.isEmpty());
+    ASSERT_FALSE(addressCopy.isEmpty());
+    EXPECT_NEAR(amountCopy.width(), 16, 0.5);
+    EXPECT_NEAR(amountCopy.right(), body->realLabel()->bounds().right(), 1.5);
+    EXPECT_LE(addressCopy.right(), body->linkLabel()->bounds().right() + 0.5);
+    const auto tapAt = [&](kit::Label* label, const QRectF& r) {
+        bvtest::tap(window.get(), label->convertRect(r, nullptr).center());
+        run();
+    };
+    tapAt(body->realLabel(), amountCopy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.50");
-    tap(body->addressCopyButton());
+    QGuiApplication::clipboard()->clear();
+    tapAt(body->linkLabel(), addressCopy.translated(-18, 0));  // within the grown tap area
     EXPECT_EQ(QGuiApplication::clipboard()->text(), address.addr);
     // An address that cannot be drawn keeps the old code; the line still follows.
     address.addr = QString();

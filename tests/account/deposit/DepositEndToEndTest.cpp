@@ -91,6 +91,22 @@ struct DepositOnSimulator {
     BVDepositItemCell* presetTile(int item) const {
         return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
     }
+    // Saves a photo into the album and chooses it through the checkout's add tile and the picker.
+    bool choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
+        if (!sys::PhotoLibrary::save(photo)) return false;
+        tap(body->addButton());
+        kit::ImagePickerController* picker = nullptr;
+        if (!bvtest::waitUntil([&] {
+                picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(navigation));
+                return picker && !picker->paths().isEmpty();
+            }))
+            return false;
+        time.settle(600);
+        tap(picker->photoTile(int(picker->paths().size()) - 1));
+        if (!bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); })) return false;
+        tap(picker->previewDoneButton());
+        return bvtest::waitUntil([&] { return body->selectImage.value().has_value(); });
+    }
     // The sheet on top of the page, over however many sheets below it.
     kit::ViewController* topSheet() const {
         kit::ViewController* top = navigation->presentedViewController();
@@ -198,19 +214,21 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
 
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGray);
-    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
-    d.tap(checkout->contentView()->addButton());
-    kit::ImagePickerController* picker = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
-        return picker && !picker->paths().isEmpty();
-    }));
-    d.time.settle(600);
-    d.tap(picker->photoTile(int(picker->paths().size()) - 1));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
-    d.tap(picker->previewDoneButton());
+    ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
     EXPECT_FALSE(checkout->contentView()->showImageView()->isHidden());
+    // A look at the photo in its preview keeps it: the upload below sends it.
+    d.time.settle(600);
+    d.tap(checkout->contentView()->addButton());
+    kit::ImagePickerController* preview = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        preview = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+        return preview && !preview->previewCheckButton()->isHidden();
+    }));
+    d.time.settle(600);
+    d.tap(preview->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+    EXPECT_TRUE(checkout->contentView()->submitButton()->isEnabled());
     d.time.settle(600);
     d.tap(checkout->contentView()->submitButton());
     checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
@@ -310,6 +328,24 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         d.tap(checkout->contentView()->payButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea(); }));
         save("bank-checkout-returned");
+        // A voucher photo, then its preview.
+        QImage photo(600, 400, QImage::Format_RGB32);
+        photo.fill(QColor(0x3A, 0x6E, 0x8F));
+        ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        save("bank-checkout-voucher");
+        d.tap(checkout->contentView()->addButton());
+        kit::ImagePickerController* picker = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+            return picker && !picker->previewCheckButton()->isHidden();
+        }));
+        save("voucher-preview");
+        d.tap(picker->previewCheckButton());
+        save("voucher-preview-unchecked");
+        d.tap(picker->previewCancelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return kit::topViewController(d.navigation) == checkout.data(); }));
+        d.time.settle(600);
 
         auto* crypto = new BVCryptoCheckoutViewController;
         crypto->orderId = checkout->orderId;

@@ -54,3 +54,19 @@ TEST(WebCheckoutPolicy, DataImagesDownloadsAndIgnoredErrors) {
     for (const auto& [kind, ignored] : kinds)
         EXPECT_EQ(BVWebScreen::isIgnoredLoadError({kind, QStringLiteral("connection"), -3, QString()}), ignored) << int(kind);
 }
+
+// The server's answer reaches the console with its status and address, never with the query or
+// the user info where tokens travel.
+TEST(WebCheckoutPolicy, TheLoggedResponseNamesTheStatusAndTheAddressWithoutItsSecrets) {
+    const struct {
+        int status;
+        const char* url;
+        const char* logged;
+    } cases[] = {
+        {200, "https://pay.example/order/7?token=s3cr3t&sign=abc#top", "200 - https://pay.example/order/7"},
+        {404, "http://127.0.0.1:8080/pay/9?session=1", "404 - http://127.0.0.1:8080/pay/9"},
+        {502, "https://user:pass@pay.example/", "502 - https://pay.example/"},
+        {500, "", "500 - "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loggedResponse(c.status, QUrl(c.url)), c.logged) << c.url;
+}

@@ -92,6 +92,7 @@ kit::WebError loadError(const QWebEngineLoadingInfo& info, bool becameDownload) 
     kit::WebError error;
     error.code = info.errorCode();
     error.text = info.errorString();
+    error.url = info.url();
     switch (info.errorDomain()) {
     case QWebEngineLoadingInfo::InternalErrorDomain: error.domain = QStringLiteral("internal"); break;
     case QWebEngineLoadingInfo::ConnectionErrorDomain: error.domain = QStringLiteral("connection"); break;
@@ -464,6 +465,9 @@ ModulePage::ModulePage(ModuleEngine* engine, QWebEngineView* view) : m_engine(en
         // navigation policy never lets one open).
         if (!page->client || page->blankOnly || info.url() == QUrl(QStringLiteral("about:blank"))) return;
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) QTimer::singleShot(0, page, [engine] { engine->prepareSpare(); });
+        // The engine puts the server's status into the error fields, of a load that worked too.
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            page->client->responseReceived(info.errorCode(), info.url());
         // A load starts where the navigation policy let it through (acceptNavigationRequest).
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus: break;

@@ -1,0 +1,78 @@
+// The margin-level rules sheet driven by taps: "调整资产" closes it and then hands the decision back
+// (the demo account to `moniCompletion`, a real one to `completion` with the verification state);
+// "知道了" only closes it. Both buttons are as wide as their titles and 60 on either side.
+#include "base/sheet/BVPanModal.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "positions/sheets/BVMarginLevelViewController.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MarginLevelSheetTest : bvtest::WindowTest {};
+
+} // namespace
+
+TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItOnlyCloses) {
+    const struct {
+        const char* button;
+        const char* moni;
+        std::optional<QString> realName;  // the stored user's verification state, none without a user
+        int demoCalls;
+        QStringList depositCalls;
+    } cases[] = {
+        {"调整资产", "1", QStringLiteral("0"), 1, {}},
+        {"调整资产", "0", QStringLiteral("2"), 0, {QStringLiteral("2")}},
+        {"调整资产", "0", std::nullopt, 0, {QString()}},
+        {"知道了", "0", QStringLiteral("1"), 0, {}},
+    };
+    for (const auto& c : cases) {
+        BVSessionStore session;
+        BVAccountStore account;
+        account.moniAccount().accept(QString::fromUtf8(c.moni));
+        if (c.realName) {
+            BVUserModel user;
+            user.isRealName = *c.realName;
+            session.userModel().accept(user);
+        }
+        auto* page = new kit::ViewController;
+        window->setRootViewController(new kit::NavigationController(page));
+        window->makeKeyAndVisible();
+        run();
+        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        int demoCalls = 0;
+        QStringList depositCalls;
+        bool closedFirst = true;
+        sheet->moniCompletion = [&] {
+            ++demoCalls;
+            closedFirst = closedFirst && !page->presentedViewController();
+        };
+        sheet->completion = [&](const QString& state) {
+            depositCalls << state;
+            closedFirst = closedFirst && !page->presentedViewController();
+        };
+        presentPanModal(page, sheet);
+        run();
+        ASSERT_EQ(page->presentedViewController(), sheet);
+        for (const char* title : {"调整资产", "知道了"}) {
+            kit::Button* button = bvtest::buttonTitled(sheet, title);
+            ASSERT_NE(button, nullptr) << title;
+            EXPECT_NEAR(button->frame().width(), button->titleLabel()->sizeThatFits({1000, 100}).width() + 120, 2) << title;
+            EXPECT_NEAR(button->frame().center().x(), sheet->view()->bounds().center().x(), 1) << title;
+        }
+        kit::Button* button = bvtest::buttonTitled(sheet, c.button);
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run(1000);
+        EXPECT_EQ(page->presentedViewController(), nullptr) << c.button << " " << c.moni;
+        EXPECT_EQ(demoCalls, c.demoCalls) << c.button << " " << c.moni;
+        EXPECT_EQ(depositCalls, c.depositCalls) << c.button << " " << c.moni;
+        EXPECT_TRUE(closedFirst) << "the decision is handed back once the sheet has gone";
+    }
+}
