@@ -102,6 +102,7 @@ THEME_PAIR(themeFillClosedBanner, QColor(255, 255, 255, 31), QColor(51, 51, 51, 
 THEME_PAIR(themeFillDateSelection, QColor(255, 255, 255, 20), QColor(51, 51, 51, 15))
 THEME_PAIR(themeFillHubSegment, QColor(255, 255, 255, 26), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1))
 THEME_PAIR(themeHubSegmentSelected, QColor(255, 255, 255, 26), QColor(255, 255, 255))
+THEME_PAIR(themeHubSegmentSelectedSwitched, QColor::fromRgbF(1, 1, 1, 0.12), QColor::fromRgbF(0.2, 0.2, 0.2, 0.12))
 THEME_PAIR(themeFillProtectionSegment, QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f))
 THEME_PAIR(themeFillTabIndicator, QColor(255, 255, 255, 26), QColor(153, 153, 153, 40))
 THEME_PAIR(themeFillAdvertClose, QColor(255, 255, 255, 51), QColor(0, 0, 0, 51))

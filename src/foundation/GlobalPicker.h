@@ -151,6 +151,8 @@ const kit::ColorPicker& themeFillDateSelection();
 const kit::ColorPicker& themeFillHubSegment();
 // The chosen segment of the market hub.
 const kit::ColorPicker& themeHubSegmentSelected();
+// The chosen segment of the market hub after a theme switch while it is open.
+const kit::ColorPicker& themeHubSegmentSelectedSwitched();
 // The segment bar of the protection block.
 const kit::ColorPicker& themeFillProtectionSegment();
 // The chosen-tab mark of the floating tab bar.

@@ -56,6 +56,18 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void run(int ms) { clock->advanceBy(std::chrono::milliseconds(ms)); }
+    // A finger from the leading edge across most of the window.
+    void swipe() {
+        const auto mouse = [&](QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); };
+        mouse(QEvent::MouseButtonPress, {5, 400});
+        for (double x = 25; x < 300; x += 20) {
+            run(16);
+            mouse(QEvent::MouseMove, {x, 400});
+        }
+        run(200);
+        mouse(QEvent::MouseButtonRelease, {300, 400});
+        run(1000);
+    }
 
     static std::vector<std::pair<QString, QString>> screenViews() {
         std::vector<std::pair<QString, QString>> views;
@@ -261,17 +273,6 @@ TEST_F(BaseScreenTest, PopInterceptorVetoesTheArrowAndTheSwipeBack) {
     nav->pushViewController(second, false);
     run(1000);
 
-    const auto swipe = [&] {
-        const auto mouse = [&](QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); };
-        mouse(QEvent::MouseButtonPress, {5, 400});
-        for (double x = 25; x < 300; x += 20) {
-            run(16);
-            mouse(QEvent::MouseMove, {x, 400});
-        }
-        run(200);
-        mouse(QEvent::MouseButtonRelease, {300, 400});
-        run(1000);
-    };
     second->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run(1000);
     swipe();
@@ -280,5 +281,28 @@ TEST_F(BaseScreenTest, PopInterceptorVetoesTheArrowAndTheSwipeBack) {
 
     allow = true;
     swipe();
+    EXPECT_EQ(nav->topViewController(), first);
+}
+
+// A swipe-back condition stops the swipe only; the bar's arrow still goes back.
+TEST_F(BaseScreenTest, ASwipeBackConditionStopsTheSwipeOnly) {
+    auto* first = new PlainScreen;
+    auto* nav = new kit::NavigationController(first);
+    window->setRootViewController(nav);
+    auto* third = new PlainScreen;
+    bool swipeAllowed = false;
+    third->setSwipeBackAllowed([&] { return swipeAllowed; });
+    nav->pushViewController(third, false);
+    run(1000);
+    swipe();
+    EXPECT_EQ(nav->topViewController(), third);
+    swipeAllowed = true;
+    swipe();
+    EXPECT_EQ(nav->topViewController(), first);
+    nav->pushViewController(third = new PlainScreen, false);
+    third->setSwipeBackAllowed([] { return false; });
+    run(1000);
+    third->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(1000);
     EXPECT_EQ(nav->topViewController(), first);
 }

@@ -158,6 +158,36 @@ TEST(Controls, ValueControlsReportUserChangesOnly) {
     EXPECT_EQ(page.back(), 1);
 }
 
+// A swipe under the segments puts the fill between two of them and blends the titles by how near
+// it is; a selection, by code or a tap, puts it back on the selected segment.
+TEST(Controls, SegmentsFollowASwipeUntilASelection) {
+    Finger f;
+    auto* segments = place(f.root, new SegmentedControl({"Price", "Watch", "News"}), {10, 60, 300, 32});
+    segments->setTitleColor(QColor(0, 0, 0, 100));
+    segments->setTitleColor(QColor(0, 0, 0, 200), true);
+    segments->setSelectedSegmentIndex(0);
+    struct Case {
+        double position, shown;
+        int alpha0, alpha1;
+    };
+    const Case cases[] = {{0.25, 0.25, 175, 125}, {0.5, 0.5, 150, 150}, {1.5, 1.5, 100, 150}, {-3, 0, 200, 100}, {7, 2, 100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        segments->setSelectionPosition(c.position);
+        EXPECT_DOUBLE_EQ(segments->selectionPosition(), c.shown);
+        EXPECT_NEAR(segments->drawnTitleColor(0).alpha(), c.alpha0, 1);
+        EXPECT_NEAR(segments->drawnTitleColor(1).alpha(), c.alpha1, 1);
+    }
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0) << "a swipe alone selects nothing";
+    segments->setSelectedSegmentIndex(1);
+    EXPECT_DOUBLE_EQ(segments->selectionPosition(), 1);
+    EXPECT_EQ(segments->drawnTitleColor(1), QColor(0, 0, 0, 200));
+    segments->setSelectionPosition(1.5);
+    f.tap({10 + 250, 76});
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2);
+    EXPECT_DOUBLE_EQ(segments->selectionPosition(), 2);
+}
+
 // A white selected segment on a white card still stands out from the other segment.
 TEST(Controls, TheSelectedSegmentShowsOnAnyBackground) {
     View root;
@@ -242,6 +272,32 @@ TEST(Controls, TextFieldHooksKeyboardKindsAndEvents) {
     EXPECT_EQ(returns, 1);
     field->setSecureTextEntry(true);
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+// A hook that sets the text itself and refuses the edit (a field that keeps its value within
+// limits): typing shows the hook's text, text() reads it at once, and the caret stands at its end.
+TEST(Controls, TextFieldHookThatReplacesTheTextItself) {
+    Finger f;
+    auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+    field->setKeyboardType(KeyboardType::NumberPad);
+    std::vector<QString> seen;
+    field->shouldChangeCharacters = [field, &seen](int start, int length, const QString& replacement) {
+        QString next = field->text();
+        next.replace(start, length, replacement);
+        const QString clamped = QString::number(std::min(next.toLongLong(), 500LL));
+        field->setText(clamped);
+        seen.push_back(field->text());
+        return false;
+    };
+    QTest::keyClicks(field->lineEdit(), "34");
+    EXPECT_EQ(field->text(), "34");
+    EXPECT_EQ(field->lineEdit()->text(), "34");
+    QTest::keyClick(field->lineEdit(), Qt::Key_Home);
+    QTest::keyClicks(field->lineEdit(), "9");
+    EXPECT_EQ(field->text(), "500");
+    EXPECT_EQ(field->lineEdit()->text(), "500");
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), 3);
+    EXPECT_EQ(seen, (std::vector<QString>{"3", "34", "500"}));
 }
 
 // The clear button shows while its mode says so: by default only while the field is edited.

@@ -5,10 +5,14 @@
 // alerts-<screen>-<device>-<theme>.png.
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -17,6 +21,8 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "base/strip/BVSegmentedListContainerView.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -36,11 +42,13 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "support/FakeToast.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
+#include "trade/alerts/BVHubMarketAddScreens.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"
@@ -117,6 +125,24 @@ struct AlertsOnSimulator {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SimAlertBook& book() { return server->state().alertBook(); }
+    // A tap in the window on `v` as laid out now, and the time for what it starts.
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        time.settle(400);
+    }
+    // The hub's rows: a sell alert on the euro and a 48-hour watch on instrument 102.
+    void seedHubRows() {
+        book().addAlert(kAlertDemoUser, {QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5}, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
+        SimAlertBook::Watch watch;
+        watch.userId = kAlertDemoUser;
+        watch.futureId = QStringLiteral("102");
+        watch.priceType = 2;
+        watch.extremes = true;
+        watch.frequency = QStringLiteral("1");
+        book().setWatch(watch);
+    }
     void picture(const QString& name) {
         const QString dir = bvtest::shotsFolder();
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
@@ -172,6 +198,88 @@ TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
     ASSERT_EQ(sim.book().pushes().size(), 1);
     EXPECT_EQ(sim.book().pushes()[0].toObject()["route"].toString(), "bv://trade/watch/setting/detail?a=101&b=0");
     EXPECT_EQ(sim.book().alertCount(), 0) << "remind only once: gone after firing";
+}
+
+// The page by taps in its window. A failed load shows the error view and its retry loads the page;
+// the page control's titles switch the tabs (the typed price stays), the bar's "提醒列表" presents
+// this instrument's list, and the set button sends the typed price.
+TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    SimFault refused;
+    refused.status = 500;
+    refused.remaining = 10;  // whatever the client tries again
+    sim.server->faults().add(QStringLiteral("app.future/price"), refused);
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    sim.navigation->pushViewController(page, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->errorView()->isHidden(); }));
+    EXPECT_FALSE(page->priceVC()->defaultModel.value().has_value()) << "no part of a failed load reaches the tabs";
+    sim.server->faults().reset();
+    sim.time.settle(1000);
+    sim.window->layoutIfNeeded();
+    sim.tap(page->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    EXPECT_GE(sim.server->requestCount(QStringLiteral("app.future/price")), 1);
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+
+    // The page control, tapped on its second title and back on its first.
+    kit::SegmentedControl* segments = page->segmentView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    auto* field = page->priceVC()->priceView()->editTextField();
+    sim.tap(field);
+    sim.time.settle(400);
+    QTest::keyClicks(field->lineEdit(), target);
+    EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(100);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_TRUE(page->priceVC()->view()->isHidden());
+    EXPECT_FALSE(page->alertVC()->view()->isHidden());
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.25, bar.center().y()));
+    sim.time.settle(100);
+    EXPECT_FALSE(page->priceVC()->view()->isHidden());
+    EXPECT_EQ(field->text(), target);
+
+    // The set button sends the typed price on the buy side. Refused by the server, nothing is
+    // announced and the typed price stays for the next tap.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    SimFault down;
+    down.status = 500;
+    sim.server->faults().add(QStringLiteral("app.future/price_reminder"), down);
+    QStringList refusals;
+    BVApiManager::setToastPresenter([&refusals](int, const QString& text) { refusals << text; });
+    sim.tap(page->priceVC()->settingButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !refusals.isEmpty(); })) << "the request manager tells the user";
+    sim.time.settle(1000);
+    EXPECT_TRUE(refusals.contains("Simulated failure"));
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/price_reminder")), 1);
+    EXPECT_EQ(sim.book().alertCount(), 0);
+    EXPECT_TRUE(sim.alertChanges.isEmpty());
+    EXPECT_EQ(field->text(), target);
+    EXPECT_TRUE(page->priceVC()->settingButton()->isEnabled());
+    sim.tap(page->priceVC()->settingButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject();
+    EXPECT_EQ(alert["price"].toString(), target);
+    EXPECT_EQ(alert["price_type"].toString(), "1");
+
+    // The bar's list button: this instrument's list, with the new alert.
+    sim.time.settle(400);  // the blocking overlay of the request has gone
+    sim.tap(page->rightButton());
+    BVAlertsListViewController* list = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
+        return list && list->rows().size() == 1;
+    }));
+    EXPECT_EQ(list->futuresId.value_or(QString()), "101");
+    EXPECT_EQ(list->rows().at(0).price, target);
+    BVApiManager::setToastPresenter({});
 }
 
 TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
@@ -331,18 +439,51 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
 }
 
+// The watch tab by taps: the sell side, the rapid-move switch and "no limit" enable saving; a save
+// the server refuses changes nothing and leaves saving on; the next one is stored as chosen, announced
+// once, and turns saving off.
+TEST(AlertsEndToEnd, TheWatchTabByTapsSavesWhatWasChosen) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));  // watch alerts by e-mail
+    auto* page = alertPage(QStringLiteral("101"), 1);
+    sim.navigation->pushViewController(page, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.time.settle(400);
+    BVWatchPriceAlertsViewController* tab = page->alertVC();
+    EXPECT_FALSE(tab->saveButton()->isEnabled());
+    sim.tap(tab->changeView()->sellButton());
+    EXPECT_FALSE(tab->saveButton()->isEnabled()) << "a side alone, with both conditions off, is nothing to save";
+    sim.tap(tab->changeView()->fiveView()->offSwitch);
+    EXPECT_TRUE(tab->changeView()->fiveView()->offSwitch->isOn());
+    sim.tap(tab->setView()->everyButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
+
+    SimFault down;
+    down.status = 500;
+    sim.server->faults().add(QStringLiteral("app.future/fixaction"), down);
+    sim.tap(tab->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.future/fixaction")) == 1; }));
+    sim.time.settle(1000);
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
+    EXPECT_EQ(sim.watchChanges, 0);
+    EXPECT_TRUE(tab->saveButton()->isEnabled());
+
+    sim.tap(tab->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().watch(kAlertDemoUser, QStringLiteral("101")).has_value(); }));
+    const SimAlertBook::Watch stored = *sim.book().watch(kAlertDemoUser, QStringLiteral("101"));
+    EXPECT_EQ(stored.priceType, 2);
+    EXPECT_TRUE(stored.rapid);
+    EXPECT_FALSE(stored.extremes);
+    EXPECT_EQ(stored.frequency, "2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
+}
+
 TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     auto* hub = new BVHubMarketViewController;
     AlertsOnSimulator sim(hub);
     SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
-    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
-    SimAlertBook::Watch watch;
-    watch.userId = kAlertDemoUser;
-    watch.futureId = QStringLiteral("102");
-    watch.priceType = 2;
-    watch.extremes = true;
-    watch.frequency = QStringLiteral("1");
-    sim.book().setWatch(watch);
+    sim.seedHubRows();
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
     hub->priceList()->didSelectRow(hub->priceList()->tableView(), kit::IndexPath(0, 0));
@@ -364,6 +505,147 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+}
+
+// The hub by taps. A failed watch list shows its error view and the retry loads it; a price row
+// opens its instrument's price tab; the page control's second title pages to the watch list, whose
+// switch asks (cancel keeps the watch with its switch on, confirm closes it with "关闭成功"); the
+// bar's add button pushes the picker. A theme switch gives the page control its own colours.
+TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.seedHubRows();
+    SimFault refused;
+    refused.status = 500;
+    refused.remaining = 10;  // whatever the client tries again
+    sim.server->faults().add(QStringLiteral("app.future/fixaction_product"), refused);
+    BVAlertServices services = BVAlertServices::live();
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    services.toast = toast;
+    auto* hub = new BVHubMarketViewController(services);
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !hub->monitorList()->errorView()->isHidden(); }));
+    sim.server->faults().reset();
+
+    // The price row: its instrument's page on the price tab.
+    kit::TableView* prices = hub->priceList()->tableView();
+    sim.window->layoutIfNeeded();
+    bvtest::tap(sim.window.get(), prices->convertRect(prices->rectForRow({0, 0}), nullptr).center());
+    EXPECT_EQ(sim.opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
+
+    // A finger drags the lists towards the watch list: the capsule slides with it and the titles
+    // cross-fade; let go past half way, the watch list is the selection.
+    kit::SegmentedControl* segments = hub->segmentedView();
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const double y = area.center().y(), from = area.right() - 20, reach = area.width() * 0.6;
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+    for (int i = 1; i <= 10; ++i) {
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from - reach * i / 10, y});
+    }
+    EXPECT_GT(segments->selectionPosition(), 0.3);
+    EXPECT_LT(segments->selectionPosition(), 0.9);
+    const QColor crossing = segments->drawnTitleColor(1);
+    EXPECT_GT(crossing.alphaF(), segments->titleColor(false).alphaF());
+    EXPECT_LT(crossing.alphaF(), segments->titleColor(true).alphaF());
+    sim.time.settle(16);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from - reach, y});
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_DOUBLE_EQ(segments->selectionPosition(), 1);
+    EXPECT_EQ(segments->drawnTitleColor(1), segments->titleColor(true));
+
+    // Back by the first title, and to the watch list by the second; its retry loads it.
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.25, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    EXPECT_NEAR(pages->contentOffset().x(), 0, 0.5);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    sim.tap(hub->monitorList()->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    kit::TableView* watches = hub->monitorList()->tableView();
+    kit::TableViewCell* cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    auto* onOff = cell->findChild<kit::Switch*>();
+    ASSERT_TRUE(onOff);
+    EXPECT_TRUE(onOff->isOn());
+
+    // Off asks; cancel keeps the watch and shows its switch on again.
+    sim.tap(onOff);
+    auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    sim.tap(tip->cancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/fixaction_delete")), 0);
+    cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    onOff = cell->findChild<kit::Switch*>();
+    EXPECT_TRUE(onOff->isOn());
+    // Off again and confirmed: closed at the server, the row gone, the toast.
+    sim.tap(onOff);
+    tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    sim.tap(tip->sureButton);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("关闭成功"))); }));
+
+    // A theme switch while the hub is open: titles black or white, the capsule faint in both themes.
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(segments->titleColor(true), GlobalPicker::themeTextStrong().at(theme)) << theme;
+        EXPECT_EQ(segments->selectedSegmentTintColor(), GlobalPicker::themeHubSegmentSelectedSwitched().at(theme)) << theme;
+    }
+    kit::Theme::setIndex(oldTheme);
+
+    // The add button pushes the instrument picker.
+    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    sim.tap(hub->addButton());
+    EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
+}
+
+// On its first page the hub's lists give way to the back swipe: a drag from the leading edge goes
+// back. On the second page the same drag pages back to the first.
+TEST(AlertsEndToEnd, TheHubGoesBackBySwipeFromItsFirstPage) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.seedHubRows();
+    auto* hub = new BVHubMarketViewController;
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList() && hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const auto dragFromEdge = [&] {
+        const double y = area.center().y(), from = area.left() + 4, reach = area.width() * 0.7;
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+        for (int i = 1; i <= 12; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from + reach * i / 12, y});
+        }
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from + reach, y});
+        sim.time.settle(1000);
+    };
+    kit::SegmentedControl* segments = hub->segmentedView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    ASSERT_EQ(segments->selectedSegmentIndex(), 1);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), hub);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), host);
 }
 
 TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+class BVLandscapeScreenKLineVC;
+
 namespace bvtest {
 
 class ChartHostEndToEnd : public WindowTest {
@@ -49,6 +51,9 @@ protected:
     bool barsOf(std::int64_t seconds, size_t count = 300) {
         return bvtest::waitUntil([&] { return bars().size() == count && bars()[1].start - bars()[0].start == seconds; });
     }
+    // EURUSD bound with its bars and the landscape chart presented over the screen; nothing when
+    // the bars do not come.
+    BVLandscapeScreenKLineVC* presentLandscapeOnEURUSD();
     BVMarketSocketModel quoteWith(const BVSocketKLineModel& hourCandle) {
         BVMarketSocketModel quote;
         quote.thread = BVSocketThreadModel();

@@ -2,34 +2,55 @@
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
 
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/app/Application.h"
 #include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/control/Button.h"
 #include "kit/window/Window.h"
+#include "sys/UserDefaults.h"
 #include "sys/NotificationCenter.h"
+#include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
+#include "trade/indicators/BVIndicatorParameterViewController.h"
+#include "chart/host/BVChartSettingsButtons.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"
 #include "trade/kline/BVTradeKLineScreens.h"
+#include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
+#include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
+
+namespace bvtest {
+
+BVLandscapeScreenKLineVC* ChartHostEndToEnd::presentLandscapeOnEURUSD() {
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    if (!barsOf(300)) return nullptr;
+    host->presentLandscapeChart();
+    run(1000);
+    return dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+}
+
+} // namespace bvtest
 
 namespace {
 
 using bvtest::ChartHostEndToEnd;
 
 TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBuyBack) {
-    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    ASSERT_TRUE(barsOf(300));
-    host->presentLandscapeChart();
-    run(1000);
-    auto* landscape = dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
     ASSERT_TRUE(landscape);
     EXPECT_EQ(window->orientation(), kit::Orientation::Landscape);
     EXPECT_EQ(landscape->chartView()->data().size(), 300u);
@@ -86,6 +107,152 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     run(1000);
     EXPECT_TRUE(buyPosted);
     EXPECT_TRUE(goneWhenPosted);
+}
+
+// The landscape screen driven by taps: a sub-chart in the column, a period, the settings button
+// with the menu's indicator button, the instrument menu's backdrop, and sell, which leaves first.
+TEST_F(ChartHostEndToEnd, LandscapeScreenByTaps) {
+    BVIndicatorScreens::registerScreens();
+    window->makeKey();
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    const auto tapOn = [&](kit::View* v, QPointF local) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertPoint(local, nullptr));
+        run(1000);
+    };
+    const auto tapCentre = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        tapOn(v, v->bounds().center());
+    };
+
+    // With sub-charts taller than the chart area, the area scrolls: the screen and its parts stay
+    // within the window.
+    const auto fitsTheScreen = [&] {
+        const QRectF page = landscape->view()->bounds();
+        EXPECT_EQ(page.size(), QSizeF(window->size()));
+        EXPECT_NEAR(landscape->bgScrollView()->frame().bottom(), page.bottom() - 20, 0.5);
+        EXPECT_NEAR(landscape->indicatorSwitchView()->frame().bottom(), page.bottom(), 0.5);
+        EXPECT_EQ(landscape->rightMenuView()->frame(), page);
+        EXPECT_GT(landscape->bgScrollView()->contentSize().height(), landscape->bgScrollView()->frame().height());
+        // The lengths are those of the turned screen, and the column's cells fill it.
+        BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+        EXPECT_NEAR(landscape->navBar()->frame().height(), scaledToWidth(60), 0.5);
+        EXPECT_NEAR(column->frame().width(), scaledToWidth(58), 0.5);
+        for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells())
+            EXPECT_NEAR(cell->convertRect(cell->bounds(), column).left(), 0, 0.5);
+    };
+    fitsTheScreen();
+
+    // The column: KDJ on, on both charts.
+    BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+    const int kdj = int(column->titles()[1].indexOf("KDJ"));
+    ASSERT_GE(kdj, 0);
+    tapCentre(column->collectionView()->cellForItem({1, kdj}));
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::KDJS));
+    EXPECT_TRUE(landscape->chartOptions().contains(ChartOption::kdj));
+    EXPECT_TRUE(host->chartOptions().contains(ChartOption::kdj));
+    fitsTheScreen();
+
+    // The third period: stored, and both charts reload with quarter-hour bars.
+    BVKLineSwitchButtonView* periods = landscape->switchView()->segmentedView();
+    tapOn(periods, periods->itemFrame(2).center());
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex), 3);
+    const auto spacing = [](const QuoteList& b) { return b.size() > 1 ? b[1].start - b[0].start : 0; };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return spacing(landscape->chartView()->data()) == 900; }));
+
+    struct Shown {
+        QObject* screen = nullptr;
+        QObject* context = nullptr;
+        BVRoutePresentation presentation = BVRoutePresentation::push;
+    } shown;
+    BVRouteScreens::setPresenter([&shown](QObject* s, QObject* context, BVRoutePresentation presentation) {
+        shown = {s, context, presentation};
+        return true;
+    });
+
+    // The settings button opens the menu; its indicator button closes it and shows the panel.
+    tapCentre(landscape->switchView()->setButton());
+    BVKLineRightMenuView* menu = landscape->rightMenuView();
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_FALSE(menu->isHidden());
+    auto* content = menu->findChild<kit::ScrollView*>();
+    ASSERT_TRUE(content);
+    content->scrollRectToVisible(menu->indicatorButton()->frame(), false); // its rows start at the content's top
+    run(0);
+    tapCentre(menu->indicatorButton());
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(menu->isHidden());
+    ASSERT_TRUE(shown.screen);
+    EXPECT_TRUE(qobject_cast<BVIndicatorLandscapeScreenVC*>(shown.screen));
+    EXPECT_EQ(shown.context, landscape);
+    EXPECT_EQ(shown.presentation, BVRoutePresentation::presentFullScreen);
+    delete shown.screen;
+    BVRouteScreens::setPresenter({});
+
+    // The instrument menu: a tap beside the panel closes it without a switch.
+    int switches = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
+                                                         [&](const sys::Notification&) { ++switches; }, bag);
+    tapCentre(landscape->navBar()->switchButton());
+    BVLeftPopupViewController* popup = landscape->popupViewController();
+    ASSERT_EQ(landscape->presentedViewController(), popup);
+    EXPECT_TRUE(popup->isOpen());
+    tapOn(popup->view(), QPointF(popup->view()->width() - 40, popup->view()->height() / 2));
+    EXPECT_EQ(landscape->presentedViewController(), nullptr);
+    EXPECT_EQ(switches, 0);
+
+    // Sell: the screen goes, then the instrument page hears of it.
+    bool goneWhenPosted = false;
+    int sells = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::landscapeSellKey, [&](const sys::Notification&) {
+        ++sells;
+        goneWhenPosted = screen->presentedViewController() == nullptr;
+    }, bag);
+    tapCentre(landscape->navBar()->sellView());
+    EXPECT_EQ(sells, 1);
+    EXPECT_TRUE(goneWhenPosted);
+}
+
+// Right to left the indicator column stands at the left edge, beside the notch: its cells stay
+// in it, as wide as it is.
+TEST_F(ChartHostEndToEnd, LandscapeColumnKeepsItsCellsBesideTheNotchRightToLeft) {
+    window->setLanguage("ar");
+    BVLanguageManager::shared().setLanguage("ar");
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+    EXPECT_NEAR(column->frame().left(), 0, 0.5);
+    EXPECT_GT(landscape->view()->safeAreaInsets().left + landscape->view()->safeAreaInsets().right, 0);
+    ASSERT_FALSE(column->collectionView()->visibleCells().empty());
+    for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells()) {
+        const QRectF inColumn = cell->convertRect(cell->bounds(), column);
+        EXPECT_NEAR(inColumn.left(), 0, 0.5);
+        EXPECT_NEAR(inColumn.width(), column->frame().width(), 0.5);
+    }
+    window->setLanguage("en");
+    BVLanguageManager::shared().setLanguage("en");
+}
+
+// On a tall phone without a home indicator the turned screen scales its lengths more than the
+// upright one: the bars and the column take the turned lengths, and the column's cells fill it.
+TEST_F(ChartHostEndToEnd, LandscapeLengthsAreThoseOfTheTurnedScreen) {
+    kit::DeviceProfile tall = kit::DeviceProfile::phoneCompact();
+    tall.name = QStringLiteral("phone-tall-square-corners");
+    tall.portraitSize = QSizeF(390, 844);
+    window->setProfile(tall);
+    window->makeKey();
+    run(0);
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    ASSERT_GT(scaledToWidth(100), 110);
+    EXPECT_NEAR(landscape->navBar()->frame().height(), scaledToWidth(60), 0.5);
+    EXPECT_NEAR(landscape->switchView()->frame().height(), scaledToWidth(36), 0.5);
+    BVKLineIndicatorSwitchView* column = landscape->indicatorSwitchView();
+    EXPECT_NEAR(column->frame().width(), scaledToWidth(58), 0.5);
+    ASSERT_FALSE(column->collectionView()->visibleCells().empty());
+    for (kit::CollectionViewCell* cell : column->collectionView()->visibleCells())
+        EXPECT_NEAR(cell->frame().width(), column->frame().width(), 0.5);
 }
 
 TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackClosesIt) {

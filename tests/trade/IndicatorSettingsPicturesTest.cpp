@@ -1,5 +1,6 @@
 // Pictures of the indicator settings, to be looked at: the list, four parameter screens, the
-// unsaved-edits sheet, an Arabic list, and the landscape panel's three pages.
+// unsaved-edits sheet, an Arabic screen, a Polish list, and the landscape panel's three pages (two of
+// them in Arabic).
 #include "base/Pictures.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -27,9 +28,13 @@ void registerStartDefaults() {
     BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), K::chartIndicatorOrderKey);
 }
 
-// The screen `make` gives, pushed over a plain root, with the indicator order of a first start.
+// The screen `make` gives, pushed over a plain root, with the indicator order of a first start, in
+// `language` (each picture sets its own, the sheet draws them one after another).
 template <class Make>
-auto* pictureStack(kit::Window& window, Make make) {
+auto* pictureStack(kit::Window& window, Make make, const char* language = "en") {
+    window.setLanguage(language);
+    sys::Localization::setLanguage(QLatin1String(language));
+    BVLanguageManager::shared().setLanguage(QLatin1String(language));
     registerStartDefaults();
     auto* screen = make();
     auto* nav = new kit::NavigationController(new kit::ViewController);
@@ -69,11 +74,9 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
              ma->editor().setValue(0, "7");
              ma->shouldPop();
          },
-         [](kit::Window& w) {
-             w.setLanguage("ar");
-             sys::Localization::setLanguage(QStringLiteral("ar"));
-             BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
-             pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); });
+         [](kit::Window& w) { pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); }, "ar"); },
+         [](kit::Window& w) { // a restore title that wraps beside the bar's title
+             pictureStack(w, [] { return new BVIndicatorSettingsViewController; }, "pl");
          }},
     }
         .render();
@@ -82,5 +85,15 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
 }
 
 TEST(IndicatorSettingsPictures, LandscapePanelPages) {
-    basetest::PictureSheet{QStringLiteral("indicator-landscape"), {landscapePage(0), landscapePage(1), landscapePage(2)}}.render();
+    const auto arabic = [](int page) {
+        return [page](kit::Window& w) {
+            w.setLanguage("ar");
+            sys::Localization::setLanguage(QStringLiteral("ar"));
+            BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+            landscapePage(page)(w);
+        };
+    };
+    basetest::PictureSheet{QStringLiteral("indicator-landscape"), {landscapePage(0), landscapePage(1), landscapePage(2), arabic(0), arabic(2)}}.render();
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

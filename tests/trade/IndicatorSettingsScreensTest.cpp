@@ -1,9 +1,13 @@
 // The indicator settings screens headless: the parameter screens' flow, the settings list, and the
 // landscape panel's pages, list and leave.
 #include "base/BVAlertView.h"
+#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -14,6 +18,7 @@
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/window/Window.h"
@@ -33,6 +38,9 @@
 #include "trade/indicators/BVLSIndicationConfirmView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <QUrlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,10 +83,28 @@ protected:
         bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
         run();
     }
+    // Typing goes to the focused field, in the window made active.
+    void typeInto(kit::TextField* field, const QString& text) {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        field->becomeFirstResponder();
+        ASSERT_TRUE(field->isFirstResponder());
+        QTest::keyClick(field->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(field->lineEdit(), text);
+    }
     BVIndicatorRowCell* row(kit::TableView* table, int section, int r) {
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
     }
     QJsonObject stored(const char* key) { return QJsonDocument::fromJson(values[QString::fromLatin1(key)]).object(); }
+    // The landscape panel presented full screen over `root` in a landscape window.
+    BVIndicatorLandscapeScreenVC* presentPanel(kit::ViewController* root) {
+        window->setOrientation(kit::Orientation::Landscape);
+        if (window->rootViewController() != root) window->setRootViewController(root);
+        auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+        root->present(panel, false);
+        run();
+        return panel;
+    }
 };
 
 } // namespace
@@ -109,14 +135,25 @@ TEST_F(IndicatorScreens, ParameterScreenAsksBeforeLeavingWithEditsAndDiscardWrit
 
 // Turned to landscape, each parameter screen rescales its buttons' and table's places and its rows
 // for the new width; turned back, the old ones return.
+// A tall phone without a home indicator is drawn to the short phone's design: its lengths scale by
+// 390 / 375 upright and by 844 / 667 turned, so there the new lengths show.
 TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotation) {
+    kit::DeviceProfile squareCorners = kit::DeviceProfile::phoneCompact();
+    squareCorners.name = QStringLiteral("phone-tall-square-corners");
+    squareCorners.portraitSize = QSizeF(390, 844);
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), squareCorners})
     for (BVIndicator indicator : {BVIndicator::MA, BVIndicator::SUPER, BVIndicator::RSI, BVIndicator::KDJ}) {
+        if (window->profile().name != profile.name) {
+            window = std::make_unique<kit::Window>(profile);
+            window->makeKey();
+        }
         auto* screen = push(new BVIndicatorParameterViewController(indicator, &store));
         const double rowDesign = BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::lines ? 61 : 62;
         for (kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
             window->setOrientation(orientation);
             run();
             const auto s = [](double v) { return scaledToWidth(v); };
+            if (profile.name == squareCorners.name && orientation == kit::Orientation::Landscape) EXPECT_GT(s(100), 110);
             const QRectF save = screen->saveButton()->frame();
             const QRectF page = screen->view()->bounds();
             EXPECT_NEAR(save.left(), s(22), 0.5) << int(indicator);
@@ -131,7 +168,7 @@ TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotati
     }
 }
 
-// Each sub-chart screen ends with the introduction pill: 16 from the leading edge at the footer's
+// Each parameter screen ends with the introduction pill: 16 from the leading edge at the footer's
 // bottom, as wide as its text and icon with their margins; a tap on it opens the glossary with the
 // indicator's title and text, over the screen.
 TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
@@ -150,7 +187,9 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
         const char* title;
     };
     for (const Case& c : {Case{BVIndicator::VOL, "成交量指标"}, {BVIndicator::RSI, "相对强弱指数"}, {BVIndicator::WR, "威廉指标"},
-                          {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"}}) {
+                          {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"},
+                          {BVIndicator::MA, "移动平均线"}, {BVIndicator::EMA, "指数平均数指标"}, {BVIndicator::SUPER, "SUPER指标"},
+                          {BVIndicator::BOLL, "布林线指标"}, {BVIndicator::SAR, "抛物线指标"}, {BVIndicator::CYX, "撑压线指标"}}) {
         auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
         kit::TableView* table = screen->showTableView();
         auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(table->tableFooterView());
@@ -360,6 +399,114 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// The panel by taps in a landscape window: a list row picks the indicator, a row's plus edits it,
+// the bar's page control moves between pages, save writes and closes; back with an edit asks, and
+// "放弃" closes without writing.
+TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
+    auto* root = new kit::ViewController;
+    const auto open = [&] { return presentPanel(root); };
+    const auto tapSegment = [&](BVIndicatorLandscapeScreenVC* panel, int index) {
+        kit::SegmentedControl* segments = panel->navBar()->segmentView();
+        const QRectF r = segments->convertRect(segments->bounds(), nullptr);
+        bvtest::tap(window.get(), QPointF(r.left() + r.width() * (index + 0.5) / 3, r.center().y()));
+        run();
+    };
+    const auto tapRow = [&](kit::TableView* table, kit::IndexPath path) { tap(table->cellForRow(path)); };
+
+    for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
+    BVIndicatorLandscapeScreenVC* panel = open();
+    EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    EXPECT_TRUE(window->isStatusBarHidden());
+    tapRow(panel->switchView()->showTableView(), {0, 4});  // EMA
+    EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->editor().indicator(), BVIndicator::EMA);
+    EXPECT_FALSE(set->isHidden());
+    BVIndicatorRowCell* first = row(set->tableForRow(0), 0, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->valueTextField()->text(), "5");
+    tap(first->plusButton());
+    EXPECT_EQ(first->valueTextField()->text(), "6");
+
+    // The introduction page names the picked indicator; the display page covers the list.
+    tapSegment(panel, 1);
+    EXPECT_TRUE(set->isHidden());
+    EXPECT_FALSE(panel->introduceView()->isHidden());
+    EXPECT_TRUE(panel->navBar()->saveButton()->isHidden());
+    tapSegment(panel, 2);
+    EXPECT_FALSE(panel->disPlayView()->isHidden());
+    EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
+    EXPECT_TRUE(panel->navBar()->recoverButton()->isHidden());
+    // A display row's switch turns the indicator off and clears its shown flag; the display restore
+    // turns it on again.
+    kit::TableView* subCharts = panel->disPlayView()->secondaryView()->showTableView();
+    auto* macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    ASSERT_TRUE(macd->stateSwitch()->isOn());
+    tap(macd->stateSwitch());
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    tap(panel->navBar()->showRecoverButton());
+    EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
+    EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    ASSERT_TRUE(macd);
+    EXPECT_TRUE(macd->stateSwitch()->isOn());
+    tapSegment(panel, 0);
+    EXPECT_FALSE(set->isHidden());
+
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("EMAKey1").value("value"), "6");
+    EXPECT_EQ(stored("EMAKey6").value("value"), "120");  // every line is written
+    EXPECT_EQ(parameterPosts, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // Again: an edit, then back; the overlay's discard closes and writes nothing.
+    panel = open();
+    // A row near the list's bottom is picked and scrolled up to the middle.
+    kit::TableView* list = panel->switchView()->showTableView();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+    tapRow(list, {1, 2});  // KDJ
+    EXPECT_EQ(panel->switchView()->selectKey(), "KDJ");
+    EXPECT_GT(list->contentOffset().y(), 0);
+    tapRow(list, {1, 0});  // VOL
+    set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    tap(row(set->tableForRow(0), 0, 0)->minusButton());
+    values.clear();
+    tap(panel->navBar()->leftButton());
+    auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->tipLabel()->text(), sys::localized("指标参数已修改").arg("VOL"));
+    EXPECT_EQ(root->presentedViewController(), panel);
+    tap(overlay->cancelButton());
+    flushDeletes();
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(parameterPosts, 1);
+}
+
+// The indicator list lies on the indicator plate, its section titles at 0.6, both following a
+// theme switch.
+TEST_F(IndicatorScreens, LandscapeListPlateAndTitlesFollowTheTheme) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    kit::TableView* list = panel->switchView()->showTableView();
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        EXPECT_EQ(list->backgroundColor(), GlobalPicker::themeFillIndicatorPlate().at(theme));
+        kit::View* header = list->headerView(0);
+        ASSERT_TRUE(header);
+        auto* title = header->findChild<kit::Label*>();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), sys::localized("主图指标"));
+        EXPECT_EQ(title->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.6).at(theme));
+    }
+}
+
 // The right menu shows the panel inside a navigation stack of its own; leaving closes that stack.
 TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
     window->setOrientation(kit::Orientation::Landscape);
@@ -379,12 +526,7 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
 
 // Each indicator's tables in the landscape panel: where they sit and how tall their rows are.
 TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
-    window->setOrientation(kit::Orientation::Landscape);
-    auto* root = new kit::ViewController;
-    window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
-    root->present(panel, false);
-    run();
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
     const auto s = [](double v) { return scaledToWidth(v); };
     struct Case {
         const char* name;
@@ -469,4 +611,143 @@ TEST_F(IndicatorScreens, LandscapeBarFollowsTheSystemLookWhenAskedAndKeyboardsTh
     kit::Theme::setIndex(1);
     EXPECT_EQ(row.valueTextField()->keyboardAppearance(), kit::KeyboardAppearance::Light);
     kit::Theme::setIndex(0);
+}
+
+// The list's restore button takes the room from 6 after the bar's title to 16 before the bar's
+// end; a translation too long for one line wraps there, set against the bar's end.
+TEST_F(IndicatorScreens, RestoreButtonFillsTheRoomBesideTheTitleAndWraps) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    bool wrapped = false;
+    for (const char* language : {"en", "fr", "pl", "vi", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        auto* list = push(new BVIndicatorSettingsViewController);
+        run();
+        BaseNavigationBar* bar = list->xNavBar();
+        const QRectF title = bar->titleLabel()->frame();
+        const QRectF button = list->rightButton()->frame();
+        kit::Label* label = list->rightButton()->titleLabel();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        if (rtl) {
+            EXPECT_NEAR(title.left() - button.right(), s(6), 0.5) << language;
+            EXPECT_NEAR(button.left(), s(16), 0.5) << language;
+        } else {
+            EXPECT_NEAR(button.left() - title.right(), s(6), 0.5) << language;
+            EXPECT_NEAR(bar->contentView()->bounds().right() - button.right(), s(16), 0.5) << language;
+        }
+        EXPECT_EQ(label->textAlignment(), rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right) << language;
+        // All of the text shows, on as many lines as it needs.
+        const QSizeF needed = label->sizeThatFits(QSizeF(button.width(), 1e6));
+        EXPECT_LE(label->frame().width(), button.width() + 0.5) << language;
+        EXPECT_GE(label->frame().height() + 0.5, needed.height()) << language;
+        EXPECT_GE(button.height() + 0.5, needed.height()) << language;
+        const double oneLine = QFontMetricsF(label->font()).height();
+        wrapped = wrapped || needed.height() > 1.5 * oneLine;
+    }
+    EXPECT_TRUE(wrapped); // at least one translation needs a second line
+}
+
+// Each row of the list: the drag handle over the grip column at the row's end, the gear 50 before
+// the content's end and the switch 50 before the gear, on a phone and on a tablet.
+TEST_F(IndicatorScreens, SettingsRowsStandTheirHandleGearAndSwitchApart) {
+    using Cell = BVIndicatorSettingsTableViewCell;
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        window = std::make_unique<kit::Window>(profile);
+        window->makeKey();
+        auto* list = push(new BVIndicatorSettingsViewController);
+        auto* cell = dynamic_cast<Cell*>(list->showTableView()->cellForRow({1, 2}));
+        ASSERT_TRUE(cell);
+        const auto s = [](double v) { return scaledToWidth(v); };
+        const double contentEnd = cell->bounds().width() - Cell::kReorderGripWidth;
+        const QRectF handle = cell->compositorImageView()->frame(), gear = cell->setButton()->frame(),
+                     toggle = cell->stateSwitch()->frame();
+        EXPECT_NEAR(handle.right(), contentEnd + Cell::kHandleOverGrip, 0.5);
+        EXPECT_LE(handle.right(), cell->bounds().right());
+        EXPECT_NEAR(handle.width(), s(22), 0.5);
+        EXPECT_NEAR(gear.right(), contentEnd - s(50), 0.5);
+        EXPECT_NEAR(gear.width(), 22, 0.5);
+        EXPECT_NEAR(gear.left() - toggle.right(), s(50), 0.5);
+        EXPECT_GT(toggle.left(), cell->titleLabel()->frame().right());
+    }
+}
+
+// The number fields: emptied, a field shows its limits in medium 14; the EMA rows offer the
+// decimal pad on a phone and the numbers-and-punctuation keyboard on a tablet, the others the
+// number pad, and a typed decimal point is refused in every one.
+TEST_F(IndicatorScreens, NumberFieldsPlaceholderFontAndKeyboards) {
+    struct Case {
+        BVIndicator indicator;
+        kit::KeyboardType phone, tablet;
+    };
+    using K = kit::KeyboardType;
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        window = std::make_unique<kit::Window>(profile);
+        window->makeKey();
+        for (const Case& c : {Case{BVIndicator::MA, K::NumberPad, K::NumberPad}, {BVIndicator::EMA, K::DecimalPad, K::NumbersAndPunctuation},
+                              {BVIndicator::SAR, K::NumberPad, K::NumberPad}, {BVIndicator::RSI, K::NumberPad, K::NumberPad}}) {
+            auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+            kit::TextField* field = row(screen->showTableView(), 0, 0)->valueTextField();
+            EXPECT_EQ(field->keyboardType(), profile.isPad() ? c.tablet : c.phone) << int(c.indicator);
+            field->setText(QString());
+            run();
+            EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14), kit::FontWeight::Medium)) << int(c.indicator);
+            typeInto(field, QStringLiteral("3.4"));
+            EXPECT_EQ(field->text(), "34") << int(c.indicator);
+            EXPECT_EQ(screen->editor().rows()[0].value, "34") << int(c.indicator);
+        }
+    }
+}
+
+// The parameter screens driven by taps and typing: a stepper, a line switch or a typed digit,
+// then "保存": stored, the store updated, one toast and one post, and the screen gone. Back with an
+// edit shows the sheet, whose "放弃" pops and writes nothing.
+TEST_F(IndicatorScreens, ParameterScreensSaveByTapsAndDiscardFromTheSheet) {
+    struct Case {
+        BVIndicator indicator;
+        std::function<void(BVIndicatorParameterViewController*)> edit;
+        const char* key;
+        const char* member;
+        QJsonValue expected;
+    };
+    const auto cellAt = [this](BVIndicatorParameterViewController* screen, int section, int r) { return row(screen->showTableView(), section, r); };
+    const std::vector<Case> cases{
+        {BVIndicator::SAR, [&](auto* screen) { tap(cellAt(screen, 0, 0)->plusButton()); }, "SARKey", "value", "5"},
+        {BVIndicator::MACD, [&](auto* screen) { tap(cellAt(screen, 1, 1)->selectButton()); }, "MACDKey", "deaIsOpen", false},
+        {BVIndicator::CYX,
+         [&](auto* screen) {
+             kit::TextField* field = cellAt(screen, 0, 0)->valueTextField();
+             typeInto(field, QStringLiteral("0"));
+             field->resignFirstResponder();
+             run(); // the keyboard goes down, off the save button
+         },
+         "CYXKey", "value", "70"},
+    };
+    for (const Case& c : cases) {
+        parameterPosts = 0;
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        c.edit(screen);
+        tap(screen->saveButton());
+        EXPECT_EQ(stored(c.key).value(QLatin1String(c.member)), c.expected) << c.key;
+        EXPECT_EQ(parameterPosts, 1) << c.key;
+        EXPECT_EQ(BVProgressHUD::shared()->text(), "Saved") << c.key;
+        EXPECT_NE(nav->topViewController(), screen) << c.key;
+        BVProgressHUD::hide();
+    }
+    EXPECT_EQ(store.sar.value, "5");
+    EXPECT_FALSE(store.macd.deaIsOpen);
+    EXPECT_EQ(store.cyxModel.value, "70");
+
+    parameterPosts = 0;
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::WR, &store));
+    const QByteArray before = values["WRKey1"];
+    const QString period = store.wr1.value;
+    tap(cellAt(screen, 0, 0)->minusButton());
+    EXPECT_NE(screen->editor().rows()[0].value, period);
+    tap(screen->xNavBar()->leftButton());
+    ASSERT_TRUE(screen->confirmSheet());
+    EXPECT_EQ(nav->topViewController(), screen);
+    tap(screen->confirmSheet()->cancelButton());
+    EXPECT_NE(nav->topViewController(), screen);
+    EXPECT_EQ(values["WRKey1"], before);
+    EXPECT_EQ(store.wr1.value, period);
+    EXPECT_EQ(parameterPosts, 0);
 }

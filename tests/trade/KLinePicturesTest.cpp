@@ -17,6 +17,9 @@
 #include "support/WindowTest.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "trade/kline/BVChartStreams.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
 #include "trade/instrument/BVTradeMenuListPage.h"
@@ -128,6 +131,17 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
         ASSERT_TRUE(screenKLine);
         const QString suffix = QStringLiteral("%1-%2%3").arg(c.device, c.theme == 0 ? "dark" : "light",
                                                               QString(c.language) == "ar" ? "-ar" : "");
+        // The price panel as the instrument page hands it over.
+        BVTradeDetailsPanelDataShowModel panel;
+        const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+        panel.current = {QStringLiteral("1.08549"), up};
+        panel.rate = {QStringLiteral("+0.12%"), up};
+        panel.open = {QStringLiteral("1.08420"), up};
+        panel.close = {QStringLiteral("1.08418"), std::nullopt};
+        panel.max = {QStringLiteral("1.08612"), up};
+        panel.min = {QStringLiteral("1.08377"), down};
+        screenKLine->streams()->panelDataModelBehavior.accept(panel);
+        run(0);
         save("landscape-" + suffix);
         screenKLine->switchViewDidTapSetButton();
         save("landscape-right-menu-" + suffix);

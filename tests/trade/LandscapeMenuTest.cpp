@@ -1,6 +1,8 @@
 // The landscape chart's instrument menu: tabs and pages signed in and out, the slide in and out on
 // virtual time in both writing directions, and where the content starts beside a notch. (The region
 // strip of its category pages is tested with the portrait menu's, in InstrumentMenuTest.)
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
@@ -10,12 +12,15 @@
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
+#include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
@@ -135,3 +140,29 @@ TEST_F(LandscapeMenu, AnEmptyWatchlistPageHasNoPictureInLandscape) {
 }
 
 } // namespace
+
+// The menu's search box: the prompt in regular 12 under the medium 12 of a typed text, the
+// keyboard in the theme's look, and icon and field from the leading edge in either writing
+// direction (10 in, 10 between, 10 before the end).
+TEST(LandscapeMenuSearch, PromptKeyboardAndPlacesFollowTheThemeAndTheWritingDirection) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        BVTradeMenuHeaderView box;
+        box.setFrame(QRectF(0, 0, 252, s(28)));
+        box.layoutIfNeeded();
+        kit::TextField* field = box.textField();
+        EXPECT_EQ(field->shownFont(), appFont(s(12))) << language;
+        field->setText(QStringLiteral("EUR"));
+        EXPECT_EQ(field->shownFont(), appFont(s(12), kit::FontWeight::Medium)) << language;
+        const QRectF icon = box.findChild<kit::ImageView*>()->frame(), text = field->frame();
+        EXPECT_NEAR(rtl ? 252 - icon.right() : icon.left(), s(10), 0.01) << language;
+        EXPECT_NEAR(rtl ? icon.left() - text.right() : text.left() - icon.right(), s(10), 0.01) << language;
+        EXPECT_NEAR(rtl ? text.left() : 252 - text.right(), s(10), 0.01) << language;
+        for (int theme : {0, 1}) {
+            kit::Theme::setIndex(theme);
+            EXPECT_EQ(field->keyboardAppearance(), theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+        }
+    }
+}

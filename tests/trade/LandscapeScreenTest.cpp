@@ -1,6 +1,7 @@
 // The landscape chart's rules: pane heights, the bar's column gap and demo tag, the appearance
 // choices' order of storing, refreshing, closing and announcing, and the right menu's slide and
 // its safe-area rules.
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -15,7 +16,11 @@
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/WindowTest.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/panels/BVOpenInfoView.h"
+#include "chart/host/BVChartSettingsButtons.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
@@ -23,6 +28,7 @@
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +67,54 @@ TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
     bar.setBuyPrice("1.08550");
     EXPECT_EQ(bar.buyPriceLabel()->text(), "1.08550");
     EXPECT_EQ(bar.salePriceLabel()->text(), "--");
+}
+
+// The bar's value columns: both pairs of a column share its width (its wider title, its wider
+// value and the gap: 16 for a short price, 10 for a long one), so titles start and values end
+// together; the inner column ends 16 before the outer, which ends 20 before the sell button. The
+// switch button is 16 square and a long trade price shrinks to fit its button.
+TEST(LandscapeBar, PairColumnsShareTheirWidthAndLineUp) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    BVLandscapeScreenKLineNavBar bar;
+    bar.resize(812, 60);
+    bar.layoutIfNeeded();
+    enum { high, low, open, close };
+    for (int c : {high, low, open, close}) EXPECT_NEAR(bar.pairView(c)->width(), s(20), 0.01) << c;
+    EXPECT_NEAR(bar.switchButton()->width(), s(16), 0.01);
+    EXPECT_NEAR(bar.switchButton()->height(), s(16), 0.01);
+
+    const QFontMetricsF metrics(appFont(s(10)));
+    const auto wider = [&](const QString& a, const QString& b) { return std::max(metrics.horizontalAdvance(a), metrics.horizontalAdvance(b)); };
+    struct Case {
+        const char* current;
+        double gap;
+    };
+    for (const Case& c : {Case{"1.08542", 16}, Case{"12345.678", 10}}) {
+        BVTradeDetailsPanelDataShowModel panel;
+        panel.current.value = QString::fromLatin1(c.current);
+        panel.rate.value = QStringLiteral("+0.12%");
+        panel.max.value = QStringLiteral("1.08600");
+        panel.min.value = QStringLiteral("1.0841");
+        panel.open.value = QStringLiteral("1.085");
+        panel.close.value = QStringLiteral("1.085125");
+        bar.setPanelData(panel);
+        bar.layoutIfNeeded();
+        const QRectF hi = bar.pairView(high)->frame(), lo = bar.pairView(low)->frame(), op = bar.pairView(open)->frame(),
+                     cl = bar.pairView(close)->frame();
+        const double titlesHL = wider(sys::localized(QStringLiteral("最高")), sys::localized(QStringLiteral("最低")));
+        const double titlesOC = wider(sys::localized(QStringLiteral("今开")), sys::localized(QStringLiteral("昨收")));
+        EXPECT_NEAR(hi.width(), titlesHL + wider(panel.max.value, panel.min.value) + s(c.gap), 0.5) << c.current;
+        EXPECT_NEAR(op.width(), titlesOC + wider(panel.open.value, panel.close.value) + s(c.gap), 0.5) << c.current;
+        EXPECT_EQ(hi.left(), lo.left()) << c.current;
+        EXPECT_EQ(hi.right(), lo.right()) << c.current;
+        EXPECT_EQ(op.left(), cl.left()) << c.current;
+        EXPECT_NEAR(bar.sellView()->frame().left() - hi.right(), s(20), 0.01) << c.current;
+        EXPECT_NEAR(hi.left() - op.right(), s(16), 0.01) << c.current;
+        EXPECT_LT(hi.top(), lo.top()) << c.current;
+    }
+    bar.setBuyPrice(QStringLiteral("1234567.8912345"));
+    bar.layoutIfNeeded();
+    EXPECT_FALSE(bar.buyPriceLabel()->isTruncated());
 }
 
 TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
@@ -102,6 +156,20 @@ TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
     menu.showMenu();
     menu.priceView()->buttonAction(1);
     EXPECT_FALSE(menu.isOpen());
+}
+
+// The menu's indicator row reads in medium 14, where the portrait chart settings' row is regular,
+// also after a layout pass.
+TEST(LandscapeChoices, TheMenusIndicatorRowIsMedium) {
+    BVKLineRightMenuView menu;
+    BVIndicatorButton portrait;
+    for (kit::View* v : {static_cast<kit::View*>(&menu), static_cast<kit::View*>(&portrait)}) {
+        v->resize(300, 600);
+        v->layoutIfNeeded();
+    }
+    menu.indicatorButton()->layoutIfNeeded();
+    EXPECT_EQ(menu.indicatorButton()->label()->font(), appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    EXPECT_EQ(portrait.label()->font(), appFont(scaledToWidth(14)));
 }
 
 TEST(LandscapeChoices, PriceTitlesShrinkToFitTheirPlatesDownToHalfSize) {

@@ -147,6 +147,18 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
     alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->futureId(), hot->rows()->rows().at(1).id);
+
+    // Tapped in the window, with the search text cleared: the category row's page on its first tab.
+    navigation->popViewController(false);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), QString()}});
+    ASSERT_TRUE(bvtest::waitUntil([picker] { return picker->tableView()->isHidden(); }));
+    window->layoutIfNeeded();
+    kit::TableView* page = hot->tableView();
+    bvtest::tap(window.get(), page->convertRect(page->rectForRow({0, 0}), nullptr).center());
+    alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_EQ(alerts->futureId(), hot->rows()->rows().at(0).id);
+    EXPECT_EQ(alerts->showIndex(), 0);
 }
 
 TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {

@@ -33,6 +33,7 @@ void BaseViewController::backAction() {
 
 void BaseViewController::setPopInterceptor(std::function<bool()> shouldPop) { m_popInterceptor = std::move(shouldPop); }
 bool BaseViewController::shouldPop() const { return !m_popInterceptor || m_popInterceptor(); }
+void BaseViewController::setSwipeBackAllowed(std::function<bool()> allowed) { m_swipeBackAllowed = std::move(allowed); }
 
 void BaseViewController::viewDidLoad() { buildFrame(); }
 
@@ -42,7 +43,7 @@ void BaseViewController::viewWillAppear(bool animated) {
     if (kit::NavigationController* nav = navigationController())
         nav->setSwipeBackShouldBegin([](kit::ViewController* top) {
             auto* screen = qobject_cast<BaseViewController*>(top);
-            return !screen || screen->shouldPop();
+            return !screen || (screen->shouldPop() && (!screen->m_swipeBackAllowed || screen->m_swipeBackAllowed()));
         });
 }
 

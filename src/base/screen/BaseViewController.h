@@ -35,6 +35,9 @@ public:
     // edge); it goes ahead only on true. None installed: always.
     void setPopInterceptor(std::function<bool()> shouldPop);
     bool shouldPop() const;
+    // Asked, after shouldPop, only before a swipe back: a screen whose own content takes sideways
+    // drags (pages) lets the swipe begin where that content cannot move back. None: always.
+    void setSwipeBackAllowed(std::function<bool()> allowed);
 
 protected:
     void viewDidLoad() override;
@@ -51,6 +54,7 @@ protected:
 private:
     QPointer<BaseNavigationBar> m_xNavBar;
     std::function<bool()> m_popInterceptor;
+    std::function<bool()> m_swipeBackAllowed;
     kit::Insets m_lastSafeArea;
     bool m_safeAreaKnown = false;
 };

@@ -36,9 +36,14 @@ BVIndicatorButton::BVIndicatorButton(const QString& titleSource, QWidget* parent
     });
 }
 
+void BVIndicatorButton::setTitleWeight(kit::FontWeight weight) {
+    m_titleWeight = weight;
+    m_label->setFont(appFont(scaledToWidth(14), weight));
+}
+
 void BVIndicatorButton::layoutSubviews() {
     kit::Button::layoutSubviews();
-    m_label->setFont(appFont(scaledToWidth(14)));
+    m_label->setFont(appFont(scaledToWidth(14), m_titleWeight));
 }
 
 BVKLineSwitchNormalButton::BVKLineSwitchNormalButton(QWidget* parent) : kit::Button(parent), m_tLabel(new kit::Label) {

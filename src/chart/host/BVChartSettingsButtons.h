@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Font.h"
 #include "kit/control/Button.h"
 
 namespace kit {
@@ -14,6 +15,8 @@ public:
     explicit BVIndicatorButton(QWidget* parent = nullptr) : BVIndicatorButton(QStringLiteral("指标设置"), parent) {}
     kit::Label* label() const { return m_label; }
     kit::ImageView* showImageView() const { return m_showImageView; }
+    // The title's weight, regular unless set (the landscape menu's row is medium).
+    void setTitleWeight(kit::FontWeight weight);
 
 protected:
     BVIndicatorButton(const QString& titleSource, QWidget* parent);
@@ -22,6 +25,7 @@ protected:
 private:
     kit::Label* m_label;
     kit::ImageView* m_showImageView;
+    kit::FontWeight m_titleWeight = kit::FontWeight::Regular;
 };
 
 class BVQuotesButton : public BVIndicatorButton {

@@ -153,7 +153,19 @@ void Button::layoutSubviews() {
     const QRectF area = bounds().adjusted(d->content.left, d->content.top, -d->content.right, -d->content.bottom);
     const QSizeF i = d->image->image().isNull() ? QSizeF(0, 0) : d->image->image().size();
     QSizeF t = d->title->text().isEmpty() ? QSizeF(0, 0) : d->title->intrinsicContentSize();
-    t.setWidth(std::min(t.width(), std::max(0.0, area.width() - i.width())));
+    const double room = std::max(0.0, area.width() - i.width());
+    if (d->title->numberOfLines() != 1 && !d->title->text().isEmpty()) {
+        // A title of several lines takes the whole room and wraps in it, placed by its own
+        // alignment; the button's height follows once its width is known.
+        const bool newWidth = d->title->frame().width() != room;
+        t = QSizeF(room, d->title->sizeThatFits(QSizeF(room, 1e6)).height());
+        if (newWidth) {
+            d->title->setFrame(QRectF(d->title->frame().topLeft(), t));
+            invalidateIntrinsicContentSize();
+        }
+    } else {
+        t.setWidth(std::min(t.width(), room));
+    }
     const double total = i.width() + t.width();
     double x = area.x() + (area.width() - total) / 2;
     const bool rtl = isRightToLeft();

@@ -11,7 +11,9 @@ class Label;
 
 // A tappable title and image over a background colour or image, each set per state (normal,
 // highlighted, selected, disabled; a state without its own value shows the normal one). Image
-// and title sit side by side, centred, the image on the leading side; insets move them.
+// and title sit side by side, centred, the image on the leading side; insets move them. A title
+// label of several lines (numberOfLines other than 1) fills the room beside the image, wraps in it
+// and keeps its own alignment; the button is as high as the wrapped title.
 class Button : public Control {
     Q_OBJECT
 public:

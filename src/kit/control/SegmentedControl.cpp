@@ -7,6 +7,8 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 
@@ -28,7 +30,23 @@ int SegmentedControl::selectedSegmentIndex() const { return m_selected; }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
     m_selected = index >= 0 && index < m_titles.size() ? index : -1;
+    m_position = -1;
     update();
+}
+
+void SegmentedControl::setSelectionPosition(double position) {
+    m_position = m_titles.isEmpty() ? -1 : std::clamp(position, 0.0, double(m_titles.size() - 1));
+    update();
+}
+
+double SegmentedControl::selectionPosition() const { return m_position >= 0 ? m_position : m_selected; }
+
+QColor SegmentedControl::drawnTitleColor(int index) const {
+    if (m_position < 0) return index == m_selected ? m_selectedColor : m_color;
+    const double near = std::max(0.0, 1 - std::abs(m_position - index));
+    const auto mix = [near](double from, double to) { return from + (to - from) * near; };
+    return QColor::fromRgbF(float(mix(m_color.redF(), m_selectedColor.redF())), float(mix(m_color.greenF(), m_selectedColor.greenF())),
+                            float(mix(m_color.blueF(), m_selectedColor.blueF())), float(mix(m_color.alphaF(), m_selectedColor.alphaF())));
 }
 void SegmentedControl::setFont(const QFont& font, bool selected) {
     (selected ? m_selectedFont : m_font) = font;
@@ -71,6 +89,7 @@ void SegmentedControl::endTracking(QPointF p, bool) {
     const int i = segmentAt(p);
     if (i < 0 || i == m_selected) return;
     m_selected = i;
+    m_position = -1;
     update();
     sendActions(ControlEvent::ValueChanged);
 }
@@ -79,24 +98,27 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
     const int n = int(m_titles.size());
     if (n == 0) return;
     const double w = rect.width() / n;
+    const double at = selectionPosition();
+    if (at >= 0) {
+        // The selected segment stands off its track with a soft shadow and a hairline, as on
+        // the phone, so that a white one shows on a white card too.
+        const double slot = isRightToLeft() ? n - 1 - at : at;
+        const QRectF pill = QRectF(rect.left() + slot * w, rect.top(), w, rect.height()).adjusted(2, 2, -2, -2);
+        const double radius = std::max(0.0, cornerRadius() - 2);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 24));
+        painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
+        painter.setPen(QPen(QColor(0, 0, 0, 14), 0.5));
+        painter.setBrush(m_tint);
+        painter.drawRoundedRect(pill, radius, radius);
+    }
     for (int i = 0; i < n; ++i) {
         const int slot = isRightToLeft() ? n - 1 - i : i;
         const QRectF cell(rect.left() + slot * w, rect.top(), w, rect.height());
-        if (i == m_selected) {
-            // The selected segment stands off its track with a soft shadow and a hairline, as on
-            // the phone, so that a white one shows on a white card too.
-            const QRectF pill = cell.adjusted(2, 2, -2, -2);
-            const double radius = std::max(0.0, cornerRadius() - 2);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 24));
-            painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
-            painter.setPen(QPen(QColor(0, 0, 0, 14), 0.5));
-            painter.setBrush(m_tint);
-            painter.drawRoundedRect(pill, radius, radius);
-        }
-        painter.setFont(i == m_selected ? m_selectedFont : m_font);
-        painter.setPen(i == m_selected ? m_selectedColor : m_color);
+        const bool selected = m_position < 0 ? i == m_selected : std::abs(m_position - i) < 0.5;
+        painter.setFont(selected ? m_selectedFont : m_font);
+        painter.setPen(drawnTitleColor(i));
         painter.drawText(cell, Qt::AlignCenter, m_titles[i]);
     }
 }

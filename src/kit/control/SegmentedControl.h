@@ -24,6 +24,14 @@ public:
     void setSelectedSegmentTintColor(const QColor& c);
     QColor selectedSegmentTintColor() const { return m_tint; }
     rx::Observable<int> selectedIndex() const;
+    // Where the selection stands while pages are swiped under the control, in segments from the
+    // first (0.5: half way from the first to the second): the fill slides there and the titles
+    // blend from their colour to the selected one by how near it is. A selection (by code or a
+    // tap) puts it back on the selected segment.
+    void setSelectionPosition(double position);
+    double selectionPosition() const;
+    // The colour segment `index`'s title is drawn in now.
+    QColor drawnTitleColor(int index) const;
 
     QSizeF intrinsicContentSize() const override;
 
@@ -35,6 +43,7 @@ private:
     int segmentAt(QPointF p) const;
     QStringList m_titles;
     int m_selected = -1;
+    double m_position = -1;  // -1: on the selected segment
     QFont m_font, m_selectedFont;
     QColor m_color{Qt::black}, m_selectedColor{Qt::black}, m_tint{Qt::white};
     QPointF m_pressed;

@@ -48,7 +48,7 @@ public:
     EditValidator(TextField* field, QLineEdit* edit) : QValidator(edit), m_field(field), m_edit(edit) {}
     KeyboardType kind = KeyboardType::Default;
 
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
         const QRegularExpression pattern = patternFor(kind);
         if (pattern.isValid() && !pattern.pattern().isEmpty() &&
             !QRegularExpression(QRegularExpression::anchoredPattern(pattern.pattern())).match(input).hasMatch())
@@ -65,10 +65,25 @@ public:
             ++suffix;
         const int length = int(old.size()) - prefix - suffix;
         const QString replacement = input.mid(prefix, input.size() - prefix - suffix);
-        return m_field->shouldChangeCharacters(prefix, length, replacement) ? Acceptable : Invalid;
+        // A hook that sets the text itself and refuses the edit: the line edit takes the hook's
+        // text, the caret at its end (setting it on the line edit from inside its own edit would be
+        // undone when the edit is refused).
+        replacedByHook.reset();
+        validating = true;
+        const bool accepted = m_field->shouldChangeCharacters(prefix, length, replacement);
+        validating = false;
+        if (accepted) return Acceptable;
+        if (!replacedByHook) return Invalid;
+        input = *replacedByHook;
+        pos = int(input.size());
+        replacedByHook.reset();
+        return Acceptable;
     }
 
     bool applyingFromCode = false;
+    // Set while the hook runs; a text set from code meanwhile waits here.
+    mutable bool validating = false;
+    mutable std::optional<QString> replacedByHook;
     // The text before the edit being validated: the line edit already holds the new one.
     QString committed;
 
@@ -150,6 +165,11 @@ TextField::Private* TextField::d_func() const { return static_cast<Private*>(vie
 QString TextField::text() const { return d_func()->validator->committed; }
 void TextField::setText(const QString& text) {
     auto* d = d_func();
+    if (d->validator->validating) {
+        d->validator->replacedByHook = text;
+        d->validator->committed = text;
+        return;
+    }
     d->validator->applyingFromCode = true;
     d->edit->setText(text);
     d->validator->applyingFromCode = false;

@@ -25,9 +25,15 @@
 #include <QPointer>
 #include <cmath>
 
-// The segmented control follows the pages as they are swiped.
+// The segmented control follows the pages as they are swiped: its capsule slides with them and the
+// titles cross-fade; where they settle becomes the selection.
 struct BVHubMarketViewController::Paging : kit::ScrollViewDelegate {
     BVHubMarketViewController* hub = nullptr;
+    void scrollViewDidScroll(kit::ScrollView* scroll) override {
+        const double width = scroll->bounds().width();
+        if (width > 0 && (scroll->isDragging() || scroll->isDecelerating()))
+            hub->m_segmentedView->setSelectionPosition(scroll->contentOffset().x() / width);
+    }
     void scrollViewDidEndDecelerating(kit::ScrollView* scroll) override { settle(scroll); }
     void scrollViewDidEndDragging(kit::ScrollView* scroll, bool decelerate) override {
         if (!decelerate) settle(scroll);
@@ -64,13 +70,17 @@ void BVHubMarketViewController::setupUI() {
     m_segmentedView = new kit::SegmentedControl(m_titles);
     m_segmentedView->setFont(appFont(scaledToWidth(14)));
     m_segmentedView->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium), true);
-    kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView](int index) {
-        const QColor selected = GlobalPicker::themeTextPrimary().at(index);
+    // A theme switch while the hub is open gives the titles and the capsule colours of their own
+    // (black or white titles, a faint capsule in both themes), kept until the hub is made again.
+    kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView, switched = false](int index) mutable {
+        const QColor selected = (switched ? GlobalPicker::themeTextStrong() : GlobalPicker::themeTextPrimary()).at(index);
         QColor normal = selected;
         normal.setAlphaF(0.6);
         segment->setTitleColor(normal);
         segment->setTitleColor(selected, true);
-        segment->setSelectedSegmentTintColor(GlobalPicker::themeHubSegmentSelected().at(index));
+        segment->setSelectedSegmentTintColor(
+            (switched ? GlobalPicker::themeHubSegmentSelectedSwitched() : GlobalPicker::themeHubSegmentSelected()).at(index));
+        switched = true;
     });
     kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeFillHubSegment());
     m_segmentedView->setCornerRadius(6);
@@ -112,6 +122,10 @@ void BVHubMarketViewController::setupUI() {
     });
 
     m_segmentedView->selectedIndex().skip(1).subscribe([this](int index) { selectList(index, true); }).disposed(objectDisposeBag(this));
+    // A drag from the leading edge goes back only from the first list; on the second it pages.
+    setSwipeBackAllowed([scroll = QPointer<kit::ScrollView>(m_listContainerView->scrollView())] {
+        return !scroll || scroll->contentOffset().x() <= 0.5;
+    });
     QPointer<BVHubMarketViewController> weak(this);
     m_addButton->tap()
         .subscribe([weak](const rx::Unit&) {

@@ -177,6 +177,8 @@ BVLandscapeScreenSwitchView::BVLandscapeScreenSwitchView(const QString& selectKe
     : kit::View(parent), m_list(BVUserDefaults::indicatorOrder()), m_selectKey(selectKey), m_showTableView(landscapePlainTable(this, this)) {
     setBackgroundColor(Qt::transparent);
     m_showTableView->registerCell(QStringLiteral("Cell"), [] { return new LandscapeSwitchCell(QStringLiteral("Cell")); });
+    // The list sits on the same plate as the display page's lists.
+    kit::themeBackgroundColor(m_showTableView, GlobalPicker::themeFillIndicatorPlate());
     addSubview(m_showTableView);
     QPointer<BVLandscapeScreenSwitchView> self(this);
     sys::NotificationCenter::defaultCenter().addObserver(
@@ -217,7 +219,7 @@ kit::View* BVLandscapeScreenSwitchView::viewForHeader(kit::TableView*, int secti
     auto* header = new kit::View;
     auto* label = new kit::Label(sys::localized(section == 0 ? QStringLiteral("主图指标") : QStringLiteral("幅图指标")));
     label->setFont(appFont(landscapeScaled(10)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
     header->addSubview(label);
     const QSizeF size = label->intrinsicContentSize();
     label->setFrame(QRectF(landscapeScaled(6), (landscapeScaled(24) - size.height()) / 2, size.width(), size.height()));

@@ -33,6 +33,7 @@ public:
     kit::SegmentedControl* segmentView() const { return m_segmentView; }
     kit::Button* leftButton() const { return m_leftButton; }
     kit::Button* saveButton() const { return m_saveButton; }
+    kit::Button* recoverButton() const { return m_recoverButton; }
     kit::Button* showRecoverButton() const { return m_showRecoverButton; }
 
 protected:
@@ -191,6 +192,8 @@ public:
 
     // The list's width for the view's leading safe-area inset.
     double switchViewWidth() const;
+    // The panel takes the whole screen, the status bar's strip too.
+    bool prefersStatusBarHidden() const override { return true; }
 
 protected:
     void viewDidLoad() override;

@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
@@ -20,6 +21,13 @@ namespace {
 
 bool parameterScreenHasTwoPanels(BVIndicator indicator) {
     return BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::twoPanel;
+}
+
+// The EMA rows offer the decimal pad on a phone and the numbers-and-punctuation keyboard on a
+// tablet (they still take digits only); every other row the number pad.
+kit::KeyboardType parameterKeyboard(BVIndicator indicator) {
+    if (indicator != BVIndicator::EMA) return kit::KeyboardType::NumberPad;
+    return isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad;
 }
 
 int numberRowCount(const QList<BVIndicatorRow>& rows) {
@@ -156,6 +164,7 @@ kit::TableViewCell* BVIndicatorParameterViewController::cellForRow(kit::TableVie
         if (weak) weak->m_editor.setOpen(i, isOpen);
     };
     cell->configure(row, index);
+    if (kit::TextField* field = cell->valueTextField()) field->setKeyboardType(parameterKeyboard(m_editor.indicator()));
     return cell;
 }
 

@@ -172,6 +172,7 @@ void BVIndicatorRowCell::layoutSubviews() {
     if (m_valueTextField) {
         const double d = s(14), gap = s(2), fieldWidth = s(70);
         m_valueTextField->setFont(appFont(s(14)));
+        m_valueTextField->setPlaceholderFont(appFont(s(14), kit::FontWeight::Medium));
         double right = b.width() - s(m_edge);
         m_plusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
         right -= d + gap;

@@ -60,17 +60,18 @@ void BVIndicatorSettingsTableViewCell::layoutSubviews() {
     m_titleLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(s(16), midY - title.height() / 2, title.width(), title.height()));
-    // The drag handle at the trailing end, then the gear, then the switch.
+    // The row's content ends before the grip column of a movable row; the drag handle is drawn
+    // over the grip, the gear and the switch stand off from the content's end.
+    const double contentEnd = b.width() - kReorderGripWidth;
     const double handle = s(22);
-    double right = b.width() - s(16);
-    m_compositorImageView->setFrame(QRectF(right - handle, midY - handle / 2, handle, handle));
-    right -= handle + s(24);
-    m_setButton->setFrame(QRectF(right - 22, midY - 11, 22, 22));
-    right -= 22 + s(24);
+    m_compositorImageView->setFrame(QRectF(contentEnd + kHandleOverGrip - handle, midY - handle / 2, handle, handle));
+    const double gearEnd = contentEnd - s(50);
+    m_setButton->setFrame(QRectF(gearEnd - 22, midY - 11, 22, 22));
+    const double switchEnd = gearEnd - 22 - s(50);
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    m_stateSwitch->setFrame(QRectF(right - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
+    m_stateSwitch->setFrame(QRectF(switchEnd - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
     const double hairline = 1.0 / ChartScreen::scale();
-    m_lineView->setFrame(QRectF(0, b.height() - hairline, b.width(), hairline));
+    m_lineView->setFrame(QRectF(0, b.height() - hairline, contentEnd, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }
 
@@ -83,12 +84,18 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("指标设置")));
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("恢复默认")));
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
-    setHitAreaInsets(m_rightButton, {10, 20, 10, 16});
+    // The button takes the room between the title and the bar's end; a long translation wraps
+    // there, set against the bar's end.
+    m_rightButton->titleLabel()->setNumberOfLines(0);
+    m_rightButton->titleLabel()->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    setHitAreaInsets(m_rightButton, {10, 20, 10, scaledToWidth(16)});
     m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [this] { rightButtonAction(); });
     xNavBar()->contentView()->addSubview(m_rightButton);
-    m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
+    kit::Label* barTitle = xNavBar()->titleLabel();
+    m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
+        make.leading().equalTo(barTitle->anchors().trailing()).offset(scaledToWidth(6));
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.centerY().equalToSuperview();
+        make.centerY().equalTo(barTitle->anchors().centerY());
     });
 
     m_showTableView = new kit::TableView(kit::TableStyle::Grouped);

@@ -21,6 +21,10 @@ class BVIndicatorSettingsTableViewCell : public kit::TableViewCell {
     Q_OBJECT
 public:
     explicit BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier);
+    // The grip column a movable row keeps at its trailing end (the row drags by a long press
+    // anywhere on it), and how far the drag handle's end reaches into it; both unscaled.
+    static constexpr double kReorderGripWidth = 38;
+    static constexpr double kHandleOverGrip = 27;
     // Shows the name and its stored switch.
     void setKey(const QString& key, bool isOn);
     const QString& key() const { return m_key; }
@@ -31,6 +35,7 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Switch* stateSwitch() const { return m_stateSwitch; }
     kit::Button* setButton() const { return m_setButton; }
+    kit::ImageView* compositorImageView() const { return m_compositorImageView; }
 
 protected:
     void layoutSubviews() override;

@@ -23,6 +23,8 @@ public:
 
     kit::View* bgCoverView() const { return m_bgCoverView; }
     kit::Label* tipLabel() const { return m_tipLabel; }
+    kit::Button* sureButton() const { return m_sureButton; }
+    kit::Button* cancelButton() const { return m_cancelButton; }
 
 protected:
     void layoutSubviews() override;

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/SettledSearchText.h"
 #include "foundation/GlobalPicker.h"
@@ -20,7 +21,9 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
     m_textField = new kit::TextField;
     m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(12)));
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    kit::themeKeyboardAppearance(m_textField);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [field = m_textField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
         field->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
@@ -32,12 +35,17 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
 
 BVTradeMenuHeaderView::~BVTradeMenuHeaderView() = default;
 
+// The icon 10 from the leading edge, the field 10 after it and 10 before the trailing edge.
 void BVTradeMenuHeaderView::layoutSubviews() {
     const QRectF b = bounds();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
+        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
+    };
     const double icon = scaledToWidth(12);
-    m_iconImageView->setFrame(QRectF(scaledToWidth(10), (b.height() - icon) / 2, icon, icon));
-    const double left = scaledToWidth(10) + icon + scaledToWidth(10);
-    m_textField->setFrame(QRectF(left, 0, std::max(0.0, b.width() - left - scaledToWidth(12)), b.height()));
+    place(m_iconImageView, scaledToWidth(10), (b.height() - icon) / 2, icon, icon);
+    const double leading = scaledToWidth(10) + icon + scaledToWidth(10);
+    place(m_textField, leading, 0, std::max(0.0, b.width() - leading - scaledToWidth(10)), b.height());
 }
 
 #include "moc_BVTradeMenuHeaderView.cpp"

@@ -110,6 +110,9 @@ BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWid
     if (column) {
         // One centred column reads the same either way: nothing to mirror.
         m_collectionView->setSemanticDirection(kit::LayoutDirection::LeftToRight);
+        // The column stands beside the chart; the safe area is the screen's to keep, not its own
+        // (beside a notch its cells would otherwise move out of it).
+        m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
         m_collectionView->registerCell<BVKLineIndicatorCell>(QStringLiteral("LSIndicatorCell"));
         m_collectionView->registerSupplementaryView<BVLandScreenIndicatorSwitchFooterView>(kit::CollectionView::elementKindSectionFooter,
                                                                                            QStringLiteral("footerView"));

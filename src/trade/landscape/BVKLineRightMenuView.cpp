@@ -69,6 +69,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
         self->hideMenu();
         self->m_riseFallView->refreshButtons();
     };
+    m_indicatorButton->setTitleWeight(kit::FontWeight::Medium);
     m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] { indicatorButtonAction(); });
 
     m_panelWidth = s(kMenuPanelWidth) + safeAreaInsets().right;

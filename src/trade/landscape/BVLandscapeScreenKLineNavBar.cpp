@@ -16,6 +16,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "trade/panels/BVOpenInfoView.h"
 
 #include <QFontMetricsF>
 
@@ -64,8 +65,10 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_switchButton->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(statusBarHeight());
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(20), s(20)));
+        make.size().equalTo(QSizeF(s(16), s(16)));
     });
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.6);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_switchButton->anchors().trailing()).offset(s(4));
         make.centerY().equalToSuperview();
@@ -102,35 +105,32 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_nowPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(14));
         make.bottom().equalTo(anchors().centerY()).offset(s(2));
+        m_nowPriceWidth = make.width().equalTo(10).constraint();
     });
     m_riseLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(10));
         make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(s(2));
     });
+    // Two columns of title/value pairs before the sell button: open over previous close, high
+    // over low, each column as wide as its texts need (20 until the first record).
     const char* titles[] = {"最高", "最低", "今开", "昨收"};
     for (int c = 0; c < 4; ++c) {
-        m_titles[size_t(c)] = new kit::Label(sys::localized(QString::fromUtf8(titles[c])));
-        m_values[size_t(c)] = new kit::Label(QStringLiteral("--"));
-        for (kit::Label* l : {m_titles[size_t(c)], m_values[size_t(c)]}) {
-            l->setFont(appFont(s(10)));
-            addSubview(l);
-        }
-        kit::themeTextColor(m_titles[size_t(c)], GlobalPicker::themeTextPrimary().withAlpha(0.5));
-        kit::themeTextColor(m_values[size_t(c)], GlobalPicker::themeTextPrimary());
+        m_pairs[size_t(c)] = makeOpenValueView(QString::fromUtf8(titles[c]));
+        addSubview(m_pairs[size_t(c)]);
     }
     for (int c = 0; c < 4; ++c) {
-        kit::Label* value = m_values[size_t(c)];
-        kit::Label* title = m_titles[size_t(c)];
-        const bool upper = c == high || c == open;
-        value->makeConstraints([=, this](kit::ConstraintMaker& make) {
-            if (c == high || c == low) make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(20));
-            else make.trailing().equalTo(m_titles[size_t(c - 2)]->anchors().leading()).offset(-s(16));
-            if (upper) make.top().equalTo(m_sellView->anchors().top()).offset(s(2));
-            else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(1));
-        });
-        title->makeConstraints([=](kit::ConstraintMaker& make) {
-            make.trailing().equalTo(value->anchors().leading()).offset(-s(4));
-            make.centerY().equalTo(value->anchors().centerY());
+        BVOpenValueView* pair = m_pairs[size_t(c)];
+        pair->makeConstraints([=, this](kit::ConstraintMaker& make) {
+            if (c == high || c == low) {
+                make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(20));
+                if (c == high) make.top().equalTo(m_sellView->anchors().top()).offset(s(2));
+                else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(1));
+            } else {
+                BVOpenValueView* outer = m_pairs[size_t(c - 2)];
+                make.trailing().equalTo(outer->anchors().leading()).offset(-s(16));
+                make.centerY().equalTo(outer->anchors().centerY());
+            }
+            make.width().equalTo(s(20));
         });
     }
 
@@ -156,6 +156,8 @@ kit::Button* BVLandscapeScreenKLineNavBar::makeTradeButton(const QString& titleS
     priceLabel->setFont(appFont(s(14), kit::FontWeight::Semibold));
     priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setTextAlignment(kit::TextAlignment::Center);
+    priceLabel->setAdjustsFontSizeToFitWidth(true);
+    priceLabel->setMinimumScaleFactor(0.5);
     button->addSubview(title);
     button->addSubview(priceLabel);
     title->makeConstraints([s](kit::ConstraintMaker& make) {
@@ -181,24 +183,33 @@ void BVLandscapeScreenKLineNavBar::setSalePrice(const QString& price) { m_salePr
 
 double BVLandscapeScreenKLineNavBar::panelColumnGap(const QString& current) { return current.size() < 9 ? 16 : 10; }
 
+kit::Label* BVLandscapeScreenKLineNavBar::valueLabel(int column) const { return m_pairs[size_t(column)]->valueLabel(); }
+BVOpenValueView* BVLandscapeScreenKLineNavBar::pairView(int column) const { return m_pairs[size_t(column)]; }
+
 void BVLandscapeScreenKLineNavBar::setPanelData(const BVTradeDetailsPanelDataShowModel& panel) {
     m_nowPriceLabel->setText(panel.current.value);
     if (panel.current.color) m_nowPriceLabel->setTextColor(*panel.current.color);
     m_riseLabel->setText(panel.rate.value);
     if (panel.rate.color) m_riseLabel->setTextColor(*panel.rate.color);
+    const double price = QFontMetricsF(m_nowPriceLabel->font()).horizontalAdvance(panel.current.value);
+    const double rise = QFontMetricsF(m_riseLabel->font()).horizontalAdvance(panel.rate.value);
+    m_nowPriceWidth.updateOffset(std::max(price, rise) + scaledToWidth(6));
+
+    const BVOpenPairColumns::Widths widths = m_columns.widths(panel);
+    for (int c = 0; c < 4; ++c) {
+        const double width = c == high || c == low ? widths.highLow : widths.openClose;
+        m_pairs[size_t(c)]->updateConstraints([width](kit::ConstraintMaker& make) { make.width().equalTo(width); });
+    }
     const std::pair<PanelColumn, const BVTradeDetailsPanelDataItemModel*> items[] = {
         {high, &panel.max}, {low, &panel.min}, {open, &panel.open}};
     for (const auto& [column, item] : items) {
-        kit::Label* label = m_values[size_t(column)];
+        kit::Label* label = valueLabel(column);
         label->setText(item->value);
-        if (item->color) {
-            kit::Theme::unbind(label, QStringLiteral("textColor"));
-            label->setTextColor(*item->color);
-        }
+        if (item->color) label->setTextColor(*item->color);
     }
     // The previous close keeps a quiet theme colour whatever the record says.
-    m_values[close]->setText(panel.close.value);
-    kit::themeTextColor(m_values[close], GlobalPicker::themeTextLandscapeClose());
+    valueLabel(close)->setText(panel.close.value);
+    kit::themeTextColor(valueLabel(close), GlobalPicker::themeTextLandscapeClose());
 }
 
 #include "moc_BVLandscapeScreenKLineNavBar.cpp"

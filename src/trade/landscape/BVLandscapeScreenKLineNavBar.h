@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/View.h"
+#include "kit/layout/Constraint.h"
+#include "trade/panels/BVOpenInfoView.h"
 
 #include <array>
 #include <functional>
@@ -31,7 +33,9 @@ public:
     static double panelColumnGap(const QString& current);
     kit::Label* nowPriceLabel() const { return m_nowPriceLabel; }
     kit::Label* riseLabel() const { return m_riseLabel; }
-    kit::Label* valueLabel(int column) const { return m_values[size_t(column)]; }
+    // The pairs high, low, open and previous close (in that order) and their value labels.
+    BVOpenValueView* pairView(int column) const;
+    kit::Label* valueLabel(int column) const;
 
     kit::Button* switchButton() const { return m_switchButton; }
     kit::Button* closeButton() const { return m_closeButton; }
@@ -57,6 +61,7 @@ private:
     kit::Button* m_sellView;
     kit::Label* m_nowPriceLabel;
     kit::Label* m_riseLabel;
-    std::array<kit::Label*, 4> m_titles{};
-    std::array<kit::Label*, 4> m_values{};
+    kit::Constraint m_nowPriceWidth;
+    std::array<BVOpenValueView*, 4> m_pairs{};
+    BVOpenPairColumns m_columns;
 };

@@ -119,6 +119,20 @@ void BVLandscapeScreenKLineVC::setupUI() {
     m_rightMenuView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
+// The screen is built before the window has turned; once it is landscape (or its width changes
+// again), the bars, the column and the chart heights take the lengths scaled for the new width.
+void BVLandscapeScreenKLineVC::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const double width = view()->bounds().width();
+    if (!m_navBar || width == m_scaledForWidth) return;
+    m_scaledForWidth = width;
+    m_navBar->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(60)); });
+    m_switchView->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(36)); });
+    m_indicatorSwitchView->updateConstraints([](kit::ConstraintMaker& make) { make.width().equalTo(scaledToWidth(58)); });
+    updateChartHeights(m_isHasVolume);
+    applyChartGroups();
+}
+
 void BVLandscapeScreenKLineVC::bindStreams() {
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVChartStreams& s = *m_streams;
@@ -231,8 +245,10 @@ void BVLandscapeScreenKLineVC::setChartOptions(ChartOption options) {
 void BVLandscapeScreenKLineVC::updateChartHeights(bool hasVolume) {
     m_heights = chartHeights(hasVolume, std::min(screenWidth(), screenHeight()));
     const double height = m_heights.mainHeight + m_heights.subHeight + scaledToWidth(18);
+    // The content is as tall as the charts; the scroll area keeps its own height (pinning the
+    // content's bottom to it would stretch the area, and the screen with it, past the window).
     m_bgView->remakeConstraints([height](kit::ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().leading().equalToSuperview();
         make.width().equalToSuperview();
         make.height().equalTo(height);
     });

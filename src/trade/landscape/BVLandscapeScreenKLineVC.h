@@ -75,6 +75,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void setupUI();
@@ -95,6 +96,7 @@ private:
     bool m_isResigningActive = false;
     QString m_prono;
     Heights m_heights;
+    double m_scaledForWidth = 0; // the view's width the scaled lengths were last set for
     BVLandscapeScreenKLineNavBar* m_navBar = nullptr;
     BVLandScreenKLineSwitchView* m_switchView = nullptr;
     BVKLineIndicatorSwitchView* m_indicatorSwitchView = nullptr;

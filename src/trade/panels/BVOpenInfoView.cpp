@@ -105,28 +105,32 @@ BVOpenInfoView::BVOpenInfoView(QWidget* parent) : kit::View(parent) {
     });
 }
 
-double BVOpenInfoView::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? 16 : 10); }
+double BVOpenPairColumns::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? 16 : 10); }
+
+BVOpenPairColumns::Widths BVOpenPairColumns::widths(const BVTradeDetailsPanelDataShowModel& display) {
+    if (!m_maxWidth) {
+        m_maxWidth = std::max(openTextWidth(sys::localized(QStringLiteral("最高"))), openTextWidth(sys::localized(QStringLiteral("最低"))));
+        m_openCloseWidth = std::max(openTextWidth(sys::localized(QStringLiteral("今开"))), openTextWidth(sys::localized(QStringLiteral("昨收"))));
+    }
+    const double gap = pairGap(display.current.value);
+    const double highLow = std::max(openTextWidth(display.max.value), openTextWidth(display.min.value));
+    const double openClose = std::max(openTextWidth(display.open.value), openTextWidth(display.close.value));
+    return {gap + highLow + *m_maxWidth, gap + openClose + *m_openCloseWidth};
+}
 
 rx::Observer<BVTradeDetailsPanelDataShowModel> BVOpenInfoView::panelDataBinder() {
     return kit::binder<BVTradeDetailsPanelDataShowModel, BVOpenInfoView>(this, [](BVOpenInfoView* view, const BVTradeDetailsPanelDataShowModel& d) { view->apply(d); });
 }
 
 void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
-    // The titles are measured once, in the language of the first record.
-    if (!m_maxWidth) {
-        m_maxWidth = std::max(openTextWidth(sys::localized(QStringLiteral("最高"))), openTextWidth(sys::localized(QStringLiteral("最低"))));
-        m_openCloseWidth = std::max(openTextWidth(sys::localized(QStringLiteral("今开"))), openTextWidth(sys::localized(QStringLiteral("昨收"))));
-    }
     m_nowPriceLabel->setText(display.current.value);
     if (display.current.color) m_nowPriceLabel->setTextColor(*display.current.color);
     m_riseLabel->setText(BVPanelParts::signedNumberText(display.rate.value));
     m_riseLabel->setTextColor(display.rate.color.value_or(m_riseLabel->textColor()));
 
-    const double gap = pairGap(display.current.value);
-    const double highLow = std::max(openTextWidth(display.max.value), openTextWidth(display.min.value));
-    const double openClose = std::max(openTextWidth(display.open.value), openTextWidth(display.close.value));
-    m_highWidthValue = gap + highLow + *m_maxWidth;
-    m_openWidthValue = gap + openClose + *m_openCloseWidth;
+    const BVOpenPairColumns::Widths widths = m_columns.widths(display);
+    m_highWidthValue = widths.highLow;
+    m_openWidthValue = widths.openClose;
     for (BVOpenValueView* pair : {m_highView, m_lowView})
         pair->updateConstraints([this](kit::ConstraintMaker& make) { make.width().equalTo(m_highWidthValue); });
     for (BVOpenValueView* pair : {m_openView, m_closeView})

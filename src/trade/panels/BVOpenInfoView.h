@@ -29,6 +29,21 @@ private:
 // A pair titled with the localised `titleKey`.
 BVOpenValueView* makeOpenValueView(const QString& titleKey);
 
+// The widths of the two pair columns, high/low and open/close: each column's wider title (measured
+// once, in the language of the first record), its wider value and the gap between title and value,
+// 16 for a latest price shorter than 9 UTF-16 units, else 10 (scaled).
+class BVOpenPairColumns {
+public:
+    struct Widths {
+        double highLow = 0, openClose = 0;
+    };
+    Widths widths(const BVTradeDetailsPanelDataShowModel& display);
+    static double pairGap(const QString& current);
+
+private:
+    std::optional<double> m_maxWidth, m_openCloseWidth;
+};
+
 // The opening-information strip of the instrument page: the latest price large with its change
 // below, and the open/close and high/low pairs in two columns sized to their widest text.
 class BVOpenInfoView : public kit::View {
@@ -39,9 +54,8 @@ public:
     rx::Observer<BVTradeDetailsPanelDataShowModel> panelDataBinder();
     void apply(const BVTradeDetailsPanelDataShowModel& display);
 
-    // The space between a pair's title and its value: 16 for a latest price shorter than 9 UTF-16
-    // units, else 10 (scaled).
-    static double pairGap(const QString& current);
+    // The space between a pair's title and its value.
+    static double pairGap(const QString& current) { return BVOpenPairColumns::pairGap(current); }
 
     BVOpenValueView* highView() const { return m_highView; }
     BVOpenValueView* lowView() const { return m_lowView; }
@@ -59,6 +73,6 @@ private:
     kit::View* m_lineView;
     kit::Label* m_nowPriceLabel;
     kit::Label* m_riseLabel;
-    std::optional<double> m_maxWidth, m_openCloseWidth;
+    BVOpenPairColumns m_columns;
     double m_highWidthValue = 20, m_openWidthValue = 20;
 };
