@@ -118,7 +118,7 @@ constexpr int kSeededTrades = 60;
 
 void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
     const QString demo = QStringLiteral("10086");
-    for (const QString moni : {QStringLiteral("0"), QStringLiteral("1")}) {
+    for (const QString& moni : {QStringLiteral("0"), QStringLiteral("1")}) {
         const QList<SimOrderBook::Order> closed = book.history(demo, moni);
         // Newest first: every kind in turn, one every two days and some hours, over four months.
         QList<SimFundsLedger::Entry> entries;

@@ -539,7 +539,7 @@ SimOrderBook::Answer SimOrderBook::resetDemoBalance(const QString& userId) {
 QJsonObject SimOrderBook::bill(const QString& userId) const {
     QJsonObject bill = m_state.userRecord(userId).value(QStringLiteral("billInfo")).toObject();
     const auto seed = [&bill](const char* key) { return bookNumber(bill.value(QLatin1String(key)).toVariant().toString()).value_or(0); };
-    for (const QString moni : {QStringLiteral("0"), QStringLiteral("1")}) {
+    for (const QString& moni : {QStringLiteral("0"), QStringLiteral("1")}) {
         const bool real = moni == QLatin1String("0");
         double locked = 0;
         int open = 0;

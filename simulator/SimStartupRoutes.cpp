@@ -45,7 +45,7 @@ void addStartupRoutes(SimRouter& router) {
     // The AI pattern and about pages are served by the simulator itself, at the address the app called.
     router.add(QStringLiteral("app.index/get_webview_url"), {"POST", false, {}, [](SimCall& call) {
                    QJsonObject urls = call.state.content(QStringLiteral("webviewUrl")).toObject();
-                   for (const QString key : {QStringLiteral("ai_pattern"), QStringLiteral("about_us")}) {
+                   for (const QString& key : {QStringLiteral("ai_pattern"), QStringLiteral("about_us")}) {
                        QJsonObject page = urls.value(key).toObject();
                        page.insert(QStringLiteral("url"), onCalledHost(call, page.value(QStringLiteral("url")).toString()));
                        urls.insert(key, page);

@@ -5,6 +5,7 @@
 #include "support/VirtualTime.h"
 
 #include "account/funds/BVFundsDetailViewModel.h"
+#include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 
 #include <QJsonArray>
@@ -58,8 +59,8 @@ TEST_F(FundsChanges, FooterRulesAndTotals) {
         EXPECT_EQ(BVFundsDetailViewModel::recordsFooterState(c.count, c.total), c.footer) << c.count << "/" << c.total;
     EXPECT_EQ(BVFundsDetailViewModel::moreRecordsFooterState(17), BVFooterState::Default);
     EXPECT_EQ(BVFundsDetailViewModel::moreRecordsFooterState(14), BVFooterState::NoMoredData);
-    for (const char* text : {"", "abc", "4 0", "1e3"}) EXPECT_EQ(BVFundsDetailViewModel::pageTotal(text), 0) << text;
-    EXPECT_EQ(BVFundsDetailViewModel::pageTotal("+40"), 40);
+    for (const char* text : {"", "abc", "4 0", "1e3"}) EXPECT_EQ(strictInteger(text).value_or(0), 0) << text;
+    EXPECT_EQ(strictInteger("+40").value_or(0), 40);
 }
 
 TEST_F(FundsChanges, TheFirstLoadAsksForThreeMonthsUpToTheRequestsMoment) {

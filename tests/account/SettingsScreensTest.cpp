@@ -56,7 +56,7 @@ protected:
         window->makeKeyAndVisible();
         BVRouteScreens::reset();
         appNavigator().reset();
-        for (const QString& name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
+        for (const QLatin1String name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
                                     BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet})
             BVRouteScreens::registerScreen(name, [name] {
                 auto* sheet = new FakeConfirmSheet;

@@ -218,7 +218,7 @@ TEST_F(SignInScreens, AFailedOutsideSignInSendsNothingAndTellsTheUser) {
                 tapOn(buttons[i]);
                 const char* expected = QByteArray(outcome) == "fail" ? services[i].failed : services[i].cancelled;
                 EXPECT_EQ(BVProgressHUD::isShowNow(), expected != nullptr);
-                if (expected) EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QString::fromUtf8(expected)));
+                if (expected) { EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QString::fromUtf8(expected))); }
             }
             time.settle(60000);  // past any back-off or time-out
             for (const Service& service : services) {

@@ -262,7 +262,7 @@ TEST(PagingTitleBar, ARotationSetsTheTitleFontsForTheNewScale) {
     const double portraitScale = scaledToWidth(1);
     for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
         window.setOrientation(orientation);
-        if (orientation == kit::Orientation::Landscape) ASSERT_NE(scaledToWidth(1), portraitScale);
+        if (orientation == kit::Orientation::Landscape) { ASSERT_NE(scaledToWidth(1), portraitScale); }
         bar->setFrame({0, 0, screenWidth(), 44});
         window.layoutIfNeeded();
         bar->layoutIfNeeded();

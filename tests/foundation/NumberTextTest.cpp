@@ -2,6 +2,7 @@
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/LockedNumberFormatter.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/formatting/Rounding.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
@@ -20,6 +21,19 @@ TEST(StrictDouble, ReadsTheWholeTextOnly) {
     EXPECT_EQ(strictDouble("+7"), 7.0);
     for (const char* bad : {"", " 1", "\t1", "1 ", "1,5", "1.5x", "+-1", "abc"})
         EXPECT_FALSE(strictDouble(bad)) << bad;
+}
+
+// Page totals, price digits and counts from the server read through this one rule.
+TEST(StrictInteger, ReadsAnOptionalSignAndDecimalDigitsWithin64Bits) {
+    struct Case { const char* text; std::optional<qint64> value; };
+    for (const Case& c : {Case{"40", 40}, Case{"+40", 40}, Case{"-3", -3}, Case{"007", 7},
+                          Case{"9223372036854775807", INT64_MAX}, Case{"-9223372036854775808", INT64_MIN},
+                          Case{"9223372036854775808", std::nullopt}, Case{"", std::nullopt}, Case{"+", std::nullopt},
+                          Case{"-", std::nullopt}, Case{"+-5", std::nullopt}, Case{"++5", std::nullopt},
+                          Case{"--5", std::nullopt}, Case{"4 0", std::nullopt}, Case{" 40", std::nullopt},
+                          Case{"40 ", std::nullopt}, Case{"40\n", std::nullopt}, Case{"1e3", std::nullopt},
+                          Case{"4a", std::nullopt}, Case{"\u0664\u0660", std::nullopt}})
+        EXPECT_EQ(strictInteger(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(ParsedDouble, ReadsInSeveralLocales) {

@@ -4,6 +4,7 @@
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/messages/BVMessageDetailViewModel.h"
@@ -138,8 +139,8 @@ TEST_F(MessageCentre, FooterRulesAndTotals) {
     for (const Case& c : {Case{0, 0, BVFooterState::Hidden}, Case{12, 12, BVFooterState::NoMoredData}, Case{15, 40, BVFooterState::Default},
                           Case{15, 15, BVFooterState::NoMoredData}, Case{20, 0, BVFooterState::NoMoredData}})
         EXPECT_EQ(BVMessageViewModel::firstPageFooterState(c.count, c.total), c.footer) << c.count << "/" << c.total;
-    for (const char* text : {"", "abc", "4 0"}) EXPECT_EQ(BVMessageViewModel::pageTotal(text), 0) << text;
-    EXPECT_EQ(BVMessageViewModel::pageTotal("+40"), 40);
+    for (const char* text : {"", "abc", "4 0"}) EXPECT_EQ(strictInteger(text).value_or(0), 0) << text;
+    EXPECT_EQ(strictInteger("+40").value_or(0), 40);
 }
 
 TEST_F(MessageCentre, WithoutAUserOrWithAFailedCountNothingIsApplied) {

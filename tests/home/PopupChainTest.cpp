@@ -112,6 +112,7 @@ TEST(PopupRules, CouponAmounts) {
 TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     storeAffiche("5", "1", {"home", "order"});
     storeCoupon("55", "", {"home"});
+    storeActive("2", {"home"});
     BVStartupStore::shared().afficheData().accept(BVAfficheModel::load());
     BVPopupLinks::run(QStringLiteral("order"));
     run();
@@ -135,6 +136,14 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     EXPECT_EQ(shown<BVAfficheView>(), nullptr) << "a used-up announcement stays away";
     ASSERT_NE(shown<BVHomeCouponView>(), nullptr);
     EXPECT_EQ(BVHomeCouponModel::load()->showNums, "-1") << "an empty count is shown on every run";
+    EXPECT_EQ(shown<BVAdvertActiveView>(), nullptr) << "one popup at a time";
+    EXPECT_EQ(BVHomeActiveModel::load()->showNums, "2");
+
+    shown<BVHomeCouponView>()->closeButtonAction();
+    run();
+    flushDeletes();
+    ASSERT_NE(shown<BVAdvertActiveView>(), nullptr) << "closing the coupon hands on to the activity advert";
+    EXPECT_EQ(BVHomeActiveModel::load()->showNums, "1");
 }
 
 // The coupon popup in a long language, on a phone and on a tablet: its whole title shows, the

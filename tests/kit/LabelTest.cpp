@@ -269,8 +269,8 @@ TEST(Text, AnAttachmentFlowsWithTheTextAndIsTappedWhereItIsDrawn) {
         else EXPECT_LT(at.top(), lineHeight(font14)) << c.name;
         EXPECT_LE(at.bottom(), label->frame().height() + 0.5) << c.name << ": the line makes room for it";
         // At the end in reading order: rightmost left to right, leftmost right to left.
-        if (!c.wraps && c.direction == LayoutDirection::LeftToRight) EXPECT_NEAR(at.right(), width, 2) << c.name;
-        if (!c.wraps && c.direction == LayoutDirection::RightToLeft) EXPECT_NEAR(at.left(), 0, 2) << c.name;
+        if (!c.wraps && c.direction == LayoutDirection::LeftToRight) { EXPECT_NEAR(at.right(), width, 2) << c.name; }
+        if (!c.wraps && c.direction == LayoutDirection::RightToLeft) { EXPECT_NEAR(at.left(), 0, 2) << c.name; }
 
         QImage drawn(label->frame().size().toSize(), QImage::Format_ARGB32);
         drawn.fill(Qt::white);

@@ -1,6 +1,8 @@
 // The position history view model: what each load sends, the footer rule, paging and filters.
 #include "HistoryFixture.h"
 
+#include "foundation/formatting/Rounding.h"
+
 namespace {
 
 using bvtest::HistoryTest;
@@ -12,9 +14,9 @@ TEST_F(HistoryTest, FooterRuleAfterAFirstPage) {
                           Case{20, 45, BVFooterState::Default}, Case{20, 20, BVFooterState::NoMoredData},
                           Case{3, 10, BVFooterState::NoMoredData}})
         EXPECT_EQ(BVBVPSHistoryViewModel::firstPageFooter(c.count, c.total), c.footer) << c.count << "/" << c.total;
-    EXPECT_EQ(BVBVPSHistoryViewModel::pageTotal("+45"), 45);
-    EXPECT_EQ(BVBVPSHistoryViewModel::pageTotal("4 5"), 0);
-    EXPECT_EQ(BVBVPSHistoryViewModel::pageTotal(""), 0);
+    EXPECT_EQ(strictInteger("+45").value_or(0), 45);
+    EXPECT_EQ(strictInteger("4 5").value_or(0), 0);
+    EXPECT_EQ(strictInteger("").value_or(0), 0);
 }
 
 TEST_F(HistoryTest, TheFirstLoadSendsTheFiltersInForceAndTheRangeFromTheRequestsMoment) {

@@ -1,7 +1,8 @@
 // The small views of the positions tab: the segment badges, the bar's throttled switch, the covers'
-// texts and routes, the advert counters, the margin-level sheet's decision and paragraphs.
+// texts and routes, the advert counters and card, the margin-level sheet's decision and paragraphs.
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/advert/BVHomeBannerCell.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "base/widgets/BVSecureLabel.h"
@@ -16,6 +17,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/image/ImageView.h"
 #include "kit/image/Image.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
@@ -23,8 +25,10 @@
 #include "positions/list/BVPositionStateViews.h"
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "rx/Rx.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/LocalizedOr.h"
 #include "sys/Notification.h"
@@ -168,6 +172,40 @@ TEST(PositionsViews, AdvertsShowAtMostTheirAllowedTimes) {
     taps.closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(taps.advertList().size(), 4);
+}
+
+using PositionsAdvertCard = bvtest::RowWindowTest;
+
+// The header's advert card as drawn: the picture fills the card and takes its round corners (12,
+// unscaled); the close tab sits in its top trailing corner.
+TEST_F(PositionsAdvertCard, ThePictureTakesTheCardsRoundCorners) {
+    const bvtest::LooksRestored restored;
+    for (const int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        sys::UserDefaults::standard().removeObject(QStringLiteral("PositionAdvertpic"));
+        auto* card = new BVPSAdvertView;
+        root->view()->addSubview(card);
+        card->setFrame({scaledToWidth(14), 200, screenWidth() - scaledToWidth(28), scaledToWidth(80)});
+        BVAdvertModel picture = advert("pic", 1);
+        picture.adpic = QStringLiteral("http://127.0.0.1:9/advert.png");
+        card->setAdverts({picture});
+        run();
+        QImage green(8, 8, QImage::Format_ARGB32);
+        green.fill(QColor(0, 160, 0));
+        for (BVHomeBannerCell* cell : card->findChildren<BVHomeBannerCell*>()) cell->imageView()->setImage(kit::Image::fromImage(green));
+        const QImage drawn = kit::renderView(card, 2);
+        const auto at = [&](double x, double y) { return drawn.pixelColor(int(x * 2), int(y * 2)); };
+        const QRectF b = card->bounds();
+        EXPECT_EQ(at(b.center().x(), b.center().y()).green(), 160) << "the picture fills the card";
+        // Just inside the bounding box at each free corner: outside the rounded shape.
+        for (const QPointF corner : {b.topLeft() + QPointF(1, 1), b.bottomLeft() + QPointF(1, -1), b.bottomRight() + QPointF(-1, -1)})
+            EXPECT_LT(at(corner.x(), corner.y()).green(), 80) << corner.x() << "," << corner.y();
+        const QRectF close = card->closeButton()->frame();
+        EXPECT_NEAR(close.right(), b.right(), 0.5);
+        EXPECT_NEAR(close.top(), b.top(), 0.5);
+        delete card;
+    }
 }
 
 TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {

@@ -72,7 +72,7 @@ protected:
         host->bindBuyPrice("1.08561");
         host->bindSalePrice("1.08549");
         EXPECT_TRUE(bvtest::waitUntil([&] { return host->chartView()->data().size() == 300; }));
-        host->setFrame({0, window->safeAreaInsets().top + 10, window->width(), host->chartAreaHeight()});
+        host->setFrame({0, window->safeAreaInsets().top + 10, double(window->width()), host->chartAreaHeight()});
         run(1000);
         return host;
     }

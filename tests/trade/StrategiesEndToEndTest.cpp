@@ -532,7 +532,7 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
     StrategiesOnSimulator sim(page);
     auto* section = new BVStrategyView;
     page->view()->addSubview(section);
-    section->setFrame({0, 120, sim.window->width(), scaledToWidth(264) + section->tipHeight()});
+    section->setFrame({0, 120, double(sim.window->width()), scaledToWidth(264) + section->tipHeight()});
     QList<BVAIStrategyModel> models;
     for (const char* id : {"41", "42", "43"}) {
         BVAIStrategyModel model;

@@ -18,6 +18,7 @@
 #include "kit/window/Window.h"
 #include "base/BaseNavigationBar.h"
 #include "simulator/SimPages.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyCells.h"
@@ -196,31 +197,23 @@ TEST(StrategyPages, TheSummaryCardShowsItsTitleAndParagraphAsWrittenInEveryLangu
 
 TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
     const QString dir = bvtest::shotsFolder();
-    const int theme = kit::Theme::index();
-    struct Look {
-        bool tablet;
-        int theme;
-        const char* language;
-    };
+    const bvtest::LooksRestored restored;
+    using bvtest::Look;
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
-        kit::Theme::setIndex(look.theme);
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        look.apply();
         for (const char* name : {"analyst-detail", "report"}) {
             kit::ViewController* screen = QString::fromLatin1(name) == "report" ? static_cast<kit::ViewController*>(new BVStrategyReportViewController)
                                                                                : new BVStrategyDetailViewController;
-            ShownScreen shown(screen, look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
-            shown.window->setLanguage(QString::fromLatin1(look.language));
+            ShownScreen shown(screen, look.profile());
+            shown.window->setLanguage(look.languageCode());
             shown.window->layoutIfNeeded();
             const QImage image = kit::renderView(shown.window.get(), 2);
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/strategy-%2-%3-%4%5.png")
-                                                       .arg(dir, QString::fromLatin1(name), look.tablet ? "tablet" : "phone",
-                                                            look.theme ? "light" : "dark", QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/strategy-%2-%3.png").arg(dir, QString::fromLatin1(name), look.suffix())));
         }
     }
     // The report's bar at alpha 0, 0.5 and 1.
-    kit::Theme::setIndex(0);
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    Look{}.apply();
     auto* report = new BVStrategyReportViewController;
     ShownScreen shown(report);
     const std::pair<const char*, double> shares[] = {{"0", 0.0}, {"05", 0.5}, {"1", 1.0}};
@@ -230,7 +223,6 @@ TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(shown.window.get(), 2),
                                         QStringLiteral("%1/strategy-report-bar-%2-phone-dark.png").arg(dir, QString::fromLatin1(name))));
     }
-    kit::Theme::setIndex(theme);
 }
 
 TEST(StrategyPages, TheSimulatorsChartPictureIsAnAnimatedGif) {

@@ -213,7 +213,7 @@ TEST_F(OneClickSheetTest, ARotationMovesTheTitleButtonsAndScrollAndSetsTheFontsA
         EXPECT_NEAR(sheet->titleLabel()->frame().left(), s(16), 0.5) << c.confirmation;
         EXPECT_NEAR(sheet->scrollView()->frame().left(), s(16), 0.5) << c.confirmation;
         EXPECT_NEAR(bottomButton->frame().bottom(), height - s(12) - bottomSafeAreaInset(), 0.5) << c.confirmation;
-        if (confirm) EXPECT_EQ(confirm->titleLabel()->font().weight(), QFont::DemiBold);
+        if (confirm) { EXPECT_EQ(confirm->titleLabel()->font().weight(), QFont::DemiBold); }
 
         window->setOrientation(kit::Orientation::Landscape);
         run();
@@ -223,7 +223,7 @@ TEST_F(OneClickSheetTest, ARotationMovesTheTitleButtonsAndScrollAndSetsTheFontsA
         EXPECT_NEAR(sheet->scrollView()->frame().left(), s(c.scrollSide), 0.5) << c.confirmation;
         EXPECT_NEAR(bottomButton->frame().bottom(), rotatedHeight - s(24) - bottomSafeAreaInset(), 0.5) << c.confirmation;
         EXPECT_EQ(sheet->titleLabel()->font(), appFont(s(18), kit::FontWeight::Medium)) << c.confirmation;
-        if (confirm) EXPECT_EQ(confirm->titleLabel()->font(), appFont(s(14), kit::FontWeight::Medium));
+        if (confirm) { EXPECT_EQ(confirm->titleLabel()->font(), appFont(s(14), kit::FontWeight::Medium)); }
         sheet->dismiss(false);
         run();
     }

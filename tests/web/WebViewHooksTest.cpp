@@ -349,7 +349,7 @@ TEST(WebViewHooks, PullingTheCheckoutPastItsTopReloadsIt) {
         QTest::mousePress(target, Qt::LeftButton, {}, fingerAt(0));
         for (int dy = 10; dy <= to; dy += 10) QTest::mouseMove(target, fingerAt(dy));
         const bool reached = bvtest::waitUntil(until, 15000);
-        if (!picture.isEmpty()) EXPECT_TRUE(page.picture(picture));
+        if (!picture.isEmpty()) { EXPECT_TRUE(page.picture(picture)); }
         QTest::mouseRelease(target, Qt::LeftButton, {}, fingerAt(to));
         return reached;
     };

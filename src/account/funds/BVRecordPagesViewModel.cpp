@@ -1,10 +1,9 @@
 #include "account/funds/BVRecordPagesViewModel.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -33,14 +32,6 @@ BVRecordPagesViewModel::BVRecordPagesViewModel() : m_counts(std::make_shared<Cou
 
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
 
-qsizetype BVRecordPagesViewModel::pageTotal(const QString& text) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!integer.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    return ok ? qsizetype(value) : 0;
-}
-
 BVFooterState BVRecordPagesViewModel::recordsFooterState(qsizetype count, qsizetype total) {
     if (count == 0) return BVFooterState::Hidden;
     if (total < 16) return BVFooterState::NoMoredData;
@@ -61,7 +52,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
         if (!counts) return rx::empty<RecordPagesAnswer>();
         return counts->pages.request(page).map([kind, page](const sys::JSON& json) {
             const BVPageModel model(json);
-            return RecordPagesAnswer{kind, page, pageTotal(model.total), model.list, false};
+            return RecordPagesAnswer{kind, page, strictInteger(model.total).value_or(0), model.list, false};
         });
     };
     // The load with the trackers its kind shows; a failure changes nothing.

@@ -27,8 +27,6 @@ public:
     // The footer after a first page of `count` records out of `total`, and after a further page.
     static BVFooterState recordsFooterState(qsizetype count, qsizetype total);
     static BVFooterState moreRecordsFooterState(qsizetype count);
-    // `total` of a page: a decimal integer with an optional sign, else 0.
-    static qsizetype pageTotal(const QString& text);
 
 protected:
     BVRecordPagesViewModel();

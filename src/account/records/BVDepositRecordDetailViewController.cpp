@@ -1,13 +1,10 @@
 #include "account/records/BVDepositRecordDetailViewController.h"
 
 #include "account/records/BVRecordDetailCells.h"
-#include "base/BVHasDisposeBag.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVDepositRecordDetailViewController::BVDepositRecordDetailViewController(QObject* parent)
     : BVBaseViewController<BVDepositRecordDetailViewModel>(parent) {}
@@ -23,13 +20,11 @@ void BVDepositRecordDetailViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> noPayment;  // nothing on this screen continues a payment
     BVDepositRecordDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable(), noPayment.asObservable()});
-    QPointer<BVDepositRecordDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVDepositRecordDetailItemModel>& rows) {
-        if (!weak) return;
-        weak->m_list = rows;
-        weak->m_card.reload(int(rows.size()));
-    }).disposed(objectDisposeBag(this));
-    m_card.bind(this, vm);
+    // The cells read the rows kept here; the card shows as many.
+    m_card.bind(this, vm, output.list.map([this](const QList<BVDepositRecordDetailItemModel>& rows) {
+        m_list = rows;
+        return int(rows.size());
+    }));
     getData.onNext(rx::Unit());
 }
 

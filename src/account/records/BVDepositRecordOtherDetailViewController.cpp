@@ -1,14 +1,11 @@
 #include "account/records/BVDepositRecordOtherDetailViewController.h"
 
 #include "account/records/BVRecordDetailCells.h"
-#include "base/BVHasDisposeBag.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVDepositRecordOtherDetailViewController::BVDepositRecordOtherDetailViewController(QObject* parent)
     : BVBaseViewController<BVDepositRecordOtherDetailViewModel>(parent) {}
@@ -23,13 +20,11 @@ void BVDepositRecordOtherDetailViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     BVDepositRecordOtherDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    QPointer<BVDepositRecordOtherDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVDepositRecordOtherDetailItemModel>& rows) {
-        if (!weak) return;
-        weak->m_list = rows;
-        weak->m_card.reload(int(rows.size()));
-    }).disposed(objectDisposeBag(this));
-    m_card.bind(this, vm);
+    // The cells read the rows kept here; the card shows as many.
+    m_card.bind(this, vm, output.list.map([this](const QList<BVDepositRecordOtherDetailItemModel>& rows) {
+        m_list = rows;
+        return int(rows.size());
+    }));
     getData.onNext(rx::Unit());
 }
 

@@ -67,9 +67,12 @@ void BVRecordDetailCard::build(BVBaseViewControllerCore* screen, const QString& 
     screen->view()->bringSubviewToFront(screen->xNavBar());
 }
 
-void BVRecordDetailCard::bind(BVBaseViewControllerCore* screen, BVBaseViewModel& vm) {
+void BVRecordDetailCard::bind(BVBaseViewControllerCore* screen, BVBaseViewModel& vm, const rx::Observable<int>& rowCounts) {
     rx::DisposeBag& bag = objectDisposeBag(screen);
     QPointer<BVBaseViewControllerCore> weak(screen);
+    rowCounts.subscribe([weak, this](int count) {
+        if (weak) reload(count);
+    }).disposed(bag);
     vm.loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);

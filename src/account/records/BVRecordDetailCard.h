@@ -2,6 +2,7 @@
 
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
+#include "rx/Fwd.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,7 +31,9 @@ public:
 
     // Builds the views into the screen's view and registers every row cell under its identifier.
     void build(BVBaseViewControllerCore* screen, const QString& title, CellMaker makeCell);
-    void bind(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel);
+    // Binds the view model's loading cover, error view and pull, and shows as many rows as each
+    // count says.
+    void bind(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, const rx::Observable<int>& rowCounts);
     void layout(BVBaseViewControllerCore* screen);
     // Shows `count` rows afresh: each is made again and measured again.
     void reload(int count);

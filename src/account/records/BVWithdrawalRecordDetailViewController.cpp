@@ -1,13 +1,10 @@
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 
 #include "account/records/BVRecordDetailCells.h"
-#include "base/BVHasDisposeBag.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVWithdrawalRecordDetailViewController::BVWithdrawalRecordDetailViewController(QObject* parent)
     : BVBaseViewController<BVWithdrawalRecordDetailViewModel>(parent) {}
@@ -22,13 +19,11 @@ void BVWithdrawalRecordDetailViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     BVWithdrawalRecordDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    QPointer<BVWithdrawalRecordDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVWithdrawalRecordDetailItemModel>& rows) {
-        if (!weak) return;
-        weak->m_list = rows;
-        weak->m_card.reload(int(rows.size()));
-    }).disposed(objectDisposeBag(this));
-    m_card.bind(this, vm);
+    // The cells read the rows kept here; the card shows as many.
+    m_card.bind(this, vm, output.list.map([this](const QList<BVWithdrawalRecordDetailItemModel>& rows) {
+        m_list = rows;
+        return int(rows.size());
+    }));
     getData.onNext(rx::Unit());
 }
 

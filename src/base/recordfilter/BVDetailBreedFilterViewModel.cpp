@@ -1,9 +1,8 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -28,7 +27,7 @@ struct BVDetailBreedFilterViewModel::Private {
     rx::Observable<BreedPage> request(int page) const {
         if (!s.search) return rx::empty<BreedPage>();
         return s.search(text, page, kBreedPageSize).map([](const sys::JSON& json) {
-            BreedPage answer{pageTotal(json["total"].stringValue()), {}};
+            BreedPage answer{strictInteger(json["total"].stringValue()).value_or(0), {}};
             for (const sys::JSON& element : json["data"].arrayValue()) answer.rows.append(BVProductModel(element));
             return answer;
         });
@@ -40,14 +39,6 @@ BVDetailBreedFilterViewModel::BVDetailBreedFilterViewModel(Services services) : 
 }
 
 BVDetailBreedFilterViewModel::~BVDetailBreedFilterViewModel() = default;
-
-qsizetype BVDetailBreedFilterViewModel::pageTotal(const QString& text) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!integer.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    return ok ? qsizetype(value) : 0;
-}
 
 BVFooterState BVDetailBreedFilterViewModel::searchFooter(qsizetype count, qsizetype total) {
     if (count == 0) return BVFooterState::Hidden;

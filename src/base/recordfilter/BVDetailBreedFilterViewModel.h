@@ -42,8 +42,6 @@ public:
 
     // The footer after a first page of `count` rows out of `total`.
     static BVFooterState searchFooter(qsizetype count, qsizetype total);
-    // The server's "total": a decimal integer, 0 when it is not one.
-    static qsizetype pageTotal(const QString& text);
 
     struct Private;
 

@@ -7,8 +7,8 @@ std::optional<qint64> strictInteger(const QString& text) {
     if (bytes.isEmpty() || QString::fromLatin1(bytes) != text) return std::nullopt;
     const char* begin = bytes.constData();
     const char* end = begin + bytes.size();
-    if (*begin == '+') ++begin;
-    if (begin == end || *begin == '+') return std::nullopt;
+    // from_chars reads a minus but no plus, so a plus is passed over here, once and not before a minus.
+    if (*begin == '+' && ++begin != end && *begin == '-') return std::nullopt;
     qint64 value = 0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;

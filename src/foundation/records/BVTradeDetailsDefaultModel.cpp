@@ -1,5 +1,6 @@
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVJSONKey.h"
 #include "sys/JSON.h"
 
@@ -15,7 +16,7 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
       feature(json["feature"].stringValue()),
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),
-      priceDigits(int(integerTextValue(json[BVJSONKey::priceDigits].stringValue(), 2))),
+      priceDigits(int(strictInteger(json[BVJSONKey::priceDigits].stringValue()).value_or(2))),
       closeTime(json["close_time"].stringValue()),
       nextOpenTime(json["next_open_time"].stringValue()),
       selected(json["selected"].stringValue()),
@@ -27,15 +28,4 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
 
 bool BVTradeDetailsDefaultModel::isClosed() const {
     return status == QLatin1String("0") || tradeStatus == QLatin1String("0");
-}
-
-qint64 integerTextValue(const QString& text, qint64 fallback) {
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
-    if (i == text.size()) return fallback;
-    for (qsizetype k = i; k < text.size(); ++k)
-        if (text[k] < QLatin1Char('0') || text[k] > QLatin1Char('9')) return fallback;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok ? value : fallback;
 }

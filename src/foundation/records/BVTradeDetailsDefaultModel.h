@@ -43,6 +43,3 @@ struct BVTradeDetailsDefaultModel {
 
     bool isClosed() const;
 };
-
-// The whole text as a decimal integer (optional sign, digits only, within 64 bits), else `fallback`.
-qint64 integerTextValue(const QString& text, qint64 fallback);

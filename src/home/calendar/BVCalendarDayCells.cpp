@@ -48,8 +48,6 @@ kit::Label* dayLabel(kit::View* parent, double size, kit::FontWeight weight, dou
     return label;
 }
 
-QFont dayTitleFont() { return appFont(dayLength(14), kit::FontWeight::Medium); }
-
 QString dayFigure(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
 
 // Places a label at `x` with its natural size, centred on `centerY`.
@@ -239,12 +237,12 @@ void BVCalendarEventCell::configure(const BVCalendarDataModel& model, qint64 now
 BVCalendarHolidayCell::BVCalendarHolidayCell(const QString& identifier, QWidget* parent) : BVCalendarDayCell(identifier, parent) {
     m_titleLabel->setNumberOfLines(1);
     m_body->layout = [this](kit::View* body) {
-        const double side = dayLength(kDayRow.side), flag = dayLength(20);
-        m_flag->setFrame({side, (body->height() - flag) / 2, flag, flag});
+        const double side = dayLength(kDayRow.side), flag = dayLength(20), width = body->width(), height = body->height();
+        m_flag->setFrame({side, (height - flag) / 2, flag, flag});
         m_flag->setCornerRadius(flag / 2);
         const double x = m_flag->frame().right() + dayLength(10);
-        m_titleLabel->setFrame({x, 0, std::max(10.0, body->width() - side - x), body->height()});
-        placeDayLine(m_lineView, body->width(), body->height());
+        m_titleLabel->setFrame({x, 0, std::max(10.0, width - side - x), height});
+        placeDayLine(m_lineView, width, height);
     };
 }
 

@@ -137,7 +137,7 @@ void BVCalendarDayListScreenCore::scrollViewDidScroll(kit::ScrollView* view) {
     if (listViewDidScrollCallback) listViewDidScrollCallback(view);
 }
 
-std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) {
+std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath) {
     const double width = view->width() - scaledToWidth(28);
     switch (m_row) {
     case Row::data: return std::nullopt;

@@ -1,6 +1,7 @@
 #include "home/messages/BVMessageViewModel.h"
 
 #include "base/BVToastService.h"
+#include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
@@ -9,7 +10,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QRegularExpression>
 #include <chrono>
 
 namespace {
@@ -48,14 +48,6 @@ struct BVMessageViewModel::State {
 BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
 
 BVMessageViewModel::~BVMessageViewModel() = default;
-
-qsizetype BVMessageViewModel::pageTotal(const QString& text) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!integer.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    return ok ? qsizetype(value) : 0;
-}
 
 BVFooterState BVMessageViewModel::firstPageFooterState(qsizetype count, qsizetype total) {
     if (count == 0) return BVFooterState::Hidden;
@@ -100,12 +92,12 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
             if (state->rows.size() >= state->total) return rx::just(MessagePage{kind, state->page, state->total, {}, {}, true});
             const int page = state->page + 1;
             answer = pageRequest(page).map([page](const BVPageModel& model) {
-                return MessagePage{MessageLoad::More, page, pageTotal(model.total), {}, messagesOf(model), false};
+                return MessagePage{MessageLoad::More, page, strictInteger(model.total).value_or(0), {}, messagesOf(model), false};
             });
         } else {
             answer = rx::zip(pageRequest(1), countRequest()).map([kind](const std::tuple<BVPageModel, QString>& both) {
                 const BVPageModel& model = std::get<0>(both);
-                return MessagePage{kind, 1, pageTotal(model.total), std::get<1>(both), messagesOf(model), false};
+                return MessagePage{kind, 1, strictInteger(model.total).value_or(0), std::get<1>(both), messagesOf(model), false};
             });
             if (kind == MessageLoad::First) answer = hudLoading.track(answer);
         }

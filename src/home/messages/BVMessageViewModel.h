@@ -40,8 +40,6 @@ public:
     // The footer after a first page of `count` out of `total`, and after a further page.
     static BVFooterState firstPageFooterState(qsizetype count, qsizetype total);
     static BVFooterState morePageFooterState(qsizetype count);
-    // A page's `total`: a decimal integer with an optional sign, else 0.
-    static qsizetype pageTotal(const QString& text);
 
     struct State;
 

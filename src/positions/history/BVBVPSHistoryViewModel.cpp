@@ -2,6 +2,7 @@
 
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
+#include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -9,7 +10,6 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
-#include <QRegularExpression>
 #include <chrono>
 
 namespace {
@@ -45,14 +45,6 @@ BVBVPSHistoryViewModel::BVBVPSHistoryViewModel(BVPositionsServices services)
 
 BVBVPSHistoryViewModel::~BVBVPSHistoryViewModel() = default;
 
-qsizetype BVBVPSHistoryViewModel::pageTotal(const QString& text) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!integer.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    return ok ? qsizetype(value) : 0;
-}
-
 BVFooterState BVBVPSHistoryViewModel::firstPageFooter(qsizetype count, qsizetype total) {
     if (count == 0) return BVFooterState::Hidden;
     if (total < 16) return BVFooterState::NoMoredData;
@@ -78,7 +70,7 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
                                                  state->orderType, state->status, state->moni, page, kHistoryPageSize);
         return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
             const BVPageModel model(json);
-            HistoryPage answer{page, pageTotal(model.total), {}};
+            HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
             for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
             return answer;
         });

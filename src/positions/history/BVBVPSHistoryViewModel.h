@@ -41,8 +41,6 @@ public:
 
     // The footer state after a first page of `count` records out of `total`.
     static BVFooterState firstPageFooter(qsizetype count, qsizetype total);
-    // `total` of a page as text: a decimal integer with an optional sign, else 0.
-    static qsizetype pageTotal(const QString& text);
 
     struct State;
 

@@ -13,6 +13,9 @@
 
 BVPSAdvertView::BVPSAdvertView(QWidget* parent) : BVAdvertCarouselView(BVPSAdvertDisplayManager().prefix, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    // The pager fills the card: rounded as the card is, its pictures take the round corners.
+    pager()->setClipsToBounds(true);
+    pager()->setCornerRadius(12);
     closeButton()->setCornerRadius(12);
 }
 

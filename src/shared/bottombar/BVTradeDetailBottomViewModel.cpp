@@ -8,6 +8,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/formatting/Rounding.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -36,7 +37,7 @@ QString orderPriceText(double price) {
     return text;
 }
 
-qint64 alertCountFromText(const QString& text) { return integerTextValue(text, 0); }
+qint64 alertCountFromText(const QString& text) { return strictInteger(text).value_or(0); }
 
 std::pair<int, int> instrumentOrderCounts(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                                           const QString& futureId) {

@@ -60,5 +60,6 @@ QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist);
 BVFooterState firstPageFooterState(qsizetype rows, qint64 total, BVFooterState end);
 BVFooterState nextPageFooterState(qsizetype pageRows, BVFooterState end);
 
-// A page's `total` as a whole number; 0 when it is not a decimal integer.
+// A page's `total` as a whole number: decimal digits only, 0 for anything else. Unlike the other
+// page totals (`strictInteger`), a sign is not read: "+40" gives 0 here, "-3" too.
 qint64 pageTotal(const QString& total);

@@ -1,6 +1,7 @@
 #include "trade/alerts/BVWatchPriceAlertsViewModel.h"
 
 #include "foundation/formatting/NumberText.h"
+#include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVRealStatusModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -30,7 +31,7 @@ bool BVWatchPriceAlertsViewModel::isChange(const Setting& c, const Setting& s) {
 
 BVWatchPriceAlertsViewModel::Setting BVWatchPriceAlertsViewModel::fromStored(const BVWatchAlertsModel& model) {
     Setting s;
-    s.side = int(integerTextValue(model.priceType, 1));
+    s.side = int(strictInteger(model.priceType).value_or(1));
     if (model.priceType.isEmpty()) s.side = 1;
     s.rise = model.tipType.contains(QLatin1Char('1'));
     s.range = model.tipType.contains(QLatin1Char('2'));

@@ -7,7 +7,7 @@
 #include "rx/BehaviorRelay.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/formatting/Rounding.h"
 
 BVFooterState firstPageFooter(int rows, int total) {
     return (rows == 0 || total <= 15 || rows >= total) ? BVFooterState::Hidden : BVFooterState::Default;
@@ -69,7 +69,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
     const auto takeFirstPage = [p, footer](const BVPageModel& page) {
         p->pageNumber = 1;
         const QList<BVProductModel> rows = productRowsOf(page);
-        p->totalCount.accept(int(integerTextValue(page.total, 0)));
+        p->totalCount.accept(int(strictInteger(page.total).value_or(0)));
         p->rows.load(rows);
         p->rows.reloadSignal.accept(rx::Unit{});
         footer.onNext(firstPageFooter(int(rows.size()), p->totalCount.value()));
