@@ -394,7 +394,7 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     // price's glossary entry, the icon under the net figure its own explanation.
     const BVPSPositionItemModel order = sim.funds.positionList().value().first().list.first();
     auto opened = std::make_shared<QList<QUrl>>();
-    for (const QString pattern : {QStringLiteral("bv://trade/product/detail"), QStringLiteral("bv://page/keywords")})
+    for (const QString& pattern : {QStringLiteral("bv://trade/product/detail"), QStringLiteral("bv://page/keywords")})
         BVURLNavigator::shared().handle(pattern, [opened](const QUrl& url, const QVariantMap&, QObject*) {
             opened->append(url);
             return true;

@@ -153,7 +153,9 @@ TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotati
             window->setOrientation(orientation);
             run();
             const auto s = [](double v) { return scaledToWidth(v); };
-            if (profile.name == squareCorners.name && orientation == kit::Orientation::Landscape) EXPECT_GT(s(100), 110);
+            if (profile.name == squareCorners.name && orientation == kit::Orientation::Landscape) {
+                EXPECT_GT(s(100), 110);
+            }
             const QRectF save = screen->saveButton()->frame();
             const QRectF page = screen->view()->bounds();
             EXPECT_NEAR(save.left(), s(22), 0.5) << int(indicator);

@@ -346,7 +346,7 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
         return true;
     });
     QStringList added;
-    for (const QString& name : {BVScreenName::indicatorSettings, BVScreenName::marketSettings, BVScreenName::tradingSetup})
+    for (const QLatin1String name : {BVScreenName::indicatorSettings, BVScreenName::marketSettings, BVScreenName::tradingSetup})
         if (!BVRouteScreens::hasScreen(name)) {
             added.append(name);
             BVRouteScreens::registerScreen(name, [name] {
@@ -377,7 +377,9 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
         EXPECT_EQ(presented(), nullptr);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].name, c.screen);
-        if (c.fromTrade) EXPECT_EQ(shown[0].isFromTrade, QVariant(true));
+        if (c.fromTrade) {
+            EXPECT_EQ(shown[0].isFromTrade, QVariant(true));
+        }
         EXPECT_EQ(navigation->viewControllers().size(), 2u);
     }
     for (const QString& name : added) BVRouteScreens::registerScreen(name, {});
@@ -405,7 +407,9 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
             EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), tab + 1);
             EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), tab == 3 ? "30m" : "1d");
         }
-        if (rtl) EXPECT_GT(tabs->itemFrame(0).left(), tabs->itemFrame(1).left()) << "the first tab reads from the right";
+        if (rtl) {
+            EXPECT_GT(tabs->itemFrame(0).left(), tabs->itemFrame(1).left()) << "the first tab reads from the right";
+        }
     }
     EXPECT_EQ(posted.notes.size(), 4u);
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
