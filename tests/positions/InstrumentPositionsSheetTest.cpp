@@ -36,6 +36,7 @@
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/BehaviorRelay.h"
+#include "support/RouteSheets.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -233,13 +234,7 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     BVAccountStore& account = BVAccountStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
-    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
-        auto* sheet = qobject_cast<kit::ViewController*>(screen);
-        auto* opener = qobject_cast<kit::ViewController*>(context);
-        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
-        presentPanModal(opener, sheet);
-        return true;
-    });
+    bvtest::presentRouteSheetsAsBottomSheets();
     auto opened = std::make_shared<std::vector<std::pair<QUrl, QObject*>>>();
     for (const char* route : {"bv://position/order/detail", "bv://pending/order/detail", "bv://user/login"})
         BVURLNavigator::shared().handle(QString::fromLatin1(route), [opened](const QUrl& url, const QVariantMap&, QObject* context) {

@@ -97,9 +97,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         ASSERT_TRUE(sim.tab);
         sim.window->setLanguage(look.language);
         ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-        BVWebSocketManager& quotes = BVWebSocketManager::shared();
-        quotes.bindStore(sim.funds);
-        quotes.socketManager()->connect();
+        sim.streamAppQuotes();
         DetailPictures shots{sim, look.name};
 
         const QString number = sim.funds.positionList().value().first().list.first().ordersn;
@@ -215,6 +213,6 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         shots.navigation()->pushViewController(closed, false);
         ASSERT_TRUE(bvtest::waitUntil([&] { return closed->rows().size() == 13; }, 8000));
         shots.picture(QStringLiteral("history-detail"));
-        quotes.socketManager()->disconnect();
+        BVWebSocketManager::shared().socketManager()->disconnect();
     }
 }

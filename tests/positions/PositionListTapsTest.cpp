@@ -3,6 +3,7 @@
 // card opens its order's detail on the tab's navigation and clears its new mark in the store, and
 // its close button asks for the close confirmation.
 #include "PositionsPicturesFixture.h"
+#include "support/RouteSheets.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -28,13 +29,7 @@ QPointF centreOf(kit::View* view) { return view->convertRect(view->bounds(), nul
 
 TEST_F(PositionListTaps, AGroupFoldsAndASingleOrderOpensItsDetailAndItsCloseAsks) {
     BVRouteScreens::registerScreen(QStringLiteral("BVClosePositionAlertViewController"), [] { return new BVClosePositionAlertViewController; });
-    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
-        auto* sheet = qobject_cast<kit::ViewController*>(screen);
-        auto* opener = qobject_cast<kit::ViewController*>(context);
-        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
-        presentPanModal(opener, sheet);
-        return true;
-    });
+    bvtest::presentRouteSheetsAsBottomSheets();
     bvtest::signIn("1", "1");
     TabOnWindow shown(kit::DeviceProfile::phone(), true, false);
     BVPSPositionsViewController* list = shown.tab->positionsPage();

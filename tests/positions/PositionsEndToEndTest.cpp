@@ -64,6 +64,7 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
+#include "support/RouteSheets.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -181,13 +182,7 @@ TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
 // confirmation closes the whole group in one request.
 TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheGroup) {
     BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"), [] { return new BVCloseGroupAlertViewController; });
-    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
-        auto* sheet = qobject_cast<kit::ViewController*>(screen);
-        auto* opener = qobject_cast<kit::ViewController*>(context);
-        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
-        presentPanModal(opener, sheet);
-        return true;
-    });
+    bvtest::presentRouteSheetsAsBottomSheets();
     {
         TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
         ASSERT_TRUE(sim.tab);
@@ -294,9 +289,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     // The detail reads the app's own quote stream.
-    BVWebSocketManager& quotes = BVWebSocketManager::shared();
-    quotes.bindStore(sim.funds);
-    quotes.socketManager()->connect();
+    sim.streamAppQuotes();
     const QString number = sim.funds.positionList().value().first().list.first().ordersn;
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
@@ -344,7 +337,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     sim.time.settle(60000);  // past any back-off or time-out
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
-    quotes.socketManager()->disconnect();
+    BVWebSocketManager::shared().socketManager()->disconnect();
 }
 
 // The profit row shows its amount in its sign's colour, and a tap beside its small info button
@@ -354,9 +347,7 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    BVWebSocketManager& quotes = BVWebSocketManager::shared();
-    quotes.bindStore(sim.funds);
-    quotes.socketManager()->connect();
+    sim.streamAppQuotes();
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(sim.funds.positionList().value().first().list.first().ordersn);
     sim.tab->navigationController()->pushViewController(detail, false);
@@ -413,7 +404,7 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(detail->presentedViewController()); }));
     EXPECT_EQ(qobject_cast<BVPLExplainViewController*>(detail->presentedViewController())->titleStr, sys::localized("浮动净盈亏"));
     EXPECT_EQ(opened->size(), 2) << "the icons' taps do not reach the card";
-    quotes.socketManager()->disconnect();
+    BVWebSocketManager::shared().socketManager()->disconnect();
 }
 
 // The order closed elsewhere: while another screen covers the detail the news is dropped (coming back
@@ -469,9 +460,7 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    BVWebSocketManager& quotes = BVWebSocketManager::shared();
-    quotes.bindStore(sim.funds);
-    quotes.socketManager()->connect();
+    sim.streamAppQuotes();
     const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
     ASSERT_TRUE(order);
     BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);  // no tip over the bar
@@ -523,7 +512,7 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     EXPECT_TRUE(bvtest::waitUntil([&] { return parsedDouble(takeProfitRow()).value_or(0) == parsedDouble(target).value_or(-1); }))
         << takeProfitRow().toStdString() << " " << target.toStdString();
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 1);
-    quotes.socketManager()->disconnect();
+    BVWebSocketManager::shared().socketManager()->disconnect();
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
 }
 

@@ -135,6 +135,12 @@ struct TabOnSimulator {
         clearLoginSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The app's own quote stream on this simulator's figures, as the detail screens read it.
+    void streamAppQuotes() {
+        BVWebSocketManager& quotes = BVWebSocketManager::shared();
+        quotes.bindStore(funds);
+        quotes.socketManager()->connect();
+    }
     // A stored buy of a coin, whose market is open every day, so that its live price comes
     // whatever the day.
     std::optional<BVPSPositionItemModel> everyDayBuyOrder() const {
