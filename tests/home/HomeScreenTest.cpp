@@ -15,6 +15,8 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeHeaderView.h"
+#include "home/home/BVHomeProductView.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/home/BVNoticeView.h"
@@ -265,4 +267,46 @@ TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
     window.reset();
     flushDeletes();
     for (QLatin1StringView name : lists) BVRouteScreens::registerScreen(name, [] { return static_cast<QObject*>(nullptr); });
+}
+
+// A finger going up on a row of the hot products card moves the page, as on the rest of the
+// header; the row reports no tap.
+TEST_F(HomeListScroll, DraggingOnTheHotProductsCardScrollsThePage) {
+    QList<BVProductModel> hot;
+    for (int i = 0; i < 7; ++i) {
+        BVProductModel p;
+        p.id = QString::number(100 + i);
+        p.prono = p.hqProno = QStringLiteral("C%1").arg(i);
+        p.name = p.prono;
+        p.priceDigits = 2;
+        p.buyPrice = p.buyClosePrice = 1.0;
+        hot.append(p);
+    }
+    BVInstrumentStore::shared().hotProductList().accept(hot);
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVHomeServices services;
+    services.requests = requests;
+    auto* home = new BVHomeViewController(services);
+    window->setRootViewController(new kit::NavigationController(home));
+    window->makeKeyAndVisible();
+    run();
+    BVHomeProductView* card = home->headerView()->productView();
+    ASSERT_TRUE(card);
+    ASSERT_GT(card->pageCount(), 0);
+    int taps = 0;
+    card->cell(0, 1)->addAction(kit::ControlEvent::TouchUpInside, [&taps] { ++taps; });
+    const QRectF row = card->cell(0, 1)->convertRect(card->cell(0, 1)->bounds(), nullptr);
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, row.center());
+    for (int i = 1; i <= 20; ++i) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, row.center() - QPointF(0, 10 * i));
+    }
+    run(200);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, row.center() - QPointF(0, 200));
+    run(2000);
+    EXPECT_GT(home->mainScrollView()->contentOffset().y(), 150);
+    EXPECT_EQ(taps, 0);
+    window.reset();
+    flushDeletes();
+    BVInstrumentStore::shared().hotProductList().accept({});
 }

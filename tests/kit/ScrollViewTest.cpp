@@ -4,6 +4,8 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/View.h"
+#include "kit/control/Button.h"
+#include "kit/control/Slider.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 
@@ -238,6 +240,55 @@ TEST_F(ScrollViewTest, NestedScrollViewsHandTheDragOver) {
     finger.up({100, 400});
     settle();
     EXPECT_DOUBLE_EQ(inner->contentOffset().y(), 0);
+}
+
+// A finger that starts on a button and moves off to drag leaves the button for the scroll view
+// around it, through a pager that cannot move that way; the button reports a cancel, not a tap.
+// Where nothing around can move along the drag, the button keeps the touch; a slider keeps its drag.
+TEST_F(ScrollViewTest, ADragThatStartsOnAControlMovesTheScrollViewAroundIt) {
+    auto* pager = new ScrollView;
+    scroll->addSubview(pager);
+    pager->setFrame({0, 100, 375, 200});
+    pager->setContentSize({375 * 3, 200});
+    pager->setPagingEnabled(true);
+    auto* button = new Button(QStringLiteral("Row"));
+    pager->addSubview(button);
+    button->setFrame({0, 0, 375, 60});
+    int taps = 0, cancels = 0;
+    button->addAction(ControlEvent::TouchUpInside, [&] { ++taps; });
+    button->addAction(ControlEvent::TouchCancel, [&] { ++cancels; });
+
+    finger.drag({100, 130}, {100, 30}, 10);
+    settle();
+    EXPECT_GT(scroll->contentOffset().y(), 60) << "the page moved under the finger";
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(button->isHighlighted());
+    scroll->setContentOffset({0, 0});
+    finger.drag({300, 130}, {100, 130}, 4);
+    settle();
+    EXPECT_DOUBLE_EQ(pager->contentOffset().x(), 375) << "sideways, the pager turned";
+    EXPECT_EQ(cancels, 2);
+    pager->setContentOffset({0, 0});
+    finger.down({100, 130});
+    finger.up({100, 130});
+    EXPECT_EQ(taps, 1) << "a tap is still the button's";
+
+    // Nothing around moves vertically: the button keeps the touch and a release near it taps.
+    scroll->setContentSize({375 * 3, 600});
+    finger.drag({100, 130}, {100, 170}, 4);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(cancels, 2);
+
+    scroll->setContentSize({375, 3000});
+    auto* slider = new Slider;
+    scroll->addSubview(slider);
+    slider->setFrame({20, 400, 335, 31});
+    slider->setValue(0);
+    finger.drag({22, 415}, {200, 380}, 10);
+    settle();
+    EXPECT_GT(slider->value(), 0.3);
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y(), 0);
 }
 
 // A list's own empty view is centred on the list's room (its frame less its insets), moved by the

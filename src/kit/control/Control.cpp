@@ -2,9 +2,12 @@
 
 #include "kit/Touch.h"
 #include "kit/control/ControlPrivate.h"
+#include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 
 #include <QPointer>
+#include <cmath>
+#include <utility>
 
 namespace kit {
 
@@ -99,6 +102,9 @@ void Control::cancelTracking() {}
 void Control::touchesBegan(const Touch& t) {
     auto* d = d_func();
     if (!d->enabled) return View::touchesBegan(t);
+    d->began = t;
+    d->dragChecked = false;
+    d->draggedBy = nullptr;
     const QPointF pt = t.location(this);
     d->tracking = beginTracking(pt);
     d->inside = true;
@@ -108,7 +114,35 @@ void Control::touchesBegan(const Touch& t) {
 
 void Control::touchesMoved(const Touch& t) {
     auto* d = d_func();
+    if (d->draggedBy) return d->draggedBy->touchesMoved(t);
     if (!d->enabled) return View::touchesMoved(t);
+    if (!d->dragChecked && yieldsDragToScrolling()) {
+        const QPointF delta = t.rootLocation - d->began.rootLocation;
+        if (std::hypot(delta.x(), delta.y()) >= ScrollView::touchSlop) {
+            d->dragChecked = true;
+            const Axis axis = std::abs(delta.x()) > std::abs(delta.y()) ? Axis::Horizontal : Axis::Vertical;
+            ScrollView* nearest = nullptr;
+            bool scrolls = false;
+            for (View* v = superview(); v && !scrolls; v = v->superview())
+                if (auto* sv = qobject_cast<ScrollView*>(v)) {
+                    if (!nearest) nearest = sv;
+                    scrolls = sv->canScroll(axis);
+                }
+            if (scrolls) {
+                // The nearest scroll view takes the touch from where it began and passes the drag
+                // on outwards as its own would go; the control lets go of it.
+                cancelTracking();
+                d->tracking = false;
+                d->inside = false;
+                setHighlighted(false);
+                sendActions(ControlEvent::TouchCancel);
+                d->draggedBy = nearest;
+                nearest->touchesBegan(d->began);
+                if (d->draggedBy) d->draggedBy->touchesMoved(t);
+                return;
+            }
+        }
+    }
     const QPointF pt = t.location(this);
     const bool inside = isTouchInside(pt);
     if (d->tracking) d->tracking = continueTracking(pt);
@@ -120,6 +154,7 @@ void Control::touchesMoved(const Touch& t) {
 
 void Control::touchesEnded(const Touch& t) {
     auto* d = d_func();
+    if (QPointer<View> scroll = std::exchange(d->draggedBy, nullptr)) return scroll->touchesEnded(t);
     if (!d->enabled) return View::touchesEnded(t);
     QPointer<Control> self(this);
     const QPointF pt = t.location(this);
@@ -133,6 +168,7 @@ void Control::touchesEnded(const Touch& t) {
 
 void Control::touchesCancelled(const Touch& t) {
     auto* d = d_func();
+    if (QPointer<View> scroll = std::exchange(d->draggedBy, nullptr)) return scroll->touchesCancelled(t);
     if (!d->enabled) return View::touchesCancelled(t);
     cancelTracking();
     d->tracking = false;

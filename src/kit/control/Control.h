@@ -67,6 +67,10 @@ protected:
     virtual bool continueTracking(QPointF p);
     virtual void endTracking(QPointF p, bool inside);
     virtual void cancelTracking();
+    // Whether a finger that moves off to drag leaves the control for an enclosing scroll view that
+    // can move along the drag (the control then reports a cancel, not a tap). Controls that track
+    // a drag themselves say no.
+    virtual bool yieldsDragToScrolling() const { return true; }
 
 private:
     Private* d_func() const;

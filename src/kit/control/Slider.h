@@ -55,6 +55,7 @@ public:
 protected:
     bool beginTracking(QPointF p) override;
     bool continueTracking(QPointF p) override;
+    bool yieldsDragToScrolling() const override { return false; }
     void endTracking(QPointF p, bool inside) override;
     void draw(QPainter& painter, const QRectF& rect) override;
 

@@ -78,6 +78,8 @@ public:
     void layoutSubviews() override;
 
 protected:
+    // A drag in the field selects its text.
+    bool yieldsDragToScrolling() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

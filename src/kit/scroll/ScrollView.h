@@ -28,6 +28,9 @@ public:
     // Points a finger moves before a touch becomes a drag; a recogniser that decides which view a
     // drag belongs to decides within it.
     static constexpr double touchSlop = 8;
+    // Whether a drag along `axis` would move the content (enabled, and larger than the view or
+    // bouncing along it).
+    bool canScroll(Axis axis) const;
     // The view's pan, made on first use, for other recognisers to wait on or be waited on: it
     // follows every touch alongside the view's own handling and cancels nothing, and once it has
     // failed for a touch (a recogniser it requires to fail recognised) the view starts no drag of
@@ -138,7 +141,6 @@ private:
     void beginDrag(QPointF rootPoint, double timeMs);
     void dragTo(QPointF rootPoint, double timeMs);
     void endDrag(double timeMs);
-    bool canScroll(Axis axis) const;
     // The part of a vertical move of `delta` that a view sharing the drag takes first.
     double offerToNestedParent(double delta, double pastStart);
 };
