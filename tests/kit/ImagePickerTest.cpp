@@ -6,6 +6,7 @@
 #include "kit/window/Window.h"
 #include "sys/PhotoLibrary.h"
 
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -185,4 +186,32 @@ TEST_F(ImagePickerTest, APreviewOfAChosenPictureHandsItBackOrNoneByItsCheck) {
             EXPECT_EQ(paths[0], "/album/voucher.png");
         }
     }
+}
+
+// Right to left the bar's cancel stands at the right and the grid starts at the right.
+TEST_F(ImagePickerTest, RightToLeftTheCancelAndTheFirstPictureSitAtTheRight) {
+    albumPicture("old.png", Qt::red, 60);
+    albumPicture("new.png", Qt::green, 10);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        QGuiApplication::setLayoutDirection(direction);
+        open();
+        ASSERT_TRUE(picker);
+        const double width = picker->view()->bounds().width();
+        const QRectF cancel = picker->cancelButton()->convertRect(picker->cancelButton()->bounds(), nullptr);
+        const QRectF first = picker->photoTile(0)->convertRect(picker->photoTile(0)->bounds(), nullptr);
+        const QRectF second = picker->photoTile(1)->convertRect(picker->photoTile(1)->bounds(), nullptr);
+        if (direction == Qt::RightToLeft) {
+            EXPECT_NEAR(cancel.right(), width - 8, 0.5);
+            EXPECT_NEAR(first.right(), width, 1);
+            EXPECT_LT(second.left(), first.left());
+        } else {
+            EXPECT_NEAR(cancel.left(), 8, 0.5);
+            EXPECT_NEAR(first.left(), 0, 0.5);
+            EXPECT_GT(second.left(), first.left());
+        }
+        tap(picker->cancelButton());
+        flushDeletes();
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

@@ -221,8 +221,11 @@ void ImagePickerController::viewWillLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const Insets safe = safeAreaInsets();
     const double top = safe.top;
+    // Right to left, the bar's cancel and the grid's first tile sit at the right.
+    const bool rtl = view()->isRightToLeft();
+    const auto mirrored = [&](QRectF r) { return rtl ? QRectF(bounds.width() - r.right(), r.top(), r.width(), r.height()) : r; };
     m_bar->setFrame({0, top, bounds.width(), PickerStyle::barHeight});
-    m_cancelButton->setFrame({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight});
+    m_cancelButton->setFrame(mirrored({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
     m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
     const double gridTop = top + PickerStyle::barHeight;
     m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, bounds.height() - gridTop)});
@@ -230,7 +233,7 @@ void ImagePickerController::viewWillLayoutSubviews() {
     int index = 0;
     const auto place = [&](View* tile) {
         const int row = index / PickerStyle::columns, column = index % PickerStyle::columns;
-        tile->setFrame({column * (side + PickerStyle::spacing), row * (side + PickerStyle::spacing), side, side});
+        tile->setFrame(mirrored({column * (side + PickerStyle::spacing), row * (side + PickerStyle::spacing), side, side}));
         ++index;
     };
     if (m_cameraTile) place(m_cameraTile);
@@ -241,7 +244,6 @@ void ImagePickerController::viewWillLayoutSubviews() {
     m_preview->setFrame(bounds);
     const double barTop = bounds.height() - safe.bottom - PickerStyle::previewBarHeight;
     m_previewImage->setFrame({0, top, bounds.width(), std::max(0.0, barTop - top)});
-    const bool rtl = view()->isRightToLeft();
     m_previewCancel->setFrame({rtl ? bounds.width() - 104 : 8, barTop, 96, PickerStyle::previewBarHeight});
     m_previewDone->setFrame({rtl ? 8 : bounds.width() - 104, barTop, 96, PickerStyle::previewBarHeight});
     // The check sits at the top trailing corner.
