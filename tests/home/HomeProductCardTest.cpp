@@ -1,5 +1,6 @@
 // The hot-instrument card in a window: pages of five, a tap names the instrument, and a quote
 // moves its row on the page in view only.
+#include "HotProducts.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -22,17 +23,7 @@ struct HomeProductCardTest : bvtest::WindowTest {
     BVHomeProductView* card = nullptr;
 
     void SetUp() override {
-        QList<BVProductModel> hot;
-        for (int i = 0; i < 7; ++i) {
-            BVProductModel p;
-            p.id = QString::number(100 + i);
-            p.prono = p.hqProno = QStringLiteral("C%1").arg(i);
-            p.name = p.prono;
-            p.priceDigits = 2;
-            p.buyPrice = p.buyClosePrice = 1.0;
-            hot.append(p);
-        }
-        BVInstrumentStore::shared().hotProductList().accept(hot);
+        BVInstrumentStore::shared().hotProductList().accept(hotProductsForTests());
         card = new BVHomeProductView(nullptr, feed);
         window->addSubview(card);
         card->setFrame({14, 100, 347, 318});

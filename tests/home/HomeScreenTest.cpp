@@ -16,6 +16,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeHeaderView.h"
 #include "home/home/BVHomeProductView.h"
+#include "HotProducts.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
@@ -221,7 +222,18 @@ TEST_F(HomeScreenTest, TheMoreButtonsArrowFollowsItsTitle) {
 
 // A finger going up on any of the three lists first scrolls the header away; coming back down on
 // the list brings the header back. The lists here are plain tall scroll views.
-struct HomeListScroll : bvtest::WindowTest {};
+struct HomeListScroll : bvtest::WindowTest {
+    // The home page, shown in the window, on requests that are never answered.
+    BVHomeViewController* showHome() {
+        BVHomeServices services;
+        services.requests = std::make_shared<bvtest::FakeRequests>();
+        auto* home = new BVHomeViewController(services);
+        window->setRootViewController(new kit::NavigationController(home));
+        window->makeKeyAndVisible();
+        run();
+        return home;
+    }
+};
 
 TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
     const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};
@@ -235,13 +247,7 @@ TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
             list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
             return screen;
         });
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    BVHomeServices services;
-    services.requests = requests;
-    auto* home = new BVHomeViewController(services);
-    window->setRootViewController(new kit::NavigationController(home));
-    window->makeKeyAndVisible();
-    run();
+    auto* home = showHome();
     const auto drag = [&](double from, double to) {
         bvtest::mouse(window.get(), QEvent::MouseButtonPress, {187, from});
         for (int i = 1; i <= 20; ++i) {
@@ -272,24 +278,8 @@ TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
 // A finger going up on a row of the hot products card moves the page, as on the rest of the
 // header; the row reports no tap.
 TEST_F(HomeListScroll, DraggingOnTheHotProductsCardScrollsThePage) {
-    QList<BVProductModel> hot;
-    for (int i = 0; i < 7; ++i) {
-        BVProductModel p;
-        p.id = QString::number(100 + i);
-        p.prono = p.hqProno = QStringLiteral("C%1").arg(i);
-        p.name = p.prono;
-        p.priceDigits = 2;
-        p.buyPrice = p.buyClosePrice = 1.0;
-        hot.append(p);
-    }
-    BVInstrumentStore::shared().hotProductList().accept(hot);
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    BVHomeServices services;
-    services.requests = requests;
-    auto* home = new BVHomeViewController(services);
-    window->setRootViewController(new kit::NavigationController(home));
-    window->makeKeyAndVisible();
-    run();
+    BVInstrumentStore::shared().hotProductList().accept(hotProductsForTests());
+    auto* home = showHome();
     BVHomeProductView* card = home->headerView()->productView();
     ASSERT_TRUE(card);
     ASSERT_GT(card->pageCount(), 0);
