@@ -48,6 +48,15 @@ BVMainDepositViewController* openCheckout(WebPage& page, const QUrl& address) {
     return checkout;
 }
 
+// Taps `selector` until `done` holds (at most five taps, three seconds apart).
+bool tapUntil(WebPage& page, const QString& selector, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!page.tap(selector)) return false;
+        if (bvtest::waitUntil(done, 3000)) return true;
+    }
+    return false;
+}
+
 // Records where the view's downloads go, and still lets it choose.
 void watchDownloads(kit::WebView* web, QString* path) {
     web->downloadDestination = [choose = web->downloadDestination, path](const kit::WebDownload& d) { return *path = choose(d); };
@@ -98,8 +107,9 @@ TEST(WebViewHooks, ScriptsRunAtTheirTimeBackReloadScrollAndNewWindowsGoThroughTh
         asked.append(url);
         return allow;
     };
-    ASSERT_TRUE(page.tap("#open"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 15000));
+    // Back in history, the engine may still show the page it left, and a tap that comes before the
+    // first page is drawn again is lost, as a finger's on a page still appearing: tap again.
+    ASSERT_TRUE(tapUntil(page, "#open", [&] { return !asked.isEmpty(); }));
     EXPECT_EQ(asked.last().path(), "/pages/bridge/");
     EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/") << "refused: the page stays";
     allow = true;
