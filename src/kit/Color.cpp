@@ -33,6 +33,9 @@ QColor clear() { return QColor(Qt::transparent); }
 QColor destructiveRed() { return QColor(0xE5, 0x3E, 0x3E); }
 QColor menuText() { return QColor(0x1C, 0x1C, 0x1E); }
 QColor actionGrey() { return QColor(0x8E, 0x8E, 0x93); }
+QColor onPicture() { return QColor(Qt::white); }
+QColor shade(double alpha) { return withAlpha(QColor(Qt::black), alpha); }
+QColor accentBlue() { return QColor(0x57, 0x71, 0xF9); }
 } // namespace colors
 
 } // namespace kit

@@ -22,6 +22,9 @@ QColor clear();            // fully transparent
 QColor destructiveRed();   // delete actions, badges
 QColor menuText();         // a context menu's rows
 QColor actionGrey();       // a swipe action without a colour of its own
+QColor onPicture();        // marks drawn over a photo (the picker's check)
+QColor shade(double alpha); // black at `alpha`: shadows and dimming under the kit's own marks
+QColor accentBlue();       // the kit's default tint (the picker's check and "完成")
 } // namespace colors
 
 } // namespace kit

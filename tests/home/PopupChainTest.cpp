@@ -169,8 +169,8 @@ TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTabl
         EXPECT_TRUE(plate.contains(popup->couponLabel()->frame())) << "the name on the plate";
         EXPECT_TRUE(plate.contains(popup->couponValueLabel()->frame())) << "the amount on the plate";
         EXPECT_GT(popup->getButton()->frame().top(), plate.bottom());
-        EXPECT_EQ(popup->couponLabel()->textColor(), QColor("#BF4934"));
-        EXPECT_EQ(popup->couponValueLabel()->textColor(), QColor("#FF5544"));
+        EXPECT_EQ(popup->couponLabel()->textColor(), GlobalPicker::themeCouponPopupText().at(1));
+        EXPECT_EQ(popup->couponValueLabel()->textColor(), GlobalPicker::themeCouponPopupValue().at(1));
         popup->closeButtonAction();
         run();
         flushDeletes();

@@ -4,6 +4,7 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVBillInfo.h"
@@ -318,7 +319,7 @@ TEST_F(PositionsSheetTest, AnInstrumentWithoutPositionsShowsTheNoticeInTheSheetA
         EXPECT_EQ(empty->customView(), nullptr);
         EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("当前无持仓")));
         const kit::TextAttributes look = empty->titleLabel()->attributedText().attributesAt(0);
-        EXPECT_EQ(look.color, QColor(102, 102, 102));
+        EXPECT_EQ(look.color, QColor(GlobalPicker::emptyTextGrey()));
         EXPECT_EQ(look.font, appFont(scaledToWidth(c.titleSize), kit::FontWeight::Medium));
         EXPECT_FALSE(empty->imageView()->image().isNull());
         const QRectF image = empty->imageView()->frame(), title = empty->titleLabel()->frame();

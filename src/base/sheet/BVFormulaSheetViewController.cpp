@@ -1,4 +1,5 @@
 #include "base/sheet/BVFormulaSheetViewController.h"
+#include "kit/Color.h"
 
 #include "base/AppFont.h"
 #include "base/BVPLExplainItemWidth.h"
@@ -83,7 +84,7 @@ QSizeF BVFormulaSheetViewController::sizeForLimitedOfferItem(kit::IndexPath path
 }
 
 void BVFormulaSheetViewController::viewDidLoad() {
-    view()->setBackgroundColor(Qt::transparent);
+    view()->setBackgroundColor(kit::colors::clear());
     m_topView = new kit::View;
     kit::themeBackgroundColor(m_topView, GlobalPicker::themeBackgroundElevatedAlt());
     m_topView->setClipsToBounds(true);

@@ -1,4 +1,5 @@
 #include "kit/control/SegmentedControl.h"
+#include "kit/Color.h"
 
 #include "kit/Font.h"
 #include "kit/Touch.h"
@@ -107,9 +108,9 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
         const double radius = std::max(0.0, cornerRadius() - 2);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 24));
+        painter.setBrush(colors::shade(24 / 255.0));
         painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
-        painter.setPen(QPen(QColor(0, 0, 0, 14), 0.5));
+        painter.setPen(QPen(colors::shade(14 / 255.0), 0.5));
         painter.setBrush(m_tint);
         painter.drawRoundedRect(pill, radius, radius);
     }

@@ -1,4 +1,5 @@
 #include "kit/media/ImagePickerController.h"
+#include "kit/Color.h"
 
 #include "kit/Font.h"
 #include "kit/Label.h"
@@ -50,7 +51,7 @@ QImage readPicture(const QString& path, int longestSide = 0) {
 Image checkPicture(bool on, const QColor& tint) {
     constexpr int side = 24, scale = 2;
     QImage picture(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    picture.fill(colors::clear());
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -59,11 +60,11 @@ Image checkPicture(bool on, const QColor& tint) {
         p.setPen(Qt::NoPen);
         p.setBrush(tint);
         p.drawEllipse(circle);
-        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(colors::onPicture(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF{{7.5, 12.5}, {10.5, 15.5}, {16.5, 9}});
     } else {
-        p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(QColor(0, 0, 0, 60));
+        p.setPen(QPen(colors::onPicture(), 1.5));
+        p.setBrush(colors::shade(60 / 255.0));
         p.drawEllipse(circle);
     }
     p.end();

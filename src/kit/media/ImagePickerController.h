@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/controller/ViewController.h"
+#include "kit/Color.h"
 
 #include <QColor>
 #include <QImage>
@@ -48,7 +49,7 @@ public:
     // it was (`onFinish` is not called). The check and "完成" take `tint`.
     using PreviewFinish = std::function<void(const std::optional<QImage>& picture, const QString& path)>;
     static ImagePickerController* presentPreview(ViewController* from, const QImage& picture, const QString& path, PreviewFinish onFinish,
-                                                 const QColor& tint = QColor(0x57, 0x71, 0xF9));
+                                                 const QColor& tint = colors::accentBlue());
 
     // What a test reads and taps.
     const QStringList& paths() const { return m_paths; }

@@ -1,4 +1,5 @@
 #include "kit/text/TextBlock.h"
+#include "kit/Color.h"
 
 #include "kit/Font.h"
 
@@ -34,7 +35,7 @@ QList<QTextLayout::FormatRange> formatsFor(const AttributedText& text, const Tex
             const double space = QFontMetricsF(font).horizontalAdvance(AttributedText::attachmentCharacter);
             font.setLetterSpacing(QFont::AbsoluteSpacing, a.attachment->size.width() - space);
             f.setFont(font);
-            f.setForeground(Qt::transparent);
+            f.setForeground(colors::clear());
             list.append({run.start, std::min(run.length, length - run.start), f});
             continue;
         }

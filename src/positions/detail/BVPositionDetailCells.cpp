@@ -1,4 +1,5 @@
 #include "positions/detail/BVPositionDetailCells.h"
+#include "kit/Color.h"
 
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
@@ -69,7 +70,7 @@ QColor detailProfitTextColor(const QString& value) {
 }
 
 BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     kit::View* content = contentView();
     m_titleLabel = detailRowLabel(content, 0.6);
     detailRowTitleConstraints(m_titleLabel);
@@ -101,7 +102,7 @@ BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidg
     m_valueLabel->setContentHuggingPriority(750, kit::Axis::Horizontal);
     m_valueLabel->setCompressionResistancePriority(750, kit::Axis::Horizontal);
     auto* spacer = new kit::View;
-    spacer->setBackgroundColor(Qt::transparent);
+    spacer->setBackgroundColor(kit::colors::clear());
     spacer->setContentHuggingPriority(250, kit::Axis::Horizontal);
     spacer->setCompressionResistancePriority(250, kit::Axis::Horizontal);
     content->addSubview(spacer);
@@ -133,7 +134,7 @@ void BVPositionDetailCell::infoButtonAction() {
 
 BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     kit::View* content = contentView();
     m_titleLabel = detailRowLabel(content, 0.6);
     detailRowTitleConstraints(m_titleLabel);
@@ -159,7 +160,7 @@ void BVPositionDetailCouponCell::configure(const QString& title, const QString& 
 
 BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifier, bool copies, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     kit::View* content = contentView();
     m_titleLabel = detailRowLabel(content, 0.6);
     detailRowTitleConstraints(m_titleLabel);
