@@ -8,6 +8,7 @@
 #include "kit/control/Slider.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
+#include "kit/control/TextView.h"
 #include "kit/gesture/Gestures.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QImage>
@@ -340,6 +342,28 @@ TEST(Controls, TheClearButtonFollowsItsModeAndEditing) {
         EXPECT_EQ(field->lineEdit()->isClearButtonEnabled(), c.idle) << mode;
         delete field;
     }
+}
+
+// A field takes the keys when it is tapped or asked to, never because the view that had them went
+// away or the window came back to the front: the keyboard would rise over a screen just opened.
+TEST(Controls, AFieldDoesNotTakeTheFocusThatAnotherViewLetGo) {
+    Finger f;
+    f.root.show();
+    QApplication::setActiveWindow(&f.root);
+    auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+    auto* text = place(f.root, new TextView, {10, 110, 300, 80});
+    auto* leaving = place(f.root, new TextField, {10, 60, 300, 40});
+    leaving->becomeFirstResponder();
+    ASSERT_TRUE(leaving->isFirstResponder());
+    leaving->setHidden(true);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(text->findChild<QPlainTextEdit*>()->hasFocus());
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f.root);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(text->findChild<QPlainTextEdit*>()->hasFocus());
+    field->becomeFirstResponder();
+    EXPECT_TRUE(field->isFirstResponder()) << "asked, it takes them";
 }
 
 // The knob sits at the trailing end when on: on the right left to right, on the left right to left.

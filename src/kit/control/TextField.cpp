@@ -116,6 +116,10 @@ TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), par
     d->edit = new QLineEdit(this);
     d->edit->setFrame(false);
     d->edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The keys come by a tap or becomeFirstResponder(), never by Qt's tab chain: without this the
+    // editor takes the focus that a hidden view let go or a window that came to the front hands on,
+    // and the keyboard rises over a screen nobody asked to type in.
+    d->edit->setFocusPolicy(Qt::ClickFocus);
     d->edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     d->edit->setFont(d->font);
     d->validator = new EditValidator(this, d->edit);

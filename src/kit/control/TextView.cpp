@@ -22,6 +22,7 @@ TextView::TextView(QWidget* parent) : View(std::make_unique<Private>(), parent) 
     d->edit->setFrameShape(QFrame::NoFrame);
     d->edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     d->edit->setFont(systemFont(17));
+    d->edit->setFocusPolicy(Qt::ClickFocus);  // as a text field: by a tap or by code only
     d->edit->installEventFilter(this);
     connect(d->edit, &QPlainTextEdit::textChanged, this, [d] {
         if (d->fromCode) return;
