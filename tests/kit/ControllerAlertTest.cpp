@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
@@ -219,6 +221,36 @@ TEST_F(AlertFixture, KeyboardManagerEndsEditingOnAPressOutsideTheField) {
     bvtest::tap(window.get(), {100, 812 - 100});
     run();
     EXPECT_TRUE(field->isFirstResponder());
+    manager.setEnabled(before);
+}
+
+// A press on a field low in a list gives it the keys; the list scrolls it above the keyboard while
+// the press is on its way, which moves another view under the finger: that press is still the field's.
+TEST_F(AlertFixture, KeyboardManagerKeepsTheFieldWhosePressScrolledItIntoSight) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* list = new ScrollView;
+    root->view()->addSubview(list);
+    list->setFrame(QRectF(0, 0, 375, 812));
+    list->setContentSize(QSizeF(375, 1200));
+    auto* above = new View;
+    auto* field = new TextField;
+    list->addSubview(above);
+    list->addSubview(field);
+    above->setFrame(QRectF(0, 0, 375, 700));
+    field->setFrame(QRectF(20, 700, 300, 40));
+    window->layoutIfNeeded();
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    manager.setEnabled(true);
+    const double start = list->contentOffset().y();
+    // As a real click reaches it: at the editor itself, as the system's own event.
+    QLineEdit* edit = field->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    run();
+    EXPECT_GT(list->contentOffset().y(), start) << "the list moved the field above the keyboard";
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(Keyboard::isVisible(window.get()));
     manager.setEnabled(before);
 }
 

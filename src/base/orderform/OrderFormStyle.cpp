@@ -13,7 +13,6 @@
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
 
-#include <QLineEdit>
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -104,7 +103,6 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
 kit::TextField* addNumberField(kit::View* parent, double size) {
     auto* field = new kit::TextField;
     field->setFont(appFont(s(size), kit::FontWeight::Semibold));
-    field->lineEdit()->setFocusPolicy(Qt::ClickFocus);
     kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     parent->addSubview(field);
     return field;

@@ -49,7 +49,10 @@ bool KeyboardManager::eventFilter(QObject* watched, QEvent* event) {
     if (!pressed) pressed = target;
     // The field is the editor and the control around it (its clear button, its side views).
     const QWidget* field = focus->parentWidget() ? focus->parentWidget() : focus;
-    if (pressed == field || field->isAncestorOf(pressed) || isOverlay(pressed)) return false;
+    const auto inField = [field](const QWidget* w) { return w == field || field->isAncestorOf(w); };
+    // A press that reached the field is its own: the focus it gave may already have scrolled the
+    // field away from under the finger to keep it above the keyboard.
+    if (inField(target) || inField(pressed) || isOverlay(pressed)) return false;
     focus->clearFocus();
     return false;
 }

@@ -17,7 +17,6 @@
 #include "sys/Localization.h"
 #include "trade/alerts/BVAlertPriceText.h"
 
-#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -131,8 +130,6 @@ void BVPriceAlertsChangeView::setupUI() {
     });
     m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
     m_editTextField->setPlaceholderFont(appFont(scaledToWidth(12)));  // regular, unlike the typed price
-    // The keyboard comes up when the field is tapped, not when the page opens.
-    m_editTextField->lineEdit()->setFocusPolicy(Qt::ClickFocus);
     m_editTextField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
 
     addSubview(m_sellButton);

@@ -35,7 +35,6 @@
 #include "base/orderform/OrderFormStyle.h"
 
 #include <QFontMetricsF>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QGuiApplication>
@@ -214,7 +213,6 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     m_field->alignment = kit::TextAlignment::Center;
     m_field->setTextAlignment(kit::TextAlignment::Center);
     m_field->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_field->lineEdit()->setFocusPolicy(Qt::ClickFocus);  // the keyboard only when tapped
     kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_field);
     m_plus->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
