@@ -226,19 +226,20 @@ TEST_F(AlertFixture, KeyboardManagerEndsEditingOnAPressOutsideTheField) {
 
 // A press on a field low in a list gives it the keys; the list scrolls it above the keyboard while
 // the press is on its way, which moves another view under the finger: that press is still the field's.
+// When the editing ends, the list gives back what it scrolled into the keyboard's room.
 TEST_F(AlertFixture, KeyboardManagerKeepsTheFieldWhosePressScrolledItIntoSight) {
     window->show();
     QApplication::setActiveWindow(window.get());
     auto* list = new ScrollView;
     root->view()->addSubview(list);
     list->setFrame(QRectF(0, 0, 375, 812));
-    list->setContentSize(QSizeF(375, 1200));
+    list->setContentSize(QSizeF(375, 600));  // fits: only the keyboard's room lets it scroll
     auto* above = new View;
     auto* field = new TextField;
     list->addSubview(above);
     list->addSubview(field);
-    above->setFrame(QRectF(0, 0, 375, 700));
-    field->setFrame(QRectF(20, 700, 300, 40));
+    above->setFrame(QRectF(0, 0, 375, 540));
+    field->setFrame(QRectF(20, 540, 300, 40));
     window->layoutIfNeeded();
     KeyboardManager& manager = KeyboardManager::shared();
     const bool before = manager.isEnabled();
@@ -251,6 +252,11 @@ TEST_F(AlertFixture, KeyboardManagerKeepsTheFieldWhosePressScrolledItIntoSight) 
     EXPECT_GT(list->contentOffset().y(), start) << "the list moved the field above the keyboard";
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_TRUE(Keyboard::isVisible(window.get()));
+    // Editing ends: the room goes with the keyboard and the list rests at its start again.
+    KeyboardManager::resignFirstResponder();
+    run();
+    EXPECT_FALSE(Keyboard::isVisible(window.get()));
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), start);
     manager.setEnabled(before);
 }
 

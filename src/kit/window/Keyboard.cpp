@@ -141,7 +141,13 @@ QRectF shownFrame(const Window* w) {
 
 // Gives back what keepInSight moved.
 void releaseSight(Window* w, KeyboardView* kb) {
-    if (kb->insetScroll) kb->insetScroll->setContentInset(kb->savedInset);
+    if (ScrollView* scroll = kb->insetScroll) {
+        scroll->setContentInset(kb->savedInset);
+        // What was scrolled into the keyboard's room slides back with it: a list that fits its
+        // view rests at its start again, not with its first rows above its top.
+        const QPointF rest = scroll->clampedContentOffset(scroll->contentOffset());
+        if (rest != scroll->contentOffset()) scroll->setContentOffset(rest, true);
+    }
     kb->insetScroll = nullptr;
     if (kb->liftedScreen) {
         kb->liftedScreen->setProperty(Window::keyboardLiftProperty, QVariant());
