@@ -912,8 +912,8 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
 }
 
 // The main road of signing in, typed and tapped: the account on the first screen leads to the
-// password step; a wrong password is refused by the broker and leaves the flow open, signed out;
-// the right one signs in and closes the flow.
+// password step, whose field takes the keys as it appears; a wrong password is refused by the
+// broker and leaves the flow open, signed out; the right one signs in and closes the flow.
 TEST_F(SignInScreens, TheAccountAndPasswordStepsSignInAndAWrongPasswordIsRefused) {
     QStringList toasts;  // as the app shows the request manager's messages
     BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
@@ -933,6 +933,11 @@ TEST_F(SignInScreens, TheAccountAndPasswordStepsSignInAndAWrongPasswordIsRefused
         return password != nullptr;
     }));
     time.settle(600);
+    // The step's field has the keys as the step appears: what is typed goes in without a tap.
+    kit::TextField* field = password->verifyView()->pwdTextField();
+    EXPECT_TRUE(field->isFirstResponder());
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("Demo"));
+    EXPECT_EQ(field->text(), "Demo");
     const QString attempt = QStringLiteral("app.user/two_step_login");
     const struct {
         const char* typed;

@@ -7,6 +7,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/KeyboardToolbar.h"
 
@@ -45,6 +46,13 @@ void BVLoginPasswordViewController::viewDidLoad() {
         if (weak) BVLoginScreens::pushForgotPassword(weak, p.first, p.second);
     }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+// The step asks for one thing: its field takes the keys as the step appears, and again when the user
+// comes back to it from the code step.
+void BVLoginPasswordViewController::viewDidAppear(bool animated) {
+    BVBaseViewController<BVLoginPasswordViewModel>::viewDidAppear(animated);
+    if (m_verify) m_verify->pwdTextField()->becomeFirstResponder();
 }
 
 #include "moc_BVLoginPasswordViewController.cpp"

@@ -27,6 +27,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     BVVerifyPasswordView* m_verify = nullptr;
