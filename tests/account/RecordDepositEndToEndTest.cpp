@@ -87,17 +87,7 @@ struct RecordBroker : bvtest::SimulatorWindow {
     // The same rightward, from left of the centre (clear of the screen edge, where a swipe goes back).
     void swipeRight(kit::View* view, double dx) { drag(centre(view) - QPointF(view->bounds().width() / 4, 0), dx); }
     void drag(QPointF from, double signedDx) {
-        const double dx = -signedDx;
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
-        for (int i = 1; i <= 12; ++i) {
-            time.settle(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx * i / 12, 0));
-        }
-        for (int i = 0; i < 4; ++i) {
-            time.settle(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx, 0));
-        }
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(dx, 0));
+        dragSideways(from, signedDx);
         time.settle(400);
     }
     void picture(const QString& name) {

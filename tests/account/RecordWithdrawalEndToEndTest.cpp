@@ -75,16 +75,7 @@ struct WithdrawalBroker : bvtest::SimulatorWindow {
     // A finger dragged leftward by `dx` across `view`, slowly enough to be no fling.
     void swipeLeft(kit::View* view, double dx) {
         const QPointF from = centre(view) + QPointF(view->bounds().width() / 2 - 10, 0);
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
-        for (int i = 1; i <= 12; ++i) {
-            time.settle(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx * i / 12, 0));
-        }
-        for (int i = 0; i < 4; ++i) {
-            time.settle(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx, 0));
-        }
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(dx, 0));
+        dragSideways(from, -dx);
         time.settle(400);
     }
     void picture(const QString& name) {

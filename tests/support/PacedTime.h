@@ -83,10 +83,32 @@ public:
         m_real.restart();
     }
 
+    // While a scripted finger is down, the clock moves only by settle(): the real time a slow machine
+    // takes between two events of the gesture would otherwise reach it, and a press followed half a
+    // second later by its first move is a press-and-hold.
+    class Finger {
+    public:
+        explicit Finger(PacedTime& time) : m_time(time) {
+            m_time.keepUp();
+            ++m_time.m_fingers;
+        }
+        ~Finger() { --m_time.m_fingers; }
+        Finger(const Finger&) = delete;
+        Finger& operator=(const Finger&) = delete;
+
+    private:
+        PacedTime& m_time;
+    };
+
     std::shared_ptr<PacedClock> clock = std::make_shared<PacedClock>();
 
 private:
-    void keepUp() { clock->advanceBy(std::chrono::milliseconds(m_real.restart())); }
+    void keepUp() {
+        const qint64 real = m_real.restart();
+        if (m_fingers == 0) clock->advanceBy(std::chrono::milliseconds(real));
+    }
+
+    int m_fingers = 0;
 
     kit::Clock::Mock m_mock{clock};
     QElapsedTimer m_real;

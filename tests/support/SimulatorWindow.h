@@ -62,6 +62,22 @@ struct SimulatorWindow {
         return view->convertRect(view->bounds(), nullptr).center();
     }
     void tapOn(kit::View* view) { tap(window.get(), centre(view)); }
+    // A finger dragged sideways by `dx` (negative: leftward) from `from`, a frame per step and slowly
+    // enough to be no fling, held still for four frames before it lifts. The gesture's time is its
+    // frames only, however slow the machine.
+    void dragSideways(QPointF from, double dx) {
+        const PacedTime::Finger finger(time);
+        mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 12; ++i) {
+            time.settle(16);
+            mouse(window.get(), QEvent::MouseMove, from + QPointF(dx * i / 12, 0));
+        }
+        for (int i = 0; i < 4; ++i) {
+            time.settle(16);
+            mouse(window.get(), QEvent::MouseMove, from + QPointF(dx, 0));
+        }
+        mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(dx, 0));
+    }
 };
 
 } // namespace bvtest
