@@ -480,6 +480,15 @@ TEST(StrategyScreens, AListsFailureRetriesOnATapAndItsCardsOpenTheirDetail) {
         EXPECT_EQ(sim.server->requestCount(path), 2);
 
         sim.window->layoutIfNeeded();
+        if (auto* ended = dynamic_cast<BVAIStrategyOverCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)))) {
+            // The outcome rows keep their lines whole on the card; a long analysis gives up its
+            // second line instead.
+            const auto& rows = ended->rows();
+            for (kit::Label* title : {rows.profitTitleLabel, rows.entryTitleLabel, rows.exitTitleLabel})
+                EXPECT_GE(title->frame().height(), title->intrinsicContentSize().height() - 0.5) << title->text().toStdString();
+            EXPECT_LE(rows.profitTitleLabel->frame().bottom(), rows.entryTitleLabel->frame().top() + 0.5);
+            EXPECT_LE(ended->analysisLabel()->frame().bottom(), ended->contentView()->bounds().height() - scaledToWidth(12) + 0.5);
+        }
         sim.tapOn(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_FALSE(sim.opened.isEmpty());
         EXPECT_EQ(sim.opened.last(), QLatin1String(c.route) + list->presenter()->models().first().id);

@@ -44,6 +44,9 @@ BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* p
     m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, 16);
     m_analysisLabel = BVStrategyViews::makePrimaryLabel(12);
     m_analysisLabel->setNumberOfLines(2);
+    // The card's height is fixed: when two lines of analysis do not fit under the outcome rows, the
+    // analysis gives up its second line, not the rows their height.
+    m_analysisLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Vertical);
     contentView()->addSubview(m_analysisLabel);
     m_analysisLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(12));
