@@ -272,3 +272,47 @@ TEST_F(LandscapeRightMenu, SlidesFromTheTrailingEdgeAndWidensOnTheNotchSide) {
 }
 
 } // namespace
+
+// A long instrument name with the demo tag shown: the name shrinks and the price block stays clear
+// of the open and previous-close column, in either writing direction.
+TEST_F(LandscapeRightMenu, ALongNameGivesWayToThePriceBlock) {
+    window->setContentView(new kit::View);
+    window->setOrientation(kit::Orientation::Landscape);
+    BVAccountStore::shared().moniAccount().accept("1");
+    enum { high, low, open, close };
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QString(language) == "ar";
+        window->setLanguage(language);
+        BVLanguageManager::shared().setLanguage(language);
+        auto* bar = new BVLandscapeScreenKLineNavBar;
+        window->contentView()->addSubview(bar);
+        bar->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().trailing().top().equalToSuperview();
+            make.height().equalTo(scaledToWidth(60));
+        });
+        bar->setName(QStringLiteral("US Dollar / Japanese Yen"));
+        BVTradeDetailsPanelDataShowModel panel;
+        panel.current.value = QStringLiteral("152.196");
+        panel.rate.value = QStringLiteral("+1.233(+0.82%)");
+        panel.max.value = QStringLiteral("152.475");
+        panel.min.value = QStringLiteral("151.229");
+        panel.open.value = QStringLiteral("152.173");
+        panel.close.value = QStringLiteral("150.963");
+        bar->setPanelData(panel);
+        run(0);
+        window->layoutIfNeeded();
+        const QRectF price = bar->nowPriceLabel()->frame(), rise = bar->riseLabel()->frame();
+        const QRectF op = bar->pairView(open)->frame(), cl = bar->pairView(close)->frame();
+        if (rtl) {
+            EXPECT_GE(price.left(), op.right()) << language;
+            EXPECT_GE(rise.left(), cl.right()) << language;
+        } else {
+            EXPECT_LE(price.right(), op.left()) << language;
+            EXPECT_LE(rise.right(), cl.left()) << language;
+        }
+        const QRectF name = bar->titleLabel()->frame(), tag = bar->demoLabel()->frame();
+        EXPECT_TRUE(rtl ? tag.right() <= name.left() + 0.5 : name.right() <= tag.left() + 0.5) << language;
+        delete bar;
+    }
+    BVAccountStore::shared().moniAccount().accept("0");
+}

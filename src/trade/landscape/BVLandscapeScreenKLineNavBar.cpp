@@ -133,6 +133,15 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
             make.width().equalTo(s(20));
         });
     }
+    // The price block ends before the open and previous-close column: a long name with the demo
+    // tag shrinks its font (and at last cuts its end) rather than push the price over the values.
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    m_nowPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(open)]->anchors().leading()).offset(-s(12));
+    });
+    m_riseLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(close)]->anchors().leading()).offset(-s(12));
+    });
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVAccountStore::shared().moniAccount().asObservable()
