@@ -394,6 +394,35 @@ TEST_F(SignInScreens, ThePickerAndACodeStepFollowAThemeSwitchWhileOpen) {
     BVStartupStore::shared().countryList().accept({});
 }
 
+// The password step's eye sits at the trailing end of the field in either writing direction, its
+// tap shows the password, and its pictures follow a theme switch while the step is open.
+TEST_F(SignInScreens, ThePasswordEyeSitsAtTheTrailingEndAndFollowsTheTheme) {
+    kit::Theme::setIndex(0);
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QString(language) == "ar";
+        window->setLanguage(QLatin1String(language));
+        auto* step = new BVLoginPasswordViewController;
+        step->type = BVLoginType::email;
+        step->account = QStringLiteral("verified@brisvale.example");
+        window->setRootViewController(new kit::NavigationController(step));
+        window->layoutIfNeeded();
+        BVVerifyPasswordView* box = step->verifyView();
+        kit::Button* eye = box->hideButton();
+        const QRectF eyeFrame = eye->frame(), fieldFrame = box->pwdTextField()->frame();
+        EXPECT_NEAR(rtl ? eyeFrame.left() : box->width() - eyeFrame.right(), 0, 0.5) << language;
+        EXPECT_LE(rtl ? eyeFrame.right() : fieldFrame.right(), (rtl ? fieldFrame.left() : eyeFrame.left()) + 0.5) << language;
+        EXPECT_TRUE(box->pwdTextField()->isSecureTextEntry()) << language;
+        tapOn(eye);
+        EXPECT_FALSE(box->pwdTextField()->isSecureTextEntry()) << language;
+        for (const auto& [theme, shown] : {std::pair{1, "hide_pwd"}, std::pair{0, "hide_pwd_lt"}}) {
+            kit::Theme::setIndex(theme);
+            EXPECT_EQ(eye->image(kit::StateSelected).name(), shown) << language << theme;
+            EXPECT_EQ(eye->image(kit::StateNormal).name(), theme == 0 ? "display_pwd_lt" : "display_pwd") << language << theme;
+        }
+    }
+    window->setLanguage(QStringLiteral("en"));
+}
+
 // The referral code's fold-out on the registration screen: its arrow is a picture tinted in the
 // theme's text colour, a tap opens the box (58) and turns the arrow up, another closes it (8) and
 // turns it down again; title, arrow and the screen's other texts follow a theme switch.
@@ -1224,10 +1253,14 @@ TEST_F(SignInScreens, ReturnMovesThroughEachStepsFieldsAndPressesItsButtonAfterT
             }
         }
         EXPECT_EQ(presses, 1);
-        EXPECT_FALSE(kit::Keyboard::isVisible(window.get()));
         if (step.opensPasswordStep) {
-            // The e-mail goes on to the password step as a tap on "Next" does.
-            EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVLoginPasswordViewController*>(navigation->topViewController()) != nullptr; }));
+            // The e-mail goes on to the password step as a tap on "Next" does, whose field then
+            // has the keys.
+            BVLoginPasswordViewController* next = nullptr;
+            ASSERT_TRUE(bvtest::waitUntil([&] { return (next = qobject_cast<BVLoginPasswordViewController*>(navigation->topViewController())); }));
+            EXPECT_TRUE(bvtest::waitUntil([&] { return next->verifyView()->pwdTextField()->isFirstResponder(); }));
+        } else {
+            EXPECT_FALSE(kit::Keyboard::isVisible(window.get()));
         }
         pressesBag = rx::DisposeBag();
         kit::KeyboardManager::resignFirstResponder();

@@ -26,9 +26,12 @@ BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
     kit::themeTextColor(m_field, GlobalPicker::themeTextPrimary());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_field->setSecureTextEntry(true);
-    const bool dark = kit::Theme::index() == 0;
-    m_hide->setImage(kit::Image::named(dark ? QStringLiteral("display_pwd_lt") : QStringLiteral("display_pwd")), kit::StateNormal);
-    m_hide->setImage(kit::Image::named(dark ? QStringLiteral("hide_pwd_lt") : QStringLiteral("hide_pwd")), kit::StateSelected);
+    // The eye's pictures are a pair per theme and follow a switch of theme.
+    kit::Theme::bind(m_hide, QStringLiteral("eye"), [button = m_hide](int index) {
+        const bool dark = index == 0;
+        button->setImage(kit::Image::named(dark ? QStringLiteral("display_pwd_lt") : QStringLiteral("display_pwd")), kit::StateNormal);
+        button->setImage(kit::Image::named(dark ? QStringLiteral("hide_pwd_lt") : QStringLiteral("hide_pwd")), kit::StateSelected);
+    });
     m_bag.insert(m_hide->tap().subscribe([this](const rx::Unit&) {
         m_hide->setSelected(!m_hide->isSelected());
         m_field->setSecureTextEntry(!m_hide->isSelected());
@@ -41,8 +44,11 @@ void BVVerifyPasswordView::setPlaceholder(const QString& text) { m_field->setPla
 void BVVerifyPasswordView::layoutSubviews() {
     const double button = scaledToWidth(46);
     const double inset = scaledToWidth(12);
-    m_hide->setFrame({bounds().width() - button, 0, button, bounds().height()});
-    m_field->setFrame({inset, 0, bounds().width() - button - inset, bounds().height()});
+    // The eye at the trailing end, the field from 12 after the leading edge up to it.
+    const bool rtl = isRightToLeft();
+    const double width = bounds().width(), height = bounds().height();
+    m_hide->setFrame({rtl ? 0 : width - button, 0, button, height});
+    m_field->setFrame({rtl ? button : inset, 0, width - button - inset, height});
 }
 
 BVLoginLineView::BVLoginLineView(QWidget* parent)
