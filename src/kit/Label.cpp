@@ -132,17 +132,33 @@ void Label::changeEvent(QEvent* e) {
     View::changeEvent(e);
 }
 
+namespace {
+
+template <class LabelData>
+TextStyle labelStyle(const LabelData& d, bool rightToLeft) {
+    TextStyle style;
+    style.font = d.font;
+    style.color = d.color;
+    style.alignment = d.alignment;
+    style.lineBreakMode = d.lineBreak;
+    style.numberOfLines = d.lines;
+    style.lineSpacing = d.lineSpacing;
+    style.rightToLeft = rightToLeft;
+    return style;
+}
+
+// A label of several lines squeezed below its text's height shows the lines that fit whole.
+template <class LabelData>
+bool squeezedBelowItsLines(const LabelData& d, const TextBlock& block, double height) {
+    return height > 0 && d.lines != 1 && block.lineCount() > 1 && block.size().height() > height + 0.5;
+}
+
+} // namespace
+
 const TextBlock& Label::blockFor(double width) const {
     auto* d = d_func();
     if (d->cache && d->cache->first == width) return d->cache->second;
-    TextStyle style;
-    style.font = d->font;
-    style.color = d->color;
-    style.alignment = d->alignment;
-    style.lineBreakMode = d->lineBreak;
-    style.numberOfLines = d->lines;
-    style.lineSpacing = d->lineSpacing;
-    style.rightToLeft = isRightToLeft();
+    TextStyle style = labelStyle(*d, isRightToLeft());
     if (d->adjustsFont && width > 0 && d->lines == 1) {
         const double w = TextBlock(d->text, style, 0).size().width();
         if (w > width) {
@@ -203,13 +219,21 @@ double Label::lastBaselineOffset() const {
     return b.verticalOffset(bounds()) + b.lastBaseline();
 }
 
-bool Label::isTruncated() const { return blockFor(frame().width()).isTruncated(); }
+bool Label::isTruncated() const {
+    const TextBlock& b = blockFor(frame().width());
+    if (squeezedBelowItsLines(*d_func(), b, frame().height()))
+        return fittedTextBlock(d_func()->text, labelStyle(*d_func(), isRightToLeft()), frame().width(), frame().height()).isTruncated();
+    return b.isTruncated();
+}
 
 void Label::draw(QPainter& painter, const QRectF& rect) {
     const TextBlock& b = blockFor(rect.width());
     painter.save();
     painter.setClipRect(rect);
-    b.draw(painter, rect);
+    if (squeezedBelowItsLines(*d_func(), b, rect.height()))
+        fittedTextBlock(d_func()->text, labelStyle(*d_func(), isRightToLeft()), rect.width(), rect.height()).draw(painter, rect);
+    else
+        b.draw(painter, rect);
     painter.restore();
 }
 

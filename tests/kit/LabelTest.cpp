@@ -88,6 +88,34 @@ TEST(Text, TruncationShowsAnEllipsisOnlyWhenTheTextDoesNotFit) {
     }
 }
 
+// A label of several lines given less height than its text needs shows the lines that fit whole,
+// the last cut with an ellipsis, rather than half a line at its bottom.
+TEST(Text, ASqueezedLabelShowsTheLinesThatFitWhole) {
+    Label label(sentence);
+    label.setFont(font14);
+    label.setNumberOfLines(0);
+    const double width = label.intrinsicContentSize().width() / 3;
+    TextStyle style;
+    style.font = font14;
+    style.numberOfLines = 0;
+    const TextBlock all(AttributedText(sentence), style, width);
+    ASSERT_GE(all.lineCount(), 3);
+    const double line = all.size().height() / all.lineCount();
+    struct Case {
+        double lines;  // the label's height, in lines
+        int shown;
+        bool truncated;
+    };
+    for (const Case& c : {Case{1.6, 1, true}, Case{2.5, 2, true}, Case{double(all.lineCount()), all.lineCount(), false}}) {
+        const TextBlock fitted = fittedTextBlock(AttributedText(sentence), style, width, line * c.lines);
+        EXPECT_EQ(fitted.lineCount(), c.shown) << c.lines;
+        EXPECT_EQ(fitted.isTruncated(), c.truncated) << c.lines;
+        if (c.truncated) EXPECT_TRUE(fitted.displayedText().endsWith(QChar(0x2026))) << c.lines;
+        label.setFrame({0, 0, width, std::ceil(line * c.lines)});
+        EXPECT_EQ(label.isTruncated(), c.truncated) << c.lines;
+    }
+}
+
 TEST(Text, MultiLineLabelTakesTheHeightOfItsConstrainedWidth) {
     View root;
     root.setFrame({0, 0, 200, 600});

@@ -297,4 +297,13 @@ int TextBlock::indexAt(QPointF p, const QRectF& rect) const {
     return -1;
 }
 
+TextBlock fittedTextBlock(const AttributedText& text, TextStyle style, double width, double height) {
+    TextBlock block(text, style, width);
+    for (int lines = block.lineCount() - 1; lines >= 1 && block.size().height() > height + 0.5; --lines) {
+        style.numberOfLines = lines;
+        block = TextBlock(text, style, width);
+    }
+    return block;
+}
+
 } // namespace kit

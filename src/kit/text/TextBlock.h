@@ -54,4 +54,8 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The block of `text` for `width` that also fits `height`: as many whole lines as fit (at least
+// one), the last cut with an ellipsis where text remains, as a label shorter than its text shows it.
+TextBlock fittedTextBlock(const AttributedText& text, TextStyle style, double width, double height);
+
 } // namespace kit
