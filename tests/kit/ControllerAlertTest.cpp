@@ -260,6 +260,36 @@ TEST_F(AlertFixture, KeyboardManagerKeepsTheFieldWhosePressScrolledItIntoSight) 
     manager.setEnabled(before);
 }
 
+// A screen presented over another steps through its own fields only: the presenter's, still on
+// screen underneath, are not the sheet's next or previous field.
+TEST_F(AlertFixture, TheToolbarOfAPresentedScreenStaysWithItsOwnFields) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* below = new TextField;
+    root->view()->addSubview(below);
+    below->setFrame({20, 500, 300, 40});
+    auto* sheet = new ViewController;
+    sheet->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    auto* search = new TextField;
+    sheet->view()->addSubview(search);
+    search->setFrame({20, 100, 300, 40});
+    root->present(sheet, false);
+    run();
+    window->layoutIfNeeded();
+    EXPECT_EQ(KeyboardToolbar::fieldsAround(search), QList<TextField*>{search});
+    EXPECT_EQ(KeyboardToolbar::fieldsAround(below), QList<TextField*>{below});
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    manager.setEnabled(true);
+    search->becomeFirstResponder();
+    run();
+    KeyboardToolbar::moveOnFrom(search);  // Return on the sheet's last field ends its editing
+    run();
+    EXPECT_FALSE(below->isFirstResponder());
+    EXPECT_FALSE(search->isFirstResponder());
+    manager.setEnabled(before);
+}
+
 TEST_F(AlertFixture, TheManagersToolbarStepsThroughTheFieldsInReadingOrderAndEndsEditing) {
     window->show();
     QApplication::setActiveWindow(window.get());

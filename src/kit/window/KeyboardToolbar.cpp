@@ -96,8 +96,13 @@ QList<TextField*> KeyboardToolbar::fieldsAround(const TextField* field) {
     QList<TextField*> fields;
     QWidget* root = field ? field->window() : nullptr;
     if (!root) return fields;
+    // Only the fields of the field's own layer of the window: a sheet presented over a screen
+    // does not step into the screen's fields, hidden behind it.
+    const QWidget* layer = field;
+    while (layer->parentWidget() && layer->parentWidget() != root) layer = layer->parentWidget();
     for (TextField* f : root->findChildren<TextField*>())
-        if (f->isVisibleTo(root) && f->isEnabled() && f->isEditable() && isSeen(f)) fields.append(f);
+        if ((f == layer || layer->isAncestorOf(f)) && f->isVisibleTo(root) && f->isEnabled() && f->isEditable() && isSeen(f))
+            fields.append(f);
     const bool rtl = field->isRightToLeft();
     const auto origin = [root](const TextField* f) { return f->mapTo(root, QPoint(0, 0)); };
     std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
