@@ -799,6 +799,12 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
     type(login->phoneNumberView()->textField(), QStringLiteral("7400123456"));
     window->layoutIfNeeded();
     EXPECT_EQ(selector->codeLabel()->text(), "+44");
+    // Its drop-down triangle is a shape in the theme's text colour, through a switch of theme.
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(selector->triangleImageView()->image().renderingMode(), kit::Image::RenderingMode::Template);
+        EXPECT_EQ(selector->triangleImageView()->tintColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
     tapOn(selector);
     time.settle(700);
     auto* picker = qobject_cast<BVCountryListViewController*>(login->presentedViewController());

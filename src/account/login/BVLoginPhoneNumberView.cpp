@@ -57,7 +57,10 @@ BVLoginPhoneSelect::BVLoginPhoneSelect(QWidget* parent)
     for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_code, m_triangle, m_line}) addSubview(v);
     m_flag->setClipsToBounds(true);
     kit::themeTextColor(m_code, GlobalPicker::themeTextPrimary());
-    m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")));
+    // The drop-down triangle is a shape in the primary text colour of the theme.
+    m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_triangle, QStringLiteral("triangle"),
+                     [triangle = m_triangle](int index) { triangle->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
     auto* tap = new kit::TapGestureRecognizer(this);
     tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTrigger.onNext({}); });

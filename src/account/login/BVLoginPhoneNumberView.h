@@ -27,6 +27,7 @@ public:
     // Shows the country; answers the width the selector needs (the code's width plus 64).
     double showCountry(const BVCountryModel& country);
     kit::Label* codeLabel() const { return m_code; }
+    kit::ImageView* triangleImageView() const { return m_triangle; }
     void layoutSubviews() override;
 
 private:
