@@ -3,7 +3,9 @@
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
+#include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
+#include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
@@ -14,6 +16,8 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -247,6 +251,59 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(form.successSheet(), nullptr);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
+// Short of funds, the confirm tap sends nothing: the demo account and a real one with its deposit
+// channel open get the insufficient-funds alert, whose "调整资产" opens the funds adjustment or the
+// deposit page; a real account whose channel is closed gets only the notice that it is unavailable.
+TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
+    const struct {
+        const char* moni;
+        bool channelClosed;
+        const char* route;  // nullptr: the notice, no alert
+    } cases[] = {{"1", true, "bv://account/adjusting/assets"}, {"0", false, "bv://account/deposit"}, {"0", true, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.moni << c.channelClosed);
+        OrderFormOnSimulator form;
+        ASSERT_TRUE(form.ready());
+        QStringList opened;
+        for (const char* route : {"bv://account/adjusting/assets", "bv://account/deposit"})
+            appNavigator().handle(QLatin1String(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
+        BVAccountStore::shared().moniAccount().accept(QLatin1String(c.moni));
+        BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
+        ASSERT_TRUE(bvtest::waitUntil([] {
+            const auto panel = BVFundsStore::shared().fundsPanel().value();
+            return panel && panel->usableBalance == 0;
+        }));
+        BVProgressHUD::hide();
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+        form.time.settle(400);
+        auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
+        if (!c.route) {
+            EXPECT_EQ(alert, nullptr);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("当前通道不可用")));
+        } else {
+            ASSERT_NE(alert, nullptr);
+            kit::Button* adjust = nullptr;
+            for (kit::Button* button : alert->findChildren<kit::Button*>())
+                if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
+            ASSERT_NE(adjust, nullptr);
+            form.window->layoutIfNeeded();
+            bvtest::tap(form.window.get(), adjust->convertRect(adjust->bounds(), nullptr).center());
+            form.time.settle(400);
+            EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
+        }
+        EXPECT_EQ(form.server->requestCount(kOrderPath), 0);
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        BVStartupStore::shared().uiConfigClose().accept(false);
+        BVURLNavigator::shared().reset();
+    }
 }
 
 TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
