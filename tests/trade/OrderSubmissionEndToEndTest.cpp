@@ -56,7 +56,9 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -449,4 +451,30 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
+
+    // The success sheet of a pending order: its number's copy button copies it; "查看挂单" turns
+    // the positions tab to its pending orders.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    BVTradeSuccessViewController* success = form.successSheet();
+    kit::Button* copy = nullptr;
+    for (kit::Button* button : success->view()->findChildren<kit::Button*>())
+        if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;
+    ASSERT_NE(copy, nullptr);
+    tapAt(centre(copy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), success->model->ordersn);
+    EXPECT_FALSE(success->model->ordersn.isEmpty());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
+    BVProgressHUD::hide();
+    QList<QVariant> indexes;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
+        indexes.append(n.userInfo.value(QStringLiteral("index")));
+    }, bag);
+    EXPECT_EQ(success->seeButton()->currentTitle(), sys::localized(QStringLiteral("查看挂单")));
+    tapAt(centre(success->seeButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+    EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
+    EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
 }
