@@ -17,6 +17,7 @@
 #include "kit/window/Window.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/WindowTest.h"
+#include "sys/BVServiceLog.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -106,6 +107,37 @@ TEST(TradeMessage, TheOpenedCardPutsItsFactsOnOneBottomLineUnderTheName) {
         EXPECT_DOUBLE_EQ(leading(card->appNameLabel()), text);
         EXPECT_DOUBLE_EQ(trailing(card->appNameLabel()), width - scaledToWidth(12));
     }
+}
+
+// Every placed order is counted for the attribution service, a demo one ("1") by its own token and
+// any other as real; only with one-click trading on does it also show its card.
+TEST(TradeMessage, APlacedOrderIsCountedAlwaysAndShowsItsCardOnlyInOneClickMode) {
+    const struct {
+        bool quick;
+        const char* moni;
+        const char* token;
+    } cases[] = {{false, "1", "p9ty5g"}, {false, "0", "e1vm8h"}, {true, "", "e1vm8h"}, {true, "1", "p9ty5g"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.quick << c.moni);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setRootViewController(new kit::ViewController);
+        window.makeKeyAndVisible();
+        BVServiceLog::clear();
+        BVUserDefaults::set(c.quick, BVUserDefaultsKey::quickOrder);
+        BVTradeConfigModel order;
+        order.ordersn = QStringLiteral("BV-Q%1").arg(++n);
+        order.moni = QLatin1String(c.moni);
+        order.nums = QStringLiteral("0.3");
+        order.buyType = QStringLiteral("1");
+        BVOrderPlacedHandler::handle(order);
+        const auto counted = BVServiceLog::calls(QStringLiteral("attribution"));
+        ASSERT_EQ(counted.size(), 1);
+        EXPECT_EQ(counted.first().arguments.value(0).toString(), QLatin1String(c.token));
+        EXPECT_EQ(counted.first().arguments.value(1).toMap().value(QStringLiteral("number")).toString(), "0.3");
+        EXPECT_EQ(qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr, c.quick);
+    }
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
 }
 
 TEST(TradeMessage, TheStreamsOpenedNoticeAndTheOrdersAnswerShareOneCardPerOrder) {
