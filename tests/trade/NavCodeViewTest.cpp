@@ -84,3 +84,21 @@ TEST(InstrumentNavigationBar, TheBackArrowIsDrawnAtNineBySixteen) {
         EXPECT_NEAR(ink.height() / 4.0, 16, 1.5);
     }
 }
+
+// The order form's pager lines take the texts given after the bar was first laid out: the price
+// line is not cut to the width of its placeholder.
+TEST(OrderFormNavigationBar, ThePagerLinesTakeTheWidthOfTextsSetLater) {
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    auto* bar = new BVTradeConfigNavigationBar(QRectF(0, 0, 375, 88));
+    screen->view()->addSubview(bar);
+    bar->setTitle(QStringLiteral("Euro / US Dollar"));
+    bar->setPageIndex(0);  // the placeholders laid out
+    window.layoutIfNeeded();
+    bar->setCodeText(QStringLiteral("EURUSD spot, quoted around the clock"));
+    bar->setPriceText(QStringLiteral("Buy price 1.07606"));
+    window.layoutIfNeeded();
+    for (kit::Label* line : {bar->pageScrollView()->codeLabel(), bar->pageScrollView()->valueLabel()})
+        EXPECT_GE(line->frame().width(), line->intrinsicContentSize().width()) << line->text().toStdString();
+}
