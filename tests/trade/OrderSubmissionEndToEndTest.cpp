@@ -4,6 +4,7 @@
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
 #include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
@@ -61,6 +62,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +85,9 @@ struct OrderFormOnSimulator {
     kit::NavigationController* navigation = nullptr;
     QPointer<BVTradeConfigViewController> page;
 
-    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                  const std::function<void(SimServer&)>& beforeOpening = {}) {
+        if (beforeOpening) beforeOpening(*server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
@@ -306,6 +310,30 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
         BVStartupStore::shared().uiConfigClose().accept(false);
         BVURLNavigator::shared().reset();
     }
+}
+
+// The page's load failing (the order-entry data here) shows the error view over an empty form;
+// its retry loads the page, which then takes an order.
+TEST(OrderSubmission, AFailedLoadShowsTheErrorViewWhoseRetryLoadsThePage) {
+    OrderFormOnSimulator form(QStringLiteral("135"), kit::DeviceProfile::phone(), [](SimServer& server) {
+        SimFault fault;
+        fault.status = 500;
+        fault.remaining = 1000;  // every try of the first load, replays included
+        server.faults().add(QStringLiteral("app.future/trade_info"), fault);
+    });
+    BVErrorView* error = form.page->errorView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
+    EXPECT_EQ(form.page->navBar()->titleLabel()->text(), "--");
+    form.server->faults().reset();
+    form.window->layoutIfNeeded();
+    kit::Button* retry = error->reloadButton();
+    bvtest::tap(form.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    ASSERT_TRUE(form.ready());
+    EXPECT_TRUE(error->isHidden());
+    form.window->layoutIfNeeded();
+    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
 }
 
 TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
