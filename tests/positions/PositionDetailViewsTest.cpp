@@ -101,6 +101,39 @@ TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByT
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
 
+// Turning the close sheet's quick-close switch on by a tap asks first: "取消" leaves the switch
+// off and the sheet short, "确认打开" turns it on and opens the sheet's quick-close part.
+TEST_F(DetailViewsTest, TheEnableSheetsButtonsDecideTheQuickCloseSwitch) {
+    struct Case {
+        const char* name;
+        kit::Button* (BVCloseAllOpenAlertViewController::*button)() const;
+        bool on;
+    };
+    const Case cases[] = {
+        {"cancel", &BVCloseAllOpenAlertViewController::cancelButton, false},
+        {"confirm", &BVCloseAllOpenAlertViewController::saveButton, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BVClosePositionAlertViewController* sheet = presentCloseSheet();
+        kit::Switch* toggle = sheet->stateSwitch();
+        bvtest::tap(window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        run();
+        auto* confirm = dynamic_cast<BVCloseAllOpenAlertViewController*>(sheet->presentedViewController());
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_FALSE(toggle->isOn()) << "off while asking";
+        kit::Button* button = (confirm->*c.button)();
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(sheet->presentedViewController(), nullptr);
+        EXPECT_EQ(toggle->isOn(), c.on);
+        EXPECT_EQ(sheet->isOpen(), c.on);
+        EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose)) << "stored by the close only";
+        dismissPanModal(sheet, false);
+        run();
+    }
+}
+
 TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     BVClosePositionAlertViewController* sheet = presentCloseSheet();
     bool completed = false;
@@ -198,6 +231,24 @@ TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
     EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
     EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
     EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
+// The voucher row's caption, too long for one line, wraps and grows the row; the amount keeps its
+// whole text at the trailing side.
+TEST_F(DetailViewsTest, ALongVoucherCaptionWrapsAndTheAmountStaysWhole) {
+    BVPositionDetailCouponCell row;
+    row.configure(QStringLiteral("Voucher used for this order, taken off the margin it would otherwise need"), QStringLiteral("$1,234.56"));
+    const double height = row.fittingHeight(375);
+    row.setFrame({0, 0, 375, height});
+    row.layoutIfNeeded();
+    const QRectF title = row.titleLabel()->frame();
+    const QRectF value = row.valueLabel()->frame();
+    EXPECT_GT(title.height(), row.valueLabel()->intrinsicContentSize().height() * 1.5) << "the caption wraps";
+    EXPECT_GE(value.width(), row.valueLabel()->intrinsicContentSize().width() - 0.5) << "the amount is not cut";
+    EXPECT_FALSE(row.valueLabel()->isTruncated());
+    EXPECT_LE(title.right() + scaledToWidth(16), value.left() + 0.5);
+    EXPECT_NEAR(value.right(), 375 - scaledToWidth(16), 0.5);
+    EXPECT_GT(height, 44);
 }
 
 // The small icon under the current price answers taps well around it: a 36-point square on the
