@@ -182,6 +182,36 @@ TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
     EXPECT_FALSE(BVPositionIntroView::shouldShow());
 }
 
+// The advice stands over the change button as the detail screen places the two, its arrow at the
+// button's centre, on the left side and, mirrored with the bar, on the right side in Arabic.
+TEST_F(DetailViewsTest, TheAdvicesArrowPointsAtTheChangeButtonInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        window->setLanguage(QString::fromLatin1(language));
+        auto* bar = new BVPositionDetailBottomView;
+        auto* tip = new BVPositionIntroView;
+        root->view()->addSubview(bar);
+        root->view()->addSubview(tip);
+        bar->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().trailing().bottom().equalToSuperview();
+            make.height().equalTo(bottomSafeAreaInset() + 64);
+        });
+        tip->makeConstraints([bar](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(16);
+            make.bottom().equalTo(bar->anchors().top());
+        });
+        run();
+        const QRectF button = bar->resumeButton()->convertRect(bar->resumeButton()->bounds(), nullptr);
+        const QRectF arrow = tip->arrowView()->convertRect(tip->arrowView()->bounds(), nullptr);
+        EXPECT_NEAR(arrow.center().x(), button.center().x(), 0.5);
+        EXPECT_NEAR(arrow.bottom(), button.top() - scaledToWidth(10), 0.5);
+        EXPECT_EQ(button.center().x() > window->width() / 2.0, QByteArray(language) == "ar");
+        delete tip;
+        delete bar;
+    }
+    window->setLanguage(QStringLiteral("en"));
+}
+
 // A tap on the advice's "知道了" takes it away and keeps it from later detail screens.
 TEST_F(DetailViewsTest, TheAdvicesButtonTakesItAwayForGood) {
     ASSERT_TRUE(BVPositionIntroView::shouldShow());
