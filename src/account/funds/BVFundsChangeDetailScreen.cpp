@@ -1,9 +1,7 @@
 #include "account/funds/BVFundsChangeDetailScreen.h"
 
 #include "account/funds/BVFundsChangeRows.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
@@ -101,18 +99,6 @@ void BVFundsChangeDetailScreen::bindViewModel() {
         weak->m_timeView->setValue(timestampDateTimeText(model.updatetime));
         weak->view()->setNeedsLayout();
     }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    QPointer<BVRefreshHeader> header(m_refreshHeader);
-    vm.error.asDriver().drive([weak, header](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-        if (header) header->endRefreshing();
-    }).disposed(bag);
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
-        if (header) header->endRefreshing();
-    }).disposed(bag);
+    bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }

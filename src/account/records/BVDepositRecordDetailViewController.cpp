@@ -2,7 +2,6 @@
 
 #include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
-#include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -24,18 +23,11 @@ BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::Collec
     if (item < 0 || item >= this->list().size()) return Card::plainCell(list, item, QString());
     const BVDepositRecordDetailItemModel& row = this->list().at(item);
     const BVDepositRecordModel& order = row.value;
-    const bool paid = order.status == QLatin1String("1");
+    if (BVRecordDetailRowCell* cell = Card::orderCell(list, item, row.title, order)) return cell;
     switch (item) {
-    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
-    case 1: return Card::orderNumberCell(list, item, order.ordersn);
-    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
-    case 3: return Card::plainCell(list, item, row.title, recordDetailTime(order.createtime));
     case 4: return Card::plainCell(list, item, row.title, recordDetailTime(order.paytime));
     case 5: return Card::plainCell(list, item, row.title, BVDepositRecordDetailViewModel::paidAmountText(order));
-    case 6: return Card::plainCell(list, item, row.title, paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
-    case 7:
-        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
-        return Card::configuredCell<BVDepositRecordDetailStateCell>(list, "StateCell", item, order);
+    case 7: return Card::configuredCell<BVDepositRecordDetailStateCell>(list, "StateCell", item, order);
     default:
         // The view model's rows end with "Voucher" and "Coupon" when the order has them.
         if (row.title == QLatin1String("Voucher")) return Card::configuredCell<BVDepositRecordDetailVoucherCell>(list, "VoucherCell", item, order);
