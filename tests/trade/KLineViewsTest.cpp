@@ -29,6 +29,7 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
+#include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -506,6 +507,52 @@ TEST(CandlePanels, TimeTitlesAndPriceFollowASwitchOfTheme) {
         for (QLabel* label : {candle.timeLabel, line.timeLabel, line.priceLabel}) EXPECT_EQ(colour(label), primary(1));
         for (QLabel* title : {candle.openTitleLabel, candle.amplitudeTitleLabel, line.priceTitleLabel, line.increaseTitleLabel})
             EXPECT_EQ(colour(title), primary(0.5));
+    }
+}
+
+// On a wide phone, where design lengths grow, the panels' rows stack from the top: the time 8 in
+// from the top and the leading side, each title its row gap (4 on the candle panel, 5 on the
+// time-share one) below the row above, each value at the trailing side on its title's line.
+TEST(CandlePanels, RowsStackFromTheTopAtScaledGaps) {
+    kit::DeviceProfile wide = kit::DeviceProfile::phoneCompact();
+    wide.name = QStringLiteral("phone-wide-square-corners");
+    wide.portraitSize = QSizeF(430, 932);
+    kit::Window window(wide);
+    window.makeKeyAndVisible();
+    ASSERT_GT(scaledToWidth(8), 8);
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    candle.resize(int(scaledToWidth(116)), int(scaledToWidth(126)));
+    line.resize(int(scaledToWidth(116)), int(scaledToWidth(85)));
+    candle.show();  // a hidden widget hears of its size only when shown
+    line.show();
+    const struct {
+        InfoPanelView* panel;
+        double gap;
+        std::vector<std::pair<QLabel*, QLabel*>> rows;
+    } panels[] = {
+        {&candle, 4, {{candle.openTitleLabel, candle.openLabel}, {candle.highTitleLabel, candle.highLabel},
+                      {candle.lowTitleLabel, candle.lowLabel}, {candle.closeTitleLabel, candle.closeLabel},
+                      {candle.increaseTitleLabel, candle.increaseLabel}, {candle.amplitudeTitleLabel, candle.amplitudeLabel}}},
+        {&line, 5, {{line.priceTitleLabel, line.priceLabel}, {line.increaseTitleLabel, line.increaseLabel},
+                    {line.amplitudeTitleLabel, line.amplitudeLabel}}},
+    };
+    const double inset = scaledToWidth(8);
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.gap);
+        QLabel* time = p.panel == &candle ? candle.timeLabel : line.timeLabel;
+        EXPECT_NEAR(time->geometry().top(), inset, 1);
+        EXPECT_NEAR(time->geometry().left(), inset, 1);
+        double above = time->geometry().bottom() + 1;
+        for (const auto& [title, value] : p.rows) {
+            EXPECT_NEAR(title->geometry().top(), above + scaledToWidth(p.gap), 1) << qPrintable(title->text());
+            EXPECT_NEAR(title->geometry().left(), inset, 1);
+            EXPECT_NEAR(value->geometry().right() + 1, p.panel->width() - inset, 1);
+            EXPECT_EQ(value->geometry().center().y(), title->geometry().center().y());
+            EXPECT_TRUE(value->alignment() & Qt::AlignRight);
+            above = title->geometry().bottom() + 1;
+        }
+        EXPECT_LE(above, p.panel->height()) << "the last row stays inside the panel";
     }
 }
 

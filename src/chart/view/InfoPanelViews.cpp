@@ -1,6 +1,7 @@
 #include "chart/view/InfoPanelViews.h"
 
 #include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -28,7 +29,7 @@ QLabel* makeLabel(QWidget* parent, double alpha) {
 }
 } // namespace
 
-InfoPanelView::InfoPanelView(QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)) {
+InfoPanelView::InfoPanelView(double rowGap, QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)), m_rowGap(rowGap) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     followTheme(timeLabel, 1);
     kit::Theme::bind(this, QStringLiteral("infoPanelText"), [this](int) {
@@ -52,13 +53,18 @@ QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
 
 void InfoPanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double inset = 8;
-    const double rowHeight = (height() - 2 * inset) / double(m_rows.size() + 1);
-    timeLabel->setGeometry(QRectF(inset, inset, width() - 2 * inset, rowHeight).toAlignedRect());
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const QRectF row(inset, inset + rowHeight * double(i + 1), width() - 2 * inset, rowHeight);
-        m_rows[i].title->setGeometry(row.toAlignedRect());
-        m_rows[i].value->setGeometry(row.toAlignedRect());
+    // Each label spans the inner width: the title's natural alignment puts it at the leading side,
+    // the value's trailing alignment at the other (both mirror right to left).
+    const int inset = qRound(scaledToWidth(8));
+    const int gap = qRound(scaledToWidth(m_rowGap));
+    const int inner = width() - 2 * inset;
+    timeLabel->setGeometry(inset, inset, inner, timeLabel->sizeHint().height());
+    int top = timeLabel->geometry().bottom() + 1;
+    for (const Row& row : m_rows) {
+        const int line = row.title->sizeHint().height();
+        row.title->setGeometry(inset, top + gap, inner, line);
+        row.value->setGeometry(inset, top + gap, inner, line);
+        top = row.title->geometry().bottom() + 1;
     }
 }
 
@@ -71,14 +77,14 @@ void InfoPanelView::paintEvent(QPaintEvent*) {
     painter.fillPath(card, background);
 }
 
-BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(parent) {
+BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(5, parent) {
     priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
     followTheme(priceLabel, 1);
 }
 
-BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(parent) {
+BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(4, parent) {
     openLabel = addRow(QStringLiteral("开盘"), &openTitleLabel);
     highLabel = addRow(QStringLiteral("最高"), &highTitleLabel);
     lowLabel = addRow(QStringLiteral("最低"), &lowTitleLabel);
