@@ -549,11 +549,29 @@ TEST(CandlePanels, RowsStackFromTheTopAtScaledGaps) {
             EXPECT_NEAR(title->geometry().left(), inset, 1);
             EXPECT_NEAR(value->geometry().right() + 1, p.panel->width() - inset, 1);
             EXPECT_EQ(value->geometry().center().y(), title->geometry().center().y());
-            EXPECT_TRUE(value->alignment() & Qt::AlignRight);
+            EXPECT_EQ(value->alignment() & (Qt::AlignRight | Qt::AlignAbsolute), Qt::AlignRight | Qt::AlignAbsolute);
             above = title->geometry().bottom() + 1;
         }
         EXPECT_LE(above, p.panel->height()) << "the last row stays inside the panel";
     }
+    // A font taller than the panel allows gives every line less height, not the last row less room.
+    candle.resize(candle.width(), int(scaledToWidth(90)));
+    EXPECT_LE(candle.amplitudeTitleLabel->geometry().bottom() + 1, candle.height());
+    EXPECT_NEAR(candle.highTitleLabel->geometry().top() - candle.openTitleLabel->geometry().bottom() - 1, scaledToWidth(4), 1);
+}
+
+// Right to left, the time and titles sit at the right and the values at the left, numbers too (a
+// number's own direction would keep it at the right, over its title).
+TEST(CandlePanels, RightToLeftTitlesLeadAndValuesTrail) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute, left = Qt::AlignLeft | Qt::AlignAbsolute;
+    for (QLabel* leading : {candle.timeLabel, candle.openTitleLabel, candle.amplitudeTitleLabel, line.timeLabel, line.priceTitleLabel})
+        EXPECT_EQ(leading->alignment() & right, right) << qPrintable(leading->text());
+    for (QLabel* trailing : {candle.openLabel, candle.amplitudeLabel, line.priceLabel, line.amplitudeLabel})
+        EXPECT_EQ(trailing->alignment() & left, left);
 }
 
 // Signed out, the sheet's trade settings row opens the sign-in with the sheet as context and keeps

@@ -1,12 +1,14 @@
 #include "chart/view/InfoPanelViews.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,8 +22,16 @@ void setThemeTextColor(QLabel* label, double alpha) {
     label->setPalette(palette);
 }
 
+// Where a label's text sits in its row: at the leading or the trailing side of the interface,
+// whichever way the text itself runs (a number in an Arabic row keeps to the trailing side).
+Qt::Alignment rowSide(bool trailing) {
+    const bool right = isInterfaceRightToLeft() != trailing;
+    return (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
+
 QLabel* makeLabel(QWidget* parent, double alpha) {
     auto* label = new QLabel(parent);
+    label->setAlignment(rowSide(false));
     label->setFont(scaledRegularFont(10));
     setThemeTextColor(label, alpha);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -45,7 +55,7 @@ QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
     title->setText(sys::localized(sourceTitle));
     followTheme(title, 0.5);
     QLabel* value = makeLabel(this, 1);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setAlignment(rowSide(true));
     m_rows.push_back({title, value});
     if (titleOut) *titleOut = title;
     return value;
@@ -54,17 +64,20 @@ QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
 void InfoPanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Each label spans the inner width: the title's natural alignment puts it at the leading side,
-    // the value's trailing alignment at the other (both mirror right to left).
+    // the value's trailing alignment at the other (both mirror right to left). A line is as high as
+    // its font, but never so high that the last row would run out of the panel.
     const int inset = qRound(scaledToWidth(8));
     const int gap = qRound(scaledToWidth(m_rowGap));
     const int inner = width() - 2 * inset;
-    timeLabel->setGeometry(inset, inset, inner, timeLabel->sizeHint().height());
-    int top = timeLabel->geometry().bottom() + 1;
+    const int lines = int(m_rows.size()) + 1;
+    const int fitting = (height() - inset - gap * (lines - 1)) / lines;
+    const int line = std::max(1, std::min(timeLabel->sizeHint().height(), fitting));
+    timeLabel->setGeometry(inset, inset, inner, line);
+    int top = inset + line;
     for (const Row& row : m_rows) {
-        const int line = row.title->sizeHint().height();
         row.title->setGeometry(inset, top + gap, inner, line);
         row.value->setGeometry(inset, top + gap, inner, line);
-        top = row.title->geometry().bottom() + 1;
+        top += gap + line;
     }
 }
 
