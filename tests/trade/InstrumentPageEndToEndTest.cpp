@@ -118,10 +118,9 @@ TEST(InstrumentPageEndToEnd, AnUnknownInstrumentShowsTheErrorView) {
 TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesBack) {
     InstrumentPageOnSimulator sim("101");
     auto* page = sim.page;
+    kit::ViewController* below = sim.putAScreenBelow();
+    ASSERT_NE(below, nullptr);
     kit::NavigationController* navigation = page->navigationController();
-    ASSERT_NE(navigation, nullptr);
-    auto* below = new kit::ViewController;
-    navigation->setViewControllers({below, page});
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
     kit::Window* window = sim.window.get();
 
@@ -182,10 +181,9 @@ TEST(InstrumentPageEndToEnd, TheChartsReloadHoldsTheSwipeBack) {
     } forget;
     InstrumentPageOnSimulator sim("101");
     auto* page = sim.page;
+    kit::ViewController* below = sim.putAScreenBelow();
+    ASSERT_NE(below, nullptr);
     kit::NavigationController* navigation = page->navigationController();
-    ASSERT_NE(navigation, nullptr);
-    auto* below = new kit::ViewController;
-    navigation->setViewControllers({below, page});
     auto* host = page->view()->findChild<BVChartView*>();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !host->chartView()->data().empty() && !BVProgressHUD::isShowNow(); }));
