@@ -9,6 +9,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/window/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -27,6 +28,7 @@
 #include "trade/panels/BVTradeClosedView.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QPointer>
 #include <QUrlQuery>
 #include <numbers>
@@ -121,6 +123,27 @@ TEST_F(PanelViewTest, GaugeEndWordsSitAtTheirEndsInBothDirections) {
     }
     BVLanguageManager::shared().setLanguage("en");
     window->setLanguage("en");
+}
+
+// The dial's inner ring whitens the segments under it by the ring's share of white (0.43), and
+// leaves the outer band of each segment in its own colour.
+TEST_F(PanelViewTest, GaugeRingWhitensTheSegmentsUnderIt) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    const QImage shot = kit::renderView(gauge, 1);
+    // Near the buy end, 5 degrees above the dial's bottom line: the ring at 90 % of the radius, the
+    // bare segment at 98 %.
+    const QPointF centre(375 / 2.0, 100);
+    const auto at = [&](double share) {
+        const double angle = 5 * gaugePi / 180, r = 100 * share;
+        return shot.pixelColor(QPoint(int(centre.x() + r * std::cos(angle)), int(centre.y() - r * std::sin(angle))));
+    };
+    const QColor bare = at(0.98), ringed = at(0.905);
+    EXPECT_EQ(bare, BVTradeColorManager::shared().selfUpColor());
+    for (int channel : {0, 1, 2}) {
+        const auto value = [channel](const QColor& c) { return channel == 0 ? c.red() : channel == 1 ? c.green() : c.blue(); };
+        if (255 - value(bare) < 60) continue; // too little room to measure the whitening
+        EXPECT_NEAR(double(value(ringed) - value(bare)) / (255 - value(bare)), 0.43, 0.03) << channel;
+    }
 }
 
 TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
