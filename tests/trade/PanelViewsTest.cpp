@@ -146,6 +146,26 @@ TEST_F(PanelViewTest, GaugeRingWhitensTheSegmentsUnderIt) {
     }
 }
 
+// A switch of the rise and fall colours while the gauge reads sell: the counters take the new
+// colours at once and the verdict the rise colour, until the next update gives it its own again.
+TEST_F(PanelViewTest, GaugeTakesNewRiseAndFallColoursAtOnce) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    gauge->totolCount = {0, 3, 0};
+    gauge->updateGauge();
+    const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+    BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    EXPECT_EQ(gauge->buyLabel()->textColor(), colours.selfUpColor());
+    EXPECT_EQ(gauge->sellLabel()->textColor(), colours.selfDownColor());
+    EXPECT_EQ(gauge->valueLabel()->textColor(), colours.selfUpColor());
+    gauge->updateGauge();
+    EXPECT_EQ(gauge->valueLabel()->textColor(), colours.selfDownColor());
+    BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+}
+
 TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     auto* panel = place(new BVIndexView, {0, 0, 375, BVIndexView::contentHeight()});
     using S = TradeSignal;
