@@ -167,18 +167,27 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().size() == 1; }));
         const BVPSPositionItemModel order = pending->rows().first();
         EXPECT_EQ(order.qhid, "139");
-        BVEntrustOrderCell* card = nullptr;
-        ASSERT_TRUE(bvtest::waitUntil([&] {
-            sim.window->layoutIfNeeded();
-            card = qobject_cast<BVEntrustOrderCell*>(pending->collectionView()->cellForItem({0, 0}));
-            return card && card->isVisibleTo(sim.window.get());
-        }));
+        // The card as the list shows it now: live quotes redraw the list and may hand the row a new cell.
+        const auto shownCard = [&]() -> BVEntrustOrderCell* {
+            BVEntrustOrderCell* card = nullptr;
+            const bool shown = bvtest::waitUntil([&] {
+                sim.window->layoutIfNeeded();
+                card = qobject_cast<BVEntrustOrderCell*>(pending->collectionView()->cellForItem({0, 0}));
+                return card && card->isVisibleTo(sim.window.get());
+            });
+            EXPECT_TRUE(shown);
+            return shown ? card : nullptr;
+        };
+        BVEntrustOrderCell* card = shownCard();
+        ASSERT_NE(card, nullptr);
 
         sim.tap(card->titleLabel());
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.back(), QStringLiteral("bv://pending/order/detail?a=") + order.ordersn);
 
         kit::NavigationController* navigation = sim.page->navigationController();
+        card = shownCard();
+        ASSERT_NE(card, nullptr);
         sim.tap(card->editButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVEntrustOrderEditViewController*>(navigation->topViewController()); }));
         auto* edit = qobject_cast<BVEntrustOrderEditViewController*>(navigation->topViewController());
@@ -191,11 +200,16 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         sim.window->layoutIfNeeded();
 
         const auto confirmCancel = [&] {
+            BVEntrustOrderCell* card = shownCard();
+            ASSERT_NE(card, nullptr);
             sim.tap(card->deleteButton());
+            sim.time.settle(500); // the notice has come up
             auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
             ASSERT_NE(alert, nullptr);
             sim.window->layoutIfNeeded();
             sim.tap(alert->sureButton());
+            sim.time.settle(500);
+            EXPECT_EQ(BVAlertView::shared().showView(), nullptr) << "the notice went with the confirmation";
         };
         SimFault refused;
         refused.status = 500;
