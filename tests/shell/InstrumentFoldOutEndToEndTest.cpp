@@ -25,6 +25,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/pending/BVEntrustDeleteAlertView.h"
@@ -157,6 +158,22 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         ASSERT_TRUE(sim.page->positionsExpanded());
         sim.time.settle(300);
         sim.window->layoutIfNeeded();
+        // No open position in this instrument: the positions tab says so.
+        BVPSPositionsViewController* positions = fold->contentView()->positionList();
+        ASSERT_NE(positions, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            return kit::EmptyState::of(positions->collectionView())->isShown();
+        }));
+        EXPECT_TRUE(kit::EmptyState::of(positions->collectionView())->titleLabel()->isVisibleTo(sim.window.get()));
+        // The notice stands inside the list's room, which the fold-out only gave it once unfolded.
+        const auto inWindow = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        kit::EmptyState* empty = kit::EmptyState::of(positions->collectionView());
+        const QRectF room = inWindow(positions->collectionView()), cover = inWindow(empty->view()), notice = inWindow(empty->titleLabel());
+        EXPECT_GT(notice.height(), 0);
+        EXPECT_TRUE(room.contains(notice)) << notice.top() << " in " << room.top() << "-" << room.bottom();
+        EXPECT_TRUE(cover.contains(notice)) << "the notice is drawn only within its cover, " << cover.top() << "-" << cover.bottom();
+        picture(sim.window.get(), QStringLiteral("instrument-fold-out-empty-phone"));
         kit::SegmentedControl* tabs = fold->contentView()->segmentView();
         const QRectF tabsRect = tabs->convertRect(tabs->bounds(), nullptr);
         bvtest::tap(sim.window.get(), QPointF(tabsRect.left() + tabsRect.width() * (tabs->layoutDirection() == Qt::RightToLeft ? 0.25 : 0.75),
