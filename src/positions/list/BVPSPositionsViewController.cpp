@@ -18,6 +18,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "positions/list/BVPSPositionViewModel.h"
@@ -178,6 +179,10 @@ void BVPSPositionsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     view()->addSubview(collectionView());
+    // In the fold-out the list's room is its own: folded, the fold-out holds it below the window
+    // under the home indicator, and insets taken from there would leave the empty notice no room
+    // once unfolded.
+    if (d->forInstrument() && !d->onSheet()) collectionView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     bindViewModel();
 }
 

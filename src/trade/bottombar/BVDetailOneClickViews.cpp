@@ -83,6 +83,8 @@ public:
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override;
     bool allowsDragToDismiss() const override { return false; }
+    // The sheet stays put under a finger; only its table scrolls.
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
 
 protected:
     void viewDidLoad() override;
