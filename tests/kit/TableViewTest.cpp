@@ -264,4 +264,18 @@ TEST_F(TableViewTest, SwipeActionsAndReordering) {
     step({100, 125}, Touch::Phase::Ended);
     EXPECT_EQ(swipes.moves, (std::vector<std::pair<IndexPath, IndexPath>>{{{0, 0}, {0, 2}}}));
     EXPECT_EQ(static_cast<TwoLineCell*>(table->cellForRow({0, 2}))->title->text(), "row 0");
+
+    // With a grip at the rows' trailing end, a drag that starts on it moves its row at once; the
+    // same drag from the middle of the row is the list's.
+    table->setReorderGripWidth(40);
+    const double gripX = table->bounds().width() - 20;
+    step({gripX, 25}, Touch::Phase::Began);
+    for (int y = 45; y <= 125; y += 20) step({gripX, double(y)}, Touch::Phase::Moved);
+    step({gripX, 125}, Touch::Phase::Ended);
+    ASSERT_EQ(swipes.moves.size(), 2u);
+    EXPECT_EQ(swipes.moves.back(), (std::pair<IndexPath, IndexPath>{{0, 0}, {0, 2}}));
+    step({100, 25}, Touch::Phase::Began);
+    for (int y = 45; y <= 125; y += 20) step({100, double(y)}, Touch::Phase::Moved);
+    step({100, 125}, Touch::Phase::Ended);
+    EXPECT_EQ(swipes.moves.size(), 2u);
 }

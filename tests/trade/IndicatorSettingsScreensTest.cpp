@@ -309,6 +309,37 @@ TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
     EXPECT_EQ(settingPosts, 1);
 }
 
+// A row drags by its handle at once, as the note under the list tells (no press and hold first),
+// in either writing direction; the new order is stored and announced on leaving.
+TEST_F(IndicatorScreens, SettingsRowsDragByTheirHandle) {
+    for (const char* language : {"en", "ar"}) {
+        window->setLanguage(QLatin1String(language));
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
+        auto* list = push(new BVIndicatorSettingsViewController);
+        window->layoutIfNeeded();
+        auto* sar = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 1}));
+        auto* ma = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 3}));
+        ASSERT_TRUE(sar && ma) << language;
+        ASSERT_EQ(sar->key(), "SAR");
+        const QPointF from = sar->compositorImageView()->convertRect(sar->compositorImageView()->bounds(), nullptr).center();
+        const double to = ma->convertRect(ma->bounds(), nullptr).center().y();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, QPointF(from.x(), from.y() + (to - from.y()) * i / 10));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, QPointF(from.x(), to));
+        run();
+        EXPECT_EQ(list->viewModel().order().list()[0], (QStringList{"S&R", "SUPER", "MA", "SAR", "EMA", "BOLL"})) << language;
+        const int before = settingPosts;
+        EXPECT_TRUE(list->shouldPop());
+        EXPECT_EQ(settingPosts, before + 1) << language;
+    }
+    window->setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 // The rows driven by taps: the switch (drawn at 0.8) stores itself and clears the shown flag, the
 // gear opens that row's screen, and the bar's restore turns every switch on again.
 TEST_F(IndicatorScreens, SettingsRowsSwitchOpenAndRestoreByTaps) {

@@ -10,6 +10,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/list/VisibleItems.h"
+#include "kit/Touch.h"
 #include "kit/scroll/ScrollViewPrivate.h"
 
 #include <QDebug>
@@ -37,6 +38,7 @@ struct TableView::Private : ScrollView::Private {
     QColor separatorColor = QColor(128, 128, 128, 80);
     Insets separatorInset{0, 15, 0, 0};
     bool allowsSelection = true, reordering = false;
+    double reorderGrip = 0;
     std::set<IndexPath> selected;
     std::optional<IndexPath> highlighted;
 
@@ -412,6 +414,7 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
 }
 
 void TableView::setReorderingEnabled(bool on) { d_func()->reordering = on; }
+void TableView::setReorderGripWidth(double width) { d_func()->reorderGrip = width; }
 
 int TableView::cellsCreated() const { return d_func()->rows.pool.created(); }
 int TableView::cellsAlive() const { return d_func()->rows.pool.alive(); }
@@ -467,6 +470,19 @@ bool TableView::handleTap(QPointF p) {
 
 bool TableView::takeOverDrag(Axis axis, QPointF p) {
     auto* d = d_func();
+    if (axis == Axis::Vertical && d->reordering && d->reorderGrip > 0 && d->dataSource) {
+        // Where the finger went down, not where it has moved to by now.
+        Touch down;
+        down.rootLocation = d->touchStartRoot;
+        const double x = down.location(this).x();
+        const QPointF start = down.location(this) + contentOffset();
+        const bool onGrip = isRightToLeft() ? x <= d->reorderGrip : x >= bounds().width() - d->reorderGrip;
+        const auto path = indexPathForRow(start);
+        if (onGrip && path && d->dataSource->canMoveRow(this, *path)) {
+            d->reorder.begin(*path);
+            return true;
+        }
+    }
     if (axis != Axis::Horizontal || !d->tableDelegate) return false;
     const auto path = indexPathForRow(p);
     if (path && path == d->swipe.row()) {

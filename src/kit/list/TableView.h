@@ -101,6 +101,9 @@ public:
 
     // Rows whose data source allows it move by a long press and a drag.
     void setReorderingEnabled(bool on);
+    // The width of the grip at the trailing end of each movable row (0: none): a drag that starts
+    // on it moves its row at once, as a table in editing mode moves rows by their reorder control.
+    void setReorderGripWidth(double width);
     // A recogniser of this table's touches that decides which sideways drags are row swipes: with
     // one set, a drag opens a row's actions only once it has recognised, and one it did not take
     // goes on as any drag the table cannot take (to the enclosing scroll view). An open row is

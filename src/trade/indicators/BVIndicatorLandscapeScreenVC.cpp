@@ -379,6 +379,7 @@ BVLScreenIndicatorListView::BVLScreenIndicatorListView(BVIndicatorOrderModel& mo
     kit::themeBackgroundColor(this, GlobalPicker::themeFillIndicatorPlate());
     m_showTableView->registerCell(QStringLiteral("Display"), [] { return new BVIndicatorSettingsTableViewCell(QStringLiteral("Display")); });
     m_showTableView->setReorderingEnabled(true);
+    m_showTableView->setReorderGripWidth(BVIndicatorSettingsTableViewCell::kReorderGripWidth);  // drags by its handle at once
     addSubview(m_showTableView);
 }
 

@@ -105,6 +105,7 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
     m_showTableView->setDataSource(this);
     m_showTableView->setTableDelegate(this);
     m_showTableView->setReorderingEnabled(true);
+    m_showTableView->setReorderGripWidth(BVIndicatorSettingsTableViewCell::kReorderGripWidth);  // drags by its handle at once
     // The table starts below the bar; its footer makes room for the home indicator itself.
     m_showTableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     view()->addSubview(m_showTableView);

@@ -21,8 +21,9 @@ class BVIndicatorSettingsTableViewCell : public kit::TableViewCell {
     Q_OBJECT
 public:
     explicit BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier);
-    // The grip column a movable row keeps at its trailing end (the row drags by a long press
-    // anywhere on it), and how far the drag handle's end reaches into it; both unscaled.
+    // The grip column a movable row keeps at its trailing end (the row drags at once from it, and
+    // by a long press anywhere on it), and how far the drag handle's end reaches into it; both
+    // unscaled.
     static constexpr double kReorderGripWidth = 38;
     static constexpr double kHandleOverGrip = 27;
     // Shows the name and its stored switch.
