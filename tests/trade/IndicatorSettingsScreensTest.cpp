@@ -310,7 +310,8 @@ TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
 }
 
 // A row drags by its handle at once, as the note under the list tells (no press and hold first),
-// in either writing direction; the new order is stored and announced on leaving.
+// and follows the finger all the way, in either writing direction; the new order is stored and
+// announced on leaving.
 TEST_F(IndicatorScreens, SettingsRowsDragByTheirHandle) {
     for (const char* language : {"en", "ar"}) {
         window->setLanguage(QLatin1String(language));
@@ -322,14 +323,20 @@ TEST_F(IndicatorScreens, SettingsRowsDragByTheirHandle) {
         auto* ma = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 3}));
         ASSERT_TRUE(sar && ma) << language;
         ASSERT_EQ(sar->key(), "SAR");
-        const QPointF from = sar->compositorImageView()->convertRect(sar->compositorImageView()->bounds(), nullptr).center();
+        kit::View* grip = sar->compositorImageView();
+        const QPointF from = grip->convertRect(grip->bounds(), nullptr).center();
         const double to = ma->convertRect(ma->bounds(), nullptr).center().y();
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        // As the system delivers a drag: every event to the view the finger went down on, placed
+        // in that view as it stands now (it rides along with its row).
+        const auto send = [&](QEvent::Type type, QPointF at) {
+            bvtest::mouse(grip, type, grip->mapFromGlobal(window->mapToGlobal(at)));
+        };
+        send(QEvent::MouseButtonPress, from);
         for (int i = 1; i <= 10; ++i) {
             run(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, QPointF(from.x(), from.y() + (to - from.y()) * i / 10));
+            send(QEvent::MouseMove, QPointF(from.x(), from.y() + (to - from.y()) * i / 10));
         }
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, QPointF(from.x(), to));
+        send(QEvent::MouseButtonRelease, QPointF(from.x(), to));
         run();
         EXPECT_EQ(list->viewModel().order().list()[0], (QStringList{"S&R", "SUPER", "MA", "SAR", "EMA", "BOLL"})) << language;
         const int before = settingPosts;

@@ -125,7 +125,10 @@ void cancelTouchesInViews() {
 void dispatchMouse(View* receiver, QMouseEvent* e) {
     e->accept();
     View* root = receiver->rootView();
-    const QPointF rootPoint = receiver->convertPoint(e->position(), nullptr);
+    // Where the pointer is in the window, from the screen position: the view that took the press
+    // keeps every later event of the drag, and one that moves with the drag (a row being moved)
+    // would, through its own frame, place the finger behind where it is.
+    const QPointF rootPoint = root->mapFromGlobal(e->globalPosition());
     Session& s = session();
     switch (e->type()) {
     case QEvent::MouseButtonPress:
