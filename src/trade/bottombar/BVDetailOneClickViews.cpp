@@ -29,7 +29,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "trade/order/BVOneClickTrading.h"
-#include "base/orderform/BVLevelRows.h"
+#include "base/orderform/BVLevelSheet.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -66,32 +66,20 @@ private:
     std::optional<bool> m_check;
 };
 
-class BVDetailOneClickLevelSelectView : public kit::ViewController, public BVPanModalPresentable {
+class BVDetailOneClickLevelSelectView : public BVLevelSheet {
     Q_OBJECT
 public:
     BVDetailOneClickLevelSelectView();
     ~BVDetailOneClickLevelSelectView() override;
 
-    std::optional<QStringList> multis;
     std::optional<rx::BehaviorRelay<std::pair<double, double>>> cashDeposit;
-    std::optional<int> selectIndex;
-    std::function<void(const QString&)> callBack;
-
-    void configureCell(BVDetailOneClickLevelSelectCell* cell, int row) const;
-    void pickLevel(int row);
-    kit::TableView* tableView() const { return m_table; }
-
-    BVPanModalFormHeight longForm() const override;
-    kit::ScrollView* trackedScrollView() const override;
-    bool allowsDragToDismiss() const override { return false; }
 
 protected:
     void viewDidLoad() override;
+    void registerCell(kit::TableView* table, const QString& identifier) override;
+    void configureRow(kit::TableViewCell* cell, int row) const override;
 
 private:
-    struct Rows;
-    std::shared_ptr<Rows> m_rows;
-    kit::TableView* m_table = nullptr;
     std::pair<double, double> m_bases{0, 0};
 };
 
@@ -430,47 +418,26 @@ void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
     if (check) showLevelChecked(m_state, m_number, m_value, *check);
 }
 
-struct BVDetailOneClickLevelSelectView::Rows : BVLevelRows<BVDetailOneClickLevelSelectView, BVDetailOneClickLevelSelectCell> {};
-
 BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;
 BVDetailOneClickLevelSelectView::~BVDetailOneClickLevelSelectView() = default;
 
-void BVDetailOneClickLevelSelectView::configureCell(BVDetailOneClickLevelSelectCell* cell, int row) const {
-    const QString leverage = multis.value_or(QStringList()).value(row);
-    cell->setCheck(selectIndex && *selectIndex == row);
-    cell->numberLabel()->setText(leverage + QLatin1Char('X'));
+void BVDetailOneClickLevelSelectView::registerCell(kit::TableView* table, const QString& identifier) {
+    table->registerCell<BVDetailOneClickLevelSelectCell>(identifier);
+}
+
+void BVDetailOneClickLevelSelectView::configureRow(kit::TableViewCell* row, int index) const {
+    auto* cell = static_cast<BVDetailOneClickLevelSelectCell*>(row);
+    const QString level = showLevel(cell, index);
     cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD"));
-    const double divisor = parsedDouble(leverage).value_or(1);
+    const double divisor = parsedDouble(level).value_or(1);
     const auto amount = [divisor](double base) { return formattedText(base / divisor, 2, true); };
     cell->sellCashLabel()->setText(amount(m_bases.second));
     cell->buyCashLabel()->setText(amount(m_bases.first));
 }
 
-void BVDetailOneClickLevelSelectView::pickLevel(int row) {
-    if (callBack) callBack(multis.value_or(QStringList()).value(row));
-    dismiss(true);
-}
-
-BVPanModalFormHeight BVDetailOneClickLevelSelectView::longForm() const {
-    const qsizetype n = multis ? multis->size() : 1;
-    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(42) + s(60) * double(n)));
-}
-
-kit::ScrollView* BVDetailOneClickLevelSelectView::trackedScrollView() const { return m_table; }
-
 void BVDetailOneClickLevelSelectView::viewDidLoad() {
-    m_rows = std::make_shared<Rows>();
-    m_rows->sheet = this;
-    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
-    m_table->setRowHeight(s(60));
-    m_table->registerCell<BVDetailOneClickLevelSelectCell>(Rows::cellIdentifier);
-    if (!cashDeposit) return;
-    QPointer<BVDetailOneClickLevelSelectView> self(this);
-    objectDisposeBag(this).insert(cashDeposit->asObservable().subscribe([self](const std::pair<double, double>& bases) {
-        if (!self) return;
-        self->m_bases = bases;
-        self->m_table->reloadData();
-    }));
+    BVLevelSheet::viewDidLoad();
+    if (cashDeposit) reloadOn<std::pair<double, double>>(*cashDeposit, [this](const std::pair<double, double>& bases) { m_bases = bases; });
 }
 
 // MARK: - Margin line and bar

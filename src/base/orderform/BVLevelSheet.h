@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/BVHasDisposeBag.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/controller/ViewController.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kit {
+class TableView;
+class TableViewCell;
+} // namespace kit
+
+// A sheet of leverages under the title "选择杠杆": one row 60 high per leverage of `multis`, the
+// row at `selectIndex` checked; a tap on a row hands its leverage to `callBack` and closes the
+// sheet. The subclass registers its row cell and fills it.
+class BVLevelSheet : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    ~BVLevelSheet() override;
+
+    std::optional<QStringList> multis;
+    std::optional<int> selectIndex;
+    std::function<void(const QString&)> callBack;
+
+    kit::TableView* tableView() const { return m_table; }
+    // The leverage of `row` ("" past the end).
+    QString leverage(int row) const;
+    void pickLevel(int row);
+
+    BVPanModalFormHeight longForm() const override;
+    kit::ScrollView* trackedScrollView() const override;
+    bool allowsDragToDismiss() const override { return false; }
+
+protected:
+    BVLevelSheet();
+    void viewDidLoad() override;
+    // Registers the row cell under `identifier`.
+    virtual void registerCell(kit::TableView* table, const QString& identifier) = 0;
+    virtual void configureRow(kit::TableViewCell* cell, int row) const = 0;
+    // Checks `cell` when `row` is the chosen one and shows its leverage with "X"; gives the leverage.
+    template <class Cell>
+    QString showLevel(Cell* cell, int row) const {
+        const QString level = leverage(row);
+        cell->setCheck(selectIndex && *selectIndex == row);
+        cell->numberLabel()->setText(level + QLatin1Char('X'));
+        return level;
+    }
+    // Every value of `amounts` (the current one first) goes to `keep`, then the rows reload.
+    template <class T>
+    void reloadOn(const rx::BehaviorRelay<T>& amounts, std::function<void(const T&)> keep) {
+        QPointer<BVLevelSheet> self(this);
+        objectDisposeBag(this).insert(amounts.asObservable().subscribe([self, keep](const T& amount) {
+            if (!self) return;
+            keep(amount);
+            self->reloadRows();
+        }));
+    }
+
+private:
+    struct Rows;
+    void reloadRows();
+    std::unique_ptr<Rows> m_rows;
+    kit::TableView* m_table = nullptr;
+};
