@@ -4,6 +4,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "rx/BehaviorRelay.h"
+#include "kit/list/TableView.h"
 #include "rx/DisposeBag.h"
 
 #include <QPointer>
@@ -13,10 +14,6 @@
 #include <memory>
 #include <optional>
 
-namespace kit {
-class TableView;
-class TableViewCell;
-} // namespace kit
 
 // A sheet of leverages under the title "选择杠杆": one row 60 high per leverage of `multis`, the
 // row at `selectIndex` checked; a tap on a row hands its leverage to `callBack` and closes the
@@ -45,14 +42,7 @@ protected:
     // Registers the row cell under `identifier`.
     virtual void registerCell(kit::TableView* table, const QString& identifier) = 0;
     virtual void configureRow(kit::TableViewCell* cell, int row) const = 0;
-    // Checks `cell` when `row` is the chosen one and shows its leverage with "X"; gives the leverage.
-    template <class Cell>
-    QString showLevel(Cell* cell, int row) const {
-        const QString level = leverage(row);
-        cell->setCheck(selectIndex && *selectIndex == row);
-        cell->numberLabel()->setText(level + QLatin1Char('X'));
-        return level;
-    }
+
     // Every value of `amounts` (the current one first) goes to `keep`, then the rows reload.
     template <class T>
     void reloadOn(const rx::BehaviorRelay<T>& amounts, std::function<void(const T&)> keep) {
@@ -69,4 +59,21 @@ private:
     void reloadRows();
     std::unique_ptr<Rows> m_rows;
     kit::TableView* m_table = nullptr;
+};
+
+// A level sheet of `Cell` rows: each checked when it is the chosen one, its leverage shown with
+// "X", the rest filled by the subclass's fillRow.
+template <class Cell>
+class BVLevelSheetOf : public BVLevelSheet {
+protected:
+    virtual void fillRow(Cell* cell, const QString& leverage) const = 0;
+
+    void registerCell(kit::TableView* table, const QString& identifier) override { table->template registerCell<Cell>(identifier); }
+    void configureRow(kit::TableViewCell* row, int index) const override {
+        auto* cell = static_cast<Cell*>(row);
+        const QString level = leverage(index);
+        cell->setCheck(selectIndex && *selectIndex == index);
+        cell->numberLabel()->setText(level + QLatin1Char('X'));
+        fillRow(cell, level);
+    }
 };

@@ -121,13 +121,7 @@ void BVTradeLevelTableViewCell::setCheck(bool on) { showLevelChecked(m_state, m_
 BVTradeLevelViewController::BVTradeLevelViewController() = default;
 BVTradeLevelViewController::~BVTradeLevelViewController() = default;
 
-void BVTradeLevelViewController::registerCell(kit::TableView* table, const QString& identifier) {
-    table->registerCell<BVTradeLevelTableViewCell>(identifier);
-}
-
-void BVTradeLevelViewController::configureRow(kit::TableViewCell* row, int index) const {
-    auto* cell = static_cast<BVTradeLevelTableViewCell*>(row);
-    const QString level = showLevel(cell, index);
+void BVTradeLevelViewController::fillRow(BVTradeLevelTableViewCell* cell, const QString& level) const {
     cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD ")
                                 + OrderVolumeRules::leverageMargin(m_amount, level));
 }

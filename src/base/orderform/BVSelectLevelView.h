@@ -43,7 +43,9 @@ private:
 void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
 
 // The sheet of leverages; the margins follow the row's live amount while it is open.
-class BVTradeLevelViewController : public BVLevelSheet {
+class BVTradeLevelTableViewCell;
+
+class BVTradeLevelViewController : public BVLevelSheetOf<BVTradeLevelTableViewCell> {
     Q_OBJECT
 public:
     BVTradeLevelViewController();
@@ -53,8 +55,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void registerCell(kit::TableView* table, const QString& identifier) override;
-    void configureRow(kit::TableViewCell* cell, int row) const override;
+    void fillRow(BVTradeLevelTableViewCell* cell, const QString& leverage) const override;
 
 private:
     double m_amount = 0;

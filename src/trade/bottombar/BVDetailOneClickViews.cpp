@@ -66,7 +66,7 @@ private:
     std::optional<bool> m_check;
 };
 
-class BVDetailOneClickLevelSelectView : public BVLevelSheet {
+class BVDetailOneClickLevelSelectView : public BVLevelSheetOf<BVDetailOneClickLevelSelectCell> {
     Q_OBJECT
 public:
     BVDetailOneClickLevelSelectView();
@@ -76,8 +76,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void registerCell(kit::TableView* table, const QString& identifier) override;
-    void configureRow(kit::TableViewCell* cell, int row) const override;
+    void fillRow(BVDetailOneClickLevelSelectCell* cell, const QString& leverage) const override;
 
 private:
     std::pair<double, double> m_bases{0, 0};
@@ -421,13 +420,7 @@ void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
 BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;
 BVDetailOneClickLevelSelectView::~BVDetailOneClickLevelSelectView() = default;
 
-void BVDetailOneClickLevelSelectView::registerCell(kit::TableView* table, const QString& identifier) {
-    table->registerCell<BVDetailOneClickLevelSelectCell>(identifier);
-}
-
-void BVDetailOneClickLevelSelectView::configureRow(kit::TableViewCell* row, int index) const {
-    auto* cell = static_cast<BVDetailOneClickLevelSelectCell*>(row);
-    const QString level = showLevel(cell, index);
+void BVDetailOneClickLevelSelectView::fillRow(BVDetailOneClickLevelSelectCell* cell, const QString& level) const {
     cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD"));
     const double divisor = parsedDouble(level).value_or(1);
     const auto amount = [divisor](double base) { return formattedText(base / divisor, 2, true); };
