@@ -642,17 +642,30 @@ double BVOneClickAlertViewController::layoutButtons(double width, double bottom)
     return bottom - height;
 }
 
-BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickSheetBase(186, parent) {}
+BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}
 
-void BVOneClickAffirmAlertViewController::viewDidLoad() {
+void BVOneClickAffirmSheetBase::viewDidLoad() {
     BVOneClickSheetBase::viewDidLoad();
     m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
     view()->addSubview(m_saveButton);
     m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
-    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_cancelButton);
+}
+
+// Runs the completion once, before the sheet starts to close.
+void BVOneClickAffirmSheetBase::saveButtonAction() {
+    if (m_saved) return;
+    m_saved = true;
+    if (completion) completion();
+    dismiss(true);
+}
+
+// The phone's cancel button is as wide as its title and 60 on each side.
+void BVOneClickAffirmAlertViewController::viewDidLoad() {
+    BVOneClickAffirmSheetBase::viewDidLoad();
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
 }
 
 BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bool resized) const {
@@ -676,16 +689,12 @@ double BVOneClickAffirmAlertViewController::layoutButtons(double width, double b
     return top;
 }
 
-// Runs the completion once, before the sheet starts to close.
-void BVOneClickAffirmAlertViewController::saveButtonAction() {
-    if (m_saved) return;
-    m_saved = true;
-    if (completion) completion();
-    dismiss(true);
-}
-
 // The tablet sheets keep the column of the shorter screen side less 200, in both orientations.
-double BVOneClickAlertIpadViewController::contentWidth() const { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+namespace {
+double oneClickTabletColumn() { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+} // namespace
+
+double BVOneClickAlertIpadViewController::contentWidth() const { return oneClickTabletColumn(); }
 
 BVOneClickAlertIpadViewController::BVOneClickAlertIpadViewController(QObject* parent) : BVOneClickSheetBase(157, parent) {}
 
@@ -703,21 +712,10 @@ double BVOneClickAlertIpadViewController::layoutButtons(double width, double bot
     return bottom - height;
 }
 
-double BVOneClickAffirmIpadAlertViewController::contentWidth() const {
-    return std::min(screenWidth(), screenHeight()) - oneClickLength(200);
-}
+double BVOneClickAffirmIpadAlertViewController::contentWidth() const { return oneClickTabletColumn(); }
 
-BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController(QObject* parent) : BVOneClickSheetBase(202, parent) {}
-
-void BVOneClickAffirmIpadAlertViewController::viewDidLoad() {
-    BVOneClickSheetBase::viewDidLoad();
-    m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
-    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
-    view()->addSubview(m_saveButton);
-    m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
-    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
-    view()->addSubview(m_cancelButton);
-}
+BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController(QObject* parent)
+    : BVOneClickAffirmSheetBase(202, parent) {}
 
 double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, double bottom) {
     const double column = std::min(width, contentWidth());
@@ -729,13 +727,6 @@ double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, doub
     return top;
 }
 
-// Runs the completion once, before the sheet starts to close.
-void BVOneClickAffirmIpadAlertViewController::saveButtonAction() {
-    if (m_saved) return;
-    m_saved = true;
-    if (completion) completion();
-    dismiss(true);
-}
 
 namespace BVOneClickTrading {
 
