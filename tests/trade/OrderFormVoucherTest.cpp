@@ -2,6 +2,8 @@
 // margin warning.
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "base/orderform/BVSelectLevelView.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
@@ -124,6 +126,42 @@ TEST_F(VoucherSheetTest, EveryCardShowsItsConditionAndLotsTagsInTheTagRowOnPhone
         }
         sheet->dismiss(false);
         run();
+    }
+}
+
+// The voucher and leverage sheets stay where they stand under a finger dragged down their title:
+// only their buttons, rows and the backdrop close them.
+TEST_F(VoucherSheetTest, TheVoucherAndLeverageSheetsCannotBeDragged) {
+    auto* leverage = new BVTradeLevelViewController;
+    leverage->multis = QStringList{"100", "50", "10"};
+    leverage->cashDeposit = rx::BehaviorRelay<double>(2500.0);
+    leverage->callBack = [](const QString&) {};
+    for (const bool voucher : {true, false}) {
+        SCOPED_TRACE(voucher ? "voucher" : "leverage");
+        kit::ViewController* sheet = nullptr;
+        if (voucher) {
+            sheet = open(QList{pickerVoucher("7", "5")}, std::nullopt);
+        } else {
+            presentPanModal(page, leverage);
+            run();
+            sheet = leverage;
+        }
+        BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+        ASSERT_NE(controller, nullptr);
+        const double top = controller->sheetY();
+        const QPointF from(187, top + OrderFormStyle::s(24));  // on the title
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i) {
+            clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 20.0 * i));
+        }
+        EXPECT_DOUBLE_EQ(controller->sheetY(), top);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 160));
+        run();
+        EXPECT_EQ(page->presentedViewController(), sheet);
+        sheet->dismiss(false);
+        run();
+        flushDeletes();
     }
 }
 

@@ -42,6 +42,11 @@
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
+#include "base/orderform/BVProtectionSettingView.h"
+#include "base/orderform/BVSelectLevelView.h"
+#include "base/orderform/BVTradeStopLossView.h"
+#include "kit/control/Switch.h"
+#include "kit/scroll/ScrollView.h"
 #include "base/orderform/BVTradeNumbersView.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
@@ -52,7 +57,10 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QJsonDocument>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -392,4 +400,68 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
+}
+
+// The form's own inputs by typing and taps: lots typed into their field, a leverage tapped in its
+// sheet, the stop-loss switched on and stepped down once. The broker holds the position with them.
+TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder) {
+    bvtest::LocaleScope locale("en_US");
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.window->show();
+    QApplication::setActiveWindow(form.window.get());
+    const auto tapAt = [&](QPointF p) {
+        bvtest::tap(form.window.get(), p);
+        form.time.settle(700);
+        form.window->layoutIfNeeded();
+    };
+    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
+    form.window->layoutIfNeeded();
+
+    kit::TextField* lots = form.page->numbersView()->editTextField();
+    lots->becomeFirstResponder();
+    lots->lineEdit()->selectAll();
+    QTest::keyClick(lots->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(lots->lineEdit(), "0.37");
+    lots->resignFirstResponder();
+    form.time.settle(700);
+    EXPECT_EQ(form.page->numbersView()->finalNumberValue.value(), "0.37");
+
+    tapAt(centre(form.page->selectLevelView()));
+    BVTradeLevelViewController* levels = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        levels = qobject_cast<BVTradeLevelViewController*>(form.navigation->presentedViewController());
+        return levels != nullptr;
+    }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    ASSERT_GE(levels->multis.value_or(QStringList()).size(), 2);
+    const QString picked = levels->multis->at(1);
+    ASSERT_NE(picked, form.page->selectLevelView()->selectMultis.value());
+    kit::TableViewCell* row = levels->tableView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    tapAt(centre(row));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    EXPECT_EQ(form.page->selectLevelView()->selectMultis.value(), picked);
+
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    scroll->setContentOffset({0, std::max(0.0, scroll->contentSize().height() - scroll->bounds().height())});
+    form.window->layoutIfNeeded();
+    BVTradeStopLossView* stopLoss = form.page->stopLossView();
+    tapAt(centre(stopLoss->offSwitch()));
+    ASSERT_TRUE(stopLoss->stopLossIsOn().value());
+    const QString preset = stopLoss->stopLossPrice().value();
+    ASSERT_FALSE(preset.isEmpty());
+    const QRectF stepper = stopLoss->priceSettingView()->stepper()->convertRect(stopLoss->priceSettingView()->stepper()->bounds(), nullptr);
+    tapAt({stepper.left() + stepper.width() / 4, stepper.center().y()});  // its minus
+    const QString stepped = stopLoss->stopLossPrice().value();
+    EXPECT_LT(stepped.toDouble(), preset.toDouble());
+
+    tapAt(centre(form.page->configButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    ASSERT_EQ(form.openOrders(), 1);
+    const BVPSPositionItemModel& held = BVFundsStore::shared().positionList().value().first().list.first();
+    EXPECT_EQ(held.nums.toDouble(), 0.37);
+    EXPECT_EQ(held.multi, picked);
+    EXPECT_DOUBLE_EQ(held.stoploss.toDouble(), stepped.toDouble());
 }

@@ -45,7 +45,8 @@ class BVTradeLevelTableViewCell;
 // fully opaque; unchecked, no mark, the number in the theme's text colour and both labels faded.
 void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
 
-// The sheet of leverages; the margins follow the row's live amount while it is open.
+// The sheet of leverages; the margins follow the row's live amount while it is open. It cannot be
+// dragged: a row or the backdrop closes it.
 class BVTradeLevelViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -59,10 +60,12 @@ public:
 
     void configureCell(BVTradeLevelTableViewCell* cell, int row) const;
     void pickLevel(int row);
+    kit::TableView* tableView() const { return m_table; }
 
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override;
     bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
 
 protected:
     void viewDidLoad() override;
