@@ -12,6 +12,9 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "kit/control/Stepper.h"
+#include "kit/scroll/ScrollView.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
@@ -25,6 +28,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,4 +289,73 @@ TEST_F(VoucherSheetTest, TheLotsBubbleShowsTheRangeWhileTheFieldIsEdited) {
     field->resignFirstResponder();
     run();
     EXPECT_TRUE(tip->isHidden());
+}
+
+// The lots block by taps and typing: a preset tapped shows its volume, marks its cell and moves
+// the stepper there; a typed volume marks the preset it equals, or none; the stepper's plus writes
+// the next volume. The presets start at the leading edge (the right one in Arabic) and the strip
+// shows no scroll bars.
+TEST_F(VoucherSheetTest, LotsFollowATappedPresetATypedVolumeAndTheStepper) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const auto tap = [&](kit::View* view) {
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        run();
+    };
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rightToLeft = QLatin1String(language) == QLatin1String("ar");
+        window->setLanguage(QString::fromLatin1(language));
+        auto* lots = new BVTradeNumbersView;
+        page->view()->addSubview(lots);
+        lots->setFrame({0, 300, 375, 130});
+        lots->minAndMax(QStringLiteral("0.01"), QStringLiteral("30"));
+        lots->quickPickList({"0.01", "0.1", "0.5", "1", "2", "5", "10"});
+        lots->lotValue(QStringLiteral("0.01"));
+        run();
+        kit::ScrollView* strip = lots->quickPickStrip();
+        EXPECT_FALSE(strip->showsHorizontalScrollIndicator());
+        const QRectF first = lots->quickPickCell(0)->frame(), last = lots->quickPickCell(6)->frame();
+        if (rightToLeft) {
+            EXPECT_NEAR(first.right(), strip->bounds().width(), 0.5);
+            EXPECT_LT(last.right(), first.left());
+        } else {
+            EXPECT_NEAR(first.left(), 0, 0.5);
+            EXPECT_GT(last.left(), first.right());
+        }
+
+        tap(lots->quickPickCell(2));
+        EXPECT_EQ(lots->editTextField()->text(), "0.5");
+        EXPECT_EQ(lots->finalNumberValue.value(), "0.5");
+        EXPECT_EQ(lots->selectIndex.value(), 2);
+        EXPECT_EQ(lots->quickPickCell(2)->borderColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(lots->stepper()->value(), 50);
+
+        kit::TextField* field = lots->editTextField();
+        field->becomeFirstResponder();
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(field->lineEdit(), "2");
+        run();
+        EXPECT_EQ(lots->selectIndex.value(), 4);
+        EXPECT_EQ(lots->finalNumberValue.value(), "2");
+        EXPECT_EQ(lots->stepper()->value(), 200);
+        EXPECT_NE(lots->quickPickCell(2)->borderColor(), GlobalPicker::themeBlueColor());
+        QTest::keyClicks(field->lineEdit(), "5");
+        run();
+        EXPECT_EQ(lots->selectIndex.value(), 100);
+        EXPECT_EQ(lots->finalNumberValue.value(), "25");
+        field->resignFirstResponder();
+        run();
+
+        if (!rightToLeft) {
+            const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
+            bvtest::tap(window.get(), {stepper.right() - stepper.width() / 4, stepper.center().y()});
+            run();
+            EXPECT_EQ(field->text(), "25.01");
+            EXPECT_EQ(lots->finalNumberValue.value(), "25.01");
+        }
+        delete lots;
+    }
+    window->setLanguage(QStringLiteral("en"));
 }
