@@ -365,6 +365,41 @@ TEST(OrderForm, ThePendingPriceTypedIsWarnedAboutAndLeftOnTheNearerLimit) {
     }
 }
 
+// The take-profit and stop-loss info buttons, tapped in the window (on their grown touch area),
+// open the glossary with their own title and explanation.
+TEST(OrderForm, TheProtectionInfoButtonsOpenTheirExplanations) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    QList<std::pair<QString, QString>> opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        EXPECT_NE(qobject_cast<kit::ViewController*>(context), nullptr);
+        const QUrlQuery query(url);
+        opened.push_back({query.queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded),
+                          query.queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded)});
+        return true;
+    });
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    struct Case {
+        BVTradeProtectionView* block;
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : {Case{form.page->takeProfitView(), "止盈", "止盈说明"}, Case{form.page->stopLossView(), "止损", "止损说明"}}) {
+        SCOPED_TRACE(c.title);
+        opened.clear();
+        kit::Button* info = c.block->infoButton();
+        const QRectF shown = info->convertRect(info->bounds(), nullptr);
+        bvtest::tap(form.window.get(), shown.center() + QPointF(shown.width() / 2 + 8, 0));  // right of the picture
+        form.settle();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].first, sys::localized(QString::fromUtf8(c.title)));
+        EXPECT_EQ(opened[0].second, sys::localized(QString::fromUtf8(c.text)));
+        EXPECT_FALSE(c.block->isOn.value()) << "the tap leaves the switch alone";
+    }
+    BVURLNavigator::shared().reset();
+}
+
 TEST(OrderForm, TabletOpensTheChartAtOnce) {
     OrderFormOnWindow form(kit::DeviceProfile::tablet(), 2);
     EXPECT_EQ(form.page->blockHeights().chart, OrderFormStyle::s(330));
