@@ -14,6 +14,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/control/Stepper.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
@@ -358,4 +360,27 @@ TEST_F(VoucherSheetTest, LotsFollowATappedPresetATypedVolumeAndTheStepper) {
         delete lots;
     }
     window->setLanguage(QStringLiteral("en"));
+}
+
+// A turned tablet sizes the presets for its new width: a short one keeps an eighth of the screen.
+TEST_F(VoucherSheetTest, LotsPresetsTakeTheirSizeAgainOnARotation) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    run();
+    auto* lots = new BVTradeNumbersView;
+    page->view()->addSubview(lots);
+    lots->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalToSuperview().offset(300);
+        make.height().equalTo(130);
+    });
+    lots->quickPickList({"1", "2"});
+    run();
+    const auto leastWidth = [] { return (screenWidth() - OrderFormStyle::s(74)) / 8 - 1; };
+    const double upright = leastWidth();
+    EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), upright, 0.5);
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    ASSERT_GT(leastWidth(), upright + 10);
+    EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), leastWidth(), 0.5);
+    EXPECT_NEAR(lots->quickPickCell(1)->frame().left(), leastWidth() + OrderFormStyle::s(6), 0.5);
 }

@@ -223,7 +223,8 @@ void BVTradeNumbersView::reloadStrip() {
         m_strip->addSubview(cell);
         m_cells.push_back(cell);
     }
-    const double minimumWidth = (screenWidth() - s(74)) / 8 - 1;
+    m_presetScreenWidth = screenWidth();
+    const double minimumWidth = (m_presetScreenWidth - s(74)) / 8 - 1;
     const QFont font = appFont(s(11), kit::FontWeight::Medium);
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
@@ -252,7 +253,11 @@ void BVTradeNumbersView::placeQuickPicks() {
     m_strip->setContentSize({total, s(32)});
 }
 
-void BVTradeNumbersView::layoutSubviews() { placeQuickPicks(); }
+// A turned screen sizes the presets anew (their least width is an eighth of the screen's).
+void BVTradeNumbersView::layoutSubviews() {
+    if (screenWidth() != m_presetScreenWidth) reloadStrip();
+    else placeQuickPicks();
+}
 
 #include "moc_BVTradeNumbersView.cpp"
 #include "BVTradeNumbersView.moc"

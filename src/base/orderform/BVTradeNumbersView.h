@@ -73,4 +73,5 @@ private:
     int m_places = 0;
     double m_stepUnit = 0.01;
     int m_stepPlaces = 2;
+    double m_presetScreenWidth = 0;  // the screen width the presets were sized for
 };
