@@ -131,6 +131,30 @@ struct OrderFormOnSimulator {
         f.execute = rule.value(QStringLiteral("execute")).toBool();
         server->faults().add(kOrderPath, f);
     }
+    // A tap at `p` in the window, then the page's animations settle.
+    void tapAt(QPointF p) {
+        bvtest::tap(window.get(), p);
+        time.settle(700);
+        window->layoutIfNeeded();
+    }
+    static QPointF centre(kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); }
+    // The sheet of kind `Sheet` the form presents, once it is up; null when none comes.
+    template <class Sheet>
+    Sheet* presentedSheet() {
+        Sheet* sheet = nullptr;
+        if (!bvtest::waitUntil([&] { return (sheet = qobject_cast<Sheet*>(navigation->presentedViewController())) != nullptr; }))
+            return nullptr;
+        time.settle(700);
+        window->layoutIfNeeded();
+        return sheet;
+    }
+    // Taps row `row` of a sheet's list; true once the sheet has closed.
+    bool tapRowAndWaitClosed(kit::TableView* table, int row) {
+        kit::TableViewCell* cell = table->cellForRow({0, row});
+        if (!cell) return false;
+        tapAt(centre(cell));
+        return bvtest::waitUntil([&] { return navigation->presentedViewController() == nullptr; });
+    }
     BVTradeSuccessViewController* successSheet() const {
         return qobject_cast<BVTradeSuccessViewController*>(navigation->presentedViewController());
     }
@@ -366,25 +390,11 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
 TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
-    const auto tapAt = [&](QPointF p) {
-        bvtest::tap(form.window.get(), p);
-        form.time.settle(700);
-        form.window->layoutIfNeeded();
-    };
-    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
     form.window->layoutIfNeeded();
-    tapAt(centre(form.page->typeView()));
-    BVTradeConfigTypeViewController* sheet = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        sheet = qobject_cast<BVTradeConfigTypeViewController*>(form.navigation->presentedViewController());
-        return sheet != nullptr;
-    }));
-    form.time.settle(700);
-    form.window->layoutIfNeeded();
-    kit::TableViewCell* pendingRow = sheet->tableView()->cellForRow({0, 1});
-    ASSERT_NE(pendingRow, nullptr);
-    tapAt(centre(pendingRow));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    form.tapAt(form.centre(form.page->typeView()));
+    auto* sheet = form.presentedSheet<BVTradeConfigTypeViewController>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(form.tapRowAndWaitClosed(sheet->tableView(), 1));  // "挂单"
     form.time.settle(700);
     form.window->layoutIfNeeded();
     ASSERT_FALSE(form.page->entrustConfigButton()->isHidden());
@@ -392,11 +402,11 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     BVTradeNumbersView* lots = form.page->numbersView();
     const QString before = lots->editTextField()->text();
     const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
-    tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
+    form.tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
     const QString stepped = lots->editTextField()->text();
     EXPECT_GT(stepped.toDouble(), before.toDouble());
 
-    tapAt(centre(form.page->entrustConfigButton()));
+    form.tapAt(form.centre(form.page->entrustConfigButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
@@ -410,12 +420,6 @@ TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder)
     ASSERT_TRUE(form.ready());
     form.window->show();
     QApplication::setActiveWindow(form.window.get());
-    const auto tapAt = [&](QPointF p) {
-        bvtest::tap(form.window.get(), p);
-        form.time.settle(700);
-        form.window->layoutIfNeeded();
-    };
-    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
     form.window->layoutIfNeeded();
 
     kit::TextField* lots = form.page->numbersView()->editTextField();
@@ -427,37 +431,29 @@ TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder)
     form.time.settle(700);
     EXPECT_EQ(form.page->numbersView()->finalNumberValue.value(), "0.37");
 
-    tapAt(centre(form.page->selectLevelView()));
-    BVTradeLevelViewController* levels = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        levels = qobject_cast<BVTradeLevelViewController*>(form.navigation->presentedViewController());
-        return levels != nullptr;
-    }));
-    form.time.settle(700);
-    form.window->layoutIfNeeded();
+    form.tapAt(form.centre(form.page->selectLevelView()));
+    auto* levels = form.presentedSheet<BVTradeLevelViewController>();
+    ASSERT_NE(levels, nullptr);
     ASSERT_GE(levels->multis.value_or(QStringList()).size(), 2);
     const QString picked = levels->multis->at(1);
     ASSERT_NE(picked, form.page->selectLevelView()->selectMultis.value());
-    kit::TableViewCell* row = levels->tableView()->cellForRow({0, 1});
-    ASSERT_NE(row, nullptr);
-    tapAt(centre(row));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    ASSERT_TRUE(form.tapRowAndWaitClosed(levels->tableView(), 1));
     EXPECT_EQ(form.page->selectLevelView()->selectMultis.value(), picked);
 
     kit::ScrollView* scroll = form.page->bgScrollView();
     scroll->setContentOffset({0, std::max(0.0, scroll->contentSize().height() - scroll->bounds().height())});
     form.window->layoutIfNeeded();
     BVTradeStopLossView* stopLoss = form.page->stopLossView();
-    tapAt(centre(stopLoss->offSwitch()));
+    form.tapAt(form.centre(stopLoss->offSwitch()));
     ASSERT_TRUE(stopLoss->stopLossIsOn().value());
     const QString preset = stopLoss->stopLossPrice().value();
     ASSERT_FALSE(preset.isEmpty());
     const QRectF stepper = stopLoss->priceSettingView()->stepper()->convertRect(stopLoss->priceSettingView()->stepper()->bounds(), nullptr);
-    tapAt({stepper.left() + stepper.width() / 4, stepper.center().y()});  // its minus
+    form.tapAt({stepper.left() + stepper.width() / 4, stepper.center().y()});  // its minus
     const QString stepped = stopLoss->stopLossPrice().value();
     EXPECT_LT(stepped.toDouble(), preset.toDouble());
 
-    tapAt(centre(form.page->configButton()));
+    form.tapAt(form.centre(form.page->configButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     ASSERT_EQ(form.openOrders(), 1);
     const BVPSPositionItemModel& held = BVFundsStore::shared().positionList().value().first().list.first();
