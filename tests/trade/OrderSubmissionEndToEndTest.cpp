@@ -55,6 +55,8 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
+#include "base/widgets/BVDepositPanelValueView.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
 #include <QApplication>
@@ -358,13 +360,18 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
         bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
         form.time.settle(700);
     };
-    ASSERT_FALSE(form.page->selectCouponView()->isHidden());
-    tapCentre(form.page->selectCouponView());
+    BVTradeSelectCouponView* row = form.page->selectCouponView();
+    ASSERT_FALSE(row->isHidden());
+    tapCentre(row);
     BVTradeCouponViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr && sheet->voucherCount() > 0;
     }));
+    // Before a choice the row counts the vouchers offered.
+    EXPECT_FALSE(row->valueLabel()->isHidden());
+    EXPECT_TRUE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueLabel()->text(), QString::number(sheet->voucherCount()) + sys::localized(QStringLiteral("张")));
     form.time.settle(700);
     form.window->layoutIfNeeded();
     kit::CollectionViewCell* card = sheet->collectionView()->cellForItem({0, 0});
@@ -376,6 +383,12 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
     ASSERT_TRUE(form.page->couponSelectModel.value().has_value());
     EXPECT_EQ(form.page->couponSelectModel.value()->id, voucher);
+    // The row then shows the chosen voucher's value.
+    form.time.settle(700);
+    EXPECT_TRUE(row->valueLabel()->isHidden());
+    EXPECT_FALSE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueView()->titleLabel()->text(), localizedDecimalText(form.page->couponSelectModel.value()->money) + QStringLiteral(" USD"));
+    EXPECT_EQ(row->tipLabel()->text(), sys::localized(QStringLiteral("抵金券")));
 
     tapCentre(form.page->configButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
