@@ -2,6 +2,7 @@
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/text/EqualWidthDigits.h"
 #include "kit/text/TextBlock.h"
 #include "kit/text/TextMeasure.h"
 
@@ -304,4 +305,31 @@ TEST(Text, ATallAttachmentMakesItsLineTaller) {
     label.setAttributedText(text);
     EXPECT_GE(label.intrinsicContentSize().height(), 40);
     EXPECT_LT(Label("Copy").intrinsicContentSize().height(), 40);
+}
+
+// In a face whose own digits differ in width, digits set at equal width make a number as wide as
+// any other of its shape, in the label and in the measure alike; the other characters keep theirs.
+TEST(Text, DigitsAtEqualWidthMakeNumbersOfOneShapeOneWidth) {
+    ASSERT_TRUE(fontFamilyExists(QStringLiteral("Noto Serif CJK SC"))) << "installed by scripts/setup";
+    const QFont face = namedFont(QStringLiteral("Noto Serif CJK SC"), 14, FontWeight::Semibold);
+    const QFontMetricsF metrics(face);
+    ASSERT_GT(metrics.horizontalAdvance(QStringLiteral("8888")) - metrics.horizontalAdvance(QStringLiteral("1111")), 4)
+        << "the face's own digits differ";
+    const auto shown = [&face](const QString& text) {
+        Label label;
+        label.setFont(face);
+        label.setAttributedText(equalWidthDigits(text, face));
+        EXPECT_EQ(label.text(), text);
+        const double width = label.intrinsicContentSize().width();
+        EXPECT_DOUBLE_EQ(width, measureText(equalWidthDigits(text, face), face, 0).width()) << text.toStdString();
+        return width;
+    };
+    struct Pair {
+        const char* narrow;
+        const char* wide;
+    };
+    for (const Pair& p : {Pair{"1111", "8888"}, Pair{"$+1,011.11", "$+9,088.08"}, Pair{"-0.1", "-9.8"}})
+        EXPECT_NEAR(shown(QString::fromLatin1(p.narrow)), shown(QString::fromLatin1(p.wide)), 1.0) << p.narrow;
+    EXPECT_NEAR(shown(QStringLiteral("8888")), 4 * metrics.horizontalAdvance(QStringLiteral("8")), 1.0);
+    EXPECT_DOUBLE_EQ(shown(QStringLiteral("$+,.")), measureText(QStringLiteral("$+,."), face, 0).width());
 }

@@ -101,6 +101,39 @@ TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByT
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
 
+// Turning the close sheet's quick-close switch on by a tap asks first: "取消" leaves the switch
+// off and the sheet short, "确认打开" turns it on and opens the sheet's quick-close part.
+TEST_F(DetailViewsTest, TheEnableSheetsButtonsDecideTheQuickCloseSwitch) {
+    struct Case {
+        const char* name;
+        kit::Button* (BVCloseAllOpenAlertViewController::*button)() const;
+        bool on;
+    };
+    const Case cases[] = {
+        {"cancel", &BVCloseAllOpenAlertViewController::cancelButton, false},
+        {"confirm", &BVCloseAllOpenAlertViewController::saveButton, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BVClosePositionAlertViewController* sheet = presentCloseSheet();
+        kit::Switch* toggle = sheet->stateSwitch();
+        bvtest::tap(window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        run();
+        auto* confirm = dynamic_cast<BVCloseAllOpenAlertViewController*>(sheet->presentedViewController());
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_FALSE(toggle->isOn()) << "off while asking";
+        kit::Button* button = (confirm->*c.button)();
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(sheet->presentedViewController(), nullptr);
+        EXPECT_EQ(toggle->isOn(), c.on);
+        EXPECT_EQ(sheet->isOpen(), c.on);
+        EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose)) << "stored by the close only";
+        dismissPanModal(sheet, false);
+        run();
+    }
+}
+
 TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     BVClosePositionAlertViewController* sheet = presentCloseSheet();
     bool completed = false;
@@ -147,6 +180,36 @@ TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
     root->view()->addSubview(tip);
     tip->featureIntroKnowButtonTapped();
     EXPECT_FALSE(BVPositionIntroView::shouldShow());
+}
+
+// The advice stands over the change button as the detail screen places the two, its arrow at the
+// button's centre, on the left side and, mirrored with the bar, on the right side in Arabic.
+TEST_F(DetailViewsTest, TheAdvicesArrowPointsAtTheChangeButtonInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        window->setLanguage(QString::fromLatin1(language));
+        auto* bar = new BVPositionDetailBottomView;
+        auto* tip = new BVPositionIntroView;
+        root->view()->addSubview(bar);
+        root->view()->addSubview(tip);
+        bar->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().trailing().bottom().equalToSuperview();
+            make.height().equalTo(bottomSafeAreaInset() + 64);
+        });
+        tip->makeConstraints([bar](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(16);
+            make.bottom().equalTo(bar->anchors().top());
+        });
+        run();
+        const QRectF button = bar->resumeButton()->convertRect(bar->resumeButton()->bounds(), nullptr);
+        const QRectF arrow = tip->arrowView()->convertRect(tip->arrowView()->bounds(), nullptr);
+        EXPECT_NEAR(arrow.center().x(), button.center().x(), 0.5);
+        EXPECT_NEAR(arrow.bottom(), button.top() - scaledToWidth(10), 0.5);
+        EXPECT_EQ(button.center().x() > window->width() / 2.0, QByteArray(language) == "ar");
+        delete tip;
+        delete bar;
+    }
+    window->setLanguage(QStringLiteral("en"));
 }
 
 // A tap on the advice's "知道了" takes it away and keeps it from later detail screens.
@@ -198,6 +261,24 @@ TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
     EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
     EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
     EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
+// The voucher row's caption, too long for one line, wraps and grows the row; the amount keeps its
+// whole text at the trailing side.
+TEST_F(DetailViewsTest, ALongVoucherCaptionWrapsAndTheAmountStaysWhole) {
+    BVPositionDetailCouponCell row;
+    row.configure(QStringLiteral("Voucher used for this order, taken off the margin it would otherwise need"), QStringLiteral("$1,234.56"));
+    const double height = row.fittingHeight(375);
+    row.setFrame({0, 0, 375, height});
+    row.layoutIfNeeded();
+    const QRectF title = row.titleLabel()->frame();
+    const QRectF value = row.valueLabel()->frame();
+    EXPECT_GT(title.height(), row.valueLabel()->intrinsicContentSize().height() * 1.5) << "the caption wraps";
+    EXPECT_GE(value.width(), row.valueLabel()->intrinsicContentSize().width() - 0.5) << "the amount is not cut";
+    EXPECT_FALSE(row.valueLabel()->isTruncated());
+    EXPECT_LE(title.right() + scaledToWidth(16), value.left() + 0.5);
+    EXPECT_NEAR(value.right(), 375 - scaledToWidth(16), 0.5);
+    EXPECT_GT(height, 44);
 }
 
 // The small icon under the current price answers taps well around it: a 36-point square on the

@@ -4,6 +4,8 @@
 #include "foundation/rules/FundsComputation.h"
 #include "foundation/rules/PositionProfit.h"
 #include "base/BVPLExplainItemWidth.h"
+#include "base/sheet/BVFormulaSheetViewController.h"
+#include "kit/Label.h"
 #include "support/JsonText.h"
 #include "sys/JSON.h"
 
@@ -165,4 +167,10 @@ TEST(PositionProfit, ExplainItemIsAsWideAsItsWiderLine) {
     EXPECT_GT(explainItemWidth(wideValue), explainItemWidth({"", "Fee"}));
     // Digits take one width, so changing values do not move the layout.
     EXPECT_DOUBLE_EQ(explainItemWidth({"111.11", ""}), explainItemWidth({"888.88", ""}));
+    // The term's cell shows its value at the width its item was measured at, digits alike.
+    BVFormulaTermCell cell(QStringLiteral("Cell"));
+    for (const char* value : {"111.11", "$-1,234,567.89", "×"}) {
+        cell.configure(QString::fromUtf8(value), QString(), std::nullopt);
+        EXPECT_DOUBLE_EQ(cell.valueLabel()->intrinsicContentSize().width(), explainItemWidth({value, ""})) << value;
+    }
 }

@@ -5,6 +5,7 @@
 #include "kit/Label.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
+#include "positions/detail/BVPositionDetailCells.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "sys/Localization.h"
@@ -33,6 +34,11 @@ TEST(PositionsThemeSwitch, FilledColoursFollowASwitchOfTheme) {
     kit::Label* section = labelWithText(sheetView, sys::localized(QStringLiteral("强制平仓规则")));
     kit::Label* body = labelWithText(sheetView, sheet->data().at(1));
     ASSERT_TRUE(title && section && body);
+    // A voucher row filled with an amount and then, reused, with none; and one with an amount.
+    BVPositionDetailCouponCell noVoucher, voucher;
+    noVoucher.configure(QStringLiteral("Voucher:"), QStringLiteral("$5.00"));
+    noVoucher.configure(QStringLiteral("Voucher:"), QStringLiteral("$0.00"));
+    voucher.configure(QStringLiteral("Voucher:"), QStringLiteral("$0,00"));
 
     const auto text = [](int theme, double alpha) { return GlobalPicker::themeTextPrimary().withAlpha(alpha).at(theme); };
     struct Case {
@@ -47,6 +53,9 @@ TEST(PositionsThemeSwitch, FilledColoursFollowASwitchOfTheme) {
         {"margin sheet's section title", [&] { return section->textColor(); }, [&](int theme) { return text(theme, 1); }},
         {"margin sheet's paragraph", [&] { return body->attributedText().attributesAt(0).color.value_or(QColor()); },
          [&](int theme) { return text(theme, 0.5); }},
+        {"voucher row's caption", [&] { return noVoucher.titleLabel()->textColor(); }, [&](int theme) { return text(theme, 1); }},
+        {"voucher row's zero amount", [&] { return noVoucher.valueLabel()->textColor(); }, [&](int theme) { return text(theme, 1); }},
+        {"voucher row's amount", [&] { return voucher.valueLabel()->textColor(); }, [](int) { return GlobalPicker::highlightOrange(); }},
     };
     for (int theme : {0, 1, 0}) {
         kit::Theme::setIndex(theme);

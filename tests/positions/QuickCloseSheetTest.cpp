@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVSheetCompletion.h"
+#include "base/widgets/BVGifImageView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
@@ -12,10 +13,12 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 
+#include <QFontMetricsF>
 #include <QVariant>
 #include <functional>
 
@@ -148,4 +151,76 @@ TEST_F(QuickCloseSheetTest, TheGuideAndTheEnableConfirmationAreScaledAnewOnARota
         EXPECT_EQ(page->presentedViewController(), nullptr);
     }
     window->setOrientation(kit::Orientation::Portrait);
+}
+
+// The guide plays the animation of the theme it opened in. A switch of theme while it is open
+// changes the tablet form's animation at once; the phone form keeps the one it started with.
+TEST_F(QuickCloseSheetTest, OnlyTheTabletGuideFollowsASwitchOfTheme) {
+    struct Case {
+        const char* name;
+        kit::DeviceProfile profile;
+        const char* afterSwitch;
+    };
+    const Case cases[] = {
+        {"phone", kit::DeviceProfile::phone(), "positions/quick_closed_dark"},
+        {"tablet", kit::DeviceProfile::tablet(), "positions/quick_closed_light"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::Theme::setIndex(0);
+        window->setProfile(c.profile);
+        run();
+        BVCloseGuideViewController* guide = BVCloseGuideViewController::make();
+        presentPanModal(page, guide);
+        run();
+        EXPECT_EQ(guide->gifImageView()->gifName(), QStringLiteral("positions/quick_closed_dark"));
+        EXPECT_TRUE(guide->gifImageView()->isPlaying());
+        kit::Theme::setIndex(1);
+        run();
+        EXPECT_EQ(guide->gifImageView()->gifName(), QString::fromLatin1(c.afterSwitch));
+        kit::Button* next = guide->nextButton();
+        bvtest::tap(window.get(), next->convertRect(next->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(page->presentedViewController(), nullptr);
+    }
+    kit::Theme::setIndex(0);
+}
+
+// The enable confirmation on a tablet wider than the design, whose lengths are scaled up: the sheet
+// grows by its tips' wrapped heights at the width they are laid out at, so a tip one line long
+// only for a slightly wider column still gets its second line's room, and the space under the
+// buttons stays as it was.
+TEST_F(QuickCloseSheetTest, TheEnableConfirmationGrowsByItsTipsAsLaidOut) {
+    kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+    wide.portraitSize = QSizeF(834, 1194);
+    window->setProfile(wide);
+    run();
+    const double laidOut = screenWidth() - scaledToWidth(32);
+    ASSERT_LT(laidOut, screenWidth() - 33);
+    // One word and a short one after it, together a little wider than the tip's column.
+    const QFontMetricsF metrics(appFont(scaledToWidth(14)));
+    QString justWider;
+    for (int wide = 0; wide < 120 && justWider.isEmpty(); ++wide)
+        for (int narrow = 0; narrow < 240; ++narrow) {
+            const QString text = QString(wide, QLatin1Char('a')) + QString(narrow, QLatin1Char('i')) + QStringLiteral(" a");
+            const double width = metrics.horizontalAdvance(text);
+            if (width > laidOut + 0.5 && width < laidOut + 2) {
+                justWider = text;
+                break;
+            }
+        }
+    ASSERT_FALSE(justWider.isEmpty());
+    const auto spaceBelowTheButtons = [this](const QString& tip) {
+        auto* sheet = new BVCloseAllOpenAlertViewController;
+        if (!tip.isEmpty()) sheet->tipStr = sheet->tipStr1 = tip;
+        presentPanModal(page, sheet);
+        run();
+        const double below = sheet->view()->bounds().height() - sheet->cancelButton()->frame().bottom();
+        dismissPanModal(sheet, false);
+        run();
+        return below;
+    };
+    const double plain = spaceBelowTheButtons(QString());
+    EXPECT_GE(plain, 0);
+    EXPECT_NEAR(spaceBelowTheButtons(justWider), plain, 1.0);
 }

@@ -1,11 +1,13 @@
 // The order form's voucher picker and cards, and the margin-level rules sheet opened from the
 // margin warning.
+#include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -383,4 +385,54 @@ TEST_F(VoucherSheetTest, LotsPresetsTakeTheirSizeAgainOnARotation) {
     ASSERT_GT(leastWidth(), upright + 10);
     EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), leastWidth(), 0.5);
     EXPECT_NEAR(lots->quickPickCell(1)->frame().left(), leastWidth() + OrderFormStyle::s(6), 0.5);
+}
+
+// The order form's warning, through its rules sheet: a verified user's deposit opens the deposit
+// page; any other status first shows the not-verified sheet with its reason, whose continue opens
+// the identity form for "3" and the status page otherwise; the demo account's adjustment opens the
+// funds adjustment.
+TEST_F(MarginRulesTest, TheWarningsDepositAsksAnUnverifiedUserToVerifyFirst) {
+    QStringList opened;
+    for (const char* route : {"bv://account/deposit", "bv://account/adjusting/assets", "bv://account/user/real/name/verifi",
+                              "bv://account/verification/status"})
+        appNavigator().handle(QLatin1String(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened.append(url.toString());
+            return true;
+        });
+    const struct {
+        std::optional<QString> status;  // none: the demo account's adjustment
+        bool asksToVerify;
+        const char* route;
+    } cases[] = {{QStringLiteral("1"), false, "bv://account/deposit"},
+                 {QStringLiteral("3"), true, "bv://account/user/real/name/verifi"},
+                 {QStringLiteral("0"), true, "bv://account/verification/status"},
+                 {QString(), true, "bv://account/verification/status"},
+                 {std::nullopt, false, "bv://account/adjusting/assets"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        opened.clear();
+        BVTradeMarginLevelViewController::present(page, {std::optional(1), QStringLiteral("80.00%"), QStringLiteral("100%"), [] {}, [] {}});
+        run();
+        auto* warning = qobject_cast<BVTradeMarginLevelViewController*>(page->presentedViewController());
+        ASSERT_NE(warning, nullptr);
+        warning->knowButtonAction();
+        run();
+        ASSERT_TRUE(rules);
+        rules->dismiss(true);
+        run();
+        if (c.status) rules->completion(*c.status);
+        else rules->moniCompletion();
+        run();
+        auto* notPassed = qobject_cast<BVAlertsNotPassedViewController*>(page->presentedViewController());
+        ASSERT_EQ(notPassed != nullptr, c.asksToVerify);
+        if (notPassed) {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(notPassed->subTitleLabel()->text(), sys::localized(QStringLiteral("请先完成身份验证，才能入金交易")));
+            bvtest::tap(window.get(), notPassed->checkButton()->convertRect(notPassed->checkButton()->bounds(), nullptr).center());
+            run();
+            EXPECT_EQ(page->presentedViewController(), nullptr);
+        }
+        EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
+    }
+    BVURLNavigator::shared().reset();
 }

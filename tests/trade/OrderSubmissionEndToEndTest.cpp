@@ -3,7 +3,10 @@
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
+#include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
@@ -14,6 +17,8 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -60,11 +65,14 @@
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QJsonDocument>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,7 +95,9 @@ struct OrderFormOnSimulator {
     kit::NavigationController* navigation = nullptr;
     QPointer<BVTradeConfigViewController> page;
 
-    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                  const std::function<void(SimServer&)>& beforeOpening = {}) {
+        if (beforeOpening) beforeOpening(*server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
@@ -283,6 +293,83 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
 }
 
+// Short of funds, the confirm tap sends nothing: the demo account and a real one with its deposit
+// channel open get the insufficient-funds alert, whose "调整资产" opens the funds adjustment or the
+// deposit page; a real account whose channel is closed gets only the notice that it is unavailable.
+TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
+    const struct {
+        const char* moni;
+        bool channelClosed;
+        const char* route;  // nullptr: the notice, no alert
+    } cases[] = {{"1", true, "bv://account/adjusting/assets"}, {"0", false, "bv://account/deposit"}, {"0", true, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.moni << c.channelClosed);
+        OrderFormOnSimulator form;
+        ASSERT_TRUE(form.ready());
+        QStringList opened;
+        for (const char* route : {"bv://account/adjusting/assets", "bv://account/deposit"})
+            appNavigator().handle(QLatin1String(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
+        BVAccountStore::shared().moniAccount().accept(QLatin1String(c.moni));
+        BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
+        ASSERT_TRUE(bvtest::waitUntil([] {
+            const auto panel = BVFundsStore::shared().fundsPanel().value();
+            return panel && panel->usableBalance == 0;
+        }));
+        BVProgressHUD::hide();
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+        form.time.settle(400);
+        auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
+        if (!c.route) {
+            EXPECT_EQ(alert, nullptr);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("当前通道不可用")));
+        } else {
+            ASSERT_NE(alert, nullptr);
+            kit::Button* adjust = nullptr;
+            for (kit::Button* button : alert->findChildren<kit::Button*>())
+                if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
+            ASSERT_NE(adjust, nullptr);
+            form.window->layoutIfNeeded();
+            bvtest::tap(form.window.get(), adjust->convertRect(adjust->bounds(), nullptr).center());
+            form.time.settle(400);
+            EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
+        }
+        EXPECT_EQ(form.server->requestCount(kOrderPath), 0);
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        BVStartupStore::shared().uiConfigClose().accept(false);
+        BVURLNavigator::shared().reset();
+    }
+}
+
+// The page's load failing (the order-entry data here) shows the error view over an empty form;
+// its retry loads the page, which then takes an order.
+TEST(OrderSubmission, AFailedLoadShowsTheErrorViewWhoseRetryLoadsThePage) {
+    OrderFormOnSimulator form(QStringLiteral("135"), kit::DeviceProfile::phone(), [](SimServer& server) {
+        SimFault fault;
+        fault.status = 500;
+        fault.remaining = 1000;  // every try of the first load, replays included
+        server.faults().add(QStringLiteral("app.future/trade_info"), fault);
+    });
+    BVErrorView* error = form.page->errorView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
+    EXPECT_EQ(form.page->navBar()->titleLabel()->text(), "--");
+    form.server->faults().reset();
+    form.window->layoutIfNeeded();
+    kit::Button* retry = error->reloadButton();
+    bvtest::tap(form.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    ASSERT_TRUE(form.ready());
+    EXPECT_TRUE(error->isHidden());
+    form.window->layoutIfNeeded();
+    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
 TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
@@ -423,6 +510,32 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
+
+    // The success sheet of a pending order: its number's copy button copies it; "查看挂单" turns
+    // the positions tab to its pending orders.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    BVTradeSuccessViewController* success = form.successSheet();
+    kit::Button* copy = nullptr;
+    for (kit::Button* button : success->view()->findChildren<kit::Button*>())
+        if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;
+    ASSERT_NE(copy, nullptr);
+    tapAt(centre(copy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), success->model->ordersn);
+    EXPECT_FALSE(success->model->ordersn.isEmpty());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
+    BVProgressHUD::hide();
+    QList<QVariant> indexes;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
+        indexes.append(n.userInfo.value(QStringLiteral("index")));
+    }, bag);
+    EXPECT_EQ(success->seeButton()->currentTitle(), sys::localized(QStringLiteral("查看挂单")));
+    tapAt(centre(success->seeButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+    EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
+    EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
 }
 
 // The form's own inputs by typing and taps: lots typed into their field, a leverage tapped in its

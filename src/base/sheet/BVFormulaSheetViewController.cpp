@@ -12,6 +12,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/text/EqualWidthDigits.h"
 #include "kit/theme/Theme.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ double formulaScaled(double v) { return scaledToWidth(v); }
 
 BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(formulaScaled(14), kit::FontWeight::Semibold));
+    m_valueLabel->setFont(explainValueFont());
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(formulaScaled(10)));
@@ -40,7 +41,10 @@ BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* pa
 }
 
 void BVFormulaTermCell::configure(const QString& value, const QString& title, std::optional<QColor> resultColor) {
-    m_valueLabel->setText(value);
+    // As wide as its item was measured: the same face, digits at equal width.
+    const QFont font = explainValueFont();
+    m_valueLabel->setFont(font);
+    m_valueLabel->setAttributedText(kit::equalWidthDigits(value, font));
     m_titleLabel->setText(title);
     if (!resultColor) {
         kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());

@@ -27,7 +27,8 @@ BVCloseAllOpenAlertViewController::~BVCloseAllOpenAlertViewController() {
 }
 
 BVPanModalFormHeight BVCloseAllOpenAlertViewController::longForm() const {
-    const double width = screenWidth() - 32;
+    // The tips' column, as placeViews lays them out.
+    const double width = screenWidth() - os(32);
     return BVPanModalFormHeight::content(os(250) + wrappedTextHeight(tipStr, appFont(os(14)), width)
                                          + wrappedTextHeight(tipStr1, appFont(os(14)), width));
 }

@@ -31,6 +31,7 @@ public:
     void featureIntroKnowButtonTapped() override;
 
     BVFeatureIntroContentView* contentView() const { return m_contentView; }
+    kit::ImageView* arrowView() const { return m_imageView; }
     // The arrow's leading edge from the bubble's, for a screen `width` points wide.
     static double arrowLeading(double width);
 

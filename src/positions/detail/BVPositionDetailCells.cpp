@@ -142,8 +142,13 @@ BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdent
     m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-rs(16));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rs(16));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(rs(16)).priority(500);
     });
+    // A long caption wraps; the amount keeps its width.
+    m_titleLabel->setContentHuggingPriority(250, kit::Axis::Horizontal);
+    m_titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+    m_valueLabel->setContentHuggingPriority(750, kit::Axis::Horizontal);
+    m_valueLabel->setCompressionResistancePriority(750, kit::Axis::Horizontal);
     detailRowHairline(content);
 }
 

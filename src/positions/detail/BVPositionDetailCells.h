@@ -60,6 +60,7 @@ class BVPositionDetailCouponCell : public kit::TableViewCell {
 public:
     explicit BVPositionDetailCouponCell(const QString& reuseIdentifier = QStringLiteral("CouponCell"), QWidget* parent = nullptr);
     void configure(const QString& title, const QString& value);
+    kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* valueLabel() const { return m_valueLabel; }
 
 private:

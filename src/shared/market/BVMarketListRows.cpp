@@ -97,12 +97,6 @@ QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist) {
     return ids;
 }
 
-BVFooterState firstPageFooterState(qsizetype rows, qint64 total, BVFooterState end) {
-    if (rows == 0) return BVFooterState::Hidden;
-    if (total < 16 || rows >= total) return end;
-    return BVFooterState::Default;
-}
-
 BVFooterState nextPageFooterState(qsizetype pageRows, BVFooterState end) {
     return pageRows < 15 ? end : BVFooterState::Default;
 }

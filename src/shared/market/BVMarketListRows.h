@@ -53,11 +53,9 @@ QList<BVProductModel> decodeProducts(const sys::JSON& json);
 // The ids of a watchlist's rows.
 QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist);
 
-// The load-more footer after a list's first page and after a further page. `end` is what the
-// footer shows once nothing more can come: the market lists hide it, the search lists show
-// "no more data". A first page without rows hides it; one with a total under 16, or whose rows
-// reach the total, shows `end`; a further page shows it when it brought fewer than 15 rows.
-BVFooterState firstPageFooterState(qsizetype rows, qint64 total, BVFooterState end);
+// The load-more footer after a further page (after a first one: `footerAfterFirstPage`). `end`
+// is what the footer shows once nothing more can come: the market lists hide it, the search
+// lists show "no more data"; a further page shows it when it brought fewer than 15 rows.
 BVFooterState nextPageFooterState(qsizetype pageRows, BVFooterState end);
 
 // A page's `total` as a whole number: decimal digits only, 0 for anything else. Unlike the other

@@ -37,7 +37,7 @@ void BVInstrumentPagesViewModel::takeFirstPage(const Page& page) {
     m_state->total = page.total;
     m_state->rows.setRows(page.rows);
     m_state->publish();
-    refreshInputs.endFooterRefresh.onNext(firstPageFooterState(page.rows.size(), page.total, BVFooterState::NoMoredData));
+    refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(page.rows.size(), page.total, BVFooterState::NoMoredData));
 }
 
 void BVInstrumentPagesViewModel::clearRows() {
@@ -60,7 +60,7 @@ void BVInstrumentPagesViewModel::bindPaging() {
                        state->publish();
                        refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                        refreshInputs.endFooterRefresh.onNext(
-                           firstPageFooterState(page.rows.size(), state->total, BVFooterState::NoMoredData));
+                           footerAfterFirstPage(page.rows.size(), state->total, BVFooterState::NoMoredData));
                    }));
     // Load more: the next page while rows are missing; without a request once they reach the total.
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()

@@ -17,6 +17,8 @@
 #include "shared/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 
+#include <QDebug>
+
 namespace {
 
 template <class T>
@@ -129,7 +131,10 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
 
 BVTradeConfigViewModel::BVTradeConfigViewModel() : BVTradeConfigViewModel(Services::live()) {}
 BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : d(std::make_shared<Private>(std::move(services))) {}
-BVTradeConfigViewModel::~BVTradeConfigViewModel() { setDisposeBag(rx::DisposeBag()); }
+BVTradeConfigViewModel::~BVTradeConfigViewModel() {
+    setDisposeBag(rx::DisposeBag());
+    qDebug().noquote() << "BVTradeConfigViewModel 已经被释放";
+}
 
 bool BVTradeConfigViewModel::isConfirming() const { return d->confirming; }
 
