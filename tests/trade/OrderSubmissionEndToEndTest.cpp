@@ -521,7 +521,7 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     for (kit::Button* button : success->view()->findChildren<kit::Button*>())
         if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;
     ASSERT_NE(copy, nullptr);
-    tapAt(centre(copy));
+    form.tapAt(form.centre(copy));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), success->model->ordersn);
     EXPECT_FALSE(success->model->ordersn.isEmpty());
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
@@ -532,7 +532,7 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
         indexes.append(n.userInfo.value(QStringLiteral("index")));
     }, bag);
     EXPECT_EQ(success->seeButton()->currentTitle(), sys::localized(QStringLiteral("查看挂单")));
-    tapAt(centre(success->seeButton()));
+    form.tapAt(form.centre(success->seeButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
     EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
     EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
