@@ -42,7 +42,8 @@ private:
 // fully opaque; unchecked, no mark, the number in the theme's text colour and both labels faded.
 void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
 
-// The sheet of leverages; the margins follow the row's live amount while it is open.
+// The sheet of leverages; the margins follow the row's live amount while it is open. It cannot be
+// dragged: a row or the backdrop closes it.
 class BVTradeLevelTableViewCell;
 
 class BVTradeLevelViewController : public BVLevelSheetOf<BVTradeLevelTableViewCell> {

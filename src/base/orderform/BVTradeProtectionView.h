@@ -52,6 +52,7 @@ public:
     BVProtectionInfoView* priceInfoView() const { return m_priceInfo; }
     BVProtectionInfoView* moneyInfoView() const { return m_moneyInfo; }
     kit::Switch* offSwitch() const { return m_switch; }
+    kit::Button* infoButton() const { return m_info; }
     kit::SegmentedControl* segmentView() const { return m_segment; }
 
     // The user's switch and segment, as the controls report them.
