@@ -72,6 +72,7 @@
 #include <QTest>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -252,12 +253,20 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
 // order) and it stays until the reloaded lists have shown the order.
 TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder) {
     BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    // The short time-out is the order's alone: the next form's page loads under the usual settings
+    // (under load its seven requests can take longer than the order is given), and a failed check
+    // leaves no short time-out behind for later tests.
+    const auto usualSettings = qScopeGuard([] {
+        BVApiManager::shared().setSettings({});
+        BVApiManager::setToastPresenter({});
+    });
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
     for (const QJsonObject& lost : {QJsonObject{{"drop", true}, {"execute", true}}, QJsonObject{{"delayMs", 3000}, {"execute", true}}}) {
         SCOPED_TRACE(QJsonDocument(lost).toJson(QJsonDocument::Compact).toStdString());
+        BVApiManager::shared().setSettings({});
         OrderFormOnSimulator form;
-        BVApiManager::shared().setSettings({std::chrono::milliseconds(1500), 0, std::chrono::milliseconds(500)});
         ASSERT_TRUE(form.ready());
+        BVApiManager::shared().setSettings({std::chrono::milliseconds(1500), 0, std::chrono::milliseconds(500)});
         form.fault(lost);
         form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
         form.page->confirmPublish.onNext(rx::Unit{});
@@ -276,8 +285,6 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
         EXPECT_TRUE(BVProgressHUD::isShowNow());
         BVProgressHUD::hide();
     }
-    BVApiManager::shared().setSettings({});
-    BVApiManager::setToastPresenter({});
 }
 
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
