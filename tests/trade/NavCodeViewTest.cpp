@@ -102,3 +102,22 @@ TEST(OrderFormNavigationBar, ThePagerLinesTakeTheWidthOfTextsSetLater) {
     for (kit::Label* line : {bar->pageScrollView()->codeLabel(), bar->pageScrollView()->valueLabel()})
         EXPECT_GE(line->frame().width(), line->intrinsicContentSize().width()) << line->text().toStdString();
 }
+
+// The instrument page's feature line takes a text given after the bar was first laid out: it is
+// not cut to the width the placeholder was laid out at.
+TEST(InstrumentNavigationBar, TheFeatureLineTakesTheWidthOfATextSetLater) {
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+    screen->view()->addSubview(bar);
+    bar->setName(QStringLiteral("Euro / US Dollar"));
+    bar->setCodeIndex(0);
+    window.layoutIfNeeded();  // the placeholder laid out
+    kit::Label* feature = bar->pageScrollView()->codeLabel();
+    const double firstWidth = feature->frame().width();
+    bar->setFeature(QStringLiteral("EURUSD spot, quoted around the clock on five days a week, from Monday morning"));
+    ASSERT_GT(feature->intrinsicContentSize().width(), firstWidth) << "the text must be longer than the first width";
+    window.layoutIfNeeded();
+    EXPECT_GE(feature->frame().width(), feature->intrinsicContentSize().width());
+}

@@ -39,6 +39,16 @@ kit::Label* BVTradeNavCodeScrollView::valueLabel() {
     return m_valueLabel;
 }
 
+void BVTradeNavCodeScrollView::setCodeText(const QString& text) {
+    codeLabel()->setText(text);
+    setNeedsLayout();
+}
+
+void BVTradeNavCodeScrollView::setValueText(const QString& text) {
+    valueLabel()->setText(text);
+    setNeedsLayout();
+}
+
 void BVTradeNavCodeScrollView::setupRows() {
     setBackgroundColor(Qt::transparent);
     setScrollEnabled(false);
@@ -92,11 +102,10 @@ void BVTradeDetailNavCodeView::layoutRows(double rowHeight) {
 
 void BVTradeDetailNavCodeView::setValues(const QString& value, const std::optional<QColor>& valueColor,
                                          const QString& value2, const QColor& value2Color) {
-    valueLabel()->setText(value);
+    setValueText(value);
     if (valueColor) valueLabel()->setTextColor(*valueColor);
     value2Label()->setText(value2);
     value2Label()->setTextColor(value2Color);
-    setNeedsLayout();
 }
 
 BVTradeConfigNavCodeView::BVTradeConfigNavCodeView(const QRectF& frame, QWidget* parent)
