@@ -1,8 +1,10 @@
+#include "base/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
@@ -492,4 +494,39 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     EXPECT_EQ(marked(), QList<int>({3}));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
     EXPECT_TRUE(marked().isEmpty());
+}
+
+// A menu row in a window of either direction: the name with its badge and the code stand at the
+// leading side, the price and the change at the trailing side, each 16 from its edge.
+TEST(InstrumentMenuRow, NameAndCodeLeadPriceAndChangeTrailInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(language));
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        auto* cell = new BVTradeMenuTableViewCell;
+        root->view()->addSubview(cell);
+        cell->setFrame({0, 100, 375, 56});
+        cell->configure(BVProductModel(bvtest::json(
+            R"({"name":"Euro / US Dollar","feature":"EURUSD","inventory":"3","jingdu":"5","buy_price":"1.07606","buy_close_price":"1.07500"})")));
+        window.layoutIfNeeded();
+        ASSERT_TRUE(cell->isRightToLeft() == rtl) << language;
+        const double width = cell->contentView()->bounds().width();
+        const double inset = scaledToWidth(16);
+        // Distance of a view from the row's leading and trailing edges.
+        const auto fromLeading = [&](kit::View* v) { return rtl ? width - v->frame().right() : v->frame().left(); };
+        const auto fromTrailing = [&](kit::View* v) { return rtl ? v->frame().left() : width - v->frame().right(); };
+        EXPECT_NEAR(fromLeading(cell->titleLabel()), inset, 0.5) << language;
+        EXPECT_NEAR(fromLeading(cell->codeLabel()), inset, 0.5) << language;
+        EXPECT_NEAR(fromTrailing(cell->priceLabel()), inset, 0.5) << language;
+        EXPECT_NEAR(fromTrailing(cell->rate()), inset, 0.5) << language;
+        kit::View* badge = cell->numberLabel()->superview();
+        EXPECT_NEAR(fromLeading(badge), fromLeading(cell->titleLabel()) + cell->titleLabel()->frame().width() + 4, 0.5)
+            << language << ": the badge follows the name";
+        EXPECT_LT(fromLeading(badge) + badge->frame().width(), width - fromTrailing(cell->priceLabel())) << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
