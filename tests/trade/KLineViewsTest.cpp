@@ -530,3 +530,38 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     appNavigator().reset();
 }
+
+// The indicator strip in a window of either direction: the first name stands at the leading side,
+// in sight, and the names follow it toward the trailing side.
+TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
+    BVUserDefaults::set(QVariantList{QStringList{"MA", "EMA", "BOLL", "SAR", "SUPER"}, QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
+                        K::chartIndicatorOrderKey);
+    for (K k : {K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::MACD, K::KDJ, K::RSI, K::WR, K::VOL}) BVUserDefaults::set(true, k);
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        window->setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        auto* strip = new BVKLineIndicatorSwitchView;
+        page->view()->addSubview(strip);
+        strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
+        strip->reloadTitles(true);
+        run();
+        kit::CollectionView* names = strip->collectionView();
+        ASSERT_GT(names->contentSize().width(), names->bounds().width()) << "the names must be wider than the strip for this test";
+        const auto onScreen = [&](int section, int item) {
+            kit::CollectionViewCell* cell = names->cellForItem({section, item});
+            return cell ? cell->convertRect(cell->bounds(), strip) : QRectF();
+        };
+        const QRectF first = onScreen(0, 0), second = onScreen(0, 1);
+        ASSERT_FALSE(first.isEmpty()) << "the first name is in sight";
+        ASSERT_FALSE(second.isEmpty());
+        const double fromLeading = rtl ? strip->bounds().width() - first.right() : first.left();
+        EXPECT_NEAR(fromLeading, scaledToWidth(6), 1);
+        EXPECT_EQ(rtl, second.center().x() < first.center().x()) << "the second name follows toward the trailing side";
+    }
+    window->setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
