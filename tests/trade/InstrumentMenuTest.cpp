@@ -312,6 +312,31 @@ TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
     EXPECT_EQ(searched, QStringList({"usd", "none"}));
 }
 
+// The menu in a window of either direction: the search box stands 16 from the leading edge and the
+// switch button at the trailing side, beyond the box's end.
+TEST_F(SwitchMenu, TheSearchBoxLeadsAndTheSwitchButtonTrailsInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(language));
+        auto* shown = new BVTradeDetailMenuViewController(std::make_shared<BVTradeDetailMenuViewModel>(
+            std::make_shared<bvtest::FakeRequests>(), rx::just(QStringLiteral("0"))));
+        window.setRootViewController(shown);
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        time.flush();
+        const double width = shown->view()->bounds().width();
+        const QRectF box = static_cast<kit::View*>(shown->searchView())->frame();
+        const QRectF button = static_cast<kit::View*>(shown->switchButton())->frame();
+        EXPECT_NEAR(rtl ? width - box.right() : box.left(), scaledToWidth(16), 0.5);
+        EXPECT_NEAR(rtl ? box.left() : width - box.right(), scaledToWidth(48), 0.5);
+        EXPECT_TRUE(rtl ? button.right() <= box.left() : button.left() >= box.right()) << "the button is beyond the box's end";
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 // A region the app has no flag for shows its chip without one, and nothing reaches the console.
 TEST(InstrumentMenuRegions, ARegionWithoutAFlagPrintsNothing) {
     bvtest::VirtualTime time;
