@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -120,4 +121,33 @@ TEST(InstrumentNavigationBar, TheFeatureLineTakesTheWidthOfATextSetLater) {
     ASSERT_GT(feature->intrinsicContentSize().width(), firstWidth) << "the text must be longer than the first width";
     window.layoutIfNeeded();
     EXPECT_GE(feature->frame().width(), feature->intrinsicContentSize().width());
+}
+
+// The instrument page's strip in a window of either direction: the price line starts at the
+// leading edge under the name, its change after it toward the trailing side, and the feature line
+// shows its beginning.
+TEST(InstrumentNavigationBar, ThePriceLineReadsFromTheLeadingEdgeInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(language));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+        screen->view()->addSubview(bar);
+        bar->setName(QStringLiteral("Euro / US Dollar"));
+        bar->setFeature(QStringLiteral("EURUSD"));
+        bar->pageScrollView()->setValues(QStringLiteral("1.07469"), std::nullopt, QStringLiteral("-0.00569 (-0.53%)"), Qt::red);
+        window.layoutIfNeeded();
+        BVTradeDetailNavCodeView* strip = bar->pageScrollView();
+        const double width = strip->bounds().width();
+        const auto fromLeading = [&](kit::View* v) { return rtl ? width - v->frame().right() : v->frame().left(); };
+        EXPECT_NEAR(fromLeading(strip->valueLabel()), 0, 0.5);
+        EXPECT_NEAR(fromLeading(strip->value2Label()), strip->valueLabel()->frame().width() + scaledToWidth(6), 0.5);
+        EXPECT_NEAR(fromLeading(strip->codeLabel()), 0, 0.5);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -35,6 +35,8 @@ protected:
     virtual void setupRows();
     void layoutSubviews() override;
     virtual void layoutRows(double rowHeight);
+    // A row's frame given from the leading edge, mirrored right to left.
+    QRectF rowFrame(double leading, double top, double width, double height) const;
 
     static kit::Label* makeCodeLabel();
     static kit::Label* makeValueLabel();
