@@ -220,16 +220,34 @@ void BVTradeNumbersView::reloadStrip() {
     const double minimumWidth = (screenWidth() - s(74)) / 8 - 1;
     const QFont font = appFont(s(11), kit::FontWeight::Medium);
     double x = 0;
+    m_cellSpans.clear();
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
         const QString text = localizedDecimalText(presets[i]);
         cell->titleLabel()->setText(text);
         cell->setCheck(i == selectIndex.value());
         const double w = std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth);
-        cell->setFrame({x, 0, w, s(32)});
+        m_cellSpans.emplace_back(x, w);
         x += w + s(6);
     }
     m_strip->setContentSize({std::max(0.0, x - s(6)), s(32)});
+    placeStripCells();
+}
+
+void BVTradeNumbersView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    placeStripCells();
+}
+
+// The presets run from the leading edge: right to left the first stands at the right of the strip
+// (of its content, when that is wider than the strip).
+void BVTradeNumbersView::placeStripCells() {
+    const bool rtl = isRightToLeft();
+    const double width = std::max(m_strip->contentSize().width(), m_strip->bounds().width());
+    for (std::size_t i = 0; i < m_cellSpans.size() && i < m_cells.size(); ++i) {
+        const auto [leading, w] = m_cellSpans[i];
+        m_cells[i]->setFrame({rtl ? width - leading - w : leading, 0, w, s(32)});
+    }
 }
 
 #include "moc_BVTradeNumbersView.cpp"

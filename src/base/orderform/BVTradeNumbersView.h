@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kit {
 class Label;
@@ -52,8 +54,12 @@ public:
     void finishEditing();
     void pickPreset(int index);
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void reloadStrip();
+    void placeStripCells();
 
     std::shared_ptr<BVTradeNumbersViewModel> m_viewModel;
     kit::Label* m_title = nullptr;
@@ -63,6 +69,7 @@ private:
     kit::ScrollView* m_strip = nullptr;
     BVTradeTipView* m_tip = nullptr;
     std::vector<BVTradeSelectCollectionViewCell*> m_cells;
+    std::vector<std::pair<double, double>> m_cellSpans;  // each preset's distance from the leading edge and width
     bool m_acceptsSeparator = false;
     int m_places = 0;
     double m_stepUnit = 0.01;
