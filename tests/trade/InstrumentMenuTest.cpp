@@ -18,6 +18,7 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
@@ -317,24 +318,19 @@ TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
 TEST_F(SwitchMenu, TheSearchBoxLeadsAndTheSwitchButtonTrailsInBothDirections) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QLatin1String(language));
-        kit::Window window;
-        window.setLanguage(QLatin1String(language));
-        auto* shown = new BVTradeDetailMenuViewController(std::make_shared<BVTradeDetailMenuViewModel>(
+        bvtest::LanguageWindow shown(language);
+        auto* panel = new BVTradeDetailMenuViewController(std::make_shared<BVTradeDetailMenuViewModel>(
             std::make_shared<bvtest::FakeRequests>(), rx::just(QStringLiteral("0"))));
-        window.setRootViewController(shown);
-        window.makeKeyAndVisible();
-        window.layoutIfNeeded();
+        shown.window.setRootViewController(panel);
+        shown.window.layoutIfNeeded();
         time.flush();
-        const double width = shown->view()->bounds().width();
-        const QRectF box = static_cast<kit::View*>(shown->searchView())->frame();
-        const QRectF button = static_cast<kit::View*>(shown->switchButton())->frame();
-        EXPECT_NEAR(rtl ? width - box.right() : box.left(), scaledToWidth(16), 0.5);
-        EXPECT_NEAR(rtl ? box.left() : width - box.right(), scaledToWidth(48), 0.5);
-        EXPECT_TRUE(rtl ? button.right() <= box.left() : button.left() >= box.right()) << "the button is beyond the box's end";
+        const double width = panel->view()->bounds().width();
+        const QRectF box = static_cast<kit::View*>(panel->searchView())->frame();
+        const QRectF button = static_cast<kit::View*>(panel->switchButton())->frame();
+        EXPECT_NEAR(shown.fromLeading(box, width), scaledToWidth(16), 0.5);
+        EXPECT_NEAR(shown.fromTrailing(box, width), scaledToWidth(48), 0.5);
+        EXPECT_GE(shown.fromLeading(button, width), width - shown.fromTrailing(box, width)) << "the button is beyond the box's end";
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 // A region the app has no flag for shows its chip without one, and nothing reaches the console.
@@ -525,33 +521,26 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
 // leading side, the price and the change at the trailing side, each 16 from its edge.
 TEST(InstrumentMenuRow, NameAndCodeLeadPriceAndChangeTrailInBothDirections) {
     for (const char* language : {"en", "ar"}) {
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QLatin1String(language));
-        kit::Window window;
-        window.setLanguage(QLatin1String(language));
-        auto* root = new kit::ViewController;
-        window.setRootViewController(root);
-        window.makeKeyAndVisible();
+        SCOPED_TRACE(language);
+        bvtest::LanguageWindow shown(language);
         auto* cell = new BVTradeMenuTableViewCell;
-        root->view()->addSubview(cell);
+        shown.screen->view()->addSubview(cell);
         cell->setFrame({0, 100, 375, 56});
         cell->configure(BVProductModel(bvtest::json(
             R"({"name":"Euro / US Dollar","feature":"EURUSD","inventory":"3","jingdu":"5","buy_price":"1.07606","buy_close_price":"1.07500"})")));
-        window.layoutIfNeeded();
-        ASSERT_TRUE(cell->isRightToLeft() == rtl) << language;
+        shown.window.layoutIfNeeded();
+        ASSERT_EQ(cell->isRightToLeft(), shown.rightToLeft);
         const double width = cell->contentView()->bounds().width();
+        const auto fromLeading = [&](kit::View* v) { return shown.fromLeading(v->frame(), width); };
+        const auto fromTrailing = [&](kit::View* v) { return shown.fromTrailing(v->frame(), width); };
         const double inset = scaledToWidth(16);
-        // Distance of a view from the row's leading and trailing edges.
-        const auto fromLeading = [&](kit::View* v) { return rtl ? width - v->frame().right() : v->frame().left(); };
-        const auto fromTrailing = [&](kit::View* v) { return rtl ? v->frame().left() : width - v->frame().right(); };
-        EXPECT_NEAR(fromLeading(cell->titleLabel()), inset, 0.5) << language;
-        EXPECT_NEAR(fromLeading(cell->codeLabel()), inset, 0.5) << language;
-        EXPECT_NEAR(fromTrailing(cell->priceLabel()), inset, 0.5) << language;
-        EXPECT_NEAR(fromTrailing(cell->rate()), inset, 0.5) << language;
+        EXPECT_NEAR(fromLeading(cell->titleLabel()), inset, 0.5);
+        EXPECT_NEAR(fromLeading(cell->codeLabel()), inset, 0.5);
+        EXPECT_NEAR(fromTrailing(cell->priceLabel()), inset, 0.5);
+        EXPECT_NEAR(fromTrailing(cell->rate()), inset, 0.5);
         kit::View* badge = cell->numberLabel()->superview();
         EXPECT_NEAR(fromLeading(badge), fromLeading(cell->titleLabel()) + cell->titleLabel()->frame().width() + 4, 0.5)
-            << language << ": the badge follows the name";
-        EXPECT_LT(fromLeading(badge) + badge->frame().width(), width - fromTrailing(cell->priceLabel())) << language;
+            << "the badge follows the name";
+        EXPECT_LT(fromLeading(badge) + badge->frame().width(), width - fromTrailing(cell->priceLabel()));
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

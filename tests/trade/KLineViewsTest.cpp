@@ -30,6 +30,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
 #include "rx/Rx.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -327,6 +328,17 @@ protected:
     kit::ViewController* presented() const {
         return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
     }
+    // The indicator strip across a shown screen, its names read from the settings.
+    BVKLineIndicatorSwitchView* showIndicatorStrip() {
+        page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        auto* strip = new BVKLineIndicatorSwitchView;
+        page->view()->addSubview(strip);
+        strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
+        strip->reloadTitles(true);
+        return strip;
+    }
 };
 
 TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScreens) {
@@ -420,13 +432,7 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
 TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
     for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
-    page = new kit::ViewController;
-    window->setRootViewController(page);
-    window->makeKeyAndVisible();
-    auto* strip = new BVKLineIndicatorSwitchView;
-    page->view()->addSubview(strip);
-    strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
-    strip->reloadTitles(true);
+    BVKLineIndicatorSwitchView* strip = showIndicatorStrip();
     std::vector<std::pair<QString, bool>> toggled;
     strip->onToggle = [&](const QString& name, bool isSub) { toggled.emplace_back(name, isSub); };
     run();
@@ -534,6 +540,7 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
 // The indicator strip in a window of either direction: the first name stands at the leading side,
 // in sight, and the names follow it toward the trailing side.
 TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
+    bvtest::LooksRestored restored;
     BVUserDefaults::set(QVariantList{QStringList{"MA", "EMA", "BOLL", "SAR", "SUPER"}, QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
                         K::chartIndicatorOrderKey);
     for (K k : {K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::MACD, K::KDJ, K::RSI, K::WR, K::VOL}) BVUserDefaults::set(true, k);
@@ -541,13 +548,7 @@ TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
         SCOPED_TRACE(rtl);
         BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
         window->setLanguage(QLatin1String(rtl ? "ar" : "en"));
-        page = new kit::ViewController;
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
-        auto* strip = new BVKLineIndicatorSwitchView;
-        page->view()->addSubview(strip);
-        strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
-        strip->reloadTitles(true);
+        BVKLineIndicatorSwitchView* strip = showIndicatorStrip();
         run();
         kit::CollectionView* names = strip->collectionView();
         ASSERT_GT(names->contentSize().width(), names->bounds().width()) << "the names must be wider than the strip for this test";
@@ -563,5 +564,4 @@ TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
         EXPECT_EQ(rtl, second.center().x() < first.center().x()) << "the second name follows toward the trailing side";
     }
     window->setLanguage(QStringLiteral("en"));
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -1,9 +1,7 @@
 #include "base/orderform/BVTradeNumbersView.h"
-#include "foundation/BVLanguageManager.h"
 #include "kit/Label.h"
-#include "kit/controller/ViewController.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "support/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +11,12 @@
 TEST(LotPresetStrip, ThePresetsRunFromTheLeadingEdgeInBothDirections) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QLatin1String(language));
-        kit::Window window;
-        window.setLanguage(QLatin1String(language));
-        auto* screen = new kit::ViewController;
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
+        bvtest::LanguageWindow shown(language);
         auto* lots = new BVTradeNumbersView;
-        screen->view()->addSubview(lots);
+        shown.screen->view()->addSubview(lots);
         lots->setFrame({0, 100, 768, 130});
         lots->quickPickList({"1", "2", "5"});
-        window.layoutIfNeeded();
+        shown.window.layoutIfNeeded();
         auto* strip = lots->findChild<kit::ScrollView*>();
         ASSERT_TRUE(strip);
         const auto cellOf = [&](const QString& text) -> QRectF {
@@ -34,10 +26,8 @@ TEST(LotPresetStrip, ThePresetsRunFromTheLeadingEdgeInBothDirections) {
         };
         const QRectF first = cellOf("1"), second = cellOf("2"), last = cellOf("5");
         ASSERT_FALSE(first.isEmpty());
-        const double width = strip->bounds().width();
-        EXPECT_NEAR(rtl ? width - first.right() : first.left(), 0, 0.5);
-        EXPECT_EQ(rtl, second.center().x() < first.center().x()) << "the second preset follows toward the trailing side";
-        EXPECT_EQ(rtl, last.center().x() < second.center().x());
+        EXPECT_NEAR(shown.fromLeading(first, strip->bounds().width()), 0, 0.5);
+        EXPECT_EQ(shown.rightToLeft, second.center().x() < first.center().x()) << "the second preset follows toward the trailing side";
+        EXPECT_EQ(shown.rightToLeft, last.center().x() < second.center().x());
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

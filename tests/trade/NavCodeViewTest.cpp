@@ -1,13 +1,13 @@
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 
 #include "base/ScreenMetrics.h"
-#include "foundation/BVLanguageManager.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "support/Looks.h"
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 
@@ -129,25 +129,18 @@ TEST(InstrumentNavigationBar, TheFeatureLineTakesTheWidthOfATextSetLater) {
 TEST(InstrumentNavigationBar, ThePriceLineReadsFromTheLeadingEdgeInBothDirections) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QLatin1String(language));
-        kit::Window window;
-        window.setLanguage(QLatin1String(language));
-        auto* screen = new kit::ViewController;
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
+        bvtest::LanguageWindow shown(language);
         auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
-        screen->view()->addSubview(bar);
+        shown.screen->view()->addSubview(bar);
         bar->setName(QStringLiteral("Euro / US Dollar"));
         bar->setFeature(QStringLiteral("EURUSD"));
         bar->pageScrollView()->setValues(QStringLiteral("1.07469"), std::nullopt, QStringLiteral("-0.00569 (-0.53%)"), Qt::red);
-        window.layoutIfNeeded();
+        shown.window.layoutIfNeeded();
         BVTradeDetailNavCodeView* strip = bar->pageScrollView();
         const double width = strip->bounds().width();
-        const auto fromLeading = [&](kit::View* v) { return rtl ? width - v->frame().right() : v->frame().left(); };
+        const auto fromLeading = [&](kit::View* v) { return shown.fromLeading(v->frame(), width); };
         EXPECT_NEAR(fromLeading(strip->valueLabel()), 0, 0.5);
         EXPECT_NEAR(fromLeading(strip->value2Label()), strip->valueLabel()->frame().width() + scaledToWidth(6), 0.5);
         EXPECT_NEAR(fromLeading(strip->codeLabel()), 0, 0.5);
     }
-    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
