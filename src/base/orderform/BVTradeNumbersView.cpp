@@ -72,6 +72,8 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     m_strip = new kit::ScrollView;
     m_strip->setBackgroundColor(Qt::transparent);
     m_strip->setBounces(false);
+    m_strip->setShowsHorizontalScrollIndicator(false);
+    m_strip->setShowsVerticalScrollIndicator(false);
     addSubview(m_strip);
     m_strip->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -202,6 +204,10 @@ void BVTradeNumbersView::minAndMax(const QString& minimum, const QString& maximu
     }
 }
 
+kit::View* BVTradeNumbersView::quickPickCell(int index) const {
+    return index >= 0 && index < int(m_cells.size()) ? m_cells[size_t(index)] : nullptr;
+}
+
 void BVTradeNumbersView::quickPickList(const QStringList& presets) { defaultList.accept(presets); }
 
 void BVTradeNumbersView::reloadStrip() {
@@ -217,37 +223,40 @@ void BVTradeNumbersView::reloadStrip() {
         m_strip->addSubview(cell);
         m_cells.push_back(cell);
     }
-    const double minimumWidth = (screenWidth() - s(74)) / 8 - 1;
+    m_presetScreenWidth = screenWidth();
+    const double minimumWidth = (m_presetScreenWidth - s(74)) / 8 - 1;
     const QFont font = appFont(s(11), kit::FontWeight::Medium);
-    double x = 0;
-    m_cellSpans.clear();
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
         const QString text = localizedDecimalText(presets[i]);
         cell->titleLabel()->setText(text);
         cell->setCheck(i == selectIndex.value());
-        const double w = std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth);
-        m_cellSpans.emplace_back(x, w);
+        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth), s(32)});
+    }
+    placeQuickPicks();
+}
+
+// The presets run from the leading edge: from the right under a right-to-left language, within
+// the strip's width while they are narrower than it.
+void BVTradeNumbersView::placeQuickPicks() {
+    double total = 0;
+    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(6);
+    total = std::max(0.0, total - s(6));
+    const double span = std::max(total, m_strip->bounds().width());
+    const bool rightToLeft = isRightToLeft();
+    double x = 0;
+    for (BVTradeSelectCollectionViewCell* cell : m_cells) {
+        const double w = cell->frame().width();
+        cell->setFrame({rightToLeft ? span - x - w : x, 0, w, s(32)});
         x += w + s(6);
     }
-    m_strip->setContentSize({std::max(0.0, x - s(6)), s(32)});
-    placeStripCells();
+    m_strip->setContentSize({total, s(32)});
 }
 
+// A turned screen sizes the presets anew (their least width is an eighth of the screen's).
 void BVTradeNumbersView::layoutSubviews() {
-    kit::View::layoutSubviews();
-    placeStripCells();
-}
-
-// The presets run from the leading edge: right to left the first stands at the right of the strip
-// (of its content, when that is wider than the strip).
-void BVTradeNumbersView::placeStripCells() {
-    const bool rtl = isRightToLeft();
-    const double width = std::max(m_strip->contentSize().width(), m_strip->bounds().width());
-    for (std::size_t i = 0; i < m_cellSpans.size() && i < m_cells.size(); ++i) {
-        const auto [leading, w] = m_cellSpans[i];
-        m_cells[i]->setFrame({rtl ? width - leading - w : leading, 0, w, s(32)});
-    }
+    if (screenWidth() != m_presetScreenWidth) reloadStrip();
+    else placeQuickPicks();
 }
 
 #include "moc_BVTradeNumbersView.cpp"

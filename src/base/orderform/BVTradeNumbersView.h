@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace kit {
 class Label;
@@ -47,6 +45,8 @@ public:
     kit::Stepper* stepper() const { return m_stepper; }
     BVTradeTipView* tipView() const { return m_tip; }
     double stepUnit() const { return m_stepUnit; }
+    kit::ScrollView* quickPickStrip() const { return m_strip; }
+    kit::View* quickPickCell(int index) const;
 
     // The field's and the strip's events as the user causes them.
     void textChanged();
@@ -59,7 +59,7 @@ protected:
 
 private:
     void reloadStrip();
-    void placeStripCells();
+    void placeQuickPicks();
 
     std::shared_ptr<BVTradeNumbersViewModel> m_viewModel;
     kit::Label* m_title = nullptr;
@@ -69,9 +69,9 @@ private:
     kit::ScrollView* m_strip = nullptr;
     BVTradeTipView* m_tip = nullptr;
     std::vector<BVTradeSelectCollectionViewCell*> m_cells;
-    std::vector<std::pair<double, double>> m_cellSpans;  // each preset's distance from the leading edge and width
     bool m_acceptsSeparator = false;
     int m_places = 0;
     double m_stepUnit = 0.01;
     int m_stepPlaces = 2;
+    double m_presetScreenWidth = 0;  // the screen width the presets were sized for
 };
