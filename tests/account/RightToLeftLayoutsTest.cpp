@@ -28,12 +28,7 @@ bvtest::LaidOutView cellContent(Cell* cell) {
 // Hand-laid rows and bars of the account screens take their mirrored places in a right-to-left
 // language, each within its own width.
 TEST(AccountRightToLeftLayouts, HandLaidViewsMirrorTheirChildren) {
-    struct Case {
-        const char* name;
-        std::function<bvtest::LaidOutView()> make;
-        QSizeF size;
-    };
-    const Case cases[] = {
+    bvtest::expectMirroredInRightToLeft({
         {"funds detail row",
          [] {
              auto* cell = new BVFundsDetailCell;
@@ -58,6 +53,5 @@ TEST(AccountRightToLeftLayouts, HandLaidViewsMirrorTheirChildren) {
         {"camera bar", [] { return itself(new BVCameraNavBar); }, {375, 44}},
         {"trade balance info", [] { return itself(new BVTradeBalanceInfoView); }, {343, 60}},
         {"deposit state filter", [] { return itself(new BVRecordOptionFilterView(BVRecordOptionFilterView::Kind::DepositState)); }, {375, 300}},
-    };
-    for (const Case& c : cases) bvtest::expectMirroredInRightToLeft(c.name, c.make, c.size);
+    });
 }

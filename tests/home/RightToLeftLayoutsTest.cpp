@@ -8,12 +8,7 @@
 // The hand-laid headers of an activity's page take their mirrored places in a right-to-left
 // language.
 TEST(HomeRightToLeftLayouts, ActivityHeadersMirrorTheirChildren) {
-    struct Case {
-        const char* name;
-        std::function<bvtest::LaidOutView()> make;
-        QSizeF size;
-    };
-    const Case cases[] = {
+    bvtest::expectMirroredInRightToLeft({
         {"activity header",
          [] {
              auto* header = new BVActivityDetailHeaderView;
@@ -35,6 +30,5 @@ TEST(HomeRightToLeftLayouts, ActivityHeadersMirrorTheirChildren) {
              return bvtest::LaidOutView{std::unique_ptr<kit::View>(header), header->contentView()};
          },
          {375, 120}},
-    };
-    for (const Case& c : cases) bvtest::expectMirroredInRightToLeft(c.name, c.make, c.size);
+    });
 }

@@ -20,19 +20,26 @@ struct LaidOutView {
     kit::View* container = nullptr;
 };
 
-// Lays `make`'s view out `size` large in English and in Arabic, and checks that each child of its
-// container takes the mirrored place within the container's width. A child whose size differs
-// between the two (a caption looked up in each language) is left out; at least `compared`
-// children must be checked, so that a layout that hides everything cannot pass.
-inline void expectMirroredInRightToLeft(const char* name, const std::function<LaidOutView()>& make, QSizeF size, int compared = 2) {
-    SCOPED_TRACE(name);
+// One hand-laid view to check: how it is made, and how large it is laid out.
+struct MirrorCase {
+    const char* name;
+    std::function<LaidOutView()> make;
+    QSizeF size;
+};
+
+// Lays each case's view out in English and in Arabic, and checks that each child of its container
+// takes the mirrored place within the container's width. A child whose size differs between the
+// two (a caption looked up in each language) is left out; at least `compared` children of each
+// view must be checked, so that a layout that hides everything cannot pass.
+inline void expectMirroredInRightToLeft(const MirrorCase& c, int compared = 2) {
+    SCOPED_TRACE(c.name);
     std::vector<QRectF> frames[2];
     double width = 0;
     int run = 0;
     for (const char* language : {"en", "ar"}) {
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        LaidOutView laid = make();
-        laid.view->setFrame({QPointF(), size});
+        LaidOutView laid = c.make();
+        laid.view->setFrame({QPointF(), c.size});
         laid.view->layoutIfNeeded();
         if (laid.container != laid.view.get()) laid.container->layoutIfNeeded();
         width = laid.container->bounds().width();
@@ -50,6 +57,10 @@ inline void expectMirroredInRightToLeft(const char* name, const std::function<La
         EXPECT_NEAR(rtl.top(), ltr.top(), 0.01) << "child " << i;
     }
     EXPECT_GE(checked, compared);
+}
+
+inline void expectMirroredInRightToLeft(const std::vector<MirrorCase>& cases) {
+    for (const MirrorCase& c : cases) expectMirroredInRightToLeft(c);
 }
 
 } // namespace bvtest
