@@ -46,7 +46,7 @@ void BVInstrumentPagesViewModel::clearRows() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 }
 
-void BVInstrumentPagesViewModel::bindPaging() {
+void BVInstrumentPagesViewModel::bindPaging(QString BVProductModel::*markKey) {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     State* state = m_state.get();
     BVInstrumentStore* instruments = m_services.instruments;
@@ -77,8 +77,8 @@ void BVInstrumentPagesViewModel::bindPaging() {
                        refreshInputs.endFooterRefresh.onNext(nextPageFooterState(page.size(), BVFooterState::NoMoredData));
                    }));
     // Marks follow the store's watchlist, whoever wrote it.
-    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVProductModel>& watchlist) {
-        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist))) state->publish();
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state, markKey](const QList<BVProductModel>& watchlist) {
+        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist, markKey), markKey)) state->publish();
     }));
 }
 
