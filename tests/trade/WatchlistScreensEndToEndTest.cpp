@@ -41,12 +41,15 @@
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "trade/watchlist/BVTradeOptionalFooterView.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,6 +296,49 @@ TEST_F(WatchlistOnSimulator, EditByTapsMarksDeletesAndSavesFromTheLeavePrompt) {
     tapOn(prompt->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+}
+
+// The watchlist page tapped: its footer opens the instrument search, and a long press's remove
+// action takes the row off the server's watchlist and the page.
+TEST_F(WatchlistOnSimulator, ThePagesFooterOpensTheSearchAndTheLongPressMenuRemovesTheRow) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    auto* page = new BVTradeOptionalChildAllViewController;
+    show(new BaseViewController, page);
+    BVLiveListHost* host = page->host();
+    ASSERT_TRUE(bvtest::waitUntil([host] { return !host->presenter()->rows().isEmpty(); }));
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://trade/add"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    time.settle(400);
+    window->layoutIfNeeded();
+    auto* footer = window->findChild<BVTradeOptionalFooterView*>();
+    ASSERT_NE(footer, nullptr);
+    ASSERT_FALSE(footer->isHidden());
+    bvtest::tap(window.get(), footer->convertRect(footer->bounds(), nullptr).center());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("bv://trade/add")});
+
+    const QString id = host->presenter()->rows().at(0).id;
+    ASSERT_TRUE(sim.watchlist().contains(id));
+    kit::CollectionViewCell* cell = host->collectionView()->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(cell, nullptr);
+    const QPointF centre = cell->convertRect(cell->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, centre);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return window->findChild<kit::ContextMenuOverlay*>() != nullptr; }));
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre);
+    auto* menu = window->findChild<kit::ContextMenuOverlay*>();
+    time.settle(400);
+    window->layoutIfNeeded();
+    kit::ImageView* remove = menu->actionImageView(2);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_EQ(remove->image().name(), "trash");
+    bvtest::tap(window.get(), remove->convertRect(remove->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.watchlist().contains(id); }));
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        return std::ranges::none_of(host->presenter()->rows(), [&](const BVProductModel& row) { return row.id == id; });
+    }));
+    appNavigator().reset();
 }
 
 } // namespace
