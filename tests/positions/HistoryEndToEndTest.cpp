@@ -2,6 +2,7 @@
 // delete, detail, share card and profit explanation; pictures of it and of the pending orders on a
 // tablet, in the light theme and in Arabic.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/BVErrorView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
@@ -201,4 +202,29 @@ TEST(HistoryEndToEnd, TheTimeAndInstrumentFiltersNarrowTheListAndARowOpensItsDet
     ASSERT_NE(row, nullptr);
     tapOn(row);
     EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + history->listData().first().ordersn});
+}
+
+// A detail whose load fails shows the error view under the bar; its retry button hides it and
+// asks again for the same order, whose rows then show.
+TEST(HistoryEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    const QString closed = broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1")).first().ordersn;
+    const QString path = QStringLiteral("app.trading/order_detail");
+    broker.server->faults().add(path, SimFault{1, 400});
+    auto* detail = new BVPSHistoryDetailViewController;
+    detail->setOrdersn(closed);
+    broker.navigation->pushViewController(detail, false);
+    BVErrorView* error = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        error = detail->view()->findChild<BVErrorView*>();
+        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
+    }, 15000)) << "the failure shows the error view";
+    EXPECT_TRUE(detail->rows().isEmpty());
+    broker.time.settle(600);
+    broker.window->layoutIfNeeded();
+    bvtest::tap(broker.window.get(), error->reloadButton()->convertRect(error->reloadButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 13; }, 15000));
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(broker.server->requestCount(path), 2);
 }

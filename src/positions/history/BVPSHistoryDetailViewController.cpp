@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/BVErrorView.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/RightToLeft.h"
@@ -344,9 +345,11 @@ BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(QObject* parent
     : BVPSHistoryDetailViewController(BVPositionsServices::app(), parent) {}
 
 BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(const BVPositionsServices& services, QObject* parent)
-    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    : BVBaseViewControllerCore(parent), d(std::make_unique<Private>()) {
     d->viewModel = std::make_unique<BVPSHistoryDetailViewModel>(services);
 }
+
+BVBaseViewModel& BVPSHistoryDetailViewController::baseViewModel() { return *d->viewModel; }
 
 BVPSHistoryDetailViewController::~BVPSHistoryDetailViewController() = default;
 
@@ -364,7 +367,7 @@ kit::TableView* BVPSHistoryDetailViewController::listTableView() const { return 
 BVPSHistoryDetailViewModel* BVPSHistoryDetailViewController::viewModel() const { return d->viewModel.get(); }
 
 void BVPSHistoryDetailViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+    BVBaseViewControllerCore::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     d->navBar = new BVOrderDetailNavigationBar;
@@ -443,6 +446,12 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     }));
     bag.insert(d->viewModel->loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    // Only the order's load reports here (the share card's price line drops its failures).
+    bag.insert(d->viewModel->error.asObservable().subscribe([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
     }));
     d->getData.onNext(rx::Unit());
 }
