@@ -2,6 +2,7 @@
 // per confirmation (also when its answer is lost), the detail with its period strip and price
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
@@ -448,4 +449,29 @@ TEST(PendingEndToEnd, TheDetailsBottomBarOpensTheChangeAndCancelsAfterAsking) {
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("挂单已撤销"));
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();
+}
+
+// A detail whose load fails shows the error view under the bar; its retry button hides it and
+// asks again for the same order, whose rows then show.
+TEST(PendingEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    broker.loadPending();
+    const BVPSPositionItemModel order = BVFundsStore::shared().entrustOrderList().value().first();
+    const QString path = QStringLiteral("app.trading/chicang_detail");
+    broker.server->faults().add(path, SimFault{1, 400});
+    auto* detail = new BVEntrustOrderDetailViewController;
+    detail->setOrdersn(order.ordersn);
+    broker.navigation->pushViewController(detail, false);
+    BVErrorView* error = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        error = detail->view()->findChild<BVErrorView*>();
+        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
+    }, 15000)) << "the failure shows the error view";
+    broker.time.settle(600);
+    tapOn(broker, error->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }, 15000));
+    EXPECT_EQ(detail->rowsView()->rows().at(1).value, order.ordersn);
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(broker.server->requestCount(path), 2);
 }

@@ -2,7 +2,6 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVErrorView.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/RightToLeft.h"
@@ -447,12 +446,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     bag.insert(d->viewModel->loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
-    // Only the order's load reports here (the share card's price line drops its failures).
-    bag.insert(d->viewModel->error.asObservable().subscribe([weak](const rx::Error&) {
-        if (!weak) return;
-        weak->errorView()->showBelowNavigationBar();
-        weak->errorView()->raise();
-    }));
+    bindErrorView();  // the order's load; the share card's price line drops its failures
     d->getData.onNext(rx::Unit());
 }
 
