@@ -5,6 +5,9 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "trade/landscape/BVLandscapeCharColorViews.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -359,6 +362,37 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     EXPECT_EQ(switched->value("prono").toString(), found.prono);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
     BVInstrumentStore::shared().productCategorys() = savedCategories;
+}
+
+// The settings menu's colour choice tapped: stored, the menu closed, and the new colours
+// announced.
+TEST_F(ChartHostEndToEnd, LandscapeSettingsMenuStoresATappedColourChoice) {
+    window->makeKey();
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    BVUserDefaults::set(0, BVUserDefaultsKey::colorPreferenceKey);
+    int announced = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [&](const sys::Notification&) { ++announced; }, bag);
+    const auto tapCentre = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run(1000);
+    };
+    tapCentre(landscape->switchView()->setButton());
+    BVKLineRightMenuView* menu = landscape->rightMenuView();
+    ASSERT_TRUE(menu->isOpen());
+    auto* content = menu->findChild<kit::ScrollView*>();
+    ASSERT_TRUE(content);
+    kit::Button* choice = menu->colorView()->button(4);
+    content->scrollRectToVisible(choice->convertRect(choice->bounds(), content), false);
+    run(0);
+    tapCentre(choice);
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::colorPreferenceKey), 4);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(menu->isOpen());
+    BVUserDefaults::set(0, BVUserDefaultsKey::colorPreferenceKey);
+    BVTradeColorManager::shared().reloadColors();
 }
 
 } // namespace
