@@ -6,3 +6,12 @@ enum class BVFooterState {
     Hidden,      // no footer
     NoMoredData, // the last page arrived: shown in its no-more-data state
 };
+
+// The footer after a first page of `rows` out of `total`: none for an empty page; `end` when the
+// whole list fits in one page of `pageSize` or every row has come; otherwise ready for more.
+constexpr BVFooterState footerAfterFirstPage(long long rows, long long total, BVFooterState end = BVFooterState::NoMoredData,
+                                             long long pageSize = 15) {
+    if (rows == 0) return BVFooterState::Hidden;
+    if (total <= pageSize || rows >= total) return end;
+    return BVFooterState::Default;
+}

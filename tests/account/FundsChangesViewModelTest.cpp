@@ -56,7 +56,7 @@ TEST_F(FundsChanges, FooterRulesAndTotals) {
     struct First { qsizetype count, total; BVFooterState footer; };
     for (const First& c : {First{0, 0, BVFooterState::Hidden}, First{12, 12, BVFooterState::NoMoredData},
                            First{20, 30, BVFooterState::Default}, First{20, 0, BVFooterState::NoMoredData}})
-        EXPECT_EQ(BVFundsDetailViewModel::recordsFooterState(c.count, c.total), c.footer) << c.count << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.count, c.total), c.footer) << c.count << "/" << c.total;
     EXPECT_EQ(BVFundsDetailViewModel::moreRecordsFooterState(17), BVFooterState::Default);
     EXPECT_EQ(BVFundsDetailViewModel::moreRecordsFooterState(14), BVFooterState::NoMoredData);
     for (const char* text : {"", "abc", "4 0", "1e3"}) EXPECT_EQ(strictInteger(text).value_or(0), 0) << text;

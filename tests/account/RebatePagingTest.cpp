@@ -4,6 +4,7 @@
 #include "support/VirtualTime.h"
 
 #include "account/rebates/BVRebateListViewModels.h"
+#include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 
 #include <QJsonArray>
@@ -18,15 +19,15 @@ sys::JSON rebatePage(int count, const QString& total) {
 }
 
 TEST(RebatePaging, TotalsAndFooters) {
-    EXPECT_EQ(BVRebatePagedViewModel::parsedTotal("+20"), 20);
-    EXPECT_EQ(BVRebatePagedViewModel::parsedTotal("20.0"), 0);
-    EXPECT_EQ(BVRebatePagedViewModel::parsedTotal("20 "), 0);
-    EXPECT_EQ(BVRebatePagedViewModel::parsedTotal(""), 0);
-    EXPECT_EQ(BVRebatePagedViewModel::parsedTotal("99999999999"), 0);
-    EXPECT_EQ(BVRebatePagedViewModel::firstPageFooter(0, 30), BVFooterState::Hidden);
-    EXPECT_EQ(BVRebatePagedViewModel::firstPageFooter(15, 15), BVFooterState::NoMoredData);
-    EXPECT_EQ(BVRebatePagedViewModel::firstPageFooter(15, 16), BVFooterState::Default);
-    EXPECT_EQ(BVRebatePagedViewModel::firstPageFooter(16, 16), BVFooterState::NoMoredData);
+    EXPECT_EQ(strictInt("+20").value_or(0), 20);
+    EXPECT_EQ(strictInt("20.0").value_or(0), 0);
+    EXPECT_EQ(strictInt("20 ").value_or(0), 0);
+    EXPECT_EQ(strictInt("").value_or(0), 0);
+    EXPECT_EQ(strictInt("99999999999").value_or(0), 0);
+    EXPECT_EQ(footerAfterFirstPage(0, 30), BVFooterState::Hidden);
+    EXPECT_EQ(footerAfterFirstPage(15, 15), BVFooterState::NoMoredData);
+    EXPECT_EQ(footerAfterFirstPage(15, 16), BVFooterState::Default);
+    EXPECT_EQ(footerAfterFirstPage(16, 16), BVFooterState::NoMoredData);
     EXPECT_EQ(BVRebatePagedViewModel::nextPageFooter(14), BVFooterState::NoMoredData);
     EXPECT_EQ(BVRebatePagedViewModel::nextPageFooter(15), BVFooterState::Default);
 }

@@ -12,6 +12,7 @@
 #include "account/support/BVFeedbackViewModel.h"
 #include "account/support/BVTermsPreviewViewModel.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -237,10 +238,10 @@ TEST_F(FeedbackHistoryViewModelTest, TheFooterRuleAfterAFirstPage) {
     for (const Case& c : {Case{0, "0", BVFooterState::Hidden}, Case{15, "15", BVFooterState::NoMoredData}, Case{15, "16", BVFooterState::Default},
                           Case{3, "+20", BVFooterState::Default}, Case{3, "2.5", BVFooterState::NoMoredData}, Case{3, "", BVFooterState::NoMoredData},
                           Case{3, " 20", BVFooterState::NoMoredData}})
-        EXPECT_EQ(BVFeedbackHistoryViewModel::footerAfterFirstPage(c.count, BVFeedbackHistoryViewModel::parseTotal(QString::fromUtf8(c.total))), c.footer)
+        EXPECT_EQ(footerAfterFirstPage(c.count, strictInt(QString::fromUtf8(c.total)).value_or(0)), c.footer)
             << c.count << " of " << c.total;
-    EXPECT_EQ(BVFeedbackHistoryViewModel::parseTotal("-3"), -3);
-    EXPECT_EQ(BVFeedbackHistoryViewModel::parseTotal("99999999999"), 0);
+    EXPECT_EQ(strictInt("-3").value_or(0), -3);
+    EXPECT_EQ(strictInt("99999999999").value_or(0), 0);
 }
 
 TEST_F(FeedbackHistoryViewModelTest, AFailedLoadMoreAsksForTheSamePageAgainAndAFlipTouchesOneEntry) {

@@ -36,6 +36,13 @@ TEST(StrictInteger, ReadsAnOptionalSignAndDecimalDigitsWithin64Bits) {
         EXPECT_EQ(strictInteger(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+TEST(StrictInteger, AsAnIntFailsOutsideItsRange) {
+    struct Case { const char* text; std::optional<int> value; };
+    for (const Case& c : {Case{"2147483647", 2147483647}, Case{"-2147483648", INT32_MIN}, Case{"2147483648", std::nullopt},
+                          Case{"-2147483649", std::nullopt}, Case{"+20", 20}, Case{"20.0", std::nullopt}})
+        EXPECT_EQ(strictInt(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
 TEST(ParsedDouble, ReadsInSeveralLocales) {
     struct Case {
         const char* locale;

@@ -69,6 +69,16 @@ TEST(ProductRecords, Decode) {
     EXPECT_EQ(product.openPrice, 1.0);
     EXPECT_EQ(BVProductModel(json(R"({"jingdu":" 4"})")).priceDigits, 2);
 
+    // Every price field reads a number, a decimal text and a flag alike; anything else is 0.
+    const struct { const char* value; double price; } prices[] = {
+        {"1.25", 1.25}, {"\"1.25\"", 1.25}, {"true", 1}, {"false", 0}, {"\"x\"", 0}, {"\" 1\"", 0},
+        {"null", 0}, {"[1]", 0}};
+    for (const auto& row : prices) {
+        const BVProductModel priced(sys::JSON::parse(QStringLiteral(R"({"buy_price":%1,"max_price":%1})").arg(row.value).toUtf8()));
+        EXPECT_EQ(priced.buyPrice, row.price) << row.value;
+        EXPECT_EQ(priced.maxPrice, row.price) << row.value;
+    }
+
     const BVProductCategoryModel category(json(R"({"id":"1","name":"FX","child":[{"id":"9","industry":[{"id":"2","name":"Banks"}]}]})"));
     ASSERT_EQ(category.country.size(), 1);
     EXPECT_EQ(category.country[0].industry[0].name, "Banks");

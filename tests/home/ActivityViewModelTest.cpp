@@ -3,6 +3,7 @@
 #include "support/FakeRequests.h"
 
 #include "foundation/formatting/CouponExpiryText.h"
+#include "foundation/formatting/Rounding.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailItemTableViewCell.h"
 #include "home/activities/BVActivityDetailTimeView.h"
@@ -262,8 +263,8 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
     };
     for (const Case& c : {Case{0, 0, BVFooterState::Hidden}, Case{10, 10, BVFooterState::NoMoredData}, Case{15, 15, BVFooterState::NoMoredData},
                           Case{15, 40, BVFooterState::Default}, Case{15, 0, BVFooterState::NoMoredData}})
-        EXPECT_EQ(BVActivityListViewModel::firstPageFooter(c.rows, c.total), c.footer) << c.rows << "/" << c.total;
-    for (const char* text : {"", "abc", "1e3", " 5"}) EXPECT_EQ(BVActivityListViewModel::parsedTotal(text), 0) << text;
+        EXPECT_EQ(footerAfterFirstPage(c.rows, c.total), c.footer) << c.rows << "/" << c.total;
+    for (const char* text : {"", "abc", "1e3", " 5"}) EXPECT_EQ(strictInt(text).value_or(0), 0) << text;
 }
 
 TEST(GiftCoupons, StatusSentAsGivenAndAFailureKeepsTheList) {

@@ -138,7 +138,7 @@ TEST_F(MessageCentre, FooterRulesAndTotals) {
     struct Case { qsizetype count, total; BVFooterState footer; };
     for (const Case& c : {Case{0, 0, BVFooterState::Hidden}, Case{12, 12, BVFooterState::NoMoredData}, Case{15, 40, BVFooterState::Default},
                           Case{15, 15, BVFooterState::NoMoredData}, Case{20, 0, BVFooterState::NoMoredData}})
-        EXPECT_EQ(BVMessageViewModel::firstPageFooterState(c.count, c.total), c.footer) << c.count << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.count, c.total), c.footer) << c.count << "/" << c.total;
     for (const char* text : {"", "abc", "4 0"}) EXPECT_EQ(strictInteger(text).value_or(0), 0) << text;
     EXPECT_EQ(strictInteger("+40").value_or(0), 40);
 }

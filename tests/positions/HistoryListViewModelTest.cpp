@@ -13,7 +13,7 @@ TEST_F(HistoryTest, FooterRuleAfterAFirstPage) {
     for (const Case& c : {Case{0, 0, BVFooterState::Hidden}, Case{15, 15, BVFooterState::NoMoredData},
                           Case{20, 45, BVFooterState::Default}, Case{20, 20, BVFooterState::NoMoredData},
                           Case{3, 10, BVFooterState::NoMoredData}})
-        EXPECT_EQ(BVBVPSHistoryViewModel::firstPageFooter(c.count, c.total), c.footer) << c.count << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.count, c.total), c.footer) << c.count << "/" << c.total;
     EXPECT_EQ(strictInteger("+45").value_or(0), 45);
     EXPECT_EQ(strictInteger("4 5").value_or(0), 0);
     EXPECT_EQ(strictInteger("").value_or(0), 0);

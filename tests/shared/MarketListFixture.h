@@ -20,11 +20,12 @@
 namespace bvtest {
 
 
-// Rows "1".."n" with quote codes "Q1".."Qn".
+// Rows "1".."n" with instrument codes "P1".."Pn" and quote codes "Q1".."Qn".
 inline QJsonArray marketRows(int first, int count) {
     QJsonArray rows;
     for (int i = first; i < first + count; ++i)
-        rows.append(QJsonObject{{"id", QString::number(i)}, {"hq_prono", QStringLiteral("Q%1").arg(i)},
+        rows.append(QJsonObject{{"id", QString::number(i)}, {"prono", QStringLiteral("P%1").arg(i)},
+                                {"hq_prono", QStringLiteral("Q%1").arg(i)},
                                 {"name", QStringLiteral("Instrument %1").arg(i)}, {"selected", "0"}, {"inventory", "0"}});
     return rows;
 }

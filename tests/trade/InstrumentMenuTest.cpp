@@ -125,7 +125,7 @@ TEST(InstrumentMenu, FooterOfAFirstPage) {
     struct Case { int rows, total; BVFooterState footer; };
     for (const Case c : {Case{0, 0, BVFooterState::Hidden}, Case{12, 12, BVFooterState::Hidden}, Case{20, 45, BVFooterState::Default},
                          Case{15, 15, BVFooterState::Hidden}, Case{20, 20, BVFooterState::Hidden}})
-        EXPECT_EQ(firstPageFooter(c.rows, c.total), c.footer) << c.rows << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.rows, c.total, BVFooterState::Hidden), c.footer) << c.rows << "/" << c.total;
     CategoryList list;
     list.server.totalText = "many";  // not a number: no further pages
     list.getData.onNext({});

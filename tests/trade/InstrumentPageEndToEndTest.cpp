@@ -2,6 +2,7 @@
 // its stream server, real time, waiting on events only.
 #include "InstrumentPageFixture.h"
 #include "base/BVErrorView.h"
+#include "base/BVProgressHUD.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -12,7 +13,10 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/KeyboardManager.h"
 #include "kit/window/Window.h"
+#include "chart/view/ChartView.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"
+#include "sys/NotificationCenter.h"
 #include "sys/BVServiceLog.h"
 #include "trade/instrument/BVProductListViewController.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
@@ -21,6 +25,9 @@
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/kline/BVChartView.h"
+#include "trade/kline/BVTradeKLineScreens.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,10 +118,9 @@ TEST(InstrumentPageEndToEnd, AnUnknownInstrumentShowsTheErrorView) {
 TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesBack) {
     InstrumentPageOnSimulator sim("101");
     auto* page = sim.page;
+    kit::ViewController* below = sim.putAScreenBelow();
+    ASSERT_NE(below, nullptr);
     kit::NavigationController* navigation = page->navigationController();
-    ASSERT_NE(navigation, nullptr);
-    auto* below = new kit::ViewController;
-    navigation->setViewControllers({below, page});
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
     kit::Window* window = sim.window.get();
 
@@ -163,4 +169,51 @@ TEST(InstrumentPageEndToEnd, AClosedPageLeavesNoWidgetBehind) {
     }
     EXPECT_EQ(live[1], live[0]);
     EXPECT_EQ(live[2], live[0]);
+}
+
+// While the chart reloads behind its blocking overlay, a drag from the leading edge does not leave
+// the page (over the chart its own drag takes it anyway); once the bars are in, the same drag above
+// the chart goes back.
+TEST(InstrumentPageEndToEnd, TheChartsReloadHoldsTheSwipeBack) {
+    BVTradeKLineScreens::registerScreens();  // the page with its chart
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    kit::ViewController* below = sim.putAScreenBelow();
+    ASSERT_NE(below, nullptr);
+    kit::NavigationController* navigation = page->navigationController();
+    auto* host = page->view()->findChild<BVChartView*>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !host->chartView()->data().empty() && !BVProgressHUD::isShowNow(); }));
+    sim.time.settle(400);
+    kit::Window* window = sim.window.get();
+    const QRectF chart = host->convertRect(host->bounds(), nullptr);
+    const auto dragFromEdge = [&](double y) {
+        const double from = 4, reach = window->width() * 0.7;
+        bvtest::mouse(window, QEvent::MouseButtonPress, {from, y});
+        for (int i = 1; i <= 12; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(window, QEvent::MouseMove, {from + reach * i / 12, y});
+        }
+        sim.time.settle(16);
+        bvtest::mouse(window, QEvent::MouseButtonRelease, {from + reach, y});
+        sim.time.settle(1000);
+    };
+    const double aboveChart = chart.top() - 30;
+    ASSERT_GT(aboveChart, page->navBar()->convertRect(page->navBar()->bounds(), nullptr).bottom());
+
+    // A period change reloads the bars under the overlay; the answer is held back a while.
+    sim.server->faults().add(QStringLiteral("app.future/get_thread_data"), SimFault{1, 0, 4000});
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod);
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVProgressHUD::isShowNow(); }));
+    for (double y : {chart.center().y(), aboveChart}) {
+        dragFromEdge(y);
+        EXPECT_EQ(navigation->topViewController(), page) << "the swipe at " << y << " left the page while its chart loaded";
+    }
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
+    sim.time.settle(1000);  // the overlay fades out
+    dragFromEdge(aboveChart);
+    EXPECT_EQ(navigation->topViewController(), below);
 }

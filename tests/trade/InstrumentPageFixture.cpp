@@ -68,3 +68,14 @@ void InstrumentPageOnSimulator::signIn() {
     if (!token) ADD_FAILURE() << "the demo user cannot sign in";
     BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
 }
+
+kit::ViewController* InstrumentPageOnSimulator::putAScreenBelow() {
+    kit::NavigationController* navigation = page->navigationController();
+    if (!navigation) {
+        ADD_FAILURE() << "the page is not in a navigation stack";
+        return nullptr;
+    }
+    auto* below = new kit::ViewController;
+    navigation->setViewControllers({below, page});
+    return below;
+}

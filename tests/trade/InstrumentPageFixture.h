@@ -11,6 +11,7 @@
 
 namespace kit {
 class View;
+class ViewController;
 class Window;
 } // namespace kit
 class BVTradeDetailsViewController;
@@ -26,6 +27,8 @@ struct InstrumentPageOnSimulator {
     void tap(kit::View* view);
     // Signs the demo user in (a stored session token).
     void signIn();
+    // Puts a plain screen under the page, so that it can go back to it; returns that screen.
+    kit::ViewController* putAScreenBelow();
 
     bvtest::PacedTime time;  // animations
     std::unique_ptr<SimServer> server;

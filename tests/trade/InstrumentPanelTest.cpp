@@ -150,6 +150,11 @@ TEST(InstrumentData, QuotesMoveTheWindowsAndPercentages) {
     quotes.onNext(panelQuote(102, 101));
     time.flush();
     EXPECT_DOUBLE_EQ(percent.changePercentage5m, 1);
+    // New basics alone give the windows their new price digits.
+    basics.onNext(BVTradeDetailsDefaultModel(json(R"({"jingdu":"4"})")));
+    time.flush();
+    EXPECT_EQ(today.priceDigits, 4);
+    EXPECT_DOUBLE_EQ(today.highPrice, 120);
     a.dispose();
     b.dispose();
 }

@@ -129,11 +129,11 @@ TEST_F(SearchFixture, FootersFollowTheTotalAndLoadMoreStopsAtIt) {
     EXPECT_EQ(footers.last(), F::NoMoredData);
 }
 
-TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRows) {
+TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsByCode) {
     type("gold");
     answer = [](const BVAPI& api) {
         if (api.kind() == BVAPI::Case::userProduct)
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "3"}}}));
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "3"}, {"prono", "P3"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
     taps.accept({2, false});
@@ -148,11 +148,16 @@ TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRows) {
     taps.accept({2, true});
     time.flush();
     EXPECT_EQ(requests->sent.at(3).kind(), BVAPI::Case::deleteUserProduct);
-    // A change made elsewhere marks the rows too; a tap beyond the rows is ignored.
-    instruments.userProductList().accept(watchlistOf({"1", "5"}));
+    // A change made elsewhere marks the rows too, by instrument code (here the watchlist's ids are
+    // another numbering); a tap beyond the rows is ignored.
+    QList<BVProductModel> watched = watchlistOf({"101", "3"});
+    watched[0].prono = "P1";
+    watched[1].prono = "P5";
+    instruments.userProductList().accept(watched);
     time.flush();
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
-    EXPECT_EQ(viewModel.rows().at(2).selected, "0");
+    EXPECT_EQ(viewModel.rows().at(2).selected, "0") << "the same id under another code is not the same instrument";
+    EXPECT_EQ(viewModel.rows().at(4).selected, "1");
     const qsizetype before = requests->sent.size();
     taps.accept({99, false});
     time.flush();

@@ -29,6 +29,7 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
+#include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -507,6 +508,70 @@ TEST(CandlePanels, TimeTitlesAndPriceFollowASwitchOfTheme) {
         for (QLabel* title : {candle.openTitleLabel, candle.amplitudeTitleLabel, line.priceTitleLabel, line.increaseTitleLabel})
             EXPECT_EQ(colour(title), primary(0.5));
     }
+}
+
+// On a wide phone, where design lengths grow, the panels' rows stack from the top: the time 8 in
+// from the top and the leading side, each title its row gap (4 on the candle panel, 5 on the
+// time-share one) below the row above, each value at the trailing side on its title's line.
+TEST(CandlePanels, RowsStackFromTheTopAtScaledGaps) {
+    kit::DeviceProfile wide = kit::DeviceProfile::phoneCompact();
+    wide.name = QStringLiteral("phone-wide-square-corners");
+    wide.portraitSize = QSizeF(430, 932);
+    kit::Window window(wide);
+    window.makeKeyAndVisible();
+    ASSERT_GT(scaledToWidth(8), 8);
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    candle.resize(int(scaledToWidth(116)), int(scaledToWidth(126)));
+    line.resize(int(scaledToWidth(116)), int(scaledToWidth(85)));
+    candle.show();  // a hidden widget hears of its size only when shown
+    line.show();
+    const struct {
+        InfoPanelView* panel;
+        double gap;
+        std::vector<std::pair<QLabel*, QLabel*>> rows;
+    } panels[] = {
+        {&candle, 4, {{candle.openTitleLabel, candle.openLabel}, {candle.highTitleLabel, candle.highLabel},
+                      {candle.lowTitleLabel, candle.lowLabel}, {candle.closeTitleLabel, candle.closeLabel},
+                      {candle.increaseTitleLabel, candle.increaseLabel}, {candle.amplitudeTitleLabel, candle.amplitudeLabel}}},
+        {&line, 5, {{line.priceTitleLabel, line.priceLabel}, {line.increaseTitleLabel, line.increaseLabel},
+                    {line.amplitudeTitleLabel, line.amplitudeLabel}}},
+    };
+    const double inset = scaledToWidth(8);
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.gap);
+        QLabel* time = p.panel == &candle ? candle.timeLabel : line.timeLabel;
+        EXPECT_NEAR(time->geometry().top(), inset, 1);
+        EXPECT_NEAR(time->geometry().left(), inset, 1);
+        double above = time->geometry().bottom() + 1;
+        for (const auto& [title, value] : p.rows) {
+            EXPECT_NEAR(title->geometry().top(), above + scaledToWidth(p.gap), 1) << qPrintable(title->text());
+            EXPECT_NEAR(title->geometry().left(), inset, 1);
+            EXPECT_NEAR(value->geometry().right() + 1, p.panel->width() - inset, 1);
+            EXPECT_EQ(value->geometry().center().y(), title->geometry().center().y());
+            EXPECT_EQ(value->alignment() & (Qt::AlignRight | Qt::AlignAbsolute), Qt::AlignRight | Qt::AlignAbsolute);
+            above = title->geometry().bottom() + 1;
+        }
+        EXPECT_LE(above, p.panel->height()) << "the last row stays inside the panel";
+    }
+    // A font taller than the panel allows gives every line less height, not the last row less room.
+    candle.resize(candle.width(), int(scaledToWidth(90)));
+    EXPECT_LE(candle.amplitudeTitleLabel->geometry().bottom() + 1, candle.height());
+    EXPECT_NEAR(candle.highTitleLabel->geometry().top() - candle.openTitleLabel->geometry().bottom() - 1, scaledToWidth(4), 1);
+}
+
+// Right to left, the time and titles sit at the right and the values at the left, numbers too (a
+// number's own direction would keep it at the right, over its title).
+TEST(CandlePanels, RightToLeftTitlesLeadAndValuesTrail) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    BVKLineCandleInfoView candle;
+    BVKLineTimeInfoView line;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute, left = Qt::AlignLeft | Qt::AlignAbsolute;
+    for (QLabel* leading : {candle.timeLabel, candle.openTitleLabel, candle.amplitudeTitleLabel, line.timeLabel, line.priceTitleLabel})
+        EXPECT_EQ(leading->alignment() & right, right) << qPrintable(leading->text());
+    for (QLabel* trailing : {candle.openLabel, candle.amplitudeLabel, line.priceLabel, line.amplitudeLabel})
+        EXPECT_EQ(trailing->alignment() & left, left);
 }
 
 // Signed out, the sheet's trade settings row opens the sign-in with the sheet as context and keeps

@@ -56,8 +56,8 @@ TEST(MarketListRules, FooterStates) {
     for (const Case& c : {Case{0, 0, F::Hidden, F::Hidden}, Case{15, 15, F::Hidden, F::NoMoredData},
                           Case{12, 12, F::Hidden, F::NoMoredData}, Case{20, 40, F::Default, F::Default},
                           Case{40, 40, F::Hidden, F::NoMoredData}, Case{5, 30, F::Default, F::Default}}) {
-        EXPECT_EQ(firstPageFooterState(c.rows, c.total, F::Hidden), c.market) << c.rows << "/" << c.total;
-        EXPECT_EQ(firstPageFooterState(c.rows, c.total, F::NoMoredData), c.search) << c.rows << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.rows, c.total, F::Hidden), c.market) << c.rows << "/" << c.total;
+        EXPECT_EQ(footerAfterFirstPage(c.rows, c.total, F::NoMoredData), c.search) << c.rows << "/" << c.total;
     }
     EXPECT_EQ(nextPageFooterState(14, F::Hidden), F::Hidden);
     EXPECT_EQ(nextPageFooterState(14, F::NoMoredData), F::NoMoredData);

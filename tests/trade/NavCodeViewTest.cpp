@@ -8,6 +8,9 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -48,22 +51,54 @@ TEST(NavCodeView, PagesBetweenTwoRowsTheUserCannotDrag) {
     EXPECT_EQ(view.valueLabel()->frame().height(), row);
 }
 
-// The back arrow is drawn at its full 9 by 16, 10 from the button's leading edge.
+// The back arrows of the instrument page's bar and the order form's are drawn at their full 9 by
+// 16, 10 from the button's leading edge.
 TEST(InstrumentNavigationBar, TheBackArrowIsDrawnAtNineBySixteen) {
     kit::Theme::setIndex(0);
+    const std::function<kit::Button*(kit::View*)> bars[] = {
+        [](kit::View* screen) {
+            auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+            screen->addSubview(bar);
+            return bar->leftButton();
+        },
+        [](kit::View* screen) {
+            auto* bar = new BVTradeConfigNavigationBar(QRectF(0, 0, 375, 88));
+            screen->addSubview(bar);
+            return bar->leftButton();
+        },
+    };
+    for (const auto& make : bars) {
+        kit::Window window;
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        kit::Button* back = make(screen->view());
+        window.layoutIfNeeded();
+        const QImage picture = kit::renderView(back, 4);
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) > 128 && qAlpha(picture.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.left() / 4.0, 10, 1);
+        EXPECT_NEAR(ink.width() / 4.0, 9, 1.5);
+        EXPECT_NEAR(ink.height() / 4.0, 16, 1.5);
+    }
+}
+
+// The order form's pager lines take the texts given after the bar was first laid out: the price
+// line is not cut to the width of its placeholder.
+TEST(OrderFormNavigationBar, ThePagerLinesTakeTheWidthOfTextsSetLater) {
     kit::Window window;
     auto* screen = new kit::ViewController;
     window.setRootViewController(screen);
-    auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+    auto* bar = new BVTradeConfigNavigationBar(QRectF(0, 0, 375, 88));
     screen->view()->addSubview(bar);
+    bar->setTitle(QStringLiteral("Euro / US Dollar"));
+    bar->setPageIndex(0);  // the placeholders laid out
     window.layoutIfNeeded();
-    const QImage picture = kit::renderView(bar->leftButton(), 4);
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) > 128 && qAlpha(picture.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.left() / 4.0, 10, 1);
-    EXPECT_NEAR(ink.width() / 4.0, 9, 1.5);
-    EXPECT_NEAR(ink.height() / 4.0, 16, 1.5);
+    bar->setCodeText(QStringLiteral("EURUSD spot, quoted around the clock"));
+    bar->setPriceText(QStringLiteral("Buy price 1.07606"));
+    window.layoutIfNeeded();
+    for (kit::Label* line : {bar->pageScrollView()->codeLabel(), bar->pageScrollView()->valueLabel()})
+        EXPECT_GE(line->frame().width(), line->intrinsicContentSize().width()) << line->text().toStdString();
 }

@@ -192,7 +192,12 @@ TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerSt
     f.tap();
     EXPECT_EQ(f.orders(), 1);
     EXPECT_TRUE(f.vm->isConfirming());
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
     f.vm.reset();  // the page went away
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(lines.contains(QStringLiteral("BVTradeConfigViewModel 已经被释放"))) << lines.join('\n').toStdString();
     f.broker.heldAnswer.onNext(json(R"({"ordersn":"BV2","buytype":"1","moni":"1"})"));
     f.time.flush();
     EXPECT_EQ(f.stored, 1);

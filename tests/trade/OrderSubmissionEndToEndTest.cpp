@@ -3,7 +3,10 @@
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
+#include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
@@ -14,6 +17,8 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -42,6 +47,11 @@
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
+#include "base/orderform/BVProtectionSettingView.h"
+#include "base/orderform/BVSelectLevelView.h"
+#include "base/orderform/BVTradeStopLossView.h"
+#include "kit/control/Switch.h"
+#include "kit/scroll/ScrollView.h"
 #include "base/orderform/BVTradeNumbersView.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
@@ -50,11 +60,19 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
+#include "base/widgets/BVDepositPanelValueView.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QJsonDocument>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +95,9 @@ struct OrderFormOnSimulator {
     kit::NavigationController* navigation = nullptr;
     QPointer<BVTradeConfigViewController> page;
 
-    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                  const std::function<void(SimServer&)>& beforeOpening = {}) {
+        if (beforeOpening) beforeOpening(*server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
@@ -122,6 +142,30 @@ struct OrderFormOnSimulator {
         f.drop = rule.value(QStringLiteral("drop")).toBool();
         f.execute = rule.value(QStringLiteral("execute")).toBool();
         server->faults().add(kOrderPath, f);
+    }
+    // A tap at `p` in the window, then the page's animations settle.
+    void tapAt(QPointF p) {
+        bvtest::tap(window.get(), p);
+        time.settle(700);
+        window->layoutIfNeeded();
+    }
+    static QPointF centre(kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); }
+    // The sheet of kind `Sheet` the form presents, once it is up; null when none comes.
+    template <class Sheet>
+    Sheet* presentedSheet() {
+        Sheet* sheet = nullptr;
+        if (!bvtest::waitUntil([&] { return (sheet = qobject_cast<Sheet*>(navigation->presentedViewController())) != nullptr; }))
+            return nullptr;
+        time.settle(700);
+        window->layoutIfNeeded();
+        return sheet;
+    }
+    // Taps row `row` of a sheet's list; true once the sheet has closed.
+    bool tapRowAndWaitClosed(kit::TableView* table, int row) {
+        kit::TableViewCell* cell = table->cellForRow({0, row});
+        if (!cell) return false;
+        tapAt(centre(cell));
+        return bvtest::waitUntil([&] { return navigation->presentedViewController() == nullptr; });
     }
     BVTradeSuccessViewController* successSheet() const {
         return qobject_cast<BVTradeSuccessViewController*>(navigation->presentedViewController());
@@ -249,6 +293,83 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
 }
 
+// Short of funds, the confirm tap sends nothing: the demo account and a real one with its deposit
+// channel open get the insufficient-funds alert, whose "调整资产" opens the funds adjustment or the
+// deposit page; a real account whose channel is closed gets only the notice that it is unavailable.
+TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
+    const struct {
+        const char* moni;
+        bool channelClosed;
+        const char* route;  // nullptr: the notice, no alert
+    } cases[] = {{"1", true, "bv://account/adjusting/assets"}, {"0", false, "bv://account/deposit"}, {"0", true, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.moni << c.channelClosed);
+        OrderFormOnSimulator form;
+        ASSERT_TRUE(form.ready());
+        QStringList opened;
+        for (const char* route : {"bv://account/adjusting/assets", "bv://account/deposit"})
+            appNavigator().handle(QLatin1String(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
+        BVAccountStore::shared().moniAccount().accept(QLatin1String(c.moni));
+        BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
+        ASSERT_TRUE(bvtest::waitUntil([] {
+            const auto panel = BVFundsStore::shared().fundsPanel().value();
+            return panel && panel->usableBalance == 0;
+        }));
+        BVProgressHUD::hide();
+        form.window->layoutIfNeeded();
+        bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+        form.time.settle(400);
+        auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
+        if (!c.route) {
+            EXPECT_EQ(alert, nullptr);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("当前通道不可用")));
+        } else {
+            ASSERT_NE(alert, nullptr);
+            kit::Button* adjust = nullptr;
+            for (kit::Button* button : alert->findChildren<kit::Button*>())
+                if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
+            ASSERT_NE(adjust, nullptr);
+            form.window->layoutIfNeeded();
+            bvtest::tap(form.window.get(), adjust->convertRect(adjust->bounds(), nullptr).center());
+            form.time.settle(400);
+            EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
+        }
+        EXPECT_EQ(form.server->requestCount(kOrderPath), 0);
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        BVStartupStore::shared().uiConfigClose().accept(false);
+        BVURLNavigator::shared().reset();
+    }
+}
+
+// The page's load failing (the order-entry data here) shows the error view over an empty form;
+// its retry loads the page, which then takes an order.
+TEST(OrderSubmission, AFailedLoadShowsTheErrorViewWhoseRetryLoadsThePage) {
+    OrderFormOnSimulator form(QStringLiteral("135"), kit::DeviceProfile::phone(), [](SimServer& server) {
+        SimFault fault;
+        fault.status = 500;
+        fault.remaining = 1000;  // every try of the first load, replays included
+        server.faults().add(QStringLiteral("app.future/trade_info"), fault);
+    });
+    BVErrorView* error = form.page->errorView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
+    EXPECT_EQ(form.page->navBar()->titleLabel()->text(), "--");
+    form.server->faults().reset();
+    form.window->layoutIfNeeded();
+    kit::Button* retry = error->reloadButton();
+    bvtest::tap(form.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    ASSERT_TRUE(form.ready());
+    EXPECT_TRUE(error->isHidden());
+    form.window->layoutIfNeeded();
+    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
 TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
@@ -326,13 +447,18 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
         bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
         form.time.settle(700);
     };
-    ASSERT_FALSE(form.page->selectCouponView()->isHidden());
-    tapCentre(form.page->selectCouponView());
+    BVTradeSelectCouponView* row = form.page->selectCouponView();
+    ASSERT_FALSE(row->isHidden());
+    tapCentre(row);
     BVTradeCouponViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr && sheet->voucherCount() > 0;
     }));
+    // Before a choice the row counts the vouchers offered.
+    EXPECT_FALSE(row->valueLabel()->isHidden());
+    EXPECT_TRUE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueLabel()->text(), QString::number(sheet->voucherCount()) + sys::localized(QStringLiteral("张")));
     form.time.settle(700);
     form.window->layoutIfNeeded();
     kit::CollectionViewCell* card = sheet->collectionView()->cellForItem({0, 0});
@@ -344,6 +470,12 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
     ASSERT_TRUE(form.page->couponSelectModel.value().has_value());
     EXPECT_EQ(form.page->couponSelectModel.value()->id, voucher);
+    // The row then shows the chosen voucher's value.
+    form.time.settle(700);
+    EXPECT_TRUE(row->valueLabel()->isHidden());
+    EXPECT_FALSE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueView()->titleLabel()->text(), localizedDecimalText(form.page->couponSelectModel.value()->money) + QStringLiteral(" USD"));
+    EXPECT_EQ(row->tipLabel()->text(), sys::localized(QStringLiteral("抵金券")));
 
     tapCentre(form.page->configButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
@@ -358,25 +490,11 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
 TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
-    const auto tapAt = [&](QPointF p) {
-        bvtest::tap(form.window.get(), p);
-        form.time.settle(700);
-        form.window->layoutIfNeeded();
-    };
-    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
     form.window->layoutIfNeeded();
-    tapAt(centre(form.page->typeView()));
-    BVTradeConfigTypeViewController* sheet = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        sheet = qobject_cast<BVTradeConfigTypeViewController*>(form.navigation->presentedViewController());
-        return sheet != nullptr;
-    }));
-    form.time.settle(700);
-    form.window->layoutIfNeeded();
-    kit::TableViewCell* pendingRow = sheet->tableView()->cellForRow({0, 1});
-    ASSERT_NE(pendingRow, nullptr);
-    tapAt(centre(pendingRow));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    form.tapAt(form.centre(form.page->typeView()));
+    auto* sheet = form.presentedSheet<BVTradeConfigTypeViewController>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(form.tapRowAndWaitClosed(sheet->tableView(), 1));  // "挂单"
     form.time.settle(700);
     form.window->layoutIfNeeded();
     ASSERT_FALSE(form.page->entrustConfigButton()->isHidden());
@@ -384,12 +502,88 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     BVTradeNumbersView* lots = form.page->numbersView();
     const QString before = lots->editTextField()->text();
     const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
-    tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
+    form.tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
     const QString stepped = lots->editTextField()->text();
     EXPECT_GT(stepped.toDouble(), before.toDouble());
 
-    tapAt(centre(form.page->entrustConfigButton()));
+    form.tapAt(form.centre(form.page->entrustConfigButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
+
+    // The success sheet of a pending order: its number's copy button copies it; "查看挂单" turns
+    // the positions tab to its pending orders.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    BVTradeSuccessViewController* success = form.successSheet();
+    kit::Button* copy = nullptr;
+    for (kit::Button* button : success->view()->findChildren<kit::Button*>())
+        if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;
+    ASSERT_NE(copy, nullptr);
+    form.tapAt(form.centre(copy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), success->model->ordersn);
+    EXPECT_FALSE(success->model->ordersn.isEmpty());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
+    BVProgressHUD::hide();
+    QList<QVariant> indexes;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
+        indexes.append(n.userInfo.value(QStringLiteral("index")));
+    }, bag);
+    EXPECT_EQ(success->seeButton()->currentTitle(), sys::localized(QStringLiteral("查看挂单")));
+    form.tapAt(form.centre(success->seeButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+    EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
+    EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
+}
+
+// The form's own inputs by typing and taps: lots typed into their field, a leverage tapped in its
+// sheet, the stop-loss switched on and stepped down once. The broker holds the position with them.
+TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder) {
+    bvtest::LocaleScope locale("en_US");
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.window->show();
+    QApplication::setActiveWindow(form.window.get());
+    form.window->layoutIfNeeded();
+
+    kit::TextField* lots = form.page->numbersView()->editTextField();
+    lots->becomeFirstResponder();
+    lots->lineEdit()->selectAll();
+    QTest::keyClick(lots->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(lots->lineEdit(), "0.37");
+    lots->resignFirstResponder();
+    form.time.settle(700);
+    EXPECT_EQ(form.page->numbersView()->finalNumberValue.value(), "0.37");
+
+    form.tapAt(form.centre(form.page->selectLevelView()));
+    auto* levels = form.presentedSheet<BVTradeLevelViewController>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->multis.value_or(QStringList()).size(), 2);
+    const QString picked = levels->multis->at(1);
+    ASSERT_NE(picked, form.page->selectLevelView()->selectMultis.value());
+    ASSERT_TRUE(form.tapRowAndWaitClosed(levels->tableView(), 1));
+    EXPECT_EQ(form.page->selectLevelView()->selectMultis.value(), picked);
+
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    scroll->setContentOffset({0, std::max(0.0, scroll->contentSize().height() - scroll->bounds().height())});
+    form.window->layoutIfNeeded();
+    BVTradeStopLossView* stopLoss = form.page->stopLossView();
+    form.tapAt(form.centre(stopLoss->offSwitch()));
+    ASSERT_TRUE(stopLoss->stopLossIsOn().value());
+    const QString preset = stopLoss->stopLossPrice().value();
+    ASSERT_FALSE(preset.isEmpty());
+    const QRectF stepper = stopLoss->priceSettingView()->stepper()->convertRect(stopLoss->priceSettingView()->stepper()->bounds(), nullptr);
+    form.tapAt({stepper.left() + stepper.width() / 4, stepper.center().y()});  // its minus
+    const QString stepped = stopLoss->stopLossPrice().value();
+    EXPECT_LT(stepped.toDouble(), preset.toDouble());
+
+    form.tapAt(form.centre(form.page->configButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    ASSERT_EQ(form.openOrders(), 1);
+    const BVPSPositionItemModel& held = BVFundsStore::shared().positionList().value().first().list.first();
+    EXPECT_EQ(held.nums.toDouble(), 0.37);
+    EXPECT_EQ(held.multi, picked);
+    EXPECT_DOUBLE_EQ(held.stoploss.toDouble(), stepped.toDouble());
 }

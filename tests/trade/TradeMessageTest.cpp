@@ -7,6 +7,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/ViewController.h"
@@ -16,6 +17,7 @@
 #include "kit/window/Window.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/WindowTest.h"
+#include "sys/BVServiceLog.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -62,6 +64,80 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     EXPECT_EQ(second->titleLabel()->text(), sys::localized(QStringLiteral("挂单成功")));
     EXPECT_EQ(second->priceTitleLabel()->text(), sys::localized(QStringLiteral("挂单价")));
     EXPECT_EQ(sys::Haptics::recorded().size(), 2);
+}
+
+// The card's layout: a 32-point icon 12 from the leading edge, centred; the title 13 from the top;
+// the bottom line 13 above the bottom with lots 4 after the direction, the caption after the empty
+// symbol and the price 2 after it, all on one centre line; the name standing on that line, 12 from
+// the trailing edge. Arabic mirrors it.
+TEST(TradeMessage, TheOpenedCardPutsItsFactsOnOneBottomLineUnderTheName) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setLanguage(QLatin1String(language));
+        window.setRootViewController(new kit::ViewController);
+        window.makeKeyAndVisible();
+        BVShowTradeMessage::showOpenCard(QStringLiteral("Opened"), QStringLiteral("Buy"), QStringLiteral("0.5Lots"), QStringLiteral("Price"),
+                                         QStringLiteral("1.2345"), QStringLiteral("EURUSD"));
+        auto* card = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
+        ASSERT_NE(card, nullptr);
+        card->layoutSubviews();
+        const double width = card->bounds().width(), height = card->bounds().height();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        // Distances from the card's leading edge, whichever side that is.
+        const auto leading = [&](kit::View* v) { return rtl ? width - v->frame().right() : v->frame().left(); };
+        const auto trailing = [&](kit::View* v) { return rtl ? width - v->frame().left() : v->frame().right(); };
+        kit::View* icon = card->findChild<kit::ImageView*>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->frame().size(), QSizeF(32, 32));
+        EXPECT_DOUBLE_EQ(leading(icon), scaledToWidth(12));
+        EXPECT_DOUBLE_EQ(icon->frame().center().y(), height / 2);
+        const double text = scaledToWidth(12) + 32 + scaledToWidth(12);
+        EXPECT_DOUBLE_EQ(leading(card->titleLabel()), text);
+        EXPECT_DOUBLE_EQ(card->titleLabel()->frame().top(), scaledToWidth(13));
+        kit::Label* type = card->typeLabel();
+        EXPECT_DOUBLE_EQ(leading(type), text);
+        EXPECT_DOUBLE_EQ(type->frame().bottom(), height - scaledToWidth(13));
+        EXPECT_NEAR(leading(card->numberLabel()), trailing(type) + scaledToWidth(4), 0.01);
+        EXPECT_NEAR(leading(card->priceTitleLabel()), trailing(card->numberLabel()) + scaledToWidth(4), 0.01);
+        EXPECT_NEAR(leading(card->priceLabel()), trailing(card->priceTitleLabel()) + scaledToWidth(2), 0.01);
+        for (kit::Label* l : {card->numberLabel(), card->priceTitleLabel(), card->priceLabel()})
+            EXPECT_NEAR(l->frame().center().y(), type->frame().center().y(), 0.01);
+        EXPECT_DOUBLE_EQ(card->appNameLabel()->frame().bottom(), type->frame().top());
+        EXPECT_DOUBLE_EQ(leading(card->appNameLabel()), text);
+        EXPECT_DOUBLE_EQ(trailing(card->appNameLabel()), width - scaledToWidth(12));
+    }
+}
+
+// Every placed order is counted for the attribution service, a demo one ("1") by its own token and
+// any other as real; only with one-click trading on does it also show its card.
+TEST(TradeMessage, APlacedOrderIsCountedAlwaysAndShowsItsCardOnlyInOneClickMode) {
+    const struct {
+        bool quick;
+        const char* moni;
+        const char* token;
+    } cases[] = {{false, "1", "p9ty5g"}, {false, "0", "e1vm8h"}, {true, "", "e1vm8h"}, {true, "1", "p9ty5g"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.quick << c.moni);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setRootViewController(new kit::ViewController);
+        window.makeKeyAndVisible();
+        BVServiceLog::clear();
+        BVUserDefaults::set(c.quick, BVUserDefaultsKey::quickOrder);
+        BVTradeConfigModel order;
+        order.ordersn = QStringLiteral("BV-Q%1").arg(++n);
+        order.moni = QLatin1String(c.moni);
+        order.nums = QStringLiteral("0.3");
+        order.buyType = QStringLiteral("1");
+        BVOrderPlacedHandler::handle(order);
+        const auto counted = BVServiceLog::calls(QStringLiteral("attribution"));
+        ASSERT_EQ(counted.size(), 1);
+        EXPECT_EQ(counted.first().arguments.value(0).toString(), QLatin1String(c.token));
+        EXPECT_EQ(counted.first().arguments.value(1).toMap().value(QStringLiteral("number")).toString(), "0.3");
+        EXPECT_EQ(qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr, c.quick);
+    }
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
 }
 
 TEST(TradeMessage, TheStreamsOpenedNoticeAndTheOrdersAnswerShareOneCardPerOrder) {

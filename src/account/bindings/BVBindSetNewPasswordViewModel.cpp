@@ -2,7 +2,6 @@
 
 #include "account/bindings/BVChangePasswordViewModel.h"
 #include "base/BVToastService.h"
-#include "foundation/rules/PasswordRules.h"
 #include "network/BVAPI.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -18,12 +17,7 @@ BVBindSetNewPasswordViewModel::ResetPasswordOutput BVBindSetNewPasswordViewModel
     auto passwordSet = std::make_shared<bool>(false);
 
     ResetPasswordOutput out;
-    out.oneEnable = password.map(passwordLengthRule).distinctUntilChanged();
-    out.twoEnable = password.map(passwordLetterRule).distinctUntilChanged();
-    out.threeEnable = password.map(passwordDigitRule).distinctUntilChanged();
-    out.buttonEnable = rx::combineLatest(password, affirm, [](const QString& p, const QString& a) {
-                           return passwordRulesHold(p) && !a.isEmpty();
-                       }).distinctUntilChanged();
+    out.bindRules(password, affirm);
     out.emptyResetSucess =
         input.configTigger
             .withLatestFrom(rx::combineLatest(password, affirm, [](const QString& p, const QString& a) { return std::pair{p, a}; }))

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/BVBaseViewModel.h"
+#include "base/BVPasswordRuleOutputs.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 // The first password of an account that binds its second contact: the rules and the comparison
@@ -17,8 +18,7 @@ public:
         rx::Observable<QString> affirmPwd;
         rx::Observable<rx::Unit> configTigger;
     };
-    struct ResetPasswordOutput {
-        rx::Observable<bool> oneEnable, twoEnable, threeEnable, buttonEnable;
+    struct ResetPasswordOutput : BVPasswordRuleOutputs {
         rx::Observable<BVCodeCredentials> emptyResetSucess;
     };
 

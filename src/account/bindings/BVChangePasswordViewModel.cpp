@@ -3,7 +3,6 @@
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/rules/PasswordRules.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -64,12 +63,7 @@ BVChangePasswordViewModel::ResetPasswordOutput BVChangePasswordViewModel::transf
             })
             .share();
     ResetPasswordOutput out;
-    out.oneEnable = password.map(passwordLengthRule).distinctUntilChanged();
-    out.twoEnable = password.map(passwordLetterRule).distinctUntilChanged();
-    out.threeEnable = password.map(passwordDigitRule).distinctUntilChanged();
-    out.buttonEnable = rx::combineLatest(password, affirm, [](const QString& p, const QString& a) {
-                           return passwordRulesHold(p) && !a.isEmpty();
-                       }).distinctUntilChanged();
+    out.bindRules(password, affirm);
     out.credentialsExpiresSubject = taps.filter([](Result r) { return r == Result::expired; }).mapToUnit();
     out.emptyResetSucess = taps.filter([](Result r) { return r == Result::firstSet; }).mapToUnit();
     out.resetSucess = taps.filter([](Result r) { return r == Result::changed; }).mapToUnit();

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/BVBaseViewModel.h"
+#include "base/BVPasswordRuleOutputs.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 #include <optional>
@@ -20,8 +21,7 @@ public:
         rx::Observable<QString> affirmPwd;
         rx::Observable<rx::Unit> configTigger;
     };
-    struct ResetPasswordOutput {
-        rx::Observable<bool> oneEnable, twoEnable, threeEnable, buttonEnable;
+    struct ResetPasswordOutput : BVPasswordRuleOutputs {
         rx::Observable<rx::Unit> credentialsExpiresSubject;
         rx::Observable<rx::Unit> emptyResetSucess;  // a first password was set; the record says so
         rx::Observable<rx::Unit> resetSucess;       // the password was changed

@@ -1,128 +1,22 @@
 #include "account/funds/BVFundsChangeDetailViewController.h"
 
 #include "account/funds/BVFundsChangeRows.h"
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
-#include "base/refresh/BVRefreshHeader.h"
-#include "base/widgets/BVDetailViews.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/formatting/DateText.h"
-#include "foundation/formatting/NumberText.h"
-#include "kit/scroll/ScrollView.h"
-#include "kit/theme/Theme.h"
-#include "rx/Rx.h"
-#include "sys/Localization.h"
 
-#include <QPointer>
-
-namespace {
-double detailScaled(double v) { return scaledToWidth(v); }
-QString dollarText(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2); }
-} // namespace
-
-BVFundsChangeDetailViewController::BVFundsChangeDetailViewController(QObject* parent)
-    : BVBaseViewController<BVFundsChangeDetailViewModel>(parent) {}
+BVFundsChangeDetailViewController::BVFundsChangeDetailViewController(QObject* parent) : BVFundsChangeDetailScreen(parent) {}
 
 BVFundsChangeDetailViewController::~BVFundsChangeDetailViewController() = default;
 
-void BVFundsChangeDetailViewController::viewDidLoad() {
-    BVBaseViewController<BVFundsChangeDetailViewModel>::viewDidLoad();
-    xNavBar()->setTitle(sys::localized(QStringLiteral("账变详情")));
-    setupUI();
-    bindViewModel();
-    bindHeaderRefresh();
+BVFundsChangeTypeView* BVFundsChangeDetailViewController::typeView() const { return static_cast<BVFundsChangeTypeView*>(typeRow()); }
+BVFundsChangeRelevanceView* BVFundsChangeDetailViewController::relevanceView() const {
+    return static_cast<BVFundsChangeRelevanceView*>(relatedRow());
 }
 
-void BVFundsChangeDetailViewController::setupUI() {
-    m_bgScrollView = makeDetailScrollView(&m_refreshHeader);
-    view()->addSubview(m_bgScrollView);
-    m_orderIdView = new BVFundsChangeOrderIdView;
-    m_bgView = new kit::View;
-    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(14);
-    m_bgView->setClipsToBounds(true);
-    m_bgScrollView->addSubview(m_orderIdView);
-    m_bgScrollView->addSubview(m_bgView);
-    m_topView = new BVFundsChangeTopView;
-    m_typeView = new BVFundsChangeTypeView;
-    m_relevanceView = new BVFundsChangeRelevanceView;
-    lazyFundsChangeRow(QStringLiteral("账变前余额"), m_beforeView);
-    m_amountView = new BVFundsChangeAmountView;
-    lazyFundsChangeRow(QStringLiteral("账变后余额"), m_afterView);
-    lazyFundsChangeRow(QStringLiteral("时间"), m_timeView);
-    m_timeView->lineView()->setHidden(true);
-    for (kit::View* row : std::initializer_list<kit::View*>{m_topView, m_typeView, m_relevanceView, m_beforeView, m_amountView,
-                                                           m_afterView, m_timeView})
-        m_bgView->addSubview(row);
-    // The header stays above the error view and its retry.
-    view()->bringSubviewToFront(xNavBar());
-}
+BVFundsChangeDefaultView* BVFundsChangeDetailViewController::makeTypeRow() { return new BVFundsChangeTypeView; }
+BVFundsChangeDefaultView* BVFundsChangeDetailViewController::makeRelatedRow() { return new BVFundsChangeRelevanceView; }
 
-void BVFundsChangeDetailViewController::viewDidLayoutSubviews() {
-    BVBaseViewController<BVFundsChangeDetailViewModel>::viewDidLayoutSubviews();
-    if (!m_bgScrollView) return;
-    const QRectF bounds = view()->bounds();
-    const double top = navigationController() ? navigationBarTotalHeight() : 0;
-    m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
-    const double width = bounds.width();
-    m_orderIdView->setFrame({0, 0, width, detailScaled(38)});
-    const double cardWidth = std::max(0.0, width - detailScaled(28));
-    double y = 0;
-    const auto stack = [&](kit::View* row, double height) {
-        row->setFrame({0, y, cardWidth, height});
-        y += height;
-    };
-    stack(m_topView, m_topView->rowHeight(cardWidth));
-    for (BVFundsChangeDefaultView* row : std::initializer_list<BVFundsChangeDefaultView*>{m_typeView, m_relevanceView, m_beforeView,
-                                                                                         m_amountView, m_afterView, m_timeView})
-        stack(row, row->rowHeight(cardWidth));
-    m_bgView->setFrame({detailScaled(14), detailScaled(38), cardWidth, y});
-    m_bgScrollView->setContentSize({width, detailScaled(38) + y});
-}
-
-void BVFundsChangeDetailViewController::bindViewModel() {
-    rx::PublishSubject<rx::Unit> getData;
-    BVFundsChangeDetailViewModel& vm = viewModel();
-    const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVFundsChangeDetailViewController> weak(this);
-    output.model.subscribe([weak](const BVFundsDetailModel& model) {
-        if (!weak) return;
-        weak->m_orderIdView->setValue(model.ordersn);
-        weak->m_topView->setTitle(model.descriptionText);
-        weak->m_topView->setAmount(model.amount);
-        weak->m_typeView->setModel(model);
-        weak->m_relevanceView->setModel(model);
-        weak->m_beforeView->setValue(dollarText(model.beforeAmount));
-        weak->m_amountView->setAmount(model.amount);
-        weak->m_afterView->setValue(dollarText(model.afterAmount));
-        weak->m_timeView->setValue(timestampDateTimeText(model.updatetime));
-        weak->view()->setNeedsLayout();
-    }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }).disposed(bag);
-    getData.onNext(rx::Unit());
-}
-
-void BVFundsChangeDetailViewController::bindHeaderRefresh() {
-    BVFundsChangeDetailViewModel& vm = viewModel();
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> header(m_refreshHeader);
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
-        if (header) header->endRefreshing();
-    }).disposed(bag);
-    vm.error.asDriver().drive([header](const rx::Error&) {
-        if (header) header->endRefreshing();
-    }).disposed(bag);
+void BVFundsChangeDetailViewController::showRelated(const BVFundsDetailModel& model) {
+    typeView()->setModel(model);
+    relevanceView()->setModel(model);
 }
 
 #include "moc_BVFundsChangeDetailViewController.cpp"

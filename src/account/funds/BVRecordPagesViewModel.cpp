@@ -32,12 +32,6 @@ BVRecordPagesViewModel::BVRecordPagesViewModel() : m_counts(std::make_shared<Cou
 
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
 
-BVFooterState BVRecordPagesViewModel::recordsFooterState(qsizetype count, qsizetype total) {
-    if (count == 0) return BVFooterState::Hidden;
-    if (total < 16) return BVFooterState::NoMoredData;
-    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
     return count < 15 ? BVFooterState::NoMoredData : BVFooterState::Default;
 }
@@ -97,7 +91,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
         counts->shown = answer.rows.size();
         counts->pages.show(answer.rows, false);
         if (answer.kind == RecordPagesLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-        if (!silent) refreshInputs.endFooterRefresh.onNext(recordsFooterState(counts->shown, counts->total));
+        if (!silent) refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(counts->shown, counts->total));
     };
     auto kindOf = [](RecordPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
     disposeBag().insert(rx::merge(input.firstLoads.map(kindOf(RecordPagesLoad::First)), input.filters.map(kindOf(RecordPagesLoad::Filter)),

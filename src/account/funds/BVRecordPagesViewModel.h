@@ -24,8 +24,7 @@ public:
     // The blocking overlay of loads a filter change starts.
     ActivityIndicator queryLoading;
 
-    // The footer after a first page of `count` records out of `total`, and after a further page.
-    static BVFooterState recordsFooterState(qsizetype count, qsizetype total);
+    // The footer after a further page of `count` records.
     static BVFooterState moreRecordsFooterState(qsizetype count);
 
 protected:

@@ -1,13 +1,22 @@
 #include "account/invite/BVCommissionTransferFlow.h"
 
+#include "account/invite/BVCommissionBalanceViewModel.h"
+#include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVCommissionWithdrawalView.h"
+#include "account/invite/BVRewardsInfoView.h"
 #include "base/BVAlertView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
 #include "base/BVVerificationRoutes.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -37,6 +46,41 @@ QString detailRoute(const QString& logId) {
 void openDetail(kit::ViewController* screen, const QString& logId) {
     if (!screen || logId.isEmpty()) return;
     appNavigator().open(detailRoute(logId), screen->navigationController());
+}
+
+kit::View* makeInfoHeader(BVRewardsInfoView** info) {
+    auto* header = new kit::View;
+    auto* card = new BVRewardsInfoView;
+    header->addSubview(card);
+    card->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(scaledToWidth(72));
+    });
+    if (info) *info = card;
+    return header;
+}
+
+void bindBalance(kit::ViewController* screen, BVRewardsInfoView* info, BVCommissionBalanceViewModel& viewModel,
+                 const BVCommissionBalanceOutput& output, const rx::PublishSubject<QString>& callback,
+                 const rx::PublishSubject<QString>& confirm) {
+    rx::DisposeBag& bag = objectDisposeBag(screen);
+    QPointer<kit::ViewController> weak(screen);
+    QPointer<BVRewardsInfoView> card(info);
+    output.recomMoney.subscribe([card](const QString& money) {
+        if (card) card->setAmount(money);
+    }).disposed(bag);
+    output.callbackMoney.subscribe([callback](const QString& money) { callback.onNext(money); }).disposed(bag);
+    output.withdrawAction.subscribe([weak, confirm](const BVCommissionWithdrawRequest& request) {
+        if (weak) offer(weak, request.balance, request.isRealName, [confirm](const QString& amount) { confirm.onNext(amount); });
+    }).disposed(bag);
+    output.pushFundsDetail.subscribe([weak](const QString& logId) {
+        if (weak) openDetail(weak, logId);
+    }).disposed(bag);
+    rx::merge(viewModel.hudLoading.asObservable(), viewModel.transferService()->busy()).subscribe([](bool on) {
+        BVProgressHUD::loadingBinder(on);
+    }).disposed(bag);
 }
 
 } // namespace BVCommissionTransferFlow

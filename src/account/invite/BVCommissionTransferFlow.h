@@ -6,8 +6,12 @@
 #include <functional>
 #include <memory>
 
+class BVCommissionBalanceViewModel;
 class BVCommissionTransferService;
+class BVRewardsInfoView;
+struct BVCommissionBalanceOutput;
 namespace kit {
+class View;
 class ViewController;
 }
 
@@ -33,5 +37,15 @@ void offer(kit::ViewController* screen, const QString& balance, const QString& i
 QString detailRoute(const QString& logId);
 // Opens a transfer's detail from the screen's navigation.
 void openDetail(kit::ViewController* screen, const QString& logId);
+
+// A header with the earnings card (`info` receives it) at its bottom, 14 from the sides, 72 high.
+kit::View* makeInfoHeader(BVRewardsInfoView** info);
+// Binds a balance screen's card and transfers: the card shows the balance and its button asks for
+// a transfer (offered as above, the confirmed amount going to `confirm`); the balance after a
+// transfer goes to `callback` and the transfer's detail opens; the HUD shows while the view model
+// or the transfer service works.
+void bindBalance(kit::ViewController* screen, BVRewardsInfoView* info, BVCommissionBalanceViewModel& viewModel,
+                 const BVCommissionBalanceOutput& output, const rx::PublishSubject<QString>& callback,
+                 const rx::PublishSubject<QString>& confirm);
 
 } // namespace BVCommissionTransferFlow

@@ -1,10 +1,8 @@
 #include "account/invite/BVMembersListViewController.h"
 
-#include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVRewardsInfoView.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -101,15 +99,7 @@ void BVMembersListViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("邀请会员列表")));
     xNavBar()->setTitle(title());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    auto* header = new kit::View;
-    m_infoView = new BVRewardsInfoView;
-    header->addSubview(m_infoView);
-    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(membersScaled(14));
-        make.trailing().equalToSuperview().offset(-membersScaled(14));
-        make.bottom().equalToSuperview();
-        make.height().equalTo(membersScaled(72));
-    });
+    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView);
     m_pagingView = new BVPagingListView;
     m_pagingView->titleBarHeight = membersScaled(70);
     m_pagingView->titleBar()->setTitleFontSize(15);
@@ -134,19 +124,7 @@ void BVMembersListViewController::viewDidLoad() {
     output.titleData.subscribe([weak, lists](const QStringList& titles) {
         if (weak) weak->showLists(titles, lists.value());
     }).disposed(bag);
-    output.recomMoney.subscribe([weak](const QString& money) {
-        if (weak) weak->m_infoView->setAmount(money);
-    }).disposed(bag);
-    const rx::PublishSubject<QString> callback = d->callbackMoney;
-    output.callbackMoney.subscribe([callback](const QString& money) { callback.onNext(money); }).disposed(bag);
-    const rx::PublishSubject<QString> confirm = d->withDrawConfirm;
-    output.withdrawAction.subscribe([weak, confirm](const BVMembersListViewModel::WithdrawRequest& request) {
-        if (weak) BVCommissionTransferFlow::offer(weak, request.balance, request.isRealName, [confirm](const QString& amount) { confirm.onNext(amount); });
-    }).disposed(bag);
-    output.pushFundsDetail.subscribe([weak](const QString& logId) {
-        if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
-    }).disposed(bag);
-    rx::merge(vm.hudLoading.asObservable(), vm.transferService()->busy()).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
 }
 
 void BVMembersListViewController::showLists(const QStringList& titles, const QList<QList<BVMembersListModel>>& lists) {

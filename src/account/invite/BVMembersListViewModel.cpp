@@ -2,8 +2,6 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -21,11 +19,9 @@ QString BVMembersListModel::maskedName() const {
 BVMembersListViewModel::BVMembersListViewModel() : BVMembersListViewModel(BVRequestService::app(), BVCommissionTransferService::make()) {}
 
 BVMembersListViewModel::BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer)
-    : m_requests(std::move(requests)), m_transfer(std::move(transfer)) {}
+    : BVCommissionBalanceViewModel(std::move(transfer)), m_requests(std::move(requests)) {}
 
 BVMembersListViewModel::~BVMembersListViewModel() = default;
-
-void BVMembersListViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
 
 QString BVMembersListViewModel::levelTitle(int level, int count) {
     static const char* const names[] = {"一级会员", "二级会员", "三级会员"};
@@ -36,17 +32,7 @@ QString BVMembersListViewModel::levelTitle(int level, int count) {
 BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(const MembersListInput& input) {
     rx::DisposeBag& bag = disposeBag();
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    const std::shared_ptr<BVCommissionTransferService> transfer = m_transfer;
-    bag.insert(input.recomMoney.subscribe([transfer](const QString& money) {
-        if (!money.isEmpty() || transfer->currentBalance().isEmpty()) transfer->setBalance(money);
-    }));
-    rx::BehaviorRelay<std::optional<QString>> realName{std::nullopt};
-    const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
-    bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
+    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTigger, input.withDrawConfirm);
 
     std::vector<rx::Observable<QList<sys::JSON>>> levels;
     for (int level = 1; level <= 3; ++level)
@@ -67,24 +53,5 @@ BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(cons
                        lists.accept(all);
                        titles.accept(names);
                    }));
-
-    rx::PublishSubject<QString> logIds;
-    rx::PublishSubject<QString> callback;
-    bag.insert(input.withDrawConfirm.subscribe([transfer, logIds, callback](const QString& amount) {
-        transfer->transfer(amount, [transfer, logIds, callback](const QString& logId) {
-            callback.onNext(transfer->currentBalance());
-            logIds.onNext(logId);
-        });
-    }));
-    return {
-        titles.asObservable().observeOn(main),
-        lists.asObservable().observeOn(main),
-        transfer->balance().observeOn(main),
-        input.withdrawTigger.compactMap([transfer, realName](const rx::Unit&) {
-            const std::optional<QString> state = realName.value();
-            return state ? std::optional<WithdrawRequest>(WithdrawRequest{transfer->currentBalance(), *state}) : std::nullopt;
-        }),
-        callback.asObservable(),
-        logIds.asObservable().observeOn(main),
-    };
+    return {balance, titles.asObservable().observeOn(main), lists.asObservable().observeOn(main)};
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "account/invite/BVCommissionBalanceViewModel.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
-class BVCommissionTransferService;
 class BVRequestService;
 namespace sys {
 class JSON;
@@ -26,32 +24,21 @@ struct BVMembersListModel {
 
 // The invited members of the three levels (loaded together, all three or none), their tab titles
 // with the counts, and the commission transfer through the invite page's service.
-class BVMembersListViewModel : public BVBaseViewModel {
+class BVMembersListViewModel : public BVCommissionBalanceViewModel {
 public:
-    struct WithdrawRequest {
-        QString balance;
-        QString isRealName;
-    };
     struct MembersListInput {
         rx::Observable<QString> recomMoney;
         rx::Observable<rx::Unit> withdrawTigger;
         rx::Observable<QString> withDrawConfirm;
     };
-    struct MembersListOutput {
+    struct MembersListOutput : BVCommissionBalanceOutput {
         rx::Observable<QStringList> titleData;
         rx::Observable<QList<QList<BVMembersListModel>>> list;
-        rx::Observable<QString> recomMoney;
-        rx::Observable<WithdrawRequest> withdrawAction;
-        rx::Observable<QString> callbackMoney;
-        rx::Observable<QString> pushFundsDetail;
     };
 
     BVMembersListViewModel();
     BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer);
     ~BVMembersListViewModel() override;
-    const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
-    void setTransferService(std::shared_ptr<BVCommissionTransferService> transfer) { m_transfer = std::move(transfer); }
-    void setRealNameSource(rx::Observable<QString> source);
 
     MembersListOutput transform(const MembersListInput& input);
     // A level's tab: its name, an empty line, the count and "人".
@@ -59,6 +46,4 @@ public:
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<BVCommissionTransferService> m_transfer;
-    std::optional<rx::Observable<QString>> m_realName;
 };

@@ -3,9 +3,7 @@
 #include "account/rebates/BVCommissionFormulaViewController.h"
 
 #include "base/AppFont.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
@@ -108,20 +106,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
     output.list.subscribe([weak](const QList<BVEarningsDetailItemModel>& rows) {
         if (weak) weak->show(rows);
     }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (!weak) return;
-        weak->errorView()->showBelowNavigationBar();
-        weak->m_refreshHeader->endRefreshing();
-    }).disposed(bag);
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> header(m_refreshHeader);
-    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
-        if (header) header->endRefreshing();
-    }).disposed(bag);
+    bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }
 

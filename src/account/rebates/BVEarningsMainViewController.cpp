@@ -4,13 +4,10 @@
 #include "account/invite/BVRewardsInfoView.h"
 #include "account/rebates/BVRebateListViewControllers.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -21,43 +18,12 @@
 #include <QPointer>
 
 BVEarningsMainViewModel::BVEarningsMainViewModel() : BVEarningsMainViewModel(BVCommissionTransferService::make()) {}
-BVEarningsMainViewModel::BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer) : m_transfer(std::move(transfer)) {}
-
-void BVEarningsMainViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
+BVEarningsMainViewModel::BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer)
+    : BVCommissionBalanceViewModel(std::move(transfer)) {}
 
 BVEarningsMainViewModel::EarningsMainOutput BVEarningsMainViewModel::transform(const EarningsMainInput& input) {
-    rx::DisposeBag& bag = disposeBag();
-    const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    const std::shared_ptr<BVCommissionTransferService> transfer = m_transfer;
-    bag.insert(input.recomMoney.subscribe([transfer](const QString& money) {
-        if (!money.isEmpty() || transfer->currentBalance().isEmpty()) transfer->setBalance(money);
-    }));
-    // Until a user is known, taps on the transfer button do nothing.
-    rx::BehaviorRelay<std::optional<QString>> realName{std::nullopt};
-    const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
-    bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
-    rx::PublishSubject<QString> logIds;
-    rx::PublishSubject<QString> callback;
-    bag.insert(input.withDrawConfirm.subscribe([transfer, logIds, callback](const QString& amount) {
-        transfer->transfer(amount, [transfer, logIds, callback](const QString& logId) {
-            callback.onNext(transfer->currentBalance());
-            logIds.onNext(logId);
-        });
-    }));
-    return {
-        transfer->balance().observeOn(main),
-        input.withdrawTigger.compactMap([transfer, realName](const rx::Unit&) {
-            const std::optional<QString> state = realName.value();
-            return state ? std::optional<WithdrawRequest>(WithdrawRequest{transfer->currentBalance(), *state}) : std::nullopt;
-        }),
-        callback.asObservable(),
-        transfer->recordsChanged().observeOn(main),
-        logIds.asObservable().observeOn(main),
-    };
+    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTigger, input.withDrawConfirm);
+    return {balance, transferService()->recordsChanged().observeOn(rx::SharingScheduler::current())};
 }
 
 struct BVEarningsMainViewController::Private {
@@ -83,15 +49,7 @@ void BVEarningsMainViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("明细")));
     xNavBar()->setTitle(title());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    auto* header = new kit::View;
-    m_infoView = new BVRewardsInfoView;
-    header->addSubview(m_infoView);
-    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
-        make.bottom().equalToSuperview();
-        make.height().equalTo(scaledToWidth(72));
-    });
+    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView);
     m_pagingView = new BVPagingListView;
     m_pagingView->animatesTitleTaps = true;
     m_pagingView->titleBarHeight = scaledInt(44);
@@ -139,23 +97,11 @@ void BVEarningsMainViewController::bindViewModel() {
     const auto output = vm.transform({rx::just(money.value_or(QString())), m_infoView->drawButton()->tap(), d->withDrawConfirm.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVEarningsMainViewController> weak(this);
-    output.recomMoney.subscribe([weak](const QString& money) {
-        if (weak) weak->m_infoView->setAmount(money);
-    }).disposed(bag);
-    const rx::PublishSubject<QString> callback = d->callbackMoney;
-    output.callbackMoney.subscribe([callback](const QString& money) { callback.onNext(money); }).disposed(bag);
+    BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
     output.historyChanged.subscribe([weak](const rx::Unit&) {
         // The transfers list reloads its first page (a list never shown loads it when it is).
         if (weak && weak->d->made.size() > 1 && weak->d->made[1]) weak->m_commissionDetailVC->reloadTrigger.onNext(rx::Unit());
     }).disposed(bag);
-    const rx::PublishSubject<QString> confirm = d->withDrawConfirm;
-    output.withdrawAction.subscribe([weak, confirm](const BVEarningsMainViewModel::WithdrawRequest& request) {
-        if (weak) BVCommissionTransferFlow::offer(weak, request.balance, request.isRealName, [confirm](const QString& amount) { confirm.onNext(amount); });
-    }).disposed(bag);
-    output.pushFundsDetail.subscribe([weak](const QString& logId) {
-        if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
-    }).disposed(bag);
-    rx::merge(vm.hudLoading.asObservable(), vm.transferService()->busy()).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
 }
 
 #include "moc_BVEarningsMainViewController.cpp"

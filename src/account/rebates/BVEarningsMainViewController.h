@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/invite/BVCommissionTransferFlow.h"
-#include "base/BVBaseViewModel.h"
+#include "account/invite/BVCommissionBalanceViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QString>
@@ -17,36 +17,21 @@ class BVRewardsInfoView;
 // The rebates page's balance and transfers: the balance the invite page handed over (then each
 // transfer's), the identity check before the transfer dialog, and the transfer itself through the
 // service the invite page shares (a transfer also refreshes the transfer records).
-class BVEarningsMainViewModel : public BVBaseViewModel {
+class BVEarningsMainViewModel : public BVCommissionBalanceViewModel {
 public:
-    struct WithdrawRequest {
-        QString balance;
-        QString isRealName;
-    };
     struct EarningsMainInput {
         rx::Observable<QString> recomMoney;
         rx::Observable<rx::Unit> withdrawTigger;
         rx::Observable<QString> withDrawConfirm;
     };
-    struct EarningsMainOutput {
-        rx::Observable<QString> recomMoney;
-        rx::Observable<WithdrawRequest> withdrawAction;
-        rx::Observable<QString> callbackMoney;  // the balance after a transfer made here
+    struct EarningsMainOutput : BVCommissionBalanceOutput {
         rx::Observable<rx::Unit> historyChanged;
-        rx::Observable<QString> pushFundsDetail;
     };
 
     BVEarningsMainViewModel();
     explicit BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer);
-    const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
-    void setTransferService(std::shared_ptr<BVCommissionTransferService> transfer) { m_transfer = std::move(transfer); }
-    void setRealNameSource(rx::Observable<QString> source);
 
     EarningsMainOutput transform(const EarningsMainInput& input);
-
-private:
-    std::shared_ptr<BVCommissionTransferService> m_transfer;
-    std::optional<rx::Observable<QString>> m_realName;
 };
 
 // The rebates page ("明细"), pushed by the invite page: the earnings card over two tabs, the rebates

@@ -1,5 +1,6 @@
 #include "account/rebates/BVRebatePagedViewModel.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -7,7 +8,6 @@
 #include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 
-#include <QRegularExpression>
 
 struct BVRebatePagedViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
@@ -28,20 +28,6 @@ BVRebatePagedViewModel::~BVRebatePagedViewModel() = default;
 int BVRebatePagedViewModel::page() const { return d->page; }
 int BVRebatePagedViewModel::total() const { return d->total; }
 
-int BVRebatePagedViewModel::parsedTotal(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!whole.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
-}
-
-BVFooterState BVRebatePagedViewModel::firstPageFooter(int rows, int total) {
-    if (rows == 0) return BVFooterState::Hidden;
-    if (total < pageSize + 1) return BVFooterState::NoMoredData;
-    return rows < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVFooterState BVRebatePagedViewModel::nextPageFooter(int count) { return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default; }
 
 BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& input) {
@@ -56,9 +42,9 @@ BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& in
     };
     const auto firstPage = [p, endFooter](const BVPageModel& model) {
         p->page = 1;
-        p->total = parsedTotal(model.total);
+        p->total = strictInt(model.total).value_or(0);
         p->rows.accept(model.list);
-        endFooter.onNext(firstPageFooter(int(model.list.size()), p->total));
+        endFooter.onNext(footerAfterFirstPage(model.list.size(), p->total, BVFooterState::NoMoredData, pageSize));
     };
     bag.insert(rx::merge(input.getData, input.reloadTrigger)
                    .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, true); })
@@ -87,7 +73,7 @@ BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& in
     bag.insert(input.replaceRows.subscribe([p, endFooter](const QList<sys::JSON>& rows) {
         p->page = 1;
         p->rows.accept(rows);
-        endFooter.onNext(firstPageFooter(int(rows.size()), p->total));
+        endFooter.onNext(footerAfterFirstPage(rows.size(), p->total, BVFooterState::NoMoredData, pageSize));
     }));
     return {p->rows.asObservable().skip(1).observeOn(rx::SharingScheduler::current())};
 }

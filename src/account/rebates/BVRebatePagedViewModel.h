@@ -37,10 +37,7 @@ public:
     int total() const;
 
     static constexpr int pageSize = 15;
-    // A total as the server writes it: an optional sign and digits, anything else 0.
-    static int parsedTotal(const QString& text);
-    // The footer after a first page (`rows` loaded of `total`) and after a further page of `count`.
-    static BVFooterState firstPageFooter(int rows, int total);
+    // The footer after a further page of `count`.
     static BVFooterState nextPageFooter(int count);
 
 private:

@@ -1,51 +1,33 @@
 #include "account/records/BVDepositRecordDetailViewController.h"
 
 #include "account/records/BVRecordDetailCells.h"
-#include "foundation/formatting/NumberText.h"
+#include "account/records/BVRecordDetailScreenLoad.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
 BVDepositRecordDetailViewController::BVDepositRecordDetailViewController(QObject* parent)
-    : BVBaseViewController<BVDepositRecordDetailViewModel>(parent) {}
+    : BVRecordDetailScreen(parent, "入金详情") {}
 
 BVDepositRecordDetailViewController::~BVDepositRecordDetailViewController() = default;
 
-void BVDepositRecordDetailViewController::viewDidLoad() {
-    BVBaseViewController<BVDepositRecordDetailViewModel>::viewDidLoad();
-    m_card.build(this, sys::localized(QStringLiteral("入金详情")),
-                 [this](kit::CollectionView* list, int item) { return makeCell(list, item); });
-
-    rx::PublishSubject<rx::Unit> getData;
+rx::Observable<QList<BVDepositRecordDetailItemModel>> BVDepositRecordDetailViewController::rows(
+    BVDepositRecordDetailViewModel& viewModel, const rx::Observable<QString>& id, const rx::Observable<rx::Unit>& getData) {
     rx::PublishSubject<rx::Unit> noPayment;  // nothing on this screen continues a payment
-    BVDepositRecordDetailViewModel& vm = viewModel();
-    const auto output = vm.transform({rx::just(id), getData.asObservable(), noPayment.asObservable()});
-    // The cells read the rows kept here; the card shows as many.
-    m_card.bind(this, vm, output.list.map([this](const QList<BVDepositRecordDetailItemModel>& rows) {
-        m_list = rows;
-        return int(rows.size());
-    }));
-    getData.onNext(rx::Unit());
+    return viewModel.transform({id, getData, noPayment.asObservable()}).list;
 }
 
 // Each row carries the whole order; its place says what it shows.
 BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {
     using Card = BVRecordDetailCard;
-    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
-    const BVDepositRecordDetailItemModel& row = m_list.at(item);
+    if (item < 0 || item >= this->list().size()) return Card::plainCell(list, item, QString());
+    const BVDepositRecordDetailItemModel& row = this->list().at(item);
     const BVDepositRecordModel& order = row.value;
-    const bool paid = order.status == QLatin1String("1");
+    if (BVRecordDetailRowCell* cell = Card::orderCell(list, item, row.title, order)) return cell;
     switch (item) {
-    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
-    case 1: return Card::orderNumberCell(list, item, order.ordersn);
-    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
-    case 3: return Card::plainCell(list, item, row.title, recordDetailTime(order.createtime));
     case 4: return Card::plainCell(list, item, row.title, recordDetailTime(order.paytime));
     case 5: return Card::plainCell(list, item, row.title, BVDepositRecordDetailViewModel::paidAmountText(order));
-    case 6: return Card::plainCell(list, item, row.title, paid ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
-    case 7:
-        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
-        return Card::configuredCell<BVDepositRecordDetailStateCell>(list, "StateCell", item, order);
+    case 7: return Card::configuredCell<BVDepositRecordDetailStateCell>(list, "StateCell", item, order);
     default:
         // The view model's rows end with "Voucher" and "Coupon" when the order has them.
         if (row.title == QLatin1String("Voucher")) return Card::configuredCell<BVDepositRecordDetailVoucherCell>(list, "VoucherCell", item, order);
@@ -53,9 +35,6 @@ BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::Collec
     }
 }
 
-void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {
-    BVBaseViewController<BVDepositRecordDetailViewModel>::viewDidLayoutSubviews();
-    m_card.layout(this);
-}
+template class BVRecordDetailScreen<BVDepositRecordDetailViewModel, BVDepositRecordDetailItemModel>;
 
 #include "moc_BVDepositRecordDetailViewController.cpp"

@@ -1,6 +1,7 @@
 #include "account/records/BVDepositRecordOtherDetailViewController.h"
 
 #include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVRecordDetailScreenLoad.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -8,31 +9,20 @@
 #include "sys/Localization.h"
 
 BVDepositRecordOtherDetailViewController::BVDepositRecordOtherDetailViewController(QObject* parent)
-    : BVBaseViewController<BVDepositRecordOtherDetailViewModel>(parent) {}
+    : BVRecordDetailScreen(parent, "详情") {}
 
 BVDepositRecordOtherDetailViewController::~BVDepositRecordOtherDetailViewController() = default;
 
-void BVDepositRecordOtherDetailViewController::viewDidLoad() {
-    BVBaseViewController<BVDepositRecordOtherDetailViewModel>::viewDidLoad();
-    m_card.build(this, sys::localized(QStringLiteral("详情")),
-                 [this](kit::CollectionView* list, int item) { return makeCell(list, item); });
-
-    rx::PublishSubject<rx::Unit> getData;
-    BVDepositRecordOtherDetailViewModel& vm = viewModel();
-    const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    // The cells read the rows kept here; the card shows as many.
-    m_card.bind(this, vm, output.list.map([this](const QList<BVDepositRecordOtherDetailItemModel>& rows) {
-        m_list = rows;
-        return int(rows.size());
-    }));
-    getData.onNext(rx::Unit());
+rx::Observable<QList<BVDepositRecordOtherDetailItemModel>> BVDepositRecordOtherDetailViewController::rows(
+    BVDepositRecordOtherDetailViewModel& viewModel, const rx::Observable<QString>& id, const rx::Observable<rx::Unit>& getData) {
+    return viewModel.transform({id, getData}).list;
 }
 
 // Each row carries the whole record; its place says what it shows.
 BVRecordDetailRowCell* BVDepositRecordOtherDetailViewController::makeCell(kit::CollectionView* list, int item) const {
     using Card = BVRecordDetailCard;
-    if (item < 0 || item >= m_list.size()) return Card::plainCell(list, item, QString());
-    const BVDepositRecordOtherDetailItemModel& row = m_list.at(item);
+    if (item < 0 || item >= this->list().size()) return Card::plainCell(list, item, QString());
+    const BVDepositRecordOtherDetailItemModel& row = this->list().at(item);
     const BVFundsDetailModel& record = row.value;
     switch (item) {
     case 0: return Card::configuredCell<BVDepositRecordOtherAmountCell>(list, "OtherAmountCell", item, record);
@@ -50,9 +40,6 @@ BVRecordDetailRowCell* BVDepositRecordOtherDetailViewController::makeCell(kit::C
     }
 }
 
-void BVDepositRecordOtherDetailViewController::viewDidLayoutSubviews() {
-    BVBaseViewController<BVDepositRecordOtherDetailViewModel>::viewDidLayoutSubviews();
-    m_card.layout(this);
-}
+template class BVRecordDetailScreen<BVDepositRecordOtherDetailViewModel, BVDepositRecordOtherDetailItemModel>;
 
 #include "moc_BVDepositRecordOtherDetailViewController.cpp"

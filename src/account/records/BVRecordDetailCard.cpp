@@ -2,15 +2,15 @@
 
 #include "account/records/BVRecordDetailCells.h"
 #include "base/BVBaseViewModel.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/widgets/BVDetailViews.h"
 #include "base/screen/BVBaseViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
+#include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -73,19 +73,7 @@ void BVRecordDetailCard::bind(BVBaseViewControllerCore* screen, BVBaseViewModel&
     rowCounts.subscribe([weak, this](int count) {
         if (weak) reload(count);
     }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
-    QPointer<BVRefreshHeader> header(m_refreshHeader);
-    vm.error.asDriver().drive([weak, header](const rx::Error&) {
-        if (header) header->endRefreshing();
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }).disposed(bag);
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
-        if (header) header->endRefreshing();
-    }).disposed(bag);
+    bindDetailLoading(screen, vm, m_refreshHeader);
 }
 
 void BVRecordDetailCard::reload(int count) {
@@ -107,6 +95,35 @@ kit::CollectionViewCell* BVRecordDetailCard::cellForItem(kit::CollectionView* li
 
 kit::CollectionViewCell* BVRecordDetailCard::dequeue(kit::CollectionView* list, const char* identifier, int item) {
     return list->dequeueReusableCell(QString::fromLatin1(identifier), kit::IndexPath::forItem(item, 0));
+}
+
+namespace {
+template <class Order>
+BVRecordDetailRowCell* sharedOrderCell(kit::CollectionView* list, int item, const QString& title, const Order& order) {
+    using Card = BVRecordDetailCard;
+    switch (item) {
+    case 0: return Card::configuredCell<BVDepositRecordAmountCell>(list, "AmountCell", item, order);
+    case 1: return Card::orderNumberCell(list, item, order.ordersn);
+    case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
+    case 3: return Card::plainCell(list, item, title, recordDetailTime(order.createtime));
+    case 6:
+        return Card::plainCell(list, item, title,
+                               order.status == QLatin1String("1") ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
+    case 7:
+        if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
+        return nullptr;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+BVRecordDetailRowCell* BVRecordDetailCard::orderCell(kit::CollectionView* list, int item, const QString& title, const BVDepositRecordModel& order) {
+    return sharedOrderCell(list, item, title, order);
+}
+
+BVRecordDetailRowCell* BVRecordDetailCard::orderCell(kit::CollectionView* list, int item, const QString& title,
+                                                     const BVWithdrawalRecordModel& order) {
+    return sharedOrderCell(list, item, title, order);
 }
 
 BVRecordDetailRowCell* BVRecordDetailCard::orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn) {

@@ -12,6 +12,8 @@ class BVBaseViewControllerCore;
 class BVBaseViewModel;
 class BVRecordDetailRowCell;
 class BVRefreshHeader;
+struct BVDepositRecordModel;
+struct BVWithdrawalRecordModel;
 
 // What the deposit, withdrawal and other-funds record details share: under the title, a collection
 // view with a pull to refresh whose one section is the card of rows (inset 12 from the top and 14
@@ -55,6 +57,12 @@ public:
     static BVRecordDetailRowCell* orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn);
     // A caption and a value.
     static BVRecordDetailRowCell* plainCell(kit::CollectionView* list, int item, const QString& title, const QString& value = {});
+    // The rows that a deposit's and a withdrawal's details show alike: the amount head (0), the
+    // order number (1), the type (2), the time made (3, titled `title`), the balance after ("--"
+    // until paid, 6) and the state of a failed order (7). Null at any other place, which the
+    // screen fills.
+    static BVRecordDetailRowCell* orderCell(kit::CollectionView* list, int item, const QString& title, const BVDepositRecordModel& order);
+    static BVRecordDetailRowCell* orderCell(kit::CollectionView* list, int item, const QString& title, const BVWithdrawalRecordModel& order);
 
     kit::CollectionView* collectionView() const { return m_collectionView; }
     int count() const { return m_count; }

@@ -2,7 +2,6 @@
 
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/rules/PasswordRules.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
@@ -41,12 +40,7 @@ BVResetPasswordViewModel::ResetPasswordOutput BVResetPasswordViewModel::transfor
             })
             .share();
     ResetPasswordOutput out;
-    out.oneEnable = password.map(passwordLengthRule).distinctUntilChanged();
-    out.twoEnable = password.map(passwordLetterRule).distinctUntilChanged();
-    out.threeEnable = password.map(passwordDigitRule).distinctUntilChanged();
-    out.buttonEnable = rx::combineLatest(password, affirm, [](const QString& p, const QString& a) {
-                           return passwordRulesHold(p) && !a.isEmpty();
-                       }).distinctUntilChanged();
+    out.bindRules(password, affirm);
     out.credentialsExpiresSubject = taps.filter([](ResetTap t) { return t == ResetTap::expired; }).mapToUnit();
     out.resetSucess = taps.filter([](ResetTap t) { return t == ResetTap::sent; }).mapToUnit();
     return out;

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/BVBaseViewModel.h"
+#include "base/BVPasswordRuleOutputs.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 // The new password of a recovery: the three rules, the confirmation, the credential's expiry, and
@@ -14,8 +15,7 @@ public:
         rx::Observable<QString> affirmPwd;
         rx::Observable<rx::Unit> configTrigger;
     };
-    struct ResetPasswordOutput {
-        rx::Observable<bool> oneEnable, twoEnable, threeEnable, buttonEnable;
+    struct ResetPasswordOutput : BVPasswordRuleOutputs {
         rx::Observable<rx::Unit> credentialsExpiresSubject;
         rx::Observable<rx::Unit> resetSucess;
     };

@@ -1,12 +1,12 @@
 #include "account/support/BVFeedbackHistoryViewModel.h"
 
+#include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,20 +22,6 @@ BVFeedbackHistoryViewModel::BVFeedbackHistoryViewModel(std::shared_ptr<BVRequest
 
 BVFeedbackHistoryViewModel::~BVFeedbackHistoryViewModel() = default;
 
-int BVFeedbackHistoryViewModel::parseTotal(const QString& total) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!pattern.match(total).hasMatch()) return 0;
-    bool ok = false;
-    const int value = total.toInt(&ok);
-    return ok ? value : 0;
-}
-
-BVFooterState BVFeedbackHistoryViewModel::footerAfterFirstPage(int count, int total) {
-    if (count == 0) return BVFooterState::Hidden;
-    if (total < pageSize + 1) return BVFooterState::NoMoredData;
-    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transform(const FundsDetailInput& input) {
     rx::BehaviorRelay<int> total{0};
     rx::BehaviorRelay<QList<BVFeedbackHistoryModel>> list{{}};
@@ -45,7 +31,7 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
         auto request = rx::deferred([requests, number] { return requests->requestPage(BVAPI::feedbackList(number)).asObservable(); })
                            .map([](const BVPageModel& answer) {
                                FeedbackPage out;
-                               out.total = parseTotal(answer.total);
+                               out.total = strictInt(answer.total).value_or(0);
                                for (const sys::JSON& item : answer.data) out.entries.append(BVFeedbackHistoryModel(item));
                                return out;
                            });
@@ -63,7 +49,7 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
                    .subscribe([total, list, endFooter](const FeedbackPage& first) {
                        total.accept(first.total);
                        list.accept(first.entries);
-                       endFooter.onNext(footerAfterFirstPage(int(first.entries.size()), first.total));
+                       endFooter.onNext(footerAfterFirstPage(first.entries.size(), first.total, BVFooterState::NoMoredData, pageSize));
                    }));
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([fetch, page](const rx::Unit&) {
@@ -73,7 +59,7 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
                    .subscribe([total, list, endHeader, endFooter](const FeedbackPage& first) {
                        list.accept(first.entries);
                        endHeader.onNext(rx::Unit{});
-                       endFooter.onNext(footerAfterFirstPage(int(first.entries.size()), total.value()));
+                       endFooter.onNext(footerAfterFirstPage(first.entries.size(), total.value(), BVFooterState::NoMoredData, pageSize));
                    }));
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
                    .flatMapLatest([fetch, page, total, list](const rx::Unit&) {

@@ -30,10 +30,6 @@ public:
     ~BVFeedbackHistoryViewModel() override;
     FundsDetailOutput transform(const FundsDetailInput& input);
 
-    // The server's total: an optional sign and digits only; anything else (or out of range) is 0.
-    static int parseTotal(const QString& total);
-    // The footer after a first page or a refresh of `count` entries.
-    static BVFooterState footerAfterFirstPage(int count, int total);
 
 private:
     std::shared_ptr<BVRequestService> m_requests;

@@ -3,6 +3,7 @@
 #include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -218,9 +219,18 @@ void BVTradeMarginLevelViewController::present(kit::ViewController* from, const 
     QPointer<kit::ViewController> weak(from);
     const auto navigation = [weak] { return weak ? weak->navigationController() : nullptr; };
     sheet->moniCompletion = [navigation] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), navigation()); };
-    sheet->completion = [navigation](const QString& status) {
-        if (status == QLatin1String("1")) appNavigator().open(QStringLiteral("bv://account/deposit"), navigation());
-        else BVVerificationRoutes::openForStatus(navigation(), status);
+    // A deposit needs a verified identity: an unverified user is told so first, and verifying
+    // opens the form or the status page. Without the screen nothing is presented.
+    sheet->completion = [weak, navigation](const QString& status) {
+        if (status == QLatin1String("1")) {
+            appNavigator().open(QStringLiteral("bv://account/deposit"), navigation());
+            return;
+        }
+        if (!weak) return;
+        auto* notPassed = new BVAlertsNotPassedViewController;
+        notPassed->tipsStr = sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"));
+        notPassed->completion = [navigation, status] { BVVerificationRoutes::openForStatus(navigation(), status); };
+        presentPanModal(weak, notPassed);
     };
     presentPanModal(from, sheet);
 }

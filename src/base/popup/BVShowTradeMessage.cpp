@@ -33,7 +33,8 @@ BVFloatingEntryAttributes makeAttributes() {
 } // namespace
 
 BVTradeOpenSuccessView::BVTradeOpenSuccessView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(scaledToWidth(12));
+    setCornerRadius(12);
+    setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authVideo_authOpen")));
     addSubview(m_icon);
@@ -48,31 +49,42 @@ BVTradeOpenSuccessView::BVTradeOpenSuccessView(QWidget* parent) : kit::View(pare
     m_priceTitle->setText(sys::localized(QStringLiteral("成交价")));
     m_price = cardLine(this);
     m_appName = cardLine(this);
+    m_appName->setNumberOfLines(1);
 }
 
-// Icon on the leading side; the title over two lines of facts: direction, lots and instrument,
-// then the price with its caption.
+// The icon on the leading side, centred; beside it the title at the top, then the instrument
+// name resting on the bottom line: direction, lots, symbol, price caption and price in a row,
+// 13 above the card's bottom.
 void BVTradeOpenSuccessView::layoutSubviews() {
     const QRectF b = bounds();
-    const double pad = scaledToWidth(16), icon = scaledToWidth(40);
+    const double pad = scaledToWidth(12), icon = 32;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
         v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
     };
+    const auto natural = [](kit::Label* l, double width) { return l->sizeThatFits(QSizeF(width, 1e6)); };
     place(m_icon, pad, (b.height() - icon) / 2, icon, icon);
-    const double text = pad + icon + scaledToWidth(12);
+    const double text = pad + icon + pad;
     const double width = std::max(0.0, b.width() - text - pad);
-    const double line = scaledToWidth(18);
-    place(m_title, text, scaledToWidth(10), width, scaledToWidth(22));
+    place(m_title, text, scaledToWidth(13), width, natural(m_title, width).height());
+
+    const double lineHeight = natural(m_type, width).height();
+    const double lineTop = b.height() - scaledToWidth(13) - lineHeight;
     double x = text;
-    for (kit::Label* l : {m_type, m_number, m_symbol, m_appName}) {
-        const double w = l->text().isEmpty() ? 0 : std::min(width, l->sizeThatFits(QSizeF(width, line)).width());
-        place(l, x, scaledToWidth(34), w, line);
-        x += w + (w > 0 ? scaledToWidth(6) : 0);
+    struct Piece {
+        kit::Label* label;
+        double gapAfter;
+    };
+    const Piece pieces[] = {{m_type, scaledToWidth(4)}, {m_number, scaledToWidth(4)}, {m_symbol, 0}, {m_priceTitle, scaledToWidth(2)}, {m_price, 0}};
+    for (const Piece& piece : pieces) {
+        const double room = std::max(0.0, text + width - x);
+        const QSizeF size = natural(piece.label, room);
+        const double w = piece.label->text().isEmpty() ? 0 : std::min(room, size.width());
+        place(piece.label, x, lineTop + (lineHeight - size.height()) / 2, w, size.height());
+        x += w + piece.gapAfter;
     }
-    const double captionWidth = m_priceTitle->sizeThatFits(QSizeF(width, line)).width();
-    place(m_priceTitle, text, scaledToWidth(54), captionWidth, line);
-    place(m_price, text + captionWidth + scaledToWidth(6), scaledToWidth(54), std::max(0.0, width - captionWidth - scaledToWidth(6)), line);
+    const double nameHeight = natural(m_appName, width).height();
+    place(m_appName, text, lineTop - nameHeight, width, nameHeight);
 }
 
 namespace BVShowTradeMessage {

@@ -40,12 +40,6 @@ BVDetailBreedFilterViewModel::BVDetailBreedFilterViewModel(Services services) : 
 
 BVDetailBreedFilterViewModel::~BVDetailBreedFilterViewModel() = default;
 
-BVFooterState BVDetailBreedFilterViewModel::searchFooter(qsizetype count, qsizetype total) {
-    if (count == 0) return BVFooterState::Hidden;
-    if (total < 16) return BVFooterState::NoMoredData;
-    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::transform(const TradeSearchInput& input) {
     const std::shared_ptr<Private> p = d;
     rx::DisposeBag& bag = disposeBag();
@@ -72,7 +66,7 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
                    })
                    .subscribe([this, p](const BreedPage& answer) {
                        p->rows.accept(answer.rows);
-                       refreshInputs.endFooterRefresh.onNext(searchFooter(answer.rows.size(), p->total));
+                       refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), p->total));
                    }));
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([this, p](const rx::Unit&) {
@@ -82,7 +76,7 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
                    .subscribe([this, p](const BreedPage& answer) {
                        p->rows.accept(answer.rows);
                        refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-                       refreshInputs.endFooterRefresh.onNext(searchFooter(answer.rows.size(), p->total));
+                       refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), p->total));
                    }));
     // The next page moves the counter only when it arrives.
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()

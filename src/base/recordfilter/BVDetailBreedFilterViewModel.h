@@ -40,9 +40,6 @@ public:
 
     TradeSearchOutput transform(const TradeSearchInput& input);
 
-    // The footer after a first page of `count` rows out of `total`.
-    static BVFooterState searchFooter(qsizetype count, qsizetype total);
-
     struct Private;
 
 private:

@@ -1,12 +1,20 @@
 #include "base/widgets/BVDetailViews.h"
 
+#include "base/BVBaseViewModel.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
 #include "base/RightToLeft.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/screen/BVBaseViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
 
 kit::ScrollView* makeDetailScrollView(BVRefreshHeader** header) {
     auto* scroll = new kit::ScrollView;
@@ -22,4 +30,22 @@ kit::ImageView* makeBlueArrowImageView() {
     kit::Image arrow = kit::Image::named(QStringLiteral("arrow_right")).withTintColor(GlobalPicker::themeBlueColor());
     if (isInterfaceRightToLeft()) arrow = arrow.horizontallyFlipped();
     return new kit::ImageView(arrow);
+}
+
+void bindDetailLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, BVRefreshHeader* header) {
+    rx::DisposeBag& bag = objectDisposeBag(screen);
+    QPointer<BVBaseViewControllerCore> weak(screen);
+    viewModel.loading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    QPointer<BVRefreshHeader> pull(header);
+    viewModel.error.asDriver().drive([weak, pull](const rx::Error&) {
+        if (pull) pull->endRefreshing();
+        if (weak) weak->errorView()->showBelowNavigationBar();
+    }).disposed(bag);
+    const rx::Observer<rx::Unit> begin = viewModel.baseRefreshInputs.beginHeaderRefresh;
+    header->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    viewModel.baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
+        if (pull) pull->endRefreshing();
+    }).disposed(bag);
 }

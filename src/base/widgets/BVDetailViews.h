@@ -1,5 +1,7 @@
 #pragma once
 
+class BVBaseViewControllerCore;
+class BVBaseViewModel;
 class BVRefreshHeader;
 namespace kit {
 class ImageView;
@@ -11,3 +13,7 @@ class ScrollView;
 kit::ScrollView* makeDetailScrollView(BVRefreshHeader** header = nullptr);
 // The accent "arrow_right" of a link row, pointing to the trailing side in every language.
 kit::ImageView* makeBlueArrowImageView();
+// Binds a detail screen's loads: the view model's loading cover over the screen's view, a failure
+// ending the pull and showing the error view with its retry, and the pull of `header` starting a
+// reload that ends it.
+void bindDetailLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, BVRefreshHeader* header);

@@ -1,11 +1,14 @@
 #include "chart/view/InfoPanelViews.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,8 +22,16 @@ void setThemeTextColor(QLabel* label, double alpha) {
     label->setPalette(palette);
 }
 
+// Where a label's text sits in its row: at the leading or the trailing side of the interface,
+// whichever way the text itself runs (a number in an Arabic row keeps to the trailing side).
+Qt::Alignment rowSide(bool trailing) {
+    const bool right = isInterfaceRightToLeft() != trailing;
+    return (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
+
 QLabel* makeLabel(QWidget* parent, double alpha) {
     auto* label = new QLabel(parent);
+    label->setAlignment(rowSide(false));
     label->setFont(scaledRegularFont(10));
     setThemeTextColor(label, alpha);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,7 +39,7 @@ QLabel* makeLabel(QWidget* parent, double alpha) {
 }
 } // namespace
 
-InfoPanelView::InfoPanelView(QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)) {
+InfoPanelView::InfoPanelView(double rowGap, QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)), m_rowGap(rowGap) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     followTheme(timeLabel, 1);
     kit::Theme::bind(this, QStringLiteral("infoPanelText"), [this](int) {
@@ -44,7 +55,7 @@ QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
     title->setText(sys::localized(sourceTitle));
     followTheme(title, 0.5);
     QLabel* value = makeLabel(this, 1);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setAlignment(rowSide(true));
     m_rows.push_back({title, value});
     if (titleOut) *titleOut = title;
     return value;
@@ -52,13 +63,21 @@ QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
 
 void InfoPanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double inset = 8;
-    const double rowHeight = (height() - 2 * inset) / double(m_rows.size() + 1);
-    timeLabel->setGeometry(QRectF(inset, inset, width() - 2 * inset, rowHeight).toAlignedRect());
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const QRectF row(inset, inset + rowHeight * double(i + 1), width() - 2 * inset, rowHeight);
-        m_rows[i].title->setGeometry(row.toAlignedRect());
-        m_rows[i].value->setGeometry(row.toAlignedRect());
+    // Each label spans the inner width: the title's natural alignment puts it at the leading side,
+    // the value's trailing alignment at the other (both mirror right to left). A line is as high as
+    // its font, but never so high that the last row would run out of the panel.
+    const int inset = qRound(scaledToWidth(8));
+    const int gap = qRound(scaledToWidth(m_rowGap));
+    const int inner = width() - 2 * inset;
+    const int lines = int(m_rows.size()) + 1;
+    const int fitting = (height() - inset - gap * (lines - 1)) / lines;
+    const int line = std::max(1, std::min(timeLabel->sizeHint().height(), fitting));
+    timeLabel->setGeometry(inset, inset, inner, line);
+    int top = inset + line;
+    for (const Row& row : m_rows) {
+        row.title->setGeometry(inset, top + gap, inner, line);
+        row.value->setGeometry(inset, top + gap, inner, line);
+        top += gap + line;
     }
 }
 
@@ -71,14 +90,14 @@ void InfoPanelView::paintEvent(QPaintEvent*) {
     painter.fillPath(card, background);
 }
 
-BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(parent) {
+BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(5, parent) {
     priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
     followTheme(priceLabel, 1);
 }
 
-BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(parent) {
+BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(4, parent) {
     openLabel = addRow(QStringLiteral("开盘"), &openTitleLabel);
     highLabel = addRow(QStringLiteral("最高"), &highTitleLabel);
     lowLabel = addRow(QStringLiteral("最低"), &lowTitleLabel);

@@ -5,11 +5,13 @@
 class QLabel;
 
 // The floating panels that list the selected bar's values: a rounded card with the time on top and
-// one row per value, its title on the left and its value on the right.
+// one row per value below it, its title at the leading side and its value at the trailing side,
+// centred on the title. The time stands 8 in from the top and the sides, each row `rowGap` below
+// the one above (design lengths, scaled to the screen).
 class InfoPanelView : public QWidget {
     Q_OBJECT
 public:
-    explicit InfoPanelView(QWidget* parent = nullptr);
+    explicit InfoPanelView(double rowGap, QWidget* parent = nullptr);
 
     QLabel* timeLabel;
 
@@ -29,6 +31,7 @@ private:
     };
     std::vector<Row> m_rows;
     std::vector<std::pair<QLabel*, double>> m_themed;
+    double m_rowGap;
 };
 
 // The time-share panel: price, change and change in percent.

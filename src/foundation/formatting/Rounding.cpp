@@ -1,6 +1,7 @@
 #include "foundation/formatting/Rounding.h"
 
 #include <charconv>
+#include <limits>
 
 std::optional<qint64> strictInteger(const QString& text) {
     const QByteArray bytes = text.toLatin1();
@@ -13,4 +14,10 @@ std::optional<qint64> strictInteger(const QString& text) {
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
+}
+
+std::optional<int> strictInt(const QString& text) {
+    const std::optional<qint64> value = strictInteger(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*value);
 }

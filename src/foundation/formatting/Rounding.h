@@ -13,3 +13,5 @@ inline double roundToDecimals(double x, qint64 decimals) {
 
 // Optional sign and decimal digits only, within 64 bits; anything else fails.
 std::optional<qint64> strictInteger(const QString& text);
+// The same within the range of an int.
+std::optional<int> strictInt(const QString& text);

@@ -13,6 +13,7 @@ bool jsonFlag(const sys::JSON& json) {
 
 double jsonReal(const sys::JSON& json) {
     if (json.isNumber()) return json.doubleValue();
+    if (json.isBool()) return json.boolValue() ? 1 : 0;
     if (json.isString()) return strictDouble(json.stringValue()).value_or(0);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "home/activities/BVActivityListViewModel.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -10,7 +11,6 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
-#include <QRegularExpression>
 
 struct BVActivityListViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
@@ -45,20 +45,6 @@ BVActivityListViewModel::~BVActivityListViewModel() = default;
 int BVActivityListViewModel::page() const { return d->page; }
 int BVActivityListViewModel::total() const { return d->total; }
 
-int BVActivityListViewModel::parsedTotal(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!whole.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
-}
-
-BVFooterState BVActivityListViewModel::firstPageFooter(int rows, int total) {
-    if (rows == 0) return BVFooterState::Hidden;
-    if (total < pageSize + 1) return BVFooterState::NoMoredData;
-    return rows < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(const ActivityListInput& input) {
     rx::DisposeBag& bag = disposeBag();
     const std::shared_ptr<Private> p = d;
@@ -74,10 +60,10 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
         .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, true); })
         .subscribe([p, endFooter](const BVPageModel& page) {
             p->page = 1;
-            p->total = parsedTotal(page.total);
+            p->total = strictInt(page.total).value_or(0);
             const QList<BVActivityModel> rows = activitiesOfPage(page);
             p->list.accept(rows);
-            endFooter.onNext(firstPageFooter(int(rows.size()), p->total));
+            endFooter.onNext(footerAfterFirstPage(rows.size(), p->total, BVFooterState::NoMoredData, pageSize));
         })
         .disposed(bag);
     if (p->loginSuccess.source())
@@ -94,7 +80,7 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
             const QList<BVActivityModel> rows = activitiesOfPage(page);
             p->list.accept(rows);
             endHeader.onNext(rx::Unit());
-            endFooter.onNext(firstPageFooter(int(rows.size()), p->total));
+            endFooter.onNext(footerAfterFirstPage(rows.size(), p->total, BVFooterState::NoMoredData, pageSize));
         })
         .disposed(bag);
     refreshOutputs.footerRefreshRespond.asObservable()

@@ -31,9 +31,6 @@ public:
     int total() const;
 
     static constexpr int pageSize = 15;
-    // A total as the server writes it: an optional sign and digits, anything else 0.
-    static int parsedTotal(const QString& text);
-    static BVFooterState firstPageFooter(int rows, int total);
 
 private:
     struct Private;

@@ -49,12 +49,6 @@ BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(
 
 BVMessageViewModel::~BVMessageViewModel() = default;
 
-BVFooterState BVMessageViewModel::firstPageFooterState(qsizetype count, qsizetype total) {
-    if (count == 0) return BVFooterState::Hidden;
-    if (total < 16) return BVFooterState::NoMoredData;
-    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
     return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default;
 }
@@ -122,7 +116,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
         state->rows = answer.rows;
         state->publish();
         if (answer.kind == MessageLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-        refreshInputs.endFooterRefresh.onNext(firstPageFooterState(answer.rows.size(), state->total));
+        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), state->total, BVFooterState::NoMoredData, pageSize));
     };
     auto kindOf = [](MessageLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
     bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger).map(kindOf(MessageLoad::First)),

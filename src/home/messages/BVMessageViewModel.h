@@ -37,8 +37,7 @@ public:
     ActivityIndicator readLoading;
 
     static constexpr int pageSize = 15;
-    // The footer after a first page of `count` out of `total`, and after a further page.
-    static BVFooterState firstPageFooterState(qsizetype count, qsizetype total);
+    // The footer after a further page of `count`.
     static BVFooterState morePageFooterState(qsizetype count);
 
     struct State;

@@ -45,12 +45,6 @@ BVBVPSHistoryViewModel::BVBVPSHistoryViewModel(BVPositionsServices services)
 
 BVBVPSHistoryViewModel::~BVBVPSHistoryViewModel() = default;
 
-BVFooterState BVBVPSHistoryViewModel::firstPageFooter(qsizetype count, qsizetype total) {
-    if (count == 0) return BVFooterState::Hidden;
-    if (total < 16) return BVFooterState::NoMoredData;
-    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const PSHistoryInput& input) {
     std::weak_ptr<State> weak = m_state;
     rx::DisposeBag& bag = disposeBag();
@@ -91,7 +85,7 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
         state->list.accept(state->rows);
         if (kind == HistoryLoad::Replace) state->moveTop.onNext(rx::Unit());
         if (kind == HistoryLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-        refreshInputs.endFooterRefresh.onNext(firstPageFooter(answer.rows.size(), state->total));
+        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), state->total));
     };
     // A first page whose failure goes to the error tracker.
     auto reported = [this, request](const rx::Unit&) {

@@ -39,9 +39,6 @@ public:
     // The blocking overlay of filter loads and deletes.
     ActivityIndicator queryLoading;
 
-    // The footer state after a first page of `count` records out of `total`.
-    static BVFooterState firstPageFooter(qsizetype count, qsizetype total);
-
     struct State;
 
 private:

@@ -54,10 +54,10 @@ std::optional<qsizetype> BVMarketListRows::applyState(const BVMarketSocketStateM
     return *it;
 }
 
-bool BVMarketListRows::applyWatchlistMarks(const QSet<QString>& ids) {
+bool BVMarketListRows::applyWatchlistMarks(const QSet<QString>& ids, QString BVProductModel::*key) {
     bool changed = false;
     for (BVProductModel& row : m_rows) {
-        const QString mark = ids.contains(row.id) ? QStringLiteral("1") : QStringLiteral("0");
+        const QString mark = ids.contains(row.*key) ? QStringLiteral("1") : QStringLiteral("0");
         if (row.selected == mark) continue;
         row.selected = mark;
         changed = true;
@@ -91,16 +91,10 @@ QList<BVProductModel> decodeProducts(const sys::JSON& json) {
     return rows;
 }
 
-QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist) {
+QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist, QString BVProductModel::*key) {
     QSet<QString> ids;
-    for (const BVProductModel& row : watchlist) ids.insert(row.id);
+    for (const BVProductModel& row : watchlist) ids.insert(row.*key);
     return ids;
-}
-
-BVFooterState firstPageFooterState(qsizetype rows, qint64 total, BVFooterState end) {
-    if (rows == 0) return BVFooterState::Hidden;
-    if (total < 16 || rows >= total) return end;
-    return BVFooterState::Default;
 }
 
 BVFooterState nextPageFooterState(qsizetype pageRows, BVFooterState end) {

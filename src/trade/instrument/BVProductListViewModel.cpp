@@ -9,10 +9,6 @@
 #include "socket/BVQuoteFeed.h"
 #include "foundation/formatting/Rounding.h"
 
-BVFooterState firstPageFooter(int rows, int total) {
-    return (rows == 0 || total <= 15 || rows >= total) ? BVFooterState::Hidden : BVFooterState::Default;
-}
-
 BVProductListViewModel::Services BVProductListViewModel::Services::live() {
     return {
         BVRequestService::app(),
@@ -72,7 +68,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
         p->totalCount.accept(int(strictInteger(page.total).value_or(0)));
         p->rows.load(rows);
         p->rows.reloadSignal.accept(rx::Unit{});
-        footer.onNext(firstPageFooter(int(rows.size()), p->totalCount.value()));
+        footer.onNext(footerAfterFirstPage(rows.size(), p->totalCount.value(), BVFooterState::Hidden));
     };
     footer.onNext(BVFooterState::Hidden);
     bag.insert(rx::merge(input.getData, input.reloadTrigger).flatMapLatest(firstPage({&loading, &hudLoading})).subscribe(takeFirstPage));
@@ -89,7 +85,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
                        p->rows.load(rows);
                        p->rows.reloadSignal.accept(rx::Unit{});
                        endHeader.onNext(rx::Unit{});
-                       footer.onNext(firstPageFooter(int(rows.size()), p->totalCount.value()));
+                       footer.onNext(footerAfterFirstPage(rows.size(), p->totalCount.value(), BVFooterState::Hidden));
                    }));
 
     // The next page: asked for only while rows are missing; the counter moves when it arrives.

@@ -42,7 +42,3 @@ private:
     struct Private;
     std::shared_ptr<Private> d;
 };
-
-// The footer after a first page: none when the page is empty, the list is short (15 or fewer) or
-// every row has come.
-BVFooterState firstPageFooter(int rows, int total);

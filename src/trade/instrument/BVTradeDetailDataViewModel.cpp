@@ -119,7 +119,10 @@ BVTradeDetailDataViewModel::~BVTradeDetailDataViewModel() { setDisposeBag(rx::Di
 BVTradeDetailDataViewModel::DataOutput BVTradeDetailDataViewModel::transform(const DataInput& input) {
     Private* p = d.get();
     rx::DisposeBag& bag = disposeBag();
-    bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->basics = m; }));
+    bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) {
+        p->basics = m;
+        for (std::size_t i = 0; i < p->windows.size(); ++i) p->publishRange(i);  // the price digits shown
+    }));
     bag.insert(input.buySellModel.filter([](const QList<KLineModel>& bars) { return !bars.isEmpty(); })
                    .subscribe([p](const QList<KLineModel>& bars) {
                        const auto [buyer, seller] = sentimentShares(bars);

@@ -26,12 +26,6 @@ struct SearchQuery {
 
 } // namespace
 
-BVFooterState searchFooterState(qsizetype listCount, qint64 total) {
-    if (listCount == 0) return BVFooterState::Hidden;
-    if (total < 16) return BVFooterState::NoMoredData;
-    return listCount < total ? BVFooterState::Default : BVFooterState::NoMoredData;
-}
-
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel()
     : BVTradeDetailMenuViewModel(BVRequestService::app(), BVAccountStore::shared().moniAccount().asObservable()) {}
 
@@ -72,7 +66,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
             // A new text starts its pages afresh, so that load-more goes on from its page 1.
             *page = 1;
             list.accept(items);
-            refreshInputs.endFooterRefresh.onNext(searchFooterState(items.size(), total.value()));
+            refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(items.size(), total.value()));
         })
         .disposed(bag);
 
@@ -82,7 +76,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
             *page = 1;
             list.accept(productsOfPage(answer));
             refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
-            refreshInputs.endFooterRefresh.onNext(searchFooterState(list.value().size(), total.value()));
+            refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(list.value().size(), total.value()));
         })
         .disposed(bag);
 

@@ -37,7 +37,3 @@ private:
     std::shared_ptr<BVRequestService> m_requests;
     rx::Observable<QString> m_demoFlag;
 };
-
-// The footer after a page replaced the list: hidden for an empty list, else more to load while
-// the list is shorter than a total of 16 or more.
-BVFooterState searchFooterState(qsizetype listCount, qint64 total);

@@ -37,7 +37,7 @@ void BVInstrumentPagesViewModel::takeFirstPage(const Page& page) {
     m_state->total = page.total;
     m_state->rows.setRows(page.rows);
     m_state->publish();
-    refreshInputs.endFooterRefresh.onNext(firstPageFooterState(page.rows.size(), page.total, BVFooterState::NoMoredData));
+    refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(page.rows.size(), page.total, BVFooterState::NoMoredData));
 }
 
 void BVInstrumentPagesViewModel::clearRows() {
@@ -46,7 +46,7 @@ void BVInstrumentPagesViewModel::clearRows() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 }
 
-void BVInstrumentPagesViewModel::bindPaging() {
+void BVInstrumentPagesViewModel::bindPaging(QString BVProductModel::*markKey) {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     State* state = m_state.get();
     BVInstrumentStore* instruments = m_services.instruments;
@@ -60,7 +60,7 @@ void BVInstrumentPagesViewModel::bindPaging() {
                        state->publish();
                        refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                        refreshInputs.endFooterRefresh.onNext(
-                           firstPageFooterState(page.rows.size(), state->total, BVFooterState::NoMoredData));
+                           footerAfterFirstPage(page.rows.size(), state->total, BVFooterState::NoMoredData));
                    }));
     // Load more: the next page while rows are missing; without a request once they reach the total.
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
@@ -77,8 +77,8 @@ void BVInstrumentPagesViewModel::bindPaging() {
                        refreshInputs.endFooterRefresh.onNext(nextPageFooterState(page.size(), BVFooterState::NoMoredData));
                    }));
     // Marks follow the store's watchlist, whoever wrote it.
-    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVProductModel>& watchlist) {
-        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist))) state->publish();
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state, markKey](const QList<BVProductModel>& watchlist) {
+        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist, markKey), markKey)) state->publish();
     }));
 }
 

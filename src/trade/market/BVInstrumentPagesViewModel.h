@@ -12,7 +12,7 @@
 
 // What the instrument pickers share (the search results and the category pages of the add
 // screens): pages of 20 instruments from the instrument list, pull-to-refresh and load more, the
-// footer after each page, watchlist marks that follow the app-wide watchlist by `id`, and a star
+// footer after each page, watchlist marks that follow the app-wide watchlist, and a star
 // that adds or removes an instrument and writes the reloaded watchlist into the store. The page
 // counter rises only when a page arrives: a failed load more skips no page. Rows are replaced or
 // extended on the main thread only.
@@ -45,8 +45,8 @@ protected:
     // The rows become empty without a request.
     void clearRows();
     // The footer hidden until a first page; pull-to-refresh (page 1, the total kept), load more and
-    // the watchlist marks.
-    void bindPaging();
+    // the watchlist marks, matched to the watchlist by `markKey` (the instrument `id` unless told).
+    void bindPaging(QString BVProductModel::*markKey = &BVProductModel::id);
     // Star taps (row index, lit before the tap): add or remove, reload the watchlist into the
     // store; with `confirm`, a toast 0.1 s later and the tapped row's star set at once. Only the
     // latest tap goes on; a tap on a row no longer there is ignored.

@@ -45,7 +45,7 @@ void BVMarketListViewModel::publishRows(bool fullReload) {
     m_state->list.accept({m_state->rows.rows(), m_kind == Kind::category && fullReload});
     if (m_kind == Kind::hot)
         refreshInputs.endFooterRefresh.onNext(
-            firstPageFooterState(m_state->rows.size(), m_state->totalCount, BVFooterState::Hidden));
+            footerAfterFirstPage(m_state->rows.size(), m_state->totalCount, BVFooterState::Hidden));
 }
 
 void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
@@ -56,7 +56,7 @@ void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
         state->rows.setRows(page.rows);
         publishRows(true);
         state->reloadData.accept(rx::Unit{});
-        refreshInputs.endFooterRefresh.onNext(firstPageFooterState(page.rows.size(), page.total, BVFooterState::Hidden));
+        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(page.rows.size(), page.total, BVFooterState::Hidden));
     };
     bag.insert(rx::merge(triggers.getData, triggers.reloadTrigger)
                    .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading, &hudLoading}); })
@@ -81,7 +81,7 @@ void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
                        state->reloadData.accept(rx::Unit{});
                        refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                        refreshInputs.endFooterRefresh.onNext(
-                           firstPageFooterState(page.rows.size(), state->totalCount, BVFooterState::Hidden));
+                           footerAfterFirstPage(page.rows.size(), state->totalCount, BVFooterState::Hidden));
                    }));
     // Load more: the next page when rows are missing, else an empty page without a request.
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
@@ -110,7 +110,7 @@ void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
         state->updateItemCell.accept({int(*index), state->rows.at(*index)});
         if (hot)
             refreshInputs.endFooterRefresh.onNext(
-                firstPageFooterState(state->rows.size(), state->totalCount, BVFooterState::Hidden));
+                footerAfterFirstPage(state->rows.size(), state->totalCount, BVFooterState::Hidden));
     };
     bag.insert(m_services.quoteFeed->quotes().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
         cellChanged(state->rows.applyQuote(quote));
@@ -158,11 +158,7 @@ BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Fund
     FundsDetailOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
-    output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
-    output.updateItemCell = state->updateItemCell.asObservable();
-    output.openVerifytipVC = state->gate.openVerifytipVC.asObservable();
-    output.openBinderTipVC = state->gate.openBinderTipVC.asObservable();
-    output.pushBuy = state->gate.pushBuy.asObservable();
+    fillRowOutputs(output, *state);
     return output;
 }
 

@@ -25,7 +25,8 @@ BVTradeAddViewModel::TradeSearchOutput BVTradeAddViewModel::transform(const Trad
                        if (page) takeFirstPage(*page);
                        else clearRows();
                    }));
-    bindPaging();
+    // The search results know a watched instrument by its code.
+    bindPaging(&BVProductModel::prono);
     bindStarTaps(input.buttonTapped, false);
     return {list()};
 }

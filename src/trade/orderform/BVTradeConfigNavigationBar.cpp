@@ -28,10 +28,12 @@ BVTradeConfigNavigationBar::BVTradeConfigNavigationBar(const QRectF& frame, QWid
                                          .withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(arrow, QStringLiteral("tintColor"), [arrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_left->addSubview(arrow);
+    // The artwork is a 24-point square whose arrow, 9 by 16, starts 7 in: drawn whole, the arrow
+    // itself stands 10 from the leading edge at 9 by 16.
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(10));
+        make.leading().equalToSuperview().offset(s(10 - 7));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(9), s(16)));
+        make.size().equalTo(QSizeF(s(24), s(24)));
     });
     contentView()->addSubview(m_left);
     m_left->makeConstraints([](kit::ConstraintMaker& make) {
@@ -81,8 +83,16 @@ BVTradeConfigNavCodeView* BVTradeConfigNavigationBar::pageScrollView() {
 }
 
 void BVTradeConfigNavigationBar::setTitle(const QString& title) { titleLabel()->setText(title); }
-void BVTradeConfigNavigationBar::setCodeText(const QString& text) { pageScrollView()->codeLabel()->setText(text); }
-void BVTradeConfigNavigationBar::setPriceText(const QString& text) { pageScrollView()->valueLabel()->setText(text); }
+// The pager sizes its lines by their texts when it lays out, so a new text lays it out again.
+void BVTradeConfigNavigationBar::setCodeText(const QString& text) {
+    pageScrollView()->codeLabel()->setText(text);
+    pageScrollView()->setNeedsLayout();
+}
+
+void BVTradeConfigNavigationBar::setPriceText(const QString& text) {
+    pageScrollView()->valueLabel()->setText(text);
+    pageScrollView()->setNeedsLayout();
+}
 
 void BVTradeConfigNavigationBar::setPriceTrend(BVMarketTrend trend) {
     const auto& colours = BVTradeColorManager::shared();
