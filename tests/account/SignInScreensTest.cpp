@@ -600,6 +600,14 @@ TEST_F(SignInScreens, EachCodeStepRefusesAWrongCodeAndItsHelpLinkLeadsToCustomer
          },
          [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVForgotPasswordCodeViewController*>(s)->views(); },
          "app.user/get_credentials", false},
+        {"recovery by SMS",
+         [] {
+             auto* s = new BVForgotPasswordSMSCodeViewController;
+             s->account = QStringLiteral("44-7400123456");
+             return s;
+         },
+         [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVForgotPasswordCodeViewController*>(s)->views(); },
+         "app.user/get_credentials", true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
