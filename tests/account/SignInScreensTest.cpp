@@ -877,7 +877,9 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
         BVLoginType type;
         const char* account;
         bool mail;
-    } cases[] = {{BVLoginType::email, "demo@brisvale.example", true}, {BVLoginType::mobile, "13800138000", false}};
+        const char* sendCode;
+    } cases[] = {{BVLoginType::email, "demo@brisvale.example", true, "app.ems/send"},
+                 {BVLoginType::mobile, "13800138000", false, "app.sms/send"}};
     for (const auto& c : cases) {
         auto* start = new kit::ViewController;
         auto* navigation = new kit::NavigationController(start);
@@ -901,6 +903,12 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->account, recovery->account);
         EXPECT_EQ(qobject_cast<BVForgotPasswordEmailCodeViewController*>(step) != nullptr, c.mail);
+        // The step sends its first code as it opens, under the blocking overlay, which would take the
+        // tap on Cancel below until the answer comes.
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return server->requestCount(QString::fromLatin1(c.sendCode)) == 1 &&
+                   !(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->isBlocking());
+        }));
         navigation->popViewController(false);
         kit::KeyboardManager::resignFirstResponder();  // the code step's field may have taken the keys
         time.settle(400);

@@ -5,6 +5,7 @@
 // folder) as strategy-<screen>-<device>-<theme>.png.
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "base/BVLoading.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
@@ -439,7 +440,11 @@ TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
         EXPECT_TRUE(head->nameLabel->text().isEmpty());
         sim.tapOn(error->reloadButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !head->nameLabel->text().isEmpty(); }));
+        // The strategy's answer fills the cards; the loading cover stays over them, taking taps,
+        // until the instrument's answers that follow it have come too.
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return !head->nameLabel->text().isEmpty() && !screen->view()->viewWithTag(BVLoading::coverTag);
+        }));
         EXPECT_TRUE(error->isHidden());
         EXPECT_EQ(sim.server->requestCount(path), 2);
 
