@@ -6,6 +6,7 @@
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
@@ -112,7 +113,8 @@ struct StrategiesOnSimulator {
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // A finger on the middle of `view` (brought into its scroll view's sight first), then the
+    // A finger on the middle of `view` (brought into its scroll view's sight first), once no loading
+    // cover or blocking overlay lies there (while one is going away it takes the touch), then the
     // result settled.
     void tapOn(kit::View* view) {
         ASSERT_NE(view, nullptr);
@@ -122,7 +124,13 @@ struct StrategiesOnSimulator {
                 break;
             }
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        const QPointF centre = view->convertRect(view->bounds(), nullptr).center();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            for (kit::View* v = window->rootView()->hitTest(centre); v; v = v->superview())
+                if (v->tag() == BVLoading::coverTag || qobject_cast<BVProgressHUD*>(v)) return false;
+            return true;
+        })) << "a loading cover stays over the " << view->metaObject()->className();
+        bvtest::tap(window.get(), centre);
         time.settle(600);
         window->layoutIfNeeded();
     }
