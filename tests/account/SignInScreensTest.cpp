@@ -137,9 +137,17 @@ protected:
         manager.setToolbarEnabled(false);
         manager.setEnabled(false);
     }
+    // A finger on the middle of `v`, once the blocking overlay of a request still under way (a code
+    // step sends its first code as it opens) no longer lies there to take the touch.
     void tapOn(kit::View* v) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
+        EXPECT_TRUE(bvtest::waitUntil([&] {
+            for (kit::View* hit = window->rootView()->hitTest(centre); hit; hit = hit->superview())
+                if (qobject_cast<BVProgressHUD*>(hit)) return false;
+            return true;
+        })) << "the loading overlay stays over the " << v->metaObject()->className();
+        bvtest::tap(window.get(), centre);
     }
 };
 
@@ -928,10 +936,7 @@ TEST_F(SignInScreens, TheAccountAndPasswordStepsSignInAndAWrongPasswordIsRefused
     auto* login = new BVLoginViewController;
     root->present(new kit::NavigationController(login), false);
     window->layoutIfNeeded();
-    const auto tapView = [this](kit::View* v) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-    };
+    const auto tapView = [this](kit::View* v) { tapOn(v); };
     type(login->phoneNumberView()->textField(), "demo@brisvale.example");
     ASSERT_TRUE(bvtest::waitUntil([&] { return login->loginButton()->isEnabled(); }));
     tapView(login->loginButton());
@@ -978,8 +983,7 @@ TEST_F(SignInScreens, RegisteringByMailTypesTheAddressTheMailedCodeAndAPassword)
     kit::NavigationController* navigation = registration->navigationController();
     const auto tapView = [this](kit::View* v) {
         time.settle(400);
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        tapOn(v);
     };
     const QString address = QStringLiteral("new.trader@brisvale.example");
     type(registration->phoneNumberView()->textField(), address);
@@ -1046,8 +1050,7 @@ TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
     kit::NavigationController* navigation = login->navigationController();
     const auto tapView = [this](kit::View* v) {
         time.settle(400);
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        tapOn(v);
     };
     const QString address = QStringLiteral("twostep@brisvale.example");
     type(login->phoneNumberView()->textField(), address);
