@@ -373,3 +373,31 @@ TEST_F(PositionsSheetTest, TheFoldOutStripCountsTogglesByTapAndColoursTheResult)
         EXPECT_EQ(fold->titleView()->valueLabel()->textColor(), r.colour);
     }
 }
+
+// The fold-out casts its faint shadow upwards over the page content laid out before it (the list
+// above it is opaque), folded and unfolded, and the shadow takes no touches from that content.
+TEST_F(PositionsSheetTest, TheFoldOutCastsItsShadowOverThePageAboveIt) {
+    auto* content = new kit::View;
+    content->setBackgroundColor(GlobalPicker::themeBackgroundPage().at(0));
+    page->view()->addSubview(content);
+    auto* fold = new BVTradePositionBottomView;
+    page->view()->addSubview(fold);
+    fold->updateCounts(1, 0);
+    for (double height : {36.0, 358.0}) {
+        SCOPED_TRACE(height);
+        const double top = 700 - height;
+        content->setFrame({0, 0, 375, top});
+        fold->setFrame({0, top, 375, height});
+        run();
+        const QImage shot = kit::renderView(page->view(), 1);
+        const QColor shaded = shot.pixelColor(187, int(top) - 2), plain = shot.pixelColor(187, int(top) - 40);
+        EXPECT_EQ(plain, GlobalPicker::themeBackgroundPage().at(0));
+        EXPECT_GT(shaded.red(), plain.red() + 2) << "the shadow's rose tint just above the strip";
+        EXPECT_EQ(page->view()->hitTest(QPointF(187, top - 2)), content);
+    }
+    fold->updateCounts(0, 0);
+    run();
+    const double top = 700 - 358;
+    EXPECT_EQ(kit::renderView(page->view(), 1).pixelColor(187, int(top) - 2), GlobalPicker::themeBackgroundPage().at(0))
+        << "no shadow while the fold-out is hidden";
+}

@@ -1,6 +1,8 @@
 // The instrument bottom bar's one-click orders: the funds and margin-level stops, the order sent
 // through the order path, and the price text it carries.
 #include "BottomBarFixture.h"
+#include "shared/order/BVTradeConfigModel.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -76,6 +78,26 @@ TEST(OrderPriceText, PlainShortestDecimals) {
     EXPECT_EQ(orderPriceText(1.08), "1.08");
     EXPECT_EQ(orderPriceText(0.00001234), "0.00001234");
     EXPECT_EQ(orderPriceText(1e21), "1000000000000000000000.0");
+}
+
+// The placed order as the broker answers it: numbers and flags read as text, the precision as a
+// whole number from a number or a text, and only the broker's own keys.
+TEST(PlacedOrderRecord, ReadsTheBrokersKeysWhateverTheirJsonType) {
+    const BVTradeConfigModel empty(bvtest::json("{}"));
+    EXPECT_TRUE(empty.ordersn.isEmpty() && empty.price.isEmpty() && empty.moni.isEmpty() && empty.tradeUnit.isEmpty());
+    EXPECT_EQ(empty.priceDigits, 0);
+    const BVTradeConfigModel order(bvtest::json(R"({"price": 1.5, "nums": 100, "jingdu": "2", "ordertype": 1, "buytype": true,
+                                                   "stopProfit": "9", "stop_profit": "0", "jiaoyi_fee": null, "multi": [100]})"));
+    EXPECT_EQ(order.price, "1.5");
+    EXPECT_EQ(order.nums, "100");
+    EXPECT_EQ(order.priceDigits, 2);
+    EXPECT_EQ(order.orderType, "1");
+    EXPECT_EQ(order.buyType, "true");
+    EXPECT_EQ(order.stopProfit, "0");
+    EXPECT_TRUE(order.jiaoyiFee.isEmpty());
+    EXPECT_TRUE(order.multi.isEmpty());
+    EXPECT_EQ(BVTradeConfigModel(bvtest::json(R"({"jingdu": 3.9})")).priceDigits, 3);
+    EXPECT_EQ(BVTradeConfigModel(bvtest::json(R"({"jingdu": true})")).priceDigits, 1);
 }
 
 } // namespace

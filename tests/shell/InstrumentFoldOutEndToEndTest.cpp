@@ -1,5 +1,6 @@
 // One-click orders from the instrument page's bottom bar against the simulated broker: one order
-// per tap run, the position in the fold-out with its count, and a quick close that empties it.
+// per tap run, the position in the fold-out with its count, and a quick close that empties it; the
+// fold-out's pending tab with its card's detail, edit and cancel.
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/BVProgressHUD.h"
@@ -18,7 +19,18 @@
 #include "kit/Label.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "base/BVAlertView.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "positions/instrument/BVTradeNumberPendingView.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
+#include "positions/pending/BVEntrustDeleteAlertView.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionsViewController.h"
@@ -110,5 +122,131 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     funds.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     session.userModel().accept(std::nullopt);
+    account.moniAccount().accept(QString());
+}
+
+// The fold-out's pending tab of an instrument with a pending order: a tap on the tab shows it, a
+// tap on the card opens its detail on the page's navigation, the edit button opens the change
+// screen for that order, and a confirmed cancel that the broker refuses keeps the card, while the
+// next one withdraws the order.
+TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
+    BVTradeBottomBar::install();
+    BVInstrumentPositionsPiece::install();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    std::vector<QString> opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://pending/order/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.push_back(url.toString());
+        return true;
+    });
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("139"));
+        sim.signIn();
+        account.moniAccount().accept(QStringLiteral("1"));
+        bool loaded = false;
+        BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
+        const auto pendingOnServer = [&] {
+            return sim.server->book().pendingOrders(QStringLiteral("10086"), QStringLiteral("1"), QStringLiteral("139")).size();
+        };
+        ASSERT_EQ(pendingOnServer(), 1);
+        auto* fold = sim.page->view()->findChild<BVTradePositionBottomView*>();
+        ASSERT_NE(fold, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
+        sim.window->layoutIfNeeded();
+        sim.tap(fold->titleView());
+        ASSERT_TRUE(sim.page->positionsExpanded());
+        sim.time.settle(300);
+        sim.window->layoutIfNeeded();
+        // No open position in this instrument: the positions tab says so.
+        BVPSPositionsViewController* positions = fold->contentView()->positionList();
+        ASSERT_NE(positions, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            return kit::EmptyState::of(positions->collectionView())->isShown();
+        }));
+        EXPECT_TRUE(kit::EmptyState::of(positions->collectionView())->titleLabel()->isVisibleTo(sim.window.get()));
+        // The notice stands inside the list's room, which the fold-out only gave it once unfolded.
+        const auto inWindow = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        kit::EmptyState* empty = kit::EmptyState::of(positions->collectionView());
+        const QRectF room = inWindow(positions->collectionView()), cover = inWindow(empty->view()), notice = inWindow(empty->titleLabel());
+        EXPECT_GT(notice.height(), 0);
+        EXPECT_TRUE(room.contains(notice)) << notice.top() << " in " << room.top() << "-" << room.bottom();
+        EXPECT_TRUE(cover.contains(notice)) << "the notice is drawn only within its cover, " << cover.top() << "-" << cover.bottom();
+        picture(sim.window.get(), QStringLiteral("instrument-fold-out-empty-phone"));
+        kit::SegmentedControl* tabs = fold->contentView()->segmentView();
+        const QRectF tabsRect = tabs->convertRect(tabs->bounds(), nullptr);
+        bvtest::tap(sim.window.get(), QPointF(tabsRect.left() + tabsRect.width() * (tabs->layoutDirection() == Qt::RightToLeft ? 0.25 : 0.75),
+                                              tabsRect.center().y()));
+        BVTradeNumberPendingView* pending = fold->contentView()->pendingView();
+        EXPECT_EQ(tabs->selectedSegmentIndex(), 1);
+        EXPECT_FALSE(pending->isHidden());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().size() == 1; }));
+        const BVPSPositionItemModel order = pending->rows().first();
+        EXPECT_EQ(order.qhid, "139");
+        // The card as the list shows it now: live quotes redraw the list and may hand the row a new cell.
+        const auto shownCard = [&]() -> BVEntrustOrderCell* {
+            BVEntrustOrderCell* card = nullptr;
+            const bool shown = bvtest::waitUntil([&] {
+                sim.window->layoutIfNeeded();
+                card = qobject_cast<BVEntrustOrderCell*>(pending->collectionView()->cellForItem({0, 0}));
+                return card && card->isVisibleTo(sim.window.get());
+            });
+            EXPECT_TRUE(shown);
+            return shown ? card : nullptr;
+        };
+        BVEntrustOrderCell* card = shownCard();
+        ASSERT_NE(card, nullptr);
+
+        sim.tap(card->titleLabel());
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), QStringLiteral("bv://pending/order/detail?a=") + order.ordersn);
+
+        kit::NavigationController* navigation = sim.page->navigationController();
+        card = shownCard();
+        ASSERT_NE(card, nullptr);
+        sim.tap(card->editButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVEntrustOrderEditViewController*>(navigation->topViewController()); }));
+        auto* edit = qobject_cast<BVEntrustOrderEditViewController*>(navigation->topViewController());
+        ASSERT_TRUE(edit->positionModel.has_value());
+        EXPECT_EQ(edit->positionModel->id, order.id);
+        EXPECT_TRUE(edit->tradeInfoModel.has_value());
+        EXPECT_TRUE(edit->marginLevelModel.has_value());
+        navigation->popViewController(false);
+        sim.time.settle(500);
+        sim.window->layoutIfNeeded();
+
+        const auto confirmCancel = [&] {
+            BVEntrustOrderCell* card = shownCard();
+            ASSERT_NE(card, nullptr);
+            sim.tap(card->deleteButton());
+            sim.time.settle(500); // the notice has come up
+            auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+            ASSERT_NE(alert, nullptr);
+            sim.window->layoutIfNeeded();
+            sim.tap(alert->sureButton());
+            sim.time.settle(500);
+            EXPECT_EQ(BVAlertView::shared().showView(), nullptr) << "the notice went with the confirmation";
+        };
+        SimFault refused;
+        refused.status = 500;
+        sim.server->faults().add(QStringLiteral("app.trading/del_pending_order"), refused);
+        confirmCancel();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/del_pending_order")) == 1; }));
+        sim.time.settle(500);
+        EXPECT_EQ(pending->rows().size(), 1);
+        EXPECT_EQ(pendingOnServer(), 1);
+        EXPECT_FALSE(fold->isHidden());
+
+        confirmCancel();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().isEmpty(); }));
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 2);
+        EXPECT_EQ(pendingOnServer(), 0);
+    }
+    BVTradeDetailSlots::reset();
+    BVURLNavigator::shared().reset();
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
 }

@@ -191,7 +191,8 @@ TEST_F(InstrumentBottomBarView, TheBarCastsItsShadowUpwards) {
 }
 
 // The leverage button opens its sheet of leverages, highest first, with the margin each would need
-// and the chosen one marked; a tapped row becomes the chosen leverage and closes the sheet.
+// and the chosen one marked; it stays put under a drag; a tapped row becomes the chosen leverage
+// and closes the sheet.
 TEST_F(InstrumentBottomBarView, TheLeverageSheetListsTheMarginsAndHandsBackTheTappedLeverage) {
     BVDetailBottomView* bar = makeBar(true, true);
     bar->updateMultis({QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
@@ -228,6 +229,23 @@ TEST_F(InstrumentBottomBarView, TheLeverageSheetListsTheMarginsAndHandsBackTheTa
         EXPECT_TRUE(shown.contains(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD")));
         EXPECT_EQ(marked(rows[i]), expected[i].chosen);
     }
+    // The sheet does not follow a finger: a slow drag down from its title leaves it where it is.
+    const auto top = [sheet] { return sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top(); };
+    const double before = top();
+    const QPointF from(187, before + 20);
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 10; ++i) {
+        clock->advanceBy(std::chrono::milliseconds(16));
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 15 * i));
+        window->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(top(), before) << "after " << 15 * i << " points";
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 150));
+    run();
+    ASSERT_EQ(root->presentedViewController(), sheet);
+    EXPECT_DOUBLE_EQ(top(), before);
+    EXPECT_TRUE(leverage->selectMultis.value().isEmpty());
+
     tap(rows[2]);
     run();
     EXPECT_EQ(leverage->selectMultis.value(), "20");

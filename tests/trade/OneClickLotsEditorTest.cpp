@@ -1,5 +1,6 @@
 // The lots editor of the one-click bar in a window: its plus and minus buttons step by the minimum
-// within the range, grey out at the ends, and are the system's symbols in the theme's text colour.
+// within the range, grey out at the ends, and are the system's symbols in the theme's text colour;
+// typed lots are cleaned and settle within the range.
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -7,7 +8,10 @@
 #include "support/WindowTest.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QPixmap>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -60,5 +64,43 @@ TEST_F(OneClickLotsEditor, TheStepButtonsAreTintedSymbolsThatFollowTheTheme) {
             EXPECT_LE(std::abs(middle.red() - tint.red()) + std::abs(middle.green() - tint.green()) + std::abs(middle.blue() - tint.blue()), 12)
                 << middle.name().toStdString() << " for " << tint.name().toStdString();
         }
+    }
+}
+
+// Typing is cleaned as it comes in (characters, leading zeros, integer digits, the minimum's
+// decimals) and the end of editing settles on the range; the published lots follow each step.
+TEST_F(OneClickLotsEditor, TypedLotsAreCleanedAndSettleWithinTheRangeAtTheEnd) {
+    const struct Case {
+        const char *min, *max; // null: no range given yet
+        const char *typed, *shown, *settled;
+    } cases[] = {
+        {"0.01", "50", "abc1.234", "1.23", "1.23"}, {"0.01", "50", ".", "0.", "0.01"},
+        {"0.01", "50", "1234567.5", "123456.5", "50"}, {"0.01", "50", "0005", "5", "5"},
+        {"0.01", "50", "1.2.3", "1.23", "1.23"}, // key by key: the second point is dropped as it comes
+        {"0.01", "50", "3.", "3.", "3"},
+        {"0.01", "50", "0", "0", "0.01"},           {"0.01", "50", "", "", "0.01"},
+        {"1", "20", "2.5", "25", "20"},             {nullptr, nullptr, "0.5", "5", ""},
+    };
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.min ? c.min : "-") + " " + c.typed);
+        auto* editor = place(new BVDetailOneClickEditView);
+        if (c.min) editor->setRange(QString::fromLatin1(c.min), QString::fromLatin1(c.max));
+        QLineEdit* keys = editor->editTextField()->lineEdit();
+        editor->editTextField()->becomeFirstResponder();
+        run();
+        EXPECT_FALSE(editor->tipViewState.value()) << "the tip shows while typing";
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Backspace);
+        QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->editTextField()->text(), c.shown);
+        EXPECT_EQ(editor->manuaValue.value(), c.shown);
+        editor->editTextField()->resignFirstResponder();
+        run();
+        EXPECT_TRUE(editor->tipViewState.value());
+        EXPECT_EQ(editor->editTextField()->text(), c.settled);
+        EXPECT_EQ(editor->manuaValue.value(), c.settled);
+        delete editor;
     }
 }

@@ -9,6 +9,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/window/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -27,6 +28,7 @@
 #include "trade/panels/BVTradeClosedView.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QPointer>
 #include <QUrlQuery>
 #include <numbers>
@@ -123,6 +125,47 @@ TEST_F(PanelViewTest, GaugeEndWordsSitAtTheirEndsInBothDirections) {
     window->setLanguage("en");
 }
 
+// The dial's inner ring whitens the segments under it by the ring's share of white (0.43), and
+// leaves the outer band of each segment in its own colour.
+TEST_F(PanelViewTest, GaugeRingWhitensTheSegmentsUnderIt) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    const QImage shot = kit::renderView(gauge, 1);
+    // Near the buy end, 5 degrees above the dial's bottom line: the ring at 90 % of the radius, the
+    // bare segment at 98 %.
+    const QPointF centre(375 / 2.0, 100);
+    const auto at = [&](double share) {
+        const double angle = 5 * gaugePi / 180, r = 100 * share;
+        return shot.pixelColor(QPoint(int(centre.x() + r * std::cos(angle)), int(centre.y() - r * std::sin(angle))));
+    };
+    const QColor bare = at(0.98), ringed = at(0.905);
+    EXPECT_EQ(bare, BVTradeColorManager::shared().selfUpColor());
+    for (int channel : {0, 1, 2}) {
+        const auto value = [channel](const QColor& c) { return channel == 0 ? c.red() : channel == 1 ? c.green() : c.blue(); };
+        if (255 - value(bare) < 60) continue; // too little room to measure the whitening
+        EXPECT_NEAR(double(value(ringed) - value(bare)) / (255 - value(bare)), 0.43, 0.03) << channel;
+    }
+}
+
+// A switch of the rise and fall colours while the gauge reads sell: the counters take the new
+// colours at once and the verdict the rise colour, until the next update gives it its own again.
+TEST_F(PanelViewTest, GaugeTakesNewRiseAndFallColoursAtOnce) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    gauge->totolCount = {0, 3, 0};
+    gauge->updateGauge();
+    const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+    BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    EXPECT_EQ(gauge->buyLabel()->textColor(), colours.selfUpColor());
+    EXPECT_EQ(gauge->sellLabel()->textColor(), colours.selfDownColor());
+    EXPECT_EQ(gauge->valueLabel()->textColor(), colours.selfUpColor());
+    gauge->updateGauge();
+    EXPECT_EQ(gauge->valueLabel()->textColor(), colours.selfDownColor());
+    BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+}
+
 TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     auto* panel = place(new BVIndexView, {0, 0, 375, BVIndexView::contentHeight()});
     using S = TradeSignal;
@@ -168,14 +211,19 @@ TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
     EXPECT_TRUE(panel->buyView()->outline({10, 6}).isEmpty());
     // Shapes: slanted from 0.05 up to below 1, a rounded rectangle otherwise.
     BVDataSellView bar;
+    BVDataBuyView buyBar;
     for (double v : {0.05, 0.5, 0.99}) {
-        bar.value = v;
+        bar.value = buyBar.value = v;
         EXPECT_FALSE(bar.outline({100, 6}).contains(QPointF(99, 0.5))) << v; // the slant cuts the top corner
+        EXPECT_FALSE(buyBar.outline({100, 6}).contains(QPointF(4, 5.5))) << v; // and the buy bar's bottom one
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(4, 0.5))) << v;
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(99, 3))) << v;
     }
     for (double v : {0.0, 0.04, 1.0}) {
-        bar.value = v;
+        bar.value = buyBar.value = v;
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(99, 0.5 + 2))) << v;
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(96, 0.5))) << v;
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(4, 5.5))) << v;
     }
 }
 

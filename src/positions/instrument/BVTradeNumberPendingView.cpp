@@ -15,6 +15,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
@@ -96,6 +97,8 @@ BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumber
     kit::themeBackgroundColor(d->collection, d->onSheet() ? GlobalPicker::themeBackgroundPage()
                                                           : GlobalPicker::themeBackgroundBar());
     d->collection->setAlwaysBounceVertical(true);
+    // In the fold-out the list's room is its own (see the positions list there).
+    if (!d->onSheet()) d->collection->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     d->collection->registerCell<BVEntrustOrderCell>(kPendingCellId);
     d->collection->setDataSource(d.get());
     d->collection->setCollectionDelegate(d.get());

@@ -21,6 +21,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <QEvent>
+
 
 namespace {
 
@@ -156,8 +158,23 @@ void BVTradePositionContentView::layoutSubviews() {
 
 // MARK: - Fold-out
 
+namespace {
+
+// How far the shadow reaches beyond the fold-out: its blur and its upward offset.
+constexpr double foldShadowRadius = 5, foldShadowLift = 4;
+
+} // namespace
+
 BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
+    setBackgroundColor(Qt::transparent);
+    m_shadowHost = new kit::View;
+    m_shadowHost->setUserInteractionEnabled(false);
+    m_shadowHost->setBackgroundColor(Qt::transparent);
+    m_silhouette = new kit::View;
+    m_silhouette->setBackgroundColor(Qt::transparent);
+    m_silhouette->setShadow({GlobalPicker::instrumentBarShadow(), {0, -foldShadowLift}, foldShadowRadius, 1});
+    m_shadowHost->addSubview(m_silhouette);
     m_content = new BVTradePositionContentView;
     addSubview(m_content);
     m_title = new BVTradePositionTitleView;
@@ -173,6 +190,49 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     objectDisposeBag(this).insert(m_content->totalProfitLoss.asObservable().subscribe([title](double value) {
         if (title) title->updateValue(value);
     }));
+}
+
+BVTradePositionBottomView::~BVTradePositionBottomView() {
+    delete m_shadowHost.data();
+}
+
+bool BVTradePositionBottomView::event(QEvent* e) {
+    const bool handled = kit::View::event(e);
+    switch (e->type()) {
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+    case QEvent::Move:
+    case QEvent::Resize: placeShadow(); break;
+    default: break;
+    }
+    return handled;
+}
+
+void BVTradePositionBottomView::setVisible(bool visible) {
+    kit::View::setVisible(visible);
+    if (m_shadowHost && m_shadowHost->superview()) m_shadowHost->setHidden(!visible);
+}
+
+void BVTradePositionBottomView::placeShadow() {
+    if (!m_shadowHost || m_placingShadow) return;
+    m_placingShadow = true;
+    kit::View* parent = superview();
+    if (m_shadowHost->superview() != parent) {
+        if (parent) {
+            parent->addSubview(m_shadowHost);
+        } else {
+            m_shadowHost->setParent(nullptr);
+        }
+    }
+    if (parent) {
+        m_shadowHost->stackUnder(this);
+        const double reach = foldShadowRadius + foldShadowLift;
+        const QRectF frame = presentationFrame();
+        m_shadowHost->setFrame(frame.adjusted(-reach, -reach, reach, reach));
+        m_silhouette->setFrame(QRectF(QPointF(reach, reach), frame.size()));
+        m_shadowHost->setHidden(isHidden());
+    }
+    m_placingShadow = false;
 }
 
 void BVTradePositionBottomView::toggleExpand() {

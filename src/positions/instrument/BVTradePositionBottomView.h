@@ -80,6 +80,7 @@ public:
     // Told after every expand or collapse made by a tap on the strip.
     std::function<void(bool isExpand)> expandStateDidChange;
     bool isExpand() const { return m_expand; }
+    ~BVTradePositionBottomView() override;
     void toggleExpand();
     // The page collapsed it (cover tap, no orders left).
     void setExpanded(bool expanded);
@@ -90,8 +91,19 @@ public:
     BVTradePositionTitleView* titleView() const { return m_title; }
     BVTradePositionContentView* contentView() const { return m_content; }
     void layoutSubviews() override;
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
+    // The fold-out clips to its bounds, and the page lays out its list before it, so its shadow is
+    // cast by a host just under it among its siblings: a view that takes no touches and holds a
+    // clear silhouette of the fold-out with the shadow.
+    void placeShadow();
+    QPointer<kit::View> m_shadowHost;
+    kit::View* m_silhouette = nullptr;
+    bool m_placingShadow = false;
     BVTradePositionTitleView* m_title = nullptr;
     kit::View* m_line = nullptr;
     BVTradePositionContentView* m_content = nullptr;

@@ -36,6 +36,7 @@ public:
     kit::Label* dropLabel() const { return m_dropLabel; }
     kit::Label* riseLabel() const { return m_riseLabel; }
     kit::Label* buyLabel() const { return m_buyLabel; }
+    kit::Label* sellLabel() const { return m_sellLabel; }
     kit::Label* neutralLabel() const { return m_neutralLabel; }
 
 protected:
