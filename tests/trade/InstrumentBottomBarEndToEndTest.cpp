@@ -31,6 +31,7 @@
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 
 #include <QApplication>
@@ -70,7 +71,9 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         BVTradeConfigViewController* form = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
             form = qobject_cast<BVTradeConfigViewController*>(sim.page->navigationController()->topViewController());
-            return form && funds.userBillInfo().value().has_value();
+            // The instrument page's own load can write the bill first: the form has loaded once its
+            // title is set from its own answers.
+            return form && funds.userBillInfo().value().has_value() && !form->navBar()->titleLabel()->text().isEmpty();
         }));
         EXPECT_EQ(form->futureId(), "135");
         EXPECT_EQ(form->orderType(), 1);

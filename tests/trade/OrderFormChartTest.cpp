@@ -1,6 +1,7 @@
 // The order form's chart: its period bar, its price pane, the live bar and the candle loads of
 // the page's view model.
 #include "base/ActivityIndicator.h"
+#include "base/ScreenMetrics.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/model/InstrumentReference.h"
@@ -213,6 +214,15 @@ TEST(OrderFormChart, CoversAndOlderBarsAtTheLeadingEdge) {
     // No data leaves the period bar uncovered; loading covers it.
     EXPECT_LE(chart.noDataView()->frame().bottom(), chart.buttonView()->frame().top());
     EXPECT_GE(chart.loadingView()->frame().bottom(), chart.buttonView()->frame().bottom());
+    // The three hairlines (at the top, under the chart, under the periods) are one device pixel high.
+    int hairlines = 0;
+    for (QObject* child : chart.children()) {
+        auto* line = dynamic_cast<kit::View*>(child);
+        if (!line || line->frame().height() >= 1.5 || line->frame().width() != 375) continue;
+        EXPECT_DOUBLE_EQ(line->frame().height(), hairlineWidth()) << line->frame().y();
+        ++hairlines;
+    }
+    EXPECT_EQ(hairlines, 3);
 
     std::vector<qint64> wanted;
     rx::DisposeBag bag;

@@ -11,6 +11,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/formatting/NumberText.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -53,7 +54,10 @@
 #include "kit/scroll/ScrollView.h"
 #include "trade/orderform/BVTradeSideButton.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -316,6 +320,82 @@ TEST(OrderForm, ThePendingPickClosesTheTypeSheetAtOnce) {
         kit::ViewController* shown = root->presentedViewController();
         EXPECT_EQ(shown != nullptr, !explained);
         if (shown) shown->dismiss(false);
+    }
+    BVURLNavigator::shared().reset();
+}
+
+// The pending price typed into its field: a red line under it while the price lies outside the
+// range; on leaving the field an entry outside it (an empty one too) takes the nearer limit, which
+// the form then reads, and one inside stays as typed.
+TEST(OrderForm, ThePendingPriceTypedIsWarnedAboutAndLeftOnTheNearerLimit) {
+    bvtest::LocaleScope locale("en_US");
+    const OrderFormSample gold = sampleFromSimulator("114");
+    const int digits = gold.info.priceDigits;
+    const auto range = TradeOrderRules::entrustRange(TradeOrderRules::sidePrice(1, std::nullopt, gold.prices), 1, digits);
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 2, false);
+    form.window->show();
+    QApplication::setActiveWindow(form.window.get());
+    form.settle();
+    BVEntrustConditionView* block = form.page->conditionView();
+    ASSERT_GT(block->height(), 0);
+    kit::TextField* field = block->editTextField();
+    const QString above = QString::number(parsedDouble(range.maxEntrustPrice).value_or(0) * 2, 'f', digits);
+    struct Case {
+        QString typed;
+        bool lowWarning, highWarning;
+        QString left;  // the field and the form's price after leaving
+    };
+    for (const Case& c : {Case{QString(), true, false, range.minEntrustPrice}, {QStringLiteral("1"), true, false, range.minEntrustPrice},
+                          {above, false, true, range.maxEntrustPrice}, {range.defaultEntrustValue, false, false, range.defaultEntrustValue}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        field->becomeFirstResponder();
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(field->lineEdit(), c.typed);
+        form.settle();
+        EXPECT_EQ(block->minTipLabel()->isHidden(), !c.lowWarning);
+        EXPECT_EQ(block->maxTipLabel()->isHidden(), !c.highWarning);
+        field->resignFirstResponder();
+        form.settle();
+        EXPECT_EQ(field->text(), c.left);
+        EXPECT_EQ(block->entrustPriceInput.value(), c.left);
+        EXPECT_TRUE(block->minTipLabel()->isHidden());
+        EXPECT_TRUE(block->maxTipLabel()->isHidden());
+    }
+}
+
+// The take-profit and stop-loss info buttons, tapped in the window (on their grown touch area),
+// open the glossary with their own title and explanation.
+TEST(OrderForm, TheProtectionInfoButtonsOpenTheirExplanations) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    QList<std::pair<QString, QString>> opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        EXPECT_NE(qobject_cast<kit::ViewController*>(context), nullptr);
+        const QUrlQuery query(url);
+        opened.push_back({query.queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded),
+                          query.queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded)});
+        return true;
+    });
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    struct Case {
+        BVTradeProtectionView* block;
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : {Case{form.page->takeProfitView(), "止盈", "止盈说明"}, Case{form.page->stopLossView(), "止损", "止损说明"}}) {
+        SCOPED_TRACE(c.title);
+        opened.clear();
+        kit::Button* info = c.block->infoButton();
+        const QRectF shown = info->convertRect(info->bounds(), nullptr);
+        bvtest::tap(form.window.get(), shown.center() + QPointF(shown.width() / 2 + 8, 0));  // right of the picture
+        form.settle();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].first, sys::localized(QString::fromUtf8(c.title)));
+        EXPECT_EQ(opened[0].second, sys::localized(QString::fromUtf8(c.text)));
+        EXPECT_FALSE(c.block->isOn.value()) << "the tap leaves the switch alone";
     }
     BVURLNavigator::shared().reset();
 }

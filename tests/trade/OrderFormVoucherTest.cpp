@@ -3,6 +3,8 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "base/orderform/BVSelectLevelView.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -12,6 +14,11 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "kit/control/Stepper.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
@@ -25,6 +32,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +135,42 @@ TEST_F(VoucherSheetTest, EveryCardShowsItsConditionAndLotsTagsInTheTagRowOnPhone
         }
         sheet->dismiss(false);
         run();
+    }
+}
+
+// The voucher and leverage sheets stay where they stand under a finger dragged down their title:
+// only their buttons, rows and the backdrop close them.
+TEST_F(VoucherSheetTest, TheVoucherAndLeverageSheetsCannotBeDragged) {
+    auto* leverage = new BVTradeLevelViewController;
+    leverage->multis = QStringList{"100", "50", "10"};
+    leverage->cashDeposit = rx::BehaviorRelay<double>(2500.0);
+    leverage->callBack = [](const QString&) {};
+    for (const bool voucher : {true, false}) {
+        SCOPED_TRACE(voucher ? "voucher" : "leverage");
+        kit::ViewController* sheet = nullptr;
+        if (voucher) {
+            sheet = open(QList{pickerVoucher("7", "5")}, std::nullopt);
+        } else {
+            presentPanModal(page, leverage);
+            run();
+            sheet = leverage;
+        }
+        BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+        ASSERT_NE(controller, nullptr);
+        const double top = controller->sheetY();
+        const QPointF from(187, top + OrderFormStyle::s(24));  // on the title
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i) {
+            clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 20.0 * i));
+        }
+        EXPECT_DOUBLE_EQ(controller->sheetY(), top);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 160));
+        run();
+        EXPECT_EQ(page->presentedViewController(), sheet);
+        sheet->dismiss(false);
+        run();
+        flushDeletes();
     }
 }
 
@@ -248,6 +293,98 @@ TEST_F(VoucherSheetTest, TheLotsBubbleShowsTheRangeWhileTheFieldIsEdited) {
     field->resignFirstResponder();
     run();
     EXPECT_TRUE(tip->isHidden());
+}
+
+// The lots block by taps and typing: a preset tapped shows its volume, marks its cell and moves
+// the stepper there; a typed volume marks the preset it equals, or none; the stepper's plus writes
+// the next volume. The presets start at the leading edge (the right one in Arabic) and the strip
+// shows no scroll bars.
+TEST_F(VoucherSheetTest, LotsFollowATappedPresetATypedVolumeAndTheStepper) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const auto tap = [&](kit::View* view) {
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        run();
+    };
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rightToLeft = QLatin1String(language) == QLatin1String("ar");
+        window->setLanguage(QString::fromLatin1(language));
+        auto* lots = new BVTradeNumbersView;
+        page->view()->addSubview(lots);
+        lots->setFrame({0, 300, 375, 130});
+        lots->minAndMax(QStringLiteral("0.01"), QStringLiteral("30"));
+        lots->quickPickList({"0.01", "0.1", "0.5", "1", "2", "5", "10"});
+        lots->lotValue(QStringLiteral("0.01"));
+        run();
+        kit::ScrollView* strip = lots->quickPickStrip();
+        EXPECT_FALSE(strip->showsHorizontalScrollIndicator());
+        const QRectF first = lots->quickPickCell(0)->frame(), last = lots->quickPickCell(6)->frame();
+        if (rightToLeft) {
+            EXPECT_NEAR(first.right(), strip->bounds().width(), 0.5);
+            EXPECT_LT(last.right(), first.left());
+        } else {
+            EXPECT_NEAR(first.left(), 0, 0.5);
+            EXPECT_GT(last.left(), first.right());
+        }
+
+        tap(lots->quickPickCell(2));
+        EXPECT_EQ(lots->editTextField()->text(), "0.5");
+        EXPECT_EQ(lots->finalNumberValue.value(), "0.5");
+        EXPECT_EQ(lots->selectIndex.value(), 2);
+        EXPECT_EQ(lots->quickPickCell(2)->borderColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(lots->stepper()->value(), 50);
+
+        kit::TextField* field = lots->editTextField();
+        field->becomeFirstResponder();
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(field->lineEdit(), "2");
+        run();
+        EXPECT_EQ(lots->selectIndex.value(), 4);
+        EXPECT_EQ(lots->finalNumberValue.value(), "2");
+        EXPECT_EQ(lots->stepper()->value(), 200);
+        EXPECT_NE(lots->quickPickCell(2)->borderColor(), GlobalPicker::themeBlueColor());
+        QTest::keyClicks(field->lineEdit(), "5");
+        run();
+        EXPECT_EQ(lots->selectIndex.value(), 100);
+        EXPECT_EQ(lots->finalNumberValue.value(), "25");
+        field->resignFirstResponder();
+        run();
+
+        if (!rightToLeft) {
+            const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
+            bvtest::tap(window.get(), {stepper.right() - stepper.width() / 4, stepper.center().y()});
+            run();
+            EXPECT_EQ(field->text(), "25.01");
+            EXPECT_EQ(lots->finalNumberValue.value(), "25.01");
+        }
+        delete lots;
+    }
+    window->setLanguage(QStringLiteral("en"));
+}
+
+// A turned tablet sizes the presets for its new width: a short one keeps an eighth of the screen.
+TEST_F(VoucherSheetTest, LotsPresetsTakeTheirSizeAgainOnARotation) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    run();
+    auto* lots = new BVTradeNumbersView;
+    page->view()->addSubview(lots);
+    lots->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalToSuperview().offset(300);
+        make.height().equalTo(130);
+    });
+    lots->quickPickList({"1", "2"});
+    run();
+    const auto leastWidth = [] { return (screenWidth() - OrderFormStyle::s(74)) / 8 - 1; };
+    const double upright = leastWidth();
+    EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), upright, 0.5);
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    ASSERT_GT(leastWidth(), upright + 10);
+    EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), leastWidth(), 0.5);
+    EXPECT_NEAR(lots->quickPickCell(1)->frame().left(), leastWidth() + OrderFormStyle::s(6), 0.5);
 }
 
 // The order form's warning, through its rules sheet: a verified user's deposit opens the deposit

@@ -47,6 +47,11 @@
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
+#include "base/orderform/BVProtectionSettingView.h"
+#include "base/orderform/BVSelectLevelView.h"
+#include "base/orderform/BVTradeStopLossView.h"
+#include "kit/control/Switch.h"
+#include "kit/scroll/ScrollView.h"
 #include "base/orderform/BVTradeNumbersView.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
@@ -55,13 +60,19 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
+#include "base/widgets/BVDepositPanelValueView.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -132,6 +143,30 @@ struct OrderFormOnSimulator {
         f.drop = rule.value(QStringLiteral("drop")).toBool();
         f.execute = rule.value(QStringLiteral("execute")).toBool();
         server->faults().add(kOrderPath, f);
+    }
+    // A tap at `p` in the window, then the page's animations settle.
+    void tapAt(QPointF p) {
+        bvtest::tap(window.get(), p);
+        time.settle(700);
+        window->layoutIfNeeded();
+    }
+    static QPointF centre(kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); }
+    // The sheet of kind `Sheet` the form presents, once it is up; null when none comes.
+    template <class Sheet>
+    Sheet* presentedSheet() {
+        Sheet* sheet = nullptr;
+        if (!bvtest::waitUntil([&] { return (sheet = qobject_cast<Sheet*>(navigation->presentedViewController())) != nullptr; }))
+            return nullptr;
+        time.settle(700);
+        window->layoutIfNeeded();
+        return sheet;
+    }
+    // Taps row `row` of a sheet's list; true once the sheet has closed.
+    bool tapRowAndWaitClosed(kit::TableView* table, int row) {
+        kit::TableViewCell* cell = table->cellForRow({0, row});
+        if (!cell) return false;
+        tapAt(centre(cell));
+        return bvtest::waitUntil([&] { return navigation->presentedViewController() == nullptr; });
     }
     BVTradeSuccessViewController* successSheet() const {
         return qobject_cast<BVTradeSuccessViewController*>(navigation->presentedViewController());
@@ -218,12 +253,20 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
 // order) and it stays until the reloaded lists have shown the order.
 TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder) {
     BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    // The short time-out is the order's alone: the next form's page loads under the usual settings
+    // (under load its seven requests can take longer than the order is given), and a failed check
+    // leaves no short time-out behind for later tests.
+    const auto usualSettings = qScopeGuard([] {
+        BVApiManager::shared().setSettings({});
+        BVApiManager::setToastPresenter({});
+    });
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
     for (const QJsonObject& lost : {QJsonObject{{"drop", true}, {"execute", true}}, QJsonObject{{"delayMs", 3000}, {"execute", true}}}) {
         SCOPED_TRACE(QJsonDocument(lost).toJson(QJsonDocument::Compact).toStdString());
+        BVApiManager::shared().setSettings({});
         OrderFormOnSimulator form;
-        BVApiManager::shared().setSettings({std::chrono::milliseconds(1500), 0, std::chrono::milliseconds(500)});
         ASSERT_TRUE(form.ready());
+        BVApiManager::shared().setSettings({std::chrono::milliseconds(1500), 0, std::chrono::milliseconds(500)});
         form.fault(lost);
         form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
         form.page->confirmPublish.onNext(rx::Unit{});
@@ -242,8 +285,6 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
         EXPECT_TRUE(BVProgressHUD::isShowNow());
         BVProgressHUD::hide();
     }
-    BVApiManager::shared().setSettings({});
-    BVApiManager::setToastPresenter({});
 }
 
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
@@ -413,13 +454,18 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
         bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
         form.time.settle(700);
     };
-    ASSERT_FALSE(form.page->selectCouponView()->isHidden());
-    tapCentre(form.page->selectCouponView());
+    BVTradeSelectCouponView* row = form.page->selectCouponView();
+    ASSERT_FALSE(row->isHidden());
+    tapCentre(row);
     BVTradeCouponViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr && sheet->voucherCount() > 0;
     }));
+    // Before a choice the row counts the vouchers offered.
+    EXPECT_FALSE(row->valueLabel()->isHidden());
+    EXPECT_TRUE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueLabel()->text(), QString::number(sheet->voucherCount()) + sys::localized(QStringLiteral("张")));
     form.time.settle(700);
     form.window->layoutIfNeeded();
     kit::CollectionViewCell* card = sheet->collectionView()->cellForItem({0, 0});
@@ -431,6 +477,12 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
     ASSERT_TRUE(form.page->couponSelectModel.value().has_value());
     EXPECT_EQ(form.page->couponSelectModel.value()->id, voucher);
+    // The row then shows the chosen voucher's value.
+    form.time.settle(700);
+    EXPECT_TRUE(row->valueLabel()->isHidden());
+    EXPECT_FALSE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueView()->titleLabel()->text(), localizedDecimalText(form.page->couponSelectModel.value()->money) + QStringLiteral(" USD"));
+    EXPECT_EQ(row->tipLabel()->text(), sys::localized(QStringLiteral("抵金券")));
 
     tapCentre(form.page->configButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
@@ -445,25 +497,11 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
 TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
-    const auto tapAt = [&](QPointF p) {
-        bvtest::tap(form.window.get(), p);
-        form.time.settle(700);
-        form.window->layoutIfNeeded();
-    };
-    const auto centre = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
     form.window->layoutIfNeeded();
-    tapAt(centre(form.page->typeView()));
-    BVTradeConfigTypeViewController* sheet = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        sheet = qobject_cast<BVTradeConfigTypeViewController*>(form.navigation->presentedViewController());
-        return sheet != nullptr;
-    }));
-    form.time.settle(700);
-    form.window->layoutIfNeeded();
-    kit::TableViewCell* pendingRow = sheet->tableView()->cellForRow({0, 1});
-    ASSERT_NE(pendingRow, nullptr);
-    tapAt(centre(pendingRow));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.navigation->presentedViewController() == nullptr; }));
+    form.tapAt(form.centre(form.page->typeView()));
+    auto* sheet = form.presentedSheet<BVTradeConfigTypeViewController>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(form.tapRowAndWaitClosed(sheet->tableView(), 1));  // "挂单"
     form.time.settle(700);
     form.window->layoutIfNeeded();
     ASSERT_FALSE(form.page->entrustConfigButton()->isHidden());
@@ -471,11 +509,11 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     BVTradeNumbersView* lots = form.page->numbersView();
     const QString before = lots->editTextField()->text();
     const QRectF stepper = lots->stepper()->convertRect(lots->stepper()->bounds(), nullptr);
-    tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
+    form.tapAt({stepper.right() - stepper.width() / 4, stepper.center().y()});
     const QString stepped = lots->editTextField()->text();
     EXPECT_GT(stepped.toDouble(), before.toDouble());
 
-    tapAt(centre(form.page->entrustConfigButton()));
+    form.tapAt(form.centre(form.page->entrustConfigButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
@@ -490,7 +528,7 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     for (kit::Button* button : success->view()->findChildren<kit::Button*>())
         if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;
     ASSERT_NE(copy, nullptr);
-    tapAt(centre(copy));
+    form.tapAt(form.centre(copy));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), success->model->ordersn);
     EXPECT_FALSE(success->model->ordersn.isEmpty());
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
@@ -501,8 +539,58 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
         indexes.append(n.userInfo.value(QStringLiteral("index")));
     }, bag);
     EXPECT_EQ(success->seeButton()->currentTitle(), sys::localized(QStringLiteral("查看挂单")));
-    tapAt(centre(success->seeButton()));
+    form.tapAt(form.centre(success->seeButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
     EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
     EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
+}
+
+// The form's own inputs by typing and taps: lots typed into their field, a leverage tapped in its
+// sheet, the stop-loss switched on and stepped down once. The broker holds the position with them.
+TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder) {
+    bvtest::LocaleScope locale("en_US");
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.window->show();
+    QApplication::setActiveWindow(form.window.get());
+    form.window->layoutIfNeeded();
+
+    kit::TextField* lots = form.page->numbersView()->editTextField();
+    lots->becomeFirstResponder();
+    lots->lineEdit()->selectAll();
+    QTest::keyClick(lots->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(lots->lineEdit(), "0.37");
+    lots->resignFirstResponder();
+    form.time.settle(700);
+    EXPECT_EQ(form.page->numbersView()->finalNumberValue.value(), "0.37");
+
+    form.tapAt(form.centre(form.page->selectLevelView()));
+    auto* levels = form.presentedSheet<BVTradeLevelViewController>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->multis.value_or(QStringList()).size(), 2);
+    const QString picked = levels->multis->at(1);
+    ASSERT_NE(picked, form.page->selectLevelView()->selectMultis.value());
+    ASSERT_TRUE(form.tapRowAndWaitClosed(levels->tableView(), 1));
+    EXPECT_EQ(form.page->selectLevelView()->selectMultis.value(), picked);
+
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    scroll->setContentOffset({0, std::max(0.0, scroll->contentSize().height() - scroll->bounds().height())});
+    form.window->layoutIfNeeded();
+    BVTradeStopLossView* stopLoss = form.page->stopLossView();
+    form.tapAt(form.centre(stopLoss->offSwitch()));
+    ASSERT_TRUE(stopLoss->stopLossIsOn().value());
+    const QString preset = stopLoss->stopLossPrice().value();
+    ASSERT_FALSE(preset.isEmpty());
+    const QRectF stepper = stopLoss->priceSettingView()->stepper()->convertRect(stopLoss->priceSettingView()->stepper()->bounds(), nullptr);
+    form.tapAt({stepper.left() + stepper.width() / 4, stepper.center().y()});  // its minus
+    const QString stepped = stopLoss->stopLossPrice().value();
+    EXPECT_LT(stepped.toDouble(), preset.toDouble());
+
+    form.tapAt(form.centre(form.page->configButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    ASSERT_EQ(form.openOrders(), 1);
+    const BVPSPositionItemModel& held = BVFundsStore::shared().positionList().value().first().list.first();
+    EXPECT_EQ(held.nums.toDouble(), 0.37);
+    EXPECT_EQ(held.multi, picked);
+    EXPECT_DOUBLE_EQ(held.stoploss.toDouble(), stepped.toDouble());
 }

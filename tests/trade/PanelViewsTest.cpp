@@ -211,14 +211,19 @@ TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
     EXPECT_TRUE(panel->buyView()->outline({10, 6}).isEmpty());
     // Shapes: slanted from 0.05 up to below 1, a rounded rectangle otherwise.
     BVDataSellView bar;
+    BVDataBuyView buyBar;
     for (double v : {0.05, 0.5, 0.99}) {
-        bar.value = v;
+        bar.value = buyBar.value = v;
         EXPECT_FALSE(bar.outline({100, 6}).contains(QPointF(99, 0.5))) << v; // the slant cuts the top corner
+        EXPECT_FALSE(buyBar.outline({100, 6}).contains(QPointF(4, 5.5))) << v; // and the buy bar's bottom one
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(4, 0.5))) << v;
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(99, 3))) << v;
     }
     for (double v : {0.0, 0.04, 1.0}) {
-        bar.value = v;
+        bar.value = buyBar.value = v;
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(99, 0.5 + 2))) << v;
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(96, 0.5))) << v;
+        EXPECT_TRUE(buyBar.outline({100, 6}).contains(QPointF(4, 5.5))) << v;
     }
 }
 

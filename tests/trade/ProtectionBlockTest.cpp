@@ -8,8 +8,10 @@
 #include "kit/control/TextField.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVProtectionInfoView.h"
 #include "base/orderform/BVProtectionSettingView.h"
+#include "base/orderform/BVTradeNumbersView.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -131,6 +133,37 @@ TEST(ProtectionBlocks, TheSegmentFollowsTheSystemsLookWhenTheAppDoes) {
     kit::Application::shared().setFallbackAppearance(kit::Appearance::Light);
     kit::Application::shared().refreshAppearance();
     EXPECT_EQ(block.segmentView()->titleColor(), dark);
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Unspecified);
+    BVUserDefaults::set(savedFollow, BVUserDefaultsKey::followSystem);
+}
+
+// The order form's steppers (pending price, lots, protection editors) take the system's look while
+// "BVFollowSystem" is on, at creation and when the system's look changes; else the theme's.
+TEST(OrderFormSteppers, TakeTheSystemsLookWhileTheAppFollowsIt) {
+    using Look = kit::Stepper::Appearance;
+    const bool savedFollow = BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(0);
+    struct Case {
+        bool followSystem;
+        kit::Appearance system;
+        Look shown;
+    };
+    for (const Case& c : {Case{true, kit::Appearance::Light, Look::Light}, {false, kit::Appearance::Light, Look::Dark}}) {
+        BVUserDefaults::set(c.followSystem, BVUserDefaultsKey::followSystem);
+        kit::Application::shared().setFallbackAppearance(c.system);
+        BVEntrustConditionView pending;
+        BVTradeNumbersView lots;
+        BVProtectionSettingView editor(BVProtectionSettingView::Member::stopLossPrice);
+        for (kit::Stepper* stepper : {pending.stepper(), lots.stepper(), editor.stepper()})
+            EXPECT_EQ(stepper->appearance(), c.shown) << c.followSystem;
+    }
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Dark);
+    BVTradeNumbersView lots;
+    EXPECT_EQ(lots.stepper()->appearance(), Look::Dark);
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Light);
+    kit::Application::shared().refreshAppearance();
+    EXPECT_EQ(lots.stepper()->appearance(), Look::Light);
     kit::Application::shared().setFallbackAppearance(kit::Appearance::Unspecified);
     BVUserDefaults::set(savedFollow, BVUserDefaultsKey::followSystem);
 }

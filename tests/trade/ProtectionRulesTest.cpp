@@ -1,6 +1,5 @@
 #include "support/TestSupport.h"
-#include "base/orderform/BVTradeStopLossViewModel.h"
-#include "base/orderform/BVTradeTakeProfitViewModel.h"
+#include "base/orderform/BVProtectionLevelViewModel.h"
 #include "foundation/rules/ProtectionRules.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +30,7 @@ struct ProtectionFeed {
     rx::PublishSubject<int> mode;
 
     // The block's input record, fields in their declared order.
-    template <class ViewModel>
-    typename ViewModel::TakeProfitInput inputs(std::optional<rx::Observable<QString>> presets = {}) const {
+    BVProtectionLevelViewModel::Input inputs(std::optional<rx::Observable<QString>> presets = {}) const {
         return {presets ? *presets : preset.asObservable(), model.asObservable(), reference.asObservable(),
                 latest.asObservable(),  side.asObservable(),  lots.asObservable(),
                 price.asObservable(),   amount.asObservable(), mode.asObservable()};
@@ -80,9 +78,9 @@ TEST(StopLossRules, ViewModelFollowsPriceAmountAndMode) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeStopLossViewModel viewModel;
-    const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
-    Latest<QString> maxPrice(out.maxPrice), maxAmount(out.maxAmount), expected(out.expectedValue), amountOut(out.amountOutput),
-        priceOut(out.priceOutput), stopLoss(out.stopLossPrice), unitMoney(out.unitMoney);
+    const auto out = viewModel.transform(feed.inputs());
+    Latest<QString> maxPrice(out.maxPrice), maxAmount(out.limitAmount), expected(out.expectedValue), amountOut(out.amountOutput),
+        priceOut(out.priceOutput), stopLoss(out.levelPrice), unitMoney(out.unitMoney);
     Latest<QString> minPrice(out.minPrice);
     Latest<S> status(out.rangeStatus), amountStatus(out.amountRangeStatus);
 
@@ -130,8 +128,8 @@ TEST(StopLossRules, PresetPriceSeedsTheAmount) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 2, "2");
     BVTradeStopLossViewModel viewModel;
-    const auto out = viewModel.transform(feed.inputs<BVTradeStopLossViewModel>(feed.preset.asObservable().skip(1)));
-    Latest<QString> amountOut(out.amountOutput), stopLoss(out.stopLossPrice);
+    const auto out = viewModel.transform(feed.inputs(feed.preset.asObservable().skip(1)));
+    Latest<QString> amountOut(out.amountOutput), stopLoss(out.levelPrice);
     feed.preset.accept(QStringLiteral("100.5"));
     EXPECT_EQ(*stopLoss, "100.5");
     EXPECT_EQ(*amountOut, "-100.00");
@@ -168,8 +166,8 @@ TEST(TakeProfitRules, ViewModelDerivesPriceFromAmountInAmountMode) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeTakeProfitViewModel viewModel;
-    const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
-    Latest<QString> minPrice(out.minPrice), minAmount(out.minAmount), takeProfit(out.stopProfitPrice), expected(out.expectedValue),
+    const auto out = viewModel.transform(feed.inputs());
+    Latest<QString> minPrice(out.minPrice), minAmount(out.limitAmount), takeProfit(out.levelPrice), expected(out.expectedValue),
         amountOut(out.amountOutput);
     Latest<S> status(out.rangeStatus);
     EXPECT_EQ(*minPrice, "100.01");

@@ -79,8 +79,8 @@ void BVEntrustConditionView::textChanged() {
     if (cleaned != m_field->text()) m_field->setText(cleaned);
 }
 
+// An empty, unreadable or out-of-range price leaves as the nearer limit (the minimum when empty).
 void BVEntrustConditionView::finishEditing() {
-    if (m_field->text().isEmpty()) return;
     const SettledNumericText settled =
         settleNumericText(m_field->text(), NumericTextFilter::localeSeparator(), m_minPrice, m_maxPrice, m_minPrice, m_minPrice);
     m_field->setText(settled.text);

@@ -31,6 +31,8 @@ public:
     kit::TextField* editTextField() const { return m_field; }
     kit::Stepper* stepper() const { return m_stepper; }
     kit::Label* titleLabel() const { return m_title; }
+    kit::Label* minTipLabel() const { return m_minTip; }
+    kit::Label* maxTipLabel() const { return m_maxTip; }
 
     // The field's events as the user causes them.
     void textChanged();

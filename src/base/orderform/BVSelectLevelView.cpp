@@ -1,6 +1,5 @@
 #include "base/orderform/BVSelectLevelView.h"
 
-#include "base/orderform/BVLevelRows.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -119,46 +118,18 @@ void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* val
 
 void BVTradeLevelTableViewCell::setCheck(bool on) { showLevelChecked(m_state, m_number, m_value, on); }
 
-struct BVTradeLevelViewController::Rows : BVLevelRows<BVTradeLevelViewController, BVTradeLevelTableViewCell> {};
-
 BVTradeLevelViewController::BVTradeLevelViewController() = default;
 BVTradeLevelViewController::~BVTradeLevelViewController() = default;
 
-void BVTradeLevelViewController::configureCell(BVTradeLevelTableViewCell* cell, int row) const {
-    const QString leverage = multis.value_or(QStringList()).value(row);
-    cell->setCheck(selectIndex && *selectIndex == row);
-    cell->numberLabel()->setText(leverage + QLatin1Char('X'));
+void BVTradeLevelViewController::fillRow(BVTradeLevelTableViewCell* cell, const QString& level) const {
     cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD ")
-                                + OrderVolumeRules::leverageMargin(m_amount, leverage));
+                                + OrderVolumeRules::leverageMargin(m_amount, level));
 }
-
-void BVTradeLevelViewController::pickLevel(int row) {
-    if (callBack) callBack(multis.value_or(QStringList()).value(row));
-    dismiss(true);
-}
-
-BVPanModalFormHeight BVTradeLevelViewController::longForm() const {
-    const qsizetype n = multis ? multis->size() : 1;
-    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(42) + s(60) * double(n)));
-}
-
-kit::ScrollView* BVTradeLevelViewController::trackedScrollView() const { return m_table; }
 
 void BVTradeLevelViewController::viewDidLoad() {
-    m_rows = std::make_shared<Rows>();
-    m_rows->sheet = this;
-    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
-    m_table->setRowHeight(s(60));
-    m_table->registerCell<BVTradeLevelTableViewCell>(Rows::cellIdentifier);
+    BVLevelSheet::viewDidLoad();
     // Every new amount reloads the margins.
-    if (cashDeposit) {
-        QPointer<BVTradeLevelViewController> self(this);
-        objectDisposeBag(this).insert(cashDeposit->asObservable().subscribe([self](double amount) {
-            if (!self) return;
-            self->m_amount = amount;
-            self->m_table->reloadData();
-        }));
-    }
+    if (cashDeposit) reloadOn<double>(*cashDeposit, [this](double amount) { m_amount = amount; });
 }
 
 #include "moc_BVSelectLevelView.cpp"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/sheet/BVPanModalPresentable.h"
+#include "base/orderform/BVLevelSheet.h"
 #include "kit/View.h"
-#include "kit/controller/ViewController.h"
 #include "kit/list/TableViewCell.h"
 #include "rx/BehaviorRelay.h"
 
@@ -39,37 +38,26 @@ private:
     kit::Label* m_numbers = nullptr;
 };
 
-class BVTradeLevelTableViewCell;
-
 // A leverage row's checked look: the check mark, the number in the accent colour and both labels
 // fully opaque; unchecked, no mark, the number in the theme's text colour and both labels faded.
 void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
 
-// The sheet of leverages; the margins follow the row's live amount while it is open.
-class BVTradeLevelViewController : public kit::ViewController, public BVPanModalPresentable {
+// The sheet of leverages; the margins follow the row's live amount while it is open. It cannot be
+// dragged: a row or the backdrop closes it.
+class BVTradeLevelTableViewCell;
+
+class BVTradeLevelViewController : public BVLevelSheetOf<BVTradeLevelTableViewCell> {
     Q_OBJECT
 public:
     BVTradeLevelViewController();
     ~BVTradeLevelViewController() override;
 
-    std::optional<QStringList> multis;
     std::optional<rx::BehaviorRelay<double>> cashDeposit;
-    std::optional<int> selectIndex;
-    std::function<void(const QString&)> callBack;
-
-    void configureCell(BVTradeLevelTableViewCell* cell, int row) const;
-    void pickLevel(int row);
-
-    BVPanModalFormHeight longForm() const override;
-    kit::ScrollView* trackedScrollView() const override;
-    bool allowsDragToDismiss() const override { return false; }
 
 protected:
     void viewDidLoad() override;
+    void fillRow(BVTradeLevelTableViewCell* cell, const QString& leverage) const override;
 
 private:
-    struct Rows;
-    std::shared_ptr<Rows> m_rows;
-    kit::TableView* m_table = nullptr;
     double m_amount = 0;
 };

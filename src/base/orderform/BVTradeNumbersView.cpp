@@ -72,6 +72,8 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     m_strip = new kit::ScrollView;
     m_strip->setBackgroundColor(Qt::transparent);
     m_strip->setBounces(false);
+    m_strip->setShowsHorizontalScrollIndicator(false);
+    m_strip->setShowsVerticalScrollIndicator(false);
     addSubview(m_strip);
     m_strip->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -202,6 +204,10 @@ void BVTradeNumbersView::minAndMax(const QString& minimum, const QString& maximu
     }
 }
 
+kit::View* BVTradeNumbersView::quickPickCell(int index) const {
+    return index >= 0 && index < int(m_cells.size()) ? m_cells[size_t(index)] : nullptr;
+}
+
 void BVTradeNumbersView::quickPickList(const QStringList& presets) { defaultList.accept(presets); }
 
 void BVTradeNumbersView::reloadStrip() {
@@ -217,19 +223,40 @@ void BVTradeNumbersView::reloadStrip() {
         m_strip->addSubview(cell);
         m_cells.push_back(cell);
     }
-    const double minimumWidth = (screenWidth() - s(74)) / 8 - 1;
+    m_presetScreenWidth = screenWidth();
+    const double minimumWidth = (m_presetScreenWidth - s(74)) / 8 - 1;
     const QFont font = appFont(s(11), kit::FontWeight::Medium);
-    double x = 0;
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
         const QString text = localizedDecimalText(presets[i]);
         cell->titleLabel()->setText(text);
         cell->setCheck(i == selectIndex.value());
-        const double w = std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth);
-        cell->setFrame({x, 0, w, s(32)});
+        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth), s(32)});
+    }
+    placeQuickPicks();
+}
+
+// The presets run from the leading edge: from the right under a right-to-left language, within
+// the strip's width while they are narrower than it.
+void BVTradeNumbersView::placeQuickPicks() {
+    double total = 0;
+    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(6);
+    total = std::max(0.0, total - s(6));
+    const double span = std::max(total, m_strip->bounds().width());
+    const bool rightToLeft = isRightToLeft();
+    double x = 0;
+    for (BVTradeSelectCollectionViewCell* cell : m_cells) {
+        const double w = cell->frame().width();
+        cell->setFrame({rightToLeft ? span - x - w : x, 0, w, s(32)});
         x += w + s(6);
     }
-    m_strip->setContentSize({std::max(0.0, x - s(6)), s(32)});
+    m_strip->setContentSize({total, s(32)});
+}
+
+// A turned screen sizes the presets anew (their least width is an eighth of the screen's).
+void BVTradeNumbersView::layoutSubviews() {
+    if (screenWidth() != m_presetScreenWidth) reloadStrip();
+    else placeQuickPicks();
 }
 
 #include "moc_BVTradeNumbersView.cpp"

@@ -45,6 +45,8 @@ public:
     kit::Stepper* stepper() const { return m_stepper; }
     BVTradeTipView* tipView() const { return m_tip; }
     double stepUnit() const { return m_stepUnit; }
+    kit::ScrollView* quickPickStrip() const { return m_strip; }
+    kit::View* quickPickCell(int index) const;
 
     // The field's and the strip's events as the user causes them.
     void textChanged();
@@ -52,8 +54,12 @@ public:
     void finishEditing();
     void pickPreset(int index);
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void reloadStrip();
+    void placeQuickPicks();
 
     std::shared_ptr<BVTradeNumbersViewModel> m_viewModel;
     kit::Label* m_title = nullptr;
@@ -67,4 +73,5 @@ private:
     int m_places = 0;
     double m_stepUnit = 0.01;
     int m_stepPlaces = 2;
+    double m_presetScreenWidth = 0;  // the screen width the presets were sized for
 };

@@ -15,6 +15,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "base/orderform/BVProtectionInfoView.h"
+#include "base/orderform/BVProtectionLevelViewModel.h"
 #include "base/orderform/BVProtectionSettingView.h"
 #include "base/orderform/OrderFormStyle.h"
 
@@ -22,7 +23,7 @@ using OrderFormStyle::s;
 
 BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent)
     : kit::View(parent), heights(s(50)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
-      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_secondHeight(s(196)),
+      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_rules(parts.rules), m_secondHeight(s(196)),
       m_stopLoss(parts.priceEditor->member() == BVProtectionSettingView::Member::stopLossPrice) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
@@ -80,6 +81,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     makeLazyHiddenSubview(m_moneyEditor, 0, 84, m_segment);
     makeLazyHiddenSubview(m_moneyInfo, 0, 32, m_priceEditor);
     if (!m_stopLoss) OrderFormStyle::addBottomHairline(this);
+    bindRules();
 }
 
 BVTradeProtectionView::~BVTradeProtectionView() = default;
@@ -129,7 +131,11 @@ rx::Observable<BVTradeInfoModel> BVTradeProtectionView::presentModels() const {
     return detailModel.asObservable().compactMap([](const std::optional<BVTradeInfoModel>& model) { return model; });
 }
 
-void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
+void BVTradeProtectionView::bindRules() {
+    const auto out = m_rules->transform({defaultPrice.asObservable(), presentModels(), currentOrderPrice.asObservable(),
+                                         latestPrice.asObservable(), orderType.asObservable(), lotSize.asObservable(),
+                                         m_priceEditor->input.asObservable(), m_moneyEditor->input.asObservable(),
+                                         mode.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     auto* priceEditor = m_priceEditor;
     auto* moneyEditor = m_moneyEditor;
@@ -156,7 +162,7 @@ void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
         [=](const QString& v) { priceInfo->expectedValueLabel()->setText(QStringLiteral("$") + formattedDecimal(v, 2, true)); }));
     bag.insert(out.expectedPrice.subscribe(
         [=](const QString& v) { moneyInfo->expectedValueLabel()->setText(formattedDecimal(v, fractionDigitCount(v), true)); }));
-    bag.insert(out.amountOut.subscribe([=](const QString& v) { moneyEditor->setValue(v); }));
+    bag.insert(out.amountOutput.subscribe([=](const QString& v) { moneyEditor->setValue(v); }));
     bag.insert(out.limitAmount.subscribe([=](const QString& v) {
         if (stopLoss) {
             if (moneyInfo->maxLabel())
@@ -168,10 +174,10 @@ void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
             moneyInfo->refreshMinLabel();
         }
     }));
-    bag.insert(out.priceOut.subscribe([=](const QString& v) { priceEditor->setValue(v); }));
-    bag.insert(out.amountStatus.subscribe([=](TakeProfitRangeStatus status) { moneyInfo->showStatus(status); }));
+    bag.insert(out.priceOutput.subscribe([=](const QString& v) { priceEditor->setValue(v); }));
+    bag.insert(out.amountRangeStatus.subscribe([=](TakeProfitRangeStatus status) { moneyInfo->showStatus(status); }));
     auto target = price;
-    bag.insert(out.price.subscribe([target](const QString& v) { target.accept(v); }));
+    bag.insert(out.levelPrice.subscribe([target](const QString& v) { target.accept(v); }));
 }
 
 #include "moc_BVTradeProtectionView.cpp"

@@ -8,6 +8,7 @@
 #include "rx/Unit.h"
 #include "foundation/rules/ProtectionRules.h"
 
+#include <memory>
 #include <optional>
 
 namespace kit {
@@ -18,10 +19,12 @@ class Switch;
 }
 class BVProtectionSettingView;
 class BVProtectionInfoView;
+class BVProtectionLevelViewModel;
 
 // A take-profit or stop-loss card: a title row with an info button and a switch; switched on, a
 // price/amount segment, the editor of the chosen mode and its result line. The host binds in the
 // order's values and reads whether the protection is on, its price and the height the card needs.
+// The card's side (its texts, editors and rules) comes from the subclass.
 class BVTradeProtectionView : public kit::View {
     Q_OBJECT
 public:
@@ -49,6 +52,7 @@ public:
     BVProtectionInfoView* priceInfoView() const { return m_priceInfo; }
     BVProtectionInfoView* moneyInfoView() const { return m_moneyInfo; }
     kit::Switch* offSwitch() const { return m_switch; }
+    kit::Button* infoButton() const { return m_info; }
     kit::SegmentedControl* segmentView() const { return m_segment; }
 
     // The user's switch and segment, as the controls report them.
@@ -66,26 +70,17 @@ protected:
         BVProtectionInfoView* priceInfo;
         BVProtectionSettingView* moneyEditor;
         BVProtectionInfoView* moneyInfo;
+        std::shared_ptr<BVProtectionLevelViewModel> rules;
     };
     explicit BVTradeProtectionView(const Parts& parts, QWidget* parent = nullptr);
-
-    // The rules' results, as both view models give them.
-    struct RuleOutputs {
-        rx::Observable<QString> minPrice, maxPrice;
-        rx::Observable<int> priceDigits;
-        rx::Observable<QString> unitPrice, unitMoney;
-        rx::Observable<TakeProfitRangeStatus> rangeStatus;
-        rx::Observable<QString> expectedValue, expectedPrice, amountOut, limitAmount, priceOut;
-        rx::Observable<TakeProfitRangeStatus> amountStatus;
-        rx::Observable<QString> price;
-    };
-    rx::Observable<BVTradeInfoModel> presentModels() const;
-    void bindRules(const RuleOutputs& outputs);
 
 private:
     // Adds `view` with the editor or result-line placement; `hidden` for the amount pair.
     void makeLazySubview(kit::View* view, double top, double height, kit::View* below);
     void makeLazyHiddenSubview(kit::View* view, double top, double height, kit::View* below);
+    // Feeds the card's inputs to its rules and shows their results.
+    void bindRules();
+    rx::Observable<BVTradeInfoModel> presentModels() const;
 
     kit::Label* m_title = nullptr;
     kit::Button* m_info = nullptr;
@@ -95,6 +90,7 @@ private:
     BVProtectionInfoView* m_priceInfo = nullptr;
     BVProtectionSettingView* m_moneyEditor = nullptr;
     BVProtectionInfoView* m_moneyInfo = nullptr;
+    std::shared_ptr<BVProtectionLevelViewModel> m_rules;
     double m_secondHeight = 0;
     bool m_stopLoss = false;
 };

@@ -2,10 +2,6 @@
 
 #include "base/orderform/BVTradeProtectionView.h"
 
-#include <memory>
-
-class BVTradeStopLossViewModel;
-
 // The stop-loss card of the order form and the edit screens, over its own stop-loss rules.
 class BVTradeStopLossView : public BVTradeProtectionView {
     Q_OBJECT
@@ -18,7 +14,4 @@ public:
     rx::BehaviorSubject<double>& stopLessSubject() { return heights; }
     rx::PublishSubject<rx::Unit>& stopLessOnSubject() { return switchedOn; }
     rx::BehaviorRelay<QString>& defaultStoplossPrice() { return defaultPrice; }
-
-private:
-    std::shared_ptr<BVTradeStopLossViewModel> m_viewModel;
 };

@@ -2,10 +2,6 @@
 
 #include "base/orderform/BVTradeProtectionView.h"
 
-#include <memory>
-
-class BVTradeTakeProfitViewModel;
-
 // The take-profit card of the order form and the edit screens, over its own take-profit rules.
 class BVTradeTakeProfitView : public BVTradeProtectionView {
     Q_OBJECT
@@ -18,7 +14,4 @@ public:
     rx::BehaviorSubject<double>& takeProfitSubject() { return heights; }
     rx::PublishSubject<rx::Unit>& takeProfitOnSubject() { return switchedOn; }
     rx::BehaviorRelay<QString>& defaultStopProfitPrice() { return defaultPrice; }
-
-private:
-    std::shared_ptr<BVTradeTakeProfitViewModel> m_viewModel;
 };

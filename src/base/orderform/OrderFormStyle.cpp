@@ -1,5 +1,6 @@
 #include "base/orderform/OrderFormStyle.h"
 
+#include "base/InterfaceStyle.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -39,8 +40,8 @@ kit::View* addBottomHairline(kit::View* parent, double inset) {
 }
 
 void followTheme(kit::Stepper* stepper) {
-    kit::Theme::bind(stepper, QStringLiteral("stepperAppearance"), [stepper](int index) {
-        stepper->setAppearance(index == 0 ? kit::Stepper::Appearance::Dark : kit::Stepper::Appearance::Light);
+    bindInterfaceStyle(stepper, [stepper](bool dark) {
+        stepper->setAppearance(dark ? kit::Stepper::Appearance::Dark : kit::Stepper::Appearance::Light);
     });
 }
 

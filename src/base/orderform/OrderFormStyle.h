@@ -22,7 +22,8 @@ namespace OrderFormStyle {
 
 // A one-pixel line along the bottom of `parent`, 16 in from both sides, in the text colour at 0.1.
 kit::View* addBottomHairline(kit::View* parent, double inset = 16);
-// Steppers follow the theme (dark in theme 0, light otherwise), re-applied on a switch.
+// Steppers take the look of the theme (dark in theme 0, light otherwise), or the system's while
+// "BVFollowSystem" is on; re-applied on a theme switch and on a change of the system's look.
 void followTheme(kit::Stepper* stepper);
 // Opens the glossary sheet with a localised title and text, from the screen that holds `view`.
 void openGlossary(kit::View* view, const QString& titleKey, const QString& textKey);

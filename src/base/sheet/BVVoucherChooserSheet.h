@@ -20,7 +20,7 @@ class ColorPicker;
 // A sheet that offers vouchers as cards, with the chosen one marked (by id; of two equal ids the
 // later): a tap marks a card or clears its mark, and only "确定" reports the choice (or none),
 // once. Closing it otherwise reports nothing, so its owner keeps its voucher. The order form and
-// the deposit page each give it their title, look and card.
+// the deposit page each give it their title, look and card. It cannot be dragged.
 class BVVoucherChooserSheet : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -42,6 +42,7 @@ public:
 
     kit::ScrollView* trackedScrollView() const override;
     bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
     bool playsPresentationHaptic() const override { return false; }
 
 protected:

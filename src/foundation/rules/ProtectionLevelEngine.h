@@ -7,7 +7,7 @@
 #include <optional>
 
 // The working state shared by the take-profit and the stop-loss view models: the same holders and
-// wiring, with the rules of one side plugged in. Only their two .cpp files include this.
+// wiring, with the rules of one side plugged in. BVProtectionLevelViewModel runs it.
 struct ProtectionLevelRules {
     ProtectionRules::Bounds (*bounds)(int, const QString&, const std::optional<QString>&, const BVTradeInfoModel&);
     std::optional<QString> (*limitAmount)(int, const QString&, const QString&, const QString&, const QString&, const BVTradeInfoModel&);

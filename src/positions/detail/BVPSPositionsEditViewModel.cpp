@@ -230,15 +230,9 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                                                 : 0;
                        shared->profitLoss.accept(value);
                    }));
-    const BVFollowedCode ordersn = m_shared->ordersn;
-    bag.insert(m_services.trades
-                   .filter([ordersn](const BVMarketSocketTradeModel& trade) {
-                       return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
-                   })
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketTradeModel& trade) {
-                       if (auto shared = weak.lock()) shared->delivered.onNext(trade.ordersn);
-                   }));
+    bag.insert(deliveriesOf(m_services, m_shared->ordersn).subscribe([weak](const QString& ordersn) {
+        if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
+    }));
     bag.insert(input.saveTrigger.subscribe([this](const rx::Unit&) { save(); }));
 
     PositionsEditOutput output;

@@ -203,15 +203,9 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     bag.insert(input.takeProfit.subscribe(levels(true)));
     bag.insert(input.stopLoss.subscribe(levels(false)));
 
-    const BVFollowedCode ordersn = m_shared->ordersn;
-    bag.insert(m_services.trades
-                   .filter([ordersn](const BVMarketSocketTradeModel& trade) {
-                       return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
-                   })
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketTradeModel& trade) {
-                       if (auto shared = weak.lock()) shared->delivered.onNext(trade.ordersn);
-                   }));
+    bag.insert(deliveriesOf(m_services, m_shared->ordersn).subscribe([weak](const QString& ordersn) {
+        if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
+    }));
 
     bag.insert(input.editTrigger.throttle(std::chrono::milliseconds(500), main)
                    .flatMapLatest([this, weak](const rx::Unit&) {

@@ -42,15 +42,9 @@ QString orderDateTitle() { return sys::localized(QStringLiteral("日期")); }
 
 // The texts of an order that quotes do not move.
 void fillFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, const QString& dateTitle) {
-    texts.buy = order.isBuy();
-    texts.showsNew = order.isNew != QLatin1String("0");
-    const auto discount = strictDouble(order.discount);
-    texts.showsCoupon = !discount || *discount != 0;
-    texts.lots = localizedDecimalText(order.nums) + QLatin1Char(' ') + order.tradeUnit;
-    texts.leverage = order.multi + QLatin1Char('X');
+    fillOrderBadges(texts, order);
     texts.orderId = QStringLiteral("ID: ") + order.ordersn;
-    const QString when = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
-    texts.date = dateTitle + QStringLiteral(": ") + when;
+    texts.date = orderDateText(dateTitle, order.createTime);
     texts.openPrice = formattedText(order.price, int(order.priceDigits));
 }
 
@@ -61,6 +55,20 @@ void fillQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order) {
 }
 
 } // namespace
+
+void fillOrderBadges(BVOrderBadgeTexts& texts, const BVPSPositionItemModel& order) {
+    texts.buy = order.isBuy();
+    texts.showsNew = order.isNew != QLatin1String("0");
+    const auto discount = strictDouble(order.discount);
+    texts.showsCoupon = !discount || *discount != 0;
+    texts.lots = localizedDecimalText(order.nums) + QLatin1Char(' ') + order.tradeUnit;
+    texts.leverage = order.multi + QLatin1Char('X');
+}
+
+QString orderDateText(const QString& title, const QString& seconds) {
+    const QString when = strictDouble(seconds) ? timestampDateTimeText(seconds) : QString();
+    return title + QStringLiteral(": ") + when;
+}
 
 BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
     BVPSOrderTexts texts;

@@ -18,13 +18,24 @@ QColor profitToneColor(BVPSProfitTone tone);
 QString positionProfitText(double profitLoss);
 BVPSProfitTone positionProfitTone(double profitLoss, const QString& status, const QString& tradeStatus);
 
-// One order's row: the single-order card and the rows of an unfolded group.
-struct BVPSOrderTexts {
+// The side, "NEW" and coupon badges and the lots and leverage of an order card, alike on the
+// position cards and the pending-order cards.
+struct BVOrderBadgeTexts {
     bool buy = false;
     bool showsNew = true;
     bool showsCoupon = true;
     QString lots;     // "0.1 EUR"
     QString leverage; // "100X"
+
+    friend bool operator==(const BVOrderBadgeTexts&, const BVOrderBadgeTexts&) = default;
+};
+void fillOrderBadges(BVOrderBadgeTexts& texts, const BVPSPositionItemModel& order);
+// "<title>: " and the date and time of Unix seconds in the language's format; the date part is
+// empty when the text is not a number.
+QString orderDateText(const QString& title, const QString& seconds);
+
+// One order's row: the single-order card and the rows of an unfolded group.
+struct BVPSOrderTexts : BVOrderBadgeTexts {
     QString orderId;  // "ID: …"
     QString date;     // "日期: …"
     QString openPrice;

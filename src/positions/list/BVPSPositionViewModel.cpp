@@ -1,4 +1,5 @@
 #include "positions/list/BVPSPositionViewModel.h"
+#include "positions/services/BVStoreListFollow.h"
 
 #include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"
@@ -74,29 +75,15 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     rx::DisposeBag& bag = disposeBag();
     BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
-        if (auto shared = weak.lock()) shared->account = account;
-    }));
-    // A list from the store replaces the one quotes reprice, on the same queue, so a quote never
-    // writes into a list that has been replaced; the screen then gets the list and a reload.
+    // A list from the store (only the instrument's groups when one is set) replaces the one
+    // quotes reprice; the screen then gets the list and a reload.
     const QString onlyCode = m_shared->onlyCode;
-    bag.insert(funds.positionList().asObservable().subscribe([weak, listQueue, main, onlyCode](const QList<BVPSPositionModel>& all) {
+    followStoreList(m_services, funds.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
         QList<BVPSPositionModel> groups = all;
         if (!onlyCode.isEmpty())
             groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.hqProno != onlyCode; });
-        listQueue->schedule([weak, main, groups] {
-            auto shared = weak.lock();
-            if (!shared) return;
-            shared->work = groups;
-            main->schedule([weak, groups] {
-                auto shared = weak.lock();
-                if (!shared) return;
-                shared->shown = groups;
-                shared->list.accept(groups);
-                shared->reload.accept(rx::Unit());
-            });
-        });
-    }));
+        return groups;
+    }), weak, bag);
     // A quote reprices the groups of its instrument in the list being written; the main thread
     // takes each changed group by its index when it is still the same group there.
     bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {

@@ -20,6 +20,7 @@
 #include "kit/image/Image.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "positions/list/BVPSCardList.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "positions/list/BVPSPositionViewModel.h"
 #include "positions/list/BVPositionStateViews.h"
@@ -38,13 +39,10 @@ const QString kGroupCellId = QStringLiteral("Cell");
 QString foldKey(const BVPSPositionModel& group) { return group.futureId + QLatin1Char('|') + group.orderType; }
 } // namespace
 
-struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
-                                              kit::CollectionViewDelegateFlowLayout,
-                                              kit::EmptyStateSource {
-    BVPSPositionsViewController* screen = nullptr;
+struct BVPSPositionsViewController::Private : BVPSCardList {
+    BVPSPositionsViewController* page = nullptr;
     std::unique_ptr<BVPSPositionViewModel> viewModel;
     BVFundsStore* funds = nullptr;
-    QPointer<kit::CollectionView> collection;
     QList<BVPSPositionModel> dataList;
     QSet<QString> unfolded;
     rx::PublishSubject<BVPSGroupKey> closeGroupTrigger;
@@ -75,19 +73,11 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
         const BVPSPositionModel& group = dataList.at(path.item());
         return QSizeF(screenWidth() - scaledToWidth(32), positionCardHeight(group, unfolded.contains(foldKey(group))));
     }
-    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
-    }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
         return scaledToWidth(10);
     }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
-    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
-    void scrollViewDidScroll(kit::ScrollView* view) override {
-        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
-    }
-    bool forInstrument() const { return !screen->hqProno.isEmpty(); }
-    bool onSheet() const { return screen->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
+    bool forInstrument() const { return !page->hqProno.isEmpty(); }
+    bool onSheet() const { return page->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
         attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
@@ -129,7 +119,7 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
             for (const BVPSPositionModel& group : dataList)
                 if (BVPSGroupKey::of(group) == key && row >= 0 && row < group.list.size()) ordersn = group.list.at(row).ordersn;
         }
-        if (!ordersn.isEmpty()) screen->openOrder(ordersn);
+        if (!ordersn.isEmpty()) page->openOrder(ordersn);
     }
 };
 
@@ -137,19 +127,14 @@ BVPSPositionsViewController::BVPSPositionsViewController(QObject* parent)
     : BVPSPositionsViewController(BVPositionsServices::app(), parent) {}
 
 BVPSPositionsViewController::BVPSPositionsViewController(const BVPositionsServices& services, QObject* parent)
-    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    : BVPSCardListScreen(parent), d(std::make_unique<Private>()) {
     d->screen = this;
+    d->page = this;
     d->viewModel = std::make_unique<BVPSPositionViewModel>(services);
     d->funds = services.funds;
 }
 
-BVPSPositionsViewController::~BVPSPositionsViewController() {
-    if (d->collection) {
-        kit::EmptyState::of(d->collection)->setSource(nullptr);
-        d->collection->setDataSource(nullptr);
-        d->collection->setCollectionDelegate(nullptr);
-    }
-}
+BVPSPositionsViewController::~BVPSPositionsViewController() = default;
 
 BVPSPositionViewModel* BVPSPositionsViewController::viewModel() const { return d->viewModel.get(); }
 
@@ -159,36 +144,19 @@ bool BVPSPositionsViewController::isUnfolded(const BVPSPositionModel& group) con
 
 kit::CollectionView* BVPSPositionsViewController::collectionView() {
     if (!d->collection) {
-        auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
-        d->collection = new kit::CollectionView(std::move(layout));
+        d->collectionView(bottomSafeAreaInset() + 49, [this] { return int(d->dataList.size()); });
         d->collection->registerCell<BVPSPositionsOneCell>(kOneCellId);
         d->collection->registerCell<BVPSPositionsCell>(kGroupCellId);
-        kit::themeBackgroundColor(d->collection, GlobalPicker::themeBackgroundPage());
-        d->collection->setAlwaysBounceVertical(true);
-        d->collection->setDataSource(d.get());
-        d->collection->setCollectionDelegate(d.get());
-        d->collection->setContentInset({0, 0, bottomSafeAreaInset() + 49, 0});
-        kit::EmptyState* empty = kit::EmptyState::of(d->collection);
-        empty->setSource(d.get());
-        empty->setItemCount([this] { return int(d->dataList.size()); });
     }
     return d->collection;
 }
 
 void BVPSPositionsViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    view()->addSubview(collectionView());
     // In the fold-out the list's room is its own: folded, the fold-out holds it below the window
     // under the home indicator, and insets taken from there would leave the empty notice no room
     // once unfolded.
     if (d->forInstrument() && !d->onSheet()) collectionView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    bindViewModel();
-}
-
-void BVPSPositionsViewController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    collectionView()->setFrame(view()->bounds());
+    BVPSCardListScreen::viewDidLoad();
 }
 
 void BVPSPositionsViewController::bindViewModel() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/screen/BaseViewController.h"
+#include "positions/list/BVPSCardList.h"
 
 #include <QList>
 #include <QSet>
@@ -19,7 +19,7 @@ class ScrollView;
 // group card that unfolds to its orders). Live prices reach only the visible card of a changed
 // group; folding reloads that one card. Fold state belongs to the group (instrument and
 // direction), so it follows the group when others close.
-class BVPSPositionsViewController : public BaseViewController {
+class BVPSPositionsViewController : public BVPSCardListScreen {
     Q_OBJECT
 public:
     explicit BVPSPositionsViewController(QObject* parent = nullptr);
@@ -27,7 +27,7 @@ public:
     explicit BVPSPositionsViewController(const BVPositionsServices& services, QObject* parent = nullptr);
     ~BVPSPositionsViewController() override;
 
-    kit::CollectionView* collectionView();
+    kit::CollectionView* collectionView() override;
     BVPSPositionViewModel* viewModel() const;
     const QList<BVPSPositionModel>& dataList() const;
     bool isUnfolded(const BVPSPositionModel& group) const;
@@ -40,19 +40,15 @@ public:
     InstrumentPlace instrumentPlace = InstrumentPlace::foldOut;
     // Every new or repriced list, for a host that sums it.
     std::function<void(const QList<BVPSPositionModel>&)> listDidChange;
-    // The paging container hears of every scroll of the list.
-    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
-
     // What a tap on the card at `index` does (fold, or open the order).
-    void selectCard(int index);
+    void selectCard(int index) override;
 
 protected:
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
+    void bindViewModel() override;
 
 private:
     struct Private;
-    void bindViewModel();
     void openOrder(const QString& ordersn);
     std::unique_ptr<Private> d;
 };

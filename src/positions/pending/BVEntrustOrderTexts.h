@@ -1,17 +1,14 @@
 #pragma once
 
+#include "positions/list/BVPSPositionTexts.h"
+
 #include <QString>
 
 struct BVPSPositionItemModel;
 
 // What a pending-order card shows, apart from its views.
-struct BVEntrustOrderTexts {
+struct BVEntrustOrderTexts : BVOrderBadgeTexts {
     QString title;
-    bool buy = false;
-    bool showsNew = true;
-    bool showsCoupon = true;
-    QString lots;        // "1.5 Lots"
-    QString leverage;    // "100X"
     QString date;        // "日期: …" (creation)
     QString orderPrice;  // "@ 1.10000"
     QString orderId;     // "订单ID: …"

@@ -18,6 +18,7 @@
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "positions/list/BVPSCardList.h"
 #include "positions/list/BVPositionStateViews.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -30,14 +31,9 @@ namespace {
 const QString kEntrustCellId = QStringLiteral("OrderCell");
 } // namespace
 
-struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
-                                               kit::CollectionViewDelegateFlowLayout,
-                                               kit::EmptyStateSource,
-                                               BVEntrustOrderCellDelegate {
-    BVEntrustOrderViewController* screen = nullptr;
+struct BVEntrustOrderViewController::Private : BVPSCardList, BVEntrustOrderCellDelegate {
     std::unique_ptr<BVEntrustOrderViewModel> viewModel;
     BVFundsStore* funds = nullptr;
-    QPointer<kit::CollectionView> collection;
     QList<BVPSPositionItemModel> dataSource;
     rx::PublishSubject<int> editTrigger;
     rx::PublishSubject<QString> deleteTrigger;
@@ -53,16 +49,8 @@ struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
         return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
     }
-    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
-    }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
         return scaledToWidth(12);
-    }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
-    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
-    void scrollViewDidScroll(kit::ScrollView* view) override {
-        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
     }
     kit::View* emptyCustomView(kit::ScrollView*) override {
         auto* empty = new BVPositionEmptyView;
@@ -78,19 +66,13 @@ BVEntrustOrderViewController::BVEntrustOrderViewController(QObject* parent)
     : BVEntrustOrderViewController(BVPositionsServices::app(), parent) {}
 
 BVEntrustOrderViewController::BVEntrustOrderViewController(const BVPositionsServices& services, QObject* parent)
-    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    : BVPSCardListScreen(parent), d(std::make_unique<Private>()) {
     d->screen = this;
     d->viewModel = std::make_unique<BVEntrustOrderViewModel>(services);
     d->funds = services.funds;
 }
 
-BVEntrustOrderViewController::~BVEntrustOrderViewController() {
-    if (d->collection) {
-        kit::EmptyState::of(d->collection)->setSource(nullptr);
-        d->collection->setDataSource(nullptr);
-        d->collection->setCollectionDelegate(nullptr);
-    }
-}
+BVEntrustOrderViewController::~BVEntrustOrderViewController() = default;
 
 BVEntrustOrderViewModel* BVEntrustOrderViewController::viewModel() const { return d->viewModel.get(); }
 
@@ -98,34 +80,22 @@ const QList<BVPSPositionItemModel>& BVEntrustOrderViewController::dataSource() c
 
 kit::CollectionView* BVEntrustOrderViewController::collectionView() {
     if (!d->collection) {
-        d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+        d->collectionView(tabBarTotalHeight(), [this] { return int(d->dataSource.size()); });
         d->collection->registerCell<BVEntrustOrderCell>(kEntrustCellId);
-        kit::themeBackgroundColor(d->collection, GlobalPicker::themeBackgroundPage());
-        d->collection->setAlwaysBounceVertical(true);
-        d->collection->setDataSource(d.get());
-        d->collection->setCollectionDelegate(d.get());
-        d->collection->setContentInset({0, 0, tabBarTotalHeight(), 0});
-        kit::EmptyState* empty = kit::EmptyState::of(d->collection);
-        empty->setSource(d.get());
-        empty->setItemCount([this] { return int(d->dataSource.size()); });
     }
     return d->collection;
 }
 
 void BVEntrustOrderViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    view()->addSubview(collectionView());
+    BVPSCardListScreen::viewDidLoad();
     QPointer<BVEntrustOrderViewController> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [weak](const sys::Notification&) {
         if (weak) weak->collectionView()->reloadData();
     }, objectDisposeBag(this));
-    bindViewModel();
 }
 
 void BVEntrustOrderViewController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    collectionView()->setFrame(view()->bounds());
+    BVPSCardListScreen::viewDidLayoutSubviews();
     kit::EmptyState::of(collectionView())->reload();
 }
 

@@ -1,4 +1,5 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "positions/services/BVStoreListFollow.h"
 
 #include "base/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
@@ -57,26 +58,10 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     rx::DisposeBag& bag = disposeBag();
     BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
-        if (auto shared = weak.lock()) shared->account = account;
-    }));
-    // A store change replaces the repriced rows on the quote queue first, so that no quote writes
-    // into a replaced list; the screen then gets the stored rows and a reload.
-    bag.insert(funds.entrustOrderList().asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionItemModel>& rows) {
-        listQueue->schedule([weak, main, rows] {
-            auto shared = weak.lock();
-            if (!shared) return;
-            shared->work = rows;
-            shared->byCode = rowsByQuoteCode(rows);
-            main->schedule([weak, rows] {
-                auto shared = weak.lock();
-                if (!shared) return;
-                shared->shown = rows;
-                shared->list.accept(rows);
-                shared->reload.accept(rx::Unit());
-            });
-        });
-    }));
+    // A store change replaces the repriced rows (and their index by quote code); the screen then
+    // gets the stored rows and a reload.
+    followStoreList<Shared>(m_services, funds.entrustOrderList().asObservable(), weak, bag,
+                            [](Shared& shared) { shared.byCode = rowsByQuoteCode(shared.work); });
     // A quote sets the side prices of its rows; the list goes out once, then each row.
     bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
         listQueue->schedule([weak, main, quote] {

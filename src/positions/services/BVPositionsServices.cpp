@@ -11,6 +11,7 @@
 #include "rx/Rx.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
+#include "socket/UserEventRecords.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
@@ -43,4 +44,13 @@ BVPositionsServices BVPositionsServices::app() {
 
 rx::Observable<QString> demoFlags(const BVPositionsServices& services) {
     return services.account->moniAccount().asObservable();
+}
+
+rx::Observable<QString> deliveriesOf(const BVPositionsServices& services, const BVFollowedCode& ordersn) {
+    return services.trades
+        .filter([ordersn](const BVMarketSocketTradeModel& trade) {
+            return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
+        })
+        .map([](const BVMarketSocketTradeModel& trade) { return trade.ordersn; })
+        .observeOn(services.mainScheduler);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BVClock;
+class BVFollowedCode;
 class BVCloseSuccessManage;
 class BVAccountStore;
 class BVFundsStore;
@@ -53,3 +54,6 @@ struct BVPositionsServices {
 
 // The account the services' account store shows ("0" real, anything else demo), then each change.
 rx::Observable<QString> demoFlags(const BVPositionsServices& services);
+// The order number of every "trade" event of `ordersn` that is not the user's own close (sale
+// type "1"): the order was closed elsewhere. On the main scheduler.
+rx::Observable<QString> deliveriesOf(const BVPositionsServices& services, const BVFollowedCode& ordersn);

@@ -5,6 +5,7 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "trade/alerts/BVAlertTabSupport.h"
+#include "trade/alerts/BVPriceAlertsInfoView.h"
 
 BVAlertTab::BVAlertTab(QObject* parent) : kit::ViewController(parent) {}
 
@@ -29,6 +30,20 @@ void BVAlertTab::bindRequests(const rx::Driver<rx::Unit>& openTip, const rx::Dri
         })
         .disposed(bag);
     viewModel.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+}
+
+BVAlertTabInput BVAlertTab::tabInput() const {
+    return {m_permissionChange.asObservable(), m_systemHandle.asObservable(), m_openAadContinue.asObservable(),
+            storedValues(defaultModel),        storedValues(priceModel),    storedValues(socketModel)};
+}
+
+void BVAlertTab::bindQuote(BVPriceAlertsInfoView* info, const BVAlertTabOutput& out, rx::DisposeBag& bag) {
+    out.productName.drive([info](const QString& name) { info->setProductName(name); }).disposed(bag);
+    out.priceType.drive([info](int type) { info->setPriceType(type); }).disposed(bag);
+    out.priceInfo.drive([info](const std::pair<QString, QColor>& price) { info->setPriceInfo(price.first, price.second); }).disposed(bag);
+    out.changeAmount.drive([info](const QString& text) { info->setChangeAmount(text); }).disposed(bag);
+    out.changeRate.drive([info](const QString& text) { info->setChangeRate(text); }).disposed(bag);
+    out.changeColor.drive([info](const QColor& color) { info->setChangeColor(color); }).disposed(bag);
 }
 
 #include "moc_BVAlertTab.cpp"

@@ -4,9 +4,7 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/Observable.h"
 #include "rx/PublishSubject.h"
-#include "socket/BVMarketSocketModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "trade/alerts/BVPriceQuoteChange.h"
 
 #include <optional>
 
@@ -15,6 +13,7 @@ template <class T> class Driver;
 class DisposeBag;
 } // namespace rx
 class BVBaseViewModel;
+class BVPriceAlertsInfoView;
 
 // What the two tabs of the price-alerts page share around their view models: the instrument's
 // holders the page writes into, the system permission read at load and at every activation, the
@@ -42,6 +41,10 @@ protected:
     template <class T> static rx::Observable<T> storedValues(const rx::BehaviorRelay<std::optional<T>>& relay) {
         return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; });
     }
+    // The permission streams and the instrument's holders, as both view models take them first.
+    BVAlertTabInput tabInput() const;
+    // The instrument's name, side and live price with its change into `info`.
+    static void bindQuote(BVPriceAlertsInfoView* info, const BVAlertTabOutput& out, rx::DisposeBag& bag);
     // The push prompt and the system settings the view model asks for, and its progress cover.
     void bindRequests(const rx::Driver<rx::Unit>& openTip, const rx::Driver<rx::Unit>& openSettings, BVBaseViewModel& viewModel,
                       rx::DisposeBag& bag);

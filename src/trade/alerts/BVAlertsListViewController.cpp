@@ -33,7 +33,7 @@ BVPanModalFormHeight BVAlertsListViewController::longForm() const {
     return BVPanModalFormHeight::belowTop(screenHeight() / 2);
 }
 
-kit::ScrollView* BVAlertsListViewController::trackedScrollView() const { return m_tableView; }
+kit::ScrollView* BVAlertsListViewController::trackedScrollView() const { return m_list.table; }
 
 void BVAlertsListViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
@@ -42,21 +42,15 @@ void BVAlertsListViewController::viewDidLoad() {
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("提醒列表")));
     m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_tableView = new kit::TableView;
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->registerCell<BVAlertsListTableViewCell>(QStringLiteral("AlertCell"));
-    m_tableView->setRowHeight(scaledToWidth(66));
-    m_tableView->setSectionFooterHeight(0.01);
-    m_tableView->setDataSource(this);
-    m_tableView->setTableDelegate(this);
-    kit::EmptyState::of(m_tableView)->setSource(&m_empty);
+    m_list.table = makeAlertTable(this, this, &m_list.empty, 66);
+    m_list.table->registerCell<BVAlertsListTableViewCell>(QStringLiteral("AlertCell"));
     view()->addSubview(m_titleLabel);
-    view()->addSubview(m_tableView);
+    view()->addSubview(m_list.table);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(16));
         make.centerX().equalToSuperview();
     });
-    m_tableView->makeConstraints([](kit::ConstraintMaker& make) {
+    m_list.table->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(50));
         make.leading().trailing().bottom().equalToSuperview();
     });
@@ -66,19 +60,11 @@ void BVAlertsListViewController::viewDidLoad() {
 void BVAlertsListViewController::bindViewModel() {
     auto& vm = viewModel();
     auto& bag = objectDisposeBag(this);
-    const auto out = vm.transform({m_getData.asObservable(), m_delete.asObservable()});
+    const auto out = vm.transform({m_getData.asObservable(), m_list.removals.asObservable()});
     m_getData.onNext(futuresId.value_or(QString()));
-    QPointer<BVAlertsListViewController> weak(this);
-    out.list
-        .drive([weak](const QList<BVAlertsListModel>& rows) {
-            if (!weak) return;
-            weak->m_rows = rows;
-            weak->m_tableView->reloadData();
-            kit::EmptyState::of(weak->m_tableView)->reload();
-        })
-        .disposed(bag);
+    m_list.follow(this, out.list, bag);
     out.deleteSuccess
-        .drive([weak](const rx::Unit&) {
+        .drive([](const rx::Unit&) {
             sys::Dispatch::mainAfter(100, [] { showDeleteSuccessToast(); });
             sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
         })
@@ -87,25 +73,13 @@ void BVAlertsListViewController::bindViewModel() {
 }
 
 kit::TableViewCell* BVAlertsListViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVAlertsListTableViewCell*>(table->dequeueReusableCell(QStringLiteral("AlertCell"), path));
-    cell->setTag(path.row);
-    cell->delegate = this;
-    if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
-    return cell;
+    return m_list.cell<BVAlertsListTableViewCell>(table, path, QStringLiteral("AlertCell"), this);
 }
 
 std::optional<double> BVAlertsListViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(42); }
 
 kit::View* BVAlertsListViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(13, false); }
 
-void BVAlertsListViewController::deleteButtonTapped(int index) {
-    auto* tip = new BVAlertsListTipVie;
-    QPointer<BVAlertsListViewController> weak(this);
-    const auto subject = m_delete;
-    tip->sureBlock = [weak, subject, index] {
-        if (weak) subject.onNext(index);
-    };
-    BVAlertView::showAlert(tip);
-}
+void BVAlertsListViewController::deleteButtonTapped(int index) { m_list.confirmRemoval(this, new BVAlertsListTipVie, index); }
 
 #include "moc_BVAlertsListViewController.cpp"

@@ -4,7 +4,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/list/TableViewDataSource.h"
 #include "trade/alerts/BVAlertsListViewModel.h"
-#include "trade/alerts/BVAlertsListViews.h"
+#include "trade/alerts/BVAlertRows.h"
 
 #include <optional>
 
@@ -25,15 +25,15 @@ public:
     ~BVAlertsListViewController() override;
 
     std::optional<QString> futuresId;
-    kit::TableView* tableView() const { return m_tableView; }
-    const QList<BVAlertsListModel>& rows() const { return m_rows; }
+    kit::TableView* tableView() const { return m_list.table; }
+    const QList<BVAlertsListModel>& rows() const { return m_list.rows; }
 
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override;
     bool allowsDragToDismiss() const override { return false; }
     bool anchorsAtLongForm() const override { return true; }
 
-    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
@@ -45,9 +45,6 @@ protected:
 private:
     void bindViewModel();
     kit::Label* m_titleLabel = nullptr;
-    kit::TableView* m_tableView = nullptr;
-    BVAlertsEmptyState m_empty;
-    QList<BVAlertsListModel> m_rows;
     rx::PublishSubject<QString> m_getData;
-    rx::PublishSubject<int> m_delete;
+    BVAlertRows<BVAlertsListModel> m_list;
 };

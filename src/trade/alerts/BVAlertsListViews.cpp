@@ -14,16 +14,64 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 double alertHairline() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return 1.0 / std::max(1.0, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* subTitle) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* v : std::initializer_list<kit::View*>{title, subTitle, line}) content->addSubview(v);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    subTitle->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    line->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(alertHairline());
+    });
+    return line;
+}
+
+kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewDelegate* delegate, kit::EmptyStateSource* empty,
+                               double rowHeight) {
+    auto* table = new kit::TableView;
+    table->setBackgroundColor(Qt::transparent);
+    table->setRowHeight(scaledToWidth(rowHeight));
+    table->setSectionFooterHeight(0.01);
+    table->setDataSource(source);
+    table->setTableDelegate(delegate);
+    kit::EmptyState::of(table)->setSource(empty);
+    return table;
+}
+
+void confirmAlertRemoval(QObject* owner, BVAlertsListTipVie* tip, rx::PublishSubject<int> removals, int index,
+                         std::function<void()> cancelled) {
+    QPointer<QObject> guard(owner);
+    tip->sureBlock = [guard, removals, index] {
+        if (guard) removals.onNext(index);
+    };
+    if (cancelled)
+        tip->cancelBlock = [guard, cancelled] {
+            if (guard) cancelled();
+        };
+    BVAlertView::showAlert(tip);
 }
 
 void showDeleteSuccessToast() { BVProgressHUD::show(0, sys::localized(QStringLiteral("删除成功"))); }
@@ -54,20 +102,9 @@ BVAlertsListTableViewCell::BVAlertsListTableViewCell(const QString& reuseIdentif
     deleteButton = new kit::Button;
     deleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("alert_delete")));
     setHitAreaInsets(deleteButton, {16, 16, 16, 16});
-    lineView = new kit::View;
-    kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     kit::View* content = contentView();
-    for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, subTitleLabel, pricrLabel, stateImageView, frequencyLabel,
-                                                         deleteButton, lineView})
-        content->addSubview(v);
-    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    subTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
+    lineView = addAlertRowFrame(content, titleLabel, subTitleLabel);
+    for (kit::View* v : std::initializer_list<kit::View*>{pricrLabel, stateImageView, frequencyLabel, deleteButton}) content->addSubview(v);
     pricrLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(subTitleLabel->anchors().trailing()).offset(scaledToWidth(6));
         make.centerY().equalTo(subTitleLabel->anchors().centerY());
@@ -85,12 +122,6 @@ BVAlertsListTableViewCell::BVAlertsListTableViewCell(const QString& reuseIdentif
         make.trailing().equalToSuperview().offset(-scaledToWidth(30));
         make.centerY().equalToSuperview();
         make.width().height().equalTo(scaledToWidth(16));
-    });
-    lineView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview();
-        make.height().equalTo(alertHairline());
     });
     deleteButton->tap()
         .subscribe([this](const rx::Unit&) {

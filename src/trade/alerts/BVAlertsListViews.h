@@ -3,6 +3,7 @@
 #include "kit/View.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableViewCell.h"
+#include "rx/PublishSubject.h"
 #include "trade/alerts/BVAlertsListModel.h"
 
 #include <functional>
@@ -11,6 +12,9 @@ namespace kit {
 class Button;
 class ImageView;
 class Label;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 } // namespace kit
 
 class BVAlertsListTableViewCellDelegate {
@@ -85,6 +89,18 @@ public:
     double emptyVerticalOffset(kit::ScrollView*) override { return -60; }
     double emptySpacing(kit::ScrollView*) override { return 12; }
 };
+
+// Adds `title` (12 from the top), `subTitle` (12 from the bottom), both 16 in, and a hairline
+// 16 in at the bottom to an alert row's `content`; gives the hairline.
+kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* subTitle);
+// A table of alert rows `rowHeight` high (scaled): clear, no section footer, with the given
+// source, delegate and empty state.
+kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewDelegate* delegate, kit::EmptyStateSource* empty,
+                               double rowHeight);
+// Shows `tip` over the window; while `owner` lives, its confirmation sends `index` to `removals`
+// and its cancel runs `cancelled` (when given).
+void confirmAlertRemoval(QObject* owner, BVAlertsListTipVie* tip, rx::PublishSubject<int> removals, int index,
+                         std::function<void()> cancelled = {});
 
 // The toast after an alert was deleted.
 void showDeleteSuccessToast();

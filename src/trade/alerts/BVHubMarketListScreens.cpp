@@ -48,20 +48,22 @@ kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key
 
 namespace {
 
-kit::TableView* makeHubTable(kit::ViewController* screen, kit::TableViewDataSource* source, kit::TableViewDelegate* delegate,
-                             kit::EmptyStateSource* empty, double rowHeight) {
+// A hub tab's list: the table over the whole tab, `Cell` rows `rowHeight` high, the view model's
+// list from the first load on, removals through the view model.
+template <class Cell, class Screen, class Row>
+void loadHubList(Screen* screen, BVAlertRows<Row>& list, double rowHeight, const QString& cellIdentifier) {
     kit::themeBackgroundColor(screen->view(), GlobalPicker::themeBackgroundBase());
-    auto* table = new kit::TableView;
-    table->setBackgroundColor(Qt::transparent);
-    table->setSeparatorsVisible(false);
-    table->setRowHeight(scaledToWidth(rowHeight));
-    table->setSectionFooterHeight(0.01);
-    table->setDataSource(source);
-    table->setTableDelegate(delegate);
-    kit::EmptyState::of(table)->setSource(empty);
-    screen->view()->addSubview(table);
-    table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    return table;
+    list.table = makeAlertTable(screen, screen, &list.empty, rowHeight);
+    list.table->setSeparatorsVisible(false);
+    list.table->template registerCell<Cell>(cellIdentifier);
+    screen->view()->addSubview(list.table);
+    list.table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    auto& vm = screen->viewModel();
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({getData.asObservable(), list.removals.asObservable(), std::nullopt});
+    getData.onNext({});
+    list.follow(screen, out.list, objectDisposeBag(screen));
+    BVAlertTabSupport::bindScreenLoading(screen, vm);
 }
 
 // The route of an instrument's price-alerts page on the given tab, pushed on the hub's navigation.
@@ -86,49 +88,21 @@ BVHubMarketPriceViewController::~BVHubMarketPriceViewController() { BVConsole::p
 void BVHubMarketPriceViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    m_tableView = makeHubTable(this, this, this, &m_empty, 66);
-    m_tableView->registerCell<BVAlertsListTableViewCell>(QStringLiteral("AlertCell"));
-    auto& vm = viewModel();
-    auto& bag = objectDisposeBag(this);
-    rx::PublishSubject<rx::Unit> getData;
-    const auto out = vm.transform({getData.asObservable(), m_delete.asObservable(), std::nullopt});
-    getData.onNext({});
-    QPointer<BVHubMarketPriceViewController> weak(this);
-    out.list
-        .drive([weak](const QList<BVAlertsListModel>& rows) {
-            if (!weak) return;
-            weak->m_rows = rows;
-            weak->m_tableView->reloadData();
-            kit::EmptyState::of(weak->m_tableView)->reload();
-        })
-        .disposed(bag);
-    BVAlertTabSupport::bindScreenLoading(this, vm);
+    loadHubList<BVAlertsListTableViewCell>(this, m_list, 66, QStringLiteral("AlertCell"));
 }
 
 kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVAlertsListTableViewCell*>(table->dequeueReusableCell(QStringLiteral("AlertCell"), path));
-    cell->setTag(path.row);
-    cell->delegate = this;
-    if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
-    return cell;
+    return m_list.cell<BVAlertsListTableViewCell>(table, path, QStringLiteral("AlertCell"), this);
 }
 
 std::optional<double> BVHubMarketPriceViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(30); }
 kit::View* BVHubMarketPriceViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(12, true); }
 
 void BVHubMarketPriceViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
-    if (path.row < m_rows.size()) openAlertPage(this, m_rows.at(path.row).futuresId, 0);
+    if (path.row < m_list.rows.size()) openAlertPage(this, m_list.rows.at(path.row).futuresId, 0);
 }
 
-void BVHubMarketPriceViewController::deleteButtonTapped(int index) {
-    auto* tip = new BVAlertsListTipVie;
-    QPointer<BVHubMarketPriceViewController> weak(this);
-    const auto subject = m_delete;
-    tip->sureBlock = [weak, subject, index] {
-        if (weak) subject.onNext(index);
-    };
-    BVAlertView::showAlert(tip);
-}
+void BVHubMarketPriceViewController::deleteButtonTapped(int index) { m_list.confirmRemoval(this, new BVAlertsListTipVie, index); }
 
 BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
@@ -145,26 +119,11 @@ BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, Q
     subTitleLabel->setFont(appFont(scaledToWidth(13)));
     subTitleLabel->setAlpha(0.5);
     kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
-    lineView = new kit::View;
-    kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
-    for (kit::View* v : std::initializer_list<kit::View*>{selectSwitch, titleLabel, subTitleLabel, lineView}) contentView()->addSubview(v);
+    contentView()->addSubview(selectSwitch);
+    lineView = addAlertRowFrame(contentView(), titleLabel, subTitleLabel);
     selectSwitch->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-scaledToWidth(30));
         make.centerY().equalToSuperview();
-    });
-    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    subTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    lineView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview();
-        make.height().equalTo(alertHairline());
     });
     selectSwitch->controlEvent(kit::ControlEvent::ValueChanged)
         .subscribe([this](const rx::Unit&) {
@@ -217,51 +176,22 @@ BVHubMarketMonitorViewController::~BVHubMarketMonitorViewController() {
 void BVHubMarketMonitorViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    m_tableView = makeHubTable(this, this, this, &m_empty, 62);
-    m_tableView->registerCell<BVHubMarketMonitorCell>(QStringLiteral("MonitorCell"));
-    auto& vm = viewModel();
-    auto& bag = objectDisposeBag(this);
-    rx::PublishSubject<rx::Unit> getData;
-    const auto out = vm.transform({getData.asObservable(), m_delete.asObservable(), std::nullopt});
-    getData.onNext({});
-    QPointer<BVHubMarketMonitorViewController> weak(this);
-    out.list
-        .drive([weak](const QList<BVHubMarketMonitorModel>& rows) {
-            if (!weak) return;
-            weak->m_rows = rows;
-            weak->m_tableView->reloadData();
-            kit::EmptyState::of(weak->m_tableView)->reload();
-        })
-        .disposed(bag);
-    BVAlertTabSupport::bindScreenLoading(this, vm);
+    loadHubList<BVHubMarketMonitorCell>(this, m_list, 62, QStringLiteral("MonitorCell"));
 }
 
 kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVHubMarketMonitorCell*>(table->dequeueReusableCell(QStringLiteral("MonitorCell"), path));
-    cell->setTag(path.row);
-    cell->delegate = this;
-    if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
-    return cell;
+    return m_list.cell<BVHubMarketMonitorCell>(table, path, QStringLiteral("MonitorCell"), this);
 }
 
 std::optional<double> BVHubMarketMonitorViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(30); }
 kit::View* BVHubMarketMonitorViewController::viewForHeader(kit::TableView*, int) { return new BVHubMarketMonitorHeaderView; }
 
 void BVHubMarketMonitorViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
-    if (path.row < m_rows.size()) openAlertPage(this, m_rows.at(path.row).futuresID, 1);
+    if (path.row < m_list.rows.size()) openAlertPage(this, m_list.rows.at(path.row).futuresID, 1);
 }
 
 void BVHubMarketMonitorViewController::monitorSwitchChanged(int index) {
-    auto* tip = new BVHubMarketTipView;
-    QPointer<BVHubMarketMonitorViewController> weak(this);
-    const auto subject = m_delete;
-    tip->sureBlock = [weak, subject, index] {
-        if (weak) subject.onNext(index);
-    };
-    tip->cancelBlock = [weak] {
-        if (weak) weak->m_tableView->reloadData();
-    };
-    BVAlertView::showAlert(tip);
+    m_list.confirmRemoval(this, new BVHubMarketTipView, index, true);
 }
 
 #include "moc_BVHubMarketListScreens.cpp"

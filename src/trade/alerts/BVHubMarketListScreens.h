@@ -2,7 +2,7 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
-#include "trade/alerts/BVAlertsListViews.h"
+#include "trade/alerts/BVAlertRows.h"
 #include "trade/alerts/BVHubMarketMonitorViewModel.h"
 #include "trade/alerts/BVHubMarketPriceViewModel.h"
 
@@ -28,10 +28,10 @@ public:
     explicit BVHubMarketPriceViewController(std::optional<BVAlertServices> services = std::nullopt, QObject* parent = nullptr);
     ~BVHubMarketPriceViewController() override;
 
-    kit::TableView* tableView() const { return m_tableView; }
-    const QList<BVAlertsListModel>& rows() const { return m_rows; }
+    kit::TableView* tableView() const { return m_list.table; }
+    const QList<BVAlertsListModel>& rows() const { return m_list.rows; }
 
-    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
@@ -42,10 +42,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    kit::TableView* m_tableView = nullptr;
-    BVAlertsEmptyState m_empty;
-    QList<BVAlertsListModel> m_rows;
-    rx::PublishSubject<int> m_delete;
+    BVAlertRows<BVAlertsListModel> m_list;
 };
 
 class BVHubMarketMonitorCellDelegate {
@@ -64,10 +61,10 @@ public:
     explicit BVHubMarketMonitorViewController(std::optional<BVAlertServices> services = std::nullopt, QObject* parent = nullptr);
     ~BVHubMarketMonitorViewController() override;
 
-    kit::TableView* tableView() const { return m_tableView; }
-    const QList<BVHubMarketMonitorModel>& rows() const { return m_rows; }
+    kit::TableView* tableView() const { return m_list.table; }
+    const QList<BVHubMarketMonitorModel>& rows() const { return m_list.rows; }
 
-    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
@@ -78,8 +75,5 @@ protected:
     void viewDidLoad() override;
 
 private:
-    kit::TableView* m_tableView = nullptr;
-    BVAlertsEmptyState m_empty;
-    QList<BVHubMarketMonitorModel> m_rows;
-    rx::PublishSubject<int> m_delete;
+    BVAlertRows<BVHubMarketMonitorModel> m_list;
 };

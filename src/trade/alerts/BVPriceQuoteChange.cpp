@@ -50,3 +50,8 @@ rx::Driver<QString> BVQuoteFigures::amountDriver() const {
 rx::Driver<QString> BVQuoteFigures::rateDriver() const {
     return changeRate.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete();
 }
+
+BVAlertTabOutput alertTabOutput(const rx::BehaviorRelay<QString>& name, const rx::BehaviorRelay<int>& side, const BVQuoteFigures& figures) {
+    return {name.asDriver(),         side.asDriver(),        figures.priceInfoDriver(),
+            figures.amountDriver(),  figures.rateDriver(),   figures.changeColor.asDriver()};
+}

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
+#include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "rx/BehaviorRelay.h"
+#include "rx/Driver.h"
+#include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "socket/BVMarketSocketModel.h"
 
 #include <QColor>
 #include <QString>
@@ -38,3 +42,27 @@ struct BVQuoteFigures {
     rx::Driver<QString> amountDriver() const;
     rx::Driver<QString> rateDriver() const;
 };
+
+// What both alert tabs' view models take in first: the system permission (authorized), the same
+// read again on the way back from the settings (authorized or provisional), the push prompt's
+// answer, and the instrument with its prices and live quotes.
+struct BVAlertTabInput {
+    rx::Observable<bool> permissionChange;
+    rx::Observable<bool> systemHandle;
+    rx::Observable<rx::Unit> openAadContinue;
+    rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
+    rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
+    rx::Observable<BVMarketSocketModel> socketModel;
+};
+
+// What both alert tabs show first: the instrument's name, the side, and the live price with its
+// change.
+struct BVAlertTabOutput {
+    rx::Driver<QString> productName;
+    rx::Driver<int> priceType;
+    rx::Driver<std::pair<QString, QColor>> priceInfo;
+    rx::Driver<QString> changeAmount;
+    rx::Driver<QString> changeRate;
+    rx::Driver<QColor> changeColor;
+};
+BVAlertTabOutput alertTabOutput(const rx::BehaviorRelay<QString>& name, const rx::BehaviorRelay<int>& side, const BVQuoteFigures& figures);

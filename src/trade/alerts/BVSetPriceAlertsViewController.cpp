@@ -32,18 +32,11 @@ void BVSetPriceAlertsViewController::setupUI() {
 
 void BVSetPriceAlertsViewController::bindViewModel() {
     auto& bag = objectDisposeBag(this);
-    const auto out = m_viewModel->transform({m_permissionChange.asObservable(), m_systemHandle.asObservable(),
-                                             m_openAadContinue.asObservable(), storedValues(defaultModel), storedValues(priceModel),
-                                             storedValues(socketModel), emailPermissions.asObservable(), pushPermissions.asObservable(),
+    const auto out = m_viewModel->transform({tabInput(), emailPermissions.asObservable(), pushPermissions.asObservable(),
                                              m_priceView->priceType.asObservable(), m_priceView->priceInput.asObservable(),
                                              m_settingView->frequencyRelay.asObservable(),
                                              m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
-    out.productName.drive([this](const QString& name) { m_infoView->setProductName(name); }).disposed(bag);
-    out.priceType.drive([this](int type) { m_infoView->setPriceType(type); }).disposed(bag);
-    out.priceInfo.drive([this](const std::pair<QString, QColor>& info) { m_infoView->setPriceInfo(info.first, info.second); }).disposed(bag);
-    out.changeAmount.drive([this](const QString& text) { m_infoView->setChangeAmount(text); }).disposed(bag);
-    out.changeRate.drive([this](const QString& text) { m_infoView->setChangeRate(text); }).disposed(bag);
-    out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
+    bindQuote(m_infoView, out, bag);
     out.iconIsHidden.drive([this](bool hidden) { m_priceView->setIconHidden(hidden); }).disposed(bag);
     out.isUp.drive([this](bool up) { m_priceView->setIsUp(up); }).disposed(bag);
     out.priceDigits.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);

@@ -124,12 +124,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
     bindPermissionAnswers(services, QStringLiteral("4-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
                           openSettings, continued, bag);
 
-    return {name.asDriver(),
-            side.asDriver(),
-            state->figures.priceInfoDriver(),
-            state->figures.amountDriver(),
-            state->figures.rateDriver(),
-            state->figures.changeColor.asDriver(),
+    return {alertTabOutput(name, side, state->figures),
             iconHidden.asDriver(),
             isUp.asDriver(),
             digits.asDriver(),

@@ -3,6 +3,7 @@
 #include "base/BVBaseViewModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/alerts/BVAlertServices.h"
+#include "trade/alerts/BVPriceQuoteChange.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
@@ -13,13 +14,7 @@
 // push with the system's permission), and the creation of the alert.
 class BVSetPriceAlertsViewModel : public BVBaseViewModel {
 public:
-    struct PriceAlertsInput {
-        rx::Observable<bool> permissionChange;  // system permission: authorized
-        rx::Observable<bool> systemHandle;      // read again on the way back from the settings: authorized or provisional
-        rx::Observable<rx::Unit> openAadContinue;
-        rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
-        rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
-        rx::Observable<BVMarketSocketModel> socketModel;
+    struct PriceAlertsInput : BVAlertTabInput {
         rx::Observable<bool> baseEmailPermission;
         rx::Observable<bool> basePushPermissions;
         rx::Observable<int> priceType;          // 1 buy, 2 sell
@@ -27,13 +22,7 @@ public:
         rx::Observable<int> frequencyRelay;     // 1 once, 2 once a day
         rx::Observable<rx::Unit> affirmtTrigger;
     };
-    struct PriceAlertsOutput {
-        rx::Driver<QString> productName;
-        rx::Driver<int> priceType;
-        rx::Driver<std::pair<QString, QColor>> priceInfo;
-        rx::Driver<QString> changeAmount;
-        rx::Driver<QString> changeRate;
-        rx::Driver<QColor> changeColor;
+    struct PriceAlertsOutput : BVAlertTabOutput {
         rx::Driver<bool> iconIsHidden;
         rx::Driver<bool> isUp;
         rx::Driver<int> priceDigits;

@@ -39,22 +39,12 @@ void BVWatchPriceAlertsViewController::setupUI() {
 void BVWatchPriceAlertsViewController::bindViewModel() {
     auto& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform(
-        {m_permissionChange.asObservable(), m_systemHandle.asObservable(), m_openAadContinue.asObservable(), storedValues(defaultModel),
-         storedValues(priceModel), storedValues(socketModel), storedValues(alertModel), emailPermissions.asObservable(),
+        {tabInput(), storedValues(alertModel), emailPermissions.asObservable(),
          pushPermissions.asObservable(), m_changeView->priceType.asObservable(), m_changeView->riseIsOpen.asObservable(),
          m_changeView->priceIsOpen.asObservable(), m_setView->frequencyRelay.asObservable(),
          m_saveButton->controlEvent(kit::ControlEvent::TouchUpInside)});
-    out.productName.drive([this](const QString& name) { m_infoView->setProductName(name); }).disposed(bag);
-    out.priceType
-        .drive([this](int type) {
-            m_infoView->setPriceType(type);
-            m_changeView->updateSideButtons(type == 2);
-        })
-        .disposed(bag);
-    out.priceInfo.drive([this](const std::pair<QString, QColor>& info) { m_infoView->setPriceInfo(info.first, info.second); }).disposed(bag);
-    out.changeAmount.drive([this](const QString& text) { m_infoView->setChangeAmount(text); }).disposed(bag);
-    out.changeRate.drive([this](const QString& text) { m_infoView->setChangeRate(text); }).disposed(bag);
-    out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
+    bindQuote(m_infoView, out, bag);
+    out.priceType.drive([this](int type) { m_changeView->updateSideButtons(type == 2); }).disposed(bag);
     out.riseIsOpen.drive([this](bool on) { m_changeView->fiveView()->offSwitch->setOn(on); }).disposed(bag);
     out.priceIsOpen.drive([this](bool on) { m_changeView->twoDaysView()->offSwitch->setOn(on); }).disposed(bag);
     out.frequency.drive([this](const QString& f) { m_setView->showFrequency(f); }).disposed(bag);

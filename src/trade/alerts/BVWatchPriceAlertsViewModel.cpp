@@ -163,12 +163,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     bindPermissionAnswers(services, QStringLiteral("3-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
                           openSettings, proceed, bag);
 
-    return {name.asDriver(),
-            side.asDriver(),
-            state->figures.priceInfoDriver(),
-            state->figures.amountDriver(),
-            state->figures.rateDriver(),
-            state->figures.changeColor.asDriver(),
+    return {alertTabOutput(name, side, state->figures),
             rise.asDriver(),
             range.asDriver(),
             frequency.asDriver(),

@@ -3,6 +3,7 @@
 #include "base/BVBaseViewModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/alerts/BVAlertServices.h"
+#include "trade/alerts/BVPriceQuoteChange.h"
 #include "trade/alerts/BVWatchAlertsModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
@@ -13,13 +14,7 @@
 // one stored, and the save through the identity gate and the notification gate.
 class BVWatchPriceAlertsViewModel : public BVBaseViewModel {
 public:
-    struct AlertInput {
-        rx::Observable<bool> permissionChange;
-        rx::Observable<bool> systemHandle;
-        rx::Observable<rx::Unit> openAadContinue;
-        rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
-        rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
-        rx::Observable<BVMarketSocketModel> socketModel;
+    struct AlertInput : BVAlertTabInput {
         rx::Observable<BVWatchAlertsModel> alertModel;
         rx::Observable<bool> baseEmailPermission;
         rx::Observable<bool> basePushPermissions;
@@ -29,13 +24,7 @@ public:
         rx::Observable<QString> frequencyRelay;
         rx::Observable<rx::Unit> affirmtTrigger;
     };
-    struct AlertOutput {
-        rx::Driver<QString> productName;
-        rx::Driver<int> priceType;
-        rx::Driver<std::pair<QString, QColor>> priceInfo;
-        rx::Driver<QString> changeAmount;
-        rx::Driver<QString> changeRate;
-        rx::Driver<QColor> changeColor;
+    struct AlertOutput : BVAlertTabOutput {
         rx::Driver<bool> riseIsOpen;
         rx::Driver<bool> priceIsOpen;
         rx::Driver<QString> frequency;

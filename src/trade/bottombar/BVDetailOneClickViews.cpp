@@ -29,7 +29,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "trade/order/BVOneClickTrading.h"
-#include "base/orderform/BVLevelRows.h"
+#include "base/orderform/BVLevelSheet.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
@@ -66,34 +66,19 @@ private:
     std::optional<bool> m_check;
 };
 
-class BVDetailOneClickLevelSelectView : public kit::ViewController, public BVPanModalPresentable {
+class BVDetailOneClickLevelSelectView : public BVLevelSheetOf<BVDetailOneClickLevelSelectCell> {
     Q_OBJECT
 public:
     BVDetailOneClickLevelSelectView();
     ~BVDetailOneClickLevelSelectView() override;
 
-    std::optional<QStringList> multis;
     std::optional<rx::BehaviorRelay<std::pair<double, double>>> cashDeposit;
-    std::optional<int> selectIndex;
-    std::function<void(const QString&)> callBack;
-
-    void configureCell(BVDetailOneClickLevelSelectCell* cell, int row) const;
-    void pickLevel(int row);
-    kit::TableView* tableView() const { return m_table; }
-
-    BVPanModalFormHeight longForm() const override;
-    kit::ScrollView* trackedScrollView() const override;
-    bool allowsDragToDismiss() const override { return false; }
-    // The sheet stays put under a finger; only its table scrolls.
-    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
 
 protected:
     void viewDidLoad() override;
+    void fillRow(BVDetailOneClickLevelSelectCell* cell, const QString& leverage) const override;
 
 private:
-    struct Rows;
-    std::shared_ptr<Rows> m_rows;
-    kit::TableView* m_table = nullptr;
     std::pair<double, double> m_bases{0, 0};
 };
 
@@ -432,47 +417,20 @@ void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
     if (check) showLevelChecked(m_state, m_number, m_value, *check);
 }
 
-struct BVDetailOneClickLevelSelectView::Rows : BVLevelRows<BVDetailOneClickLevelSelectView, BVDetailOneClickLevelSelectCell> {};
-
 BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;
 BVDetailOneClickLevelSelectView::~BVDetailOneClickLevelSelectView() = default;
 
-void BVDetailOneClickLevelSelectView::configureCell(BVDetailOneClickLevelSelectCell* cell, int row) const {
-    const QString leverage = multis.value_or(QStringList()).value(row);
-    cell->setCheck(selectIndex && *selectIndex == row);
-    cell->numberLabel()->setText(leverage + QLatin1Char('X'));
+void BVDetailOneClickLevelSelectView::fillRow(BVDetailOneClickLevelSelectCell* cell, const QString& level) const {
     cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD"));
-    const double divisor = parsedDouble(leverage).value_or(1);
+    const double divisor = parsedDouble(level).value_or(1);
     const auto amount = [divisor](double base) { return formattedText(base / divisor, 2, true); };
     cell->sellCashLabel()->setText(amount(m_bases.second));
     cell->buyCashLabel()->setText(amount(m_bases.first));
 }
 
-void BVDetailOneClickLevelSelectView::pickLevel(int row) {
-    if (callBack) callBack(multis.value_or(QStringList()).value(row));
-    dismiss(true);
-}
-
-BVPanModalFormHeight BVDetailOneClickLevelSelectView::longForm() const {
-    const qsizetype n = multis ? multis->size() : 1;
-    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(42) + s(60) * double(n)));
-}
-
-kit::ScrollView* BVDetailOneClickLevelSelectView::trackedScrollView() const { return m_table; }
-
 void BVDetailOneClickLevelSelectView::viewDidLoad() {
-    m_rows = std::make_shared<Rows>();
-    m_rows->sheet = this;
-    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
-    m_table->setRowHeight(s(60));
-    m_table->registerCell<BVDetailOneClickLevelSelectCell>(Rows::cellIdentifier);
-    if (!cashDeposit) return;
-    QPointer<BVDetailOneClickLevelSelectView> self(this);
-    objectDisposeBag(this).insert(cashDeposit->asObservable().subscribe([self](const std::pair<double, double>& bases) {
-        if (!self) return;
-        self->m_bases = bases;
-        self->m_table->reloadData();
-    }));
+    BVLevelSheet::viewDidLoad();
+    if (cashDeposit) reloadOn<std::pair<double, double>>(*cashDeposit, [this](const std::pair<double, double>& bases) { m_bases = bases; });
 }
 
 // MARK: - Margin line and bar
@@ -684,17 +642,30 @@ double BVOneClickAlertViewController::layoutButtons(double width, double bottom)
     return bottom - height;
 }
 
-BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickSheetBase(186, parent) {}
+BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}
 
-void BVOneClickAffirmAlertViewController::viewDidLoad() {
+void BVOneClickAffirmSheetBase::viewDidLoad() {
     BVOneClickSheetBase::viewDidLoad();
     m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
     view()->addSubview(m_saveButton);
     m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
-    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_cancelButton);
+}
+
+// Runs the completion once, before the sheet starts to close.
+void BVOneClickAffirmSheetBase::saveButtonAction() {
+    if (m_saved) return;
+    m_saved = true;
+    if (completion) completion();
+    dismiss(true);
+}
+
+// The phone's cancel button is as wide as its title and 60 on each side.
+void BVOneClickAffirmAlertViewController::viewDidLoad() {
+    BVOneClickAffirmSheetBase::viewDidLoad();
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
 }
 
 BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bool resized) const {
@@ -718,16 +689,12 @@ double BVOneClickAffirmAlertViewController::layoutButtons(double width, double b
     return top;
 }
 
-// Runs the completion once, before the sheet starts to close.
-void BVOneClickAffirmAlertViewController::saveButtonAction() {
-    if (m_saved) return;
-    m_saved = true;
-    if (completion) completion();
-    dismiss(true);
-}
-
 // The tablet sheets keep the column of the shorter screen side less 200, in both orientations.
-double BVOneClickAlertIpadViewController::contentWidth() const { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+namespace {
+double oneClickTabletColumn() { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+} // namespace
+
+double BVOneClickAlertIpadViewController::contentWidth() const { return oneClickTabletColumn(); }
 
 BVOneClickAlertIpadViewController::BVOneClickAlertIpadViewController(QObject* parent) : BVOneClickSheetBase(157, parent) {}
 
@@ -745,21 +712,10 @@ double BVOneClickAlertIpadViewController::layoutButtons(double width, double bot
     return bottom - height;
 }
 
-double BVOneClickAffirmIpadAlertViewController::contentWidth() const {
-    return std::min(screenWidth(), screenHeight()) - oneClickLength(200);
-}
+double BVOneClickAffirmIpadAlertViewController::contentWidth() const { return oneClickTabletColumn(); }
 
-BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController(QObject* parent) : BVOneClickSheetBase(202, parent) {}
-
-void BVOneClickAffirmIpadAlertViewController::viewDidLoad() {
-    BVOneClickSheetBase::viewDidLoad();
-    m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
-    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
-    view()->addSubview(m_saveButton);
-    m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
-    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
-    view()->addSubview(m_cancelButton);
-}
+BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController(QObject* parent)
+    : BVOneClickAffirmSheetBase(202, parent) {}
 
 double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, double bottom) {
     const double column = std::min(width, contentWidth());
@@ -771,13 +727,6 @@ double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, doub
     return top;
 }
 
-// Runs the completion once, before the sheet starts to close.
-void BVOneClickAffirmIpadAlertViewController::saveButtonAction() {
-    if (m_saved) return;
-    m_saved = true;
-    if (completion) completion();
-    dismiss(true);
-}
 
 namespace BVOneClickTrading {
 

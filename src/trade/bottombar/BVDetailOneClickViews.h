@@ -226,12 +226,12 @@ private:
     kit::Button* m_dismissButton = nullptr;
 };
 
-// The confirmation sheet: "确认打开" runs `completion` and closes, "取消" only closes.
-class BVOneClickAffirmAlertViewController : public BVOneClickSheetBase {
+// What both confirmation sheets share: "确认打开" runs `completion` once and closes, "取消" only
+// closes.
+class BVOneClickAffirmSheetBase : public BVOneClickSheetBase {
     Q_OBJECT
     Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
 public:
-    explicit BVOneClickAffirmAlertViewController(QObject* parent = nullptr);
     std::function<void()> completion;
     BVSheetCompletion completionHandler() const { return completion; }
     void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
@@ -240,15 +240,28 @@ public:
     kit::Button* cancelButton() const { return m_cancelButton; }
 
 protected:
+    using BVOneClickSheetBase::BVOneClickSheetBase;
+    // Adds the two buttons.
+    void viewDidLoad() override;
+
+    kit::Button* m_saveButton = nullptr;
+    kit::Button* m_cancelButton = nullptr;
+
+private:
+    bool m_saved = false;
+};
+
+// The confirmation sheet of the phone.
+class BVOneClickAffirmAlertViewController : public BVOneClickAffirmSheetBase {
+    Q_OBJECT
+public:
+    explicit BVOneClickAffirmAlertViewController(QObject* parent = nullptr);
+
+protected:
     void viewDidLoad() override;
     double layoutButtons(double width, double bottom) override;
     Placement placement(bool resized) const override;
     void applyButtonFonts() override;
-
-private:
-    kit::Button* m_saveButton = nullptr;
-    kit::Button* m_cancelButton = nullptr;
-    bool m_saved = false;
 };
 
 // The tablet description sheet: the column of the shorter screen side less 200, "知道了" as wide.
@@ -269,27 +282,14 @@ private:
 };
 
 // The tablet confirmation sheet: as the phone's, in the tablet column.
-class BVOneClickAffirmIpadAlertViewController : public BVOneClickSheetBase {
+class BVOneClickAffirmIpadAlertViewController : public BVOneClickAffirmSheetBase {
     Q_OBJECT
-    Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
 public:
     explicit BVOneClickAffirmIpadAlertViewController(QObject* parent = nullptr);
-    std::function<void()> completion;
-    BVSheetCompletion completionHandler() const { return completion; }
-    void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
-    void saveButtonAction();
-    kit::Button* saveButton() const { return m_saveButton; }
-    kit::Button* cancelButton() const { return m_cancelButton; }
     double contentWidth() const override;
 
 protected:
-    void viewDidLoad() override;
     double layoutButtons(double width, double bottom) override;
     double scrollGap() const override { return 26; }
-
-private:
-    kit::Button* m_saveButton = nullptr;
-    kit::Button* m_cancelButton = nullptr;
-    bool m_saved = false;
 };
 

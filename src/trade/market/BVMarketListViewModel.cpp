@@ -158,11 +158,7 @@ BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Fund
     FundsDetailOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
-    output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
-    output.updateItemCell = state->updateItemCell.asObservable();
-    output.openVerifytipVC = state->gate.openVerifytipVC.asObservable();
-    output.openBinderTipVC = state->gate.openBinderTipVC.asObservable();
-    output.pushBuy = state->gate.pushBuy.asObservable();
+    fillRowOutputs(output, *state);
     return output;
 }
 

@@ -27,6 +27,17 @@ struct BVTradeGateRelays {
     rx::PublishRelay<BVTradeOrderRequest> pushBuy;
 };
 
+// What a live list's output takes from its state alike in the market lists and the watchlist: the
+// reload (one at once), the repriced rows and the gate's three prompts.
+template <class Output, class State>
+void fillRowOutputs(Output& output, const State& state) {
+    output.reloadData = state.reloadData.asObservable().startWith(rx::Unit{});
+    output.updateItemCell = state.updateItemCell.asObservable();
+    output.openVerifytipVC = state.gate.openVerifytipVC.asObservable();
+    output.openBinderTipVC = state.gate.openBinderTipVC.asObservable();
+    output.pushBuy = state.gate.pushBuy.asObservable();
+}
+
 // The row at an index of a list's current rows; none when the rows no longer hold it.
 using BVRowLookup = std::function<std::optional<BVProductModel>(int index)>;
 

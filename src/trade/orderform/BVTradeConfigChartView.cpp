@@ -25,9 +25,6 @@
 
 namespace {
 
-// One device pixel.
-constexpr double kOrderChartHairline = 0.5;
-
 kit::View* orderChartHairline(double alpha) {
     auto* line = new kit::View;
     kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(alpha));
@@ -63,11 +60,11 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     kLineLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_chartView->anchors().bottom());
-        make.height().equalTo(kOrderChartHairline);
+        make.height().equalTo(hairlineWidth());
     });
     topLineView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(kOrderChartHairline);
+        make.height().equalTo(hairlineWidth());
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -77,7 +74,7 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     dividLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(s(6));
-        make.height().equalTo(kOrderChartHairline);
+        make.height().equalTo(hairlineWidth());
     });
     // No data covers the chart only, so the periods stay usable; loading covers both.
     m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {

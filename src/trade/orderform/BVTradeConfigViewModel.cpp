@@ -1,19 +1,15 @@
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
-#include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
-#include "rx/MainScheduler.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/Localization.h"
-#include "sys/UserDefaults.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 
@@ -36,24 +32,9 @@ rx::Driver<T> configPresentValues(const rx::BehaviorRelay<std::optional<T>>& rel
 
 BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
     BVFundsStore& funds = BVFundsStore::shared();
-    BVAccountStore& account = BVAccountStore::shared();
-    Services s;
-    s.requests = BVRequestService::app();
-    s.quoteFeed = BVQuoteFeed::app();
-    s.mainScheduler = rx::MainScheduler::instance();
-    s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
-    s.demoFlag = [&account] { return account.moniAccount().value(); };
-    s.demoFlags = account.moniAccount().asObservable();
-    s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
-    s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
-    s.marginReminderOn = [] {
-        return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
-    };
+    Services s{BVOrderServices::live()};
+    s.demoFlags = BVAccountStore::shared().moniAccount().asObservable();
     s.storeBill = [&funds](const BVBillInfo& bill) { funds.userBillInfo().accept(bill); };
-    s.setChartInstrument = [](int digits, double reference) {
-        setPriceDigits(digits);
-        setReferencePrice(reference);
-    };
     s.orderPath = []() -> BVTradeOrderPath& { return BVTradeOrderPath::shared(); };
     return s;
 }

@@ -9,6 +9,7 @@
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
 #include "shared/order/BVTradeConfigModel.h"
+#include "trade/order/BVOrderServices.h"
 
 #include <QList>
 #include <QString>
@@ -40,19 +41,9 @@ class BVTradeConfigViewModel : public BVBaseViewModel {
 public:
     using MarginWarning = BVTradeMarginWarning;
 
-    struct Services {
-        std::shared_ptr<BVRequestService> requests;
-        std::shared_ptr<BVQuoteFeed> quoteFeed;
-        rx::SchedulerPtr mainScheduler;  // where quotes are applied
-        std::function<std::optional<FundsPanelModel>()> fundsPanel;
-        std::function<QString()> demoFlag;
+    struct Services : BVOrderServices {
         rx::Observable<QString> demoFlags;
-        std::function<QString(const QString& key)> setting;
-        std::function<void(const QString& key, const QString& value)> setSetting;
-        std::function<bool()> marginReminderOn;
         std::function<void(const BVBillInfo&)> storeBill;
-        // The chart engine's instrument: its digits and reference price.
-        std::function<void(int digits, double reference)> setChartInstrument;
         std::function<BVTradeOrderPath&()> orderPath;
         static Services live();
     };

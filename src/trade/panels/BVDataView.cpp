@@ -19,6 +19,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
+
+#include <QTransform>
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPainter>
@@ -97,22 +99,10 @@ BVDataBuyView::BVDataBuyView(QWidget* parent) : BVDataSellView(parent) {}
 
 QColor BVDataBuyView::fillColor() const { return BVTradeColorManager::shared().selfUpColor(); }
 
+// The sell bar's outline turned half a turn: rounded on the right, the slant cutting the
+// bottom-left corner.
 QPainterPath BVDataBuyView::outline(QSizeF size) const {
-    QPainterPath path;
-    const double w = size.width(), h = size.height(), r = scaledToWidth(3);
-    if (std::isnan(value) || w <= 0) return path;
-    if (value < 0.05 || value == 1) {
-        path.addRoundedRect(QRectF(QPointF(), size), r, r);
-        return path;
-    }
-    path.moveTo(w - r, 0);
-    path.quadTo(w, 0, w, r);
-    path.lineTo(w, h - r);
-    path.quadTo(w, h, w - r, h);
-    path.lineTo(sentimentSlant, h);
-    path.lineTo(0, 0);
-    path.closeSubpath();
-    return path;
+    return QTransform(-1, 0, 0, -1, size.width(), size.height()).map(BVDataSellView::outline(size));
 }
 
 QString sentimentShareText(double share) {

@@ -2,25 +2,20 @@
 
 #include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"
-#include "chart/model/InstrumentReference.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
-#include "rx/MainScheduler.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/UserDefaults.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
@@ -49,20 +44,8 @@ void setIfChanged(const rx::BehaviorRelay<T>& relay, const T& value) {
 } // namespace
 
 BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Services::live() {
-    BVFundsStore& funds = BVFundsStore::shared();
-    BVAccountStore& account = BVAccountStore::shared();
-    Services s;
-    s.requests = BVRequestService::app();
-    s.quoteFeed = BVQuoteFeed::app();
-    s.mainScheduler = rx::MainScheduler::instance();
-    s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
-    s.fundsPanels = funds.fundsPanel().asObservable();
-    s.demoFlag = [&account] { return account.moniAccount().value(); };
-    s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
-    s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
-    s.marginReminderOn = [] {
-        return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
-    };
+    Services s{BVOrderServices::live()};
+    s.fundsPanels = BVFundsStore::shared().fundsPanel().asObservable();
     // Not tied to any screen: the store learns of an order whose screen has gone.
     s.refreshStore = [](const QString& moni, std::function<void()> done) {
         BVTradeOrderPath::shared().reload(moni, [done](bool) {
@@ -70,10 +53,6 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
         });
     };
     s.toast = BVToastService::app();
-    s.setChartInstrument = [](int digits, double reference) {
-        setPriceDigits(digits);
-        setReferencePrice(reference);
-    };
     return s;
 }
 

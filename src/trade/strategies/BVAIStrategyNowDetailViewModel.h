@@ -3,6 +3,7 @@
 #include "base/BVBaseViewModel.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "shared/order/BVTradeConfigModel.h"
+#include "trade/order/BVOrderServices.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>
@@ -23,22 +24,11 @@ struct FundsPanelModel;
 class BVAIStrategyNowDetailViewModel : public BVBaseViewModel {
 public:
     using MarginWarning = BVTradeMarginWarning;
-    struct Services {
-        std::shared_ptr<BVRequestService> requests;
-        // The instrument's quotes, held while the screen follows it.
-        std::shared_ptr<BVQuoteFeed> quoteFeed;
-        rx::SchedulerPtr mainScheduler;  // where quotes are applied
-        std::function<std::optional<FundsPanelModel>()> fundsPanel;
+    struct Services : BVOrderServices {
         rx::Observable<std::optional<FundsPanelModel>> fundsPanels;
-        std::function<QString()> demoFlag;
-        std::function<QString(const QString& key)> setting;
-        std::function<void(const QString& key, const QString& value)> setSetting;
-        std::function<bool()> marginReminderOn;
         // Writes positions, pending orders and bill into the app-wide store; then calls `done` (when
         // given), whether they came or not.
         std::function<void(const QString& moni, std::function<void()> done)> refreshStore;
-        // The chart engine's instrument: its digits and reference price.
-        std::function<void(int digits, double reference)> setChartInstrument;
         // Holds the notice of an order whose answer was lost until the refreshed lists decide.
         std::shared_ptr<BVToastService> toast;
         static Services live();

@@ -93,10 +93,6 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     TradeOptionalOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.list = state->list.asObservable().startWith(state->rows.rows());
-    output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
-    output.updateItemCell = state->updateItemCell.asObservable();
-    output.openVerifytipVC = state->gate.openVerifytipVC.asObservable();
-    output.openBinderTipVC = state->gate.openBinderTipVC.asObservable();
-    output.pushBuy = state->gate.pushBuy.asObservable();
+    fillRowOutputs(output, *state);
     return output;
 }

@@ -1,0 +1,99 @@
+#include "base/popup/BVStackedConfirmView.h"
+
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <utility>
+
+namespace {
+double cs(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVStackedConfirmView::BVStackedConfirmView(double buttonFontSize, QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(GlobalPicker::backdropDeep());
+    m_bgCoverView = new kit::View;
+    kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
+    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setClipsToBounds(true);
+    addSubview(m_bgCoverView);
+
+    m_heading = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
+    m_heading->setFont(appFont(cs(16), kit::FontWeight::Medium));
+    kit::themeTextColor(m_heading, GlobalPicker::themeTextPrimary());
+    m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_sureButton->titleLabel()->setFont(appFont(cs(buttonFontSize), kit::FontWeight::Medium));
+    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_sureButton->setCornerRadius(12);
+    m_sureButton->setClipsToBounds(true);
+    m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
+    m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_cancelButton->titleLabel()->setFont(appFont(cs(buttonFontSize)));
+    m_cancelButton->setCornerRadius(12);
+    m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
+    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
+}
+
+kit::Label* BVStackedConfirmView::makeLine(const QString& text, double fontSize, kit::FontWeight weight) {
+    auto* label = new kit::Label(text);
+    label->setFont(appFont(cs(fontSize), weight));
+    label->setNumberOfLines(0);
+    label->setTextAlignment(kit::TextAlignment::Center);
+    return label;
+}
+
+void BVStackedConfirmView::layOut(std::initializer_list<Line> lines) {
+    m_bgCoverView->addSubview(m_heading);
+    for (const Line& line : lines) m_bgCoverView->addSubview(line.label);
+    m_bgCoverView->addSubview(m_sureButton);
+    m_bgCoverView->addSubview(m_cancelButton);
+
+    m_bgCoverView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        if (isIPad()) make.width().equalTo(cs(260));
+        else make.width().equalToSuperview().offset(-cs(60));
+    });
+    m_heading->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(cs(24));
+        make.centerX().equalToSuperview();
+    });
+    kit::View* above = m_heading;
+    for (const Line& line : lines) {
+        line.label->makeConstraints([line, above](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(cs(line.inset));
+            make.trailing().equalToSuperview().offset(-cs(line.inset));
+            make.top().equalTo(above->anchors().bottom()).offset(cs(line.gap));
+        });
+        above = line.label;
+    }
+    double gap = cs(22);
+    for (kit::Button* button : {m_sureButton, m_cancelButton}) {
+        const bool last = button == m_cancelButton;
+        button->makeConstraints([above, gap, last](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(cs(22));
+            make.trailing().equalToSuperview().offset(-cs(22));
+            make.top().equalTo(above->anchors().bottom()).offset(gap);
+            make.height().equalTo(cs(45));
+            if (last) make.bottom().equalToSuperview();
+        });
+        above = button;
+        gap = 0;
+    }
+}
+
+void BVStackedConfirmView::sureButtonAction() {
+    const auto block = std::exchange(sureBlock, nullptr);
+    BVAlertView::hideAlert();
+    if (block) block();
+}
+
+void BVStackedConfirmView::cancelButtonAction() { BVAlertView::hideAlert(); }
+
+#include "moc_BVStackedConfirmView.cpp"

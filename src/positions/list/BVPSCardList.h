@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/BaseViewController.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/theme/Theme.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace kit {
+class ScrollView;
+} // namespace kit
+
+// A card-list page of the positions tab: its bar hidden, its list over the whole view; the paging
+// container hears of every scroll of the list.
+class BVPSCardListScreen : public BaseViewController {
+    Q_OBJECT
+public:
+    using BaseViewController::BaseViewController;
+
+    virtual kit::CollectionView* collectionView() = 0;
+    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
+    // What a tap on the card at `index` does.
+    virtual void selectCard(int index) = 0;
+
+protected:
+    // Hides the bar, adds the list, then binds the view model.
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    virtual void bindViewModel() = 0;
+};
+
+// What the card lists of the positions tab share: a flow collection of cards on the page
+// background, 6 in at the top and 16 at the sides and bottom, its own empty state; a tap on a card
+// goes to the screen's selectCard, every scroll to its listViewDidScrollCallback. The subclass
+// gives the cards, their sizes and spacing and the empty look.
+struct BVPSCardList : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout, kit::EmptyStateSource {
+    BVPSCardListScreen* screen = nullptr;
+    QPointer<kit::CollectionView> collection;
+
+    ~BVPSCardList() override {
+        if (!collection) return;
+        kit::EmptyState::of(collection)->setSource(nullptr);
+        collection->setDataSource(nullptr);
+        collection->setCollectionDelegate(nullptr);
+    }
+
+    // The collection, made on first use with `bottomInset` below the last card; the empty state
+    // counts `count()` cards.
+    kit::CollectionView* collectionView(double bottomInset, std::function<int()> count) {
+        if (collection) return collection;
+        collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+        kit::themeBackgroundColor(collection, GlobalPicker::themeBackgroundPage());
+        collection->setAlwaysBounceVertical(true);
+        collection->setDataSource(this);
+        collection->setCollectionDelegate(this);
+        collection->setContentInset({0, 0, bottomInset, 0});
+        kit::EmptyState* empty = kit::EmptyState::of(collection);
+        empty->setSource(this);
+        empty->setItemCount(std::move(count));
+        return collection;
+    }
+
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
+    }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
+    }
+};
