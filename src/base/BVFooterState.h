@@ -15,3 +15,9 @@ constexpr BVFooterState footerAfterFirstPage(long long rows, long long total, BV
     if (total <= pageSize || rows >= total) return end;
     return BVFooterState::Default;
 }
+
+// The footer after a further page of `rows`: `end` when it brought fewer than a page of `pageSize`
+// (nothing more can come), otherwise ready for more.
+constexpr BVFooterState footerAfterNextPage(long long rows, BVFooterState end = BVFooterState::NoMoredData, long long pageSize = 15) {
+    return rows < pageSize ? end : BVFooterState::Default;
+}

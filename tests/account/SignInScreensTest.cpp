@@ -137,9 +137,17 @@ protected:
         manager.setToolbarEnabled(false);
         manager.setEnabled(false);
     }
+    // A finger on the middle of `v`, once the blocking overlay of a request still under way (a code
+    // step sends its first code as it opens) no longer lies there to take the touch.
     void tapOn(kit::View* v) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
+        EXPECT_TRUE(bvtest::waitUntil([&] {
+            for (kit::View* hit = window->rootView()->hitTest(centre); hit; hit = hit->superview())
+                if (qobject_cast<BVProgressHUD*>(hit)) return false;
+            return true;
+        })) << "the loading overlay stays over the " << v->metaObject()->className();
+        bvtest::tap(window.get(), centre);
     }
 };
 
@@ -629,6 +637,14 @@ TEST_F(SignInScreens, EachCodeStepRefusesAWrongCodeAndItsHelpLinkLeadsToCustomer
          },
          [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVForgotPasswordCodeViewController*>(s)->views(); },
          "app.user/get_credentials", false},
+        {"recovery by SMS",
+         [] {
+             auto* s = new BVForgotPasswordSMSCodeViewController;
+             s->account = QStringLiteral("44-7400123456");
+             return s;
+         },
+         [](kit::ViewController* s) -> const BVCodeStepViews& { return static_cast<BVForgotPasswordCodeViewController*>(s)->views(); },
+         "app.user/get_credentials", true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -912,7 +928,9 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
         BVLoginType type;
         const char* account;
         bool mail;
-    } cases[] = {{BVLoginType::email, "demo@brisvale.example", true}, {BVLoginType::mobile, "13800138000", false}};
+        const char* sendCode;
+    } cases[] = {{BVLoginType::email, "demo@brisvale.example", true, "app.ems/send"},
+                 {BVLoginType::mobile, "13800138000", false, "app.sms/send"}};
     for (const auto& c : cases) {
         auto* start = new kit::ViewController;
         auto* navigation = new kit::NavigationController(start);
@@ -936,6 +954,12 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->account, recovery->account);
         EXPECT_EQ(qobject_cast<BVForgotPasswordEmailCodeViewController*>(step) != nullptr, c.mail);
+        // The step sends its first code as it opens, under the blocking overlay, which would take the
+        // tap on Cancel below until the answer comes.
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return server->requestCount(QString::fromLatin1(c.sendCode)) == 1 &&
+                   !(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->isBlocking());
+        }));
         navigation->popViewController(false);
         kit::KeyboardManager::resignFirstResponder();  // the code step's field may have taken the keys
         time.settle(400);
@@ -955,10 +979,7 @@ TEST_F(SignInScreens, TheAccountAndPasswordStepsSignInAndAWrongPasswordIsRefused
     auto* login = new BVLoginViewController;
     root->present(new kit::NavigationController(login), false);
     window->layoutIfNeeded();
-    const auto tapView = [this](kit::View* v) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-    };
+    const auto tapView = [this](kit::View* v) { tapOn(v); };
     type(login->phoneNumberView()->textField(), "demo@brisvale.example");
     ASSERT_TRUE(bvtest::waitUntil([&] { return login->loginButton()->isEnabled(); }));
     tapView(login->loginButton());
@@ -1010,8 +1031,7 @@ TEST_F(SignInScreens, RegisteringByMailTypesTheAddressTheMailedCodeAndAPassword)
     kit::NavigationController* navigation = registration->navigationController();
     const auto tapView = [this](kit::View* v) {
         time.settle(400);
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        tapOn(v);
     };
     const QString address = QStringLiteral("new.trader@brisvale.example");
     type(registration->phoneNumberView()->textField(), address);
@@ -1078,8 +1098,7 @@ TEST_F(SignInScreens, ATwoStepUserTypesTheMailedCodeOnTheThirdScreen) {
     kit::NavigationController* navigation = login->navigationController();
     const auto tapView = [this](kit::View* v) {
         time.settle(400);
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        tapOn(v);
     };
     const QString address = QStringLiteral("twostep@brisvale.example");
     type(login->phoneNumberView()->textField(), address);

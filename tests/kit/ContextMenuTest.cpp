@@ -223,3 +223,34 @@ TEST(ContextMenuSymbols, StandAtTheTrailingEndOfTheirRow) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// A tap on an action's symbol runs that action, in either writing direction; a tap beside the
+// list only closes the menu.
+TEST(ContextMenuSymbols, ATapOnTheSymbolRunsItsAction) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        View root;
+        root.setLayoutDirection(direction);
+        root.setFrame(QRectF(0, 0, 375, 812));
+        View source;
+        root.addSubview(&source);
+        source.setFrame(QRectF(0, 100, 375, 60));
+        int ran = 0;
+        ContextMenuConfiguration menu;
+        menu.actions.push_back({QStringLiteral("Keep"), false, {}, QStringLiteral("plus")});
+        menu.actions.push_back({QStringLiteral("Delete"), true, [&ran] { ++ran; }, QStringLiteral("trash")});
+        for (bool onSymbol : {false, true}) {
+            ContextMenuOverlay* overlay = ContextMenuOverlay::show(&root, &source, menu);
+            ImageView* symbol = overlay->actionImageView(1);
+            ASSERT_NE(symbol, nullptr);
+            Touch touch;
+            touch.phase = Touch::Phase::Ended;
+            const QRectF list = symbol->superview()->convertRect(symbol->superview()->bounds(), &root);
+            touch.rootLocation = onSymbol ? symbol->convertRect(symbol->bounds(), &root).center() : QPointF(list.center().x(), list.bottom() + 40);
+            overlay->touchesEnded(touch);
+            EXPECT_TRUE(overlay->isHidden());
+            EXPECT_EQ(ran, onSymbol ? 1 : 0) << onSymbol;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutGuide.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "support/SizedView.h"
 
 #include <QtGlobal>
@@ -116,6 +117,30 @@ TEST(Layout, LeadingAndTrailingMirrorRightToLeft) {
     s.root.layoutIfNeeded();
     EXPECT_EQ(first->frame(), QRectF(0, 0, 124, 44));
     EXPECT_EQ(second->frame(), QRectF(136, 0, 124, 44));
+}
+
+TEST(Layout, LeadingPlacerMirrorsHandPlacedFramesWithinItsWidth) {
+    struct Case {
+        bool rightToLeft;
+        double width;
+        QRectF leading, placed;
+    } cases[] = {
+        {false, 375, {16, 8, 100, 20}, {16, 8, 100, 20}},
+        {true, 375, {16, 8, 100, 20}, {259, 8, 100, 20}},
+        // Mirrored within the width given, not the view's own container.
+        {true, 200, {0, 0, 50, 10}, {150, 0, 50, 10}},
+        {true, 100, {20, 4, 60, 10}, {20, 4, 60, 10}},
+    };
+    for (const Case& c : cases) {
+        const LeadingPlacer place{c.width, c.rightToLeft};
+        View view;
+        place(&view, c.leading.x(), c.leading.y(), c.leading.width(), c.leading.height());
+        EXPECT_EQ(view.frame(), c.placed) << c.rightToLeft << " " << c.width;
+        view.setFrame({});
+        place(&view, c.leading);
+        EXPECT_EQ(view.frame(), c.placed);
+        EXPECT_EQ(place.frame(c.leading), c.placed);
+    }
 }
 
 TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {

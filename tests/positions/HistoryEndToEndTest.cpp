@@ -2,7 +2,16 @@
 // delete, detail, share card and profit explanation; pictures of it and of the pending orders on a
 // tablet, in the light theme and in Arabic.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/BVErrorView.h"
+#include "base/recordfilter/BVDetailBreedFilterView.h"
+#include "base/recordfilter/BVDetailBreedSearchView.h"
+#include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/TextField.h"
+#include "simulator/SimOrderBook.h"
+#include "simulator/SimServer.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -19,6 +28,10 @@
 #include "positions/share/BVOrderShareViewController.h"
 #include "sys/Localization.h"
 
+#include <QDateTime>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using bvtest::BrokerOnWindow;
@@ -126,4 +139,92 @@ TEST(HistoryEndToEnd, PicturesOnTabletLightAndInArabic) {
         }
     }
     kit::Theme::setIndex(0);
+}
+
+// The other two filters and a row by taps: the week preset confirmed asks the broker for the week's
+// records only, an instrument found by its code narrows the list to it, and a row opens its
+// record's detail route.
+TEST(HistoryEndToEnd, TheTimeAndInstrumentFiltersNarrowTheListAndARowOpensItsDetail) {
+    auto* history = new BVPSHistoryViewController;
+    BrokerOnWindow broker(history);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
+    const auto tapOn = [&](kit::View* view) {
+        broker.time.settle(400);
+        broker.window->layoutIfNeeded();
+        bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    const QList<SimOrderBook::Order> all = broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1"));
+    const qint64 weekAgo = QDateTime::currentSecsSinceEpoch() - 7 * 24 * 3600;
+    const auto inWeek = std::ranges::count_if(all, [weekAgo](const SimOrderBook::Order& o) { return o.endTime >= weekAgo; });
+    ASSERT_LT(inWeek, 20) << "the book must hold records older than a week for the preset to show";
+
+    const QString list = QStringLiteral("app.trading/finalOrder");
+    const int asked = broker.server->requestCount(list);
+    BVPSHistoryTimeFilterView* time = history->timeFilter();
+    tapOn(history->headerView()->timeButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !time->isHidden(); }));
+    tapOn(time->selectView()->optionButton(0, 0));
+    tapOn(time->affirmView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(list) > asked && history->listData().size() == inWeek; }));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return time->isHidden(); }));
+    EXPECT_EQ(history->headerView()->timeButton()->title(), time->viewModel().pending().title());
+
+    // Back to all of the three months, then one instrument by its code.
+    tapOn(history->headerView()->timeButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !time->isHidden(); }));
+    tapOn(time->selectView()->optionButton(0, 2));
+    tapOn(time->affirmView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
+    const QString prono = history->listData().first().prono;
+    BVDetailBreedFilterView* breed = history->breedFilter();
+    tapOn(history->headerView()->breedButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !breed->isHidden(); }));
+    broker.time.settle(400);
+    QTest::keyClicks(breed->searchView()->textField()->lineEdit(), prono);
+    broker.time.settle(400);  // past the search's pause
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !breed->rows().isEmpty(); }));
+    EXPECT_EQ(breed->rows().first().prono, prono);
+    tapOn(breed->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return !history->listData().isEmpty() && std::ranges::all_of(history->listData(), [&](const BVPSPositionItemModel& r) { return r.prono == prono; });
+    }));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return breed->isHidden(); }));
+    EXPECT_EQ(history->headerView()->breedButton()->title(), prono);
+
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    kit::View* row = history->collectionView()->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(row, nullptr);
+    tapOn(row);
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + history->listData().first().ordersn});
+}
+
+// A detail whose load fails shows the error view under the bar; its retry button hides it and
+// asks again for the same order, whose rows then show.
+TEST(HistoryEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    const QString closed = broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1")).first().ordersn;
+    const QString path = QStringLiteral("app.trading/order_detail");
+    broker.server->faults().add(path, SimFault{1, 400});
+    auto* detail = new BVPSHistoryDetailViewController;
+    detail->setOrdersn(closed);
+    broker.navigation->pushViewController(detail, false);
+    BVErrorView* error = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        error = detail->view()->findChild<BVErrorView*>();
+        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
+    }, 15000)) << "the failure shows the error view";
+    EXPECT_TRUE(detail->rows().isEmpty());
+    broker.time.settle(600);
+    broker.window->layoutIfNeeded();
+    bvtest::tap(broker.window.get(), error->reloadButton()->convertRect(error->reloadButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 13; }, 15000));
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(broker.server->requestCount(path), 2);
 }

@@ -241,3 +241,40 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
     BVSessionStore::shared().userModel().accept(std::nullopt);
     kit::Theme::setIndex(0);
 }
+
+// The bottom bar tapped: the ratio segment shows the ratio, save renders the card, share opens the
+// share sheet with that picture, and the close button dismisses the card.
+TEST(OrderShareCard, TheBottomBarByTaps) {
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
+    kit::Window window(kit::DeviceProfile::phone());
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* card = new BVOrderShareViewController;
+    card->model = shareOrder("15.2");
+    card->lineData = sharePrices(30);
+    root->present(card, false);
+    window.layoutIfNeeded();
+    const auto tapOn = [&](kit::View* view, QPointF at) {
+        window.layoutIfNeeded();
+        bvtest::tap(&window, view->convertPoint(at, nullptr));
+    };
+    kit::SegmentedControl* segments = card->bottomView()->segmentView();
+    tapOn(segments, QPointF(segments->bounds().width() * 0.75, segments->bounds().height() / 2));
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_EQ(card->contentView()->valueLabel()->text(), "+30.40%");
+
+    kit::View* save = card->bottomView()->saveButton();
+    tapOn(save, save->bounds().center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !card->shareImage.isNull(); }));
+    kit::View* share = card->bottomView()->shareButton();
+    tapOn(share, share->bounds().center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<kit::ShareSheet*>(card->presentedViewController()) != nullptr; }));
+    qobject_cast<kit::ShareSheet*>(card->presentedViewController())->dismiss(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return card->presentedViewController() == nullptr; }));
+
+    kit::View* close = card->bottomView()->disButton();
+    tapOn(close, close->bounds().center());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
+}

@@ -2,6 +2,7 @@
 // per confirmation (also when its answer is lost), the detail with its period strip and price
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
@@ -327,4 +328,150 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     EXPECT_TRUE(bvtest::waitUntil([&] { return broker.navigation->viewControllers().back() == root; }));
     EXPECT_TRUE(bvtest::waitUntil([] { return BVProgressHUD::shared()->text() == sys::localized("挂单修改成功"); }));
     BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+}
+
+namespace {
+// Taps the centre of a view in the broker's window, after a layout pass.
+void tapOn(BrokerOnWindow& broker, kit::View* view) {
+    broker.window->layoutIfNeeded();
+    bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+}
+
+// The cancel confirmation on screen, its confirm button tapped.
+void confirmCancel(BrokerOnWindow& broker) {
+    auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+    ASSERT_NE(alert, nullptr) << "the cancel button asks first";
+    broker.time.settle(200);
+    tapOn(broker, alert->sureButton());
+}
+
+bool onServer(BrokerOnWindow& broker, const QString& id) {
+    for (const QJsonValue& order : broker.server->book().pendingOrders(QStringLiteral("10086"), QStringLiteral("1"), QString()))
+        if (order.toObject().value(QStringLiteral("id")).toVariant().toString() == id) return true;
+    return false;
+}
+} // namespace
+
+// The list by taps: a card opens its order's detail route, its edit button the change screen of
+// that order, its cancel button (once confirmed) cancels that one order; a refused cancellation
+// tells the user and keeps the card.
+TEST(PendingEndToEnd, TheListsCardOpensItsDetailItsChangeAndCancelsByTaps) {
+    auto* list = new BVEntrustOrderViewController;
+    BrokerOnWindow broker(list);
+    broker.loadPending();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 2; }));
+    const BVPSPositionItemModel first = list->dataSource().at(0);
+    const BVPSPositionItemModel second = list->dataSource().at(1);
+    broker.window->layoutIfNeeded();
+    const auto card = [&](int item) { return dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, item))); };
+    ASSERT_NE(card(0), nullptr);
+
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://pending/order/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    const QRectF cardFrame = card(0)->convertRect(card(0)->bounds(), nullptr);
+    bvtest::tap(broker.window.get(), QPointF(cardFrame.center().x(), cardFrame.top() + cardFrame.height() / 4));
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://pending/order/detail?a=") + first.ordersn});
+
+    const QString needInfo = QStringLiteral("app.future/trade_info");
+    tapOn(broker, card(0)->editButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVEntrustOrderEditViewController*>(broker.navigation->topViewController()); }));
+    auto* edit = qobject_cast<BVEntrustOrderEditViewController*>(broker.navigation->topViewController());
+    EXPECT_EQ(edit->positionModel->ordersn, first.ordersn);
+    EXPECT_GE(broker.server->requestCount(needInfo), 1) << "the change screen has the instrument's order-entry facts";
+    broker.navigation->popViewController(false);
+    broker.window->layoutIfNeeded();
+
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    const QString cancel = QStringLiteral("app.trading/del_pending_order");
+    SimFault refused;
+    refused.status = 503;
+    broker.server->faults().add(cancel, refused);
+    tapOn(broker, card(1)->deleteButton());
+    confirmCancel(broker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(cancel) == 1 && !toasts.isEmpty(); }, 15000));
+    broker.time.settle(300);
+    EXPECT_EQ(list->dataSource().size(), 2) << "a refused cancellation keeps the card";
+    EXPECT_TRUE(onServer(broker, second.id));
+
+    tapOn(broker, card(1)->deleteButton());
+    confirmCancel(broker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }, 15000));
+    EXPECT_EQ(broker.server->requestCount(cancel), 2);
+    EXPECT_FALSE(onServer(broker, second.id)) << "the tapped card's order is the one cancelled";
+    EXPECT_TRUE(onServer(broker, first.id));
+    EXPECT_EQ(list->dataSource().first().id, first.id);
+    BVApiManager::setToastPresenter({});
+    BVProgressHUD::hide();
+}
+
+// The detail's bottom bar by taps: the change button opens the change screen of this order, the
+// cancel button asks, a refusal keeps the screen, and a cancellation says so and goes back.
+TEST(PendingEndToEnd, TheDetailsBottomBarOpensTheChangeAndCancelsAfterAsking) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    broker.loadPending();
+    const QList<BVPSPositionItemModel> pending = BVFundsStore::shared().entrustOrderList().value();
+    ASSERT_EQ(pending.size(), 2);
+    const BVPSPositionItemModel order = pending.first();
+    auto* detail = new BVEntrustOrderDetailViewController;
+    detail->setOrdersn(order.ordersn);
+    broker.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }));
+
+    tapOn(broker, detail->bottomView()->editButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVEntrustOrderEditViewController*>(broker.navigation->topViewController()); }));
+    EXPECT_EQ(qobject_cast<BVEntrustOrderEditViewController*>(broker.navigation->topViewController())->positionModel->ordersn, order.ordersn);
+    broker.navigation->popViewController(false);
+    ASSERT_EQ(broker.navigation->topViewController(), detail);
+
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    const QString cancel = QStringLiteral("app.trading/del_pending_order");
+    SimFault refused;
+    refused.status = 503;
+    broker.server->faults().add(cancel, refused);
+    tapOn(broker, detail->bottomView()->deleteButton());
+    confirmCancel(broker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(cancel) == 1 && !toasts.isEmpty(); }, 15000));
+    broker.time.settle(300);
+    EXPECT_EQ(broker.navigation->topViewController(), detail) << "a refused cancellation keeps the detail";
+    EXPECT_TRUE(onServer(broker, order.id));
+
+    tapOn(broker, detail->bottomView()->deleteButton());
+    confirmCancel(broker);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.navigation->topViewController() == placeholder; }, 15000));
+    EXPECT_FALSE(onServer(broker, order.id));
+    EXPECT_EQ(broker.pendingOnServer(), 1);
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("挂单已撤销"));
+    BVApiManager::setToastPresenter({});
+    BVProgressHUD::hide();
+}
+
+// A detail whose load fails shows the error view under the bar; its retry button hides it and
+// asks again for the same order, whose rows then show.
+TEST(PendingEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    broker.loadPending();
+    const BVPSPositionItemModel order = BVFundsStore::shared().entrustOrderList().value().first();
+    const QString path = QStringLiteral("app.trading/chicang_detail");
+    broker.server->faults().add(path, SimFault{1, 400});
+    auto* detail = new BVEntrustOrderDetailViewController;
+    detail->setOrdersn(order.ordersn);
+    broker.navigation->pushViewController(detail, false);
+    BVErrorView* error = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        error = detail->view()->findChild<BVErrorView*>();
+        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
+    }, 15000)) << "the failure shows the error view";
+    broker.time.settle(600);
+    tapOn(broker, error->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }, 15000));
+    EXPECT_EQ(detail->rowsView()->rows().at(1).value, order.ordersn);
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(broker.server->requestCount(path), 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The looks a picture test takes its pictures in: the device, the theme and the language.
 #include "foundation/BVLanguageManager.h"
+#include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 
@@ -40,6 +41,25 @@ public:
 
 private:
     int m_theme;
+};
+
+// A shown window in a language and its layout direction, holding an empty screen (a test may put its
+// own in its place); English comes back when it goes.
+struct LanguageWindow {
+    LooksRestored restored;
+    kit::Window window;
+    kit::ViewController* screen = new kit::ViewController;
+    bool rightToLeft = false;
+
+    explicit LanguageWindow(const char* language) : rightToLeft(kit::Window::isRightToLeftLanguage(QString::fromLatin1(language))) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+    }
+    // How far a view's frame stands from its superview's leading and trailing edges, `width` wide.
+    double fromLeading(const QRectF& frame, double width) const { return rightToLeft ? width - frame.right() : frame.left(); }
+    double fromTrailing(const QRectF& frame, double width) const { return rightToLeft ? frame.left() : width - frame.right(); }
 };
 
 } // namespace bvtest

@@ -5,6 +5,9 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "trade/landscape/BVLandscapeCharColorViews.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -16,6 +19,8 @@
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
 #include "kit/window/Window.h"
+#include "kit/control/TextField.h"
+#include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "sys/UserDefaults.h"
 #include "sys/NotificationCenter.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
@@ -32,6 +37,10 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace bvtest {
 
@@ -295,6 +304,95 @@ TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackCl
     EXPECT_EQ(screen->presentedViewController(), sheet);
     EXPECT_EQ(sheet->presentedViewController(), nullptr);
     kit::Application::shared().setState(before);
+}
+
+// The instrument menu of the landscape screen tapped and typed: a tapped row of a category page
+// announces that instrument and closes the menu; a typed search lists its match, and a tap on it
+// announces it too.
+TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
+    window->makeKey();
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    std::optional<QVariantMap> switched;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
+                                                         [&](const sys::Notification& n) { switched = n.userInfo; }, bag);
+    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
+    const auto category = [](const char* id, const char* name) {
+        return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
+    };
+    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+    const auto tapAt = [&](kit::View* v, QRectF local) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(local, nullptr).center());
+        run(600);
+    };
+
+    tapAt(landscape->navBar()->switchButton(), landscape->navBar()->switchButton()->bounds());
+    BVLeftPopupViewController* popup = landscape->popupViewController();
+    ASSERT_EQ(landscape->presentedViewController(), popup);
+    auto* metals = dynamic_cast<BVLeftListViewController*>(popup->detailVC()->listAt(0));  // signed out: no watchlist
+    ASSERT_TRUE(metals);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return metals->dataSource.size() > 1; }));
+    run(600);
+    const BVProductModel picked = metals->dataSource[1];
+    tapAt(metals->tableView(), metals->tableView()->rectForRow({0, 1}));
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(switched->value("id").toString(), picked.id);
+    EXPECT_EQ(switched->value("prono").toString(), picked.prono);
+    EXPECT_EQ(landscape->presentedViewController(), nullptr);
+
+    switched.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed menu goes, as the event loop lets it
+    tapAt(landscape->navBar()->switchButton(), landscape->navBar()->switchButton()->bounds());
+    popup = landscape->popupViewController();
+    ASSERT_EQ(landscape->presentedViewController(), popup);
+    BVLeftDetailMenuViewController* menu = popup->detailVC();
+    kit::TextField* field = menu->searchView()->textField();
+    tapAt(field, field->bounds());
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("GBPUSD"));
+    run(600);  // past the box's pause
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !menu->searchResults().isEmpty(); }));
+    run(300);
+    EXPECT_FALSE(menu->searchTableView()->isHidden());
+    const BVProductModel found = menu->searchResults().first();
+    EXPECT_EQ(found.prono, "GBPUSD");
+    tapAt(menu->searchTableView(), menu->searchTableView()->rectForRow({0, 0}));
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(switched->value("id").toString(), found.id);
+    EXPECT_EQ(switched->value("prono").toString(), found.prono);
+    EXPECT_EQ(landscape->presentedViewController(), nullptr);
+    BVInstrumentStore::shared().productCategorys() = savedCategories;
+}
+
+// The settings menu's colour choice tapped: stored, the menu closed, and the new colours
+// announced.
+TEST_F(ChartHostEndToEnd, LandscapeSettingsMenuStoresATappedColourChoice) {
+    window->makeKey();
+    BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
+    ASSERT_TRUE(landscape);
+    BVUserDefaults::set(0, BVUserDefaultsKey::colorPreferenceKey);
+    int announced = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [&](const sys::Notification&) { ++announced; }, bag);
+    const auto tapCentre = [&](kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run(1000);
+    };
+    tapCentre(landscape->switchView()->setButton());
+    BVKLineRightMenuView* menu = landscape->rightMenuView();
+    ASSERT_TRUE(menu->isOpen());
+    auto* content = menu->findChild<kit::ScrollView*>();
+    ASSERT_TRUE(content);
+    kit::Button* choice = menu->colorView()->button(4);
+    content->scrollRectToVisible(choice->convertRect(choice->bounds(), content), false);
+    run(0);
+    tapCentre(choice);
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::colorPreferenceKey), 4);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(menu->isOpen());
+    BVUserDefaults::set(0, BVUserDefaultsKey::colorPreferenceKey);
+    BVTradeColorManager::shared().reloadColors();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "base/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
@@ -16,6 +18,7 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
@@ -310,6 +313,26 @@ TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
     EXPECT_EQ(searched, QStringList({"usd", "none"}));
 }
 
+// The menu in a window of either direction: the search box stands 16 from the leading edge and the
+// switch button at the trailing side, beyond the box's end.
+TEST_F(SwitchMenu, TheSearchBoxLeadsAndTheSwitchButtonTrailsInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LanguageWindow shown(language);
+        auto* panel = new BVTradeDetailMenuViewController(std::make_shared<BVTradeDetailMenuViewModel>(
+            std::make_shared<bvtest::FakeRequests>(), rx::just(QStringLiteral("0"))));
+        shown.window.setRootViewController(panel);
+        shown.window.layoutIfNeeded();
+        time.flush();
+        const double width = panel->view()->bounds().width();
+        const QRectF box = static_cast<kit::View*>(panel->searchView())->frame();
+        const QRectF button = static_cast<kit::View*>(panel->switchButton())->frame();
+        EXPECT_NEAR(shown.fromLeading(box, width), scaledToWidth(16), 0.5);
+        EXPECT_NEAR(shown.fromTrailing(box, width), scaledToWidth(48), 0.5);
+        EXPECT_GE(shown.fromLeading(button, width), width - shown.fromTrailing(box, width)) << "the button is beyond the box's end";
+    }
+}
+
 // A region the app has no flag for shows its chip without one, and nothing reaches the console.
 TEST(InstrumentMenuRegions, ARegionWithoutAFlagPrintsNothing) {
     bvtest::VirtualTime time;
@@ -492,4 +515,32 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     EXPECT_EQ(marked(), QList<int>({3}));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
     EXPECT_TRUE(marked().isEmpty());
+}
+
+// A menu row in a window of either direction: the name with its badge and the code stand at the
+// leading side, the price and the change at the trailing side, each 16 from its edge.
+TEST(InstrumentMenuRow, NameAndCodeLeadPriceAndChangeTrailInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LanguageWindow shown(language);
+        auto* cell = new BVTradeMenuTableViewCell;
+        shown.screen->view()->addSubview(cell);
+        cell->setFrame({0, 100, 375, 56});
+        cell->configure(BVProductModel(bvtest::json(
+            R"({"name":"Euro / US Dollar","feature":"EURUSD","inventory":"3","jingdu":"5","buy_price":"1.07606","buy_close_price":"1.07500"})")));
+        shown.window.layoutIfNeeded();
+        ASSERT_EQ(cell->isRightToLeft(), shown.rightToLeft);
+        const double width = cell->contentView()->bounds().width();
+        const auto fromLeading = [&](kit::View* v) { return shown.fromLeading(v->frame(), width); };
+        const auto fromTrailing = [&](kit::View* v) { return shown.fromTrailing(v->frame(), width); };
+        const double inset = scaledToWidth(16);
+        EXPECT_NEAR(fromLeading(cell->titleLabel()), inset, 0.5);
+        EXPECT_NEAR(fromLeading(cell->codeLabel()), inset, 0.5);
+        EXPECT_NEAR(fromTrailing(cell->priceLabel()), inset, 0.5);
+        EXPECT_NEAR(fromTrailing(cell->rate()), inset, 0.5);
+        kit::View* badge = cell->numberLabel()->superview();
+        EXPECT_NEAR(fromLeading(badge), fromLeading(cell->titleLabel()) + cell->titleLabel()->frame().width() + 4, 0.5)
+            << "the badge follows the name";
+        EXPECT_LT(fromLeading(badge) + badge->frame().width(), width - fromTrailing(cell->priceLabel()));
+    }
 }

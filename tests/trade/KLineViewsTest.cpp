@@ -31,6 +31,7 @@
 #include "kit/window/DeviceProfile.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -328,6 +329,17 @@ protected:
     kit::ViewController* presented() const {
         return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
     }
+    // The indicator strip across a shown screen, its names read from the settings.
+    BVKLineIndicatorSwitchView* showIndicatorStrip() {
+        page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        auto* strip = new BVKLineIndicatorSwitchView;
+        page->view()->addSubview(strip);
+        strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
+        strip->reloadTitles(true);
+        return strip;
+    }
 };
 
 TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScreens) {
@@ -421,13 +433,7 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
 TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
     for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
-    page = new kit::ViewController;
-    window->setRootViewController(page);
-    window->makeKeyAndVisible();
-    auto* strip = new BVKLineIndicatorSwitchView;
-    page->view()->addSubview(strip);
-    strip->setFrame(QRectF(0, 300, 375, scaledToWidth(24)));
-    strip->reloadTitles(true);
+    BVKLineIndicatorSwitchView* strip = showIndicatorStrip();
     std::vector<std::pair<QString, bool>> toggled;
     strip->onToggle = [&](const QString& name, bool isSub) { toggled.emplace_back(name, isSub); };
     run();
@@ -594,4 +600,33 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
     EXPECT_EQ(presented(), sheet);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     appNavigator().reset();
+}
+
+// The indicator strip in a window of either direction: the first name stands at the leading side,
+// in sight, and the names follow it toward the trailing side.
+TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
+    bvtest::LooksRestored restored;
+    BVUserDefaults::set(QVariantList{QStringList{"MA", "EMA", "BOLL", "SAR", "SUPER"}, QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
+                        K::chartIndicatorOrderKey);
+    for (K k : {K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::MACD, K::KDJ, K::RSI, K::WR, K::VOL}) BVUserDefaults::set(true, k);
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        window->setLanguage(QLatin1String(rtl ? "ar" : "en"));
+        BVKLineIndicatorSwitchView* strip = showIndicatorStrip();
+        run();
+        kit::CollectionView* names = strip->collectionView();
+        ASSERT_GT(names->contentSize().width(), names->bounds().width()) << "the names must be wider than the strip for this test";
+        const auto onScreen = [&](int section, int item) {
+            kit::CollectionViewCell* cell = names->cellForItem({section, item});
+            return cell ? cell->convertRect(cell->bounds(), strip) : QRectF();
+        };
+        const QRectF first = onScreen(0, 0), second = onScreen(0, 1);
+        ASSERT_FALSE(first.isEmpty()) << "the first name is in sight";
+        ASSERT_FALSE(second.isEmpty());
+        const double fromLeading = rtl ? strip->bounds().width() - first.right() : first.left();
+        EXPECT_NEAR(fromLeading, scaledToWidth(6), 1);
+        EXPECT_EQ(rtl, second.center().x() < first.center().x()) << "the second name follows toward the trailing side";
+    }
+    window->setLanguage(QStringLiteral("en"));
 }

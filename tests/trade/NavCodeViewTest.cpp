@@ -7,6 +7,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "support/Looks.h"
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 
@@ -101,4 +102,45 @@ TEST(OrderFormNavigationBar, ThePagerLinesTakeTheWidthOfTextsSetLater) {
     window.layoutIfNeeded();
     for (kit::Label* line : {bar->pageScrollView()->codeLabel(), bar->pageScrollView()->valueLabel()})
         EXPECT_GE(line->frame().width(), line->intrinsicContentSize().width()) << line->text().toStdString();
+}
+
+// The instrument page's feature line takes a text given after the bar was first laid out: it is
+// not cut to the width the placeholder was laid out at.
+TEST(InstrumentNavigationBar, TheFeatureLineTakesTheWidthOfATextSetLater) {
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+    screen->view()->addSubview(bar);
+    bar->setName(QStringLiteral("Euro / US Dollar"));
+    bar->setCodeIndex(0);
+    window.layoutIfNeeded();  // the placeholder laid out
+    kit::Label* feature = bar->pageScrollView()->codeLabel();
+    const double firstWidth = feature->frame().width();
+    bar->setFeature(QStringLiteral("EURUSD spot, quoted around the clock on five days a week, from Monday morning"));
+    ASSERT_GT(feature->intrinsicContentSize().width(), firstWidth) << "the text must be longer than the first width";
+    window.layoutIfNeeded();
+    EXPECT_GE(feature->frame().width(), feature->intrinsicContentSize().width());
+}
+
+// The instrument page's strip in a window of either direction: the price line starts at the
+// leading edge under the name, its change after it toward the trailing side, and the feature line
+// shows its beginning.
+TEST(InstrumentNavigationBar, ThePriceLineReadsFromTheLeadingEdgeInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LanguageWindow shown(language);
+        auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
+        shown.screen->view()->addSubview(bar);
+        bar->setName(QStringLiteral("Euro / US Dollar"));
+        bar->setFeature(QStringLiteral("EURUSD"));
+        bar->pageScrollView()->setValues(QStringLiteral("1.07469"), std::nullopt, QStringLiteral("-0.00569 (-0.53%)"), Qt::red);
+        shown.window.layoutIfNeeded();
+        BVTradeDetailNavCodeView* strip = bar->pageScrollView();
+        const double width = strip->bounds().width();
+        const auto fromLeading = [&](kit::View* v) { return shown.fromLeading(v->frame(), width); };
+        EXPECT_NEAR(fromLeading(strip->valueLabel()), 0, 0.5);
+        EXPECT_NEAR(fromLeading(strip->value2Label()), strip->valueLabel()->frame().width() + scaledToWidth(6), 0.5);
+        EXPECT_NEAR(fromLeading(strip->codeLabel()), 0, 0.5);
+    }
 }

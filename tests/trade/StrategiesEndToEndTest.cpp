@@ -5,6 +5,8 @@
 // folder) as strategy-<screen>-<device>-<theme>.png.
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
@@ -111,7 +113,8 @@ struct StrategiesOnSimulator {
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // A finger on the middle of `view` (brought into its scroll view's sight first), then the
+    // A finger on the middle of `view` (brought into its scroll view's sight first), once no loading
+    // cover or blocking overlay lies there (while one is going away it takes the touch), then the
     // result settled.
     void tapOn(kit::View* view) {
         ASSERT_NE(view, nullptr);
@@ -121,7 +124,13 @@ struct StrategiesOnSimulator {
                 break;
             }
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        const QPointF centre = view->convertRect(view->bounds(), nullptr).center();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            for (kit::View* v = window->rootView()->hitTest(centre); v; v = v->superview())
+                if (v->tag() == BVLoading::coverTag || qobject_cast<BVProgressHUD*>(v)) return false;
+            return true;
+        })) << "a loading cover stays over the " << view->metaObject()->className();
+        bvtest::tap(window.get(), centre);
         time.settle(600);
         window->layoutIfNeeded();
     }
@@ -439,7 +448,11 @@ TEST(StrategyScreens, ADetailShowsItsFailureRetriesAndLinksToItsPatternsGuide) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
         EXPECT_TRUE(head->nameLabel->text().isEmpty());
         sim.tapOn(error->reloadButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !head->nameLabel->text().isEmpty(); }));
+        // The strategy's answer fills the cards; the loading cover stays over them, taking taps,
+        // until the instrument's answers that follow it have come too.
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return !head->nameLabel->text().isEmpty() && !screen->view()->viewWithTag(BVLoading::coverTag);
+        }));
         EXPECT_TRUE(error->isHidden());
         EXPECT_EQ(sim.server->requestCount(path), 2);
 

@@ -312,3 +312,26 @@ TEST(StrategyPages, LinkArrowsPointAlongTheReadingDirection) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     sys::Localization::setLanguage(QStringLiteral("en"));
 }
+
+// The report dragged up by a finger: the bar fades in as far as the cards moved, and back at the
+// top it is clear again.
+TEST(StrategyPages, TheReportsBarFollowsAFingersDrag) {
+    auto* page = new BVStrategyReportViewController;
+    ShownScreen shown(page);
+    kit::CollectionView* cards = page->collectionView();
+    const QRectF area = cards->convertRect(cards->bounds(), nullptr);
+    const auto drag = [&](double dy) {
+        const QPointF from(area.center().x(), dy < 0 ? area.bottom() - 60 : area.top() + 60);
+        bvtest::mouse(shown.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) bvtest::mouse(shown.window.get(), QEvent::MouseMove, from + QPointF(0, dy * i / 10));
+        bvtest::mouse(shown.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, dy));
+        shown.window->layoutIfNeeded();
+    };
+    ASSERT_EQ(page->xNavBar()->titleLabel()->alpha(), 0);
+    drag(-navigationBarTotalHeight() * 3);
+    EXPECT_GT(cards->contentOffset().y(), 0);
+    EXPECT_NEAR(page->xNavBar()->titleLabel()->alpha(), BVStrategyReportViewController::barAlpha(cards->contentOffset().y()), 1e-9);
+    EXPECT_GT(page->xNavBar()->titleLabel()->alpha(), 0);
+    cards->setContentOffset({0, 0});
+    EXPECT_EQ(page->xNavBar()->titleLabel()->alpha(), 0);
+}

@@ -6,6 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
@@ -40,10 +41,15 @@
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "trade/watchlist/BVTradeOptionalFooterView.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,54 +222,123 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     EXPECT_EQ(inStore, expected);
 }
 
-} // namespace
-
-// Real taps on the category tabs: every tab shows its instruments across the whole list, or the
-// empty state when the user has none there, also after switching back and forth.
-TEST_F(WatchlistOnSimulator, EveryCategoryTabShowsItsRowsOrTheEmptyStateAfterSwitching) {
-    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
-    auto* watchlist = new BVTradeOptionalViewController;
-    show(new BaseViewController, watchlist);
-    const auto listOf = [&](int index) {
-        kit::ViewController* page = watchlist->page(index);
-        return page ? page->view()->findChild<kit::CollectionView*>() : nullptr;
-    };
-    const auto rowsOf = [&](int index) {
-        auto* page = qobject_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(index));
-        return page ? page->host()->presenter()->rows().size() : qsizetype(-1);
-    };
-    ASSERT_TRUE(bvtest::waitUntil([&] { return rowsOf(0) > 0; }));
-    std::vector<kit::Button*> titles;
-    for (kit::View* view : watchlist->pagingView()->titleBar()->subviews())
-        if (auto* button = qobject_cast<kit::Button*>(view)) titles.push_back(button);
-    ASSERT_GE(titles.size(), 3u);
-    bool sawEmpty = false;
-    for (int index : {1, 2, 0, 1, 3, 0}) {
-        if (index >= int(titles.size())) continue;
-        bvtest::tap(window.get(), titles[size_t(index)]->convertRect(titles[size_t(index)]->bounds(), nullptr).center());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return rowsOf(index) >= 0 && listOf(index) != nullptr; })) << index;
-        time.settle();  // the slide and the page's rows from the store
+// The add screen typed and tapped: the typed code lists its instrument, its star adds it on the
+// server, and a tap on the row opens the instrument and remembers the text.
+TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheInstrument) {
+    auto* add = new BVTradeAddViewController;
+    show(new BaseViewController, add);
+    BVTradeAddSubViewController* hot = add->page(0);
+    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
+    QString code;
+    for (const BVProductModel& row : hot->rows()->rows())
+        if (row.selected != "1" && code.isEmpty()) code = row.prono;
+    ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    const auto tapOn = [this](kit::View* view) {
+        time.settle(400);
         window->layoutIfNeeded();
-        kit::CollectionView* list = listOf(index);
-        const double width = list->bounds().width();
-        ASSERT_GT(width, 0) << index;
-        if (rowsOf(index) > 0) {
-            ASSERT_FALSE(list->indexPathsForVisibleItems().empty()) << "tab " << index << " is blank";
-            // The rows (one or two across, after the list style) spread over the list's width.
-            QRectF spread;
-            for (auto path : list->indexPathsForVisibleItems()) {
-                const QRectF cell = list->cellForItem(path)->frame();
-                EXPECT_TRUE(cell.left() >= -0.5 && cell.right() <= width + 0.5) << "tab " << index;
-                spread = spread.isNull() ? cell : spread.united(cell);
-            }
-            EXPECT_GT(spread.width(), width * (list->indexPathsForVisibleItems().size() > 1 ? 0.85 : 0.4)) << "tab " << index;
-        } else {
-            sawEmpty = true;
-            auto* empty = list->supplementaryView(kit::CollectionView::elementKindSectionFooter, {0, 0});
-            ASSERT_NE(empty, nullptr) << "tab " << index << " shows no empty state";
-            EXPECT_NEAR(empty->frame().width(), width, 1);
-            EXPECT_FALSE(empty->isHidden());
-        }
-    }
-    EXPECT_TRUE(sawEmpty) << "some category of the demo watchlist is empty";
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+
+    tapOn(add->navBar()->searchView()->textField());
+    QTest::keyClicks(add->navBar()->searchView()->textField()->lineEdit(), code);
+    time.settle(600);  // past the search's pause
+    ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
+    const BVProductModel result = add->results()->rows().first();
+    EXPECT_EQ(result.prono, code);
+    ASSERT_TRUE(bvtest::waitUntil([add] { return add->tableView()->cellForRow({0, 0}) != nullptr; }));
+    tapOn(static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->collectBtn());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));
+    ASSERT_TRUE(bvtest::waitUntil([add] { return add->results()->rows().first().selected == "1"; }));
+    EXPECT_TRUE(opened.isEmpty()) << "the star only adds";
+
+    window->layoutIfNeeded();
+    const QRectF row = add->tableView()->convertRect(add->tableView()->rectForRow({0, 0}), nullptr);
+    bvtest::tap(window.get(), QPointF(row.left() + row.width() / 4, row.center().y()));
+    EXPECT_EQ(opened, QStringList{instrumentRoute(result)});
+    EXPECT_EQ(BVSearchHistory::stored(), QStringList{code});
+    appNavigator().reset();
 }
+
+// The edit screen tapped: a row's tap marks it, the bottom delete removes it, the back arrow asks,
+// and the prompt's save button sends the shorter list and leaves.
+TEST_F(WatchlistOnSimulator, EditByTapsMarksDeletesAndSavesFromTheLeavePrompt) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    const QStringList original = sim.watchlist();
+    ASSERT_GE(original.size(), 3);
+    auto* edit = new BVTradeEditViewController;
+    show(new BaseViewController, edit);
+    const auto tapOn = [this](kit::View* view) {
+        time.settle(400);
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 1}) != nullptr; }));
+    time.settle(400);
+    window->layoutIfNeeded();
+    const QRectF second = edit->tableView()->convertRect(edit->tableView()->rectForRow({0, 1}), nullptr);
+    bvtest::tap(window.get(), QPointF(second.left() + second.width() / 3, second.center().y()));
+    EXPECT_TRUE(edit->dataList().at(1).isSelect) << "the tapped row is marked";
+    tapOn(edit->bottomView()->deleteButton());
+    EXPECT_EQ(edit->rightButton()->alpha(), 1) << "a removal is a change";
+    QStringList expected = original;
+    expected.removeAt(1);
+    ASSERT_EQ(int(edit->dataList().size()), int(expected.size()));
+    EXPECT_EQ(sim.watchlist(), original) << "nothing is sent before the save";
+
+    tapOn(edit->xNavBar()->leftButton());
+    ASSERT_TRUE(bvtest::waitUntil([edit] { return qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController()); }));
+    auto* prompt = qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController());
+    tapOn(prompt->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+}
+
+// The watchlist page tapped: its footer opens the instrument search, and a long press's remove
+// action takes the row off the server's watchlist and the page.
+TEST_F(WatchlistOnSimulator, ThePagesFooterOpensTheSearchAndTheLongPressMenuRemovesTheRow) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    auto* page = new BVTradeOptionalChildAllViewController;
+    show(new BaseViewController, page);
+    BVLiveListHost* host = page->host();
+    ASSERT_TRUE(bvtest::waitUntil([host] { return !host->presenter()->rows().isEmpty(); }));
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://trade/add"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    time.settle(400);
+    window->layoutIfNeeded();
+    auto* footer = window->findChild<BVTradeOptionalFooterView*>();
+    ASSERT_NE(footer, nullptr);
+    ASSERT_FALSE(footer->isHidden());
+    bvtest::tap(window.get(), footer->convertRect(footer->bounds(), nullptr).center());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("bv://trade/add")});
+
+    const QString id = host->presenter()->rows().at(0).id;
+    ASSERT_TRUE(sim.watchlist().contains(id));
+    kit::CollectionViewCell* cell = host->collectionView()->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(cell, nullptr);
+    const QPointF centre = cell->convertRect(cell->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, centre);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return window->findChild<kit::ContextMenuOverlay*>() != nullptr; }));
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre);
+    auto* menu = window->findChild<kit::ContextMenuOverlay*>();
+    time.settle(400);
+    window->layoutIfNeeded();
+    kit::ImageView* remove = menu->actionImageView(2);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_EQ(remove->image().name(), "trash");
+    bvtest::tap(window.get(), remove->convertRect(remove->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.watchlist().contains(id); }));
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        return std::ranges::none_of(host->presenter()->rows(), [&](const BVProductModel& row) { return row.id == id; });
+    }));
+    appNavigator().reset();
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -70,9 +71,7 @@ void BVFundsDetailCell::layoutSubviews() {
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
-        view->setFrame({rtl ? width - x - w : x, y, w, h});
-    };
+    const kit::LeadingPlacer place{width, rtl};
     m_titleLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(fundsCellScaled(12)));
     m_valueLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));

@@ -33,7 +33,7 @@ BVRecordPagesViewModel::BVRecordPagesViewModel() : m_counts(std::make_shared<Cou
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
 
 BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
-    return count < 15 ? BVFooterState::NoMoredData : BVFooterState::Default;
+    return footerAfterNextPage(count);
 }
 
 void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {

@@ -9,6 +9,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -164,7 +165,7 @@ void BVCommissionWithdrawalView::layoutSubviews() {
     m_amountLabel->setFont(appFont(dialogScaled(12)));
     m_bottomLabel->setFont(appFont(dialogScaled(12)));
     for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(dialogScaled(14), kit::FontWeight::Medium));
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? cardWidth - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{cardWidth, rtl};
     double y = dialogScaled(16);
     const double titleWidth = cardWidth - dialogScaled(24);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();

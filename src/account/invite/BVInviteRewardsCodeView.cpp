@@ -13,6 +13,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -180,7 +181,7 @@ void BVInviteRewardsCodeView::layoutSubviews() {
     m_bgView->setFrame({0, codeScaled(34), b.width(), std::max(0.0, b.height() - codeScaled(34))});
     const double card = b.width();
     const auto place = [rtl](kit::View* v, double parentWidth, double x, double y, double w, double h) {
-        v->setFrame({rtl ? parentWidth - x - w : x, y, w, h});
+        kit::LeadingPlacer{parentWidth, rtl}(v, x, y, w, h);
     };
     const QFont medium = appFont(codeScaled(14), kit::FontWeight::Medium);
     for (kit::Label* label : {m_codeLabel, m_linkLabel, m_codeValueLabel}) label->setFont(medium);

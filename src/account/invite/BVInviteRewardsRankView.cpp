@@ -9,6 +9,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -25,8 +26,6 @@ kit::Label* rankLabel(double alpha = 1) {
     return label;
 }
 
-// A frame `x` from the leading edge of a parent `width` wide.
-QRectF rankLeading(double width, double x, double y, double w, double h, bool rtl) { return {rtl ? width - x - w : x, y, w, h}; }
 } // namespace
 
 BVInviteRewardsCell::BVInviteRewardsCell(QWidget* parent)
@@ -86,19 +85,20 @@ void BVInviteRewardsCell::configure(const BVInviteRewardsUser& model) {
 void BVInviteRewardsCell::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_numberlLabel->setFont(appFont(rankScaled(14), kit::FontWeight::Semibold));
     for (kit::Label* label : {m_nickNameLabel, m_countLabel, m_moneyLabel}) label->setFont(appFont(rankScaled(12)));
     const double badge = rankScaled(20);
-    m_numberlLabel->setFrame(rankLeading(b.width(), rankScaled(16), (b.height() - badge) / 2, badge, badge, rtl));
-    m_numberImageView->setFrame(rankLeading(b.width(), rankScaled(18), rankScaled(10), rankScaled(17), rankScaled(20), rtl));
+    place(m_numberlLabel, rankScaled(16), (b.height() - badge) / 2, badge, badge);
+    place(m_numberImageView, rankScaled(18), rankScaled(10), rankScaled(17), rankScaled(20));
     const double nameX = rankScaled(18 + 17 + 12);
     const double countX = rankScaled(136);
     const double lineHeight = rankScaled(18);
     const double y = (b.height() - lineHeight) / 2;
-    m_nickNameLabel->setFrame(rankLeading(b.width(), nameX, y, std::max(0.0, countX - nameX - rankScaled(4)), lineHeight, rtl));
+    place(m_nickNameLabel, nameX, y, std::max(0.0, countX - nameX - rankScaled(4)), lineHeight);
     const double moneyWidth = m_moneyLabel->intrinsicContentSize().width();
-    m_moneyLabel->setFrame(rankLeading(b.width(), b.width() - rankScaled(16) - moneyWidth, y, moneyWidth, lineHeight, rtl));
-    m_countLabel->setFrame(rankLeading(b.width(), countX, y, std::max(0.0, b.width() - countX - moneyWidth - rankScaled(20)), lineHeight, rtl));
+    place(m_moneyLabel, b.width() - rankScaled(16) - moneyWidth, y, moneyWidth, lineHeight);
+    place(m_countLabel, countX, y, std::max(0.0, b.width() - countX - moneyWidth - rankScaled(20)), lineHeight);
 }
 
 struct BVInviteRewardsRankView::Private {
@@ -172,30 +172,32 @@ void BVInviteRewardsRankView::setMoney(const QString& money) { m_allView->setMon
 void BVInviteRewardsRankView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
+    const kit::LeadingPlacer place{b.width(), rtl};
     const QFont heading = appFont(rankScaled(15), kit::FontWeight::Medium);
     d->titleLabel->setFont(heading);
     d->rankTitleLabel->setFont(heading);
     double y = rankScaled(12);
     const double titleHeight = d->titleLabel->intrinsicContentSize().height();
-    d->titleLabel->setFrame(rankLeading(b.width(), rankScaled(13), y, b.width() - rankScaled(26), titleHeight, rtl));
+    place(d->titleLabel, rankScaled(13), y, b.width() - rankScaled(26), titleHeight);
     y += titleHeight + rankScaled(10);
     const double inner = std::max(0.0, b.width() - rankScaled(20));
+    const kit::LeadingPlacer placeInner{inner, rtl};
     m_infoView->setFrame({rankScaled(10), y, inner, rankScaled(72)});
     y += rankScaled(72) + rankScaled(10);
     m_allView->setFrame({rankScaled(10), y, inner, rankScaled(85)});
     y += rankScaled(85) + rankScaled(12);
     const double rankTitleHeight = d->rankTitleLabel->intrinsicContentSize().height();
-    d->rankTitleLabel->setFrame(rankLeading(b.width(), rankScaled(16), y, b.width() - rankScaled(32), rankTitleHeight, rtl));
+    place(d->rankTitleLabel, rankScaled(16), y, b.width() - rankScaled(32), rankTitleHeight);
     y += rankTitleHeight + rankScaled(6);
     d->titleView->setFrame({rankScaled(10), y, inner, rankScaled(46)});
     const QFont column = appFont(rankScaled(14), kit::FontWeight::Medium);
     const double columnHeight = rankScaled(40);
     const double columnY = (rankScaled(46) - columnHeight) / 2;
     for (kit::Label* label : {d->leftLabel1, d->rightLabel1, d->rightLabel}) label->setFont(column);
-    d->leftLabel1->setFrame(rankLeading(inner, rankScaled(14), columnY, rankScaled(116), columnHeight, rtl));
-    d->rightLabel1->setFrame(rankLeading(inner, rankScaled(136), columnY, rankScaled(110), columnHeight, rtl));
+    placeInner(d->leftLabel1, rankScaled(14), columnY, rankScaled(116), columnHeight);
+    placeInner(d->rightLabel1, rankScaled(136), columnY, rankScaled(110), columnHeight);
     const double moneyWidth = d->rightLabel->intrinsicContentSize().width();
-    d->rightLabel->setFrame(rankLeading(inner, inner - rankScaled(14) - moneyWidth, columnY, moneyWidth, columnHeight, rtl));
+    placeInner(d->rightLabel, inner - rankScaled(14) - moneyWidth, columnY, moneyWidth, columnHeight);
     y += rankScaled(46) + rankScaled(10);
     const double listWidth = std::max(0.0, b.width() - rankScaled(20));
     d->listView->setFrame({(b.width() - listWidth) / 2, y, listWidth, std::max(0.0, b.height() - y - rankScaled(12))});

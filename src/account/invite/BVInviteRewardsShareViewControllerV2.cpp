@@ -14,6 +14,7 @@
 #include "kit/controller/ShareSheet.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -107,7 +108,7 @@ double BVInviteShareBottomView::contentHeight(double width) const {
 void BVInviteShareBottomView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? b.width() - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_tipLabel->setFont(appFont(posterScaled(12), kit::FontWeight::Medium));
     const double text = std::max(0.0, b.width() - posterScaled(40));
     const double narrow = std::max(0.0, b.width() - posterScaled(116));

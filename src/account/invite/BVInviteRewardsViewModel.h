@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/invite/BVCommissionBalanceViewModel.h"
 #include "account/invite/BVInviteRewardsModel.h"
 #include "base/BVBaseViewModel.h"
 
@@ -22,10 +23,7 @@ public:
         QString moreTitle;
         QString moreContent;
     };
-    struct WithdrawRequest {
-        QString balance;
-        QString isRealName;
-    };
+    using WithdrawRequest = BVCommissionWithdrawRequest;
     struct InviteRewardsInput {
         rx::Observable<rx::Unit> rightTigger;
         rx::Observable<rx::Unit> withdrawTigger;

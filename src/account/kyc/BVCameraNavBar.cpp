@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 
 namespace {
 // Design lengths of the camera bar, scaled where they are used.
@@ -35,7 +36,8 @@ void BVCameraNavBar::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double flashX = w - scaledToWidth(kCameraNavBar.trailing) - icon;
     const double cameraX = flashX - scaledToWidth(kCameraNavBar.gap) - icon;
-    const auto place = [&](kit::Button* button, double x) { button->setFrame({rtl ? w - x - icon : x, (h - icon) / 2, icon, icon}); };
+    const kit::LeadingPlacer leading{w, rtl};
+    const auto place = [&](kit::Button* button, double x) { leading(button, x, (h - icon) / 2, icon, icon); };
     place(m_flashlight, flashX);
     place(m_camera, cameraX);
 }

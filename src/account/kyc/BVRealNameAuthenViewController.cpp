@@ -23,6 +23,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -209,7 +210,8 @@ void BVRegisterVerifyViewController::viewDidLayoutSubviews() {
     const double width = bar->bounds().width(), height = bar->bounds().height();
     const bool rtl = view()->isRightToLeft();
     const double close = scaledToWidth(24), service = scaledToWidth(22), inset = scaledToWidth(16);
-    const auto place = [&](kit::View* v, double x, double side) { v->setFrame({rtl ? width - x - side : x, (height - side) / 2, side, side}); };
+    const kit::LeadingPlacer leading{width, rtl};
+    const auto place = [&](kit::View* v, double x, double side) { leading(v, x, (height - side) / 2, side, side); };
     place(m_close, width - inset - close, close);
     place(serviceButton(), inset, service);
 }

@@ -15,6 +15,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -65,10 +66,7 @@ public:
         kit::View::layoutSubviews();
         const double w = bounds().width();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        const auto place = [w, rtl](kit::View* view, QRectF frame) {
-            if (rtl) frame.moveLeft(w - frame.x() - frame.width());
-            view->setFrame(frame);
-        };
+        const kit::LeadingPlacer place{w, rtl};
         name->setFont(appFont(ls(16), kit::FontWeight::Semibold));
         tel->setFont(appFont(ls(12)));
         signIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));

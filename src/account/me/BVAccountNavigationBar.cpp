@@ -16,6 +16,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
@@ -114,10 +115,7 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double w = bounds().width();
     const double h = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [w, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(w - frame.x() - frame.width());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{w, rtl};
     const double button = ns(kBar.button);
     const double buttonY = h - ns(kBar.bottom) - button;
     const double themeX = w - ns(kBar.themeTrailing) - button;

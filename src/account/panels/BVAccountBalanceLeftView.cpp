@@ -3,11 +3,13 @@
 #include "account/panels/BVAccountTiles.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -49,6 +51,7 @@ void BVAccountBalanceLeftView::hideButtonAction() { toggleSecretMode(); }
 
 void BVAccountBalanceLeftView::layoutSubviews() {
     const double width = bounds().width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double height = bounds().height();
     m_titleLabel->setFont(appFont(leftTileScaled(14), kit::FontWeight::Semibold));
     m_valueLabel->setFont(appFont(leftTileScaled(16), kit::FontWeight::Semibold));
@@ -57,12 +60,12 @@ void BVAccountBalanceLeftView::layoutSubviews() {
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
     m_titleLabel->setFrame({(width - titleWidth) / 2, leftTileScaled(12), titleWidth, titleHeight});
     const double icon = leftTileScaled(12);
-    BVAccountTiles::placeMirrored(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon}, width);
+    place(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon});
     const QSizeF value = m_valueLabel->sizeThatFits({width, 1e6});
     const double valueX = (width - value.width()) / 2;
     m_valueLabel->setFrame({valueX, height - leftTileScaled(24) - value.height(), value.width(), value.height()});
     const double eye = leftTileScaled(16);
-    BVAccountTiles::placeMirrored(m_hideButton, {valueX + value.width() + leftTileScaled(12), m_valueLabel->frame().center().y() - eye / 2, eye, eye}, width);
+    place(m_hideButton, {valueX + value.width() + leftTileScaled(12), m_valueLabel->frame().center().y() - eye / 2, eye, eye});
 }
 
 BVAccountDemoBalanceLeftView::BVAccountDemoBalanceLeftView(QWidget* parent)

@@ -4,12 +4,14 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -50,7 +52,7 @@ void BVAccountBalanceRightView::layoutSubviews() {
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
     m_titleLabel->setFrame({(width - titleWidth) / 2, rightTileScaled(12), titleWidth, titleHeight});
     const double icon = rightTileScaled(12);
-    BVAccountTiles::placeMirrored(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon}, width);
+    kit::LeadingPlacer{width, isInterfaceRightToLeft()}(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon});
     const QSizeF value = m_valueLabel->sizeThatFits({width, 1e6});
     m_valueLabel->setFrame({(width - value.width()) / 2, height - rightTileScaled(24) - value.height(), value.width(), value.height()});
 }
@@ -76,7 +78,7 @@ void BVAccountDemoBalanceRightView::layoutSubviews() {
     BVAccountBalanceRightView::layoutSubviews();
     const double size = rightTileScaled(14);
     const QRectF value = m_valueLabel->frame();
-    BVAccountTiles::placeMirrored(m_addButton, {value.right() + rightTileScaled(10), value.center().y() - size / 2, size, size}, bounds().width());
+    kit::LeadingPlacer{bounds().width(), isInterfaceRightToLeft()}(m_addButton, {value.right() + rightTileScaled(10), value.center().y() - size / 2, size, size});
 }
 
 #include "moc_BVAccountBalanceRightView.cpp"

@@ -12,6 +12,7 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -143,9 +144,8 @@ void BVAccountHeaderView::layoutSubviews() {
     if (m_moreTitle) {
         m_moreTitle->setFont(appFont(hs(15), kit::FontWeight::Semibold));
         const QSizeF title = m_moreTitle->intrinsicContentSize();
-        QRectF frame(hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(), title.height());
-        if (isInterfaceRightToLeft()) frame.moveLeft(w - frame.right());
-        m_moreTitle->setFrame(frame);
+        kit::LeadingPlacer{w, isInterfaceRightToLeft()}(m_moreTitle, hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(),
+                                                         title.height());
     }
     if (height != m_reported) {
         m_reported = height;

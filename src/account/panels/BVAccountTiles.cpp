@@ -126,12 +126,4 @@ double queryButtonOffset(kit::Label* title) {
     return std::ceil(text.width()) / 2 + tileScaled(4);
 }
 
-void placeMirrored(kit::View* view, const QRectF& frame, double containerWidth) {
-    if (!isInterfaceRightToLeft()) {
-        view->setFrame(frame);
-        return;
-    }
-    view->setFrame({containerWidth - frame.right(), frame.y(), frame.width(), frame.height()});
-}
-
 } // namespace BVAccountTiles

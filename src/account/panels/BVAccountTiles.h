@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRectF>
 #include <QString>
 
 class BVFundsStore;
@@ -43,8 +42,5 @@ kit::Button* makeEyeButton();
 // Where the help button starts: half the title text's width (bounded by the label) plus 4, from
 // the tile's centre.
 double queryButtonOffset(kit::Label* title);
-// Places `view` at `frame` given for left-to-right, mirrored across `containerWidth` under a
-// right-to-left interface.
-void placeMirrored(kit::View* view, const QRectF& frame, double containerWidth);
 
 } // namespace BVAccountTiles

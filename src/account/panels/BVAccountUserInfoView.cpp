@@ -18,6 +18,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -125,10 +126,7 @@ void BVAccountUserInfoView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [w, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(w - frame.x() - frame.width());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{w, rtl};
     const double avatar = us(kInfo.avatar);
     m_avatar->setCornerRadius(avatar / 2);
     place(m_avatar, {us(kInfo.leading), us(6), avatar, avatar});

@@ -14,6 +14,7 @@
 #include "kit/Label.h"
 #include "kit/controller/AlertController.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -46,10 +47,10 @@ public:
         // Laid out left to right, then mirrored in a right-to-left language with the title and
         // arrow of the row.
         const bool rtl = isInterfaceRightToLeft();
-        const auto place = [w, rtl](const QRectF& r) { return rtl ? QRectF(w - r.x() - r.width(), r.y(), r.width(), r.height()) : r; };
-        value->setFrame(place({w - pds(40) - width, 0, width, h}));
+        const kit::LeadingPlacer place{w, rtl};
+        place(value, {w - pds(40) - width, 0, width, h});
         avatar->setCornerRadius(pds(20));
-        avatar->setFrame(place({w - pds(40) - pds(40), (h - pds(40)) / 2, pds(40), pds(40)}));
+        place(avatar, {w - pds(40) - pds(40), (h - pds(40)) / 2, pds(40), pds(40)});
     }
     kit::Label* value;
     kit::ImageView* avatar;

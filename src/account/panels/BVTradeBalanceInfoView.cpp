@@ -16,6 +16,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
@@ -189,9 +190,7 @@ void BVTradeBalanceInfoView::layoutSubviews() {
     const double centre = b.height() / 2;
     const bool rtl = isInterfaceRightToLeft();
     // Places a frame measured from the leading edge.
-    const auto place = [&b, rtl](kit::View* view, double leading, double top, double width, double height) {
-        view->setFrame({rtl ? b.width() - leading - width : leading, top, width, height});
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const double trailing = scaledToWidth(32);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, 0, centre, std::max(0.0, b.width() - trailing), title.height());

@@ -18,6 +18,7 @@
 #include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
@@ -235,7 +236,7 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     m_scrollView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
     const double width = std::max(0.0, b.width() - detailRowScaled(28));
     const bool rtl = view()->isRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{width, rtl};
     double y = detailRowScaled(33);
     const double amountHeight = m_amountLabel->sizeThatFits({width, 1e6}).height();
     m_amountLabel->setFrame({0, y, width, amountHeight});

@@ -14,6 +14,7 @@
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/theme/Theme.h"
@@ -70,7 +71,7 @@ public:
         const double width = std::max(0.0, b.width() - 2 * inset);
         m_card->setFrame({inset, 0, width, b.height()});
         const bool rtl = isRightToLeft();
-        const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+        const kit::LeadingPlacer place{width, rtl};
         m_title->setFont(appFont(listScaled(13)));
         m_time->setFont(appFont(listScaled(12)));
         const double line = listScaled(18);

@@ -1,5 +1,6 @@
 #include "account/rebates/BVRebatePagedViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
@@ -28,7 +29,7 @@ BVRebatePagedViewModel::~BVRebatePagedViewModel() = default;
 int BVRebatePagedViewModel::page() const { return d->page; }
 int BVRebatePagedViewModel::total() const { return d->total; }
 
-BVFooterState BVRebatePagedViewModel::nextPageFooter(int count) { return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default; }
+BVFooterState BVRebatePagedViewModel::nextPageFooter(int count) { return footerAfterNextPage(count, BVFooterState::NoMoredData, pageSize); }
 
 BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& input) {
     rx::DisposeBag& bag = disposeBag();

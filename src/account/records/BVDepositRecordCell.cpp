@@ -17,6 +17,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -128,9 +129,7 @@ void BVDepositRecordTableViewCell::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
-        view->setFrame({rtl ? width - x - w : x, y, w, h});
-    };
+    const kit::LeadingPlacer place{width, rtl};
     m_titleLabel->setFont(appFont(recordCellScaled(12), kit::FontWeight::Medium));
     m_valueLabel->setFont(appFont(recordCellScaled(13), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(recordCellScaled(12)));
@@ -272,9 +271,7 @@ void BVDepositRecordCell::layoutSubviews() {
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
-        view->setFrame({rtl ? width - x - w : x, y, w, h});
-    };
+    const kit::LeadingPlacer place{width, rtl};
     m_timeLabel->setFont(appFont(recordCellScaled(14), kit::FontWeight::Medium));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     place(m_timeLabel, recordCellScaled(16), recordCellScaled(16), std::max(0.0, width - recordCellScaled(60)), time.height());

@@ -20,6 +20,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/ContextMenu.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/theme/Theme.h"
@@ -65,11 +66,6 @@ constexpr RecordCellStyle cellStyle;
 double cs(double v) { return scaledToWidth(v); }
 
 QString captioned(const char* key) { return sys::localized(QString::fromUtf8(key)) + QStringLiteral(":"); }
-
-// Places a frame given left to right, mirrored in a right-to-left interface.
-void placeMirrored(kit::View* view, const QRectF& frame, double width) {
-    view->setFrame(isInterfaceRightToLeft() ? QRectF(width - frame.right(), frame.y(), frame.width(), frame.height()) : frame);
-}
 
 // The colour of a record's state; none outside the known states.
 std::optional<QColor> detailStateColor(const QString& status) {
@@ -155,11 +151,12 @@ double BVRecordDetailRowCell::captionRowHeight(double width) const {
 void BVRecordDetailRowCell::layoutCaptionRow() {
     const QRectF b = contentView()->bounds();
     const double width = b.width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const double valueWidth = std::min(value.width(), std::max(0.0, width - cs(2 * cellStyle.side + cellStyle.gap + cellStyle.minCaption)));
     const double titleWidth = std::max(0.0, width - cs(2 * cellStyle.side + cellStyle.gap) - valueWidth);
-    placeMirrored(m_titleLabel, {cs(cellStyle.side), cs(cellStyle.top), titleWidth, std::max(0.0, b.height() - cs(2 * cellStyle.top))}, width);
-    placeMirrored(m_valueLabel, {width - cs(cellStyle.side) - valueWidth, (b.height() - value.height()) / 2, valueWidth, value.height()}, width);
+    place(m_titleLabel, {cs(cellStyle.side), cs(cellStyle.top), titleWidth, std::max(0.0, b.height() - cs(2 * cellStyle.top))});
+    place(m_valueLabel, {width - cs(cellStyle.side) - valueWidth, (b.height() - value.height()) / 2, valueWidth, value.height()});
     layoutLineView();
 }
 
@@ -341,13 +338,14 @@ void BVDepositRecordDetailFailStateCell::layoutSubviews() {
     m_valueLabel->setFont(appFont(cs(12), kit::FontWeight::Medium));
     m_remarkLabel->setFont(appFont(cs(10)));
     const double width = contentView()->bounds().width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double side = cs(cellStyle.side);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const double top = cs(cellStyle.top);
     const double titleWidth = std::min(title.width(), std::max(0.0, width - 2 * side - value.width() - cs(cellStyle.gap)));
-    placeMirrored(m_titleLabel, {side, top, titleWidth, title.height()}, width);
-    placeMirrored(m_valueLabel, {width - side - value.width(), top + (title.height() - value.height()) / 2, value.width(), value.height()}, width);
+    place(m_titleLabel, {side, top, titleWidth, title.height()});
+    place(m_valueLabel, {width - side - value.width(), top + (title.height() - value.height()) / 2, value.width(), value.height()});
     const double textWidth = std::max(0.0, width - 2 * side);
     m_remarkLabel->setFrame({side, top + title.height() + cs(cellStyle.gap), textWidth, m_remarkLabel->sizeThatFits({textWidth, 1e6}).height()});
     layoutLineView();
@@ -426,14 +424,15 @@ void BVDepositRecordDetailTypeCell::layoutSubviews() {
     m_valueLabel->setFont(appFont(cs(12)));
     const QRectF b = contentView()->bounds();
     const double width = b.width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const TypeRowWidths w = typeRowWidths(m_valueLabel, width);
     const double side = cs(cellStyle.side), top = cs(cellStyle.top);
-    placeMirrored(m_titleLabel, {side, top, w.caption, std::max(0.0, b.height() - 2 * top)}, width);
+    place(m_titleLabel, {side, top, w.caption, std::max(0.0, b.height() - 2 * top)});
     const double valueHeight = m_valueLabel->sizeThatFits({w.value, 1e6}).height();
     const double valueX = width - side - w.value;
-    placeMirrored(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, w.value, valueHeight}, width);
+    place(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, w.value, valueHeight});
     const double logo = cs(cellStyle.logo);
-    placeMirrored(m_showImageView, {valueX - cs(cellStyle.logoGap) - logo, (b.height() - logo) / 2, logo, logo}, width);
+    place(m_showImageView, {valueX - cs(cellStyle.logoGap) - logo, (b.height() - logo) / 2, logo, logo});
     m_showImageView->setCornerRadius(logo / 2);
     layoutLineView();
 }
@@ -485,34 +484,33 @@ void BVDepositRecordDetailCouponCell::layoutSubviews() {
     const double width = contentView()->bounds().width();
     const double side = cs(cellStyle.side);
     const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, rtl};
     m_titleLabel->setFont(appFont(cs(12)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    placeMirrored(m_titleLabel, {side, cs(cellStyle.top), title.width(), title.height()}, width);
+    place(m_titleLabel, {side, cs(cellStyle.top), title.width(), title.height()});
     const double ticketWidth = std::max(0.0, width - 2 * side);
     m_bgImageView->setFrame({side, m_titleLabel->frame().bottom() + cs(cellStyle.gap), ticketWidth, cs(cellStyle.ticketHeight)});
     const double ticketHeight = m_bgImageView->bounds().height();
-    auto place = [&](kit::View* view, double leading, double y, double w, double h) {
-        view->setFrame({rtl ? ticketWidth - leading - w : leading, y, w, h});
-    };
+    const kit::LeadingPlacer placeOnTicket{ticketWidth, rtl};
     const double nameLeading = cs(cellStyle.ticketNameLeading);
     const double idWidth = cs(cellStyle.ticketIdWidth);
     const QSizeF name = m_nameLabel->intrinsicContentSize();
-    place(m_nameLabel, nameLeading, cs(cellStyle.ticketNameTop), std::min(name.width(), std::max(0.0, ticketWidth - nameLeading - idWidth)), name.height());
+    placeOnTicket(m_nameLabel, nameLeading, cs(cellStyle.ticketNameTop), std::min(name.width(), std::max(0.0, ticketWidth - nameLeading - idWidth)), name.height());
     const QSizeF id = m_idLabel->intrinsicContentSize();
-    place(m_idLabel, ticketWidth - idWidth, cs(cellStyle.ticketIdTop), idWidth, id.height());
+    placeOnTicket(m_idLabel, ticketWidth - idWidth, cs(cellStyle.ticketIdTop), idWidth, id.height());
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const double valueLeading = ticketWidth - cs(cellStyle.ticketValueFromTrailing);
     const double valueY = ticketHeight - cs(cellStyle.ticketValueBottom) - value.height();
-    place(m_valueLabel, valueLeading, valueY, std::min(value.width(), cs(cellStyle.ticketValueFromTrailing)), value.height());
+    placeOnTicket(m_valueLabel, valueLeading, valueY, std::min(value.width(), cs(cellStyle.ticketValueFromTrailing)), value.height());
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    place(m_unitLabel, valueLeading + m_valueLabel->frame().width() + cs(2), valueY + value.height() - cs(2) - unit.height(), unit.width(), unit.height());
+    placeOnTicket(m_unitLabel, valueLeading + m_valueLabel->frame().width() + cs(2), valueY + value.height() - cs(2) - unit.height(), unit.width(), unit.height());
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     const double timeY = ticketHeight - cs(cellStyle.ticketTimeBottom) - time.height();
-    place(m_timeLabel, nameLeading, timeY, std::min(time.width(), ticketWidth - nameLeading), time.height());
+    placeOnTicket(m_timeLabel, nameLeading, timeY, std::min(time.width(), ticketWidth - nameLeading), time.height());
     const double tipWidth = std::max(0.0, ticketWidth - nameLeading - cs(cellStyle.ticketTipTrailing));
     const double tipTop = m_nameLabel->frame().bottom();
     const double tipHeight = std::min(m_tipLabel->sizeThatFits({tipWidth, 1e6}).height(), std::max(0.0, timeY - tipTop));
-    place(m_tipLabel, nameLeading, tipTop + std::max(0.0, (timeY - tipTop - tipHeight) / 2), tipWidth, tipHeight);
+    placeOnTicket(m_tipLabel, nameLeading, tipTop + std::max(0.0, (timeY - tipTop - tipHeight) / 2), tipWidth, tipHeight);
 }
 
 // ---- The voucher
@@ -584,10 +582,11 @@ double BVDepositRecordDetailVoucherCell::contentHeight(double) const {
 void BVDepositRecordDetailVoucherCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
     const double width = contentView()->bounds().width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double side = cs(cellStyle.side);
     m_titleLabel->setFont(appFont(cs(12)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    placeMirrored(m_titleLabel, {side, cs(cellStyle.top), std::min(title.width(), std::max(0.0, width - 2 * side)), title.height()}, width);
+    place(m_titleLabel, {side, cs(cellStyle.top), std::min(title.width(), std::max(0.0, width - 2 * side)), title.height()});
     m_showImageView->setFrame({side, m_titleLabel->frame().bottom() + cs(cellStyle.gap), std::max(0.0, width - 2 * side), cs(cellStyle.voucherHeight)});
     layoutLineView();
 }
@@ -626,15 +625,16 @@ void BVDepositRecordDetailCopyCell::layoutSubviews() {
     m_valueLabel->setFont(appFont(cs(12)));
     const QRectF b = contentView()->bounds();
     const double width = b.width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double valueWidth = copyRowValueWidth(m_valueLabel, width);
     const double caption = std::max(0.0, width - cs(cellStyle.side + cellStyle.gap + cellStyle.copyTrailing) - valueWidth);
     const double top = cs(cellStyle.top);
-    placeMirrored(m_titleLabel, {cs(cellStyle.side), top, caption, std::max(0.0, b.height() - 2 * top)}, width);
+    place(m_titleLabel, {cs(cellStyle.side), top, caption, std::max(0.0, b.height() - 2 * top)});
     const double valueHeight = m_valueLabel->intrinsicContentSize().height();
     const double valueX = width - cs(cellStyle.copyTrailing) - valueWidth;
-    placeMirrored(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, valueWidth, valueHeight}, width);
+    place(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, valueWidth, valueHeight});
     const double copy = cs(cellStyle.copySize);
-    placeMirrored(m_copyButton, {valueX + valueWidth + cs(cellStyle.copyGap), (b.height() - copy) / 2, copy, copy}, width);
+    place(m_copyButton, {valueX + valueWidth + cs(cellStyle.copyGap), (b.height() - copy) / 2, copy, copy});
     layoutLineView();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -108,9 +109,8 @@ void BVRecordAllView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* view, double x, double w, double h) {
-        view->setFrame({rtl ? width - x - w : x, (height - h) / 2, w, h});
-    };
+    const kit::LeadingPlacer leading{width, rtl};
+    const auto place = [&](kit::View* view, double x, double w, double h) { leading(view, x, (height - h) / 2, w, h); };
     m_titleLabel->setFont(appFont(scaledToWidth(13)));
     m_valueLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));

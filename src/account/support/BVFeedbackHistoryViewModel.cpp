@@ -1,5 +1,6 @@
 #include "account/support/BVFeedbackHistoryViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
@@ -72,7 +73,7 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
                        });
                    })
                    .subscribe([endFooter](const QList<BVFeedbackHistoryModel>& yielded) {
-                       endFooter.onNext(yielded.size() < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default);
+                       endFooter.onNext(footerAfterNextPage(yielded.size(), BVFooterState::NoMoredData, pageSize));
                    }));
     bag.insert(input.tiggerIndex.subscribe([list](int index) {
         QList<BVFeedbackHistoryModel> entries = list.value();

@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -130,7 +131,7 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const auto s = transactionScaled;
-    const auto place = [&](kit::View* view, double x, double y, double w, double h) { view->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{width, rtl};
     const auto size = [](kit::View* v) { return v->intrinsicContentSize(); };
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_effortLabel->setFont(appFont(s(13)));

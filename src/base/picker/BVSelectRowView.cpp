@@ -8,6 +8,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/KeyboardManager.h"
 #include "sys/Localization.h"
@@ -83,7 +84,7 @@ void BVSelectRowView::layoutSubviews() {
     const double titleX = scaledToWidth(SelectRowStyle::titleLeading);
     const double titleWidth = std::max(0.0, arrowX - scaledToWidth(SelectRowStyle::titleToArrow) - titleX);
     const double titleHeight = std::min(height, m_titleLabel->sizeThatFits({titleWidth, height}).height());
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{width, rtl};
     place(m_titleLabel, titleX, (height - titleHeight) / 2, titleWidth, titleHeight);
     place(m_iconImageView, arrowX, (height - arrow) / 2, arrow, arrow);
 }

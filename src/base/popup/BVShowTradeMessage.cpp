@@ -7,6 +7,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -59,9 +60,7 @@ void BVTradeOpenSuccessView::layoutSubviews() {
     const QRectF b = bounds();
     const double pad = scaledToWidth(12), icon = 32;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
-        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const auto natural = [](kit::Label* l, double width) { return l->sizeThatFits(QSizeF(width, 1e6)); };
     place(m_icon, pad, (b.height() - icon) / 2, icon, icon);
     const double text = pad + icon + pad;

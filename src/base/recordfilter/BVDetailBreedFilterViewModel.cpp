@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -91,7 +92,7 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
                        QList<BVProductModel> rows = p->rows.value();
                        rows.append(answer.rows);
                        p->rows.accept(rows);
-                       refreshInputs.endFooterRefresh.onNext(answer.rows.size() < 15 ? BVFooterState::NoMoredData : BVFooterState::Default);
+                       refreshInputs.endFooterRefresh.onNext(footerAfterNextPage(answer.rows.size()));
                    }));
     TradeSearchOutput out;
     out.list = p->rows.asObservable();

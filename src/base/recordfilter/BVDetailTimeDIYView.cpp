@@ -10,6 +10,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -149,7 +150,7 @@ void BVDetailTimeDIYView::layoutSubviews() {
     const double width = bounds().width();
     const double s = diyScaled(1);
     const bool rtl = isRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{width, rtl};
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, 16 * s, 0, std::min(title.width(), width - 32 * s), title.height());
     const double buttonWidth = std::max(0.0, width / 2 - 8 * s - 16 * s);

@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -98,7 +99,7 @@ void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Butto
     const double x = scaledToWidth(24);
     // The end buttons' content keeps to their edges: each is as wide as its content.
     const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
-    leading->setFrame({rtl ? width - x - leadingWidth : x, 0, leadingWidth, height});
+    kit::LeadingPlacer{width, rtl}(leading, x, 0, leadingWidth, height);
     centred->setFrame({(width - column) / 2, 0, column, height});
     if (!trailing) return;
     const double trailingWidth = std::min(column, trailing->intrinsicContentSize().width());

@@ -6,6 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -93,6 +94,7 @@ double BVRecordFilterOptionGrid::contentHeight() const {
 void BVRecordFilterOptionGrid::layoutSubviews() {
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, rtl};
     const double gap = recordFilterScaled(10);
     const double cell = (width - recordFilterScaled(32) - gap * (m_columns - 1)) / m_columns;
     double y = 0;
@@ -103,7 +105,7 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
         for (int k = 0; k < m_buttons.at(g).size(); ++k) {
             const int column = k % m_columns;
             const double x = recordFilterScaled(16) + column * (cell + gap);
-            m_buttons[g][k]->setFrame({rtl ? width - x - cell : x, y + (k / m_columns) * recordFilterScaled(40) + recordFilterScaled(4), cell, recordFilterScaled(32)});
+            place(m_buttons[g][k], x, y + (k / m_columns) * recordFilterScaled(40) + recordFilterScaled(4), cell, recordFilterScaled(32));
         }
         y += recordFilterScaled(40) * ((m_buttons.at(g).size() + m_columns - 1) / m_columns) + recordFilterScaled(20);
     }

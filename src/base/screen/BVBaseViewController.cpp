@@ -54,7 +54,13 @@ void BVBaseViewControllerCore::bindLoadingAndErrorViews() {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
     bag.insert(model.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
-    bag.insert(model.error.asDriver().drive([weak](const rx::Error&) {
+    bindErrorView();
+}
+
+void BVBaseViewControllerCore::bindErrorView() {
+    BVBaseViewModel& model = baseViewModel();
+    QPointer<BVBaseViewControllerCore> weak(this);
+    model.disposeBag().insert(model.error.asDriver().drive([weak](const rx::Error&) {
         if (!weak) return;
         weak->errorView()->showBelowNavigationBar();
         weak->errorView()->raise();

@@ -27,6 +27,8 @@ public:
     // Binds the view model's load to the inline cover, its blocking work to the overlay and its
     // errors to the error view, for as long as the view model's bag lasts.
     void bindLoadingAndErrorViews();
+    // Only the errors to the error view, for a screen that shows its loads in its own way.
+    void bindErrorView();
 
 protected:
     // The error view covers the content below the bar, at least 200 high.

@@ -10,6 +10,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -80,9 +81,7 @@ QImage BVShareCodeView::qrCodeImage(const QString& text, int pixels, const kit::
 void BVShareCodeView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const bool rtl = isRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double width, double height) {
-        v->setFrame(QRectF(rtl ? w - x - width : x, y, width, height));
-    };
+    const kit::LeadingPlacer place{w, rtl};
     const double s = scaledToWidth(1);
     place(m_lineView, 16 * s, 0, std::max(0.0, w - 32 * s), 1 / SnapshotKit::screenScale());
     const double code = 66 * s;

@@ -38,10 +38,17 @@ void bindDetailLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewMo
     viewModel.loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
-    QPointer<BVRefreshHeader> pull(header);
-    viewModel.error.asDriver().drive([weak, pull](const rx::Error&) {
-        if (pull) pull->endRefreshing();
+    bindPullToRefresh(screen, viewModel, header);
+    viewModel.error.asDriver().drive([weak](const rx::Error&) {
         if (weak) weak->errorView()->showBelowNavigationBar();
+    }).disposed(bag);
+}
+
+void bindPullToRefresh(QObject* owner, BVBaseViewModel& viewModel, BVRefreshHeader* header) {
+    rx::DisposeBag& bag = objectDisposeBag(owner);
+    QPointer<BVRefreshHeader> pull(header);
+    viewModel.error.asDriver().drive([pull](const rx::Error&) {
+        if (pull) pull->endRefreshing();
     }).disposed(bag);
     const rx::Observer<rx::Unit> begin = viewModel.baseRefreshInputs.beginHeaderRefresh;
     header->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });

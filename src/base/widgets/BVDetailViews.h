@@ -3,6 +3,7 @@
 class BVBaseViewControllerCore;
 class BVBaseViewModel;
 class BVRefreshHeader;
+class QObject;
 namespace kit {
 class ImageView;
 class ScrollView;
@@ -17,3 +18,6 @@ kit::ImageView* makeBlueArrowImageView();
 // ending the pull and showing the error view with its retry, and the pull of `header` starting a
 // reload that ends it.
 void bindDetailLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, BVRefreshHeader* header);
+// Binds the pull of `header` to a view model's reloads: the pull starts one, its end or a failure
+// ends the pull. The bindings last as long as `owner`.
+void bindPullToRefresh(QObject* owner, BVBaseViewModel& viewModel, BVRefreshHeader* header);

@@ -12,6 +12,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 
 #include <cmath>
@@ -66,10 +67,7 @@ void BVActivityDetailHeaderView::touchesEnded(const kit::Touch& touch) {
 void BVActivityDetailHeaderView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&b, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(b.width() - frame.right());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
     m_titleLabel->setFont(appFont(headerScaled(35), kit::FontWeight::Semibold));
     const double titleTop = navigationBarTotalHeight() - 5;

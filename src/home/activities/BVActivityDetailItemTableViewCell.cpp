@@ -12,6 +12,7 @@
 #include "kit/control/ProgressView.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -215,10 +216,7 @@ void BVActivityDetailItemTableViewCell::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double boxWidth = std::max(0.0, b.width() - itemScaled(40));
     m_boxView->setFrame({itemScaled(20), -1, boxWidth, b.height() + 1});
-    const auto place = [boxWidth, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(boxWidth - frame.right());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{boxWidth, rtl};
     m_titleLabel->setFont(appFont(itemScaled(13)));
     m_valueLabel->setFont(appFont(itemScaled(12)));
     m_tagCollectionView->horizontalSpacing = m_tagCollectionView->verticalSpacing = itemScaled(6);

@@ -8,6 +8,7 @@
 #include "home/activities/BVActivityModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -102,10 +103,7 @@ void BVActivityDetailSectionHeaderView::layoutSubviews() {
     kit::TableViewHeaderFooterView::layoutSubviews();
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&b, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(b.width() - frame.right());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const QRectF card(sectionScaled(20), 0, std::max(0.0, b.width() - sectionScaled(40)), b.height());
     m_shareView->setFrame(card);
     m_bgView->setFrame(card);

@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
@@ -97,7 +98,7 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
             const QList<BVActivityModel> more = activitiesOfPage(page);
             rows.append(more);
             p->list.accept(rows);
-            endFooter.onNext(more.size() < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default);
+            endFooter.onNext(footerAfterNextPage(more.size(), BVFooterState::NoMoredData, pageSize));
         })
         .disposed(bag);
     return {p->list.asObservable().observeOn(rx::SharingScheduler::current())};

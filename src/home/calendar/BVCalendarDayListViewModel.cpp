@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarDayListViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "network/BVAPI.h"
@@ -91,7 +92,7 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
                    .subscribe([p, footer, moreEnd](const std::pair<int, CalendarDayPage>& arrived) {
                        p->pageNumber = arrived.first;
                        p->fetched.accept(p->fetched.value() + arrived.second);
-                       footer.onNext(arrived.second.size() < moreEnd ? BVFooterState::NoMoredData : BVFooterState::Default);
+                       footer.onNext(footerAfterNextPage(arrived.second.size(), BVFooterState::NoMoredData, moreEnd));
                    }));
     rx::Observable<CalendarDayPage> shown = p->fetched.asObservable();
     if (p->config.marksReminders)

@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarFeaturedViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "network/BVAPI.h"
@@ -118,7 +119,7 @@ BVCalendarEconomyViewModel::SystemInfoOutput BVCalendarEconomyViewModel::transfo
                    .subscribe([p, footer](const std::pair<int, Page>& arrived) {
                        p->pageNumber = arrived.first;
                        p->fetched.accept(p->fetched.value() + arrived.second);
-                       footer.onNext(arrived.second.size() < 15 ? BVFooterState::NoMoredData : BVFooterState::Default);
+                       footer.onNext(footerAfterNextPage(arrived.second.size()));
                    }));
     const rx::Observable<Page> shown = rx::combineLatest(p->fetched.asObservable(), p->services.reminderTitles,
                                                          [](const Page& records, const QSet<QString>& titles) { return calendarMarked(records, titles); });

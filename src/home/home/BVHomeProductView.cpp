@@ -15,6 +15,7 @@
 #include "home/home/BVHomeProductRules.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
@@ -130,7 +131,7 @@ void BVHomePorductListCell::layoutSubviews() {
     const QRectF b = bounds();
     const double mid = b.height() / 2;
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? b.width() - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const double icon = cardScaled(kCard.icon);
     place(d->icon, cardScaled(kCard.side), mid - icon / 2, icon, icon);
     const double textX = cardScaled(kCard.side) + icon + cardScaled(kCard.iconGap);

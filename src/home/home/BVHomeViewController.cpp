@@ -26,6 +26,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/NestedScrollParent.h"
 #include "kit/scroll/ScrollView.h"
@@ -109,10 +110,8 @@ void BVHomeNavigationBar::layoutSubviews() {
     const QRectF b = bounds();
     const double h = navigationBarHeight();
     m_content->setFrame({0, b.height() - h, b.width(), h});
-    const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* v, double x, double w, double vh, double dy = 0) {
-        v->setFrame({rtl ? b.width() - x - w : x, (h - vh) / 2 + dy, w, vh});
-    };
+    const kit::LeadingPlacer leading{b.width(), isInterfaceRightToLeft()};
+    const auto place = [&](kit::View* v, double x, double w, double vh, double dy = 0) { leading(v, x, (h - vh) / 2 + dy, w, vh); };
     place(m_logo, barScaled(kBar.side), kBar.logoWidth, kBar.logoHeight);
     double x = b.width() - kBar.gap - kBar.service;
     place(m_service, x, kBar.service, kBar.service);

@@ -11,6 +11,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -79,7 +80,7 @@ void BVMessageTableViewCell::layoutSubviews() {
     const QRectF b = contentView()->bounds();
     const MessageRowStyle& s = kMessageRow;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const double icon = ms(s.iconSide);
     const double iconTop = (b.height() - icon) / 2;
     place(m_iconImageView, ms(s.iconLeading), iconTop, icon, icon);

@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -91,8 +92,9 @@ void BVMessageViewController::viewDidLayoutSubviews() {
         const double width = bar->bounds().width();
         const double deleteX = width - scaledToWidth(s.deleteTrailing) - side;
         const double clearX = deleteX - scaledToWidth(s.clearGap) - side;
-        m_navDeleteButton->setFrame(QRectF(rtl ? width - deleteX - side : deleteX, centreY - side / 2, side, side));
-        m_navClearButton->setFrame(QRectF(rtl ? width - clearX - side : clearX, centreY - side / 2, side, side));
+        const kit::LeadingPlacer place{width, rtl};
+        place(m_navDeleteButton, deleteX, centreY - side / 2, side, side);
+        place(m_navClearButton, clearX, centreY - side / 2, side, side);
     }
     const double top = navigationBarTotalHeight() + scaledToWidth(s.tableTop);
     const double inset = scaledToWidth(s.tableSide);

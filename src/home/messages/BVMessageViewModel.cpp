@@ -50,7 +50,7 @@ BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(
 BVMessageViewModel::~BVMessageViewModel() = default;
 
 BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
-    return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default;
+    return footerAfterNextPage(count, BVFooterState::NoMoredData, pageSize);
 }
 
 BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {

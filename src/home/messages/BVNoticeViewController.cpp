@@ -16,6 +16,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -73,7 +74,7 @@ void BVNoticeCell::layoutSubviews() {
     const NoticeListStyle& s = kNoticeList;
     const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const double arrowX = b.width() - ns(s.arrowTrailing) - ns(s.arrowWidth);
     place(m_arrowImg, arrowX, (b.height() - ns(s.arrowHeight)) / 2, ns(s.arrowWidth), ns(s.arrowHeight));
     m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Medium));
@@ -150,7 +151,7 @@ void BVNoticeViewController::viewDidLayoutSubviews() {
         const double width = bar->bounds().width();
         const double x = width - ns(s.buttonTrailing) - side;
         const bool rtl = view()->layoutDirection() == Qt::RightToLeft;
-        m_rightButton->setFrame(QRectF(rtl ? width - x - side : x, centreY - side / 2, side, side));
+        kit::LeadingPlacer{width, rtl}(m_rightButton, x, centreY - side / 2, side, side);
     }
     const double top = navigationBarTotalHeight() + ns(s.listTop);
     const double inset = ns(s.listSide);

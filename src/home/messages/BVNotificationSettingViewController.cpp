@@ -12,6 +12,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
@@ -126,7 +127,7 @@ void BVNotificationSettingRow::layoutSubviews() {
     const double cardWidth = std::max(0.0, cell.width() - ss(s.leading) - ss(s.trailing));
     m_card->setFrame(QRectF(rtl ? cell.width() - ss(s.leading) - cardWidth : ss(s.leading), 0, cardWidth, cell.height()));
     const QRectF b = m_card->bounds();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_titleLabel->setFont(appFont(ss(s.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, ss(s.side), (b.height() - title.height()) / 2, title.width(), title.height());

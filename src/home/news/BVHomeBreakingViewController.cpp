@@ -19,6 +19,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "network/BVAPISession.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -88,7 +89,7 @@ void BVHomeBreakingCell::layoutSubviews() {
     const FlashStyle& s = kFlash;
     const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_timeLabel->setFont(appFont(fs(s.timeFont), kit::FontWeight::Medium));
     m_titleLabel->setFont(appFont(fs(s.textFont)));
     // Fonts here are sized in pixels, so their point size reads -1: measure the line instead.

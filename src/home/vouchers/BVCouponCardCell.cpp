@@ -17,6 +17,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -210,10 +211,7 @@ void BVCouponCardCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&b, rtl](kit::View* view, QRectF frame) {
-        if (rtl) frame.moveLeft(b.width() - frame.right());
-        view->setFrame(frame);
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
     m_titleLabel->setFont(appFont(cardScaled(16), kit::FontWeight::Semibold));
     m_idLabel->setFont(appFont(cardScaled(12), kit::FontWeight::Medium));

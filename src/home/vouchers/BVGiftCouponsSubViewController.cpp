@@ -5,6 +5,7 @@
 #include "base/BVLoading.h"
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/widgets/BVDetailViews.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "home/vouchers/BVCouponCardCell.h"
@@ -124,13 +125,7 @@ void BVGiftCouponsSubViewController::viewDidLoad() {
     vm.loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    d->header->setRefreshingCallback([begin] { begin.onNext(rx::Unit()); });
-    rx::merge(vm.baserefreshOutputs.endHeaderRefreshRespond.asObservable(), vm.error.asObservable().mapToUnit())
-        .subscribe([weak](const rx::Unit&) {
-            if (weak && weak->d->header) weak->d->header->endRefreshing();
-        })
-        .disposed(bag);
+    bindPullToRefresh(this, vm, d->header);
     getData.onNext(rx::Unit());
 }
 

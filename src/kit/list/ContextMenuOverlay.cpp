@@ -172,9 +172,12 @@ void ContextMenuOverlay::triggerAction(int index) {
 void ContextMenuOverlay::touchesBegan(const Touch&) {}
 
 void ContextMenuOverlay::touchesEnded(const Touch& t) {
+    // A row answers across the whole width of the list, its symbol included.
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const QPointF p = t.location(m_rows[i]);
-        if (m_rows[i]->bounds().adjusted(-16, 0, 16, 0).contains(p)) return triggerAction(int(i));
+        View* list = m_rows[i]->superview();
+        if (!list) continue;
+        const QRectF band(0, m_rows[i]->frame().top(), list->bounds().width(), m_rows[i]->frame().height());
+        if (band.contains(t.location(list))) return triggerAction(int(i));
     }
     if (m_preview && m_preview->bounds().contains(t.location(m_preview))) return commitPreview();
     dismiss();

@@ -2,6 +2,7 @@
 
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/window/KeyboardManager.h"
 #include "sys/Localization.h"
 
@@ -160,7 +161,8 @@ void KeyboardToolbar::layoutSubviews() {
     const double doneWidth = m_done->intrinsicContentSize().width() + 32;
     const bool rtl = isRightToLeft();
     const double w = bounds().width();
-    const auto place = [&](View* v, double x, double width) { v->setFrame({rtl ? w - x - width : x, 0, width, h}); };
+    const LeadingPlacer leading{w, rtl};
+    const auto place = [&](View* v, double x, double width) { leading(v, x, 0, width, h); };
     place(m_previous, 4, arrowWidth);
     place(m_next, 4 + arrowWidth, arrowWidth);
     place(m_done, w - doneWidth, doneWidth);

@@ -344,9 +344,11 @@ BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(QObject* parent
     : BVPSHistoryDetailViewController(BVPositionsServices::app(), parent) {}
 
 BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(const BVPositionsServices& services, QObject* parent)
-    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    : BVBaseViewControllerCore(parent), d(std::make_unique<Private>()) {
     d->viewModel = std::make_unique<BVPSHistoryDetailViewModel>(services);
 }
+
+BVBaseViewModel& BVPSHistoryDetailViewController::baseViewModel() { return *d->viewModel; }
 
 BVPSHistoryDetailViewController::~BVPSHistoryDetailViewController() = default;
 
@@ -364,7 +366,7 @@ kit::TableView* BVPSHistoryDetailViewController::listTableView() const { return 
 BVPSHistoryDetailViewModel* BVPSHistoryDetailViewController::viewModel() const { return d->viewModel.get(); }
 
 void BVPSHistoryDetailViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+    BVBaseViewControllerCore::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     d->navBar = new BVOrderDetailNavigationBar;
@@ -444,6 +446,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     bag.insert(d->viewModel->loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
+    bindErrorView();  // the order's load; the share card's price line drops its failures
     d->getData.onNext(rx::Unit());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/screen/BaseViewController.h"
+#include "base/screen/BVBaseViewController.h"
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailCells.h"
@@ -120,7 +120,7 @@ private:
 };
 
 // One closed position or cancelled order, opened by "bv://position/history/detail?a=<number>".
-class BVPSHistoryDetailViewController : public BaseViewController,
+class BVPSHistoryDetailViewController : public BVBaseViewControllerCore,
                                         public kit::TableViewDataSource,
                                         public kit::TableViewDelegate,
                                         public BVPositionDetailCellDelegate {
@@ -153,6 +153,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // A failed load shows the base error view; its retry reloads the order.
+    BVBaseViewModel& baseViewModel() override;
 
 private:
     void showHeader();

@@ -55,7 +55,7 @@ BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(QObject* 
     : BVEntrustOrderDetailViewController(BVPositionsServices::app(), parent) {}
 
 BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(const BVPositionsServices& services, QObject* parent)
-    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    : BVBaseViewControllerCore(parent), d(std::make_unique<Private>()) {
     d->services = services;
     d->viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services);
 }
@@ -72,8 +72,10 @@ BVEntrustOrderDetailHeaderView* BVEntrustOrderDetailViewController::headerView()
 BVDetailRowsView* BVEntrustOrderDetailViewController::rowsView() const { return d->rowsView; }
 BVEntrustOrderDetailBottomView* BVEntrustOrderDetailViewController::bottomView() const { return d->bottomView; }
 
+BVBaseViewModel& BVEntrustOrderDetailViewController::baseViewModel() { return *d->viewModel; }
+
 void BVEntrustOrderDetailViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+    BVBaseViewControllerCore::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     d->navBar = new BVOrderDetailNavigationBar;
@@ -173,6 +175,7 @@ void BVEntrustOrderDetailViewController::bindViewModel() {
     bag.insert(d->viewModel->kLineLoading.asObservable().subscribe(onScreen([](Screen&, Private& s, bool loading) {
         s.headerView->setLoading(loading);
     })));
+    bindErrorView();  // only the order's load reports its failure
     d->fetchData.onNext(rx::Unit());
 }
 

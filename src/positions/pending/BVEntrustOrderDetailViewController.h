@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/screen/BaseViewController.h"
+#include "base/screen/BVBaseViewController.h"
 
 #include <QString>
 #include <memory>
@@ -15,7 +15,7 @@ struct BVPositionsServices;
 // One pending order, opened by "bv://pending/order/detail?a=<order number>": the bar with the
 // instrument, the chart with the pending-price line and the panel, six rows, and "修改" and "撤销".
 // A cancellation leaves the screen; an order filled while the screen shows offers its position.
-class BVEntrustOrderDetailViewController : public BaseViewController {
+class BVEntrustOrderDetailViewController : public BVBaseViewControllerCore {
     Q_OBJECT
     Q_PROPERTY(QString ordersn READ ordersn WRITE setOrdersn)
 public:
@@ -37,6 +37,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // A failed order load shows the base error view; its retry reloads the order.
+    BVBaseViewModel& baseViewModel() override;
     void viewDidLayoutSubviews() override;
 
 private:

@@ -98,7 +98,7 @@ QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist, QString BVPro
 }
 
 BVFooterState nextPageFooterState(qsizetype pageRows, BVFooterState end) {
-    return pageRows < 15 ? end : BVFooterState::Default;
+    return footerAfterNextPage(pageRows, end);
 }
 
 qint64 pageTotal(const QString& total) {

@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -68,12 +69,9 @@ void BVPositionSelectCell::configure(const BVPositionSelectModel& model, bool is
 void BVPositionSelectCell::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
-    const bool rtl = isInterfaceRightToLeft();
     const double inset = scaledToWidth(16);
-    const auto place = [width, height, rtl](kit::Label* label, double leading) {
-        const double w = label->intrinsicContentSize().width();
-        label->setFrame({rtl ? width - leading - w : leading, 0, w, height});
-    };
+    const kit::LeadingPlacer placer{width, isInterfaceRightToLeft()};
+    const auto place = [height, placer](kit::Label* label, double leading) { placer(label, leading, 0, label->intrinsicContentSize().width(), height); };
     place(m_titleLabel, inset);
     const double valueWidth = m_equityValueLabel->intrinsicContentSize().width();
     place(m_equityValueLabel, width - inset - valueWidth);

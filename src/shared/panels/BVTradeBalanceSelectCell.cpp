@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 
 BVTradeBalanceSelectCell::BVTradeBalanceSelectCell(QWidget* parent) : kit::View(parent) {
@@ -25,11 +26,10 @@ void BVTradeBalanceSelectCell::layoutSubviews() {
     const double width = bounds().width();
     const double inset = scaledToWidth(12);
     const double edge = scaledToWidth(8);
-    const bool rtl = isInterfaceRightToLeft();
-    const auto place = [width, inset, rtl](kit::Label* label, double top) {
+    const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
+    const auto place = [width, inset, leading](kit::Label* label, double top) {
         const QSizeF size = label->intrinsicContentSize();
-        const double w = std::min(size.width(), std::max(0.0, width - inset));
-        label->setFrame({rtl ? width - inset - w : inset, top, w, size.height()});
+        leading(label, inset, top, std::min(size.width(), std::max(0.0, width - inset)), size.height());
     };
     place(m_titleLabel, edge);
     place(m_valueLabel, bounds().height() - edge - m_valueLabel->intrinsicContentSize().height());

@@ -38,9 +38,14 @@ void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
     const double inset = scaledToWidth(16);
-    searchView()->setFrame(QRectF(inset, top - 36, b.width() - inset - scaledToWidth(48), 32));
+    // The box stands at the leading side, the switch button at the trailing side.
+    const bool rtl = view()->isRightToLeft();
+    const auto place = [&](kit::View* v, double leading, double y, double width, double height) {
+        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, y, width, height));
+    };
+    place(searchView(), inset, top - 36, b.width() - inset - scaledToWidth(48), 32);
     const double button = scaledToWidth(20);
-    switchButton()->setFrame(QRectF(b.width() - inset - button, top - 36 + (32 - button) / 2, button, button));
+    place(switchButton(), b.width() - inset - button, top - 36 + (32 - button) / 2, button, button);
     segmentedView()->setFrame(QRectF(0, top, b.width(), scaledToWidth(44)));
     lineView()->setFrame(QRectF(0, top + scaledToWidth(44) - 1, b.width(), 1));
     const QRectF pages(0, top + scaledToWidth(44), b.width(), std::max(0.0, b.height() - top - scaledToWidth(44)));

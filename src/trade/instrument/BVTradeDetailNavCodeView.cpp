@@ -39,6 +39,16 @@ kit::Label* BVTradeNavCodeScrollView::valueLabel() {
     return m_valueLabel;
 }
 
+void BVTradeNavCodeScrollView::setCodeText(const QString& text) {
+    codeLabel()->setText(text);
+    setNeedsLayout();
+}
+
+void BVTradeNavCodeScrollView::setValueText(const QString& text) {
+    valueLabel()->setText(text);
+    setNeedsLayout();
+}
+
 void BVTradeNavCodeScrollView::setupRows() {
     setBackgroundColor(Qt::transparent);
     setScrollEnabled(false);
@@ -58,11 +68,16 @@ void BVTradeNavCodeScrollView::layoutSubviews() {
     layoutRows(rowHeight());
 }
 
-// Row 0 holds the code, row 1 the values; the second row's bottom fixes the content at two rows.
+QRectF BVTradeNavCodeScrollView::rowFrame(double leading, double top, double width, double height) const {
+    return QRectF(isRightToLeft() ? bounds().width() - leading - width : leading, top, width, height);
+}
+
+// Row 0 holds the code, row 1 the values, both from the leading edge; the second row's bottom
+// fixes the content at two rows.
 void BVTradeNavCodeScrollView::layoutRows(double rowHeight) {
     const double width = bounds().width();
-    codeLabel()->setFrame(QRectF(0, 0, std::max(width, codeLabel()->intrinsicContentSize().width()), rowHeight));
-    valueLabel()->setFrame(QRectF(0, rowHeight, valueLabel()->intrinsicContentSize().width(), rowHeight));
+    codeLabel()->setFrame(rowFrame(0, 0, std::max(width, codeLabel()->intrinsicContentSize().width()), rowHeight));
+    valueLabel()->setFrame(rowFrame(0, rowHeight, valueLabel()->intrinsicContentSize().width(), rowHeight));
     setContentSize(QSizeF(width, 2 * rowHeight));
 }
 
@@ -85,18 +100,16 @@ void BVTradeDetailNavCodeView::setupRows() {
 
 void BVTradeDetailNavCodeView::layoutRows(double rowHeight) {
     BVTradeNavCodeScrollView::layoutRows(rowHeight);
-    const QRectF value = valueLabel()->frame();
-    value2Label()->setFrame(
-        QRectF(value.right() + scaledToWidth(6), rowHeight, value2Label()->intrinsicContentSize().width(), rowHeight));
+    const double value2Leading = valueLabel()->frame().width() + scaledToWidth(6);
+    value2Label()->setFrame(rowFrame(value2Leading, rowHeight, value2Label()->intrinsicContentSize().width(), rowHeight));
 }
 
 void BVTradeDetailNavCodeView::setValues(const QString& value, const std::optional<QColor>& valueColor,
                                          const QString& value2, const QColor& value2Color) {
-    valueLabel()->setText(value);
+    setValueText(value);
     if (valueColor) valueLabel()->setTextColor(*valueColor);
     value2Label()->setText(value2);
     value2Label()->setTextColor(value2Color);
-    setNeedsLayout();
 }
 
 BVTradeConfigNavCodeView::BVTradeConfigNavCodeView(const QRectF& frame, QWidget* parent)

@@ -20,6 +20,9 @@ public:
     // Made on first use.
     kit::Label* codeLabel();
     kit::Label* valueLabel();
+    // The rows are sized by their texts when the strip lays out, so a new text lays it out again.
+    void setCodeText(const QString& text);
+    void setValueText(const QString& text);
 
     // The height of one row: the bar's height less 20, not scaled (24 on phones, 30 on tablets).
     static double rowHeight();
@@ -32,6 +35,8 @@ protected:
     virtual void setupRows();
     void layoutSubviews() override;
     virtual void layoutRows(double rowHeight);
+    // A row's frame given from the leading edge, mirrored right to left.
+    QRectF rowFrame(double leading, double top, double width, double height) const;
 
     static kit::Label* makeCodeLabel();
     static kit::Label* makeValueLabel();

@@ -145,7 +145,7 @@ void BVTradeDetailNavigationBar::setCodeIndex(int index) {
 
 void BVTradeDetailNavigationBar::setName(const QString& name) { titleLabel()->setText(name); }
 
-void BVTradeDetailNavigationBar::setFeature(const QString& feature) { pageScrollView()->codeLabel()->setText(feature); }
+void BVTradeDetailNavigationBar::setFeature(const QString& feature) { pageScrollView()->setCodeText(feature); }
 
 void BVTradeDetailNavigationBar::setPanel(const BVTradeDetailsPanelDataShowModel& panel) {
     pageScrollView()->setValues(panel.current.value, panel.current.color, panel.rate.value,

@@ -10,6 +10,7 @@
 #include "kit/theme/Theme.h"
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 BVMenuRowPrice menuRowPrice(const BVProductModel& model, bool sellSide) {
@@ -68,26 +69,34 @@ void BVTradeMenuTableViewCell::setupUI() {
         content->addSubview(v);
 }
 
+// The name, its badge and the code stand at the leading side, the price and the change at the
+// trailing side: frames are worked out from the leading edge and mirrored right to left.
 void BVTradeMenuTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
+    const bool rtl = isRightToLeft();
+    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
+        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
+    };
     const double inset = scaledToWidth(16);
     const QSizeF price = m_priceLabel->intrinsicContentSize();
-    m_priceLabel->setFrame(QRectF(b.width() - inset - price.width(), scaledToWidth(12), price.width(), price.height()));
+    const double priceLeading = b.width() - inset - price.width();
+    const double priceTop = scaledToWidth(12);
+    place(m_priceLabel, priceLeading, priceTop, price.width(), price.height());
     const QSizeF rate = m_rate->intrinsicContentSize();
     const QSizeF code = m_codeLabel->intrinsicContentSize();
     const double codeTop = b.height() - scaledToWidth(12) - code.height();
-    m_codeLabel->setFrame(QRectF(inset, codeTop, code.width(), code.height()));
-    m_rate->setFrame(QRectF(b.width() - inset - rate.width(), codeTop + (code.height() - rate.height()) / 2, rate.width(), rate.height()));
+    place(m_codeLabel, inset, codeTop, code.width(), code.height());
+    place(m_rate, b.width() - inset - rate.width(), codeTop + (code.height() - rate.height()) / 2, rate.width(), rate.height());
     // The name yields to the badge, the badge to the price.
     const QSizeF number = m_numberLabel->intrinsicContentSize();
     const double badgeWidth = m_numberBgView->isHidden() ? 0 : std::max(14.0, number.width() + 8);
-    const double room = m_priceLabel->frame().left() - scaledToWidth(6) - inset - (badgeWidth > 0 ? badgeWidth + 4 : 0);
+    const double room = priceLeading - scaledToWidth(6) - inset - (badgeWidth > 0 ? badgeWidth + 4 : 0);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const double titleWidth = std::max(0.0, std::min(title.width(), room));
-    const double titleTop = m_priceLabel->frame().center().y() - title.height() / 2;
-    m_titleLabel->setFrame(QRectF(inset, titleTop, titleWidth, title.height()));
-    m_numberBgView->setFrame(QRectF(inset + titleWidth + 4, m_titleLabel->frame().center().y() - 7, badgeWidth, 14));
+    const double titleMiddle = priceTop + price.height() / 2;
+    place(m_titleLabel, inset, titleMiddle - title.height() / 2, titleWidth, title.height());
+    place(m_numberBgView, inset + titleWidth + 4, titleMiddle - 7, badgeWidth, 14);
     m_numberLabel->setFrame(QRectF(4, 0, std::max(0.0, badgeWidth - 8), 14));
     m_lineView->setFrame(QRectF(inset, b.height() - 1.0 / devicePixelRatioF(), b.width() - 2 * inset, 1.0 / devicePixelRatioF()));
 }

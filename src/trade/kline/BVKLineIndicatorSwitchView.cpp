@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
@@ -100,7 +101,9 @@ BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWid
     : kit::View(parent), m_placement(placement), m_source(std::make_unique<Source>(this)) {
     const bool column = placement == Placement::landscapeColumn;
     setBackgroundColor(Qt::transparent);
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    // The strip under the chart reads from the right, right to left, as the period tabs above it do
+    // (the landscape column is set left to right below and does not flip).
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setScrollDirection(column ? kit::CollectionScrollDirection::Vertical : kit::CollectionScrollDirection::Horizontal);
     layout->setMinimumLineSpacing(column ? 0.01 : 0);
     layout->setMinimumInteritemSpacing(column ? 0.01 : 0);
@@ -162,13 +165,22 @@ QList<QStringList> BVKLineIndicatorSwitchView::indicatorTitles(bool hasVolume) {
 void BVKLineIndicatorSwitchView::layoutSubviews() {
     if (size() == m_laidOutSize) return;
     m_laidOutSize = size();
+    reloadNames();
+}
+
+// Right to left the row's names start at the right end of its content, where a scroll view does
+// not rest by itself: a row resting at its start is kept there as its names change.
+void BVKLineIndicatorSwitchView::reloadNames() {
+    const bool fromRight = m_placement != Placement::landscapeColumn && m_collectionView->isRightToLeft();
+    const bool atStart = m_collectionView->contentOffset().x() >= m_collectionView->maximumContentOffset().x() - 0.5;
     m_collectionView->reloadData();
+    if (fromRight && atStart) m_collectionView->setContentOffset({m_collectionView->maximumContentOffset().x(), m_collectionView->contentOffset().y()});
 }
 
 void BVKLineIndicatorSwitchView::reloadTitles(bool hasVolume) {
     m_hasVolume = hasVolume;
     m_titles = indicatorTitles(hasVolume);
-    m_collectionView->reloadData();
+    reloadNames();
 }
 
 void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
@@ -176,7 +188,7 @@ void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
     const QString name = m_titles[section][item];
     auto& store = sys::UserDefaults::standard();
     store.set(!store.boolValue(name + u'S'), name + u'S');
-    m_collectionView->reloadData();
+    reloadNames();
     if (onToggle) onToggle(name, section == 1);
     if (m_placement == Placement::landscapeColumn)
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineIndicatorSettUpdate);

@@ -40,6 +40,7 @@ protected:
     void layoutSubviews() override;
 
 private:
+    void reloadNames();
     class Source;
     Placement m_placement;
     QSizeF m_laidOutSize;

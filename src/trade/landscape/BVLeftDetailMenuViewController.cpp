@@ -5,6 +5,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
@@ -59,9 +60,7 @@ void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
     }
     const bool rtl = isInterfaceRightToLeft();
     // Frames from the leading edge, turned round for right to left.
-    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
-        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
-    };
+    const kit::LeadingPlacer place{b.width(), rtl};
     const double lead = m_leading;
     const double searchTop = scaledToWidth(12), searchHeight = scaledToWidth(28);
     place(searchView(), lead, searchTop, std::max(0.0, b.width() - lead - scaledToWidth(48)), searchHeight);

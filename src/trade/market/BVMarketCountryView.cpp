@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -221,11 +222,11 @@ void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& 
     double contentWidth = s(16);
     for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + s(8);
     const double width = std::max(contentWidth, visibleWidth);
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     double x = s(16);
     for (kit::Button* chip : chips) {
         const double w = regionChipWidth(chip->title());
-        chip->setFrame({rtl ? width - x - w : x, (height - s(20)) / 2, w, s(20)});
+        place(chip, x, (height - s(20)) / 2, w, s(20));
         placeRegionChipFlag(chip);
         x += w + s(8);
     }

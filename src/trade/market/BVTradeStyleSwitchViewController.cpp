@@ -12,6 +12,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
@@ -88,11 +89,11 @@ void BVTradeStyleSwitchViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     const QSizeF size = stylePreviewSize(width);
     const int perRow = isIPad() ? 4 : 2;
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     for (int i = 0; i < int(m_previews.size()); ++i) {
         const double x = scaledToWidth(20) + (i % perRow) * (size.width() + scaledToWidth(10));
         const double y = scaledToWidth(58) + (i / perRow) * (size.height() + scaledToWidth(10));
-        m_previews[size_t(i)]->setFrame({rtl ? width - x - size.width() : x, y, size.width(), size.height()});
+        place(m_previews[size_t(i)], x, y, size.width(), size.height());
     }
 }
 

@@ -83,16 +83,8 @@ BVTradeConfigNavCodeView* BVTradeConfigNavigationBar::pageScrollView() {
 }
 
 void BVTradeConfigNavigationBar::setTitle(const QString& title) { titleLabel()->setText(title); }
-// The pager sizes its lines by their texts when it lays out, so a new text lays it out again.
-void BVTradeConfigNavigationBar::setCodeText(const QString& text) {
-    pageScrollView()->codeLabel()->setText(text);
-    pageScrollView()->setNeedsLayout();
-}
-
-void BVTradeConfigNavigationBar::setPriceText(const QString& text) {
-    pageScrollView()->valueLabel()->setText(text);
-    pageScrollView()->setNeedsLayout();
-}
+void BVTradeConfigNavigationBar::setCodeText(const QString& text) { pageScrollView()->setCodeText(text); }
+void BVTradeConfigNavigationBar::setPriceText(const QString& text) { pageScrollView()->setValueText(text); }
 
 void BVTradeConfigNavigationBar::setPriceTrend(BVMarketTrend trend) {
     const auto& colours = BVTradeColorManager::shared();

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyListViewModel.h"
 
+#include "base/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
@@ -34,7 +35,7 @@ using StrategyPage = QList<BVAIStrategyModel>;
 
 BVFooterState strategyPageFooter(const StrategyPage& page, bool first) {
     if (first) return page.isEmpty() ? BVFooterState::Hidden : BVFooterState::Default;
-    return page.size() < BVAIStrategyListViewModel::pageSize ? BVFooterState::NoMoredData : BVFooterState::Default;
+    return footerAfterNextPage(page.size(), BVFooterState::NoMoredData, BVAIStrategyListViewModel::pageSize);
 }
 } // namespace
 

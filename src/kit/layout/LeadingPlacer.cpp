@@ -1,0 +1,14 @@
+#include "kit/layout/LeadingPlacer.h"
+
+#include "kit/View.h"
+#include "kit/collection/ElementPlacement.h"
+
+namespace kit {
+
+QRectF LeadingPlacer::frame(const QRectF& leading) const { return rightToLeft ? mirrored(leading, width) : leading; }
+
+void LeadingPlacer::operator()(View* view, const QRectF& leading) const { view->setFrame(frame(leading)); }
+
+void LeadingPlacer::operator()(View* view, double x, double y, double w, double h) const { (*this)(view, QRectF(x, y, w, h)); }
+
+} // namespace kit

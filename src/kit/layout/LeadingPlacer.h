@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+
+namespace kit {
+
+class View;
+
+// Places views by hand with frames measured from the leading edge of a container `width` wide: the
+// frames are used as given left to right and mirrored within `width` right to left. Made once per
+// layout pass: `const kit::LeadingPlacer place{width, isRightToLeft()}; place(label, 16, 8, w, h);`.
+struct LeadingPlacer {
+    double width = 0;
+    bool rightToLeft = false;
+
+    // The frame a leading-edge frame takes in the container.
+    QRectF frame(const QRectF& leading) const;
+    void operator()(View* view, const QRectF& leading) const;
+    void operator()(View* view, double x, double y, double w, double h) const;
+};
+
+} // namespace kit
