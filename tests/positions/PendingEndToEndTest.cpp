@@ -264,7 +264,10 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         notice->view();
         EXPECT_EQ(notice->titleLabel()->text(), sys::localized("此订单已成交"));
         EXPECT_EQ(notice->tipLabel()->text(), sys::localized("此订单已经成交，您可以查看交易详情了解具体原因"));
-        (c.details ? notice->detailButton() : notice->cancelButton())->sendActions(kit::ControlEvent::TouchUpInside);
+        broker.time.settle(1000);  // the notice has come in
+        broker.window->layoutIfNeeded();
+        kit::View* button = c.details ? notice->detailButton() : notice->cancelButton();
+        bvtest::tap(broker.window.get(), button->convertRect(button->bounds(), nullptr).center());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
         if (c.opensPosition) bvtest::waitUntil([&] { return !opened->isEmpty(); });
