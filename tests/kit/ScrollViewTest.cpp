@@ -6,6 +6,9 @@
 #include "kit/View.h"
 #include "kit/control/Button.h"
 #include "kit/control/Slider.h"
+#include "kit/Label.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 
@@ -331,5 +334,52 @@ TEST(EmptyStateCustomView, CentresOnTheRoomAndATallerViewStartsAtItsTop) {
         EXPECT_DOUBLE_EQ(empty->customView()->frame().top(), c.top) << c.height << " " << c.offset << " " << c.bottomInset;
         EXPECT_DOUBLE_EQ(empty->customView()->frame().left(), 37.5);
         empty->setSource(nullptr);
+    }
+}
+
+// A table's notice takes the table's room as the table has it now: one laid out at no height
+// and given its height later, or one given its size while hidden and then shown, is filled by
+// its notice with its text centred, not left a blank cover of no height.
+TEST(EmptyStateNotice, FillsATableGivenItsSizeAfterItWasLaidOutAtNoHeightOrWhileHidden) {
+    struct NoRows : TableViewDataSource {
+        int numberOfRows(TableView*, int) override { return 0; }
+        TableViewCell* cellForRow(TableView*, IndexPath) override { return nullptr; }
+    };
+    struct Title : EmptyStateSource {
+        AttributedText emptyTitle(ScrollView*) override { return AttributedText(QStringLiteral("当前无持仓")); }
+    };
+    const struct {
+        const char* name;
+        bool hidden;
+    } cases[] = {{"laid out at no height", false}, {"sized while hidden, then shown", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        View root;
+        root.setFrame({0, 0, 375, 812});
+        auto* table = new TableView;
+        root.addSubview(table);
+        NoRows rows;
+        Title title;
+        table->setDataSource(&rows);
+        table->setFrame({0, 812, 375, 0});
+        table->setHidden(c.hidden);
+        EmptyState* empty = EmptyState::of(table);
+        empty->setSource(&title);
+        empty->reload();
+        root.layoutIfNeeded();
+        ASSERT_TRUE(empty->isShown());
+
+        table->setFrame({0, 100, 375, 500});
+        if (c.hidden) table->setHidden(false); // shown before any layout pass
+        else root.layoutIfNeeded();
+
+        EXPECT_EQ(empty->view()->frame(), QRectF(0, 0, 375, 500));
+        EXPECT_FALSE(empty->titleLabel()->isHidden());
+        EXPECT_EQ(empty->titleLabel()->text(), QStringLiteral("当前无持仓"));
+        const QRectF text = empty->titleLabel()->frame().translated(0, empty->titleLabel()->superview()->frame().top());
+        EXPECT_GT(text.height(), 0);
+        EXPECT_NEAR(text.center().y(), 250, 1);
+        empty->setSource(nullptr);
+        table->setDataSource(nullptr);
     }
 }

@@ -159,7 +159,13 @@ void EmptyState::place() {
 }
 
 bool EmptyState::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::Resize) place();
+    if (watched != m_list) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ShowToParent: place(); break;
+    default: break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

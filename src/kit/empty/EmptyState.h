@@ -48,7 +48,9 @@ public:
 
 // The placeholder a list shows while it has no items: title and image (or a custom view) centred
 // in the list, moved by the source's offset. It follows the list's item count on every change of
-// the content size and on reload(); the delegate decides whether it shows at all.
+// the content size and on reload(); the delegate decides whether it shows at all. It takes the
+// list's current room (frame less insets) whenever the list lays out, is resized or is shown, so a
+// list laid out while hidden or at no height gets its notice right once it has its size.
 class EmptyState : public QObject, private ScrollViewDelegate {
     Q_OBJECT
 public:
@@ -85,6 +87,7 @@ private:
     void place();
     void dropCustomView();
     void scrollViewDidChangeContentSize(ScrollView*) override { reload(); }
+    void scrollViewDidLayoutSubviews(ScrollView*) override { place(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ScrollView* m_list;

@@ -273,6 +273,7 @@ void ScrollView::layoutSubviews() {
     const QPointF min = minimumContentOffset();
     if (min != d->lastMinimum && contentOffset() == d->lastMinimum && !d->dragging) applyOffset(min);
     d->lastMinimum = min;
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidLayoutSubviews(this); });
 }
 
 void ScrollView::resizeEvent(QResizeEvent* e) {

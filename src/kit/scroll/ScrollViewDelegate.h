@@ -21,6 +21,9 @@ public:
     virtual void scrollViewDidEndScrollingAnimation(ScrollView*) {}
     // Content that follows the end of the content (a load-more footer) moves with it.
     virtual void scrollViewDidChangeContentSize(ScrollView*) {}
+    // The scroll view lays out (a new size, or marked by setNeedsLayout), before its subclass
+    // places its rows: what fills the scroll view's frame follows it here.
+    virtual void scrollViewDidLayoutSubviews(ScrollView*) {}
 };
 
 } // namespace kit
