@@ -331,3 +331,45 @@ TEST(CollectionViewRightToLeft, ARowStartsAtTheRightEdgeAlsoWhenItIsShort) {
         EXPECT_EQ(cv->indexPathForItem({right - 25, 20}), IndexPath(0, 0)) << count;
     }
 }
+
+// Right to left, a row wider than the list opens at its first items, at the right edge, and stays
+// with them when a reload makes it wider; a row scrolled away from them is left where it was.
+TEST(CollectionViewRightToLeft, AWideRowOpensAtItsFirstItemsAndKeepsThemThroughAReload) {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    Clock::Mock kitClock{clock};
+    View root;
+    root.setFrame({0, 0, 375, 667});
+    root.setLayoutDirection(Qt::RightToLeft);
+    auto* flow = new FlippingFlow;
+    flow->setScrollDirection(CollectionScrollDirection::Horizontal);
+    flow->setItemSize({50, 40});
+    flow->setMinimumInteritemSpacing(10);
+    flow->setMinimumLineSpacing(10);
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 320, 40});
+    cv->registerCell<TextCell>("cell");
+    Items items(10);
+    cv->setDataSource(&items);
+    cv->setCollectionDelegate(&items);
+    root.layoutIfNeeded();
+    const auto firstOnScreen = [&] {
+        CollectionViewCell* cell = cv->cellForItem({0, 0});
+        return cell ? cell->frame().translated(-cv->contentOffset()) : QRectF();
+    };
+    ASSERT_GT(cv->contentSize().width(), 320);
+    EXPECT_DOUBLE_EQ(firstOnScreen().right(), 320) << "the first item stands at the right edge";
+    EXPECT_EQ(cv->indexPathForItem(cv->contentOffset() + QPointF(295, 20)), IndexPath(0, 0));
+
+    for (int i = 0; i < 5; ++i) items.sections[0].push_back(QStringLiteral("more-%1").arg(i));
+    cv->reloadData();
+    root.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(cv->contentSize().width(), 15 * 60 - 10);
+    EXPECT_DOUBLE_EQ(firstOnScreen().right(), 320) << "a wider reload keeps the first item in sight";
+
+    cv->setContentOffset({100, 0});
+    items.sections[0].push_back(QStringLiteral("last"));
+    cv->reloadData();
+    root.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(cv->contentOffset().x(), 100) << "a row scrolled away from its start stays where it was";
+}

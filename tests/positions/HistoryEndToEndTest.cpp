@@ -215,11 +215,8 @@ TEST(HistoryEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     auto* detail = new BVPSHistoryDetailViewController;
     detail->setOrdersn(closed);
     broker.navigation->pushViewController(detail, false);
-    BVErrorView* error = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        error = detail->view()->findChild<BVErrorView*>();
-        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
-    }, 15000)) << "the failure shows the error view";
+    BVErrorView* error = broker.shownErrorView(detail, path);
+    ASSERT_NE(error, nullptr) << "the failure shows the error view";
     EXPECT_TRUE(detail->rows().isEmpty());
     broker.time.settle(600);
     broker.window->layoutIfNeeded();

@@ -52,6 +52,25 @@ QString shareShot(const QString& name) {
     return dir + QStringLiteral("/positions-share-") + name + QStringLiteral(".png");
 }
 
+// A share card of a +15.20 order over 30 prices, presented on a phone window in English with the
+// photo library open to it.
+struct ShareCardShown {
+    kit::Window window{kit::DeviceProfile::phone()};
+    kit::ViewController* root = new kit::ViewController;
+    BVOrderShareViewController* card = new BVOrderShareViewController;
+
+    ShareCardShown() {
+        sys::Localization::setLanguage(QStringLiteral("en"));
+        sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        card->model = shareOrder("15.2");
+        card->lineData = sharePrices(30);
+        root->present(card, false);
+        window.layoutIfNeeded();
+    }
+};
+
 } // namespace
 
 TEST(OrderShareCard, AmountAndRatioTexts) {
@@ -173,17 +192,8 @@ TEST(OrderShareCard, LogoFollowsTheLanguage) {
 }
 
 TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
-    sys::Localization::setLanguage(QStringLiteral("en"));
-    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
-    kit::Window window(kit::DeviceProfile::phone());
-    auto* root = new kit::ViewController;
-    window.setRootViewController(root);
-    window.makeKeyAndVisible();
-    auto* card = new BVOrderShareViewController;
-    card->model = shareOrder("15.2");
-    card->lineData = sharePrices(30);
-    root->present(card, false);
-    window.layoutIfNeeded();
+    ShareCardShown shown;
+    BVOrderShareViewController* card = shown.card;
     EXPECT_EQ(card->contentView()->valueLabel()->text(), "USD +15.20");
 
     card->bottomView()->saveButtonAction();
@@ -245,17 +255,10 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
 // The bottom bar tapped: the ratio segment shows the ratio, save renders the card, share opens the
 // share sheet with that picture, and the close button dismisses the card.
 TEST(OrderShareCard, TheBottomBarByTaps) {
-    sys::Localization::setLanguage(QStringLiteral("en"));
-    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
-    kit::Window window(kit::DeviceProfile::phone());
-    auto* root = new kit::ViewController;
-    window.setRootViewController(root);
-    window.makeKeyAndVisible();
-    auto* card = new BVOrderShareViewController;
-    card->model = shareOrder("15.2");
-    card->lineData = sharePrices(30);
-    root->present(card, false);
-    window.layoutIfNeeded();
+    ShareCardShown shown;
+    kit::Window& window = shown.window;
+    kit::ViewController* root = shown.root;
+    BVOrderShareViewController* card = shown.card;
     const auto tapOn = [&](kit::View* view, QPointF at) {
         window.layoutIfNeeded();
         bvtest::tap(&window, view->convertPoint(at, nullptr));

@@ -264,7 +264,10 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         notice->view();
         EXPECT_EQ(notice->titleLabel()->text(), sys::localized("此订单已成交"));
         EXPECT_EQ(notice->tipLabel()->text(), sys::localized("此订单已经成交，您可以查看交易详情了解具体原因"));
-        (c.details ? notice->detailButton() : notice->cancelButton())->sendActions(kit::ControlEvent::TouchUpInside);
+        broker.time.settle(1000);  // the notice has come in
+        broker.window->layoutIfNeeded();
+        kit::View* button = c.details ? notice->detailButton() : notice->cancelButton();
+        bvtest::tap(broker.window.get(), button->convertRect(button->bounds(), nullptr).center());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
         if (c.opensPosition) bvtest::waitUntil([&] { return !opened->isEmpty(); });
@@ -345,6 +348,24 @@ void confirmCancel(BrokerOnWindow& broker) {
     tapOn(broker, alert->sureButton());
 }
 
+const QString kCancelPath = QStringLiteral("app.trading/del_pending_order");
+
+// The cancellation `button` asks for, confirmed and refused by the broker: one request, answered
+// 503, and its toast shown.
+void tapCancelRefused(BrokerOnWindow& broker, kit::View* button) {
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    SimFault refused;
+    refused.status = 503;
+    broker.server->faults().add(kCancelPath, refused);
+    const int before = broker.server->requestCount(kCancelPath);
+    tapOn(broker, button);
+    confirmCancel(broker);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(kCancelPath) == before + 1 && !toasts.isEmpty(); }, 15000));
+    broker.time.settle(300);
+    BVApiManager::setToastPresenter({});
+}
+
 bool onServer(BrokerOnWindow& broker, const QString& id) {
     for (const QJsonValue& order : broker.server->book().pendingOrders(QStringLiteral("10086"), QStringLiteral("1"), QString()))
         if (order.toObject().value(QStringLiteral("id")).toVariant().toString() == id) return true;
@@ -384,23 +405,14 @@ TEST(PendingEndToEnd, TheListsCardOpensItsDetailItsChangeAndCancelsByTaps) {
     broker.navigation->popViewController(false);
     broker.window->layoutIfNeeded();
 
-    QStringList toasts;
-    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
-    const QString cancel = QStringLiteral("app.trading/del_pending_order");
-    SimFault refused;
-    refused.status = 503;
-    broker.server->faults().add(cancel, refused);
-    tapOn(broker, card(1)->deleteButton());
-    confirmCancel(broker);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(cancel) == 1 && !toasts.isEmpty(); }, 15000));
-    broker.time.settle(300);
+    tapCancelRefused(broker, card(1)->deleteButton());
     EXPECT_EQ(list->dataSource().size(), 2) << "a refused cancellation keeps the card";
     EXPECT_TRUE(onServer(broker, second.id));
 
     tapOn(broker, card(1)->deleteButton());
     confirmCancel(broker);
     ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }, 15000));
-    EXPECT_EQ(broker.server->requestCount(cancel), 2);
+    EXPECT_EQ(broker.server->requestCount(kCancelPath), 2);
     EXPECT_FALSE(onServer(broker, second.id)) << "the tapped card's order is the one cancelled";
     EXPECT_TRUE(onServer(broker, first.id));
     EXPECT_EQ(list->dataSource().first().id, first.id);
@@ -428,16 +440,7 @@ TEST(PendingEndToEnd, TheDetailsBottomBarOpensTheChangeAndCancelsAfterAsking) {
     broker.navigation->popViewController(false);
     ASSERT_EQ(broker.navigation->topViewController(), detail);
 
-    QStringList toasts;
-    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
-    const QString cancel = QStringLiteral("app.trading/del_pending_order");
-    SimFault refused;
-    refused.status = 503;
-    broker.server->faults().add(cancel, refused);
-    tapOn(broker, detail->bottomView()->deleteButton());
-    confirmCancel(broker);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(cancel) == 1 && !toasts.isEmpty(); }, 15000));
-    broker.time.settle(300);
+    tapCancelRefused(broker, detail->bottomView()->deleteButton());
     EXPECT_EQ(broker.navigation->topViewController(), detail) << "a refused cancellation keeps the detail";
     EXPECT_TRUE(onServer(broker, order.id));
 
@@ -463,11 +466,8 @@ TEST(PendingEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     auto* detail = new BVEntrustOrderDetailViewController;
     detail->setOrdersn(order.ordersn);
     broker.navigation->pushViewController(detail, false);
-    BVErrorView* error = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        error = detail->view()->findChild<BVErrorView*>();
-        return broker.server->requestCount(path) == 1 && error && !error->isHidden();
-    }, 15000)) << "the failure shows the error view";
+    BVErrorView* error = broker.shownErrorView(detail, path);
+    ASSERT_NE(error, nullptr) << "the failure shows the error view";
     broker.time.settle(600);
     tapOn(broker, error->reloadButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }, 15000));

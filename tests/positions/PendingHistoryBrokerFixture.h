@@ -3,6 +3,7 @@
 // port, the demo user signed in, in a window; pictures written to $BV_SCREENSHOT_DIR (else the
 // test's data folder) as positions-<name>.png.
 #include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -83,6 +84,15 @@ struct BrokerOnWindow {
     }
     int pendingOnServer() const {
         return int(server->book().pendingOrders(QStringLiteral("10086"), QStringLiteral("1"), QString()).size());
+    }
+    // The error view `screen` shows once its one request to `path` has failed; null when none shows.
+    BVErrorView* shownErrorView(kit::ViewController* screen, const QString& path) {
+        BVErrorView* error = nullptr;
+        const bool shown = bvtest::waitUntil([&] {
+            error = screen->view()->findChild<BVErrorView*>();
+            return server->requestCount(path) == 1 && error && !error->isHidden();
+        }, 15000);
+        return shown ? error : nullptr;
     }
 };
 

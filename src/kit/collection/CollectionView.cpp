@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -44,6 +45,9 @@ struct CollectionView::Private : ScrollView::Private {
     Insets preparedInset;  // the adjusted content inset the layout was prepared with
     QRectF lastBounds;
     bool laying = false, preparing = false, tearingDown = false;
+    // Whether the offset rests at the right end of the content, where a mirrored row has its first
+    // items; every view starts out resting there, having no content yet.
+    bool atRightEnd = true;
 
     SupplementaryViews supplementary;
     std::set<IndexPath> selected; // data source paths
@@ -90,9 +94,17 @@ struct CollectionView::Private : ScrollView::Private {
         preparedInset = q->adjustedContentInset();
         const bool wasPreparing = preparing;
         preparing = true;
+        // A mirrored row opens at its first items and stays with them as its content width changes.
+        const bool keepAtStart = atRightEnd && flips() && !q->isDragging() && !q->isDecelerating();
         layout->prepare();
         q->setContentSize(layout->collectionViewContentSize());
+        if (keepAtStart && q->contentOffset().x() != q->maximumContentOffset().x())
+            q->setContentOffset({q->maximumContentOffset().x(), q->contentOffset().y()});
         preparing = wasPreparing;
+    }
+
+    void noteOffset() {
+        if (!preparing) atRightEnd = std::abs(q->contentOffset().x() - q->maximumContentOffset().x()) < 0.5;
     }
 
     void prepareIfNeeded() {
@@ -192,6 +204,7 @@ struct CollectionView::Private : ScrollView::Private {
             }
             if (remeasure) {
                 prepare();
+                vis = q->visibleRect();
                 continue;
             }
             orderByZ(attrs);
@@ -564,7 +577,11 @@ void CollectionView::layoutSubviews() {
     d_func()->layoutCells();
 }
 
-void CollectionView::contentOffsetChanged() { d_func()->layoutCells(); }
+void CollectionView::contentOffsetChanged() {
+    auto* d = d_func();
+    d->noteOffset();
+    d->layoutCells();
+}
 
 QPointF CollectionView::targetContentOffset(QPointF proposed, QPointF velocity) {
     auto* d = d_func();

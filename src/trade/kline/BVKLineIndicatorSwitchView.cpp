@@ -165,22 +165,13 @@ QList<QStringList> BVKLineIndicatorSwitchView::indicatorTitles(bool hasVolume) {
 void BVKLineIndicatorSwitchView::layoutSubviews() {
     if (size() == m_laidOutSize) return;
     m_laidOutSize = size();
-    reloadNames();
-}
-
-// Right to left the row's names start at the right end of its content, where a scroll view does
-// not rest by itself: a row resting at its start is kept there as its names change.
-void BVKLineIndicatorSwitchView::reloadNames() {
-    const bool fromRight = m_placement != Placement::landscapeColumn && m_collectionView->isRightToLeft();
-    const bool atStart = m_collectionView->contentOffset().x() >= m_collectionView->maximumContentOffset().x() - 0.5;
     m_collectionView->reloadData();
-    if (fromRight && atStart) m_collectionView->setContentOffset({m_collectionView->maximumContentOffset().x(), m_collectionView->contentOffset().y()});
 }
 
 void BVKLineIndicatorSwitchView::reloadTitles(bool hasVolume) {
     m_hasVolume = hasVolume;
     m_titles = indicatorTitles(hasVolume);
-    reloadNames();
+    m_collectionView->reloadData();
 }
 
 void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
@@ -188,7 +179,7 @@ void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
     const QString name = m_titles[section][item];
     auto& store = sys::UserDefaults::standard();
     store.set(!store.boolValue(name + u'S'), name + u'S');
-    reloadNames();
+    m_collectionView->reloadData();
     if (onToggle) onToggle(name, section == 1);
     if (m_placement == Placement::landscapeColumn)
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineIndicatorSettUpdate);

@@ -40,7 +40,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    void reloadNames();
     class Source;
     Placement m_placement;
     QSizeF m_laidOutSize;
