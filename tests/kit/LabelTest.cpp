@@ -111,7 +111,9 @@ TEST(Text, ASqueezedLabelShowsTheLinesThatFitWhole) {
         const TextBlock fitted = fittedTextBlock(AttributedText(sentence), style, width, line * c.lines);
         EXPECT_EQ(fitted.lineCount(), c.shown) << c.lines;
         EXPECT_EQ(fitted.isTruncated(), c.truncated) << c.lines;
-        if (c.truncated) EXPECT_TRUE(fitted.displayedText().endsWith(QChar(0x2026))) << c.lines;
+        if (c.truncated) {
+            EXPECT_TRUE(fitted.displayedText().endsWith(QChar(0x2026))) << c.lines;
+        }
         label.setFrame({0, 0, width, std::ceil(line * c.lines)});
         EXPECT_EQ(label.isTruncated(), c.truncated) << c.lines;
     }
