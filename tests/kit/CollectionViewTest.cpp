@@ -300,6 +300,30 @@ namespace {
 struct FlippingFlow : CollectionViewFlowLayout {
     bool flipsHorizontallyInOppositeLayoutDirection() const override { return true; }
 };
+
+// A right-to-left screen with a 320-wide row of `count` items 50 wide, 10 apart, laid out.
+struct RightToLeftRow {
+    View root;
+    Items items;
+    CollectionView* cv = nullptr;
+
+    explicit RightToLeftRow(int count) : items(count) {
+        root.setFrame({0, 0, 375, 667});
+        root.setLayoutDirection(Qt::RightToLeft);
+        auto* flow = new FlippingFlow;
+        flow->setScrollDirection(CollectionScrollDirection::Horizontal);
+        flow->setItemSize({50, 40});
+        flow->setMinimumInteritemSpacing(10);
+        flow->setMinimumLineSpacing(10);
+        cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+        root.addSubview(cv);
+        cv->setFrame({0, 0, 320, 40});
+        cv->registerCell<TextCell>("cell");
+        cv->setDataSource(&items);
+        cv->setCollectionDelegate(&items);
+        root.layoutIfNeeded();
+    }
+};
 } // namespace
 
 // Right to left, a row of items narrower than the list starts at its right edge, as a full one does;
@@ -308,22 +332,8 @@ TEST(CollectionViewRightToLeft, ARowStartsAtTheRightEdgeAlsoWhenItIsShort) {
     std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
     Clock::Mock kitClock{clock};
     for (const int count : {2, 5}) {
-        View root;
-        root.setFrame({0, 0, 375, 667});
-        root.setLayoutDirection(Qt::RightToLeft);
-        auto* flow = new FlippingFlow;
-        flow->setScrollDirection(CollectionScrollDirection::Horizontal);
-        flow->setItemSize({50, 40});
-        flow->setMinimumInteritemSpacing(10);
-        flow->setMinimumLineSpacing(10);
-        auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
-        root.addSubview(cv);
-        cv->setFrame({0, 0, 320, 40});
-        cv->registerCell<TextCell>("cell");
-        Items items(count);
-        cv->setDataSource(&items);
-        cv->setCollectionDelegate(&items);
-        root.layoutIfNeeded();
+        RightToLeftRow row(count);
+        CollectionView* cv = row.cv;
         const double right = std::max(320.0, cv->contentSize().width());
         ASSERT_NE(cv->cellForItem({0, 0}), nullptr) << count;
         EXPECT_DOUBLE_EQ(cv->cellForItem({0, 0})->frame().right(), right) << count;
@@ -337,22 +347,10 @@ TEST(CollectionViewRightToLeft, ARowStartsAtTheRightEdgeAlsoWhenItIsShort) {
 TEST(CollectionViewRightToLeft, AWideRowOpensAtItsFirstItemsAndKeepsThemThroughAReload) {
     std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
     Clock::Mock kitClock{clock};
-    View root;
-    root.setFrame({0, 0, 375, 667});
-    root.setLayoutDirection(Qt::RightToLeft);
-    auto* flow = new FlippingFlow;
-    flow->setScrollDirection(CollectionScrollDirection::Horizontal);
-    flow->setItemSize({50, 40});
-    flow->setMinimumInteritemSpacing(10);
-    flow->setMinimumLineSpacing(10);
-    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
-    root.addSubview(cv);
-    cv->setFrame({0, 0, 320, 40});
-    cv->registerCell<TextCell>("cell");
-    Items items(10);
-    cv->setDataSource(&items);
-    cv->setCollectionDelegate(&items);
-    root.layoutIfNeeded();
+    RightToLeftRow row(10);
+    CollectionView* cv = row.cv;
+    View& root = row.root;
+    Items& items = row.items;
     const auto firstOnScreen = [&] {
         CollectionViewCell* cell = cv->cellForItem({0, 0});
         return cell ? cell->frame().translated(-cv->contentOffset()) : QRectF();

@@ -13,7 +13,10 @@
 #include "support/WindowTest.h"
 #include "trade/kline/BVChartView.h"
 
+#include <QVariantMap>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 class BVLandscapeScreenKLineVC;
 
@@ -40,6 +43,7 @@ protected:
         run(0);
     }
     void TearDown() override {
+        if (restoreCategories) restoreCategories();
         bag.dispose();
         BVBaseURLManager::shared().setBaseURLs({});
         WindowTest::TearDown();
@@ -54,6 +58,9 @@ protected:
     // EURUSD bound with its bars and the landscape chart presented over the screen; nothing when
     // the bars do not come.
     BVLandscapeScreenKLineVC* presentLandscapeOnEURUSD();
+    // The instrument menu offers Forex and Metals, and its switches are heard in `switched`; the
+    // store's own categories come back as the test ends.
+    void offerTwoCategories();
     BVMarketSocketModel quoteWith(const BVSocketKLineModel& hourCandle) {
         BVMarketSocketModel quote;
         quote.thread = BVSocketThreadModel();
@@ -65,6 +72,8 @@ protected:
     kit::ViewController* screen = nullptr;
     BVChartView* host = nullptr;
     int heightSignals = 0;
+    std::optional<QVariantMap> switched;
+    std::function<void()> restoreCategories;
     rx::DisposeBag bag;
 };
 

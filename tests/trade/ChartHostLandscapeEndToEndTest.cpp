@@ -44,6 +44,17 @@
 
 namespace bvtest {
 
+void ChartHostEndToEnd::offerTwoCategories() {
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
+                                                         [this](const sys::Notification& n) { switched = n.userInfo; }, bag);
+    const auto saved = BVInstrumentStore::shared().productCategorys();
+    restoreCategories = [saved] { BVInstrumentStore::shared().productCategorys() = saved; };
+    const auto category = [](const char* id, const char* name) {
+        return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
+    };
+    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+}
+
 BVLandscapeScreenKLineVC* ChartHostEndToEnd::presentLandscapeOnEURUSD() {
     host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
     if (!barsOf(300)) return nullptr;
@@ -79,14 +90,7 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     EXPECT_EQ(host->switchView()->buttonView()->selectedIndex(), 2); // the page's tabs follow
 
     // The instrument menu lists the instruments; a choice announces the switch and closes it.
-    std::optional<QVariantMap> switched;
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
-                                                         [&](const sys::Notification& n) { switched = n.userInfo; }, bag);
-    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
-    const auto category = [](const char* id, const char* name) {
-        return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
-    };
-    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+    offerTwoCategories();
     landscape->navBarDidTapSwitch();
     run(500);
     BVLeftPopupViewController* popup = landscape->popupViewController();
@@ -103,7 +107,6 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     EXPECT_EQ(switched->value("id").toString(), picked.id);
     EXPECT_EQ(switched->value("prono").toString(), picked.prono);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
-    BVInstrumentStore::shared().productCategorys() = savedCategories;
 
     // Buy leaves the screen first, then hands the order to the instrument page.
     bool buyPosted = false;
@@ -313,14 +316,7 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     window->makeKey();
     BVLandscapeScreenKLineVC* landscape = presentLandscapeOnEURUSD();
     ASSERT_TRUE(landscape);
-    std::optional<QVariantMap> switched;
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
-                                                         [&](const sys::Notification& n) { switched = n.userInfo; }, bag);
-    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
-    const auto category = [](const char* id, const char* name) {
-        return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
-    };
-    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+    offerTwoCategories();
     const auto tapAt = [&](kit::View* v, QRectF local) {
         window->layoutIfNeeded();
         bvtest::tap(window.get(), v->convertRect(local, nullptr).center());
@@ -361,7 +357,6 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     EXPECT_EQ(switched->value("id").toString(), found.id);
     EXPECT_EQ(switched->value("prono").toString(), found.prono);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
-    BVInstrumentStore::shared().productCategorys() = savedCategories;
 }
 
 // The settings menu's colour choice tapped: stored, the menu closed, and the new colours
