@@ -1,5 +1,6 @@
 #include "base/screen/BVBaseCollectionController.h"
 
+#include "base/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "kit/collection/CollectionView.h"
 
@@ -28,6 +29,16 @@ kit::CollectionView* BVBaseCollectionControllerCore::collectionView() {
         prepareList(m_collectionView);
     }
     return m_collectionView;
+}
+
+void BVBaseCollectionControllerCore::keepClearOfTabBar() {
+    kit::CollectionView* list = collectionView();
+    kit::Insets inset = list->contentInset();
+    const double bottom = tabBarTotalHeight() + scaledToWidth(36);
+    if (inset.bottom != bottom) {
+        inset.bottom = bottom;
+        list->setContentInset(inset);
+    }
 }
 
 kit::ScrollView* BVBaseCollectionControllerCore::listView() { return collectionView(); }

@@ -19,6 +19,9 @@ public:
     kit::CollectionView* collectionView();
 
 protected:
+    // Keeps room under the last item for the tab bar and 36 scaled points more; call it from
+    // viewDidLayoutSubviews (the inset is set only when it changed).
+    void keepClearOfTabBar();
     kit::ScrollView* listView() override;
     int itemCount() override;
 

@@ -1,9 +1,12 @@
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 
+#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 
 void makeSegmentedBackgroundIndicator(BVSegmentedTitleView* bar, double widthIncrement, double verticalOffset) {
     kit::View* pill = bar->indicator();
@@ -13,4 +16,28 @@ void makeSegmentedBackgroundIndicator(BVSegmentedTitleView* bar, double widthInc
     bar->indicatorVerticalOffset = verticalOffset;
     bar->indicatorWidthIncrement = widthIncrement;
     bar->layoutSubviews();
+}
+
+BVSegmentedTitleView* addTopPillTitleStrip(kit::View* parent, const QStringList& titles, double widthIncrement) {
+    auto* bar = new BVSegmentedTitleView;
+    parent->addSubview(bar);
+    bar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(40));
+    });
+    kit::themeBackgroundColor(bar, GlobalPicker::themeBackgroundPage());
+    BVHomeSegmentedTitleDataSource& source = bar->dataSource();
+    source.titles = titles;
+    source.itemSpacing = scaledToWidth(12);
+    source.titleNormalFont = appFont(scaledToWidth(13));
+    source.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    source.titleSelectedColor = GlobalPicker::themeBlueColor();
+    source.isTitleColorGradientEnabled = true;
+    bar->setContentEdgeInsetLeft(scaledToWidth(12));
+    makeSegmentedBackgroundIndicator(bar, widthIncrement, -scaledToWidth(6));
+    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
+        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
+        bar->reloadData();
+    });
+    return bar;
 }

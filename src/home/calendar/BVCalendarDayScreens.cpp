@@ -90,13 +90,7 @@ void BVCalendarDayListScreenCore::viewDidLoad() {
 
 void BVCalendarDayListScreenCore::viewDidLayoutSubviews() {
     BVBaseCollectionControllerCore::viewDidLayoutSubviews();
-    kit::CollectionView* list = collectionView();
-    kit::Insets inset = list->contentInset();
-    const double bottom = tabBarTotalHeight() + scaledToWidth(36);
-    if (inset.bottom != bottom) {
-        inset.bottom = bottom;
-        list->setContentInset(inset);
-    }
+    keepClearOfTabBar();
 }
 
 kit::CollectionViewCell* BVCalendarDayListScreenCore::cellForItem(kit::CollectionView* view, kit::IndexPath path) {

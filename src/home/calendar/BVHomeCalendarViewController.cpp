@@ -1,6 +1,5 @@
 #include "home/calendar/BVHomeCalendarViewController.h"
 
-#include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
@@ -10,7 +9,6 @@
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVHomeCalendarSelectView.h"
-#include "kit/Color.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
@@ -35,27 +33,8 @@ kit::ScrollView* BVHomeCalendarViewController::currentListView() const { return 
 
 void BVHomeCalendarViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_segmentedView = new BVSegmentedTitleView;
-    view()->addSubview(m_segmentedView);
-    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(40));
-    });
-    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeBackgroundPage());
-    BVHomeSegmentedTitleDataSource& titles = m_segmentedView->dataSource();
-    titles.titles = calendarTabTitles();
-    titles.itemSpacing = scaledToWidth(12);
-    titles.titleNormalFont = appFont(scaledToWidth(13));
-    titles.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
-    titles.titleSelectedColor = GlobalPicker::themeBlueColor();
-    titles.isTitleColorGradientEnabled = true;
-    m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
-    makeSegmentedBackgroundIndicator(m_segmentedView, -scaledToWidth(6), -scaledToWidth(6));
+    m_segmentedView = addTopPillTitleStrip(view(), calendarTabTitles(), -scaledToWidth(6));
     BVSegmentedTitleView* bar = m_segmentedView;
-    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
-        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
-        bar->reloadData();
-    });
 
     m_selectView = new BVHomeCalendarSelectView;
     view()->addSubview(m_selectView);

@@ -3,7 +3,6 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -65,13 +64,7 @@ void BVAIStrategyListScreenCore::viewDidLoad() {
 
 void BVAIStrategyListScreenCore::viewDidLayoutSubviews() {
     BVBaseCollectionControllerCore::viewDidLayoutSubviews();
-    kit::CollectionView* list = collectionView();
-    kit::Insets inset = list->contentInset();
-    const double bottom = tabBarTotalHeight() + scaledToWidth(36);
-    if (inset.bottom != bottom) {
-        inset.bottom = bottom;
-        list->setContentInset(inset);
-    }
+    keepClearOfTabBar();
 }
 
 BVAIStrategyNowViewController::BVAIStrategyNowViewController(QObject* parent)

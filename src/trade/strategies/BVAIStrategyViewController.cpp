@@ -101,27 +101,8 @@ void BVAIStrategySubViewController::viewDidLoad() {
     m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(40), 13, 12);
     // The running/ended titles sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
-    m_segmentedView = new BVSegmentedTitleView;
-    view()->addSubview(m_segmentedView);
-    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(40));
-    });
-    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeBackgroundPage());
-    BVHomeSegmentedTitleDataSource& titles = m_segmentedView->dataSource();
-    titles.titles = {sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))};
-    titles.itemSpacing = scaledToWidth(12);
-    titles.titleNormalFont = appFont(scaledToWidth(13));
-    titles.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
-    titles.titleSelectedColor = GlobalPicker::themeBlueColor();
-    titles.isTitleColorGradientEnabled = true;
-    m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
-    makeSegmentedBackgroundIndicator(m_segmentedView, 0, -scaledToWidth(6));
+    m_segmentedView = addTopPillTitleStrip(view(), QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))}, 0);
     BVSegmentedTitleView* bar = m_segmentedView;
-    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
-        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
-        bar->reloadData();
-    });
     BVPagingListView* paging = m_pagingView;
     bar->onSelect = [paging](int index) { paging->selectIndex(index, true); };
     const QString hot = isHot, type = typeId;
