@@ -1,8 +1,6 @@
 #include "home/messages/BVMessageTableViewCell.h"
 
 #include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
@@ -11,12 +9,10 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
-#include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -27,9 +23,8 @@ struct MessageRowStyle {
     double titleGap = 16, titleFont = 14, timeFont = 12;
     double arrowTrailing = 18, arrowWidth = 7, arrowHeight = 11;
     double lineInset = 16;
-    double dialogSideMargin = 30, dialogTabletWidth = 260, dialogRadius = 20;
-    double dialogTitleTop = 24, dialogTitleFont = 16, tipTop = 20, tipInset = 30, tipFont = 14;
-    double buttonInset = 22, buttonTop = 22, sureHeight = 45, cancelHeight = 47, buttonFont = 16, buttonRadius = 12;
+    double tipTop = 20, tipInset = 30, tipFont = 14;
+    double cancelHeight = 47, buttonFont = 16;
 };
 constexpr MessageRowStyle kMessageRow;
 
@@ -101,68 +96,13 @@ void BVMessageTableViewCell::layoutSubviews() {
     place(m_lineView, ms(s.lineInset), b.height() - hairline, b.width() - 2 * ms(s.lineInset), hairline);
 }
 
-BVMessageTipView::BVMessageTipView(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(GlobalPicker::backdropDeep());
-    m_bgCoverView = new kit::View;
-    kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
-    m_bgCoverView->setClipsToBounds(true);
-    addSubview(m_bgCoverView);
-    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_tipLabel = new kit::Label(sys::localized(QStringLiteral("确定要删除全部消息内容吗？")));
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextFaded());
-    m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_tipLabel->setNumberOfLines(0);
-    m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
-    m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->setBackgroundColor(Qt::transparent);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_sureButton, m_cancelButton}) m_bgCoverView->addSubview(v);
-    QPointer<BVMessageTipView> weak(this);
-    objectDisposeBag(this).insert(m_sureButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->sureButtonAction();
-    }));
-    objectDisposeBag(this).insert(m_cancelButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->cancelButtonAction();
-    }));
-}
-
-void BVMessageTipView::sureButtonAction() {
-    auto sure = sureBlock;
-    BVAlertView::hideAlert();
-    if (sure) sure();
-}
-
-void BVMessageTipView::cancelButtonAction() { BVAlertView::hideAlert(); }
-
-void BVMessageTipView::layoutSubviews() {
+BVMessageTipView::BVMessageTipView(QWidget* parent) : BVStackedConfirmView(kMessageRow.buttonFont, parent) {
     const MessageRowStyle& s = kMessageRow;
-    const QRectF b = bounds();
-    const double width = isIPad() ? ms(s.dialogTabletWidth) : b.width() - ms(s.dialogSideMargin) * 2;
-    m_titleLabel->setFont(appFont(ms(s.dialogTitleFont), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(ms(s.tipFont)));
-    m_sureButton->titleLabel()->setFont(appFont(ms(s.buttonFont), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(ms(s.buttonFont)));
-    double y = ms(s.dialogTitleTop);
-    const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
-    m_titleLabel->setFrame(QRectF(0, y, width, titleHeight));
-    y += titleHeight + ms(s.tipTop);
-    const double tipWidth = width - 2 * ms(s.tipInset);
-    const double tipHeight = m_tipLabel->sizeThatFits(QSizeF(tipWidth, 10000)).height();
-    m_tipLabel->setFrame(QRectF(ms(s.tipInset), y, tipWidth, tipHeight));
-    y += tipHeight + ms(s.buttonTop);
-    const double buttonWidth = width - 2 * ms(s.buttonInset);
-    m_sureButton->setFrame(QRectF(ms(s.buttonInset), y, buttonWidth, ms(s.sureHeight)));
-    m_sureButton->setCornerRadius(s.buttonRadius);
-    y += ms(s.sureHeight);
-    m_cancelButton->setFrame(QRectF(ms(s.buttonInset), y, buttonWidth, ms(s.cancelHeight)));
-    m_cancelButton->setCornerRadius(s.buttonRadius);
-    y += ms(s.cancelHeight);
-    m_bgCoverView->setCornerRadius(s.dialogRadius);
-    m_bgCoverView->setFrame(QRectF((b.width() - width) / 2, (b.height() - y) / 2, width, y));
+    auto* tip = makeLine(sys::localized(QStringLiteral("确定要删除全部消息内容吗？")), s.tipFont);
+    kit::themeTextColor(tip, GlobalPicker::themeTextFaded());
+    layOut({{tip, s.tipInset, s.tipTop}});
+    // This card's cancel button stands a little taller than the shared one's.
+    cancelButton()->updateConstraints([&s](kit::ConstraintMaker& make) { make.height().equalTo(ms(s.cancelHeight)); });
 }
 
 #include "moc_BVMessageTableViewCell.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/popup/BVStackedConfirmView.h"
 #include "kit/list/TableViewCell.h"
 
 #include <functional>
@@ -7,7 +8,6 @@
 struct BVSystemInfoModel;
 namespace kit {
 class ImageView;
-class Button;
 class Label;
 class View;
 } // namespace kit
@@ -43,27 +43,10 @@ private:
     kit::View* m_lineView;
 };
 
-// The confirmation of "delete all": a card over a dimmed window with a confirm and a cancel
-// button; confirming hides it and runs `sureBlock`.
-class BVMessageTipView : public kit::View {
+// The confirmation of "delete all": the shared question card with a single line; confirming hides
+// it and runs `sureBlock`.
+class BVMessageTipView : public BVStackedConfirmView {
     Q_OBJECT
 public:
     explicit BVMessageTipView(QWidget* parent = nullptr);
-
-    std::function<void()> sureBlock;
-    kit::View* bgCoverView() const { return m_bgCoverView; }
-    kit::Button* sureButton() const { return m_sureButton; }
-    kit::Button* cancelButton() const { return m_cancelButton; }
-    void sureButtonAction();
-    void cancelButtonAction();
-
-protected:
-    void layoutSubviews() override;
-
-private:
-    kit::View* m_bgCoverView;
-    kit::Label* m_titleLabel;
-    kit::Label* m_tipLabel;
-    kit::Button* m_sureButton;
-    kit::Button* m_cancelButton;
 };
