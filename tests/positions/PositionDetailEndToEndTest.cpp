@@ -1,0 +1,372 @@
+// A position's detail against the simulated broker on loopback ports: sharing, the profit row and info
+// card, the closed-elsewhere notice, the change screen and the stops it sends.
+#include "PositionsOnSimulator.h"
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/FundsPanelModel.h"
+#include "foundation/formatting/NumberText.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVResponseRecords.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/sheets/BVClosedAllAlertView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "kit/collection/CollectionView.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "positions/detail/BVPSPositionsEditViewController.h"
+#include "base/orderform/BVTradeTakeProfitView.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/window/KeyboardManager.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include "positions/detail/BVPSPositionsEditViewModel.h"
+#include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPositionDetailBottomView.h"
+#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailFigures.h"
+#include "kit/list/TableView.h"
+#include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/list/BVPSPositionViewModel.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "positions/share/BVOrderShareViewController.h"
+#include "positions/switching/BVPositionUserChangeView.h"
+#include "shared/panels/BVPositionSelectCell.h"
+#include "positions/tab/BVPositionsNavigationBar.h"
+#include "positions/services/BVPositionsServices.h"
+#include "positions/tab/BVPositionsViewController.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "simulator/SimFaults.h"
+#include "simulator/SimServer.h"
+#include "socket/BVQuoteFeed.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/BVWebSocketManager.h"
+#include "support/RouteSheets.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using bvtest::orderCount;
+using bvtest::TabOnSimulator;
+
+// The detail of one seeded order on the simulator: its rows, its live figures, the share card with
+// the profit on screen, and a close confirmed twice that reaches the broker once.
+TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    // The detail reads the app's own quote stream.
+    sim.streamAppQuotes();
+    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(number);
+    sim.tab->navigationController()->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    const auto shot = [&](const QString& name) {
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        const QString dir = bvtest::shotsFolder();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/positions-") + name + QStringLiteral(".png")));
+    };
+    shot(QStringLiteral("position-detail-phone-dark"));
+
+    // The share card carries the profit and the last price the screen shows.
+    BVOrderShareViewController* card = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        if (!detail->presentedViewController()) detail->headerView()->shareTrigger.onNext(rx::Unit());
+        card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
+        return card != nullptr;
+    }, 8000));
+    EXPECT_EQ(card->model->ordersn, number);
+    EXPECT_TRUE(card->pl.has_value());
+    EXPECT_TRUE(card->closePrice.has_value());
+    EXPECT_FALSE(card->lineData.empty()) << "the prices up to the moment of the tap";
+    shot(QStringLiteral("position-share-phone-dark"));
+    card->dismiss(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
+
+    // "平仓" asks; two taps of the confirmation close the order once.
+    detail->bottomView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVClosePositionAlertViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVClosePositionAlertViewController*>(detail->presentedViewController());
+        return sheet != nullptr;
+    }));
+    shot(QStringLiteral("position-close-sheet-phone-dark"));
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (const QJsonValue& group : sim.brokerPositions(QStringLiteral("1")))
+            for (const QJsonValue& order : group[QStringLiteral("list")].toArray())
+                if (order[QStringLiteral("ordersn")].toString() == number) return false;
+        return true;
+    }, 8000));
+    sim.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
+    BVWebSocketManager::shared().socketManager()->disconnect();
+}
+
+// The profit row shows its amount in its sign's colour, and a tap beside its small info button
+// (inside the grown touch area) opens the explanation sheet once; the card under the chart leads
+// to the instrument, the current price's glossary entry and the net figure's explanation.
+TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    sim.streamAppQuotes();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(sim.funds.positionList().value().first().list.first().ordersn);
+    sim.tab->navigationController()->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    detail->listTableView()->scrollToRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss), kit::ScrollPosition::Middle, false);
+    sim.window->layoutIfNeeded();
+    BVPositionDetailCell* row = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        row = dynamic_cast<BVPositionDetailCell*>(detail->listTableView()->cellForRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss)));
+        return row && row->valueLabel()->text().startsWith(QLatin1Char('$'));
+    }, 8000)) << (row ? row->valueLabel()->text().toStdString() : "no row on screen");
+    // The amount shows in its sign's colour.
+    const QString shown = row->valueLabel()->text();
+    const double value = strictDouble(QString(shown).remove(QLatin1Char('$')).remove(QLatin1Char(','))).value_or(0);
+    EXPECT_EQ(row->valueLabel()->textColor(), value > 0   ? BVTradeColorManager::shared().selfUpColor()
+                                              : value < 0 ? BVTradeColorManager::shared().selfDownColor()
+                                                          : GlobalPicker::unchangedGrey());
+
+    const QRectF button = row->infoButton()->convertRect(row->infoButton()->bounds(), nullptr);
+    const QPointF beside(button.right() + 10, button.center().y() + 5);
+    bvtest::tap(sim.window.get(), beside);
+    BVPLExplainViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVPLExplainViewController*>(detail->presentedViewController());
+        return sheet != nullptr;
+    }));
+    sim.time.settle(400);
+    row->infoButtonAction();  // already shown: no second sheet
+    EXPECT_EQ(detail->presentedViewController(), sheet);
+    EXPECT_FALSE(sheet->values().isEmpty());
+    sheet->dismiss(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
+
+    // The card under the chart: its body opens the instrument, the icon under the current price that
+    // price's glossary entry, the icon under the net figure its own explanation.
+    const BVPSPositionItemModel order = sim.funds.positionList().value().first().list.first();
+    auto opened = std::make_shared<QList<QUrl>>();
+    for (const QString& pattern : {QStringLiteral("bv://trade/product/detail"), QStringLiteral("bv://page/keywords")})
+        BVURLNavigator::shared().handle(pattern, [opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened->append(url);
+            return true;
+        });
+    BVPositionDetailInfoView* card = detail->headerView()->infoView();
+    const auto centreOf = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
+    bvtest::tap(sim.window.get(), centreOf(card->titleLabel()));
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("a")), order.qhid);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), order.prono);
+    bvtest::tap(sim.window.get(), centreOf(card->nowInfoButton()));
+    ASSERT_EQ(opened->size(), 2);
+    EXPECT_EQ(opened->at(1).path(), QStringLiteral("/keywords"));
+    EXPECT_EQ(QUrlQuery(opened->at(1)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), sys::localized("持仓当前价格说明"));
+    bvtest::tap(sim.window.get(), centreOf(card->floatInfoButton()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(detail->presentedViewController()); }));
+    EXPECT_EQ(qobject_cast<BVPLExplainViewController*>(detail->presentedViewController())->titleStr, sys::localized("浮动净盈亏"));
+    EXPECT_EQ(opened->size(), 2) << "the icons' taps do not reach the card";
+    BVWebSocketManager::shared().socketManager()->disconnect();
+}
+
+// The order closed elsewhere: while another screen covers the detail the news is dropped (coming back
+// shows no notice); while the detail is on top the notice shows, and its detail button leaves the
+// detail and then opens the closed order's history.
+TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsToTheHistory) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(number);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    BVMarketSocketTradeModel closed;
+    closed.ordersn = number;
+
+    navigation->pushViewController(new kit::ViewController, false);
+    sim.time.settle(400);
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    sim.time.settle(400);
+    navigation->popViewController(false);
+    sim.time.settle(1000);
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(navigation->topViewController(), detail);
+    EXPECT_EQ(detail->presentedViewController(), nullptr) << "news that came while covered is not shown later";
+
+    BVUserSocketManager::shared().tradeSubject.onNext(closed);
+    BVPositionDeliveredViewController* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        notice = qobject_cast<BVPositionDeliveredViewController*>(detail->presentedViewController());
+        return notice != nullptr;
+    }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    kit::Button* button = notice->detailButton();
+    bvtest::tap(sim.window.get(), button->convertRect(button->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }, 8000));
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
+    EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
+    BVURLNavigator::shared().reset();
+}
+
+// The detail's "修改" by taps: the change screen opens, a take-profit switched on and typed is saved
+// by "保存" with that price, the screen goes back to the detail, whose take-profit row shows it.
+TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailShowsIt) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    sim.streamAppQuotes();
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
+    ASSERT_TRUE(order);
+    BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);  // no tip over the bar
+    kit::NavigationController* navigation = sim.tab->navigationController();
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(order->ordersn);
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    const auto tapCentre = [&](kit::View* view) {
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    tapCentre(detail->bottomView()->resumeButton());
+    BVPSPositionsEditViewController* edit = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        edit = qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController());
+        return edit && edit->isViewLoaded();
+    }, 8000));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    if (!edit->takeProfitView()->offSwitch()->isOn()) tapCentre(edit->takeProfitView()->offSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return edit->takeProfitView()->offSwitch()->isOn(); }));
+    sim.time.settle(600);
+    sim.window->layoutIfNeeded();
+    auto* field = edit->takeProfitView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    const double current = sim.server->stream().currentPrices(order->hqProno)->first;
+    const int digits = int(order->priceDigits);
+    const QString target = QString::number(std::max(current, order->price) * 3, 'f', digits);
+    sim.window->show();
+    QApplication::setActiveWindow(sim.window.get());
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return QApplication::focusWidget() == field->lineEdit(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    tapCentre(edit->configButton());
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == detail; }, 8000)) << "back to the detail";
+    const QString takeProfitTitle = sys::localized(QStringLiteral("止盈"));
+    const auto takeProfitRow = [&] {
+        for (const BVTradeSuccessModel& row : detail->rows())
+            if (row.title.startsWith(takeProfitTitle)) return row.value;
+        return QString();
+    };
+    EXPECT_TRUE(bvtest::waitUntil([&] { return parsedDouble(takeProfitRow()).value_or(0) == parsedDouble(target).value_or(-1); }))
+        << takeProfitRow().toStdString() << " " << target.toStdString();
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 1);
+    BVWebSocketManager::shared().socketManager()->disconnect();
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+}
+
+// A stop change the broker accepted shows in the stored position at once; one whose answer is
+// lost holds the notice of the unknown outcome until the reloaded positions show what was kept.
+TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloadedPositions) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
+    ASSERT_TRUE(order);
+    BVPositionsServices services = BVPositionsServices::app();
+    services.quoteFeed = BVQuoteFeed::of(*sim.market);
+    BVPSPositionsEditViewModel vm(services);
+    rx::BehaviorSubject<bool> profitOn{true}, lossOn{false};
+    rx::BehaviorSubject<QString> profitText{QString()}, lossText{QString()};
+    rx::PublishSubject<rx::Unit> none, save;
+    BVTradeInfoModel info;
+    info.unitPrice = QStringLiteral("0.01");
+    info.priceDigits = int(order->priceDigits);
+    const auto out = vm.transform({rx::just(*order), rx::just(info), profitOn.asObservable(), none.asObservable(), profitText.asObservable(),
+                                   lossOn.asObservable(), none.asObservable(), lossText.asObservable(), save.asObservable()});
+    rx::DisposeBag bag;
+    QString current;
+    int saved = 0;
+    bag.insert(out.currentPrice.subscribe([&](const QString& price) { current = price; }));
+    bag.insert(out.setSuccess.subscribe([&](const std::pair<QString, QString>&) { ++saved; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return parsedDouble(current).value_or(0) > 0; }, 8000));
+    const auto storedStop = [&] {
+        for (const BVPSPositionModel& group : sim.funds.positionList().value())
+            for (const BVPSPositionItemModel& item : group.list)
+                if (item.id == order->id) return item.stopProfit;
+        return QStringLiteral("<gone>");
+    };
+    const double above = std::max(parsedDouble(current).value_or(0), order->price) * 3;
+    const int digits = int(order->priceDigits);
+    const QString first = QString::number(above, 'f', digits);
+    const int reloads = sim.server->requestCount(QStringLiteral("app.trading/chicang"));
+    profitText.onNext(first);
+    save.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return saved == 1; }));
+    EXPECT_EQ(storedStop(), canonicalDecimalString(first)) << "the store kept the old take-profit";
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/chicang")), reloads) << "no pull needed";
+
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    SimFault lost;
+    lost.drop = true;
+    lost.execute = true;
+    sim.server->faults().add(QStringLiteral("app.trading/loss_profit"), lost);
+    const QString second = QString::number(above * 1.1, 'f', digits);
+    profitText.onNext(second);
+    save.onNext(rx::Unit());
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return storedStop() == canonicalDecimalString(second); })) << "the reload shows what the broker kept";
+    sim.time.settle(250);  // past the request manager's toast delay
+    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+    EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);
+    BVApiManager::setToastPresenter({});
+    BVProgressHUD::hide();
+}
