@@ -187,17 +187,28 @@ TEST_F(ContextMenuTest, CollectionItemsOfferTheDelegatesMenuAndCommit) {
     EXPECT_EQ(log.events, (std::vector<QString>{"preview 3", "commit"}));
 }
 
+namespace {
+// A phone-sized screen in `direction` with a 60-high row 100 from the top for a menu to open on.
+struct MenuScreen {
+    View root;
+    View source;
+    explicit MenuScreen(Qt::LayoutDirection direction) {
+        root.setLayoutDirection(direction);
+        root.setFrame(QRectF(0, 0, 375, 812));
+        root.addSubview(&source);
+        source.setFrame(QRectF(0, 100, 375, 60));
+    }
+};
+} // namespace
+
 // An action's symbol stands at the row's trailing end, clear of its title: on the right, or on the
 // left in a right-to-left layout; an action without one has none.
 TEST(ContextMenuSymbols, StandAtTheTrailingEndOfTheirRow) {
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(int(direction));
-        View root;
-        root.setLayoutDirection(direction);
-        root.setFrame(QRectF(0, 0, 375, 812));
-        View source;
-        root.addSubview(&source);
-        source.setFrame(QRectF(0, 100, 375, 60));
+        MenuScreen screen(direction);
+        View& root = screen.root;
+        View& source = screen.source;
         ContextMenuConfiguration menu;
         menu.actions.push_back({QStringLiteral("Delete"), true, {}, QStringLiteral("trash")});
         menu.actions.push_back({QStringLiteral("Keep"), false, {}});
@@ -229,12 +240,9 @@ TEST(ContextMenuSymbols, StandAtTheTrailingEndOfTheirRow) {
 TEST(ContextMenuSymbols, ATapOnTheSymbolRunsItsAction) {
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(int(direction));
-        View root;
-        root.setLayoutDirection(direction);
-        root.setFrame(QRectF(0, 0, 375, 812));
-        View source;
-        root.addSubview(&source);
-        source.setFrame(QRectF(0, 100, 375, 60));
+        MenuScreen screen(direction);
+        View& root = screen.root;
+        View& source = screen.source;
         int ran = 0;
         ContextMenuConfiguration menu;
         menu.actions.push_back({QStringLiteral("Keep"), false, {}, QStringLiteral("plus")});
