@@ -156,7 +156,7 @@ FIXED(cardBorderGrey, QColor(153, 153, 153, 51))
 
 // ---- Fills, backdrops and shadows
 FIXED(tipBackground, QColor(21, 26, 32))
-FIXED(gaugeTrack, QColor(255, 255, 255, 110))
+FIXED(gaugeTrack, withAlpha(textOnAccent(), 110))
 FIXED(graphStroke, QColor(255, 149, 0))
 FIXED(reportBarTint, QColor(178, 213, 253))
 FIXED(guideButtonFill, QColor(255, 255, 255))

@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -31,11 +32,11 @@ TEST(NavCodeView, PlaceholdersUntilTheOwnerSetsTexts) {
 TEST(NavCodeView, SetValuesKeepsTheFirstColourWhenNoneIsGiven) {
     BVTradeDetailNavCodeView view;
     view.setValues("1.2345", QColor(Qt::green), "+0.01", QColor(Qt::blue));
-    view.setValues("1.2346", std::nullopt, "+0.02", QColor(Qt::red));
+    view.setValues("1.2346", std::nullopt, "+0.02", GlobalPicker::warningRed());
     EXPECT_EQ(view.valueLabel()->text(), "1.2346");
     EXPECT_EQ(view.valueLabel()->textColor(), QColor(Qt::green));
     EXPECT_EQ(view.value2Label()->text(), "+0.02");
-    EXPECT_EQ(view.value2Label()->textColor(), QColor(Qt::red));
+    EXPECT_EQ(view.value2Label()->textColor(), GlobalPicker::warningRed());
 }
 
 TEST(NavCodeView, PagesBetweenTwoRowsTheUserCannotDrag) {
@@ -134,7 +135,7 @@ TEST(InstrumentNavigationBar, ThePriceLineReadsFromTheLeadingEdgeInBothDirection
         shown.screen->view()->addSubview(bar);
         bar->setName(QStringLiteral("Euro / US Dollar"));
         bar->setFeature(QStringLiteral("EURUSD"));
-        bar->pageScrollView()->setValues(QStringLiteral("1.07469"), std::nullopt, QStringLiteral("-0.00569 (-0.53%)"), Qt::red);
+        bar->pageScrollView()->setValues(QStringLiteral("1.07469"), std::nullopt, QStringLiteral("-0.00569 (-0.53%)"), GlobalPicker::warningRed());
         shown.window.layoutIfNeeded();
         BVTradeDetailNavCodeView* strip = bar->pageScrollView();
         const double width = strip->bounds().width();

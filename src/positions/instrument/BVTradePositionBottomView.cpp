@@ -9,6 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/rules/PositionProfit.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ViewController.h"
@@ -167,12 +168,12 @@ constexpr double foldShadowRadius = 5, foldShadowLift = 4;
 
 BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     m_shadowHost = new kit::View;
     m_shadowHost->setUserInteractionEnabled(false);
-    m_shadowHost->setBackgroundColor(Qt::transparent);
+    m_shadowHost->setBackgroundColor(kit::colors::clear());
     m_silhouette = new kit::View;
-    m_silhouette->setBackgroundColor(Qt::transparent);
+    m_silhouette->setBackgroundColor(kit::colors::clear());
     m_silhouette->setShadow({GlobalPicker::instrumentBarShadow(), {0, -foldShadowLift}, foldShadowRadius, 1});
     m_shadowHost->addSubview(m_silhouette);
     m_content = new BVTradePositionContentView;

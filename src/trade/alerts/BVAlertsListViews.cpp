@@ -9,6 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -52,7 +53,7 @@ kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* s
 kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewDelegate* delegate, kit::EmptyStateSource* empty,
                                double rowHeight) {
     auto* table = new kit::TableView;
-    table->setBackgroundColor(Qt::transparent);
+    table->setBackgroundColor(kit::colors::clear());
     table->setRowHeight(scaledToWidth(rowHeight));
     table->setSectionFooterHeight(0.01);
     table->setDataSource(source);
@@ -91,7 +92,7 @@ kit::Label* alertRowLabel(double size, kit::FontWeight weight, double alpha) {
 BVAlertsListTableViewCell::BVAlertsListTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     setSelectionStyle(kit::CellSelectionStyle::None);
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     titleLabel = alertRowLabel(13, kit::FontWeight::Medium, 1);
     subTitleLabel = alertRowLabel(13, kit::FontWeight::Regular, 0.5);
     pricrLabel = alertRowLabel(13, kit::FontWeight::Regular, 1);
@@ -193,7 +194,7 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
     sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     sureButton->setTitleColor(GlobalPicker::textOnAccent());
     cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
-    cancelButton->setBackgroundColor(Qt::transparent);
+    cancelButton->setBackgroundColor(kit::colors::clear());
     cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     for (kit::Button* b : {sureButton, cancelButton}) {
         b->setCornerRadius(12);
