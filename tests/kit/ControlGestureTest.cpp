@@ -313,6 +313,35 @@ TEST(Controls, TextFieldHookThatReplacesTheTextItself) {
 }
 
 // The clear button shows while its mode says so: by default only while the field is edited.
+// A field of natural alignment puts typed Latin text (an address, a password) on the side the
+// screen reads from, as its placeholder: at the right on a right-to-left screen; fixed alignments
+// stay where they are.
+TEST(Controls, ANaturalFieldAlignsTypedTextWithTheScreensDirection) {
+    Finger f;
+    for (const LayoutDirection direction : {LayoutDirection::LeftToRight, LayoutDirection::RightToLeft}) {
+        f.root.setSemanticDirection(direction);
+        const bool rtl = direction == LayoutDirection::RightToLeft;
+        for (const TextAlignment alignment : {TextAlignment::Natural, TextAlignment::Left, TextAlignment::Right}) {
+            auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+            field->setTextAlignment(alignment);
+            field->setText("demo@brisvale.example");
+            f.root.layoutIfNeeded();
+            field->layoutIfNeeded();
+            const bool right = alignment == TextAlignment::Right || (alignment == TextAlignment::Natural && rtl);
+            // Where the text is drawn: the middle of its ink against the middle of the field.
+            const QImage picture = field->lineEdit()->grab().toImage();
+            double sum = 0;
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 128 && qGray(picture.pixel(x, y)) < 100) sum += x, ++count;
+            ASSERT_GT(count, 0);
+            EXPECT_EQ(sum / count > picture.width() / 2.0, right) << int(alignment) << " rtl " << rtl;
+            delete field;
+        }
+    }
+}
+
 TEST(Controls, TheClearButtonFollowsItsModeAndEditing) {
     Finger f;
     f.root.show();

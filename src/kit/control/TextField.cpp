@@ -206,12 +206,22 @@ void TextField::setTextColor(const QColor& c) {
     d->edit->setPalette(pal);
 }
 QColor TextField::textColor() const { return d_func()->edit->palette().color(QPalette::Text); }
+namespace {
+// The line edit's alignment for `a`. Natural follows the interface's direction, as the placeholder
+// does, whatever the typed text's own: the line edit alone would put Latin text typed on a
+// right-to-left screen (an address, a password) at the left.
+Qt::Alignment lineEditAlignment(TextAlignment a, bool rightToLeft) {
+    static const Qt::Alignment table[] = {Qt::AlignLeading, Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
+                                          Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
+    if (a == TextAlignment::Natural) return (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    return table[int(a)] | Qt::AlignVCenter;
+}
+} // namespace
+
 void TextField::setTextAlignment(TextAlignment a) {
     auto* d = d_func();
     d->alignment = a;
-    static const Qt::Alignment table[] = {Qt::AlignLeading, Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
-                                          Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
-    d->edit->setAlignment(table[int(a)] | Qt::AlignVCenter);
+    d->edit->setAlignment(lineEditAlignment(a, isRightToLeft()));
 }
 bool TextField::isSecureTextEntry() const { return d_func()->edit->echoMode() == QLineEdit::Password; }
 void TextField::setSecureTextEntry(bool on) {
@@ -288,6 +298,7 @@ void TextField::updateSideViews() {
 void TextField::layoutSubviews() {
     auto* d = d_func();
     updateSideViews();
+    if (const Qt::Alignment a = lineEditAlignment(d->alignment, isRightToLeft()); d->edit->alignment() != a) d->edit->setAlignment(a);
     QRectF area = bounds();
     // Side views sit on the leading and trailing sides, sized by their own frame or natural size.
     auto place = [&](View* v, bool leading) {
