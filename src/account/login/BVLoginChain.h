@@ -19,6 +19,7 @@ class BVAccountStore;
 class BVClock;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVPositionsStore;
 class BVRequestService;
 class BVSessionStore;
 class BVStartupStore;
@@ -32,6 +33,7 @@ struct BVLoginServices {
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
     BVFundsStore* funds = nullptr;
+    BVPositionsStore* positions = nullptr;
     BVInstrumentStore* instruments = nullptr;
     BVStartupStore* startup = nullptr;
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token

@@ -1,5 +1,6 @@
 // The app's stores, made together on first use of any of them and never released: the funds store
-// watches the account store's selection from the start, before any screen does.
+// watches the account store's selection and the positions store's lists from the start, before any
+// screen does.
 #include "foundation/stores/BVAppStores.h"
 
 #include "foundation/device/MotionManager.h"
@@ -8,6 +9,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/SerialScheduler.h"
@@ -19,7 +21,8 @@ namespace {
 struct AppStores {
     BVSessionStore session;
     BVAccountStore account;
-    BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account, &positions}};
     BVStartupStore startup;
     BVInstrumentStore instruments;
     BVChartPreferences chart;
@@ -36,6 +39,7 @@ AppStores& appStores() {
 
 BVSessionStore& BVSessionStore::shared() { return appStores().session; }
 BVAccountStore& BVAccountStore::shared() { return appStores().account; }
+BVPositionsStore& BVPositionsStore::shared() { return appStores().positions; }
 BVFundsStore& BVFundsStore::shared() { return appStores().funds; }
 BVStartupStore& BVStartupStore::shared() { return appStores().startup; }
 BVInstrumentStore& BVInstrumentStore::shared() { return appStores().instruments; }
@@ -44,6 +48,7 @@ BVDeviceStore& BVDeviceStore::shared() { return appStores().device; }
 
 BVSessionStore& BVAppStores::session() { return appStores().session; }
 BVAccountStore& BVAppStores::account() { return appStores().account; }
+BVPositionsStore& BVAppStores::positions() { return appStores().positions; }
 BVFundsStore& BVAppStores::funds() { return appStores().funds; }
 BVStartupStore& BVAppStores::startup() { return appStores().startup; }
 BVInstrumentStore& BVAppStores::instruments() { return appStores().instruments; }

@@ -3,6 +3,7 @@
 class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVPositionsStore;
 class BVSessionStore;
 class BVStartupStore;
 
@@ -13,6 +14,7 @@ namespace BVAppStores {
 
 BVSessionStore& session();
 BVAccountStore& account();
+BVPositionsStore& positions();
 BVFundsStore& funds();
 BVStartupStore& startup();
 BVInstrumentStore& instruments();
