@@ -181,12 +181,12 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    BVFundsStore& store = BVFundsStore::shared();
+    BVPositionsStore& store = BVPositionsStore::shared();
     ASSERT_EQ(store.entrustOrderList().value().size(), 2);
     const BVPSPositionItemModel order = store.entrustOrderList().value().first();
     FundsPanelModel funds;
     funds.usableBalance = funds.equity = 1e9;
-    store.fundsPanel().accept(funds);
+    BVFundsStore::shared().fundsPanel().accept(funds);
     const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.qhid));
     BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
     rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.priceDigits), false)};
@@ -222,7 +222,7 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/update_pending_order")), 1);
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();
-    store.fundsPanel().accept(std::nullopt);
+    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
 }
 
 // The order being changed fills meanwhile: the notice tells so with the filled texts; its detail
