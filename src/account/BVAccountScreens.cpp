@@ -23,7 +23,10 @@
 #include "account/withdraw/BVWithdrawScreens.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "rx/Rx.h"
 
 namespace BVAccountScreens {
 
@@ -48,7 +51,7 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });
     BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
     BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); });
 }
 
 } // namespace BVAccountScreens

@@ -316,7 +316,7 @@ struct MePanelsTest : MePageFixture {
 };
 
 TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentitySheetOtherwise) {
-    auto* payouts = new BVAccountRealPayoutsView;
+    auto* payouts = new BVAccountRealPayoutsView(session.userModel().asObservable());
     screen->view()->addSubview(payouts);
     payouts->setFrame({0, 100, 375, 58});
     struct Case { const char* isRealName; const char* after; };
@@ -347,7 +347,7 @@ TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentityShe
 }
 
 TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
-    auto* panel = new BVAccountVerificationView;
+    auto* panel = new BVAccountVerificationView(session.userModel().asObservable());
     screen->view()->addSubview(panel);
     panel->setFrame({14, 100, 347, 80});
     struct Case { const char* isRealName; const char* trigger; const char* route; };
@@ -495,7 +495,7 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
         BVStartupStore::shared().uiConfigClose().accept(closed);
         for (int kind = 1; kind <= 8; ++kind) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << (closed ? " closed" : " open"));
-            auto* header = new BVAccountHeaderView(kind);
+            auto* header = new BVAccountHeaderView(kind, session.userModel().asObservable());
             double reported = -1;
             header->updateHeaderHeight = [&reported](double height) { reported = height; };
             screen->view()->addSubview(header);
@@ -532,7 +532,7 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
 // Real taps on the header's small buttons: their touch areas grow around them, never shrink away.
 TEST_F(MePanelsTest, ATapOnTheHeadersEyeSwitchesSecretMode) {
     signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
-    auto* header = new BVAccountHeaderView(1);
+    auto* header = new BVAccountHeaderView(1, session.userModel().asObservable());
     screen->view()->addSubview(header);
     header->setFrame({0, 120, screenWidth(), header->heightForWidth(screenWidth())});
     FundsPanelModel figures;
@@ -824,7 +824,7 @@ TEST_F(MePanelsTest, SavingTheAvatarNeedsAnAddressAndSaysWhenThePictureCannotBeH
     BVUserModel user = meUser("1");
     user.avatar.clear();
     session.userModel().accept(user);
-    auto* sheet = new BVAvatarChangeViewController;
+    auto* sheet = new BVAvatarChangeViewController(session.userModel().asObservable());
     presentPanModal(screen, sheet);
     settle();
     ASSERT_EQ(screen->navigationController()->presentedViewController() ? screen->navigationController()->presentedViewController()

@@ -11,11 +11,13 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVUserModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/window/Window.h"
+#include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -68,8 +70,9 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
         const char* name;
         std::function<kit::ViewController*()> make;
     };
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};  // signed out
     const std::vector<Sheet> sheets{
-        {"two-step confirmation", [] { return new BVTwoFactorOpenSmsTipViewController; }},
+        {"two-step confirmation", [user] { return new BVTwoFactorOpenSmsTipViewController(user.asObservable()); }},
         {"not verified",
          [] {
              auto* s = new BVTwoFactorNotTipViewController;
@@ -84,8 +87,8 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
          }},
         {"secure mode", [] { return new BVSecuritySafetyShowViewController; }},
         {"logout prompt", [] { return new BVLogoutPromptViewController; }},
-        {"closing", [] { return new BVAccountDeletionViewController; }},
-        {"closing confirmation", [] { return new BVAccDeletionAffirmViewController; }},
+        {"closing", [user] { return new BVAccountDeletionViewController(user); }},
+        {"closing confirmation", [user] { return new BVAccDeletionAffirmViewController(user); }},
     };
     for (const bool tablet : {false, true})
         for (const char* language : {"zh-Hans", "de"}) {

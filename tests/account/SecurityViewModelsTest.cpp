@@ -135,7 +135,7 @@ TEST_F(SecurityViewModelsTest, TwoStepSwitchesFollowTheRecordAndAskBeforeChangin
 
 TEST_F(SecurityViewModelsTest, TheClosingRequestIsSentOnceAndMarksTheRecord) {
     signIn("44-7700900001", "", "0");
-    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, &stores.session);
+    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel());
     rx::PublishSubject<QString> reason;
     rx::PublishSubject<rx::Unit> confirm;
     int closed = 0;

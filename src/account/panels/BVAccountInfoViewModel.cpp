@@ -26,6 +26,8 @@ BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService>
 
 BVAccountInfoViewModel::~BVAccountInfoViewModel() = default;
 
+rx::Observable<std::optional<BVUserModel>> BVAccountInfoViewModel::user() const { return m_session->userModel().asObservable(); }
+
 BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& input) {
     const auto requests = m_requests;
     const auto signOut = m_signOutLocally;

@@ -6,10 +6,12 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class BVRequestService;
 class BVSessionStore;
+struct BVUserModel;
 
 // The route a tap on row `index` of the account information opens: none for row 0 (the member
 // level), the identity check for row 1 (the form when nothing was submitted, "3"; else the
@@ -36,6 +38,8 @@ public:
     ~BVAccountInfoViewModel() override;
 
     Output transform(const Input& input);
+    // The user feed of the store it was handed, for the views of its screen.
+    rx::Observable<std::optional<BVUserModel>> user() const;
 
 private:
     std::shared_ptr<BVRequestService> m_requests;

@@ -45,6 +45,8 @@ BVPersonalDataViewModel::BVPersonalDataViewModel(std::shared_ptr<BVRequestServic
 
 BVPersonalDataViewModel::~BVPersonalDataViewModel() = default;
 
+rx::Observable<std::optional<BVUserModel>> BVPersonalDataViewModel::user() const { return m_session->userModel().asObservable(); }
+
 BVPersonalDataViewModel::Output BVPersonalDataViewModel::transform(const Input& input) {
     BVSessionStore* session = m_session;
     const auto requests = m_requests;

@@ -47,6 +47,8 @@ public:
     ~BVPersonalDataViewModel() override;
 
     Output transform(const Input& input);
+    // The user feed of the store it was handed, for the views of its screen.
+    rx::Observable<std::optional<BVUserModel>> user() const;
 
 private:
     std::shared_ptr<BVRequestService> m_requests;

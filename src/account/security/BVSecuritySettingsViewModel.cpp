@@ -26,6 +26,8 @@ BVSecuritySettingsViewModel::CardTarget BVSecuritySettingsViewModel::cardTarget(
     return CardTarget::verifyPassword;
 }
 
+rx::BehaviorRelay<std::optional<BVUserModel>> BVSecuritySettingsViewModel::user() const { return m_session->userModel(); }
+
 BVSecuritySettingsViewModel::SecurityOutput BVSecuritySettingsViewModel::transform() {
     const rx::Observable<Cards> all = m_session->userModel()
                                           .asObservable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <QString>
 #include <optional>
@@ -25,6 +26,8 @@ public:
 
     explicit BVSecuritySettingsViewModel(BVSessionStore* session = nullptr);
     SecurityOutput transform();
+    // The user relay of the store it was handed, for the screen's rows and the screens it opens.
+    rx::BehaviorRelay<std::optional<BVUserModel>> user() const;
 
     // The screen a card opens: the bound contact, a direct binding, a first password or the
     // password check, in that order.

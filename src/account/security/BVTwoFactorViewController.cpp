@@ -10,7 +10,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -127,8 +126,9 @@ void BVTwoFactorViewController::viewDidLoad() {
                 weak->pushCodeScreen(sms);
                 return;
             }
-            BVTwoFactorTipViewController* sheet = sms ? static_cast<BVTwoFactorTipViewController*>(new BVTwoFactorOpenSmsTipViewController)
-                                                      : new BVTwoFactorOpenEmailTipViewController;
+            const auto user = weak->viewModel().user();
+            BVTwoFactorTipViewController* sheet = sms ? static_cast<BVTwoFactorTipViewController*>(new BVTwoFactorOpenSmsTipViewController(user))
+                                                      : new BVTwoFactorOpenEmailTipViewController(user);
             sheet->completion = [weak, sms] {
                 if (weak) (sms ? weak->m_confirmOpenSMS : weak->m_confirmOpenEmail).onNext(rx::Unit{});
             };
@@ -165,7 +165,8 @@ void BVTwoFactorViewController::pushCodeScreen(bool sms) {
     navigationController()->pushViewController(code, true);
 }
 
-BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, QObject* parent) : kit::ViewController(parent), m_kind(kind) {}
+BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
+    : kit::ViewController(parent), m_kind(kind), m_user(std::move(user)) {}
 
 namespace {
 // Lengths of the two-step sheets, in design points.
@@ -235,7 +236,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
         gap = st.confirmGap;
         QPointer<BVTwoFactorTipViewController> weak(this);
         const bool sms = m_kind == Kind::openSms;
-        m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak, sms](const std::optional<BVUserModel>& user) {
+        m_bag.insert(m_user.subscribe([weak, sms](const std::optional<BVUserModel>& user) {
             if (weak && user) weak->m_subTitle->setText(sms ? maskedPhoneNumber(user->mobile) : maskedEmail(user->email));
         }));
     }

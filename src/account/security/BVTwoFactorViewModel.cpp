@@ -30,6 +30,8 @@ void writeTwoStep(BVSessionStore* session, const QString& value) {
 BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
     : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_session(session ? session : &BVSessionStore::shared()) {}
 
+rx::Observable<std::optional<BVUserModel>> BVTwoFactorViewModel::user() const { return m_session->userModel().asObservable(); }
+
 BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
     BVSessionStore* session = m_session;
     const auto requests = m_requests;

@@ -3,9 +3,11 @@
 #include "base/BVBaseViewModel.h"
 
 #include <memory>
+#include <optional>
 
 class BVRequestService;
 class BVSessionStore;
+struct BVUserModel;
 
 // Two-step verification by SMS or by e-mail, at most one at a time, shown from the store's user
 // record ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
@@ -31,6 +33,8 @@ public:
 
     explicit BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
     TwoFactorOutput transform(const TwoFactorInput& input);
+    // The user feed of the store it was handed, for the screen's sheets.
+    rx::Observable<std::optional<BVUserModel>> user() const;
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
