@@ -366,6 +366,39 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
     }
 }
 
+// The header, the bar and the avatar sheet follow the user feed their maker hands them, not the
+// app's store: the store holding another user changes nothing they show or decide.
+TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
+    BVUserModel handed = meUser("3");
+    handed.nickname = QStringLiteral("Handed Feed");
+    handed.avatar = QStringLiteral("https://cdn.brisvale.example/avatars/handed.png");
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{handed};
+    session.userModel().accept(meUser("1"));
+    auto* header = new BVAccountHeaderView(2, feed.asObservable());  // real, unverified
+    auto* bar = new BVAccountNavigationBar(feed.asObservable());
+    std::unique_ptr<BVAvatarChangeViewController> avatarSheet(new BVAvatarChangeViewController(feed.asObservable()));
+    screen->view()->addSubview(header);
+    screen->view()->addSubview(bar);
+    header->setFrame({0, 100, 375, 400});
+    ASSERT_TRUE(header->verificationView());
+    EXPECT_EQ(header->userInfoView()->nameLabel()->text(), "Handed Feed");
+    EXPECT_EQ(header->verificationView()->triggerLabel()->text(), sys::localized("立即认证"));
+    EXPECT_EQ(bar->nameLabel()->text(), "Handed Feed");
+    EXPECT_EQ(avatarSheet->avatar(), handed.avatar);
+
+    // The store says verified; the feed does not, so a withdrawal asks for the identity check first.
+    header->realPayoutsView()->payoutButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_TRUE(opened.isEmpty());
+
+    session.userModel().accept(std::nullopt);
+    handed.nickname = QStringLiteral("Renamed");
+    feed.accept(handed);
+    EXPECT_EQ(header->userInfoView()->nameLabel()->text(), "Renamed");
+    EXPECT_EQ(bar->nameLabel()->text(), "Renamed");
+}
+
 TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
     auto* panel = new BVAccountDemoBalanceView;
     screen->view()->addSubview(panel);

@@ -1,6 +1,7 @@
 // The security centre's bottom sheets in a window, phone and tablet, in a short and a long
 // language: each rests at its long form and shows all of its texts and buttons above the bottom
 // safe area; the two-step sheets grow with their title.
+#include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
@@ -111,6 +112,25 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
                 close();
             }
         }
+}
+
+// The bound-contact screens show the user of the feed their maker hands them (the app's store has
+// no user here), and follow it.
+TEST_F(SecuritySheets, TheBoundContactScreensShowTheFeedTheyAreHanded) {
+    show(kit::DeviceProfile::phone(), QStringLiteral("zh-Hans"));
+    BVUserModel user;
+    user.mobile = QStringLiteral("44-7700900101");
+    user.email = QStringLiteral("priya@brisvale.example");
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{user};
+    std::unique_ptr<BVContactVerifiedViewController> phone(new BVPhoneVerifiedViewController(feed.asObservable()));
+    std::unique_ptr<BVContactVerifiedViewController> email(new BVEmailVerifiedViewController(feed.asObservable()));
+    phone->view();
+    email->view();
+    EXPECT_EQ(phone->valueLabel()->text(), maskedPhoneNumber(user.mobile));
+    EXPECT_EQ(email->valueLabel()->text(), maskedEmail(user.email));
+    user.mobile = QStringLiteral("86-13912345678");
+    feed.accept(user);
+    EXPECT_EQ(phone->valueLabel()->text(), maskedPhoneNumber(user.mobile));
 }
 
 TEST_F(SecuritySheets, TheTwoStepSheetsGrowWithTheirTitle) {
