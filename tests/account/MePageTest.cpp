@@ -752,7 +752,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
         return rx::just(sys::JSON(QJsonObject{{"url", answerUrl}}));
     };
     session.userModel().accept(meUser("1"));
-    auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, &session, toast, time.scheduler));
+    auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, session.userModel(), toast, time.scheduler));
     QImage picked(320, 240, QImage::Format_RGB32);
     picked.fill(Qt::darkCyan);
     data->pickFromAlbum = [&picked](const std::function<void(const QImage&)>& done) { done(picked); };

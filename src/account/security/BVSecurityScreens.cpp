@@ -10,14 +10,24 @@
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "account/security/BVSecuritySettingsViewModel.h"
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 #include <type_traits>
+
+// The view models of this folder's screens as the app makes them: the one place here that reaches
+// the stores.
+
+BVSecuritySettingsViewModel::BVSecuritySettingsViewModel() : BVSecuritySettingsViewModel(BVSessionStore::shared().userModel()) {}
+
+BVTwoFactorViewModel::BVTwoFactorViewModel() : BVTwoFactorViewModel(BVRequestService::app(), BVSessionStore::shared().userModel()) {}
 
 namespace BVSecurityScreens {
 
@@ -60,8 +70,8 @@ void registerScreens() {
     addWithUser<BVTwoFactorOpenEmailTipViewController>(S::twoFactorOpenEmailTip);
     add<BVTwoFactorNotTipViewController>(S::twoFactorNotVerifiedTip);
     add<BVTwoFactorOtherTipViewController>(S::twoFactorOtherWayTip);
-    add<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
-    add<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
+    addWithUser<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
+    addWithUser<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
     add<BVSecuritySafetyShowViewController>(S::secureModeExplanation);
 }
 

@@ -126,7 +126,7 @@ void BVTwoFactorViewController::viewDidLoad() {
                 weak->pushCodeScreen(sms);
                 return;
             }
-            const auto user = weak->viewModel().user();
+            const auto user = weak->viewModel().user().asObservable();
             BVTwoFactorTipViewController* sheet = sms ? static_cast<BVTwoFactorTipViewController*>(new BVTwoFactorOpenSmsTipViewController(user))
                                                       : new BVTwoFactorOpenEmailTipViewController(user);
             sheet->completion = [weak, sms] {
@@ -158,8 +158,9 @@ void BVTwoFactorViewController::viewDidLoad() {
 
 void BVTwoFactorViewController::pushCodeScreen(bool sms) {
     if (!navigationController()) return;
-    BVTwoFactorCodeViewController* code = sms ? static_cast<BVTwoFactorCodeViewController*>(new BVTwoFactorSMSCodeViewController)
-                                              : new BVTwoFactorEmailCodeViewController;
+    const auto& user = viewModel().user();
+    BVTwoFactorCodeViewController* code = sms ? static_cast<BVTwoFactorCodeViewController*>(new BVTwoFactorSMSCodeViewController(user))
+                                              : new BVTwoFactorEmailCodeViewController(user);
     rx::PublishSubject<rx::Unit> target = sms ? m_smsCloseSuccess : m_emailCloseSuccess;
     m_bag.insert(code->closeSuccessSubject.asObservable().subscribe([target](const rx::Unit&) { target.onNext(rx::Unit{}); }));
     navigationController()->pushViewController(code, true);
@@ -278,9 +279,9 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     if (m_cancel) m_bag.insert(m_cancel->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
 }
 
-BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, QObject* parent)
+BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_sms(sms),
-      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"))) {}
+      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"), nullptr, user)) {}
 
 void BVTwoFactorCodeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

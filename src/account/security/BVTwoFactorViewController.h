@@ -121,8 +121,8 @@ public:
     explicit BVTwoFactorOtherTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::otherWay, {}, parent) {}
 };
 
-// The code that turns a channel off, sent to the bound contact; success reports on
-// `closeSuccessSubject` and pops the screen.
+// The code that turns a channel off, sent to the bound contact of the user relay it is handed;
+// success reports on `closeSuccessSubject` and pops the screen.
 class BVTwoFactorCodeViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -131,7 +131,7 @@ public:
     kit::Button* nextButton() const { return m_next; }
 
 protected:
-    BVTwoFactorCodeViewController(bool sms, QObject* parent);
+    BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent);
     void viewDidLoad() override;
 
 private:
@@ -145,10 +145,12 @@ private:
 class BVTwoFactorSMSCodeViewController : public BVTwoFactorCodeViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorSMSCodeViewController(QObject* parent = nullptr) : BVTwoFactorCodeViewController(true, parent) {}
+    explicit BVTwoFactorSMSCodeViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorCodeViewController(true, user, parent) {}
 };
 class BVTwoFactorEmailCodeViewController : public BVTwoFactorCodeViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorEmailCodeViewController(QObject* parent = nullptr) : BVTwoFactorCodeViewController(false, parent) {}
+    explicit BVTwoFactorEmailCodeViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorCodeViewController(false, user, parent) {}
 };
