@@ -16,6 +16,7 @@ class Switch;
 class View;
 class ViewController;
 } // namespace kit
+struct BVUserModel;
 
 // The rows of the security centre. Each is a button: a tap anywhere on it acts.
 
