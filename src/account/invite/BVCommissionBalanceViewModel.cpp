@@ -25,10 +25,9 @@ BVCommissionBalanceOutput BVCommissionBalanceViewModel::balanceOutput(const rx::
     }));
     rx::BehaviorRelay<std::optional<QString>> realName{std::nullopt};
     const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : m_user.compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
+        m_realName ? *m_realName : m_user.compactMap([](const std::optional<BVUserModel>& user) {
+            return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+        });
     bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
     rx::PublishSubject<QString> logIds;
     rx::PublishSubject<QString> callback;

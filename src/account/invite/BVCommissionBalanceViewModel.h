@@ -6,9 +6,8 @@
 #include <memory>
 #include <optional>
 
-struct BVUserModel;
-
 class BVCommissionTransferService;
+struct BVUserModel;
 
 // A tap on the transfer button: the balance to offer and the user's identity state.
 struct BVCommissionWithdrawRequest {

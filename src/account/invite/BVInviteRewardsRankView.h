@@ -46,9 +46,8 @@ private:
 };
 
 // The invite statistics and ranking block of the invite page: the earnings card (of the user feed it
-// is handed), the summary, and
-// the ranking under its column headings. It never scrolls: the page makes it as tall as its rows
-// need (height(rows)).
+// is handed), the summary, and the ranking under its column headings. It never scrolls: the page
+// makes it as tall as its rows need (height(rows)).
 class BVInviteRewardsRankView : public kit::View {
     Q_OBJECT
 public:

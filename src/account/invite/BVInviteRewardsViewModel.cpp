@@ -26,10 +26,9 @@ BVInviteRewardsViewModel::InviteRewardsOutput BVInviteRewardsViewModel::transfor
 
     rx::BehaviorRelay<QString> realName{QString()};
     const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : m_user.compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
+        m_realName ? *m_realName : m_user.compactMap([](const std::optional<BVUserModel>& user) {
+            return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+        });
     bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
     bag.insert(input.peopleCallbackMoney.subscribe([transfer](const QString& money) { transfer->setBalance(money); }));
 
