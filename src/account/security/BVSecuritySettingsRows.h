@@ -59,7 +59,7 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// "设置密码" while the account has no password, else "修改密码", from the store's user record;
+// "设置密码" while the account has no password, else "修改密码", from the user feed it is handed;
 // a tap shows the change-password notice and, on confirm, the first password or the password check.
 class BVSecuritySettingsPasswordView : public BVSecuritySettingsChangeView {
     Q_OBJECT

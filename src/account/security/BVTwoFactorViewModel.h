@@ -9,11 +9,11 @@
 class BVRequestService;
 struct BVUserModel;
 
-// Two-step verification by SMS or by e-mail, at most one at a time, shown from the store's user
-// record ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
+// Two-step verification by SMS or by e-mail, at most one at a time, shown from the user record of
+// the relay it is handed ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
 // bound, or while the other channel is on, only explains why; otherwise on asks for a
 // confirmation and off goes through the code screen. Switching on is one request per
-// confirmation; each success is written back into the stored record.
+// confirmation; each success is written back into that relay.
 class BVTwoFactorViewModel : public BVBaseViewModel {
 public:
     struct TwoFactorInput {
