@@ -10,7 +10,6 @@
 #include <optional>
 
 namespace kit {
-class ImageView;
 class Label;
 class TableView;
 }
