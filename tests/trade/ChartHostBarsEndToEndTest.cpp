@@ -3,8 +3,6 @@
 #include "ChartHostFixture.h"
 
 #include "chart/host/BVChartLoadingView.h"
-#include "chart/render/YAxisAnnotation.h"
-#include "chart/view/CaptionView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartStreams.h"
@@ -76,29 +74,6 @@ TEST_F(ChartHostEndToEnd, PeriodsTogglesOlderBarsAndTheLiveBar) {
     ASSERT_EQ(published.size(), 2u);
     EXPECT_FALSE(published[0].isAdd);
     EXPECT_TRUE(published[1].isAdd);
-}
-
-// Every pane's caption row keeps off the chart's leading edge by the gap the price labels keep
-// from its trailing edge.
-TEST_F(ChartHostEndToEnd, CaptionsKeepThePriceLabelsGapFromTheEdge) {
-    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    ASSERT_TRUE(barsOf(300));
-    run(100);
-    ChartView* chart = host->chartView();
-    const YAxisAnnotation* prices = nullptr;
-    for (const AnyChartRenderer& r : chart->descriptor().groups().front().charts)
-        if (!prices) prices = r.as<YAxisAnnotation>();
-    ASSERT_TRUE(prices);
-    ASSERT_FALSE(prices->labels.labels().empty());
-    const double gap = chart->width() - prices->labels.labels().front().frame.right();
-    ASSERT_GT(gap, 1);
-    int captioned = 0;
-    for (CaptionView* captions : chart->visibleCaptionViews()) {
-        if (captions->labelFrames().empty()) continue;
-        ++captioned;
-        EXPECT_NEAR(captions->geometry().x() + captions->labelFrames().front().left(), gap, 0.5);
-    }
-    EXPECT_GE(captioned, 2) << "the price pane's and the volume pane's";
 }
 
 } // namespace

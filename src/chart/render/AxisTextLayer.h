@@ -13,9 +13,6 @@
 // Added to an axis renderer's z position: its texts stand above every layer of the chart's
 // renderers and its cross-hair, as widgets over the chart would.
 constexpr double kAxisTextZOffset = 10000;
-// The gap between the price labels and the edge of the chart they stand at; a host whose captions
-// start at the other edge keeps them the same gap inside it.
-constexpr double kAxisTextEdgeInset = 2;
 
 // The texts of an axis, drawn in the pass: each centred in its frame, all in one font and colour.
 // Frames are in view coordinates, as the axes stay with the visible area while the bars scroll

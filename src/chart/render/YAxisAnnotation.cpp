@@ -40,6 +40,6 @@ void YAxisAnnotation::render(const RendererContext& context) {
         const double height = std::ceil(metrics.height());
         double top = y;
         if (k == rows) top = std::min(top, g.bottom() - height);
-        labels.setLabel(size_t(k), shown, context.viewFrame(QRectF(x0 + w - width - kAxisTextEdgeInset, top, width, height)));
+        labels.setLabel(size_t(k), shown, context.viewFrame(QRectF(x0 + w - width - 2, top, width, height)));
     }
 }

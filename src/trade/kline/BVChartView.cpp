@@ -11,7 +11,6 @@
 #include "chart/host/BVChartSetup.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/model/PixelCeil.h"
-#include "chart/render/AxisTextLayer.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
@@ -67,8 +66,7 @@ BVChartView::BVChartView(QWidget* parent)
     // The chart's settings, once.
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
-    // The captions keep off the leading edge by the price labels' gap from the trailing one.
-    configuration.captionPadding = QMarginsF(kAxisTextEdgeInset, 0, 20, 0);
+    configuration.captionPadding = QMarginsF(0, 0, 20, 0);
     configuration.gridInterval = {screenWidth() / 5, 60};
     configuration.captionFont = appFont(scaledToWidth(8));
     m_chartView->setConfiguration(configuration);
