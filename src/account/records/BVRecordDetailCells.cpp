@@ -273,15 +273,18 @@ void BVDepositRecordDetailStateCell::showState(const QString& key, const QString
     setNeedsLayout();
 }
 
-void BVDepositRecordDetailStateCell::configure(const BVDepositRecordModel& record) {
-    const QString& s = record.status;
-    // A cancelled order timed out before it was paid.
+void BVDepositRecordDetailStateCell::showStatus(const QString& s, const QString& waiting, const QString& ended) {
     showState(s == QLatin1String("1")    ? QStringLiteral("成功")
               : s == QLatin1String("2")  ? QStringLiteral("失败")
-              : s == QLatin1String("0")  ? QStringLiteral("待支付")
-              : s == QLatin1String("-1") ? QStringLiteral("支付超时")
+              : s == QLatin1String("0")  ? waiting
+              : s == QLatin1String("-1") ? ended
                                          : QString(),
               s);
+}
+
+void BVDepositRecordDetailStateCell::configure(const BVDepositRecordModel& record) {
+    // A cancelled order timed out before it was paid.
+    showStatus(record.status, QStringLiteral("待支付"), QStringLiteral("支付超时"));
 }
 
 void BVDepositRecordDetailStateCell::showSuccess() { showState(QStringLiteral("成功"), QStringLiteral("1")); }
@@ -297,13 +300,7 @@ BVWithdrawalRecordDetailStateCell::BVWithdrawalRecordDetailStateCell(const QStri
     : BVDepositRecordDetailStateCell(reuseIdentifier) {}
 
 void BVWithdrawalRecordDetailStateCell::configure(const BVWithdrawalRecordModel& withdrawal) {
-    const QString& s = withdrawal.status;
-    showState(s == QLatin1String("1")    ? QStringLiteral("成功")
-              : s == QLatin1String("2")  ? QStringLiteral("失败")
-              : s == QLatin1String("0")  ? QStringLiteral("支付中")
-              : s == QLatin1String("-1") ? QStringLiteral("已取消")
-                                         : QString(),
-              s);
+    showStatus(withdrawal.status, QStringLiteral("支付中"), QStringLiteral("已取消"));
 }
 
 BVDepositRecordDetailFailStateCell::BVDepositRecordDetailFailStateCell(const QString& reuseIdentifier) : BVRecordDetailRowCell(reuseIdentifier) {

@@ -113,6 +113,8 @@ public:
 
 protected:
     void showState(const QString& key, const QString& status);
+    // The state of `status`: "1" "成功", "2" "失败", "0" `waiting`, "-1" `ended`, else none.
+    void showStatus(const QString& status, const QString& waiting, const QString& ended);
 };
 
 // "状态:" and the state of a withdrawal ("支付中" while it is paid out).
