@@ -148,6 +148,11 @@ double BVRecordDetailRowCell::captionRowHeight(double width) const {
     return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + cs(2 * cellStyle.top);
 }
 
+void BVRecordDetailRowCell::setRowFonts(kit::FontWeight valueWeight) {
+    m_titleLabel->setFont(appFont(cs(12)));
+    m_valueLabel->setFont(appFont(cs(12), valueWeight));
+}
+
 void BVRecordDetailRowCell::layoutCaptionRow() {
     const QRectF b = contentView()->bounds();
     const double width = b.width();
@@ -179,8 +184,7 @@ void BVDepositRecordDetailCell::setTexts(const QString& title, const QString& va
 
 void BVDepositRecordDetailCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     layoutCaptionRow();
 }
 
@@ -291,8 +295,7 @@ void BVDepositRecordDetailStateCell::showSuccess() { showState(QStringLiteral("æ
 
 void BVDepositRecordDetailStateCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12), kit::FontWeight::Medium));
+    setRowFonts(kit::FontWeight::Medium);
     layoutCaptionRow();
 }
 
@@ -331,8 +334,7 @@ double BVDepositRecordDetailFailStateCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailFailStateCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12), kit::FontWeight::Medium));
+    setRowFonts(kit::FontWeight::Medium);
     m_remarkLabel->setFont(appFont(cs(10)));
     const double width = contentView()->bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
@@ -417,8 +419,7 @@ double BVDepositRecordDetailTypeCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailTypeCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     const QRectF b = contentView()->bounds();
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
@@ -618,8 +619,7 @@ double BVDepositRecordDetailCopyCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailCopyCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     const QRectF b = contentView()->bounds();
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
