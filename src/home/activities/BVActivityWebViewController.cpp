@@ -16,6 +16,7 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
