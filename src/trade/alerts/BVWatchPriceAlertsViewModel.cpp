@@ -5,8 +5,8 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "shared/market/BVTradeGate.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"
 
