@@ -1,10 +1,11 @@
 #pragma once
 // A set of the app's stores of one test, wired as the app wires its own: the funds store follows this
-// set's account and positions stores and does its quote-driven work on the given scheduler (the test's virtual
-// time, or the main thread).
+// set's account and positions stores and does its quote-driven work on the given scheduler (the
+// test's virtual time, or the main thread).
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -22,6 +23,7 @@ struct TestStores {
     BVFundsStore funds;
     BVInstrumentStore instruments;
     BVStartupStore startup;
+    BVOutsideServicesStore outsideServices;
 };
 
 } // namespace bvtest

@@ -9,6 +9,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -20,6 +21,7 @@ namespace {
 
 struct AppStores {
     BVSessionStore session;
+    BVOutsideServicesStore outsideServices;
     BVAccountStore account;
     BVPositionsStore positions;
     BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account, &positions}};
@@ -38,6 +40,7 @@ AppStores& appStores() {
 } // namespace
 
 BVSessionStore& BVSessionStore::shared() { return appStores().session; }
+BVOutsideServicesStore& BVOutsideServicesStore::shared() { return appStores().outsideServices; }
 BVAccountStore& BVAccountStore::shared() { return appStores().account; }
 BVPositionsStore& BVPositionsStore::shared() { return appStores().positions; }
 BVFundsStore& BVFundsStore::shared() { return appStores().funds; }
@@ -52,3 +55,4 @@ BVPositionsStore& BVAppStores::positions() { return appStores().positions; }
 BVFundsStore& BVAppStores::funds() { return appStores().funds; }
 BVStartupStore& BVAppStores::startup() { return appStores().startup; }
 BVInstrumentStore& BVAppStores::instruments() { return appStores().instruments; }
+BVOutsideServicesStore& BVAppStores::outsideServices() { return appStores().outsideServices; }

@@ -3,6 +3,7 @@
 class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVOutsideServicesStore;
 class BVPositionsStore;
 class BVSessionStore;
 class BVStartupStore;
@@ -18,5 +19,6 @@ BVPositionsStore& positions();
 BVFundsStore& funds();
 BVStartupStore& startup();
 BVInstrumentStore& instruments();
+BVOutsideServicesStore& outsideServices();
 
 } // namespace BVAppStores
