@@ -12,6 +12,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVConsole.h"
+#include "network/BVSensitiveData.h"
 #include "network/BVJSONAble.h"
 #include "rx/Rx.h"
 #include "shell/routing/BVRouteOpener.h"
@@ -64,7 +65,9 @@ void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QS
     BVOutsideServicesStore& outside = BVOutsideServicesStore::shared();
     outside.FCMToken = *token;
     outside.fcmTokenSubject().onNext(*token);
-    BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + *token);
+    // The console line says a token came; the token itself is the device's push address and stays
+    // out of it, as it stays out of the request log.
+    BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + BVSensitiveData::mask);
 }
 
 bool BVFirebaseDelegateProxy::didReceiveDeferredDeeplink(const QUrl& link) {
