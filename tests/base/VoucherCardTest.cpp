@@ -11,13 +11,17 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr double kWidth = 343, kHeight = 101;
 
-std::unique_ptr<BVVoucherCard> laidOutCard(const QString& money) {
+// Laid out at 343 × 101; `direction` is the widget direction a container may have set for itself,
+// which the card's placement does not follow: the interface language decides.
+std::unique_ptr<BVVoucherCard> laidOutCard(const QString& money, std::optional<Qt::LayoutDirection> direction = std::nullopt) {
     auto card = std::make_unique<BVVoucherCard>();
+    if (direction) card->setLayoutDirection(*direction);
     BVDepositCouponsItemModel voucher;
     voucher.id = QStringLiteral("8812");
     voucher.name = QStringLiteral("Deposit bonus");
@@ -66,23 +70,27 @@ TEST(VoucherCard, TheUnitFollowsTheValueOnTheCardAndALongValueIsSetSmaller) {
 
 TEST(VoucherCard, RightToLeftMirrorsNameIdValueUnitCheckAndTime) {
     const auto leftToRight = laidOutCard(QStringLiteral("1000.5"));
-    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
-    const auto rightToLeft = laidOutCard(QStringLiteral("1000.5"));
     const auto views = [](const BVVoucherCard& card) {
         return std::vector<std::pair<const char*, kit::View*>>{{"name", card.titleLabel()}, {"id", card.idLabel()},
                                                                {"value", card.valueLabel()}, {"unit", card.unitLabel()},
                                                                {"check", card.iconImageView()}, {"time", card.timeLabel()}};
     };
-    const auto ltr = views(*leftToRight), rtl = views(*rightToLeft);
-    for (size_t i = 0; i < ltr.size(); ++i) {
-        SCOPED_TRACE(ltr[i].first);
-        EXPECT_FALSE(ltr[i].second->frame().isEmpty());
-        EXPECT_EQ(rtl[i].second->frame(), mirroredIn(ltr[i].second->frame(), kWidth));
+    const auto ltr = views(*leftToRight);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    for (const auto direction : {std::optional<Qt::LayoutDirection>(), std::optional(Qt::LeftToRight)}) {
+        SCOPED_TRACE(direction ? "in a left-to-right container" : "inheriting the direction");
+        const auto rightToLeft = laidOutCard(QStringLiteral("1000.5"), direction);
+        const auto rtl = views(*rightToLeft);
+        for (size_t i = 0; i < ltr.size(); ++i) {
+            SCOPED_TRACE(ltr[i].first);
+            EXPECT_FALSE(ltr[i].second->frame().isEmpty());
+            EXPECT_EQ(rtl[i].second->frame(), mirroredIn(ltr[i].second->frame(), kWidth));
+        }
+        // The stub is on the left: the id across it, the check mark in its top corner, the unit before the value.
+        EXPECT_DOUBLE_EQ(rightToLeft->idLabel()->frame().left(), 0);
+        EXPECT_DOUBLE_EQ(rightToLeft->idLabel()->frame().width(), scaledToWidth(117));
+        EXPECT_DOUBLE_EQ(rightToLeft->iconImageView()->frame().left(), scaledToWidth(14));
+        EXPECT_DOUBLE_EQ(rightToLeft->titleLabel()->frame().right(), kWidth - scaledToWidth(15));
+        EXPECT_LE(rightToLeft->unitLabel()->frame().right(), rightToLeft->valueLabel()->frame().left());
     }
-    // The stub is on the left: the id across it, the check mark in its top corner, the unit before the value.
-    EXPECT_DOUBLE_EQ(rightToLeft->idLabel()->frame().left(), 0);
-    EXPECT_DOUBLE_EQ(rightToLeft->idLabel()->frame().width(), scaledToWidth(117));
-    EXPECT_DOUBLE_EQ(rightToLeft->iconImageView()->frame().left(), scaledToWidth(14));
-    EXPECT_DOUBLE_EQ(rightToLeft->titleLabel()->frame().right(), kWidth - scaledToWidth(15));
-    EXPECT_LE(rightToLeft->unitLabel()->frame().right(), rightToLeft->valueLabel()->frame().left());
 }

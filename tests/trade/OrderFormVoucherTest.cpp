@@ -209,6 +209,7 @@ TEST(VoucherCard, TheTagRowFillsTheBodyBesideTheStubAndStartsAtItsLeadingEdgeInE
         SCOPED_TRACE(c.language);
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
         BVCouponRedemptionCell card;
+        card.setLayoutDirection(Qt::LeftToRight);  // as in a container that set its own: the language decides
         card.configure(pickerVoucher("12", "1000.5", "3"));
         card.setFrame({0, 0, 343, 101});
         card.layoutIfNeeded();

@@ -262,6 +262,7 @@ TEST(DepositVoucherSheet, TheDescriptionBandSitsBetweenNameAndValidityBesideTheS
         SCOPED_TRACE(c.language);
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
         BVDepositCouponPendCell card;
+        card.setLayoutDirection(Qt::LeftToRight);  // as in a container that set its own: the language decides
         BVDepositCouponsItemModel voucher = depositVoucher("A", "1000.50");
         voucher.validtime = QStringLiteral("2026-12-31");
         card.configure(voucher);
