@@ -9,9 +9,12 @@
 #include "kit/image/ImageView.h"
 
 #include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
