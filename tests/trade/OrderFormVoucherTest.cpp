@@ -6,6 +6,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/widgets/BVActivityTagViews.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
@@ -195,6 +196,33 @@ TEST(VoucherCard, ShowsTheVoucherAndKeepsExactlyTwoTagsWhenReused) {
     ASSERT_EQ(card.tagViews().size(), 2u);
     EXPECT_EQ(qobject_cast<BVActivityValueView*>(card.tagViews()[1])->titleLabel()->text(),
               QStringLiteral("1") + sys::localized(QStringLiteral("手")));
+}
+
+TEST(VoucherCard, TheTagRowFillsTheBodyBesideTheStubAndStartsAtItsLeadingEdgeInEitherDirection) {
+    using OrderFormStyle::s;
+    struct Case {
+        const char* language;
+        double left;        // of the row, on a card 343 wide
+        bool fromTheRight;  // the first tag at the row's right end
+    } cases[] = {{"en", s(15), false}, {"ar", s(117), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        BVCouponRedemptionCell card;
+        card.setLayoutDirection(Qt::LeftToRight);  // as in a container that set its own: the language decides
+        card.configure(pickerVoucher("12", "1000.5", "3"));
+        card.setFrame({0, 0, 343, 101});
+        card.layoutIfNeeded();
+        kit::View* row = card.tagViews()[0]->superview();
+        ASSERT_TRUE(row);
+        EXPECT_DOUBLE_EQ(row->frame().left(), c.left);
+        EXPECT_DOUBLE_EQ(row->frame().width(), 343 - s(15) - s(117));
+        EXPECT_DOUBLE_EQ(row->frame().center().y(), 101.0 / 2);
+        const QRectF first = card.tagViews()[0]->frame(), second = card.tagViews()[1]->frame();
+        EXPECT_DOUBLE_EQ(c.fromTheRight ? row->frame().width() - first.right() : first.left(), 0);
+        EXPECT_EQ(first.top(), second.top()) << "both tags in one row";
+        EXPECT_EQ(c.fromTheRight, second.right() <= first.left()) << "the lots tag follows the condition tag";
+    }
 }
 
 namespace {

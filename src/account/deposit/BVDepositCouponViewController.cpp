@@ -7,6 +7,7 @@
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "sys/Localization.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ struct VoucherSheetStyle {
     double cardSpacing = 12;
     double maxListHeight = 327;
     double frameHeight = 124;  // title, gaps and the confirm button around the list
+    double tipLeading = 15;    // with the name
     double tipTrailing = 120;  // the description's band ends this far from the card's trailing edge
     double tipFont = 12;
 };
@@ -34,24 +36,27 @@ BVDepositCouponPendCell::BVDepositCouponPendCell(const QString& reuseIdentifier,
     : BVVoucherCard(reuseIdentifier, parent) {
     timeLabel()->setAlpha(kTextAlpha);
     // The description between the name and the validity, centred in that band.
-    auto* tipBand = new kit::View;
-    contentView()->addSubview(tipBand);
-    tipBand->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(titleLabel()->anchors().leading());
-        make.trailing().equalToSuperview().offset(-vs(kVoucher.tipTrailing));
-        make.top().equalTo(titleLabel()->anchors().bottom());
-        make.bottom().equalTo(timeLabel()->anchors().top());
-    });
+    m_tipBand = new kit::View;
+    contentView()->addSubview(m_tipBand);
     m_tipLabel = new kit::Label;
     m_tipLabel->setFont(appFont(vs(kVoucher.tipFont)));
     m_tipLabel->setTextColor(GlobalPicker::textOnLight());
     m_tipLabel->setAlpha(kTextAlpha);
     m_tipLabel->setNumberOfLines(0);
-    tipBand->addSubview(m_tipLabel);
+    m_tipBand->addSubview(m_tipLabel);
     m_tipLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.centerY().equalToSuperview();
     });
+}
+
+void BVDepositCouponPendCell::layoutSubviews() {
+    BVVoucherCard::layoutSubviews();
+    m_tipLabel->setFont(appFont(vs(kVoucher.tipFont)));
+    const double leading = vs(kVoucher.tipLeading);
+    const double top = titleLabel()->frame().bottom();
+    leadingPlacer()(m_tipBand, leading, top, std::max(0.0, bounds().width() - vs(kVoucher.tipTrailing) - leading),
+                    std::max(0.0, timeLabel()->frame().top() - top));
 }
 
 void BVDepositCouponPendCell::configure(const BVDepositCouponsItemModel& model) {

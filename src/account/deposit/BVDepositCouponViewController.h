@@ -6,6 +6,7 @@
 namespace kit {
 class CollectionView;
 class Label;
+class View;
 } // namespace kit
 
 // One deposit voucher: its description between the name and the validity, which stands at the
@@ -17,8 +18,14 @@ public:
     void configure(const BVDepositCouponsItemModel& model) override;
 
     kit::Label* tipLabel() const { return m_tipLabel; }
+    // The band between the name and the validity that holds the description.
+    kit::View* tipBand() const { return m_tipBand; }
+
+protected:
+    void layoutSubviews() override;
 
 private:
+    kit::View* m_tipBand = nullptr;
     kit::Label* m_tipLabel = nullptr;
 };
 

@@ -6,11 +6,16 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
+#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
-#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +28,7 @@ struct VoucherCardStyle {
     double idWidth = 117;  // the stub at the trailing edge
     double idFont = 13;
     double valueFromTrailing = 102;
+    double valueTrailingInset = 14;  // the value and its unit end this far from the trailing edge at most
     double valueBottom = 14;
     double valueFont = 24;
     double unitFont = 14;
@@ -34,12 +40,12 @@ struct VoucherCardStyle {
     double timeFont = 12;
 };
 constexpr VoucherCardStyle kCard{};
+constexpr double kMinimumValueScale = 0.5;  // a long value is set no smaller than half its size
 
 double vc(double v) { return scaledToWidth(v); }
 
-kit::Label* cardLabel(kit::View* parent, const QFont& font, const QColor& color) {
+kit::Label* cardLabel(kit::View* parent, const QColor& color) {
     auto* label = new kit::Label;
-    label->setFont(font);
     label->setTextColor(color);
     parent->addSubview(label);
     return label;
@@ -56,42 +62,79 @@ BVVoucherCard::BVVoucherCard(const QString& reuseIdentifier, QWidget* parent) : 
         view->setImage(isInterfaceRightToLeft() ? image.horizontallyFlipped() : image);
     });
     content->addSubview(m_bgImageView);
-    m_bgImageView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    m_titleLabel = cardLabel(content, appFont(vc(kCard.nameFont), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vc(kCard.padding));
-        make.top().equalToSuperview().offset(vc(kCard.nameTop));
-    });
-    m_idLabel = cardLabel(content, appFont(vc(kCard.idFont), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
+    m_titleLabel = cardLabel(content, GlobalPicker::textOnLight());
+    m_idLabel = cardLabel(content, GlobalPicker::themeBlueColor());
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_idLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vc(kCard.idTop));
-        make.width().equalTo(vc(kCard.idWidth));
-        make.trailing().equalToSuperview();
-    });
-    m_valueLabel = cardLabel(content, appFont(vc(kCard.valueFont), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
-    m_valueLabel->makeConstraints([content](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-vc(kCard.valueBottom));
-        make.leading().equalTo(content->anchors().trailing()).offset(-vc(kCard.valueFromTrailing));
-    });
-    m_unitLabel = cardLabel(content, appFont(vc(kCard.unitFont), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
+    m_valueLabel = cardLabel(content, GlobalPicker::highlightOrange());
+    m_unitLabel = cardLabel(content, GlobalPicker::highlightOrange());
     m_unitLabel->setText(QStringLiteral("USD"));
-    m_unitLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_valueLabel->anchors().trailing()).offset(vc(kCard.unitGap));
-        make.bottom().equalTo(m_valueLabel->anchors().bottom()).offset(-vc(kCard.unitGap));
-    });
     m_iconImageView = new kit::ImageView;
     content->addSubview(m_iconImageView);
-    m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vc(kCard.checkTop));
-        make.trailing().equalToSuperview().offset(-vc(kCard.checkTrailing));
-        make.size().equalTo(QSizeF(vc(kCard.checkSide), vc(kCard.checkSide)));
-    });
-    m_timeLabel = cardLabel(content, appFont(vc(kCard.timeFont)), GlobalPicker::textOnLight());
-    m_timeLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vc(kCard.padding));
-        make.bottom().equalToSuperview().offset(-vc(kCard.timeBottom));
-    });
+    m_timeLabel = cardLabel(content, GlobalPicker::textOnLight());
+    applyFonts();
+}
+
+void BVVoucherCard::applyFonts() {
+    m_titleLabel->setFont(appFont(vc(kCard.nameFont), kit::FontWeight::Semibold));
+    m_idLabel->setFont(appFont(vc(kCard.idFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(valueFont());
+    m_unitLabel->setFont(appFont(vc(kCard.unitFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(vc(kCard.timeFont)));
+}
+
+kit::LeadingPlacer BVVoucherCard::leadingPlacer() const { return {bounds().width(), isInterfaceRightToLeft()}; }
+
+double BVVoucherCard::bodyWidth() const { return std::max(0.0, bounds().width() - vc(kCard.padding) - vc(kCard.idWidth)); }
+
+// Frames are measured from the leading edge and mirrored right to left. The value keeps its
+// leading edge in the stub; the unit follows its measured width, and a value too wide for the
+// room left before the trailing inset is set smaller until value and unit fit.
+void BVVoucherCard::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    applyFonts();
+    const QRectF b = bounds();
+    const double w = b.width(), h = b.height();
+    const kit::LeadingPlacer place = leadingPlacer();
+    m_bgImageView->setFrame(QRectF(0, 0, w, h));
+
+    const double padding = vc(kCard.padding);
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    place(m_titleLabel, padding, vc(kCard.nameTop), std::min(std::ceil(title.width()), bodyWidth()), std::ceil(title.height()));
+    const QSizeF time = m_timeLabel->intrinsicContentSize();
+    place(m_timeLabel, padding, h - vc(kCard.timeBottom) - std::ceil(time.height()), std::min(std::ceil(time.width()), bodyWidth()),
+          std::ceil(time.height()));
+
+    const double stub = vc(kCard.idWidth);
+    place(m_idLabel, w - stub, vc(kCard.idTop), stub, std::ceil(m_idLabel->intrinsicContentSize().height()));
+    const double check = vc(kCard.checkSide);
+    place(m_iconImageView, w - vc(kCard.checkTrailing) - check, vc(kCard.checkTop), check, check);
+
+    const QSizeF unit = m_unitLabel->intrinsicContentSize();
+    const double gap = vc(kCard.unitGap);
+    const double valueLeading = w - vc(kCard.valueFromTrailing);
+    const double valueRoom = std::max(0.0, w - vc(kCard.valueTrailingInset) - valueLeading - gap - std::ceil(unit.width()));
+    m_valueLabel->setFont(valueFont(valueRoom));
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double valueWidth = std::min(std::ceil(value.width()), valueRoom);
+    const double valueBottom = h - vc(kCard.valueBottom);
+    place(m_valueLabel, valueLeading, valueBottom - std::ceil(value.height()), valueWidth, std::ceil(value.height()));
+    place(m_unitLabel, valueLeading + valueWidth + gap, valueBottom - gap - std::ceil(unit.height()), std::ceil(unit.width()),
+          std::ceil(unit.height()));
+}
+
+QFont BVVoucherCard::valueFont(double room) const {
+    const double full = vc(kCard.valueFont);
+    const QFont font = appFont(full, kit::FontWeight::Bold);
+    const QString text = m_valueLabel->text();
+    const auto width = [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); };
+    const double natural = width(font);
+    if (room <= 0 || natural <= room) return font;
+    // Sizes are whole pixels: from the proportional size down until the text fits.
+    const double least = std::max(1.0, std::ceil(full * kMinimumValueScale));
+    double size = std::max(least, std::floor(full * room / natural));
+    QFont smaller = kit::withSize(font, size);
+    while (size > least && width(smaller) > room) smaller = kit::withSize(font, --size);
+    return smaller;
 }
 
 void BVVoucherCard::setMarked(bool marked) {

@@ -1,7 +1,6 @@
 #include "trade/orderform/BVTradeCouponViewController.h"
 
 #include "base/AppFont.h"
-#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/formatting/CouponExpiryText.h"
@@ -9,10 +8,12 @@
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
-#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+
+#include <algorithm>
 
 using OrderFormStyle::s;
 
@@ -55,12 +56,6 @@ BVCouponRedemptionCell::BVCouponRedemptionCell(const QString& reuseIdentifier, Q
     m_tagCollectionView = new kit::View;
     m_tagCollectionView->setUserInteractionEnabled(false);
     contentView()->addSubview(m_tagCollectionView);
-    m_tagCollectionView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
-        make.trailing().equalToSuperview().offset(-s(kStyle.idWidth));
-        make.centerY().equalToSuperview();
-        make.height().equalTo(s(kStyle.tagHeight));
-    });
 }
 
 void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
@@ -94,14 +89,16 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     setNeedsLayout();
 }
 
-// The tags flow from the leading edge and wrap when the row is full.
+// The tag row spans the card's body, centred vertically; the tags flow from its leading edge and
+// wrap when the row is full.
 void BVCouponRedemptionCell::layoutSubviews() {
-    kit::CollectionViewCell::layoutSubviews();
-    // The tag area spans the card less 15 on the leading and 117 on the trailing side. The card's
-    // own width, not its content view's: a list sizes the card first and its content view only
-    // after this pass, which then wrapped the second tag out of the row.
+    BVVoucherCard::layoutSubviews();
+    // The card's own width, not its content view's: a list sizes the card first and its content
+    // view only after this pass, which then wrapped the second tag out of the row.
     const double width = bounds().width() - s(kStyle.cardPadding) - s(kStyle.idWidth);
-    const bool rtl = isInterfaceRightToLeft();
+    const double rowHeight = s(kStyle.tagHeight);
+    leadingPlacer()(m_tagCollectionView, s(kStyle.cardPadding), (bounds().height() - rowHeight) / 2, std::max(0.0, width), rowHeight);
+    const kit::LeadingPlacer place{width, leadingPlacer().rightToLeft};
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
         const QSizeF size = m_itemSize[i];
@@ -109,8 +106,7 @@ void BVCouponRedemptionCell::layoutSubviews() {
             x = 0;
             y += size.height() + kTagRowSpacing;
         }
-        const double left = rtl ? width - x - size.width() : x;
-        m_tagViews[i]->setFrame({left, y, size.width(), size.height()});
+        place(m_tagViews[i], x, y, size.width(), size.height());
         x += size.width() + kTagSpacing;
     }
 }

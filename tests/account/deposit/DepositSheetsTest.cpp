@@ -5,7 +5,9 @@
 #include "account/deposit/BVDepositRealView.h"
 #include "account/deposit/BVDepositWaysSheets.h"
 #include "account/deposit/BVDepositWaysView.h"
+#include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -249,6 +251,30 @@ TEST_F(DepositVoucherSheetTest, TheCloseButtonAnswersNothingAndAnUnknownChoiceAn
     open({depositVoucher("A", "10")}, depositVoucher("Z", "1"))->sureButtonAction();
     run();
     EXPECT_EQ(reported, (std::vector<std::optional<QString>>{std::nullopt}));
+}
+
+TEST(DepositVoucherSheet, TheDescriptionBandSitsBetweenNameAndValidityBesideTheStubInEitherDirection) {
+    struct Case {
+        const char* language;
+        double left, right;  // of the band, on a card 343 wide
+    } cases[] = {{"en", 15, 343 - 120}, {"ar", 120, 343 - 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        BVDepositCouponPendCell card;
+        card.setLayoutDirection(Qt::LeftToRight);  // as in a container that set its own: the language decides
+        BVDepositCouponsItemModel voucher = depositVoucher("A", "1000.50");
+        voucher.validtime = QStringLiteral("2026-12-31");
+        card.configure(voucher);
+        card.setFrame({0, 0, 343, 101});
+        card.layoutIfNeeded();
+        const QRectF band = card.tipBand()->frame();
+        EXPECT_DOUBLE_EQ(band.left(), scaledToWidth(c.left));
+        EXPECT_DOUBLE_EQ(band.right(), 343 - scaledToWidth(343 - c.right));
+        EXPECT_DOUBLE_EQ(band.top(), card.titleLabel()->frame().bottom());
+        EXPECT_DOUBLE_EQ(band.bottom(), card.timeLabel()->frame().top());
+        EXPECT_GT(card.tipLabel()->frame().height(), 0);
+    }
 }
 
 TEST(DepositVoucherSheet, HeightFollowsTheListUpToItsCap) {
