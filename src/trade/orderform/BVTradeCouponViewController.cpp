@@ -15,6 +15,7 @@
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "kit/layout/LeadingPlacer.h"
 
 using OrderFormStyle::s;
 
@@ -176,7 +177,7 @@ void BVCouponRedemptionCell::layoutSubviews() {
     // own width, not its content view's: a list sizes the card first and its content view only
     // after this pass, which then wrapped the second tag out of the row.
     const double width = bounds().width() - s(kStyle.cardPadding) - s(kStyle.idWidth);
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
         const QSizeF size = m_itemSize[i];
@@ -184,8 +185,7 @@ void BVCouponRedemptionCell::layoutSubviews() {
             x = 0;
             y += size.height() + kTagRowSpacing;
         }
-        const double left = rtl ? width - x - size.width() : x;
-        m_tagViews[i]->setFrame({left, y, size.width(), size.height()});
+        place(m_tagViews[i], {{x, y}, size});
         x += size.width() + kTagSpacing;
     }
 }
