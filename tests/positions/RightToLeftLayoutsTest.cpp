@@ -1,0 +1,24 @@
+// Hand-laid views of the positions screens take their mirrored places in a right-to-left language.
+#include "positions/instrument/BVTradePositionBottomView.h"
+#include "positions/share/BVOrderShareViewController.h"
+#include "shared/panels/BVTradeBalanceSelectButtonView.h"
+#include "support/MirroredLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+bvtest::LaidOutView laidOut(T* view) {
+    return {std::unique_ptr<kit::View>(view), view};
+}
+
+} // namespace
+
+TEST(PositionsRightToLeftLayouts, HandLaidViewsMirrorTheirChildren) {
+    bvtest::expectMirroredInRightToLeft({
+        {"instrument positions title", [] { return laidOut(new BVTradePositionTitleView); }, {375, 44}},
+        {"order share buttons", [] { return laidOut(new BVOrderShareBottomView); }, {375, 260}},
+        {"withdraw and deposit buttons", [] { return laidOut(new BVTradeBalanceSelectButtonView); }, {375, 40}},
+    });
+}
