@@ -15,14 +15,42 @@ struct SimDepositMethod {
     const char* currency;
     const char* symbol;
     qint64 maxCents;
+    const char* logo;  // its picture's name under the static host's "payways/"
 };
 
 const SimDepositMethod kSimDepositMethods[] = {
-    {"11", "usdt", "USDT", "1", "USDT", "$", 5000000},
-    {"12", "bank_alipay", "Bank transfer", "7.25", "CNY", "¥", 2000000},
-    {"13", "ewallet", "PayQuick", "1", "USD", "$", 500000},
-    {"14", "ewallet", "WalletGo", "1", "USD", "$", 500000},
+    {"11", "usdt", "USDT", "1", "USDT", "$", 5000000, "usdt"},
+    {"12", "bank_alipay", "Bank transfer", "7.25", "CNY", "¥", 2000000, "bank"},
+    {"13", "ewallet", "PayQuick", "1", "USD", "$", 500000, "payquick"},
+    {"14", "ewallet", "WalletGo", "1", "USD", "$", 500000, "walletgo"},
 };
+
+// The method logos the simulator draws: a round plate with a mark. The e-wallet group has one too.
+struct SimDepositLogo {
+    const char* name;
+    const char* plate;
+    const char* mark;  // SVG drawn in white over the plate, on a 64 × 64 grid
+};
+
+const SimDepositLogo kSimDepositLogos[] = {
+    {"usdt", "#26A17B",
+     "<rect x=\"18\" y=\"16\" width=\"28\" height=\"8\" fill=\"#FFFFFF\"/><rect x=\"28\" y=\"16\" width=\"8\" height=\"34\" fill=\"#FFFFFF\"/>"
+     "<ellipse cx=\"32\" cy=\"33\" rx=\"15\" ry=\"4.5\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"3\"/>"},
+    {"bank", "#3B6FD4",
+     "<path d=\"M32 14l20 10v4H12v-4zM16 31h5v15h-5zm9 0h5v15h-5zm9 0h5v15h-5zm9 0h5v15h-5zM12 48h40v4H12z\" fill=\"#FFFFFF\"/>"},
+    {"payquick", "#F08A24",
+     "<path d=\"M36 12L18 36h12l-4 16 20-26H34z\" fill=\"#FFFFFF\"/>"},
+    {"walletgo", "#7B4FD6",
+     "<rect x=\"14\" y=\"20\" width=\"36\" height=\"26\" rx=\"5\" fill=\"#FFFFFF\"/>"
+     "<rect x=\"36\" y=\"29\" width=\"14\" height=\"8\" rx=\"3\" fill=\"#7B4FD6\"/><circle cx=\"40\" cy=\"33\" r=\"2\" fill=\"#FFFFFF\"/>"},
+    {"ewallet", "#1FA39A",
+     "<rect x=\"16\" y=\"12\" width=\"32\" height=\"40\" rx=\"6\" fill=\"#FFFFFF\"/>"
+     "<rect x=\"20\" y=\"18\" width=\"24\" height=\"24\" rx=\"2\" fill=\"#1FA39A\"/><circle cx=\"32\" cy=\"47\" r=\"2.5\" fill=\"#1FA39A\"/>"},
+};
+
+QString simDepositLogoAddress(const char* name) {
+    return QStringLiteral("https://static.brisvale.example/payways/%1.png").arg(QLatin1String(name));
+}
 
 const char* const kSimDepositBanks[][2] = {{"Industrial Bank", "ICBC"}, {"Agricultural Bank", "ABC"}, {"Bank of Commerce", "BOCM"}};
 
@@ -97,19 +125,30 @@ QJsonArray SimDepositBook::methods() {
         QJsonObject way{{"id", m.id}, {"tag", m.tag}, {"name", m.name}, {"network", QString::fromLatin1(m.tag) == "usdt" ? "TRC20" : ""},
                         {"weigh", QString::number(weigh -= 5)}, {"moneyRate", m.rate}, {"currency", m.currency},
                         {"currency_symbol", QString::fromUtf8(m.symbol)}, {"description", QStringLiteral("Up to %1 USD").arg(m.maxCents / 100)},
-                        {"logo_img_text", ""}, {"is_recommend", QString::fromLatin1(m.tag) == "usdt" ? "1" : "0"}};
+                        {"logo_img_text", simDepositLogoAddress(m.logo)}, {"is_recommend", QString::fromLatin1(m.tag) == "usdt" ? "1" : "0"}};
         if (QString::fromLatin1(m.tag) == "bank_alipay") {
             QJsonArray banks;
             for (const auto& bank : kSimDepositBanks) banks.append(QJsonObject{{"name", bank[0]}, {"code", bank[1]}});
             way.insert("banklist_arr", banks);
         }
         if (QString::fromLatin1(m.tag) == "ewallet") {
-            way.insert("payinfo_group", QJsonObject{{"id", "ewallet"}, {"name", "E-wallets"}, {"logo", ""}, {"weigh", "10"}, {"is_recommend", "0"}});
+            way.insert("payinfo_group", QJsonObject{{"id", "ewallet"}, {"name", "E-wallets"}, {"logo", simDepositLogoAddress("ewallet")}, {"weigh", "10"}, {"is_recommend", "0"}});
             way.insert("channels", QJsonArray{QJsonObject{{"name", m.name}, {"scheme", QString::fromLatin1(m.name).toLower() + "://pay"}}});
         }
         out.append(way);
     }
     return out;
+}
+
+QByteArray SimDepositBook::methodLogo(const QString& name) {
+    for (const SimDepositLogo& logo : kSimDepositLogos) {
+        if (name != QLatin1String(logo.name)) continue;
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
+                              "<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"%1\"/>%2</svg>")
+            .arg(QLatin1String(logo.plate), QLatin1String(logo.mark))
+            .toUtf8();
+    }
+    return {};
 }
 
 QJsonObject SimDepositBook::presets() {

@@ -46,6 +46,8 @@ public:
     SimDepositBook(SimState& state, SimOrderBook& book, std::function<qint64()> clock);
 
     static QJsonArray methods();
+    // The SVG logo of a method (or of a method group) by its picture's name; empty when unknown.
+    static QByteArray methodLogo(const QString& name);
     static QJsonObject presets();
     // A voucher of the catalogue by id: "name", "money", "description", "validtime"; empty when unknown.
     static QJsonObject voucher(const QString& id);

@@ -1,5 +1,7 @@
 #include "SimPages.h"
 
+#include "SimDepositBook.h"
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -408,7 +410,7 @@ namespace {
 constexpr char kStaticHost[] = "https://static.brisvale.example/";
 constexpr char kServedStatic[] = "/pmsync/static/";
 // The static folders the simulator draws pictures for.
-constexpr const char* kServedStaticFolders[] = {"icons/", "banners/", "activity/"};
+constexpr const char* kServedStaticFolders[] = {"icons/", "banners/", "activity/", "payways/"};
 
 QByteArray instrumentIconSvg(const QString& code) {
     // A plate colour from the code, mid-bright so that the white letters read on it.
@@ -441,6 +443,11 @@ SimReply simStrategyPicture(const SimRequest& request) {
         && request.path.endsWith(QLatin1String(".png"))) {
         const QString name = request.path.section(QLatin1Char('/'), -1).chopped(4);
         if (!name.isEmpty()) return SimReply::raw(200, instrumentIconSvg(name), "image/svg+xml");
+    }
+    if (request.method == "GET" && request.path.startsWith(QLatin1String("/pmsync/static/payways/"))
+        && request.path.endsWith(QLatin1String(".png"))) {
+        const QByteArray logo = SimDepositBook::methodLogo(request.path.section(QLatin1Char('/'), -1).chopped(4));
+        if (!logo.isEmpty()) return SimReply::raw(200, logo, "image/svg+xml");
     }
     // The strategy charts and the adverts' pictures (a chart banner without words).
     const bool known = request.path.startsWith(QLatin1String("/pmsync/images/strategy/"))

@@ -22,8 +22,8 @@ SimReply simSupportPage(const SimRequest& request, const QString& theme, const Q
 // The analyst strategies' chart pictures, "/pmsync/images/strategy/<day>/<name>.gif" (the dark
 // variant when the name holds ".darktheme."): a small animated candle chart as a GIF. The seeded
 // static pictures under "/pmsync/static/": "icons/<code>.png", an instrument's round badge with the
-// first letters of its code (SVG), and "banners/…", "activity/…", the chart banner. Anything else
-// under "/pmsync/" is 404.
+// first letters of its code (SVG), "payways/<name>.png", a deposit method's logo (SVG), and
+// "banners/…", "activity/…", the chart banner. Anything else under "/pmsync/" is 404.
 SimReply simStrategyPicture(const SimRequest& request);
 // The seeded records name the broker's static host for their pictures; the answers the simulator
 // sends point those of the paths above at itself (`host`, the request's Host header).

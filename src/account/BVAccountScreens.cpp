@@ -8,10 +8,12 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/me/BVAccountViewController.h"
 #include "account/panels/BVAccountInfoViewController.h"
+#include "account/panels/BVAccountInfoViewModel.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
 #include "account/panels/BVMoniExpiredViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
+#include "account/panels/BVPersonalDataViewModel.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "account/rebates/BVRebateScreens.h"
@@ -21,9 +23,28 @@
 #include "account/support/BVSupportScreens.h"
 #include "account/transactions/BVTransactionScreens.h"
 #include "account/withdraw/BVWithdrawScreens.h"
+#include "base/BVToastService.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "socket/BVSignOut.h"
+
+// The view models of the screens registered here as the app makes them: the one place here that
+// reaches the stores.
+
+// The device's end of a sign-out is the app's one routine.
+BVAccountInfoViewModel::BVAccountInfoViewModel()
+    : BVAccountInfoViewModel(BVRequestService::app(), BVSessionStore::shared().userModel(), [] { BVSignOut::signOut(); }) {}
+
+BVPersonalDataViewModel::BVPersonalDataViewModel()
+    : BVPersonalDataViewModel(BVRequestService::app(), [](const QImage& image) { return BVApiManager::shared().uploadImage(image).asObservable(); },
+                              BVSessionStore::shared().userModel(), BVToastService::app(), rx::MainScheduler::instance()) {}
 
 namespace BVAccountScreens {
 
@@ -48,7 +69,7 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });
     BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
     BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); });
 }
 
 } // namespace BVAccountScreens

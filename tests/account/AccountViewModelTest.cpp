@@ -186,7 +186,7 @@ TEST_F(AccountViewModelTest, AccountInformationRoutesRowsAndSignsOutEvenWhenTheS
     for (const Case& c : cases) EXPECT_EQ(accountInfoRouteFor(c.index, QString::fromLatin1(c.isRealName)), QString::fromLatin1(c.route)) << c.index;
 
     int localSignOuts = 0;
-    BVAccountInfoViewModel info(requests, &stores.session, [&localSignOuts] { ++localSignOuts; });
+    BVAccountInfoViewModel info(requests, stores.session.userModel(), [&localSignOuts] { ++localSignOuts; });
     rx::PublishSubject<rx::Unit> logout;
     rx::PublishSubject<int> rows;
     const auto out = info.transform({logout.asObservable(), rows.asObservable()});

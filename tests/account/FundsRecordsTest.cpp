@@ -27,7 +27,7 @@ TEST(FundsRecords, FieldsAreTextsAndLinksOnlyObjects) {
         "paytype_text": "Card", "wallet_content_arr": {"bank": "B", "network": ["n"]}}, "coupon": {"name": "Bonus"}})"));
     EXPECT_EQ(full.id, "7");
     EXPECT_EQ(full.amount, "12.5");
-    EXPECT_EQ(full.descriptionText, "Deposit") << "read from \"description\"";
+    EXPECT_EQ(full.description, "Deposit") << "read from \"description\"";
     EXPECT_EQ(full.beforeAmount, "0010.00");
     EXPECT_EQ(full.afterAmount, " 22.5") << "taken character for character";
     EXPECT_EQ(full.chicangType, "1");
@@ -95,10 +95,10 @@ TEST(FundsTypePanel, ConfirmsOneCodePerKind) {
 
 namespace {
 
-struct BarMoves : BVFundsDetailRecordFilterButtonDelegate {
+struct BarMoves : BVRecordTimeOrderBarDelegate {
     std::vector<std::pair<char, bool>> calls;
-    void timeButtonAction(bool animated) override { calls.emplace_back('t', animated); }
-    void orderButtonAction(bool animated) override { calls.emplace_back('o', animated); }
+    void timeButtonTapped(bool animated) override { calls.emplace_back('t', animated); }
+    void orderButtonTapped(bool animated) override { calls.emplace_back('o', animated); }
 };
 
 } // namespace
@@ -106,6 +106,9 @@ struct BarMoves : BVFundsDetailRecordFilterButtonDelegate {
 TEST(FundsRecordBar, OpensSwitchesAndClosesOncePerHalfSecond) {
     bvtest::VirtualTime time;
     BVFundsDetailRecordFilterButtonView bar;
+    ASSERT_EQ(bar.filterButtons(), (QList<kit::Button*>{bar.timeButton(), bar.orderButton()})) << "no instrument button";
+    bar.updateBreedButton(true, QStringLiteral("XAUUSD"));
+    EXPECT_FALSE(bar.timeButton()->isSelected() || bar.orderButton()->isSelected());
     BarMoves moves;
     bar.delegate = &moves;
     const auto tap = [&](kit::Button* button) {

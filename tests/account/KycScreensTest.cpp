@@ -100,7 +100,7 @@ TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheRev
         return path;
     }());
     auto* screen = new BVLiveDetectViewController;
-    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
     screen->submitModel = sampleForm();
     screen->authModel = BVRealAuthSubmitModel("id", "I-1", "3000-01-01", "http://127.0.0.1/uploads/7/a.jpg", QString("http://127.0.0.1/uploads/7/b.jpg"));
     screen->idImage = picture(Qt::red, {4, 4});
@@ -139,7 +139,7 @@ TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheRev
 
 TEST_F(KycScreensTest, FaceCaptureTimesOutAfterFifteenSecondsAndRetries) {
     auto* screen = new BVLiveDetectViewController;
-    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
     screen->frameQueue = clock;
     screen->detectFaces = [](const QImage&) { return QList<QRectF>(); };
     navigation->pushViewController(screen, false);
@@ -162,7 +162,7 @@ TEST_F(KycScreensTest, FaceCaptureTimesOutAfterFifteenSecondsAndRetries) {
 TEST_F(KycScreensTest, AFaceUploadThatFailsSaysTryAgainAndGoesOnDetecting) {
     kyc.uploadImage = [](const QImage&) { return rx::Single<sys::JSON>::just(QJsonObject{}); }; // no address
     auto* screen = new BVLiveDetectViewController;
-    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
     screen->submitModel = sampleForm();
     screen->authModel = BVRealAuthSubmitModel("car", "C-1", "2031-01-01", "http://127.0.0.1/uploads/7/c.jpg", std::nullopt);
     screen->idImage = picture(Qt::red, {4, 4});
@@ -182,7 +182,7 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     BVSessionStore::shared().userModel().accept(user);
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
     auto* screen = new BVVerificationStatusViewController;
-    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &BVSessionStore::shared()}));
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
     navigation->pushViewController(screen, false);
     run();
     EXPECT_FALSE(screen->states().reviewingView->isHidden());

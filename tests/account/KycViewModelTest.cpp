@@ -348,7 +348,7 @@ struct LiveInputs {
 
 TEST_F(KycViewModelTest, LivenessSendsOneVerificationPerPhotoAndMarksTheUser) {
     signIn("3");
-    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, &stores.session});
+    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, stores.session.userModel()});
     LiveInputs in;
     const auto out = vm->transform(in.input());
     auto successes = std::make_shared<std::vector<QString>>();
@@ -381,7 +381,7 @@ TEST_F(KycViewModelTest, LivenessSendsOneVerificationPerPhotoAndMarksTheUser) {
 }
 
 TEST_F(KycViewModelTest, LivenessFailuresReachTheErrorTracker) {
-    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, &stores.session});
+    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, stores.session.userModel()});
     LiveInputs in;
     const auto out = vm->transform(in.input());
     auto successes = collect(out.submitSuccess);
@@ -410,7 +410,7 @@ TEST_F(KycViewModelTest, LivenessFailuresReachTheErrorTracker) {
 
 TEST_F(KycViewModelTest, StatusReactions) {
     signIn("3");
-    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &stores.session});
+    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, stores.session.userModel()});
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm->transform({getData.asObservable()});
     auto shown = std::make_shared<std::vector<std::pair<QString, QString>>>();
@@ -442,7 +442,7 @@ TEST_F(KycViewModelTest, StatusReactions) {
 
 TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
     signIn("0");
-    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &stores.session});
+    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, stores.session.userModel()});
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm->transform({getData.asObservable()});
     auto shown = collect(out.stateModel);
@@ -465,7 +465,7 @@ TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
 
 TEST_F(KycViewModelTest, UnderReviewFetchesOnlyOnAChangeToRejected) {
     signIn("0");
-    auto vm = std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, &stores.session});
+    auto vm = std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, stores.session.userModel()});
     const auto out = vm->transform();
     auto states = collect(out.state);
     auto reasons = collect(out.failReason);

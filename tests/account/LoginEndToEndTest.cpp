@@ -70,7 +70,7 @@ protected:
     }
 
     bool createAccount(const BVCodeCredentials& credential, const QString& password) {
-        auto vm = std::make_shared<BVRegisterSetPasswordVM>(services);
+        auto vm = std::make_shared<BVRegisterSetPasswordVM>(services, BVSessionStore::shared().userModel());
         rx::PublishSubject<QString> typed;
         rx::PublishSubject<rx::Unit> confirm;
         const auto out = vm->transform({credential, QString(), typed.asObservable(), confirm.asObservable()});

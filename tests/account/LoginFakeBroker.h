@@ -53,6 +53,7 @@ struct LoginFakeBroker {
         s.funds = &stores.funds;
         s.instruments = &stores.instruments;
         s.startup = &stores.startup;
+        s.outsideServices = &stores.outsideServices;
         s.connectUser = [this] { ++connects; };
         s.storeToken = [this](const QString& token) { tokens.append(token); };
         s.clearLoginSession = [this] { ++clearedSessions; };

@@ -149,10 +149,10 @@ TEST_F(MePagePictures, TheAccountScreensAndSheets) {
         {"personal-data", &verified, [] { return new BVPersonalDataViewController; }, false},
         {"account-info", &verified, [] { return new BVAccountInfoViewController; }, false},
         {"adjusting-assets", &demo, [] { return new BVAdjustingAssetsViewController; }, false},
-        {"avatar-sheet", &verified, [] { return new BVAvatarChangeViewController; }, true},
+        {"avatar-sheet", &verified, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); }, true},
         {"expiry-sheet", &demo, [] { return new BVMoniExpiredViewController; }, true},
         {"secure-mode-sheet", &verified, [] { return new BVSecuritySafetyShowViewController; }, true},
-        {"two-step-confirm-sheet", &verified, [] { return new BVTwoFactorOpenSmsTipViewController; }, true},
+        {"two-step-confirm-sheet", &verified, [] { return new BVTwoFactorOpenSmsTipViewController(BVSessionStore::shared().userModel().asObservable()); }, true},
         {"two-step-other-sheet", &verified,
          [] {
              auto* sheet = new BVTwoFactorOtherTipViewController;

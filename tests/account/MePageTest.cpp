@@ -316,7 +316,7 @@ struct MePanelsTest : MePageFixture {
 };
 
 TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentitySheetOtherwise) {
-    auto* payouts = new BVAccountRealPayoutsView;
+    auto* payouts = new BVAccountRealPayoutsView(session.userModel().asObservable());
     screen->view()->addSubview(payouts);
     payouts->setFrame({0, 100, 375, 58});
     struct Case { const char* isRealName; const char* after; };
@@ -347,7 +347,7 @@ TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentityShe
 }
 
 TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
-    auto* panel = new BVAccountVerificationView;
+    auto* panel = new BVAccountVerificationView(session.userModel().asObservable());
     screen->view()->addSubview(panel);
     panel->setFrame({14, 100, 347, 80});
     struct Case { const char* isRealName; const char* trigger; const char* route; };
@@ -364,6 +364,39 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
         panel->tapTrigger();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.route)}) << c.isRealName;
     }
+}
+
+// The header, the bar and the avatar sheet follow the user feed their maker hands them, not the
+// app's store: the store holding another user changes nothing they show or decide.
+TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
+    BVUserModel handed = meUser("3");
+    handed.nickname = QStringLiteral("Handed Feed");
+    handed.avatar = QStringLiteral("https://cdn.brisvale.example/avatars/handed.png");
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{handed};
+    session.userModel().accept(meUser("1"));
+    auto* header = new BVAccountHeaderView(2, feed.asObservable());  // real, unverified
+    auto* bar = new BVAccountNavigationBar(feed.asObservable());
+    std::unique_ptr<BVAvatarChangeViewController> avatarSheet(new BVAvatarChangeViewController(feed.asObservable()));
+    screen->view()->addSubview(header);
+    screen->view()->addSubview(bar);
+    header->setFrame({0, 100, 375, 400});
+    ASSERT_TRUE(header->verificationView());
+    EXPECT_EQ(header->userInfoView()->nameLabel()->text(), "Handed Feed");
+    EXPECT_EQ(header->verificationView()->triggerLabel()->text(), sys::localized("立即认证"));
+    EXPECT_EQ(bar->nameLabel()->text(), "Handed Feed");
+    EXPECT_EQ(avatarSheet->avatar(), handed.avatar);
+
+    // The store says verified; the feed does not, so a withdrawal asks for the identity check first.
+    header->realPayoutsView()->payoutButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_TRUE(opened.isEmpty());
+
+    session.userModel().accept(std::nullopt);
+    handed.nickname = QStringLiteral("Renamed");
+    feed.accept(handed);
+    EXPECT_EQ(header->userInfoView()->nameLabel()->text(), "Renamed");
+    EXPECT_EQ(bar->nameLabel()->text(), "Renamed");
 }
 
 TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
@@ -495,7 +528,7 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
         BVStartupStore::shared().uiConfigClose().accept(closed);
         for (int kind = 1; kind <= 8; ++kind) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << (closed ? " closed" : " open"));
-            auto* header = new BVAccountHeaderView(kind);
+            auto* header = new BVAccountHeaderView(kind, session.userModel().asObservable());
             double reported = -1;
             header->updateHeaderHeight = [&reported](double height) { reported = height; };
             screen->view()->addSubview(header);
@@ -532,7 +565,7 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
 // Real taps on the header's small buttons: their touch areas grow around them, never shrink away.
 TEST_F(MePanelsTest, ATapOnTheHeadersEyeSwitchesSecretMode) {
     signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
-    auto* header = new BVAccountHeaderView(1);
+    auto* header = new BVAccountHeaderView(1, session.userModel().asObservable());
     screen->view()->addSubview(header);
     header->setFrame({0, 120, screenWidth(), header->heightForWidth(screenWidth())});
     FundsPanelModel figures;
@@ -719,7 +752,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
         return rx::just(sys::JSON(QJsonObject{{"url", answerUrl}}));
     };
     session.userModel().accept(meUser("1"));
-    auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, &session, toast, time.scheduler));
+    auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, session.userModel(), toast, time.scheduler));
     QImage picked(320, 240, QImage::Format_RGB32);
     picked.fill(Qt::darkCyan);
     data->pickFromAlbum = [&picked](const std::function<void(const QImage&)>& done) { done(picked); };
@@ -824,7 +857,7 @@ TEST_F(MePanelsTest, SavingTheAvatarNeedsAnAddressAndSaysWhenThePictureCannotBeH
     BVUserModel user = meUser("1");
     user.avatar.clear();
     session.userModel().accept(user);
-    auto* sheet = new BVAvatarChangeViewController;
+    auto* sheet = new BVAvatarChangeViewController(session.userModel().asObservable());
     presentPanModal(screen, sheet);
     settle();
     ASSERT_EQ(screen->navigationController()->presentedViewController() ? screen->navigationController()->presentedViewController()

@@ -69,7 +69,7 @@ TEST(RecordDetailCells, TheChannelRowNamesTheWalletAndEveryRecordTypeFindsItsPic
         SCOPED_TRACE(f.mark);
         BVFundsDetailModel record;
         record.markType = f.mark;
-        record.descriptionText = "Welcome bonus";
+        record.description = "Welcome bonus";
         BVDepositRecordDetailTypeCell cell;
         cell.configure(record);
         EXPECT_EQ(cell.showImageView()->image().name(), f.image);

@@ -59,7 +59,7 @@ TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
 TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
     broker.requests->answers["app.user/credentials_register"] = QJsonObject{{"token", "NEW"}, {"is_new_user", "1"}};
     broker.failOnly("app.user/userinfo");
-    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores));
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores), stores.session.userModel());
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
     const auto out = vm->transform({credential, "REF", password.asObservable(), confirm.asObservable()});
@@ -89,7 +89,7 @@ TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
 TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenSignsNobodyIn) {
     stores.startup.deepLinkCode().accept(QStringLiteral("DEEP"));
     broker.requests->answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
-    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores));
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores), stores.session.userModel());
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
     const auto out = vm->transform({credential, "TYPED", password.asObservable(), confirm.asObservable()});

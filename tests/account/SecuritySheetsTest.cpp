@@ -1,6 +1,7 @@
 // The security centre's bottom sheets in a window, phone and tablet, in a short and a long
 // language: each rests at its long form and shows all of its texts and buttons above the bottom
 // safe area; the two-step sheets grow with their title.
+#include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
@@ -11,11 +12,13 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVUserModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/window/Window.h"
+#include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -68,8 +71,9 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
         const char* name;
         std::function<kit::ViewController*()> make;
     };
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};  // signed out
     const std::vector<Sheet> sheets{
-        {"two-step confirmation", [] { return new BVTwoFactorOpenSmsTipViewController; }},
+        {"two-step confirmation", [user] { return new BVTwoFactorOpenSmsTipViewController(user.asObservable()); }},
         {"not verified",
          [] {
              auto* s = new BVTwoFactorNotTipViewController;
@@ -84,8 +88,8 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
          }},
         {"secure mode", [] { return new BVSecuritySafetyShowViewController; }},
         {"logout prompt", [] { return new BVLogoutPromptViewController; }},
-        {"closing", [] { return new BVAccountDeletionViewController; }},
-        {"closing confirmation", [] { return new BVAccDeletionAffirmViewController; }},
+        {"closing", [user] { return new BVAccountDeletionViewController(user); }},
+        {"closing confirmation", [user] { return new BVAccDeletionAffirmViewController(user); }},
     };
     for (const bool tablet : {false, true})
         for (const char* language : {"zh-Hans", "de"}) {
@@ -108,6 +112,25 @@ TEST_F(SecuritySheets, EachRestsAtItsLongFormWithEverythingAboveTheSafeArea) {
                 close();
             }
         }
+}
+
+// The bound-contact screens show the user of the feed their maker hands them (the app's store has
+// no user here), and follow it.
+TEST_F(SecuritySheets, TheBoundContactScreensShowTheFeedTheyAreHanded) {
+    show(kit::DeviceProfile::phone(), QStringLiteral("zh-Hans"));
+    BVUserModel user;
+    user.mobile = QStringLiteral("44-7700900101");
+    user.email = QStringLiteral("priya@brisvale.example");
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{user};
+    std::unique_ptr<BVContactVerifiedViewController> phone(new BVPhoneVerifiedViewController(feed.asObservable()));
+    std::unique_ptr<BVContactVerifiedViewController> email(new BVEmailVerifiedViewController(feed.asObservable()));
+    phone->view();
+    email->view();
+    EXPECT_EQ(phone->valueLabel()->text(), maskedPhoneNumber(user.mobile));
+    EXPECT_EQ(email->valueLabel()->text(), maskedEmail(user.email));
+    user.mobile = QStringLiteral("86-13912345678");
+    feed.accept(user);
+    EXPECT_EQ(phone->valueLabel()->text(), maskedPhoneNumber(user.mobile));
 }
 
 TEST_F(SecuritySheets, TheTwoStepSheetsGrowWithTheirTitle) {

@@ -93,7 +93,7 @@ TEST_F(SecurityViewModelsTest, LoginDevicesKeepTheServersOrderIconsAndReadableTi
 // The switches follow the record; a switch asked for explains itself when its channel is not bound
 // or the other one is on; an accepted switch-on and a switch-off are written into the record.
 TEST_F(SecurityViewModelsTest, TwoStepSwitchesFollowTheRecordAndAskBeforeChanging) {
-    auto vm = std::make_shared<BVTwoFactorViewModel>(broker.requests, &stores.session);
+    auto vm = std::make_shared<BVTwoFactorViewModel>(broker.requests, stores.session.userModel());
     rx::PublishSubject<bool> sms, email;
     rx::PublishSubject<rx::Unit> openSms, smsClosed, openEmail, emailClosed;
     const auto out = vm->transform({sms.asObservable(), email.asObservable(), openSms.asObservable(), smsClosed.asObservable(),
@@ -135,7 +135,7 @@ TEST_F(SecurityViewModelsTest, TwoStepSwitchesFollowTheRecordAndAskBeforeChangin
 
 TEST_F(SecurityViewModelsTest, TheClosingRequestIsSentOnceAndMarksTheRecord) {
     signIn("44-7700900001", "", "0");
-    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, &stores.session);
+    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel());
     rx::PublishSubject<QString> reason;
     rx::PublishSubject<rx::Unit> confirm;
     int closed = 0;

@@ -9,6 +9,7 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionRecordViewModel.h"
 #include "base/ScreenMetrics.h"
+#include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -205,7 +206,7 @@ TEST(TransactionRecordCells, CellHeightSignColourAndRoute) {
 // The bar reads date range, order kinds, instrument from the leading edge, mirrored in a
 // right-to-left language, and each button asks for its own panel.
 TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
-    struct Asked : BVTransactionDetailFilterButtonDelegate {
+    struct Asked : BVRecordTimeOrderBarDelegate {
         QStringList panels;
         void timeButtonTapped(bool) override { panels << "time"; }
         void orderButtonTapped(bool) override { panels << "order"; }
@@ -217,7 +218,7 @@ TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
         const bool rtl = QByteArray(language) == "ar";
         bvtest::VirtualTime time;
         Asked asked;
-        BVTransactionDetailFilterButtonView bar;
+        BVRecordTimeOrderBar bar;
         bar.delegate = &asked;
         const double width = screenWidth();
         bar.setFrame({0, 0, width, 44});

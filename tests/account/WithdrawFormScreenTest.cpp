@@ -6,7 +6,7 @@
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/ScreenMetrics.h"
-#include "base/picker/BVPickerWheelColumn.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/records/BVUserModel.h"

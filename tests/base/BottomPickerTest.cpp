@@ -1,5 +1,5 @@
 #include "base/picker/BVDatePickerSheet.h"
-#include "base/picker/BVPickerWheelColumn.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/recordfilter/BVBaseTimeDatePicketView.h"

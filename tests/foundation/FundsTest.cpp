@@ -13,6 +13,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -280,17 +281,17 @@ TEST(Store, InitialValuesFromTheSettings) {
 }
 
 TEST(Store, NewerTokenAbandonsTheOlderRegistration) {
-    BVSessionStore session;
+    BVOutsideServicesStore outside;
     QStringList sent;
     QList<rx::PublishSubject<rx::Unit>> answers;
-    session.setFCMTokenRegistrar([&](const QString& token, const QString&) {
+    outside.setFCMTokenRegistrar([&](const QString& token, const QString&) {
         sent << token;
         rx::PublishSubject<rx::Unit> answer;
         answers << answer;
         return answer.asObservable();
     });
-    session.fcmTokenSubject().onNext("first");
-    session.fcmTokenSubject().onNext("second");
+    outside.fcmTokenSubject().onNext("first");
+    outside.fcmTokenSubject().onNext("second");
     EXPECT_EQ(sent, (QStringList{"first", "second"}));
     EXPECT_FALSE(answers[0].hasObservers());
     EXPECT_TRUE(answers[1].hasObservers());

@@ -51,7 +51,7 @@ struct ActivityBroker : bvtest::SimulatorWindow {
                 return true;
             });
         BVURLNavigator::shared().handle(QStringLiteral("bv://home/active/detail"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
-            auto* detail = new BVActivityDetailViewController;
+            auto* detail = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
             detail->id = QUrlQuery(url).queryItemValue(QStringLiteral("a"));
             if (auto* stack = qobject_cast<kit::NavigationController*>(context)) stack->pushViewController(detail, false);
             opened << url.toString();
@@ -139,7 +139,7 @@ TEST(ActivityEndToEnd, ACampaignForSignedInUsersAsksToSignInAndAnUnknownOneFails
     ASSERT_EQ(broker.opened.size(), 2);
     EXPECT_TRUE(broker.opened.last().startsWith("bv://home/active/web?a=http")) << broker.opened.last().toStdString();
 
-    auto* detail = new BVActivityDetailViewController;
+    auto* detail = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
     detail->id = QStringLiteral("3");
     broker.navigation->pushViewController(detail, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->errorView()->isHidden(); }));

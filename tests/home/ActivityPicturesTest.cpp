@@ -54,7 +54,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
     using Setup = std::function<bool(kit::Window&, kit::NavigationController*)>;
     const auto detail = [](const char* id, double scroll) {
         return [id, scroll](kit::Window& window, kit::NavigationController* navigation) {
-            auto* page = new BVActivityDetailViewController;
+            auto* page = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
             page->id = QString::fromLatin1(id);
             navigation->pushViewController(page, false);
             if (!bvtest::waitUntil([&] { return page->table() && !page->table()->datas().isEmpty(); })) return false;
@@ -74,7 +74,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
         {"activity-detail-ended", detail("2", 0)},
         {"activity-sheet-demo", [](kit::Window&, kit::NavigationController* navigation) {
              BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
-             auto* sheet = new BVActivityDetailModeViewController;
+             auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
              sheet->id = QStringLiteral("1");
              presentPanModal(navigation->topViewController(), sheet);
              return bvtest::waitUntil([&] { return !sheet->table()->datas().isEmpty() && !sheet->isBeingPresented(); });

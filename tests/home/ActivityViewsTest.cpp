@@ -140,7 +140,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     requests->answers[BVAPI::Case::pickUpActivities] = sys::JSON(QJsonObject{{"amount_log_id", "123"}});
     SheetDelegate banner;
     const auto openSheet = [&] {
-        auto* sheet = new BVActivityDetailModeViewController;
+        auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
         BVActivityServices services;
         services.requests = requests;
         sheet->setViewModel(std::make_shared<BVActivityDetailViewModel>(services));
@@ -193,7 +193,7 @@ public:
     BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(300); }
 
 private:
-    BVActivityDetailModeViewController m_activity;
+    BVActivityDetailModeViewController m_activity{BVAppStores::session().userModel().asObservable()};
 };
 using ActivitySheetIndicator = bvtest::WindowTest;
 } // namespace
@@ -202,7 +202,7 @@ using ActivitySheetIndicator = bvtest::WindowTest;
 // sheet that shows it centres it 45 × 8 above its top edge, grey with round ends, and a pull
 // changes nothing of it.
 TEST_F(ActivitySheetIndicator, ANewFixedBarEachTimeThatKeepsItsShape) {
-    BVActivityDetailModeViewController activity;
+    BVActivityDetailModeViewController activity{BVAppStores::session().userModel().asObservable()};
     EXPECT_FALSE(activity.showsIndicator());
     std::unique_ptr<kit::View> first(activity.customIndicator()), second(activity.customIndicator());
     ASSERT_NE(dynamic_cast<ImmobileIndicatorView*>(first.get()), nullptr);

@@ -8,12 +8,16 @@
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVAppStores.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityWebBridge.h"
 #include "home/activities/BVActivityWebViewController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
 #include "kit/window/Window.h"
+#include "rx/BehaviorRelay.h"
 #include "network/BVBaseURLManager.h"
 #include "support/TestSupport.h"
 #include "sys/UserDefaults.h"
@@ -104,7 +108,7 @@ struct ActivityWebScreen : ::testing::Test {
     kit::WebView::BackendMaker previous;
     std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
     kit::NavigationController* navigation = new kit::NavigationController(new kit::ViewController);
-    BVActivityWebViewController* page = new BVActivityWebViewController;
+    BVActivityWebViewController* page = new BVActivityWebViewController(BVAppStores::session().userModel().asObservable());
     QStringList opened;
 
     void SetUp() override {

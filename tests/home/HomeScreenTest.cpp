@@ -11,7 +11,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeHeaderView.h"
@@ -185,7 +185,7 @@ TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
 }
 
 TEST_F(HomeScreenTest, ADeferredSignInRunsBehindTheBlockingOverlay) {
-    const rx::BehaviorRelay<bool>& loading = BVSessionStore::shared().deferredLinkLoading();
+    const rx::BehaviorRelay<bool>& loading = BVOutsideServicesStore::shared().deferredLinkLoading();
     EXPECT_FALSE(BVProgressHUD::isShowNow());
     loading.accept(true);
     EXPECT_TRUE(BVProgressHUD::isShowNow());

@@ -178,6 +178,31 @@ TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTabl
     kit::Theme::setIndex(0);
 }
 
+// In Arabic the coupon popup's title wraps rather than losing its end, and the plate reads from
+// the right: the amount leads, its unit follows it, and the name trails.
+TEST_F(PopupChainTest, InArabicTheCouponPopupWrapsItsTitleAndMirrorsItsPlate) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window->setLanguage(QStringLiteral("ar"));
+    storeCoupon("58", "2", {"home"});
+    BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    BVHomeCouponView* popup = shown<BVHomeCouponView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->titleLabel()->isTruncated()) << popup->titleLabel()->text().toStdString();
+    const QRectF plate = popup->couponImageView()->frame();
+    const QRectF amount = popup->couponValueLabel()->frame();
+    const QRectF name = popup->couponLabel()->frame();
+    const QRectF unit = popup->couponUnitLabel()->frame();
+    EXPECT_TRUE(plate.contains(amount) && plate.contains(name) && plate.contains(unit));
+    EXPECT_GT(amount.center().x(), plate.center().x()) << "the amount on the leading, right side";
+    EXPECT_LT(name.center().x(), plate.center().x()) << "the name on the trailing, left side";
+    EXPECT_NEAR(unit.right(), amount.left(), 0.5) << "the unit follows the amount";
+    popup->closeButtonAction();
+    run();
+    flushDeletes();
+}
+
 // The body follows the theme; a tapped link never moves the popup's page: https goes outside, a
 // route to the router, anything else nowhere.
 TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup) {

@@ -8,6 +8,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "positions/list/BVPositionStateViews.h"
+#include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -42,9 +44,9 @@ struct PositionCoversWindow : bvtest::WindowTest {
         BVSessionStore::shared().userModel().accept(std::nullopt);
         WindowTest::TearDown();
     }
-    template <class Cover>
-    Cover* cover() {
-        auto* view = new Cover;
+    template <class Cover, class... Args>
+    Cover* cover(Args&&... args) {
+        auto* view = new Cover(std::forward<Args>(args)...);
         screen->view()->addSubview(view);
         view->setFrame(screen->view()->bounds());
         run();
@@ -78,7 +80,7 @@ TEST_F(PositionCoversWindow, TheUnverifiedCoverLeadsByTheUsersStateAndToCustomer
         } else {
             BVSessionStore::shared().userModel().accept(std::nullopt);
         }
-        auto* view = cover<BVPositionUnverifiedView>();
+        auto* view = cover<BVPositionUnverifiedView>(BVSessionStore::shared().userModel().asObservable());
         EXPECT_EQ(view->titleLabel()->text(), *c.title ? sys::localized(QString::fromUtf8(c.title)) : QString()) << name;
         opened->clear();
         contexts->clear();

@@ -1,7 +1,7 @@
 // The outside-service stand-ins: launch set-up, deferred deep links, notifications, tracking.
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
@@ -124,9 +124,9 @@ TEST_F(DeferredLinkTest, AnUnconfirmedTokenIsNeverKept) {
     EXPECT_EQ(signIns, 0);
 }
 
-TEST_F(DeferredLinkTest, TheSessionStoreTellsTheSignInIsRunningUntilItEndsHoweverItEnds) {
+TEST_F(DeferredLinkTest, TheOutsideServicesStoreTellsTheSignInIsRunningUntilItEndsHoweverItEnds) {
     QList<bool> seen;
-    bag.insert(BVSessionStore::shared().deferredLinkLoading().asObservable().subscribe([&seen](bool on) { seen.append(on); }));
+    bag.insert(BVOutsideServicesStore::shared().deferredLinkLoading().asObservable().subscribe([&seen](bool on) { seen.append(on); }));
     proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=T1"));
     EXPECT_EQ(signIns, 1);
     EXPECT_EQ(seen, (QList<bool>{false, true, false}));
@@ -134,7 +134,7 @@ TEST_F(DeferredLinkTest, TheSessionStoreTellsTheSignInIsRunningUntilItEndsHoweve
     status = "0"; // refused: the chain ends without a sign-in, and so does the loading
     proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=T2"));
     EXPECT_EQ(seen, (QList<bool>{false, true, false, true, false}));
-    EXPECT_FALSE(BVSessionStore::shared().deferredLinkLoading().value());
+    EXPECT_FALSE(BVOutsideServicesStore::shared().deferredLinkLoading().value());
 }
 
 TEST_F(DeferredLinkTest, ASignedInUserIsLeftAloneAndAnEmptyTokenFallsBackToTheCode) {

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,28 @@ TEST_F(SimDepositTest, ListsPresetsMethodsAndVouchers) {
     EXPECT_EQ(methods[2][QStringLiteral("payinfo_group")][QStringLiteral("id")].toString(), "ewallet");
     EXPECT_EQ(methods[3][QStringLiteral("payinfo_group")][QStringLiteral("id")].toString(), "ewallet");
     EXPECT_EQ(call("POST", "app.user/get_coupon").response()[QStringLiteral("all_coupon")].toArray().size(), 2);
+}
+
+TEST_F(SimDepositTest, EveryMethodAndGroupLogoIsAPictureThisMachineServes) {
+    QStringList addresses;
+    for (const QJsonValue& method : call("POST", "app.user/get_paylist").response().toArray()) {
+        addresses << method[QStringLiteral("logo_img_text")].toString();
+        const QString group = method[QStringLiteral("payinfo_group")][QStringLiteral("logo")].toString();
+        if (!group.isEmpty() && !addresses.contains(group)) addresses << group;
+    }
+    ASSERT_EQ(addresses.size(), 5) << "four methods and the e-wallet group";
+    QSet<QByteArray> pictures;
+    for (const QString& address : addresses) {
+        const QUrl url(address);
+        EXPECT_EQ(url.host(), "127.0.0.1") << qPrintable(address);
+        EXPECT_EQ(url.port(), base.port()) << qPrintable(address);
+        const DepositAnswer picture = call("GET", url.path());
+        EXPECT_EQ(picture.status, 200) << qPrintable(address);
+        EXPECT_TRUE(picture.raw.startsWith("<svg")) << qPrintable(address);
+        pictures.insert(picture.raw);
+    }
+    EXPECT_EQ(pictures.size(), addresses.size()) << "each logo is a picture of its own";
+    EXPECT_EQ(call("GET", "/pmsync/static/payways/nothing.png").status, 404);
 }
 
 TEST_F(SimDepositTest, RefusesWhatDoesNotAddUp) {

@@ -5,6 +5,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/Fwd.h"
@@ -20,6 +21,7 @@ struct TestStores {
     BVFundsStore funds;
     BVInstrumentStore instruments;
     BVStartupStore startup;
+    BVOutsideServicesStore outsideServices;
 };
 
 } // namespace bvtest

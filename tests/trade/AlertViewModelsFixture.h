@@ -1,6 +1,8 @@
 #pragma once
 // The price-alert view models' fake broker, answering in virtual time, and a sink that keeps the last
 // value a view model drives.
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -23,7 +25,7 @@ struct FakeAlertBroker {
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
-    std::optional<BVUserModel> user;
+    BVSessionStore session;  // the signed-in user
 
     BVAlertServices services() {
         requests->scheduler = scheduler;
@@ -32,8 +34,7 @@ struct FakeAlertBroker {
         s.requests = requests;
         s.toast = toast;
         s.quoteFeed = quotes;
-        s.user = [this] { return user; };
-        s.storeUser = [this](const BVUserModel& u) { user = u; };
+        s.session = &session;
         return s;
     }
     void fail(const QString& path) { requests->fail(path, rx::Error{"test", 500, "down", {}}); }

@@ -57,7 +57,7 @@ struct WatchTab {
         basics.onNext(m);
         BVUserModel user;
         user.isRealName = "1";
-        broker.user = user;
+        broker.session.userModel().accept(user);
         time.flush();
     }
     void settle() { time.scheduler->advanceBy(1s); }
@@ -120,14 +120,16 @@ TEST(WatchTab, StoredSettingsAndTheSaveButtonsRule) {
 
 TEST(WatchTab, AnUnverifiedUserGetsTheSheetWithTheStatusAndThePermissionGateResumesBySelf) {
     WatchTab tab;
-    tab.broker.user->isRealName = "3";
+    BVUserModel unverified = *tab.broker.session.userModel().value();
+    unverified.isRealName = "3";
+    tab.broker.session.userModel().accept(unverified);
     tab.broker.requests->answers["app.user/get_auth_status"] = QJsonObject{{"status", "3"}};
     tab.email.onNext(true);
     tab.rise.accept(true);
     tab.tap.onNext({});
     tab.settle();
     EXPECT_EQ(tab.verify.value, "3");
-    EXPECT_EQ(tab.broker.user->isRealName, "3");
+    EXPECT_EQ(tab.broker.session.userModel().value()->isRealName, "3");
     EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 0);
 
     // Verified meanwhile: the status passes; without e-mail, push and the system gate the save.

@@ -1,6 +1,8 @@
 // The market lists and the watchlist edit against the simulator on a loopback port: rows from its
 // REST answers, quotes handed to the app's quote stream as the stream delivers them.
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
@@ -30,6 +32,7 @@
 #include "trade/market/BVTradeMarketHotViewController.h"
 #include "trade/market/BVSkeletonBlockView.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
+#include "trade/market/BVTradeMarketVerifyView.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
@@ -274,6 +277,28 @@ TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndust
     ASSERT_TRUE(rowsSettle(2));
     for (const BVProductModel& row : list->rows()) EXPECT_FALSE(row.id.isEmpty());
     EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("MarketCategory5-us")), 3);
+}
+
+// The identity banner over the list shows for a signed-in user who is not verified, with the text of
+// the user's state, and goes once the user is verified.
+TEST_F(MarketOnSimulator, TheIdentityBannerFollowsTheSignedInUsersState) {
+    BVTradeMarketHotViewController* screen = openHotList();
+    BVTradeMarketVerifyView* banner = screen->host()->banner();
+    EXPECT_TRUE(banner->isHidden());
+    const auto signIn = [](const char* state) {
+        BVUserModel user;
+        user.isRealName = QString::fromLatin1(state);
+        BVSessionStore::shared().userModel().accept(user);
+    };
+    for (const char* state : {"2", "0"}) {
+        signIn(state);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !banner->isHidden(); })) << state;
+        EXPECT_EQ(banner->titleLabel()->text(), BVTradeMarketVerifyView::text(QString::fromLatin1(state)));
+    }
+    EXPECT_NE(BVTradeMarketVerifyView::text("2"), BVTradeMarketVerifyView::text("0"));
+    signIn("1");
+    EXPECT_TRUE(bvtest::waitUntil([&] { return banner->isHidden(); }));
+    BVSessionStore::shared().userModel().accept(std::nullopt);
 }
 
 TEST_F(MarketOnSimulator, AddAndRemoveChangeTheUsersWatchlist) {

@@ -8,7 +8,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -21,7 +20,8 @@
 
 #include <QPointer>
 
-BVContactVerifiedViewController::BVContactVerifiedViewController(bool phone, QObject* parent) : BaseViewController(parent), m_phone(phone) {}
+BVContactVerifiedViewController::BVContactVerifiedViewController(bool phone, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
+    : BaseViewController(parent), m_phone(phone), m_user(std::move(user)) {}
 
 void BVContactVerifiedViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -65,7 +65,7 @@ void BVContactVerifiedViewController::viewDidLoad() {
 
     QPointer<BVContactVerifiedViewController> weak(this);
     const bool phone = m_phone;
-    m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak, phone](const std::optional<BVUserModel>& user) {
+    m_bag.insert(m_user.subscribe([weak, phone](const std::optional<BVUserModel>& user) {
         if (!weak || !user) return;
         weak->m_value->setText(phone ? maskedPhoneNumber(user->mobile) : maskedEmail(user->email));
     }));

@@ -3,6 +3,9 @@
 #include "kit/View.h"
 #include "base/screen/BaseViewController.h"
 #include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+
+#include <optional>
 
 namespace kit {
 class Button;
@@ -10,9 +13,10 @@ class ImageView;
 class Label;
 } // namespace kit
 class BVChangeContactTipViewController;
+struct BVUserModel;
 
-// The bound phone or e-mail, masked, under the verified mark; the change button asks in a sheet
-// and, on continue, opens the password check of the change.
+// The bound phone or e-mail of the user feed it is handed, masked, under the verified mark; the
+// change button asks in a sheet and, on continue, opens the password check of the change.
 class BVContactVerifiedViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -22,11 +26,12 @@ public:
     void showChangeTip();
 
 protected:
-    BVContactVerifiedViewController(bool phone, QObject* parent);
+    BVContactVerifiedViewController(bool phone, rx::Observable<std::optional<BVUserModel>> user, QObject* parent);
     void viewDidLoad() override;
 
 private:
     bool m_phone;
+    rx::Observable<std::optional<BVUserModel>> m_user;
     kit::ImageView* m_icon = nullptr;
     kit::Label* m_title = nullptr;
     kit::Label* m_value = nullptr;
@@ -37,11 +42,13 @@ private:
 class BVPhoneVerifiedViewController : public BVContactVerifiedViewController {
     Q_OBJECT
 public:
-    explicit BVPhoneVerifiedViewController(QObject* parent = nullptr) : BVContactVerifiedViewController(true, parent) {}
+    explicit BVPhoneVerifiedViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVContactVerifiedViewController(true, user, parent) {}
 };
 
 class BVEmailVerifiedViewController : public BVContactVerifiedViewController {
     Q_OBJECT
 public:
-    explicit BVEmailVerifiedViewController(QObject* parent = nullptr) : BVContactVerifiedViewController(false, parent) {}
+    explicit BVEmailVerifiedViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVContactVerifiedViewController(false, user, parent) {}
 };

@@ -1,41 +1,24 @@
 #pragma once
 
+#include "base/sheet/BVVoucherCard.h"
 #include "base/sheet/BVVoucherChooserSheet.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "kit/collection/CollectionViewCell.h"
-
-#include <QList>
 
 namespace kit {
 class CollectionView;
-class ImageView;
 class Label;
 } // namespace kit
 
-// One deposit voucher: name, description and validity on the left, its id, value and check mark
-// on the stub at the right.
-class BVDepositCouponPendCell : public kit::CollectionViewCell {
+// One deposit voucher: its description between the name and the validity, which stands at the
+// bottom.
+class BVDepositCouponPendCell : public BVVoucherCard {
     Q_OBJECT
 public:
     explicit BVDepositCouponPendCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
-    bool isCheck = false;
-    void configure(const BVDepositCouponsItemModel& model);
+    void configure(const BVDepositCouponsItemModel& model) override;
 
-    kit::Label* titleLabel() const { return m_titleLabel; }
-    kit::Label* idLabel() const { return m_idLabel; }
-    kit::Label* valueLabel() const { return m_valueLabel; }
     kit::Label* tipLabel() const { return m_tipLabel; }
-    kit::Label* timeLabel() const { return m_timeLabel; }
-    kit::ImageView* iconImageView() const { return m_iconImageView; }
 
 private:
-    kit::ImageView* m_bgImageView = nullptr;
-    kit::Label* m_titleLabel = nullptr;
-    kit::Label* m_idLabel = nullptr;
-    kit::Label* m_valueLabel = nullptr;
-    kit::Label* m_unitLabel = nullptr;
-    kit::ImageView* m_iconImageView = nullptr;
-    kit::Label* m_timeLabel = nullptr;
     kit::Label* m_tipLabel = nullptr;
 };
 
@@ -54,5 +37,4 @@ protected:
     Look look() const override;
     void registerCards(kit::CollectionView* list) override;
     QString cardIdentifier() const override;
-    void configureCard(kit::CollectionViewCell* cell, const BVDepositCouponsItemModel& voucher, bool marked) const override;
 };

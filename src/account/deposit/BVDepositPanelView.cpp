@@ -247,7 +247,15 @@ void BVDepositPanelView::updateDepositModel(const BVDepositModel& model) {
     m_grid->reloadData();
 }
 
-void BVDepositPanelView::updateCoupons(const QList<BVDepositCouponsItemModel>& coupons) { m_couponValue.onNext(coupons); }
+void BVDepositPanelView::updateCoupons(const QList<BVDepositCouponsItemModel>& coupons) {
+    m_couponValue.onNext(coupons);
+    // A chosen voucher that the new list no longer offers (spent by a deposit) is chosen no more.
+    const std::optional<BVDepositCouponsItemModel> chosen = depositCouponModel.value();
+    if (!chosen || std::any_of(coupons.begin(), coupons.end(), [&chosen](const BVDepositCouponsItemModel& v) { return v.id == chosen->id; }))
+        return;
+    m_couponSelectModel.onNext(std::nullopt);
+    depositCouponModel.accept(std::nullopt);
+}
 
 void BVDepositPanelView::updateWayModel(const BVDepositWayModel& way) {
     m_rate->setText(sys::localized(QStringLiteral("汇率")) + QStringLiteral(": 1USD = ") + localizedDecimalText(way.moneyRate) + way.currency);

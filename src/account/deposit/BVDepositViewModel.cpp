@@ -60,6 +60,11 @@ struct BVDepositViewModel::Private {
         if (auto way = resolveSelectedWay(ways, row, wayIndex, bank)) chosen.accept(*way);
     }
     void updateArrival() { arrival.accept({amount, BVDepositRules::voucherApplies(voucher, amount)}); }
+    // The server holds a voucher for the deposit that used it: it is on offer no more.
+    void dropVoucher(const QString& id) {
+        QList<BVDepositCouponsItemModel> left = vouchers.value();
+        if (left.removeIf([&id](const BVDepositCouponsItemModel& v) { return v.id == id; }) > 0) vouchers.accept(left);
+    }
 };
 
 BVDepositViewModel::BVDepositViewModel() : BVDepositViewModel(Services::live()) {}
@@ -186,10 +191,11 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
         };
         p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
                                  .subscribe(
-                                     [weak, way, first, amountValue, done, hudIndicator](const sys::JSON& answer) {
+                                     [weak, way, first, amountValue, couponId, done, hudIndicator](const sys::JSON& answer) {
                                          const auto p = weak.lock();
                                          if (!p) return;
                                          if (p->services.trackDeposit) p->services.trackDeposit(first, amountValue);
+                                         if (couponId) p->dropVoucher(*couponId);
                                          const QString orderId = answer["orderid"].stringValue();
                                          if (BVDepositRules::hasInAppCheckout(way.tag)) {
                                              done();

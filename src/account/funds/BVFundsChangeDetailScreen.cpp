@@ -90,7 +90,7 @@ void BVFundsChangeDetailScreen::bindViewModel() {
     output.model.subscribe([weak](const BVFundsDetailModel& model) {
         if (!weak) return;
         weak->m_orderIdView->setValue(model.ordersn);
-        weak->m_topView->setTitle(model.descriptionText);
+        weak->m_topView->setTitle(model.description);
         weak->m_topView->setAmount(model.amount);
         weak->showRelated(model);
         weak->m_beforeView->setValue(dollarText(model.beforeAmount));

@@ -48,7 +48,7 @@ QString BVFundsDetailCell::iconName(const QString& markType) {
 
 void BVFundsDetailCell::configure(const BVFundsDetailModel& model) {
     m_showImageView->setImage(kit::Image::named(iconName(model.markType)));
-    m_titleLabel->setText(model.descriptionText);
+    m_titleLabel->setText(model.description);
     m_orderIdLabel->setText(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(": ") + model.ordersn);
     m_timeLabel->setText(timestampDateTimeText(model.createtime));
     const BVFundsAmountText amount = BVFundsAmountText::of(model.amount);

@@ -17,15 +17,8 @@ BVFundsCoupon::BVFundsCoupon(const sys::JSON& json)
     : id(json["id"].stringValue()), name(json["name"].stringValue()), price(json["price"].stringValue()) {}
 
 BVFundsDetailModel::BVFundsDetailModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), userid(json["userid"].stringValue()), ordersn(json["ordersn"].stringValue()),
-      amount(json["amount"].stringValue()), descriptionText(json["description"].stringValue()),
-      paytype(json["paytype"].stringValue()), typeId(json["typeid"].stringValue()),
-      beforeAmount(json["before_amount"].stringValue()), afterAmount(json["after_amount"].stringValue()),
-      status(json["status"].stringValue()), adminid(json["adminid"].stringValue()), updatetime(json["updatetime"].stringValue()),
-      createtime(json["createtime"].stringValue()), logtype(json["logtype"].stringValue()), markType(json["mark_type"].stringValue()),
-      moneyType(json["money_type"].stringValue()), source(json["source"].stringValue()), usage(json["usage"].stringValue()),
-      relatedId(json["related_id"].stringValue()), typeName(json["type_name"].stringValue()),
-      chicangType(json["chicang_type"].stringValue()) {
+    : BVMoneyLogModel(json), markType(json["mark_type"].stringValue()), moneyType(json["money_type"].stringValue()),
+      source(json["source"].stringValue()), usage(json["usage"].stringValue()), relatedId(json["related_id"].stringValue()) {
     if (json["order"].isObject()) order = BVFundsOrderModel(json["order"]);
     if (json["coupon"].isObject()) coupon = BVFundsCoupon(json["coupon"]);
 }

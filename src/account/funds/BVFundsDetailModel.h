@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/funds/BVMoneyLogModel.h"
 #include "account/funds/BVWithdrawalRecordWalletContent.h"
 
 #include <QString>
@@ -47,28 +48,12 @@ struct BVFundsCoupon {
 // One movement of money on the account. Amounts and times stay the server's texts and are parsed
 // where they are shown; decoding never fails. `order` and `coupon` are there only when the server
 // sent an object under their keys.
-struct BVFundsDetailModel {
-    QString id;
-    QString userid;
-    QString ordersn;
-    QString amount;
-    QString descriptionText;
-    QString paytype;
-    QString typeId;  // "typeid"
-    QString beforeAmount;
-    QString afterAmount;
-    QString status;
-    QString adminid;
-    QString updatetime;
-    QString createtime;
-    QString logtype;
+struct BVFundsDetailModel : BVMoneyLogModel {
     QString markType;  // "1" to "7": voucher, margin and fee, P&L, deposit, bonus, commission, withdrawal
     QString moneyType;
     QString source;
     QString usage;
     QString relatedId;
-    QString typeName;
-    QString chicangType;
     std::optional<BVFundsOrderModel> order;
     std::optional<BVFundsCoupon> coupon;
 

@@ -2,22 +2,14 @@
 
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
-#include "account/funds/BVRecordPageCovers.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
-#include "base/recordfilter/BVRecordFilterSwitch.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
-#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
-#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -27,19 +19,17 @@ double fundsListScaled(double v) { return scaledToWidth(v); }
 
 struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVFundsDetailViewController* screen = nullptr;
-    QPointer<kit::CollectionView> list;
     BVFundsDetailFilterButtonView* buttonView = nullptr;
     BVDetailTimeFilterView* timeFilter = nullptr;
     BVFundsDetailStateFilterView* orderFilter = nullptr;
-    BVRecordFilterSwitch filters;
-    QList<BVFundsDetailModel> listData;
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<rx::Unit> refreshGetData;
     rx::PublishSubject<BVDetailTimeRange> queryTime;
     rx::PublishSubject<QString> queryState;
 
-    int numberOfItems(kit::CollectionView*, int) override { return int(listData.size()); }
+    int numberOfItems(kit::CollectionView*, int) override { return int(screen->listData().size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        const QList<BVFundsDetailModel>& listData = screen->listData();
         auto* cell = static_cast<BVFundsDetailCell*>(view->dequeueReusableCell(kFundsCellId, path));
         if (path.item() >= 0 && path.item() < listData.size()) cell->configure(listData.at(path.item()));
         cell->setCorners(path.item(), int(listData.size()));
@@ -57,32 +47,18 @@ struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit
 };
 
 BVFundsDetailViewController::BVFundsDetailViewController(QObject* parent)
-    : BVBaseCollectionController<BVFundsDetailViewModel>(parent), d(std::make_unique<Private>()) {
+    : BVRecordListPage(parent), d(std::make_unique<Private>()) {
     d->screen = this;
 }
 
-BVFundsDetailViewController::~BVFundsDetailViewController() {
-    if (d->list) {
-        d->list->setDataSource(nullptr);
-        d->list->setCollectionDelegate(nullptr);
-    }
-}
+BVFundsDetailViewController::~BVFundsDetailViewController() { detachList(); }
 
 BVFundsDetailFilterButtonView* BVFundsDetailViewController::buttonView() const { return d->buttonView; }
 BVDetailTimeFilterView* BVFundsDetailViewController::timeFilter() const { return d->timeFilter; }
 BVFundsDetailStateFilterView* BVFundsDetailViewController::orderFilter() const { return d->orderFilter; }
-BVRecordFilterPanel* BVFundsDetailViewController::currentState() const { return d->filters.currentState(); }
-const QList<BVFundsDetailModel>& BVFundsDetailViewController::listData() const { return d->listData; }
 
 void BVFundsDetailViewController::setupUI() {
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    kit::CollectionView* list = collectionView();
-    d->list = list;
-    list->registerCell<BVFundsDetailCell>(kFundsCellId);
-    list->setDataSource(d.get());
-    list->setCollectionDelegate(d.get());
-    view()->addSubview(list);
+    setUpList(d.get())->registerCell<BVFundsDetailCell>(kFundsCellId);
     d->timeFilter = new BVDetailTimeFilterView;
     d->orderFilter = new BVFundsDetailStateFilterView;
     d->buttonView = new BVFundsDetailFilterButtonView;
@@ -90,19 +66,14 @@ void BVFundsDetailViewController::setupUI() {
     for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->buttonView}) view()->addSubview(part);
 
     Private* p = d.get();
-    d->timeFilter->hideSelf = d->filters.closer(d->timeFilter, d->buttonView, d->buttonView->timeButton());
+    d->timeFilter->hideSelf = m_filters.closer(d->timeFilter, d->buttonView, d->buttonView->timeButton());
     d->timeFilter->timeConfig = [p](const BVDetailTimeRange& range) { p->queryTime.onNext(range); };
-    d->orderFilter->hideSelf = d->filters.closer(d->orderFilter, d->buttonView, d->buttonView->orderButton());
+    d->orderFilter->hideSelf = m_filters.closer(d->orderFilter, d->buttonView, d->buttonView->orderButton());
     d->orderFilter->typeConfig = [p](const QString& type) { p->queryState.onNext(type); };
 }
 
-void BVFundsDetailViewController::viewDidLoad() {
-    BVBaseCollectionController<BVFundsDetailViewModel>::viewDidLoad();
-    bindViewModel();
-}
-
 void BVFundsDetailViewController::viewDidLayoutSubviews() {
-    BVBaseCollectionController<BVFundsDetailViewModel>::viewDidLayoutSubviews();
+    BVRecordListPage::viewDidLayoutSubviews();
     layoutUnderFilterBar(view()->bounds(), d->buttonView, fundsListScaled(35), {collectionView(), d->timeFilter, d->orderFilter});
 }
 
@@ -110,27 +81,19 @@ void BVFundsDetailViewController::bindViewModel() {
     BVFundsDetailViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->refreshGetData.asObservable(),
                                       d->queryTime.asObservable(), d->queryState.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVFundsDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVFundsDetailModel>& list) {
-        if (!weak) return;
-        weak->d->listData = list;
-        weak->collectionView()->reloadData();
-    }).disposed(bag);
-    bindRecordPageCovers(this, vm, bag);
-    d->getData.onNext(rx::Unit());
+    showRows(output.list, d->getData);
 }
 
-void BVFundsDetailViewController::toggleTimeFilter(bool animated) { d->filters.toggle(d->timeFilter, animated); }
-void BVFundsDetailViewController::toggleStateFilter(bool animated) { d->filters.toggle(d->orderFilter, animated); }
+void BVFundsDetailViewController::toggleTimeFilter(bool animated) { m_filters.toggle(d->timeFilter, animated); }
+void BVFundsDetailViewController::toggleStateFilter(bool animated) { m_filters.toggle(d->orderFilter, animated); }
 
 QString BVFundsDetailViewController::detailRoute(const BVFundsDetailModel& model) {
     return QStringLiteral("bv://account/funds/change/detai?a=") + QString::fromUtf8(QUrl::toPercentEncoding(model.id));
 }
 
 void BVFundsDetailViewController::selectRow(int index) {
-    if (index < 0 || index >= d->listData.size()) return;
-    BVURLNavigator::shared().open(detailRoute(d->listData.at(index)), navigationController());
+    if (index < 0 || index >= listData().size()) return;
+    BVURLNavigator::shared().open(detailRoute(listData().at(index)), navigationController());
 }
 
 #include "moc_BVFundsDetailViewController.cpp"

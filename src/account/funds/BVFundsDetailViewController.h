@@ -2,17 +2,16 @@
 
 #include "account/funds/BVFundsDetailFilterButtonView.h"
 #include "account/funds/BVFundsDetailViewModel.h"
-#include "base/screen/BVBaseCollectionController.h"
+#include "account/funds/BVRecordListPage.h"
 
 #include <QList>
 
 class BVDetailTimeFilterView;
 class BVFundsDetailStateFilterView;
-class BVRecordFilterPanel;
 
 // The funds changes page of the funds details: the type and date-range buttons with their
 // drop-down panels (one open at most) over a paged list of cards. A tap opens a change's detail.
-class BVFundsDetailViewController : public BVBaseCollectionController<BVFundsDetailViewModel>,
+class BVFundsDetailViewController : public BVRecordListPage<BVFundsDetailViewModel, BVFundsDetailModel>,
                                     public BVFundsDetailFilterButtonDelegate {
     Q_OBJECT
 public:
@@ -22,8 +21,7 @@ public:
     BVFundsDetailFilterButtonView* buttonView() const;
     BVDetailTimeFilterView* timeFilter() const;
     BVFundsDetailStateFilterView* orderFilter() const;
-    BVRecordFilterPanel* currentState() const;
-    const QList<BVFundsDetailModel>& listData() const;
+    const QList<BVFundsDetailModel>& listData() const { return rows(); }
 
     void toggleTimeFilter(bool animated);
     void toggleStateFilter(bool animated);
@@ -37,11 +35,10 @@ public:
 
 protected:
     void setupUI() override;
-    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void bindViewModel() override;
 
 private:
     struct Private;
-    void bindViewModel();
     std::unique_ptr<Private> d;
 };

@@ -8,18 +8,10 @@
 #include <QString>
 #include <memory>
 
-class BVClock;
-class BVRequestService;
-
 // The funds changes of the account in use, in pages of 20 on the count-paged records engine,
 // narrowed by a date range and a kind. The date range counts back from each request's moment.
 class BVFundsDetailViewModel : public BVRecordPagesViewModel {
 public:
-    struct Services {
-        std::shared_ptr<BVRequestService> requests;
-        std::shared_ptr<BVClock> clock;
-        static Services app();
-    };
     struct FundsDetailInput {
         rx::Observable<rx::Unit> reloadTrigger;
         rx::Observable<rx::Unit> getData;
@@ -39,6 +31,5 @@ public:
     struct State;
 
 private:
-    Services m_services;
     std::shared_ptr<State> m_state;
 };

@@ -1,7 +1,9 @@
 #include "account/funds/BVRecordPagesViewModel.h"
 
+#include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -28,7 +30,10 @@ struct BVRecordPagesViewModel::Counts {
     int page = 1;
 };
 
-BVRecordPagesViewModel::BVRecordPagesViewModel() : m_counts(std::make_shared<Counts>()) {}
+BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::app() { return {BVRequestService::app(), BVClock::app()}; }
+
+BVRecordPagesViewModel::BVRecordPagesViewModel(Services services)
+    : m_services(std::move(services)), m_counts(std::make_shared<Counts>()) {}
 
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
 

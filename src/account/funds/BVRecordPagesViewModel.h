@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class BVClock;
+class BVRequestService;
 namespace sys { class JSON; }
 
 // The engine of the record lists paged by count (the funds changes, the transaction records):
@@ -19,6 +21,11 @@ namespace sys { class JSON; }
 // sends nothing. The subclass keeps the rows and tells the engine its request through `Pages`.
 class BVRecordPagesViewModel : public BVRefreshViewModel {
 public:
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVClock> clock;
+        static Services app();
+    };
     ~BVRecordPagesViewModel() override;
 
     // The blocking overlay of loads a filter change starts.
@@ -28,7 +35,8 @@ public:
     static BVFooterState moreRecordsFooterState(qsizetype count);
 
 protected:
-    BVRecordPagesViewModel();
+    explicit BVRecordPagesViewModel(Services services);
+    const Services& services() const { return m_services; }
 
     struct Pages {
         // The page `page` with the filters in force now.
@@ -48,6 +56,7 @@ protected:
     void bindPages(Pages pages, const PagesInput& input);
 
 private:
+    Services m_services;
     struct Counts;
     std::shared_ptr<Counts> m_counts;
 };

@@ -2,7 +2,6 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 
@@ -10,6 +9,8 @@ BVCommissionBalanceViewModel::BVCommissionBalanceViewModel(std::shared_ptr<BVCom
     : m_transfer(std::move(transfer)) {}
 
 BVCommissionBalanceViewModel::~BVCommissionBalanceViewModel() = default;
+
+void BVCommissionBalanceViewModel::setUser(rx::Observable<std::optional<BVUserModel>> user) { m_user = std::move(user); }
 
 void BVCommissionBalanceViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
 
@@ -24,10 +25,9 @@ BVCommissionBalanceOutput BVCommissionBalanceViewModel::balanceOutput(const rx::
     }));
     rx::BehaviorRelay<std::optional<QString>> realName{std::nullopt};
     const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
+        m_realName ? *m_realName : m_user.compactMap([](const std::optional<BVUserModel>& user) {
+            return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+        });
     bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
     rx::PublishSubject<QString> logIds;
     rx::PublishSubject<QString> callback;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class BVCommissionTransferService;
+struct BVUserModel;
 
 // A tap on the transfer button: the balance to offer and the user's identity state.
 struct BVCommissionWithdrawRequest {
@@ -35,7 +36,11 @@ public:
     ~BVCommissionBalanceViewModel() override;
     const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
     void setTransferService(std::shared_ptr<BVCommissionTransferService> transfer) { m_transfer = std::move(transfer); }
-    // The identity state read on a tap; by default the stored user's.
+    // The signed-in user (the card's avatar; the identity state by default). None until set: the
+    // screens' default view models get the store's.
+    void setUser(rx::Observable<std::optional<BVUserModel>> user);
+    const rx::Observable<std::optional<BVUserModel>>& user() const { return m_user; }
+    // The identity state read on a tap, in place of the user's.
     void setRealNameSource(rx::Observable<QString> source);
 
 protected:
@@ -47,5 +52,6 @@ protected:
 
 private:
     std::shared_ptr<BVCommissionTransferService> m_transfer;
+    rx::Observable<std::optional<BVUserModel>> m_user;
     std::optional<rx::Observable<QString>> m_realName;
 };

@@ -48,9 +48,9 @@ void openDetail(kit::ViewController* screen, const QString& logId) {
     appNavigator().open(detailRoute(logId), screen->navigationController());
 }
 
-kit::View* makeInfoHeader(BVRewardsInfoView** info) {
+kit::View* makeInfoHeader(BVRewardsInfoView** info, const rx::Observable<std::optional<BVUserModel>>& user) {
     auto* header = new kit::View;
-    auto* card = new BVRewardsInfoView;
+    auto* card = new BVRewardsInfoView(user);
     header->addSubview(card);
     card->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(14));

@@ -5,11 +5,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BVCommissionBalanceViewModel;
 class BVCommissionTransferService;
 class BVRewardsInfoView;
 struct BVCommissionBalanceOutput;
+struct BVUserModel;
 namespace kit {
 class View;
 class ViewController;
@@ -38,8 +40,9 @@ QString detailRoute(const QString& logId);
 // Opens a transfer's detail from the screen's navigation.
 void openDetail(kit::ViewController* screen, const QString& logId);
 
-// A header with the earnings card (`info` receives it) at its bottom, 14 from the sides, 72 high.
-kit::View* makeInfoHeader(BVRewardsInfoView** info);
+// A header with the earnings card of `user` (`info` receives it) at its bottom, 14 from the sides,
+// 72 high.
+kit::View* makeInfoHeader(BVRewardsInfoView** info, const rx::Observable<std::optional<BVUserModel>>& user);
 // Binds a balance screen's card and transfers: the card shows the balance and its button asks for
 // a transfer (offered as above, the confirmed amount going to `confirm`); the balance after a
 // transfer goes to `callback` and the transfer's detail opens; the HUD shows while the view model

@@ -114,8 +114,8 @@ struct BVInviteRewardsRankView::Private {
     kit::View* listView = nullptr;
 };
 
-BVInviteRewardsRankView::BVInviteRewardsRankView(QWidget* parent)
-    : kit::View(parent), d(std::make_unique<Private>()), m_infoView(new BVRewardsInfoView), m_allView(new BVInviteRewardsAllView) {
+BVInviteRewardsRankView::BVInviteRewardsRankView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()), m_infoView(new BVRewardsInfoView(user)), m_allView(new BVInviteRewardsAllView) {
     kit::themeBackgroundColor(this, GlobalPicker::themeInviteCard());
     setClipsToBounds(true);
     setCornerRadius(20);

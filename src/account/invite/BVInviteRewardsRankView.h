@@ -10,6 +10,7 @@
 
 class BVInviteRewardsAllView;
 class BVRewardsInfoView;
+struct BVUserModel;
 namespace kit {
 class ImageView;
 class Label;
@@ -44,13 +45,13 @@ private:
     kit::Label* m_moneyLabel;
 };
 
-// The invite statistics and ranking block of the invite page: the earnings card, the summary, and
-// the ranking under its column headings. It never scrolls: the page makes it as tall as its rows
-// need (height(rows)).
+// The invite statistics and ranking block of the invite page: the earnings card (of the user feed it
+// is handed), the summary, and the ranking under its column headings. It never scrolls: the page
+// makes it as tall as its rows need (height(rows)).
 class BVInviteRewardsRankView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVInviteRewardsRankView(QWidget* parent = nullptr);
+    explicit BVInviteRewardsRankView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     ~BVInviteRewardsRankView() override;
 
     BVRewardsInfoView* infoView() const { return m_infoView; }

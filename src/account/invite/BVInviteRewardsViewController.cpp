@@ -102,7 +102,7 @@ void BVInviteRewardsViewController::setupUI() {
     m_twentyLeftLabel->setTextAlignment(kit::TextAlignment::Center);
     m_twentyView->addSubview(m_twentyLeftLabel);
     m_codeView = new BVInviteRewardsCodeView;
-    m_rankView = new BVInviteRewardsRankView;
+    m_rankView = new BVInviteRewardsRankView(viewModel().user());
     for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_twentyView, m_codeView, m_rankView})
         m_bgScrollView->addSubview(v);
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("返利规则")));

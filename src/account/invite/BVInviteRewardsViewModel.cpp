@@ -2,20 +2,19 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 
-BVInviteRewardsViewModel::BVInviteRewardsViewModel() : BVInviteRewardsViewModel(BVRequestService::app(), BVCommissionTransferService::make()) {}
-
 BVInviteRewardsViewModel::BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests,
                                                    std::shared_ptr<BVCommissionTransferService> transfer)
     : m_requests(std::move(requests)), m_transfer(std::move(transfer)) {}
 
 BVInviteRewardsViewModel::~BVInviteRewardsViewModel() = default;
+
+void BVInviteRewardsViewModel::setUser(rx::Observable<std::optional<BVUserModel>> user) { m_user = std::move(user); }
 
 void BVInviteRewardsViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
 
@@ -27,10 +26,9 @@ BVInviteRewardsViewModel::InviteRewardsOutput BVInviteRewardsViewModel::transfor
 
     rx::BehaviorRelay<QString> realName{QString()};
     const rx::Observable<QString> realNames =
-        m_realName ? *m_realName
-                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
-                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
-                     });
+        m_realName ? *m_realName : m_user.compactMap([](const std::optional<BVUserModel>& user) {
+            return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+        });
     bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
     bag.insert(input.peopleCallbackMoney.subscribe([transfer](const QString& money) { transfer->setBalance(money); }));
 

@@ -44,12 +44,17 @@ public:
         rx::Observable<QString> pushFundsDetail;  // a transfer's log id
     };
 
+    // With the app's services and the store's user (made where the folder's screens are registered).
     BVInviteRewardsViewModel();
     BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer);
     ~BVInviteRewardsViewModel() override;
 
     const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
-    // The user's verification state ("1" verified); the signed-in user's by default.
+    // The signed-in user (the card's avatar; the verification state by default). None until set:
+    // the page's default view model gets the store's.
+    void setUser(rx::Observable<std::optional<BVUserModel>> user);
+    const rx::Observable<std::optional<BVUserModel>>& user() const { return m_user; }
+    // The user's verification state ("1" verified), in place of the user's.
     void setRealNameSource(rx::Observable<QString> source);
 
     InviteRewardsOutput transform(const InviteRewardsInput& input);
@@ -57,5 +62,6 @@ public:
 private:
     std::shared_ptr<BVRequestService> m_requests;
     std::shared_ptr<BVCommissionTransferService> m_transfer;
+    rx::Observable<std::optional<BVUserModel>> m_user;
     std::optional<rx::Observable<QString>> m_realName;
 };

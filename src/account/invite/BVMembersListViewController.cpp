@@ -99,7 +99,7 @@ void BVMembersListViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("邀请会员列表")));
     xNavBar()->setTitle(title());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView);
+    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView, viewModel().user());
     m_pagingView = new BVPagingListView;
     m_pagingView->titleBarHeight = membersScaled(70);
     m_pagingView->titleBar()->setTitleFontSize(15);

@@ -16,8 +16,6 @@ QString BVMembersListModel::maskedName() const {
     return nickname.contains(QLatin1Char('@')) ? maskedEmail(nickname) : maskedPhoneNumber(nickname);
 }
 
-BVMembersListViewModel::BVMembersListViewModel() : BVMembersListViewModel(BVRequestService::app(), BVCommissionTransferService::make()) {}
-
 BVMembersListViewModel::BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer)
     : BVCommissionBalanceViewModel(std::move(transfer)), m_requests(std::move(requests)) {}
 

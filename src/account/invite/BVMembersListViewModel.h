@@ -36,6 +36,7 @@ public:
         rx::Observable<QList<QList<BVMembersListModel>>> list;
     };
 
+    // With the app's services and the store's user (made where the folder's screens are registered).
     BVMembersListViewModel();
     BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer);
     ~BVMembersListViewModel() override;

@@ -6,7 +6,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -24,7 +23,7 @@ namespace {
 double infoScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
-BVRewardsInfoView::BVRewardsInfoView(QWidget* parent)
+BVRewardsInfoView::BVRewardsInfoView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
     : kit::View(parent), m_bgImageView(new kit::ImageView), m_headerImageView(new kit::ImageView), m_drawButton(new kit::Button),
       m_valueLabel(new kit::Label) {
     kit::themeImage(m_bgImageView, kit::ImagePicker{QStringLiteral("rewards_bg_lt"), QStringLiteral("rewards_bg")});
@@ -42,10 +41,7 @@ BVRewardsInfoView::BVRewardsInfoView(QWidget* parent)
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgImageView, m_headerImageView, m_drawButton, m_valueLabel}) addSubview(v);
     setAmount(QString());
     QPointer<BVRewardsInfoView> weak(this);
-    BVSessionStore::shared()
-        .userModel()
-        .asObservable()
-        .observeOn(rx::SharingScheduler::current())
+    user.observeOn(rx::SharingScheduler::current())
         .subscribe([weak](const std::optional<BVUserModel>& user) {
             if (!weak || !user) return;
             const QUrl url(user->avatar);

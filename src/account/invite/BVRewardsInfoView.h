@@ -1,21 +1,24 @@
 #pragma once
 
 #include "kit/View.h"
+#include "rx/Fwd.h"
 
 #include <QString>
+#include <optional>
 
 namespace kit {
 class Button;
 class ImageView;
 class Label;
 } // namespace kit
+struct BVUserModel;
 
-// The earnings card: the user's avatar, the commission balance and the transfer button, whose taps
-// its owner binds (the invite page, the members list, the rebates page).
+// The earnings card: the avatar of the user feed it is handed, the commission balance and the
+// transfer button, whose taps its owner binds (the invite page, the members list, the rebates page).
 class BVRewardsInfoView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVRewardsInfoView(QWidget* parent = nullptr);
+    explicit BVRewardsInfoView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     ~BVRewardsInfoView() override;
 
     kit::ImageView* headerImageView() const { return m_headerImageView; }

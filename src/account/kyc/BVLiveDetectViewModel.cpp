@@ -1,7 +1,6 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
@@ -16,8 +15,6 @@ struct BVLiveDetectViewModel::Private {
     bool submitting = false;
     rx::PublishSubject<rx::Unit> success;
 };
-
-BVLiveDetectViewModel::Services BVLiveDetectViewModel::Services::live() { return {BVKycServices::live(), &BVSessionStore::shared()}; }
 
 BVLiveDetectViewModel::BVLiveDetectViewModel() : BVLiveDetectViewModel(Services::live()) {}
 
@@ -68,12 +65,9 @@ BVLiveDetectViewModel::LiveDetectOutput BVLiveDetectViewModel::transform(const L
                 .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
                 .subscribe(
                 [state, services](const sys::JSON&) {
-                    if (services.session) {
-                        auto user = services.session->userModel().value();
-                        if (user) {
-                            user->isRealName = QStringLiteral("0");
-                            services.session->userModel().accept(user);
-                        }
+                    if (auto user = services.user.value()) {
+                        user->isRealName = QStringLiteral("0");
+                        services.user.accept(user);
                     }
                     state->success.onNext(rx::Unit{});
                 },

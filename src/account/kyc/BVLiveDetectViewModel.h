@@ -3,11 +3,12 @@
 #include "account/kyc/BVKycRecords.h"
 #include "account/kyc/BVKycServices.h"
 #include "base/BVBaseViewModel.h"
+#include "foundation/records/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <QImage>
 #include <memory>
-
-class BVSessionStore;
+#include <optional>
 
 // The last step: uploads each captured face photo and sends the verification with the form, the
 // document and the face's address. One submission runs at a time: face photos that arrive
@@ -18,7 +19,7 @@ class BVLiveDetectViewModel : public BVBaseViewModel {
 public:
     struct Services {
         BVKycServices kyc;
-        BVSessionStore* session = nullptr;
+        rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};  // the signed-in user's record
         static Services live();
     };
     struct LiveDetectInput {

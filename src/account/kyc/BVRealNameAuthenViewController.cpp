@@ -17,7 +17,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -140,7 +139,7 @@ void BVRealNameAuthenViewController::viewDidLoad() {
             if (weak) weak->errorView()->setHidden(false);
         }));
         // A user who submitted before gets the stored case, each time the user record is loaded anew.
-        bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+        bag.insert(viewModel().user().subscribe([weak](const std::optional<BVUserModel>& user) {
             if (weak && user && user->isRealName != QLatin1String("3")) weak->getData.onNext(rx::Unit{});
         }));
     }

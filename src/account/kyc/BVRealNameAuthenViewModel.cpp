@@ -1,6 +1,5 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
-#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -78,9 +77,7 @@ struct BVRealNameAuthenViewModel::Private {
     }
 };
 
-BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() {
-    return {BVRequestService::app(), BVStartupStore::shared().countryList().asObservable(), BVStartupStore::shared().ipInfo().asObservable()};
-}
+const rx::Observable<std::optional<BVUserModel>>& BVRealNameAuthenViewModel::user() const { return d->services.user; }
 
 BVRealNameAuthenViewModel::BVRealNameAuthenViewModel() : BVRealNameAuthenViewModel(Services::live()) {}
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class BVRequestService;
+struct BVUserModel;
 
 // The real-name form: nationality, residence, family and given name, sex and birth date. Both
 // countries start as the caller's country (by the address), a stored case fills what the user has
@@ -21,6 +22,7 @@ public:
         std::shared_ptr<BVRequestService> requests;
         rx::Observable<QList<BVCountryModel>> countryList;
         rx::Observable<std::optional<BVIpInfoModel>> ipInfo;
+        rx::Observable<std::optional<BVUserModel>> user;  // the screen reloads a stored case when it changes
         static Services live();
     };
     struct RealNameInput {
@@ -55,6 +57,7 @@ public:
     ~BVRealNameAuthenViewModel() override;
 
     RealNameOutput transform(const RealNameInput& input);
+    const rx::Observable<std::optional<BVUserModel>>& user() const;
     // The form as it stands.
     BVRealSubmitModel currentForm() const;
 

@@ -1,7 +1,6 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -31,10 +30,6 @@ struct BVVerificationStatusViewModel::Private {
     }
 };
 
-BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services::live() {
-    return {BVRequestService::app(), &BVSessionStore::shared()};
-}
-
 BVVerificationStatusViewModel::BVVerificationStatusViewModel() : BVVerificationStatusViewModel(Services::live()) {}
 
 BVVerificationStatusViewModel::BVVerificationStatusViewModel(Services services) : d(std::make_shared<Private>()) {
@@ -47,7 +42,7 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
     auto& bag = disposeBag();
     std::weak_ptr<Private> weak = d;
     const auto requests = d->services.requests;
-    BVSessionStore* session = d->services.session;
+    const auto users = d->services.user;
     // The chains live in this view model's bag, so `this` outlives them.
 
     // B: a change to rejected loads the case again for its reason; a newer one drops an older.
@@ -58,21 +53,19 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
         })
         .disposed(bag);
 
-    // The store's user record: B decides, then C follows the new state.
-    if (session)
-        session->userModel()
-            .asObservable()
-            .subscribe([weak](const std::optional<BVUserModel>& user) {
-                auto self = weak.lock();
-                if (!self || !user || !self->shown) return;
-                const QString state = user->isRealName;
-                if (state == self->shown->status) return;
-                if (state == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
-                BVRealStatusModel followed = *self->shown;
-                followed.status = state;
-                self->show(followed);
-            })
-            .disposed(bag);
+    // The user record: B decides, then C follows the new state.
+    users.asObservable()
+        .subscribe([weak](const std::optional<BVUserModel>& user) {
+            auto self = weak.lock();
+            if (!self || !user || !self->shown) return;
+            const QString state = user->isRealName;
+            if (state == self->shown->status) return;
+            if (state == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
+            BVRealStatusModel followed = *self->shown;
+            followed.status = state;
+            self->show(followed);
+        })
+        .disposed(bag);
 
     // A: load on request; an approval is reported as seen first; the state goes into the user record.
     rx::merge(input.getData, reloadTrigger.asObservable())
@@ -83,13 +76,13 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
                 return error.track(loading.track(seen)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
             });
         })
-        .subscribe([weak, session](const BVRealStatusModel& record) {
+        .subscribe([weak, users](const BVRealStatusModel& record) {
             auto self = weak.lock();
-            if (!self || !session) return;
-            auto user = session->userModel().value();
+            if (!self) return;
+            auto user = users.value();
             if (!user) return;
             user->isRealName = record.status;
-            session->userModel().accept(user);
+            users.accept(user);
             // The publication above may have shown a followed copy first; the loaded record comes last.
             self->show(record);
         })
@@ -104,8 +97,6 @@ struct BVUnderReviewViewModel::Private {
     rx::BehaviorSubject<QString> reason{QString()};
     rx::PublishSubject<rx::Unit> reasonFetch;
 };
-
-BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { return {BVRequestService::app(), &BVSessionStore::shared()}; }
 
 BVUnderReviewViewModel::BVUnderReviewViewModel() : BVUnderReviewViewModel(Services::live()) {}
 
@@ -126,16 +117,14 @@ BVUnderReviewViewModel::VerificationOutput BVUnderReviewViewModel::transform() {
             self->reason.onNext(record.statusMemo);
         })
         .disposed(bag);
-    if (BVSessionStore* session = d->services.session)
-        session->userModel()
-            .asObservable()
-            .subscribe([weak](const std::optional<BVUserModel>& user) {
-                auto self = weak.lock();
-                if (!self || !user) return;
-                // A change to rejected loads the reason; the state follows the record at once.
-                if (user->isRealName != self->state.value() && user->isRealName == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
-                self->state.onNext(user->isRealName);
-            })
-            .disposed(bag);
+    d->services.user.asObservable()
+        .subscribe([weak](const std::optional<BVUserModel>& user) {
+            auto self = weak.lock();
+            if (!self || !user) return;
+            // A change to rejected loads the reason; the state follows the record at once.
+            if (user->isRealName != self->state.value() && user->isRealName == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
+            self->state.onNext(user->isRealName);
+        })
+        .disposed(bag);
     return VerificationOutput{d->state.asObservable(), d->reason.asObservable()};
 }

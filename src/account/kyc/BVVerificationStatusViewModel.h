@@ -2,11 +2,13 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/records/BVRealStatusModel.h"
+#include "foundation/records/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <memory>
+#include <optional>
 
 class BVRequestService;
-class BVSessionStore;
 
 // The status screen's case: loads it (an approval is first reported as seen), writes its state
 // into the signed-in user record and shows it; later changes of that record's state (a "realauth"
@@ -15,7 +17,7 @@ class BVVerificationStatusViewModel : public BVBaseViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
-        BVSessionStore* session = nullptr;
+        rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};  // the signed-in user's record
         static Services live();
     };
     struct VerificationInput {
@@ -42,7 +44,7 @@ class BVUnderReviewViewModel : public BVBaseViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
-        BVSessionStore* session = nullptr;
+        rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};  // the signed-in user's record
         static Services live();
     };
     struct VerificationOutput {

@@ -10,6 +10,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -90,6 +91,7 @@ BVLoginServices BVLoginServices::app() {
     s.funds = &BVAppStores::funds();
     s.instruments = &BVAppStores::instruments();
     s.startup = &BVStartupStore::shared();
+    s.outsideServices = &BVAppStores::outsideServices();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
     s.clearLoginSession = [] { ::clearLoginSession(); };
@@ -142,7 +144,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
         auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
                                                                           ip.country, ip.ip, s.deviceUUID())),
                                     vm->hudLoading);
-        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.session->FCMToken, s.pushRegistrationID(), s.language())),
+        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.outsideServices->FCMToken, s.pushRegistrationID(), s.language())),
                                  vm->loading);
         auto user = trackActivity(quietJSON(s, BVAPI::userInfo()), vm->hudLoading);
         auto coupon = trackActivity(quietJSON(s, BVAPI::latestCoupons()), vm->loading);

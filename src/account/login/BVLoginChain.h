@@ -19,6 +19,7 @@ class BVAccountStore;
 class BVClock;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVOutsideServicesStore;
 class BVRequestService;
 class BVSessionStore;
 class BVStartupStore;
@@ -34,6 +35,7 @@ struct BVLoginServices {
     BVFundsStore* funds = nullptr;
     BVInstrumentStore* instruments = nullptr;
     BVStartupStore* startup = nullptr;
+    BVOutsideServicesStore* outsideServices = nullptr;  // the device's cloud-messaging token
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token
     std::function<void(const QString&)> storeToken; // the keychain; "" signs out
     std::function<void()> clearLoginSession;

@@ -9,7 +9,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -54,7 +53,7 @@ kit::Button* barButton(const char* image) {
 
 } // namespace
 
-BVAccountNavigationBar::BVAccountNavigationBar(QWidget* parent) : kit::View(parent) {
+BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     m_theme = barButton("account_theme");
     m_msg = barButton("account_msg");
     m_msg->setHitAreaInsets({-5, -10, -5, -20});
@@ -91,7 +90,7 @@ BVAccountNavigationBar::BVAccountNavigationBar(QWidget* parent) : kit::View(pare
         });
         target->addGestureRecognizer(tap);
     }
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    user.subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak && user) weak->configure(*user);
     }).disposed(objectDisposeBag(this));
 }

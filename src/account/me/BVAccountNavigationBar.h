@@ -1,6 +1,9 @@
 #pragma once
 
 #include "kit/View.h"
+#include "rx/Fwd.h"
+
+#include <optional>
 
 struct BVUserModel;
 namespace kit {
@@ -11,11 +14,11 @@ class Label;
 
 // The me tab's own bar: the theme and message buttons on the trailing side (the message button
 // with the unread count, hidden for "0"), and the avatar and nickname on the leading side, which
-// the page shows once the bar has turned opaque. It follows the store's user record.
+// the page shows once the bar has turned opaque. It follows the user feed it is handed.
 class BVAccountNavigationBar : public kit::View {
     Q_OBJECT
 public:
-    explicit BVAccountNavigationBar(QWidget* parent = nullptr);
+    explicit BVAccountNavigationBar(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     ~BVAccountNavigationBar() override;
 
     void configure(const BVUserModel& user);

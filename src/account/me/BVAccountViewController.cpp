@@ -78,7 +78,7 @@ void BVAccountViewController::viewDidLoad() {
     m_table->registerCell<BVAccountLanguageCell>(kLanguageCell);
     view()->addSubview(m_table);
 
-    m_navBar = new BVAccountNavigationBar;
+    m_navBar = new BVAccountNavigationBar(m_services.session->userModel().asObservable());
     view()->addSubview(m_navBar);
     applyBarAlpha(0);
 
@@ -162,7 +162,7 @@ void BVAccountViewController::bindViewModel() {
 // The table owns its header and footer and deletes one it replaces, so each kind is made anew
 // when it comes on; its buttons feed the screen's triggers for as long as it lives.
 BVAccountHeaderView* BVAccountViewController::header(int kind) {
-    auto* made = new BVAccountHeaderView(kind);
+    auto* made = new BVAccountHeaderView(kind, m_services.session->userModel().asObservable());
     rx::DisposeBag& bag = objectDisposeBag(made);
     const auto cancel = m_cancelClosing;
     const auto toReal = m_switchToReal;

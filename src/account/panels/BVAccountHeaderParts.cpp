@@ -12,7 +12,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -34,7 +33,7 @@ QRectF leading(QRectF frame, double width) {
 
 } // namespace
 
-BVAccountRealPayoutsView::BVAccountRealPayoutsView(QWidget* parent) : kit::View(parent) {
+BVAccountRealPayoutsView::BVAccountRealPayoutsView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     m_payout = new BVAccountPayoutButton;
     m_deposit = new BVAccountDepositButton;
     addSubview(m_payout);
@@ -46,7 +45,7 @@ BVAccountRealPayoutsView::BVAccountRealPayoutsView(QWidget* parent) : kit::View(
     m_deposit->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->depositAction();
     });
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    user.subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak && user) weak->m_isRealName = user->isRealName;
     }).disposed(objectDisposeBag(this));
 }
@@ -83,7 +82,7 @@ void BVAccountRealPayoutsView::layoutSubviews() {
     m_deposit->setFrame(leading({w / 2 + ps(7), ps(16), w / 2 - ps(7) - ps(14), ps(42)}, w));
 }
 
-BVAccountVerificationView::BVAccountVerificationView(QWidget* parent) : kit::View(parent) {
+BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
     setCornerRadius(8);
     setClipsToBounds(true);
@@ -104,7 +103,7 @@ BVAccountVerificationView::BVAccountVerificationView(QWidget* parent) : kit::Vie
         if (weak) weak->tapTrigger();
     });
     m_trigger->addGestureRecognizer(tap);
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    user.subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak && user) weak->configure(user->isRealName);
     }).disposed(objectDisposeBag(this));
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "kit/View.h"
+#include "rx/Fwd.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
 
 #include <QString>
+#include <optional>
 
 class BVAccountDepositButton;
 class BVAccountPayoutButton;
+struct BVUserModel;
 namespace kit {
 class Button;
 class Label;
@@ -15,11 +18,11 @@ class Label;
 
 // The withdraw and deposit buttons of the real-account header. A verified user ("1") goes
 // straight to the screen; anyone else first sees the identity sheet, whose continue leads to the
-// identity form ("3") or the verification status.
+// identity form ("3") or the verification status. The state is the user feed's.
 class BVAccountRealPayoutsView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVAccountRealPayoutsView(QWidget* parent = nullptr);
+    explicit BVAccountRealPayoutsView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
 
     void withdrawAction();
     void depositAction();
@@ -36,11 +39,11 @@ private:
 };
 
 // The identity panel of an unverified user: what the state means and one capsule that follows a
-// review ("0"), starts the check ("3") or starts it again (anything else).
+// review ("0"), starts the check ("3") or starts it again (anything else), as the user feed says.
 class BVAccountVerificationView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVAccountVerificationView(QWidget* parent = nullptr);
+    explicit BVAccountVerificationView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
 
     void configure(const QString& isRealName);
     void tapTrigger();

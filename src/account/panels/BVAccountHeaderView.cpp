@@ -39,9 +39,9 @@ double hs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
-BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(parent), m_kind(kind < 1 || kind > 8 ? 1 : kind) {
+BVAccountHeaderView::BVAccountHeaderView(int kind, const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent), m_kind(kind < 1 || kind > 8 ? 1 : kind) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_userInfo = new BVAccountUserInfoView;
+    m_userInfo = new BVAccountUserInfoView(user);
     addSubview(m_userInfo);
     if (isClosing()) {
         m_remind = new BVAccDeletionRemindView;
@@ -62,7 +62,7 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
         addSubview(m_property);
     }
     if (!isVerified()) {
-        m_verification = new BVAccountVerificationView;
+        m_verification = new BVAccountVerificationView(user);
         addSubview(m_verification);
     }
     if (isDemo()) {
@@ -71,7 +71,7 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
         const auto subject = switchToRealTrigger;
         m_menu->switchToRealTrigger.asObservable().subscribe([subject](const rx::Unit&) { subject.onNext(rx::Unit()); }).disposed(objectDisposeBag(this));
     } else {
-        m_payouts = new BVAccountRealPayoutsView;
+        m_payouts = new BVAccountRealPayoutsView(user);
         addSubview(m_payouts);
         m_moreTitle = new kit::Label(sys::localized(QStringLiteral("更多服务")));
         kit::themeTextColor(m_moreTitle, GlobalPicker::themeTextSoft());

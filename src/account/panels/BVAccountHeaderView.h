@@ -3,8 +3,10 @@
 #include "kit/View.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
+#include "rx/Fwd.h"
 
 #include <functional>
+#include <optional>
 
 class BVAccDeletionRemindView;
 class BVAccountBalanceView;
@@ -13,6 +15,7 @@ class BVAccountRealPayoutsView;
 class BVAccountUserInfoView;
 class BVAccountVerificationView;
 class BVDemoDealMenuView;
+struct BVUserModel;
 namespace kit {
 class Label;
 }
@@ -24,11 +27,11 @@ class Label;
 // panel, then the deposit and withdraw row (72; real, unless closed) or the demo menu (108), and
 // reports its height when it changes. Real headers end with the "更多服务" title 14 above their
 // bottom; the demo headers' heights are fixed sums (their closing kinds end 4 above the menu's
-// bottom).
+// bottom). Its user block and identity parts follow the user feed it is handed.
 class BVAccountHeaderView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVAccountHeaderView(int kind, QWidget* parent = nullptr);
+    BVAccountHeaderView(int kind, const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     ~BVAccountHeaderView() override;
 
     int kind() const { return m_kind; }

@@ -26,13 +26,13 @@ double is(double v) { return scaledToWidth(v); }
 // The user's card above the rows; a tap anywhere on it opens the personal data.
 class AccountInfoCard : public kit::View {
 public:
-    AccountInfoCard() {
+    explicit AccountInfoCard(const rx::Observable<std::optional<BVUserModel>>& feed) {
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
         card = new kit::View;
         kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
         card->setCornerRadius(14);
         card->setClipsToBounds(true);
-        user = new BVAccountUserInfoView;
+        user = new BVAccountUserInfoView(feed);
         addSubview(card);
         card->addSubview(user);
     }
@@ -63,7 +63,7 @@ void BVAccountInfoViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_table = makeAccountTable(this, this);
     m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
-    auto* card = new AccountInfoCard;
+    auto* card = new AccountInfoCard(m_viewModel->user());
     card->setFrame({0, 0, screenWidth(), is(96)});
     // The card opens the personal data, not the account information it sits on.
     auto* tap = new kit::TapGestureRecognizer(card);

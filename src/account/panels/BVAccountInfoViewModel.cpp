@@ -2,13 +2,11 @@
 
 #include "base/BVVerificationRoutes.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
-#include "socket/BVSignOut.h"
 
 QString accountInfoRouteFor(int index, const QString& isRealName) {
     if (index == 0) return {};
@@ -16,20 +14,15 @@ QString accountInfoRouteFor(int index, const QString& isRealName) {
     return QStringLiteral("bv://account/security/settings");
 }
 
-// The device's end of a sign-out is the app's one routine.
-BVAccountInfoViewModel::BVAccountInfoViewModel()
-    : BVAccountInfoViewModel(BVRequestService::app(), &BVSessionStore::shared(), [] { BVSignOut::signOut(); }) {}
-
-BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
-                                               std::function<void()> signOutLocally)
-    : m_requests(std::move(requests)), m_session(session), m_signOutLocally(std::move(signOutLocally)) {}
+BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user, std::function<void()> signOutLocally)
+    : m_requests(std::move(requests)), m_user(std::move(user)), m_signOutLocally(std::move(signOutLocally)) {}
 
 BVAccountInfoViewModel::~BVAccountInfoViewModel() = default;
 
 BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& input) {
     const auto requests = m_requests;
     const auto signOut = m_signOutLocally;
-    auto users = m_session->userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; });
+    auto users = m_user.asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; });
     auto realName = users.map([](const BVUserModel& user) { return user.isRealName; }).startWith(QString());
     Output output;
     output.userInfo = users.map([](const BVUserModel& user) { return std::pair(user.groupName, user.isRealName); })

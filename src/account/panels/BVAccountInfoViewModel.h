@@ -1,15 +1,16 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "rx/Fwd.h"
+#include "rx/BehaviorRelay.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class BVRequestService;
-class BVSessionStore;
+struct BVUserModel;
 
 // The route a tap on row `index` of the account information opens: none for row 0 (the member
 // level), the identity check for row 1 (the form when nothing was submitted, "3"; else the
@@ -31,14 +32,17 @@ public:
         rx::Observable<QString> openNavigator;
     };
 
+    // With the app's services and the store's user (made where the screens are registered).
     BVAccountInfoViewModel();
-    BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session, std::function<void()> signOutLocally);
+    BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user, std::function<void()> signOutLocally);
     ~BVAccountInfoViewModel() override;
 
     Output transform(const Input& input);
+    // The user feed it was handed, for the views of its screen.
+    rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
     std::function<void()> m_signOutLocally;
 };

@@ -10,7 +10,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -62,7 +61,7 @@ void loadUserAvatar(kit::ImageView* view, const BVUserModel& user) {
     });
 }
 
-BVAccountUserInfoView::BVAccountUserInfoView(QWidget* parent) : kit::View(parent) {
+BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     m_avatar = new kit::ImageView;
     m_avatar->setClipsToBounds(true);
     m_avatar->setContentMode(kit::ContentMode::ScaleAspectFill);
@@ -93,7 +92,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(QWidget* parent) : kit::View(parent
         if (weak) weak->pushInfoVC();
     });
     addGestureRecognizer(tap);
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    user.subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak && user) weak->configure(*user);
     }).disposed(objectDisposeBag(this));
 }

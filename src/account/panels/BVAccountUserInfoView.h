@@ -1,8 +1,10 @@
 #pragma once
 
 #include "kit/View.h"
+#include "rx/Fwd.h"
 
 #include <QString>
+#include <optional>
 
 struct BVUserModel;
 namespace kit {
@@ -12,13 +14,13 @@ class Label;
 } // namespace kit
 
 // The user block at the top of every signed-in me-page header: the avatar, nickname, group pill,
-// verification badge ("已认证" or "未认证") and "UID: " with a copy button. It follows the store's
-// user record (keeping the last one after a sign-out); a tap elsewhere on it opens the account
+// verification badge ("已认证" or "未认证") and "UID: " with a copy button. It follows the user
+// feed it is handed (keeping the last record after a sign-out); a tap elsewhere on it opens the account
 // information screen.
 class BVAccountUserInfoView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVAccountUserInfoView(QWidget* parent = nullptr);
+    explicit BVAccountUserInfoView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     ~BVAccountUserInfoView() override;
 
     void configure(const BVUserModel& user);

@@ -8,7 +8,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -49,7 +48,12 @@ kit::Button* avatarSheetRow(const char* source, const char* icon) {
 }
 } // namespace
 
-BVAvatarChangeViewController::BVAvatarChangeViewController(QObject* parent) : kit::ViewController(parent) {}
+BVAvatarChangeViewController::BVAvatarChangeViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent) : kit::ViewController(parent) {
+    QPointer<BVAvatarChangeViewController> weak(this);
+    m_bag.insert(user.subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (weak && user) weak->m_avatar = user->avatar;
+    }));
+}
 
 BVAvatarChangeViewController::~BVAvatarChangeViewController() = default;
 
@@ -63,9 +67,6 @@ BVPanModalFormHeight BVAvatarChangeViewController::longForm() const { return BVP
 void BVAvatarChangeViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     QPointer<BVAvatarChangeViewController> weak(this);
-    m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (weak && user) weak->m_avatar = user->avatar;
-    }));
     m_takePhoto = avatarSheetRow("拍照", "avatar_camera");
     m_album = avatarSheetRow("从手机相册选择", "avatar_album");
     m_save = avatarSheetRow("保存头像", "avatar_save");

@@ -3,14 +3,17 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "rx/DisposeBag.h"
+#include "rx/Fwd.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace kit {
 class Button;
 class Label;
 class View;
 } // namespace kit
+struct BVUserModel;
 
 // What the avatar sheet asks of its owner: the picker with the camera or the album as its source.
 class BVAvatarChangeDelegate {
@@ -27,12 +30,13 @@ public:
 class BVAvatarChangeViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
-    explicit BVAvatarChangeViewController(QObject* parent = nullptr);
+    // `user` is the feed of the signed-in user whose avatar the sheet saves.
+    explicit BVAvatarChangeViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr);
     ~BVAvatarChangeViewController() override;
 
     // The delegate is asked only while `owner` lives.
     void setDelegate(BVAvatarChangeDelegate* delegate, QObject* owner);
-    // The current avatar address, as the store has it.
+    // The current avatar address, as the user feed has it.
     QString avatar() const { return m_avatar; }
 
     kit::Button* talkPhotoButton() const { return m_takePhoto; }

@@ -121,7 +121,7 @@ void BVPersonalDataViewController::didSelectRow(kit::TableView*, kit::IndexPath 
 }
 
 BVAvatarChangeViewController* BVPersonalDataViewController::openAvatarSheet() {
-    auto* sheet = new BVAvatarChangeViewController;
+    auto* sheet = new BVAvatarChangeViewController(m_viewModel->user());
     sheet->setDelegate(this, this);
     presentPanModal(this, sheet);
     return sheet;

@@ -3,11 +3,8 @@
 #include "base/BVToastService.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVRequestService.h"
-#include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -35,23 +32,20 @@ QImage centredSquare(const QImage& image) {
     return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
 }
 
-BVPersonalDataViewModel::BVPersonalDataViewModel()
-    : BVPersonalDataViewModel(BVRequestService::app(), [](const QImage& image) { return BVApiManager::shared().uploadImage(image).asObservable(); },
-                              &BVSessionStore::shared(), BVToastService::app(), rx::MainScheduler::instance()) {}
-
-BVPersonalDataViewModel::BVPersonalDataViewModel(std::shared_ptr<BVRequestService> requests, Upload upload, BVSessionStore* session,
+BVPersonalDataViewModel::BVPersonalDataViewModel(std::shared_ptr<BVRequestService> requests, Upload upload, rx::BehaviorRelay<std::optional<BVUserModel>> user,
                                                  std::shared_ptr<BVToastService> toast, rx::SchedulerPtr scheduler)
-    : m_requests(std::move(requests)), m_upload(std::move(upload)), m_session(session), m_toast(std::move(toast)), m_scheduler(std::move(scheduler)) {}
+    : m_requests(std::move(requests)), m_upload(std::move(upload)), m_user(std::move(user)), m_toast(std::move(toast)),
+      m_scheduler(std::move(scheduler)) {}
 
 BVPersonalDataViewModel::~BVPersonalDataViewModel() = default;
 
 BVPersonalDataViewModel::Output BVPersonalDataViewModel::transform(const Input& input) {
-    BVSessionStore* session = m_session;
+    const auto userRelay = m_user;
     const auto requests = m_requests;
     const auto upload = m_upload;
     const auto toast = m_toast;
     const auto scheduler = m_scheduler;
-    auto users = session->userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; });
+    auto users = userRelay.asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; });
     Output output;
     output.avatar = users.map([](const BVUserModel& user) { return std::pair(user.avatar, user.avatarImage); });
     output.data = users.map([](const BVUserModel& user) { return personalDataRows(user); });
@@ -72,15 +66,15 @@ BVPersonalDataViewModel::Output BVPersonalDataViewModel::transform(const Input& 
                 .map([uploaded](const sys::JSON&) { return uploaded; })
                 .catchError([](const rx::Error&) { return rx::empty<Uploaded>(); });
         })
-        .subscribe([session, toast, scheduler, this](const Uploaded& uploaded) {
-            std::optional<BVUserModel> user = session->userModel().value();
+        .subscribe([userRelay, toast, scheduler, this](const Uploaded& uploaded) {
+            std::optional<BVUserModel> user = userRelay.value();
             rx::timer(std::chrono::milliseconds(100), scheduler)
                 .subscribe([toast](int) { toast->show(3, sys::localized(QStringLiteral("更新成功"))); })
                 .disposed(disposeBag());
             if (!user) return;
             user->avatar = uploaded.first;
             user->avatarImage = uploaded.second;
-            session->userModel().accept(*user);
+            userRelay.accept(*user);
         })
         .disposed(disposeBag());
     return output;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "rx/Fwd.h"
+#include "rx/BehaviorRelay.h"
 
 #include <QImage>
 #include <QList>
@@ -13,7 +13,6 @@
 #include <utility>
 
 class BVRequestService;
-class BVSessionStore;
 class BVToastService;
 struct BVUserModel;
 namespace sys {
@@ -41,17 +40,20 @@ public:
         rx::Observable<QList<QStringList>> data;
     };
 
+    // With the app's services and the store's user (made where the screens are registered).
     BVPersonalDataViewModel();
-    BVPersonalDataViewModel(std::shared_ptr<BVRequestService> requests, Upload upload, BVSessionStore* session,
-                            std::shared_ptr<BVToastService> toast, rx::SchedulerPtr scheduler);
+    BVPersonalDataViewModel(std::shared_ptr<BVRequestService> requests, Upload upload, rx::BehaviorRelay<std::optional<BVUserModel>> user, std::shared_ptr<BVToastService> toast,
+                            rx::SchedulerPtr scheduler);
     ~BVPersonalDataViewModel() override;
 
     Output transform(const Input& input);
+    // The user feed it was handed, for the views of its screen.
+    rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
     Upload m_upload;
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
     std::shared_ptr<BVToastService> m_toast;
     rx::SchedulerPtr m_scheduler;
 };

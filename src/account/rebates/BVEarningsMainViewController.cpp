@@ -17,7 +17,6 @@
 
 #include <QPointer>
 
-BVEarningsMainViewModel::BVEarningsMainViewModel() : BVEarningsMainViewModel(BVCommissionTransferService::make()) {}
 BVEarningsMainViewModel::BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer)
     : BVCommissionBalanceViewModel(std::move(transfer)) {}
 
@@ -49,7 +48,7 @@ void BVEarningsMainViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("明细")));
     xNavBar()->setTitle(title());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView);
+    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView, viewModel().user());
     m_pagingView = new BVPagingListView;
     m_pagingView->animatesTitleTaps = true;
     m_pagingView->titleBarHeight = scaledInt(44);

@@ -28,6 +28,7 @@ public:
         rx::Observable<rx::Unit> historyChanged;
     };
 
+    // With the app's services and the store's user (made where the folder's screens are registered).
     BVEarningsMainViewModel();
     explicit BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer);
 

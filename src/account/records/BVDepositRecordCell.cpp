@@ -113,7 +113,7 @@ void BVDepositRecordTableViewCell::configure(const BVWithdrawalRecordModel& reco
 
 void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsRecord) {
     m_showImageView->setImage(kit::Image::named(BVFundsDetailCell::iconName(fundsRecord.markType)));
-    m_titleLabel->setText(fundsRecord.markType == QLatin1String("5") ? fundsRecord.descriptionText : sys::localized(QStringLiteral("佣金划转")));
+    m_titleLabel->setText(fundsRecord.markType == QLatin1String("5") ? fundsRecord.description : sys::localized(QStringLiteral("佣金划转")));
     m_valueLabel->setText(recordAmountText(fundsRecord.amount));
     for (kit::Label* label : {m_titleLabel, m_valueLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     m_couponImageView->setHidden(true);

@@ -24,7 +24,7 @@ QList<BVDepositRecordOtherDetailItemModel> BVDepositRecordOtherDetailViewModel::
 }
 
 QString BVDepositRecordOtherDetailViewModel::typeText(const BVFundsDetailModel& record) {
-    return record.markType == QLatin1String("5") ? record.descriptionText : sys::localized(QStringLiteral("佣金划转"));
+    return record.markType == QLatin1String("5") ? record.description : sys::localized(QStringLiteral("佣金划转"));
 }
 
 BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailViewModel::transform(const DetailInput& input) {

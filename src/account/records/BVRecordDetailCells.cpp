@@ -148,6 +148,11 @@ double BVRecordDetailRowCell::captionRowHeight(double width) const {
     return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + cs(2 * cellStyle.top);
 }
 
+void BVRecordDetailRowCell::setRowFonts(kit::FontWeight valueWeight) {
+    m_titleLabel->setFont(appFont(cs(12)));
+    m_valueLabel->setFont(appFont(cs(12), valueWeight));
+}
+
 void BVRecordDetailRowCell::layoutCaptionRow() {
     const QRectF b = contentView()->bounds();
     const double width = b.width();
@@ -179,8 +184,7 @@ void BVDepositRecordDetailCell::setTexts(const QString& title, const QString& va
 
 void BVDepositRecordDetailCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     layoutCaptionRow();
 }
 
@@ -273,23 +277,25 @@ void BVDepositRecordDetailStateCell::showState(const QString& key, const QString
     setNeedsLayout();
 }
 
-void BVDepositRecordDetailStateCell::configure(const BVDepositRecordModel& record) {
-    const QString& s = record.status;
-    // A cancelled order timed out before it was paid.
+void BVDepositRecordDetailStateCell::showStatus(const QString& s, const QString& waiting, const QString& ended) {
     showState(s == QLatin1String("1")    ? QStringLiteral("成功")
               : s == QLatin1String("2")  ? QStringLiteral("失败")
-              : s == QLatin1String("0")  ? QStringLiteral("待支付")
-              : s == QLatin1String("-1") ? QStringLiteral("支付超时")
+              : s == QLatin1String("0")  ? waiting
+              : s == QLatin1String("-1") ? ended
                                          : QString(),
               s);
+}
+
+void BVDepositRecordDetailStateCell::configure(const BVDepositRecordModel& record) {
+    // A cancelled order timed out before it was paid.
+    showStatus(record.status, QStringLiteral("待支付"), QStringLiteral("支付超时"));
 }
 
 void BVDepositRecordDetailStateCell::showSuccess() { showState(QStringLiteral("成功"), QStringLiteral("1")); }
 
 void BVDepositRecordDetailStateCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12), kit::FontWeight::Medium));
+    setRowFonts(kit::FontWeight::Medium);
     layoutCaptionRow();
 }
 
@@ -297,13 +303,7 @@ BVWithdrawalRecordDetailStateCell::BVWithdrawalRecordDetailStateCell(const QStri
     : BVDepositRecordDetailStateCell(reuseIdentifier) {}
 
 void BVWithdrawalRecordDetailStateCell::configure(const BVWithdrawalRecordModel& withdrawal) {
-    const QString& s = withdrawal.status;
-    showState(s == QLatin1String("1")    ? QStringLiteral("成功")
-              : s == QLatin1String("2")  ? QStringLiteral("失败")
-              : s == QLatin1String("0")  ? QStringLiteral("支付中")
-              : s == QLatin1String("-1") ? QStringLiteral("已取消")
-                                         : QString(),
-              s);
+    showStatus(withdrawal.status, QStringLiteral("支付中"), QStringLiteral("已取消"));
 }
 
 BVDepositRecordDetailFailStateCell::BVDepositRecordDetailFailStateCell(const QString& reuseIdentifier) : BVRecordDetailRowCell(reuseIdentifier) {
@@ -334,8 +334,7 @@ double BVDepositRecordDetailFailStateCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailFailStateCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12), kit::FontWeight::Medium));
+    setRowFonts(kit::FontWeight::Medium);
     m_remarkLabel->setFont(appFont(cs(10)));
     const double width = contentView()->bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
@@ -420,8 +419,7 @@ double BVDepositRecordDetailTypeCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailTypeCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     const QRectF b = contentView()->bounds();
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
@@ -621,8 +619,7 @@ double BVDepositRecordDetailCopyCell::contentHeight(double width) const {
 
 void BVDepositRecordDetailCopyCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(cs(12)));
-    m_valueLabel->setFont(appFont(cs(12)));
+    setRowFonts();
     const QRectF b = contentView()->bounds();
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};

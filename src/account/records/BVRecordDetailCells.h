@@ -3,6 +3,7 @@
 #include "account/funds/BVFundsDetailModel.h"
 #include "account/records/BVDepositRecordModel.h"
 #include "account/records/BVWithdrawalRecordModel.h"
+#include "kit/Font.h"
 #include "kit/collection/CollectionViewCell.h"
 
 #include <QString>
@@ -52,6 +53,8 @@ protected:
     // The shared caption-and-value row: the caption wraps in what the value leaves it.
     double captionRowHeight(double width) const;
     void layoutCaptionRow();
+    // The caption in regular 12 and the value in 12 of `valueWeight`.
+    void setRowFonts(kit::FontWeight valueWeight = kit::FontWeight::Regular);
 
     kit::Label* m_titleLabel = nullptr;
     kit::Label* m_valueLabel = nullptr;
@@ -113,6 +116,8 @@ public:
 
 protected:
     void showState(const QString& key, const QString& status);
+    // The state of `status`: "1" "成功", "2" "失败", "0" `waiting`, "-1" `ended`, else none.
+    void showStatus(const QString& status, const QString& waiting, const QString& ended);
 };
 
 // "状态:" and the state of a withdrawal ("支付中" while it is paid out).

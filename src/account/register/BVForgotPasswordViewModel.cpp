@@ -1,14 +1,14 @@
 #include "account/register/BVForgotPasswordViewModel.h"
 
-#include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "rx/BehaviorRelay.h"
+#include "rx/Rx.h"
+
+BVForgotPasswordViewModel::BVForgotPasswordViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user) : m_user(std::move(user)) {}
 
 BVForgotPasswordViewModel::ForgotPasswordOutput BVForgotPasswordViewModel::transform(const ForgotPasswordInput& input) {
     std::pair<BVLoginType, QString> chosen{BVLoginType::mobile, QString()};
     if (input.loginType) {
         chosen = {*input.loginType, input.account};
-    } else if (const auto user = BVSessionStore::shared().userModel().value()) {
+    } else if (const auto user = m_user.value()) {
         chosen = user->email.isEmpty() ? std::pair{BVLoginType::mobile, user->mobile} : std::pair{BVLoginType::email, user->email};
     }
     ForgotPasswordOutput out;

@@ -2,6 +2,8 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/records/BVLoginInfoModel.h"
+#include "foundation/records/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <optional>
 
@@ -19,5 +21,13 @@ public:
         rx::Observable<std::pair<BVLoginType, QString>> pushToNext;
     };
 
+    // With the store's user (made where the folder's screens are registered).
+    BVForgotPasswordViewModel();
+    // `user` is the signed-in user's record.
+    explicit BVForgotPasswordViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user);
+
     ForgotPasswordOutput transform(const ForgotPasswordInput& input);
+
+private:
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };

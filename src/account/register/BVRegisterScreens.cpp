@@ -2,10 +2,20 @@
 #include "account/login/BVLoginScreens.h"
 
 #include "account/register/BVForgotPasswordViewController.h"
+#include "account/register/BVForgotPasswordViewModel.h"
+#include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVRegisterViewController.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/controller/NavigationController.h"
+
+// The view models of this folder's screens as the app makes them: the one place here that reaches
+// the stores.
+
+BVRegisterSetPasswordVM::BVRegisterSetPasswordVM() : BVRegisterSetPasswordVM(BVLoginServices::app(), BVSessionStore::shared().userModel()) {}
+
+BVForgotPasswordViewModel::BVForgotPasswordViewModel() : BVForgotPasswordViewModel(BVSessionStore::shared().userModel()) {}
 
 namespace BVLoginScreens {
 

@@ -11,7 +11,6 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -59,7 +58,7 @@ void BVRegisterSetPasswordVC::viewDidLoad() {
 void BVRegisterSetPasswordVC::handleRegisterSuccess() {
     BVOutsideServices& services = BVOutsideServices::shared();
     services.attributionTrackEvent(QString::fromLatin1(BVLoginChain::newUserEventToken));
-    const auto user = BVSessionStore::shared().userModel().value();
+    const auto user = viewModel().user().value();
     const QString method = user && !user->mobile.isEmpty() ? QStringLiteral("phone") : QStringLiteral("email");
     services.facebookLogEvent(QStringLiteral("CompleteRegistration"), {{QStringLiteral("method"), method}});
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);

@@ -5,9 +5,8 @@
 #include "network/BVAPI.h"
 #include "rx/BehaviorRelay.h"
 
-BVRegisterSetPasswordVM::BVRegisterSetPasswordVM() : BVRegisterSetPasswordVM(BVLoginServices::app()) {}
-
-BVRegisterSetPasswordVM::BVRegisterSetPasswordVM(BVLoginServices services) : m_chain(std::move(services), *this) {}
+BVRegisterSetPasswordVM::BVRegisterSetPasswordVM(BVLoginServices services, rx::BehaviorRelay<std::optional<BVUserModel>> user)
+    : m_chain(std::move(services), *this), m_user(std::move(user)) {}
 
 BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(const RegisterSetInput& input) {
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);

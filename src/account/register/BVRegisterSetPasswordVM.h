@@ -3,6 +3,10 @@
 #include "account/login/BVLoginChain.h"
 #include "base/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
+#include "foundation/records/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
+
+#include <optional>
 
 // The last step of registration: a password that meets the three rules creates the account and
 // signs the user in.
@@ -23,11 +27,16 @@ public:
         rx::Observable<rx::Unit> registerSuccess;
     };
 
+    // With the app's services and the store's user (made where the folder's screens are registered).
     BVRegisterSetPasswordVM();
-    explicit BVRegisterSetPasswordVM(BVLoginServices services);
+    // `user` is the relay of the user record the chain signs in (the session of `services`).
+    BVRegisterSetPasswordVM(BVLoginServices services, rx::BehaviorRelay<std::optional<BVUserModel>> user);
 
     RegisterSetOutput transform(const RegisterSetInput& input);
+    // The signed-in user's record, read once the account is made.
+    const rx::BehaviorRelay<std::optional<BVUserModel>>& user() const { return m_user; }
 
 private:
     BVLoginChain m_chain;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };

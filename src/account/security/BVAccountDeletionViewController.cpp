@@ -9,7 +9,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
@@ -104,7 +103,8 @@ void placeServiceButton(kit::View* parent, kit::Button* button) {
 
 } // namespace
 
-BVAccountDeletionViewController::BVAccountDeletionViewController(QObject* parent) : BaseViewController(parent) {}
+BVAccountDeletionViewController::BVAccountDeletionViewController(rx::BehaviorRelay<std::optional<BVUserModel>> user, QObject* parent)
+    : BaseViewController(parent), m_user(std::move(user)) {}
 
 BVPanModalFormHeight BVAccountDeletionViewController::longForm() const {
     const double w = screenWidth();
@@ -164,31 +164,32 @@ void BVAccountDeletionViewController::viewDidLoad() {
     m_bag.insert(m_continue->tap().subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         QPointer<kit::ViewController> presenter(weak->presentingViewController());
-        dismissPanModal(weak, false, [presenter] { if (presenter) presentPanModal(presenter, new BVAccDeletionAffirmViewController); });
+        const auto user = weak->m_user;
+        dismissPanModal(weak, false, [presenter, user] { if (presenter) presentPanModal(presenter, new BVAccDeletionAffirmViewController(user)); });
     }));
 }
 
-BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_session(session ? session : &BVSessionStore::shared()) {}
+BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
 
 BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
     const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);
     const auto requests = m_requests;
-    BVSessionStore* session = m_session;
+    const auto users = m_user;
     const ActivityIndicator* hud = &hudLoading;
     AffirmOutput out;
     out.closeSuccess = input.confirmTigger.withLatestFrom(reason)
-                           .flatMapFirst([requests, session, hud](const QString& text) {
+                           .flatMapFirst([requests, users, hud](const QString& text) {
                                return trackActivity(rx::deferred([requests, text] {
                                                         return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
                                                             [](const rx::Error&) { return rx::empty<sys::JSON>(); });
                                                     }),
                                                     *hud)
-                                   .map([session](const sys::JSON&) {
-                                       std::optional<BVUserModel> user = session->userModel().value();
+                                   .map([users](const sys::JSON&) {
+                                       std::optional<BVUserModel> user = users.value();
                                        if (user) {
                                            user->status = QStringLiteral("shutdown");
-                                           session->userModel().accept(user);
+                                           users.accept(user);
                                        }
                                        return rx::Unit{};
                                    });
@@ -197,7 +198,8 @@ BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transfo
     return out;
 }
 
-BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(QObject* parent) : BaseViewController(parent) {}
+BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
+    : BaseViewController(parent), m_viewModel({}, user) {}
 
 BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
     const QFont font = appFont(scaledToWidth(11));
@@ -236,7 +238,7 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     placeServiceButton(root, service);
 
     QPointer<BVAccDeletionAffirmViewController> weak(this);
-    m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    m_bag.insert(m_viewModel.user().subscribe([weak](const std::optional<BVUserModel>& user) {
         if (!weak || !user) return;
         weak->m_title->setText(user->nickname);
         weak->m_subTitle->setText(QStringLiteral("UID:") + user->id);

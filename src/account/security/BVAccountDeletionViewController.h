@@ -4,10 +4,12 @@
 #include "base/BVBaseViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kit {
 class Button;
@@ -15,15 +17,15 @@ class Label;
 class TextView;
 } // namespace kit
 class BVRequestService;
-class BVSessionStore;
+struct BVUserModel;
 
 // The first step of closing the account: what has to be done first (close the real account's
 // positions and orders, withdraw the funds), the privacy link and customer service. Continue
-// hands over to the confirmation; "稍后" only closes the sheet.
+// hands over to the confirmation (with the user relay it was handed); "稍后" only closes the sheet.
 class BVAccountDeletionViewController : public BaseViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
-    explicit BVAccountDeletionViewController(QObject* parent = nullptr);
+    explicit BVAccountDeletionViewController(rx::BehaviorRelay<std::optional<BVUserModel>> user, QObject* parent = nullptr);
     std::function<void()> clickCallBack;    // after closing for the privacy link
     std::function<void()> serviceCallBack;  // after closing for customer service
 
@@ -40,6 +42,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
     kit::Label* m_remind = nullptr;
     kit::Button* m_service = nullptr;
     kit::Button* m_continue = nullptr;
@@ -48,7 +51,7 @@ private:
 };
 
 // The closing request with its optional reason. One request per confirmation: a tap while one
-// runs is ignored. An accepted request marks the stored user record "shutdown".
+// runs is ignored. An accepted request marks the user record of the relay "shutdown".
 class BVAccDeletionAffirmViewModel : public BVBaseViewModel {
 public:
     struct AffirmInput {
@@ -58,12 +61,14 @@ public:
     struct AffirmOutput {
         rx::Observable<rx::Unit> closeSuccess;
     };
-    explicit BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    // No request service: the app's.
+    BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
     AffirmOutput transform(const AffirmInput& input);
+    rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };
 
 // The confirmation: whose account, the optional reason and the notice. An accepted request
@@ -71,7 +76,7 @@ private:
 class BVAccDeletionAffirmViewController : public BaseViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
-    explicit BVAccDeletionAffirmViewController(QObject* parent = nullptr);
+    explicit BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr);
     kit::TextView* editView() const { return m_edit; }
     kit::Button* continueButton() const { return m_continue; }
     kit::Button* laterButton() const { return m_later; }

@@ -10,15 +10,40 @@
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "account/security/BVSecuritySettingsViewModel.h"
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+
+#include <type_traits>
+
+// The view models of this folder's screens as the app makes them: the one place here that reaches
+// the stores.
+
+BVSecuritySettingsViewModel::BVSecuritySettingsViewModel() : BVSecuritySettingsViewModel(BVSessionStore::shared().userModel()) {}
+
+BVTwoFactorViewModel::BVTwoFactorViewModel() : BVTwoFactorViewModel(BVRequestService::app(), BVSessionStore::shared().userModel()) {}
 
 namespace BVSecurityScreens {
 
 template <class Screen>
 void add(QLatin1StringView name) {
     BVRouteScreens::registerScreen(QString(name), [] { return new Screen; });
+}
+
+// A screen that shows or changes the signed-in user, handed the store's user relay.
+template <class Screen>
+void addWithUser(QLatin1StringView name) {
+    BVRouteScreens::registerScreen(QString(name), [] {
+        const auto& user = BVSessionStore::shared().userModel();
+        if constexpr (std::is_constructible_v<Screen, decltype(user)>) return new Screen(user);
+        else return new Screen(user.asObservable());
+    });
 }
 
 void registerScreens() {
@@ -32,21 +57,21 @@ void registerScreens() {
     add<BVBindEmailViewController>(S::bindEmail);
     add<BVBindMoblieSetNewPasswordViewController>(S::bindMobileSetPassword);
     add<BVBindEmailSetNewPasswordViewController>(S::bindEmailSetPassword);
-    add<BVPhoneVerifiedViewController>(S::phoneVerified);
-    add<BVEmailVerifiedViewController>(S::emailVerified);
+    addWithUser<BVPhoneVerifiedViewController>(S::phoneVerified);
+    addWithUser<BVEmailVerifiedViewController>(S::emailVerified);
     add<BVPhoneVeriedTipViewController>(S::phoneChangeTip);
     add<BVEmailVeriedTipViewController>(S::emailChangeTip);
-    add<BVAccountDeletionViewController>(S::accountDeletion);
-    add<BVAccDeletionAffirmViewController>(S::accountDeletionConfirm);
+    addWithUser<BVAccountDeletionViewController>(S::accountDeletion);
+    addWithUser<BVAccDeletionAffirmViewController>(S::accountDeletionConfirm);
     add<BVDeviceManagementViewController>(S::deviceManagement);
     add<BVDeviceDetailViewController>(S::deviceDetail);
     add<BVTwoFactorViewController>(S::twoFactor);
-    add<BVTwoFactorOpenSmsTipViewController>(S::twoFactorOpenSmsTip);
-    add<BVTwoFactorOpenEmailTipViewController>(S::twoFactorOpenEmailTip);
+    addWithUser<BVTwoFactorOpenSmsTipViewController>(S::twoFactorOpenSmsTip);
+    addWithUser<BVTwoFactorOpenEmailTipViewController>(S::twoFactorOpenEmailTip);
     add<BVTwoFactorNotTipViewController>(S::twoFactorNotVerifiedTip);
     add<BVTwoFactorOtherTipViewController>(S::twoFactorOtherWayTip);
-    add<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
-    add<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
+    addWithUser<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
+    addWithUser<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
     add<BVSecuritySafetyShowViewController>(S::secureModeExplanation);
 }
 

@@ -15,7 +15,6 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -119,10 +118,10 @@ void BVSecuritySettingsChangeView::layoutSubviews() {
     m_line->setFrame(mirrored({scaledToWidth(16), h - hairline, std::max(0.0, w - scaledToWidth(32)), hairline}, w));
 }
 
-BVSecuritySettingsPasswordView::BVSecuritySettingsPasswordView(QWidget* parent)
+BVSecuritySettingsPasswordView::BVSecuritySettingsPasswordView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
     : BVSecuritySettingsChangeView(sys::localized(QStringLiteral("修改密码")), false, {}, parent) {
     QPointer<BVSecuritySettingsPasswordView> weak(this);
-    m_store.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    m_store.insert(user.subscribe([weak](const std::optional<BVUserModel>& user) {
         if (!weak || !user) return;
         weak->m_emptyPassword = user->emptyPassword == QLatin1String("1");
         weak->setTitleText(sys::localized(weak->m_emptyPassword ? QStringLiteral("设置密码") : QStringLiteral("修改密码")));

@@ -3,8 +3,10 @@
 #include "kit/View.h"
 #include "kit/control/Button.h"
 #include "rx/DisposeBag.h"
+#include "rx/Fwd.h"
 
 #include <functional>
+#include <optional>
 
 namespace kit {
 class Button;
@@ -14,6 +16,7 @@ class Switch;
 class View;
 class ViewController;
 } // namespace kit
+struct BVUserModel;
 
 // The rows of the security centre. Each is a button: a tap anywhere on it acts.
 
@@ -56,12 +59,13 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// "设置密码" while the account has no password, else "修改密码", from the store's user record;
+// "设置密码" while the account has no password, else "修改密码", from the user feed it is handed;
 // a tap shows the change-password notice and, on confirm, the first password or the password check.
 class BVSecuritySettingsPasswordView : public BVSecuritySettingsChangeView {
     Q_OBJECT
 public:
-    explicit BVSecuritySettingsPasswordView(QWidget* parent = nullptr);
+    // Its title and next screen follow the user feed's password state.
+    explicit BVSecuritySettingsPasswordView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     bool isEmptyPassword() const { return m_emptyPassword; }
     // Shows the next screen (the owning screen pushes it).
     std::function<void(kit::ViewController*)> push;

@@ -39,7 +39,7 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     kit::themeBackgroundColor(m_bg, GlobalPicker::themeBackgroundElevated());
     m_bg->setCornerRadius(14);
     m_bg->setClipsToBounds(true);
-    m_password = new BVSecuritySettingsPasswordView;
+    m_password = new BVSecuritySettingsPasswordView(m_viewModel.user().asObservable());
     m_password->push = [weak](kit::ViewController* next) {
         if (weak) weak->push(next);
         else delete next;
@@ -125,7 +125,8 @@ void BVSecuritySettingsViewController::openCard(bool phone) {
     kit::ViewController* next = nullptr;
     switch (BVSecuritySettingsViewModel::cardTarget(bound, allNoBind, isEmptyPassword)) {
     case Target::verified:
-        next = phone ? static_cast<kit::ViewController*>(new BVPhoneVerifiedViewController) : new BVEmailVerifiedViewController;
+        next = phone ? static_cast<kit::ViewController*>(new BVPhoneVerifiedViewController(m_viewModel.user().asObservable()))
+                     : new BVEmailVerifiedViewController(m_viewModel.user().asObservable());
         break;
     case Target::bind:
         next = phone ? static_cast<kit::ViewController*>(new BVBindMobileViewController) : new BVBindEmailViewController;
@@ -152,7 +153,7 @@ void BVSecuritySettingsViewController::openRoute(const QString& route) {
 }
 
 void BVSecuritySettingsViewController::showAccountDeletion() {
-    auto* sheet = new BVAccountDeletionViewController;
+    auto* sheet = new BVAccountDeletionViewController(m_viewModel.user());
     QPointer<BVSecuritySettingsViewController> weak(this);
     sheet->clickCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/terms/preview?a=38")); };
     sheet->serviceCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/customer/service")); };

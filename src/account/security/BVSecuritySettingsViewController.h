@@ -13,7 +13,7 @@ class BVSecurityTwoFactorView;
 namespace kit { class Label; }
 
 // "安全设置": the phone and e-mail cards, secure mode, two-step verification, the password,
-// the login devices and account closing. Everything shown follows the store's user record.
+// the login devices and account closing. Everything shown follows the user record it is handed.
 class BVSecuritySettingsViewController : public BaseViewController {
     Q_OBJECT
 public:

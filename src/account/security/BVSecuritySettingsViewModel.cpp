@@ -2,11 +2,9 @@
 
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "sys/Localization.h"
 
-BVSecuritySettingsViewModel::BVSecuritySettingsViewModel(BVSessionStore* session)
-    : m_session(session ? session : &BVSessionStore::shared()) {}
+BVSecuritySettingsViewModel::BVSecuritySettingsViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user) : m_user(std::move(user)) {}
 
 BVSecuritySettingsViewModel::Cards BVSecuritySettingsViewModel::cards(const BVUserModel& user) {
     Cards c;
@@ -27,8 +25,7 @@ BVSecuritySettingsViewModel::CardTarget BVSecuritySettingsViewModel::cardTarget(
 }
 
 BVSecuritySettingsViewModel::SecurityOutput BVSecuritySettingsViewModel::transform() {
-    const rx::Observable<Cards> all = m_session->userModel()
-                                          .asObservable()
+    const rx::Observable<Cards> all = m_user.asObservable()
                                           .filter([](const std::optional<BVUserModel>& user) { return user.has_value(); })
                                           .map([](const std::optional<BVUserModel>& user) { return cards(*user); })
                                           .shareReplay(1);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <QString>
 #include <optional>
 
 struct BVUserModel;
-class BVSessionStore;
 
-// The two binding cards and where a tap on them leads, from each user record of the store.
+// The two binding cards and where a tap on them leads, from each record of the user relay it is handed.
 class BVSecuritySettingsViewModel : public BVBaseViewModel {
 public:
     struct SecurityOutput {
@@ -23,8 +23,12 @@ public:
     };
     static Cards cards(const BVUserModel& user);
 
-    explicit BVSecuritySettingsViewModel(BVSessionStore* session = nullptr);
+    // With the store's user (made where the folder's screens are registered).
+    BVSecuritySettingsViewModel();
+    explicit BVSecuritySettingsViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user);
     SecurityOutput transform();
+    // The user relay it was handed, for the screen's rows and the screens it opens.
+    const rx::BehaviorRelay<std::optional<BVUserModel>>& user() const { return m_user; }
 
     // The screen a card opens: the bound contact, a direct binding, a first password or the
     // password check, in that order.
@@ -32,5 +36,5 @@ public:
     static CardTarget cardTarget(bool bound, bool allNoBind, bool isEmptyPassword);
 
 private:
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };

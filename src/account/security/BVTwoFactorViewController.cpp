@@ -10,7 +10,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -127,8 +126,9 @@ void BVTwoFactorViewController::viewDidLoad() {
                 weak->pushCodeScreen(sms);
                 return;
             }
-            BVTwoFactorTipViewController* sheet = sms ? static_cast<BVTwoFactorTipViewController*>(new BVTwoFactorOpenSmsTipViewController)
-                                                      : new BVTwoFactorOpenEmailTipViewController;
+            const auto user = weak->viewModel().user().asObservable();
+            BVTwoFactorTipViewController* sheet = sms ? static_cast<BVTwoFactorTipViewController*>(new BVTwoFactorOpenSmsTipViewController(user))
+                                                      : new BVTwoFactorOpenEmailTipViewController(user);
             sheet->completion = [weak, sms] {
                 if (weak) (sms ? weak->m_confirmOpenSMS : weak->m_confirmOpenEmail).onNext(rx::Unit{});
             };
@@ -158,14 +158,16 @@ void BVTwoFactorViewController::viewDidLoad() {
 
 void BVTwoFactorViewController::pushCodeScreen(bool sms) {
     if (!navigationController()) return;
-    BVTwoFactorCodeViewController* code = sms ? static_cast<BVTwoFactorCodeViewController*>(new BVTwoFactorSMSCodeViewController)
-                                              : new BVTwoFactorEmailCodeViewController;
+    const auto& user = viewModel().user();
+    BVTwoFactorCodeViewController* code = sms ? static_cast<BVTwoFactorCodeViewController*>(new BVTwoFactorSMSCodeViewController(user))
+                                              : new BVTwoFactorEmailCodeViewController(user);
     rx::PublishSubject<rx::Unit> target = sms ? m_smsCloseSuccess : m_emailCloseSuccess;
     m_bag.insert(code->closeSuccessSubject.asObservable().subscribe([target](const rx::Unit&) { target.onNext(rx::Unit{}); }));
     navigationController()->pushViewController(code, true);
 }
 
-BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, QObject* parent) : kit::ViewController(parent), m_kind(kind) {}
+BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
+    : kit::ViewController(parent), m_kind(kind), m_user(std::move(user)) {}
 
 namespace {
 // Lengths of the two-step sheets, in design points.
@@ -235,7 +237,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
         gap = st.confirmGap;
         QPointer<BVTwoFactorTipViewController> weak(this);
         const bool sms = m_kind == Kind::openSms;
-        m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak, sms](const std::optional<BVUserModel>& user) {
+        m_bag.insert(m_user.subscribe([weak, sms](const std::optional<BVUserModel>& user) {
             if (weak && user) weak->m_subTitle->setText(sms ? maskedPhoneNumber(user->mobile) : maskedEmail(user->email));
         }));
     }
@@ -277,9 +279,9 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     if (m_cancel) m_bag.insert(m_cancel->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
 }
 
-BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, QObject* parent)
+BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_sms(sms),
-      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"))) {}
+      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"), nullptr, user)) {}
 
 void BVTwoFactorCodeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -5,9 +5,11 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/View.h"
 #include "rx/DisposeBag.h"
+#include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
 #include <functional>
+#include <optional>
 
 class BVSecurityVerifyCodeView;
 namespace kit {
@@ -68,7 +70,8 @@ private:
 };
 
 // The sheets of two-step verification: a confirmation before a channel goes on (with the masked
-// contact), "not verified yet" (its first button runs `completion`) and "the other channel is on".
+// contact, from the user feed it is handed), "not verified yet" (its first button runs
+// `completion`) and "the other channel is on".
 class BVTwoFactorTipViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -81,12 +84,13 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
 
 protected:
-    BVTwoFactorTipViewController(Kind kind, QObject* parent);
+    BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent);
     void viewDidLoad() override;
 
 private:
     QString sheetTitle() const;
     Kind m_kind;
+    rx::Observable<std::optional<BVUserModel>> m_user;
     kit::Label* m_titleLabel = nullptr;
     kit::Label* m_subTitle = nullptr;
     kit::Button* m_save = nullptr;
@@ -97,26 +101,28 @@ private:
 class BVTwoFactorOpenSmsTipViewController : public BVTwoFactorTipViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorOpenSmsTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::openSms, parent) {}
+    explicit BVTwoFactorOpenSmsTipViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorTipViewController(Kind::openSms, user, parent) {}
 };
 class BVTwoFactorOpenEmailTipViewController : public BVTwoFactorTipViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorOpenEmailTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::openEmail, parent) {}
+    explicit BVTwoFactorOpenEmailTipViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorTipViewController(Kind::openEmail, user, parent) {}
 };
 class BVTwoFactorNotTipViewController : public BVTwoFactorTipViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorNotTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::notVerified, parent) {}
+    explicit BVTwoFactorNotTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::notVerified, {}, parent) {}
 };
 class BVTwoFactorOtherTipViewController : public BVTwoFactorTipViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorOtherTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::otherWay, parent) {}
+    explicit BVTwoFactorOtherTipViewController(QObject* parent = nullptr) : BVTwoFactorTipViewController(Kind::otherWay, {}, parent) {}
 };
 
-// The code that turns a channel off, sent to the bound contact; success reports on
-// `closeSuccessSubject` and pops the screen.
+// The code that turns a channel off, sent to the bound contact of the user relay it is handed;
+// success reports on `closeSuccessSubject` and pops the screen.
 class BVTwoFactorCodeViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -125,7 +131,7 @@ public:
     kit::Button* nextButton() const { return m_next; }
 
 protected:
-    BVTwoFactorCodeViewController(bool sms, QObject* parent);
+    BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent);
     void viewDidLoad() override;
 
 private:
@@ -139,10 +145,12 @@ private:
 class BVTwoFactorSMSCodeViewController : public BVTwoFactorCodeViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorSMSCodeViewController(QObject* parent = nullptr) : BVTwoFactorCodeViewController(true, parent) {}
+    explicit BVTwoFactorSMSCodeViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorCodeViewController(true, user, parent) {}
 };
 class BVTwoFactorEmailCodeViewController : public BVTwoFactorCodeViewController {
     Q_OBJECT
 public:
-    explicit BVTwoFactorEmailCodeViewController(QObject* parent = nullptr) : BVTwoFactorCodeViewController(false, parent) {}
+    explicit BVTwoFactorEmailCodeViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
+        : BVTwoFactorCodeViewController(false, user, parent) {}
 };

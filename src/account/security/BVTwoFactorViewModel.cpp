@@ -3,7 +3,6 @@
 #include "account/login/BVCodeStep.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
@@ -17,25 +16,24 @@ rx::Observable<sys::JSON> quiet(const std::shared_ptr<BVRequestService>& request
                          hud);
 }
 
-// The stored record with its two-step channel set to `value`.
-void writeTwoStep(BVSessionStore* session, const QString& value) {
-    std::optional<BVUserModel> user = session->userModel().value();
+// The user record with its two-step channel set to `value`.
+void writeTwoStep(const rx::BehaviorRelay<std::optional<BVUserModel>>& users, const QString& value) {
+    std::optional<BVUserModel> user = users.value();
     if (!user) return;
     user->twoStepVerify = value;
-    session->userModel().accept(user);
+    users.accept(user);
 }
 
 } // namespace
 
-BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_session(session ? session : &BVSessionStore::shared()) {}
+BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
 
 BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
-    BVSessionStore* session = m_session;
+    const auto users = m_user;
     const auto requests = m_requests;
     const ActivityIndicator* hud = &hudLoading;
-    const rx::Observable<BVUserModel> user = session->userModel()
-                                                 .asObservable()
+    const rx::Observable<BVUserModel> user = users.asObservable()
                                                  .filter([](const std::optional<BVUserModel>& u) { return u.has_value(); })
                                                  .map([](const std::optional<BVUserModel>& u) { return *u; })
                                                  .shareReplay(1);
@@ -79,31 +77,29 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
 
     const auto turnOn = [=](const QString& method) {
         return [=](const rx::Unit&) {
-            return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud).map([session, method](const sys::JSON&) {
-                writeTwoStep(session, method);
+            return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud).map([users, method](const sys::JSON&) {
+                writeTwoStep(users, method);
                 return rx::Unit{};
             });
         };
     };
     bag.insert(input.confirmOpenSMS.flatMapFirst(turnOn(QStringLiteral("mobile"))).subscribe([](const rx::Unit&) {}));
     bag.insert(input.confirmOpenEmail.flatMapFirst(turnOn(QStringLiteral("email"))).subscribe([](const rx::Unit&) {}));
-    bag.insert(rx::merge(input.smsCloseSuccessSubject, input.emailCloseSuccessSubject).subscribe([session](const rx::Unit&) {
-        writeTwoStep(session, QStringLiteral("none"));
+    bag.insert(rx::merge(input.smsCloseSuccessSubject, input.emailCloseSuccessSubject).subscribe([users](const rx::Unit&) {
+        writeTwoStep(users, QStringLiteral("none"));
     }));
     return out;
 }
 
-BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
-    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()),
-      m_session(session ? session : &BVSessionStore::shared()) {}
+BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
+    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
 
 BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input& input) {
     const QString method = m_method;
     const auto requests = m_requests;
     const ActivityIndicator* hud = &hudLoading;
     const rx::Observable<QString> account =
-        m_session->userModel()
-            .asObservable()
+        m_user.asObservable()
             .filter([](const std::optional<BVUserModel>& u) { return u.has_value(); })
             .map([method](const std::optional<BVUserModel>& u) { return method == QLatin1String("mobile") ? u->mobile : u->email; })
             .filter([](const QString& a) { return !a.isEmpty(); })

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 #include <memory>
+#include <optional>
 
 class BVRequestService;
-class BVSessionStore;
+struct BVUserModel;
 
-// Two-step verification by SMS or by e-mail, at most one at a time, shown from the store's user
-// record ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
+// Two-step verification by SMS or by e-mail, at most one at a time, shown from the user record of
+// the relay it is handed ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
 // bound, or while the other channel is on, only explains why; otherwise on asks for a
 // confirmation and off goes through the code screen. Switching on is one request per
-// confirmation; each success is written back into the stored record.
+// confirmation; each success is written back into that relay.
 class BVTwoFactorViewModel : public BVBaseViewModel {
 public:
     struct TwoFactorInput {
@@ -29,12 +31,17 @@ public:
         rx::Observable<int> otherWayIsOpenTip;  // 1: SMS asked while e-mail is on, 2: the reverse
     };
 
-    explicit BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    // With the app's requests and the store's user (made where the folder's screens are registered).
+    BVTwoFactorViewModel();
+    // No request service: the app's.
+    BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
     TwoFactorOutput transform(const TwoFactorInput& input);
+    // The user relay it was handed, for the screen's sheets and code screens.
+    const rx::BehaviorRelay<std::optional<BVUserModel>>& user() const { return m_user; }
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };
 
 // The code screens that turn a channel off: the code goes to the bound contact, its credential
@@ -52,12 +59,12 @@ public:
         rx::Observable<rx::Unit> startCountdown;
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // `method` is "mobile" or "email".
-    explicit BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    // `method` is "mobile" or "email"; no request service: the app's.
+    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
     Output transform(const Input& input);
 
 private:
     QString m_method;
     std::shared_ptr<BVRequestService> m_requests;
-    BVSessionStore* m_session;
+    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
 };

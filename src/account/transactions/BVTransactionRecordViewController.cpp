@@ -1,22 +1,15 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 
-#include "account/funds/BVRecordPageCovers.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
-#include "base/recordfilter/BVRecordFilterSwitch.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
-#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -30,28 +23,6 @@
 namespace {
 double transactionPageScaled(double v) { return scaledToWidth(v); }
 } // namespace
-
-BVTransactionDetailFilterButtonView::BVTransactionDetailFilterButtonView(QWidget* parent) : BVRecordFilterBar(true, parent) {
-    m_timeButton = addFilterButton(QStringLiteral("近三个月"));
-    m_orderButton = addFilterButton(QStringLiteral("订单"));
-    m_breedButton = addFilterButton(QStringLiteral("品种"));
-}
-
-void BVTransactionDetailFilterButtonView::filterButtonTapped(int index, bool animated) {
-    if (!delegate) return;
-    if (index == 0) delegate->timeButtonTapped(animated);
-    else if (index == 1) delegate->orderButtonTapped(animated);
-    else delegate->breedButtonTapped(animated);
-}
-
-void BVTransactionDetailFilterButtonView::updateBreedButton(bool isSelected, const QString& title) {
-    m_breedButton->setTitle(title.isEmpty() ? sys::localized(QStringLiteral("品种")) : title);
-    m_breedButton->setSelected(isSelected);
-    isOpen = false;
-    setNeedsLayout();
-}
-
-void BVTransactionDetailFilterButtonView::layoutSubviews() { layoutLeadingAndCentred(m_timeButton, m_orderButton, m_breedButton); }
 
 namespace {
 // The instrument search of the records: in the account in use when it asks.
@@ -67,20 +38,18 @@ BVDetailBreedFilterViewModel::Services transactionBreedSearch() {
 
 struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVTransactionRecordViewController* screen = nullptr;
-    QPointer<kit::CollectionView> list;
-    BVTransactionDetailFilterButtonView* buttonView = nullptr;
+    BVRecordTimeOrderBar* buttonView = nullptr;
     BVDetailTimeFilterView* timeFilter = nullptr;
     BVDetailOrderFilterView* orderFilter = nullptr;
     BVDetailBreedFilterView* breedFilter = nullptr;
-    BVRecordFilterSwitch filters;
-    QList<BVTransactionRecordModel> dataList;
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<BVDetailTimeRange> queryTime;
     rx::PublishSubject<std::pair<QString, QString>> queryOrder;
     rx::PublishSubject<QString> queryBreed;
 
-    int numberOfItems(kit::CollectionView*, int) override { return int(dataList.size()); }
+    int numberOfItems(kit::CollectionView*, int) override { return int(screen->dataList().size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        const QList<BVTransactionRecordModel>& dataList = screen->dataList();
         const bool known = path.item() >= 0 && path.item() < dataList.size();
         const QString id = known ? BVTransactionCells::identifier(dataList.at(path.item())) : QStringLiteral("NullCell");
         auto* cell = static_cast<BVTransactionDetailsItemCell*>(view->dequeueReusableCell(id, path));
@@ -88,6 +57,7 @@ struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSourc
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
+        const QList<BVTransactionRecordModel>& dataList = screen->dataList();
         const double height = path.item() < dataList.size() ? BVTransactionCells::designHeight(dataList.at(path.item())) : 140;
         return QSizeF(screenWidth() - transactionPageScaled(28), transactionPageScaled(height));
     }
@@ -103,23 +73,16 @@ struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSourc
 };
 
 BVTransactionRecordViewController::BVTransactionRecordViewController(QObject* parent)
-    : BVBaseCollectionController<BVTransactionRecordViewModel>(parent), d(std::make_unique<Private>()) {
+    : BVRecordListPage(parent), d(std::make_unique<Private>()) {
     d->screen = this;
 }
 
-BVTransactionRecordViewController::~BVTransactionRecordViewController() {
-    if (d->list) {
-        d->list->setDataSource(nullptr);
-        d->list->setCollectionDelegate(nullptr);
-    }
-}
+BVTransactionRecordViewController::~BVTransactionRecordViewController() { detachList(); }
 
-BVTransactionDetailFilterButtonView* BVTransactionRecordViewController::buttonView() const { return d->buttonView; }
+BVRecordTimeOrderBar* BVTransactionRecordViewController::buttonView() const { return d->buttonView; }
 BVDetailTimeFilterView* BVTransactionRecordViewController::timeFilter() const { return d->timeFilter; }
 BVDetailOrderFilterView* BVTransactionRecordViewController::orderFilter() const { return d->orderFilter; }
 BVDetailBreedFilterView* BVTransactionRecordViewController::breedFilter() const { return d->breedFilter; }
-BVRecordFilterPanel* BVTransactionRecordViewController::currentState() const { return d->filters.currentState(); }
-const QList<BVTransactionRecordModel>& BVTransactionRecordViewController::dataList() const { return d->dataList; }
 
 QString BVTransactionRecordViewController::recordRoute(const BVTransactionRecordModel& record) {
     if (!record.order) return {};
@@ -134,38 +97,32 @@ QString BVTransactionRecordViewController::recordRoute(const BVTransactionRecord
 }
 
 void BVTransactionRecordViewController::openRecord(int index) {
-    if (index < 0 || index >= d->dataList.size()) return;
-    const QString route = recordRoute(d->dataList.at(index));
+    if (index < 0 || index >= dataList().size()) return;
+    const QString route = recordRoute(dataList().at(index));
     if (route.isEmpty()) return;
     BVURLNavigator::shared().open(route, navigationController());
 }
 
 void BVTransactionRecordViewController::setupUI() {
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     setEmptyDataSetTitle(sys::localized(QStringLiteral("没有交易记录")));
-    kit::CollectionView* list = collectionView();
-    d->list = list;
+    kit::CollectionView* list = setUpList(d.get());
     for (const char* id : {"Cell", "CouponCell", "NullCell"}) list->registerCell<BVTransactionDetailsItemCell>(QString::fromLatin1(id));
-    list->setDataSource(d.get());
-    list->setCollectionDelegate(d.get());
-    view()->addSubview(list);
     d->timeFilter = new BVDetailTimeFilterView;
     d->orderFilter = new BVDetailOrderFilterView;
     d->breedFilter = new BVDetailBreedFilterView(std::make_shared<BVDetailBreedFilterViewModel>(transactionBreedSearch()));
-    d->buttonView = new BVTransactionDetailFilterButtonView;
+    d->buttonView = new BVRecordTimeOrderBar;
     d->buttonView->delegate = this;
     for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->breedFilter, d->buttonView})
         view()->addSubview(part);
 
     Private* p = d.get();
-    d->timeFilter->hideSelf = d->filters.closer(d->timeFilter, d->buttonView, d->buttonView->timeButton());
+    d->timeFilter->hideSelf = m_filters.closer(d->timeFilter, d->buttonView, d->buttonView->timeButton());
     d->timeFilter->timeConfig = [p](const BVDetailTimeRange& range) { p->queryTime.onNext(range); };
-    d->orderFilter->hideSelf = d->filters.closer(d->orderFilter, d->buttonView, d->buttonView->orderButton());
+    d->orderFilter->hideSelf = m_filters.closer(d->orderFilter, d->buttonView, d->buttonView->orderButton());
     d->orderFilter->orderConfig = [p](const QString& order, const QString& pay) { p->queryOrder.onNext({order, pay}); };
     // The instrument panel's close leaves its button unselected, titled by the instrument or "品种".
-    QPointer<BVTransactionDetailFilterButtonView> bar(d->buttonView);
-    const auto closeBreed = d->filters.closer(d->breedFilter, d->buttonView, nullptr);
+    QPointer<BVRecordTimeOrderBar> bar(d->buttonView);
+    const auto closeBreed = m_filters.closer(d->breedFilter, d->buttonView, nullptr);
     d->breedFilter->hideSelf = [bar, closeBreed](const QString& title) {
         closeBreed(title);
         if (bar) bar->updateBreedButton(false, title);
@@ -173,13 +130,8 @@ void BVTransactionRecordViewController::setupUI() {
     d->breedFilter->pronoConfig = [p](const QString& code) { p->queryBreed.onNext(code); };
 }
 
-void BVTransactionRecordViewController::viewDidLoad() {
-    BVBaseCollectionController<BVTransactionRecordViewModel>::viewDidLoad();
-    bindViewModel();
-}
-
 void BVTransactionRecordViewController::viewDidLayoutSubviews() {
-    BVBaseCollectionController<BVTransactionRecordViewModel>::viewDidLayoutSubviews();
+    BVRecordListPage::viewDidLayoutSubviews();
     layoutUnderFilterBar(view()->bounds(), d->buttonView, transactionPageScaled(35),
                          {collectionView(), d->timeFilter, d->orderFilter, d->breedFilter});
 }
@@ -188,19 +140,11 @@ void BVTransactionRecordViewController::bindViewModel() {
     BVTransactionRecordViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->queryTime.asObservable(),
                                       d->queryOrder.asObservable(), d->queryBreed.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVTransactionRecordViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVTransactionRecordModel>& list) {
-        if (!weak) return;
-        weak->d->dataList = list;
-        weak->collectionView()->reloadData();
-    }).disposed(bag);
-    bindRecordPageCovers(this, vm, bag);
-    d->getData.onNext(rx::Unit());
+    showRows(output.list, d->getData);
 }
 
-void BVTransactionRecordViewController::toggleTimeFilter(bool animated) { d->filters.toggle(d->timeFilter, animated); }
-void BVTransactionRecordViewController::toggleOrderFilter(bool animated) { d->filters.toggle(d->orderFilter, animated); }
-void BVTransactionRecordViewController::toggleBreedFilter(bool animated) { d->filters.toggle(d->breedFilter, animated); }
+void BVTransactionRecordViewController::toggleTimeFilter(bool animated) { m_filters.toggle(d->timeFilter, animated); }
+void BVTransactionRecordViewController::toggleOrderFilter(bool animated) { m_filters.toggle(d->orderFilter, animated); }
+void BVTransactionRecordViewController::toggleBreedFilter(bool animated) { m_filters.toggle(d->breedFilter, animated); }
 
 #include "moc_BVTransactionRecordViewController.cpp"

@@ -9,20 +9,12 @@
 #include <memory>
 #include <utility>
 
-class BVClock;
-class BVRequestService;
-
 // The transaction records of the account: margin and profit-and-loss changes ("type" "2"), in
 // pages of 20 on the count-paged records engine, narrowed by date range, order kind and payment
 // kind, and instrument. A retry sends the filters chosen; a filter's first page renews the total
 // and the footer, a pull keeps the total; a failed filter load shows no error.
 class BVTransactionRecordViewModel : public BVRecordPagesViewModel {
 public:
-    struct Services {
-        std::shared_ptr<BVRequestService> requests;
-        std::shared_ptr<BVClock> clock;
-        static Services app();
-    };
     struct FundsDetailInput {
         rx::Observable<rx::Unit> reloadTrigger;
         rx::Observable<rx::Unit> getData;
@@ -42,6 +34,5 @@ public:
     struct State;
 
 private:
-    Services m_services;
     std::shared_ptr<State> m_state;
 };

@@ -2,15 +2,10 @@
 
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
-
-BVBankAuthViewModel::Services BVBankAuthViewModel::Services::live() {
-    return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable()};
-}
 
 namespace {
 

@@ -6,28 +6,13 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
-#include "rx/MainScheduler.h"
+#include "rx/Scheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-
-BVWithdrawFundsViewModel::Services BVWithdrawFundsViewModel::Services::live() {
-    Services s;
-    s.requests = BVRequestService::app();
-    s.toast = BVToastService::app();
-    s.clock = BVClock::app();
-    s.scheduler = rx::MainScheduler::instance();
-    s.user = BVSessionStore::shared().userModel().asObservable();
-    s.storeUser = [](const BVUserModel& user) { BVSessionStore::shared().userModel().accept(user); };
-    s.bill = BVFundsStore::shared().userBillInfo().asObservable();
-    s.storeBill = [](const BVBillInfo& bill) { BVFundsStore::shared().userBillInfo().accept(bill); };
-    return s;
-}
 
 QString BVWithdrawFundsViewModel::unconfirmedText() { return sys::localized(QStringLiteral("结果未确认，请查看出金记录")); }
 

@@ -1,14 +1,9 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
-
-BVWithdrawalEmailCodeViewModel::Services BVWithdrawalEmailCodeViewModel::Services::live() {
-    return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable()};
-}
 
 struct BVWithdrawalEmailCodeViewModel::Private {
     Services services;

@@ -7,12 +7,9 @@
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "base/widgets/BVDepositSSLView.h"
-#include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -64,6 +61,11 @@ void BVWithdrawalManagerViewController::viewDidLoad() {
     rx::BehaviorSubject<QList<BVWithdrawalManagerModel>> opening{methodList};
     const auto out = viewModel().transform({opening.asObservable()});
     rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(viewModel().user().subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (!weak) return;
+        weak->m_emailBound = user && !user->email.isEmpty();
+        weak->m_phoneBound = user && !user->mobile.isEmpty();
+    }));
     bag.insert(out.selectWallet.drive([weak](const BVWithdrawalUserWallets& wallet) {
         if (!weak) return;
         weak->m_selected = wallet;
@@ -192,9 +194,8 @@ void BVWithdrawalManagerViewController::showList(const QList<BVWithdrawalManager
 }
 
 void BVWithdrawalManagerViewController::addTapped(const BVWithdrawalManagerModel& kind) {
-    const auto user = BVSessionStore::shared().userModel().value();
-    const bool email = user && !user->email.isEmpty();
-    const bool phone = user && !user->mobile.isEmpty();
+    const bool email = m_emailBound;
+    const bool phone = m_phoneBound;
     if (email && phone) {
         pushWithdrawalEmailCode(this, QStringLiteral("add_wallet"), kind, std::nullopt);
         return;

@@ -43,6 +43,8 @@ private:
     kit::Label* m_empty = nullptr;
     QList<BVWithdrawalManagerModel> m_list;
     std::optional<BVWithdrawalUserWallets> m_selected;
+    bool m_emailBound = false;  // the latest user's, from the view model's user feed
+    bool m_phoneBound = false;
     QList<kit::Button*> m_addButtons;
     QList<QList<kit::Button*>> m_rows;
     QList<QList<kit::Button*>> m_editButtons;

@@ -2,15 +2,10 @@
 
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
-
-BVWithdrawalManagerViewModel::Services BVWithdrawalManagerViewModel::Services::live() {
-    return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable()};
-}
 
 struct BVWithdrawalManagerViewModel::Private {
     Services services;
@@ -35,6 +30,8 @@ BVWithdrawalManagerViewModel::~BVWithdrawalManagerViewModel() {
     d->fetch = rx::DisposeBag();
     setDisposeBag(rx::DisposeBag());
 }
+
+const rx::Observable<std::optional<BVUserModel>>& BVWithdrawalManagerViewModel::user() const { return d->services.user; }
 
 BVWithdrawalManagerViewModel::ManagerOutput BVWithdrawalManagerViewModel::transform(const ManagerInput& input) {
     const std::shared_ptr<Private> p = d;

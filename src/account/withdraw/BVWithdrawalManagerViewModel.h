@@ -33,6 +33,8 @@ public:
     ~BVWithdrawalManagerViewModel() override;
 
     ManagerOutput transform(const ManagerInput& input);
+    // The user feed it was handed (the screen checks the bound contacts before an add).
+    const rx::Observable<std::optional<BVUserModel>>& user() const;
 
 private:
     struct Private;

@@ -1,12 +1,12 @@
 #include "base/orderform/BVSelectLevelView.h"
 
 #include "base/BVHasDisposeBag.h"
+#include "base/orderform/BVLevelRowCell.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
-#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
@@ -19,18 +19,11 @@
 #include <QPointer>
 #include <algorithm>
 
-class BVTradeLevelTableViewCell : public kit::TableViewCell {
+// A leverage row of the order form's sheet, laid out by constraints, a hairline under it.
+class BVTradeLevelTableViewCell : public BVLevelRowCell {
     Q_OBJECT
 public:
     explicit BVTradeLevelTableViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
-    void setCheck(bool on);
-    kit::Label* numberLabel() const { return m_number; }
-    kit::Label* valueLabel() const { return m_value; }
-
-private:
-    kit::ImageView* m_state = nullptr;
-    kit::Label* m_number = nullptr;
-    kit::Label* m_value = nullptr;
 };
 
 using OrderFormStyle::s;
@@ -78,45 +71,22 @@ void BVSelectLevelView::openLevelSheet() {
 }
 
 BVTradeLevelTableViewCell::BVTradeLevelTableViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
-    setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::View* content = contentView();
-    m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
-    content->addSubview(m_state);
-    m_state->makeConstraints([](kit::ConstraintMaker& make) {
+    : BVLevelRowCell(reuseIdentifier, parent) {
+    stateImageView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.centerY().equalToSuperview();
         make.size().equalTo(QSizeF(s(16), s(16)));
     });
-    m_number = OrderFormStyle::addLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
-    m_number->setAlpha(0.8);
-    m_number->makeConstraints([](kit::ConstraintMaker& make) {
+    numberLabel()->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.top().equalToSuperview().offset(s(10));
     });
-    m_value = OrderFormStyle::addLabel(content, QString(), 11);
-    m_value->setAlpha(0.5);
-    m_value->makeConstraints([](kit::ConstraintMaker& make) {
+    valueLabel()->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.bottom().equalToSuperview().offset(-s(10));
     });
-    OrderFormStyle::addBottomHairline(content);
+    OrderFormStyle::addBottomHairline(contentView());
 }
-
-void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on) {
-    state->setImage(on ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
-    number->setAlpha(on ? 1 : 0.8);
-    value->setAlpha(on ? 1 : 0.5);
-    if (on) {
-        kit::Theme::unbind(number, QStringLiteral("textColor"));
-        number->setTextColor(GlobalPicker::themeBlueColor());
-    } else {
-        kit::themeTextColor(number, GlobalPicker::themeTextPrimary());
-    }
-}
-
-void BVTradeLevelTableViewCell::setCheck(bool on) { showLevelChecked(m_state, m_number, m_value, on); }
 
 BVTradeLevelViewController::BVTradeLevelViewController() = default;
 BVTradeLevelViewController::~BVTradeLevelViewController() = default;

@@ -10,7 +10,6 @@
 #include <optional>
 
 namespace kit {
-class ImageView;
 class Label;
 class TableView;
 }
@@ -37,10 +36,6 @@ private:
     QStringList m_multis;
     kit::Label* m_numbers = nullptr;
 };
-
-// A leverage row's checked look: the check mark, the number in the accent colour and both labels
-// fully opaque; unchecked, no mark, the number in the theme's text colour and both labels faded.
-void showLevelChecked(kit::ImageView* state, kit::Label* number, kit::Label* value, bool on);
 
 // The sheet of leverages; the margins follow the row's live amount while it is open. It cannot be
 // dragged: a row or the backdrop closes it.

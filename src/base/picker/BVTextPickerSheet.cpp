@@ -2,7 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
-#include "base/picker/BVPickerWheelColumn.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 
 BVTextPickerSheet::BVTextPickerSheet(QStringList options, int selectedIndex, QObject* parent)
     : BVBottomPickerSheet(parent), m_options(std::move(options)), m_selectedIndex(selectedIndex) {}

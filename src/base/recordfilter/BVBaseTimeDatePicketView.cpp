@@ -2,91 +2,19 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
 #include "kit/layout/LeadingPlacer.h"
-#include "kit/scroll/ScrollView.h"
-#include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
 
-// One wheel: rows 40 points high, the selected one in the middle. A drag ends on a whole row and
-// reports it; rows chosen from code are not reported.
-class BVDateWheelColumn : public kit::ScrollView, private kit::ScrollViewDelegate {
-public:
-    static constexpr double kRowHeight = 40;
-    std::function<void(int row)> settled;
-
-    BVDateWheelColumn() {
-        setShowsVerticalScrollIndicator(false);
-        setAlwaysBounceVertical(true);
-        setDelegate(this);
-    }
-
-    void setRows(const QStringList& titles) {
-        while (m_labels.size() > titles.size()) delete m_labels.takeLast();
-        while (m_labels.size() < titles.size()) {
-            auto* label = new kit::Label;
-            label->setTextAlignment(kit::TextAlignment::Center);
-            kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-            addSubview(label);
-            m_labels.append(label);
-        }
-        for (int i = 0; i < titles.size(); ++i) m_labels[i]->setText(titles.at(i));
-        setNeedsLayout();
-    }
-
-    void selectRow(int row, bool animated) {
-        m_selected = row;
-        for (int i = 0; i < m_labels.size(); ++i)
-            m_labels[i]->setFont(appFont(scaledToWidth(14), i == row ? kit::FontWeight::Semibold : kit::FontWeight::Regular));
-        layoutIfNeeded();
-        setContentOffset({0, row * kRowHeight - inset()}, animated);
-    }
-
-    void layoutSubviews() override {
-        kit::ScrollView::layoutSubviews();
-        const double width = bounds().width();
-        const kit::Insets wanted{inset(), 0, inset(), 0};
-        if (contentInset() != wanted) {
-            setContentInset(wanted);
-            setContentOffset({0, m_selected * kRowHeight - inset()});
-        }
-        for (int i = 0; i < m_labels.size(); ++i) m_labels[i]->setFrame({0, i * kRowHeight, width, kRowHeight});
-        setContentSize({width, m_labels.size() * kRowHeight});
-    }
-
-private:
-    double inset() const { return std::max(0.0, (bounds().height() - kRowHeight) / 2); }
-    int rowAt(double offsetY) const {
-        if (m_labels.isEmpty()) return 0;
-        return std::clamp(int(std::lround((offsetY + inset()) / kRowHeight)), 0, int(m_labels.size()) - 1);
-    }
-    void finish() {
-        if (!m_userMoved) return;
-        m_userMoved = false;
-        const int row = rowAt(contentOffset().y());
-        selectRow(row, true);
-        if (settled) settled(row);
-    }
-    void scrollViewWillBeginDragging(kit::ScrollView*) override { m_userMoved = true; }
-    void scrollViewWillEndDragging(kit::ScrollView*, QPointF, QPointF* target) override {
-        target->setY(rowAt(target->y()) * kRowHeight - inset());
-    }
-    void scrollViewDidEndDragging(kit::ScrollView*, bool willDecelerate) override {
-        if (!willDecelerate) finish();
-    }
-    void scrollViewDidEndDecelerating(kit::ScrollView*) override { finish(); }
-
-    QList<kit::Label*> m_labels;
-    int m_selected = 0;
-    bool m_userMoved = false;
-};
+namespace {
+constexpr double kRowFont = 14;  // the wheels' rows, the selected one semibold
+} // namespace
 
 BVBaseTimeDatePicketView::BVBaseTimeDatePicketView(QWidget* parent) : kit::View(parent) {
     const QDate today = QDate::currentDate();
@@ -107,7 +35,8 @@ void BVBaseTimeDatePicketView::build() {
     kit::themeBackgroundColor(m_selectionBand, GlobalPicker::themeFillDateSelection());
     addSubview(m_selectionBand);
     for (int c = 0; c < 3; ++c) {
-        auto* column = new BVDateWheelColumn;
+        auto* column = new BVPickerWheelColumn;
+        kit::Theme::bind(column, QStringLiteral("wheelText"), [column](int theme) { column->setTextColor(GlobalPicker::themeTextPrimary().at(theme)); });
         column->settled = [this, c](int row) { didSelectRow(row, c); };
         addSubview(column);
         m_columns[c] = column;
@@ -227,6 +156,7 @@ void BVBaseTimeDatePicketView::reloadColumns(bool animated) {
         if (!m_columns[c]) continue;
         QStringList titles;
         for (int row = 0, n = numberOfRows(c); row < n; ++row) titles.append(rowTitle(c, row));
+        m_columns[c]->setFonts(appFont(scaledToWidth(kRowFont)), appFont(scaledToWidth(kRowFont), kit::FontWeight::Semibold));
         m_columns[c]->setRows(titles);
         m_columns[c]->selectRow(selectedRow(c), animated);
     }
@@ -234,7 +164,7 @@ void BVBaseTimeDatePicketView::reloadColumns(bool animated) {
 
 void BVBaseTimeDatePicketView::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
-    const double row = BVDateWheelColumn::kRowHeight;
+    const double row = BVPickerWheelColumn::kRowHeight;
     if (m_selectionBand) m_selectionBand->setFrame({0, (height - row) / 2, width, row});
     const kit::LeadingPlacer place{width, isRightToLeft()};
     for (int c = 0; c < 3; ++c)

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class BVDateWheelColumn;
+class BVPickerWheelColumn;
 
 // A wheel date picker of three columns: day, month and year (or month, day and year, or year,
 // month and day). A day the user settles on is kept within the earliest and latest day and then
@@ -68,7 +68,7 @@ private:
     QList<int> m_years;
     QList<int> m_months;
     QList<int> m_days;
-    BVDateWheelColumn* m_columns[3] = {};
+    BVPickerWheelColumn* m_columns[3] = {};
     kit::View* m_selectionBand = nullptr;
 };
 

@@ -17,61 +17,43 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-BVCalendarShareV2BottomView::BVCalendarShareV2BottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(20);
-    setMaskedCorners(kit::TopCorners);
-    setClipsToBounds(true);
-
-    m_disButton = new kit::Button;
-    kit::themeBackgroundColor(m_disButton, GlobalPicker::themeBackgroundElevated());
-    auto* cancel = new kit::Label(sys::localized(QStringLiteral("取消")));
-    cancel->setFont(appFont(scaledToWidth(14)));
-    kit::themeTextColor(cancel, GlobalPicker::themeTextPrimary());
-    m_disButton->addSubview(cancel);
-    cancel->makeConstraints([](kit::ConstraintMaker& make) {
+BVCalendarShareV2BottomView::BVCalendarShareV2BottomView(QWidget* parent) : BVShareActionBar(parent) {
+    cancelLabel()->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(24));
         make.centerX().equalToSuperview();
     });
-    m_saveButton = new BVShareButton(QStringLiteral("share_save_picture"), sys::localized(QStringLiteral("保存图片")));
-    m_shareButton = new BVShareButton(QStringLiteral("share_share"), sys::localized(QStringLiteral("分享图片")));
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("分享图片")));
     m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    for (kit::View* part : std::initializer_list<kit::View*>{m_disButton, m_saveButton, m_shareButton, m_titleLabel}) addSubview(part);
+    addSubview(m_titleLabel);
 
     const double bottomInset = bottomSafeAreaInset();
-    m_disButton->makeConstraints([bottomInset](kit::ConstraintMaker& make) {
+    disButton()->makeConstraints([bottomInset](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
         make.height().equalTo(scaledToWidth(50) + bottomInset);
     });
-    m_saveButton->makeConstraints([this](kit::ConstraintMaker& make) {
+    saveButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.trailing().equalTo(anchors().centerX());
-        make.bottom().equalTo(m_disButton->anchors().top());
+        make.bottom().equalTo(disButton()->anchors().top());
         make.height().equalTo(scaledToWidth(82));
     });
-    m_shareButton->makeConstraints([this](kit::ConstraintMaker& make) {
+    shareButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.leading().equalTo(anchors().centerX());
-        make.bottom().equalTo(m_disButton->anchors().top());
+        make.bottom().equalTo(disButton()->anchors().top());
         make.height().equalTo(scaledToWidth(82));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_saveButton->anchors().top());
+        make.bottom().equalTo(saveButton()->anchors().top());
         make.height().equalTo(scaledToWidth(52));
     });
-    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->didSelectShareAction(1);
-    });
-    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->didSelectShareAction(2);
-    });
-    m_disButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (kit::ViewController* owner = owningViewController(this)) owner->dismiss(true);
-    });
+}
+
+void BVCalendarShareV2BottomView::chooseAction(int action) {
+    if (delegate) delegate->didSelectShareAction(action);
 }
 
 double BVCalendarShareV2BottomView::barHeight() { return scaledToWidth(184) + bottomSafeAreaInset(); }

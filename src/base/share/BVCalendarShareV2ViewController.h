@@ -1,14 +1,12 @@
 #pragma once
 
-#include "kit/View.h"
+#include "base/share/BVShareActionBar.h"
 #include "kit/controller/ViewController.h"
 
 #include <QImage>
 #include <QPointer>
 
-class BVShareButton;
 namespace kit {
-class Button;
 class ImageView;
 class Label;
 class ScrollView;
@@ -21,24 +19,21 @@ public:
     virtual void didSelectShareAction(int action) = 0;
 };
 
-// The bar under a share poster: its title, save and share, and the dismiss button that closes the
-// screen holding it.
-class BVCalendarShareV2BottomView : public kit::View {
+// The bar under a share poster: its title above save and share, and the dismiss button that closes
+// the screen holding it.
+class BVCalendarShareV2BottomView : public BVShareActionBar {
     Q_OBJECT
 public:
     explicit BVCalendarShareV2BottomView(QWidget* parent = nullptr);
     BVCalendarShareV2BottomViewDelegate* delegate = nullptr; // not owned; the screen holding the bar
-    kit::Button* disButton() const { return m_disButton; }
-    BVShareButton* saveButton() const { return m_saveButton; }
-    BVShareButton* shareButton() const { return m_shareButton; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     // The bar's height: 184 (scaled) and the window's bottom inset.
     static double barHeight();
 
+protected:
+    void chooseAction(int action) override;
+
 private:
-    kit::Button* m_disButton;
-    BVShareButton* m_saveButton;
-    BVShareButton* m_shareButton;
     kit::Label* m_titleLabel;
 };
 

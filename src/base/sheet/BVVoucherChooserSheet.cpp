@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVVoucherCard.h"
 #include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -41,9 +42,10 @@ struct BVVoucherChooserSheet::Cards : kit::CollectionViewDataSource, kit::Collec
     Look look;
     int numberOfItems(kit::CollectionView*, int) override { return sheet->voucherCount(); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
-        kit::CollectionViewCell* cell = view->dequeueReusableCell(sheet->cardIdentifier(), path);
-        sheet->configureCard(cell, sheet->list.value_or(QList<BVDepositCouponsItemModel>()).value(path.item()), path.item() == sheet->selectIndex);
-        return cell;
+        auto* card = static_cast<BVVoucherCard*>(view->dequeueReusableCell(sheet->cardIdentifier(), path));
+        card->setMarked(path.item() == sheet->selectIndex);
+        card->configure(sheet->list.value_or(QList<BVDepositCouponsItemModel>()).value(path.item()));
+        return card;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
         return QSizeF(screenWidth() - vf(2 * kFrame.sideInset), vf(look.cardHeight));

@@ -2,7 +2,6 @@
 
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
-#include "kit/collection/CollectionViewCell.h"
 #include "kit/controller/ViewController.h"
 
 #include <QList>
@@ -20,7 +19,7 @@ class ColorPicker;
 // A sheet that offers vouchers as cards, with the chosen one marked (by id; of two equal ids the
 // later): a tap marks a card or clears its mark, and only "确定" reports the choice (or none),
 // once. Closing it otherwise reports nothing, so its owner keeps its voucher. The order form and
-// the deposit page each give it their title, look and card. It cannot be dragged.
+// the deposit page each give it their title, look and card (a BVVoucherCard). It cannot be dragged.
 class BVVoucherChooserSheet : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -62,9 +61,8 @@ protected:
     };
     virtual Look look() const = 0;
     virtual void registerCards(kit::CollectionView* list) = 0;
+    // The identifier of the card registered, a BVVoucherCard.
     virtual QString cardIdentifier() const = 0;
-    // Fills a card for voucher `item`, marked or not.
-    virtual void configureCard(kit::CollectionViewCell* cell, const BVDepositCouponsItemModel& voucher, bool marked) const = 0;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -8,6 +8,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/SerialScheduler.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct AppStores {
     BVSessionStore session;
+    BVOutsideServicesStore outsideServices;
     BVAccountStore account;
     BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account}};
     BVStartupStore startup;
@@ -35,6 +37,7 @@ AppStores& appStores() {
 } // namespace
 
 BVSessionStore& BVSessionStore::shared() { return appStores().session; }
+BVOutsideServicesStore& BVOutsideServicesStore::shared() { return appStores().outsideServices; }
 BVAccountStore& BVAccountStore::shared() { return appStores().account; }
 BVFundsStore& BVFundsStore::shared() { return appStores().funds; }
 BVStartupStore& BVStartupStore::shared() { return appStores().startup; }
@@ -47,3 +50,4 @@ BVAccountStore& BVAppStores::account() { return appStores().account; }
 BVFundsStore& BVAppStores::funds() { return appStores().funds; }
 BVStartupStore& BVAppStores::startup() { return appStores().startup; }
 BVInstrumentStore& BVAppStores::instruments() { return appStores().instruments; }
+BVOutsideServicesStore& BVAppStores::outsideServices() { return appStores().outsideServices; }

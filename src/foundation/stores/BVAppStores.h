@@ -3,6 +3,7 @@
 class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVOutsideServicesStore;
 class BVSessionStore;
 class BVStartupStore;
 
@@ -16,5 +17,6 @@ BVAccountStore& account();
 BVFundsStore& funds();
 BVStartupStore& startup();
 BVInstrumentStore& instruments();
+BVOutsideServicesStore& outsideServices();
 
 } // namespace BVAppStores

@@ -13,7 +13,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"
@@ -25,8 +24,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-BVActivityDetailModeViewController::BVActivityDetailModeViewController(QObject* parent)
-    : BVBaseViewController<BVActivityDetailViewModel>(parent) {}
+BVActivityDetailModeViewController::BVActivityDetailModeViewController(BVActivityUserFeed user, QObject* parent)
+    : BVBaseViewController<BVActivityDetailViewModel>(parent), m_user(std::move(user)) {}
 
 BVActivityDetailModeViewController::~BVActivityDetailModeViewController() = default;
 
@@ -58,9 +57,7 @@ void BVActivityDetailModeViewController::viewDidLoad() {
     m_demoView->setHidden(true);
     view()->addSubview(m_table->tableView());
     view()->addSubview(m_demoView);
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (weak && user) weak->isRealName = user->isRealName;
-    }).disposed(objectDisposeBag(this));
+    followRealNameStatus(this, &isRealName, m_user);
     bindViewModel();
 }
 

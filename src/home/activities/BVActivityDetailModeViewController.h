@@ -3,6 +3,8 @@
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "home/activities/BVActivityDetailViewModel.h"
+#include "home/activities/BVActivityUser.h"
+#include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
@@ -20,7 +22,8 @@ class BVActivityDetailModeViewController : public BVBaseViewController<BVActivit
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QObject* delegate READ delegate WRITE setDelegate)
 public:
-    explicit BVActivityDetailModeViewController(QObject* parent = nullptr);
+    // `user`: the signed-in user, whose identity state decides where a deposit task leads.
+    explicit BVActivityDetailModeViewController(BVActivityUserFeed user, QObject* parent = nullptr);
     ~BVActivityDetailModeViewController() override;
 
     QString id;
@@ -48,6 +51,7 @@ private:
     void bindViewModel();
     void didSelectRule(const BVActivityRule& rule);
     void handOff(const QString& route);
+    BVActivityUserFeed m_user;
     QPointer<QObject> m_delegate;
     BVActivityDetailTable* m_table = nullptr;
     BVActivityDetailDemoView* m_demoView = nullptr;

@@ -13,7 +13,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "kit/Label.h"
@@ -28,8 +27,8 @@
 #include <QPointer>
 #include <algorithm>
 
-BVActivityDetailViewController::BVActivityDetailViewController(QObject* parent)
-    : BVBaseViewController<BVActivityDetailViewModel>(parent) {}
+BVActivityDetailViewController::BVActivityDetailViewController(BVActivityUserFeed user, QObject* parent)
+    : BVBaseViewController<BVActivityDetailViewModel>(parent), m_user(std::move(user)) {}
 
 BVActivityDetailViewController::~BVActivityDetailViewController() = default;
 
@@ -58,9 +57,7 @@ void BVActivityDetailViewController::viewDidLoad() {
     m_table = new BVActivityDetailTable(this, hooks);
     m_table->headerView()->closeView()->setHidden(true);
     view()->addSubview(m_table->tableView());
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (weak && user) weak->isRealName = user->isRealName;
-    }).disposed(objectDisposeBag(this));
+    followRealNameStatus(this, &isRealName, m_user);
     m_table->tableView()->reloadData();
     bindViewModel();
     view()->bringSubviewToFront(bar);

@@ -2,6 +2,8 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "home/activities/BVActivityDetailViewModel.h"
+#include "home/activities/BVActivityUser.h"
+#include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
 class BVActivityDetailTable;
@@ -15,7 +17,8 @@ class BVActivityDetailViewController : public BVBaseViewController<BVActivityDet
     Q_OBJECT
     Q_PROPERTY(QString id MEMBER id)
 public:
-    explicit BVActivityDetailViewController(QObject* parent = nullptr);
+    // `user`: the signed-in user, whose identity state decides where a deposit task leads.
+    explicit BVActivityDetailViewController(BVActivityUserFeed user, QObject* parent = nullptr);
     ~BVActivityDetailViewController() override;
 
     QString id;
@@ -33,6 +36,7 @@ private:
     void didSelectRule(const BVActivityRule& rule);
     void openIdentityVerificationRoute();
     void scrolled(double offsetY);
+    BVActivityUserFeed m_user;
     BVActivityDetailTable* m_table = nullptr;
     double m_laidOutWidth = -1;
 };

@@ -2,18 +2,23 @@
 
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailViewController.h"
 #include "home/activities/BVActivityListViewController.h"
 #include "home/activities/BVActivityWebViewController.h"
+#include "rx/BehaviorRelay.h"
 
 namespace BVActivityScreens {
 
 void registerScreens() {
+    // The screens follow the app's signed-in user.
+    const auto user = [] { return BVSessionStore::shared().userModel().asObservable(); };
     BVRouteScreens::registerScreen(BVScreenName::activityList, [] { return new BVActivityListViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::activityDetail, [] { return new BVActivityDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::activityWebPage, [] { return new BVActivityWebViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [] { return new BVActivityDetailModeViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::activityDetail, [user] { return new BVActivityDetailViewController(user()); });
+    BVRouteScreens::registerScreen(BVScreenName::activityWebPage, [user] { return new BVActivityWebViewController(user()); });
+    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [user] { return new BVActivityDetailModeViewController(user()); });
 }
 
 } // namespace BVActivityScreens

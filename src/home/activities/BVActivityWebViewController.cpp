@@ -18,7 +18,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
@@ -61,7 +60,8 @@ QImage pictureOf(kit::View* view, double width) {
 
 } // namespace
 
-BVActivityWebViewController::BVActivityWebViewController(QObject* parent) : BaseViewController(parent) {}
+BVActivityWebViewController::BVActivityWebViewController(BVActivityUserFeed user, QObject* parent)
+    : BaseViewController(parent), m_user(std::move(user)) {}
 
 BVActivityWebViewController::~BVActivityWebViewController() {
     if (m_webView) m_webView->removeScriptMessageHandler(bridge::channelName);
@@ -123,9 +123,7 @@ void BVActivityWebViewController::viewDidLoad() {
         centre.addObserver(name, [weak](const sys::Notification&) {
             if (weak) weak->reinjectAndReload();
         }, bag);
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (weak && user) weak->isRealName = user->isRealName;
-    }).disposed(bag);
+    followRealNameStatus(this, &isRealName, m_user);
     loadPage();
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/screen/BaseViewController.h"
 #include "base/web/BVWebScreenSupport.h"
+#include "home/activities/BVActivityUser.h"
 #include "home/activities/BVActivityWebBridge.h"
+#include "rx/Observable.h"
 
 #include <QImage>
 #include <QPointer>
@@ -26,7 +28,8 @@ class BVActivityWebViewController : public BaseViewController, public BVScriptMe
     Q_PROPERTY(QString webUrl READ webUrlText WRITE setWebUrlText)
     Q_PROPERTY(QString titleStr READ titleText WRITE setTitleText)
 public:
-    explicit BVActivityWebViewController(QObject* parent = nullptr);
+    // `user`: the signed-in user, whose identity state decides where a deposit check leads.
+    explicit BVActivityWebViewController(BVActivityUserFeed user, QObject* parent = nullptr);
     ~BVActivityWebViewController() override;
 
     std::optional<QString> webUrl;
@@ -66,6 +69,7 @@ private:
     void setBarFade(double fade);
     void openIdentityVerificationRoute();
     void close();
+    BVActivityUserFeed m_user;
     kit::WebView* m_webView = nullptr;
     kit::ProgressView* m_progressView = nullptr;
     BVErrorView* m_errorView = nullptr;

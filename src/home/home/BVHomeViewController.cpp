@@ -11,7 +11,7 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -253,7 +253,7 @@ void BVHomeViewController::viewDidLoad() {
     }, bag);
     // A user arriving by a deferred link is signed in behind the blocking overlay.
     auto shown = std::make_shared<bool>(false);
-    BVSessionStore::shared().deferredLinkLoading().asObservable().subscribe([shown](bool loading) {
+    BVOutsideServicesStore::shared().deferredLinkLoading().asObservable().subscribe([shown](bool loading) {
         if (loading) {
             *shown = true;
             BVProgressHUD::show(4, sys::localized(QStringLiteral("同步用户信息中")));

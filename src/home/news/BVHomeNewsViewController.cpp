@@ -6,16 +6,15 @@
 #include "base/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -30,7 +29,7 @@ namespace {
 // Design lengths of the news tab and its rows, scaled where used.
 struct NewsStyle {
     double barHeight = 40, side = 14, top = 12, gap = 6, titleFont = 15, timeFont = 12, rowHeight = 78;
-    double titleInset = 12, pillHeight = 28, pillOffset = -6, titleSpacing = 12;
+    double titleSpacing = 12;
 };
 constexpr NewsStyle kNews;
 
@@ -153,29 +152,8 @@ void BVHomeNewsViewController::viewDidLoad() {
     m_pagingView = BVLazyPages::fillScreen(*this, ns(kNews.barHeight), 13, ns(kNews.titleSpacing));
     // The categories sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
-    m_segmentedView = new BVSegmentedTitleView;
-    view()->addSubview(m_segmentedView);
-    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(ns(kNews.barHeight));
-    });
-    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeBackgroundPage());
-    BVHomeSegmentedTitleDataSource& titles = m_segmentedView->dataSource();
-    titles.itemSpacing = ns(kNews.titleSpacing);
-    titles.titleNormalFont = appFont(ns(13));
-    titles.titleSelectedFont = appFont(ns(13), kit::FontWeight::Semibold);
-    titles.titleSelectedColor = GlobalPicker::themeBlueColor();
-    m_segmentedView->setContentEdgeInsetLeft(ns(kNews.titleInset));
-    kit::View* pill = m_segmentedView->indicator();
-    pill->setBackgroundColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3));
-    pill->setCornerRadius(6);
-    m_segmentedView->indicatorHeight = ns(kNews.pillHeight);
-    m_segmentedView->indicatorVerticalOffset = ns(kNews.pillOffset);
+    m_segmentedView = addTopPillTitleStrip(view(), QStringList(), 0);
     BVSegmentedTitleView* bar = m_segmentedView;
-    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
-        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
-        bar->reloadData();
-    });
     QPointer<BVHomeNewsViewController> weak(this);
     // A tapped title brings its list to the front when that list exists; its creation does otherwise.
     bar->onSelect = [weak](int index) {

@@ -249,8 +249,9 @@ void BVHomeCouponView::layoutSubviews() {
     const double raise = popupScaled(isIPad() ? 72 : kPopup.couponRaise);
     m_background->setFrame({(b.width() - w) / 2, b.height() / 2 - raise - w / 2, w, w});
     const double titleTop = popupScaled(isIPad() ? 178 : 18);
-    const double titleH = m_titleView->sizeThatFits({w, w}).height();
-    m_titleView->setFrame({popupScaled(20), titleTop, w - popupScaled(40), titleH});
+    const double titleW = w - popupScaled(40);
+    const double titleH = m_titleView->sizeThatFits({titleW, w}).height();  // measured at its own width, so it wraps where it shows
+    m_titleView->setFrame({popupScaled(20), titleTop, titleW, titleH});
     const double couponW = popupScaled(isIPad() ? 406 : 256), couponH = popupScaled(isIPad() ? 142 : 86);
     const double couponY = titleTop + titleH + popupScaled(isIPad() ? 60 : 37);
     const double couponX = (w - couponW) / 2;
@@ -260,11 +261,16 @@ void BVHomeCouponView::layoutSubviews() {
     const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});
     const double valueW = valueSize.width() + 5;
     const double amountX = couponX + (valueBlock - valueW - unitSize.width()) / 2;
-    m_value->setFrame({amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
-    m_unit->setFrame({amountX + valueW, couponY + couponH / 2 + popupScaled(8) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
+    // The amount leads and the name trails, as the plate's picture mirrors for a right-to-left
+    // language: the frames below are the left-to-right ones, flipped within the card.
+    const auto place = [this, w](kit::View* view, const QRectF& frame) {
+        view->setFrame(isRightToLeft() ? QRectF(w - frame.right(), frame.y(), frame.width(), frame.height()) : frame);
+    };
+    place(m_value, {amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
+    place(m_unit, {amountX + valueW, couponY + couponH / 2 + popupScaled(8) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
     const double nameW = popupScaled(isIPad() ? 166 : 104);
     const double nameH = m_name->sizeThatFits({nameW, couponH}).height();
-    m_name->setFrame({couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
+    place(m_name, {couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
     const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(isIPad() ? 136 : 86);
     const double buttonH = popupScaled(isIPad() ? 64 : 40);
     const double buttonY = isIPad() ? couponY + couponH + popupScaled(68) : w - popupScaled(37) - buttonH;

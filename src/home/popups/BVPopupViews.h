@@ -52,6 +52,7 @@ public:
     void pushAction();
     kit::Label* couponLabel() const { return m_name; }
     kit::Label* couponValueLabel() const { return m_value; }
+    kit::Label* couponUnitLabel() const { return m_unit; }
     kit::Label* titleLabel() const { return m_titleView; }
     kit::ImageView* couponImageView() const { return m_couponImage; }
     kit::Button* getButton() const { return m_get; }

@@ -5,32 +5,15 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
-#include "sys/Localization.h"
 
 namespace {
 double historyBarScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
-BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordFilterBar(true, parent) {
+BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordTimeOrderBar(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
     setCornerRadius(12);
-    m_timeButton = addFilterButton(QStringLiteral("近三个月"));
-    m_orderButton = addFilterButton(QStringLiteral("订单"));
-    m_breedButton = addFilterButton(QStringLiteral("品种"));
-}
-
-void BVPSHistoryHeaderView::filterButtonTapped(int index, bool animated) {
-    if (!delegate) return;
-    if (index == 0) delegate->historyHeaderTimeTapped(animated);
-    else if (index == 1) delegate->historyHeaderOrderTapped(animated);
-    else delegate->historyHeaderBreedTapped(animated);
-}
-
-void BVPSHistoryHeaderView::setBreedTitle(bool selected, const QString& title) {
-    m_breedButton->setTitle(title.isEmpty() ? sys::localized(QStringLiteral("品种")) : title);
-    m_breedButton->setSelected(selected);
-    isOpen = false;
 }
 
 void BVPSHistoryHeaderView::layoutSubviews() {

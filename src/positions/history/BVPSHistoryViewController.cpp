@@ -146,7 +146,7 @@ void BVPSHistoryViewController::setupUI() {
     d->breedFilter->hideSelf = [weak](const QString& title) {
         if (!weak) return;
         weak->toggleBreedFilter(true);
-        weak->d->headerView->setBreedTitle(false, title);
+        weak->d->headerView->updateBreedButton(false, title);
     };
     d->breedFilter->pronoConfig = [weak](const QString& futureId) {
         if (weak) weak->d->queryBreed.onNext(futureId);

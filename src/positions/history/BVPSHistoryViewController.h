@@ -21,7 +21,7 @@ class ScrollView;
 // list of closed positions and cancelled orders. A tap opens a record's detail; a long press on a
 // cancelled record offers to delete it.
 class BVPSHistoryViewController : public BVBaseCollectionController<BVPSHistoryViewModel>,
-                                  public BVPSHistoryHeaderViewDelegate {
+                                  public BVRecordTimeOrderBarDelegate {
     Q_OBJECT
 public:
     explicit BVPSHistoryViewController(QObject* parent = nullptr);
@@ -50,9 +50,9 @@ public:
     kit::ContextMenuOverlay* showRowMenu(int index);
     void selectRow(int index);
 
-    void historyHeaderTimeTapped(bool animated) override { toggleTimeFilter(animated); }
-    void historyHeaderOrderTapped(bool animated) override { toggleOrderFilter(animated); }
-    void historyHeaderBreedTapped(bool animated) override { toggleBreedFilter(animated); }
+    void timeButtonTapped(bool animated) override { toggleTimeFilter(animated); }
+    void orderButtonTapped(bool animated) override { toggleOrderFilter(animated); }
+    void breedButtonTapped(bool animated) override { toggleBreedFilter(animated); }
 
 protected:
     void setupUI() override;

@@ -9,7 +9,6 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/list/TableView.h"
@@ -90,7 +89,8 @@ QString BVPositionUnverifiedView::routeFor(const QString& isRealName) {
     return BVVerificationRoutes::routeForRealName(isRealName);
 }
 
-BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(parent) {
+BVPositionUnverifiedView::BVPositionUnverifiedView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
+    : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_imageView = new kit::ImageView;
     kit::themeImage(m_imageView, kit::ImagePicker{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")});
@@ -141,11 +141,11 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(
         if (weak) weak->m_serviceButton->setTitleColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
     });
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (!weak || !user) return;
+    user.subscribe([weak](const std::optional<BVUserModel>& signedIn) {
+        if (!weak || !signedIn) return;
         weak->m_hasUser = true;
-        weak->m_isRealName = user->isRealName;
-        const Texts texts = textsFor(user->isRealName);
+        weak->m_isRealName = signedIn->isRealName;
+        const Texts texts = textsFor(signedIn->isRealName);
         weak->m_titleLabel->setText(sys::localized(texts.title));
         weak->m_subTitleLabel->setText(sys::localized(texts.subtitle));
         weak->m_sureButton->setTitle(sys::localized(texts.button));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "kit/View.h"
+#include "rx/Fwd.h"
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace kit {
 class Button;
@@ -12,6 +14,7 @@ class ImageView;
 class Label;
 class TableView;
 } // namespace kit
+struct BVUserModel;
 
 // The placeholder of an empty positions list: a card with a picture and a tip ("当前无挂单" unless
 // the list sets its own).
@@ -28,11 +31,11 @@ private:
 
 // The cover of the positions tab for a real account whose identity is not verified: the state's
 // picture, title and explanation, the button that leads to the verification (or its status while
-// under review), and customer service.
+// under review), and customer service. It follows the signed-in user it is handed.
 class BVPositionUnverifiedView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVPositionUnverifiedView(QWidget* parent = nullptr);
+    explicit BVPositionUnverifiedView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* subTitleLabel() const { return m_subTitleLabel; }
     kit::Button* sureButton() const { return m_sureButton; }

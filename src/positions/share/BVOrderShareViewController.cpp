@@ -40,31 +40,14 @@ void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
 
 } // namespace
 
-BVOrderShareBottomView::BVOrderShareBottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(20);
-    setMaskedCorners(kit::TopCorners);
-    setClipsToBounds(true);
-    m_disButton = new kit::Button;
-    kit::themeBackgroundColor(m_disButton, GlobalPicker::themeBackgroundElevated());
-    m_cancelLabel = new kit::Label(sys::localized(QStringLiteral("取消")));
-    m_cancelLabel->setFont(appFont(shareSheetScaled(14)));
-    m_cancelLabel->setUserInteractionEnabled(false);
-    kit::themeTextColor(m_cancelLabel, GlobalPicker::themeTextPrimary());
-    m_disButton->addSubview(m_cancelLabel);
-    m_saveButton = new BVShareButton(QStringLiteral("share_save_picture"), sys::localized(QStringLiteral("保存图片")));
-    m_shareButton = new BVShareButton(QStringLiteral("share_share"), sys::localized(QStringLiteral("分享图片")));
+BVOrderShareBottomView::BVOrderShareBottomView(QWidget* parent) : BVShareActionBar(parent) {
     m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("分享金额")), sys::localized(QStringLiteral("分享比例"))});
     m_segmentView->setSelectedSegmentIndex(0);
     m_segmentView->setFont(appFont(shareSheetScaled(13)));
     m_segmentView->setFont(appFont(shareSheetScaled(13), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentView, QStringLiteral("shareSegment"), [segment = m_segmentView](int index) { styleShareSegment(segment, index); });
-    for (kit::View* v : std::initializer_list<kit::View*>{m_disButton, m_saveButton, m_shareButton, m_segmentView}) addSubview(v);
-
+    addSubview(m_segmentView);
     m_segmentView->addAction(kit::ControlEvent::ValueChanged, [this] { segmentValueAction(); });
-    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
-    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareButtonAction(); });
-    m_disButton->addAction(kit::ControlEvent::TouchUpInside, [this] { disButtonAction(); });
 }
 
 void BVOrderShareBottomView::segmentValueAction() {
@@ -74,29 +57,21 @@ void BVOrderShareBottomView::segmentValueAction() {
     delegate->dropShareImage();
 }
 
-void BVOrderShareBottomView::saveButtonAction() {
-    if (delegate) delegate->perform(1);
-}
-
-void BVOrderShareBottomView::shareButtonAction() {
-    if (delegate) delegate->perform(2);
-}
-
-void BVOrderShareBottomView::disButtonAction() {
-    if (kit::ViewController* owner = owningViewController(this)) owner->dismiss(true);
+void BVOrderShareBottomView::chooseAction(int action) {
+    if (delegate) delegate->perform(action);
 }
 
 void BVOrderShareBottomView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const double s = shareSheetScaled(1);
     const double cancelHeight = 50 * s + bottomSafeAreaInset();
-    m_disButton->setFrame(QRectF(0, h - cancelHeight, w, cancelHeight));
-    const QSizeF cancelSize = m_cancelLabel->intrinsicContentSize();
-    m_cancelLabel->setFrame(QRectF((w - cancelSize.width()) / 2, 24 * s, cancelSize.width(), cancelSize.height()));
+    disButton()->setFrame(QRectF(0, h - cancelHeight, w, cancelHeight));
+    const QSizeF cancelSize = cancelLabel()->intrinsicContentSize();
+    cancelLabel()->setFrame(QRectF((w - cancelSize.width()) / 2, 24 * s, cancelSize.width(), cancelSize.height()));
     const double buttonsTop = h - cancelHeight - 82 * s;
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    place(m_saveButton, 0, buttonsTop, w / 2, 82 * s);
-    place(m_shareButton, w / 2, buttonsTop, w / 2, 82 * s);
+    place(saveButton(), 0, buttonsTop, w / 2, 82 * s);
+    place(shareButton(), w / 2, buttonsTop, w / 2, 82 * s);
     m_segmentView->setFrame(QRectF(20 * s, buttonsTop - 16 * s - 30 * s, std::max(0.0, w - 40 * s), 30 * s));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/BVPSPositionItemModel.h"
-#include "kit/View.h"
+#include "base/share/BVShareActionBar.h"
 #include "kit/controller/ViewController.h"
 
 #include <QImage>
@@ -11,41 +11,32 @@
 
 class BVOrderShareContentView;
 class BVOrderShareViewController;
-class BVShareButton;
 class BVShareCodeView;
 class BVShareLogoView;
 namespace kit {
-class Button;
-class Label;
 class ScrollView;
 class SegmentedControl;
 } // namespace kit
 
 // The sheet under a share card: amount or ratio, save, share and the cancel area that closes the
 // card.
-class BVOrderShareBottomView : public kit::View {
+class BVOrderShareBottomView : public BVShareActionBar {
     Q_OBJECT
 public:
     explicit BVOrderShareBottomView(QWidget* parent = nullptr);
     QPointer<BVOrderShareViewController> delegate;
 
-    kit::Button* disButton() const { return m_disButton; }
-    kit::Label* cancelLabel() const { return m_cancelLabel; }
-    BVShareButton* saveButton() const { return m_saveButton; }
-    BVShareButton* shareButton() const { return m_shareButton; }
     kit::SegmentedControl* segmentView() const { return m_segmentView; }
 
     void segmentValueAction();
-    void saveButtonAction();
-    void shareButtonAction();
-    void disButtonAction();
+    void saveButtonAction() { chooseAction(1); }
+    void shareButtonAction() { chooseAction(2); }
     void layoutSubviews() override;
 
+protected:
+    void chooseAction(int action) override;
+
 private:
-    kit::Button* m_disButton;
-    kit::Label* m_cancelLabel;
-    BVShareButton* m_saveButton;
-    BVShareButton* m_shareButton;
     kit::SegmentedControl* m_segmentView;
 };
 

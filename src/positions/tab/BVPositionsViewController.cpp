@@ -225,7 +225,7 @@ void BVPositionsViewController::setupUI() {
         if (weak) weak->oneClickCloseButtonAction();
     });
 
-    p->unverifiedView = new BVPositionUnverifiedView;
+    p->unverifiedView = new BVPositionUnverifiedView(p->services.session->userModel().asObservable());
     p->unverifiedView->setHidden(true);
     view()->addSubview(p->unverifiedView);
     p->unverifiedView->makeConstraints([](kit::ConstraintMaker& make) {

@@ -20,6 +20,34 @@ rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session) {
         [](const std::optional<BVUserModel>& user) { return !user || user->isRealName == QLatin1String("1"); });
 }
 
+namespace {
+
+// The server's identity state, stored on the signed-in user; none when the request failed.
+rx::Observable<QString> askIdentityState(BVRequestService& requests, BVSessionStore& session, const ActivityIndicator& tracker) {
+    BVSessionStore* target = &session;
+    return tracker.track(requests.requestJSON(BVAPI::getRealauthStatus()).asObservable())
+        .map([target](const sys::JSON& json) {
+            const QString status = BVRealStatusModel(json).status;
+            storeRealNameStatus(*target, status);
+            return status;
+        })
+        .catchError([](const rx::Error&) { return rx::empty<QString>(); });
+}
+
+} // namespace
+
+rx::Observable<QString> checkIdentity(BVRequestService& requests, BVSessionStore& session, const ActivityIndicator& tracker) {
+    const std::optional<BVUserModel> user = session.userModel().value();
+    if (!user) return rx::empty<QString>();
+    if (user->isRealName == QLatin1String("1")) return rx::just(user->isRealName);
+    return askIdentityState(requests, session, tracker);
+}
+
+rx::Observable<QString> realNameStatus(const BVSessionStore& session) {
+    return session.userModel().asObservable().map(
+        [](const std::optional<BVUserModel>& user) { return user ? user->isRealName : QString(); });
+}
+
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
                                                     BVRequestService& requests, BVSessionStore& session,
                                                     const ActivityIndicator& tracker) {
@@ -30,13 +58,14 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, con
         if (user.mobile.isEmpty()) return rx::just(BVTradeGateOutcome{Kind::bindContact, QStringLiteral("1")});
         return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
     }
-    BVSessionStore* target = &session;
-    return tracker.track(requests.requestJSON(BVAPI::getRealauthStatus()).asObservable())
-        .map([target](const sys::JSON& json) {
-            const QString status = BVRealStatusModel(json).status;
-            storeRealNameStatus(*target, status);
-            return status == QLatin1String("1") ? BVTradeGateOutcome{Kind::allowed, {}}
-                                                : BVTradeGateOutcome{Kind::verifyIdentity, status};
-        })
-        .catchError([](const rx::Error&) { return rx::empty<BVTradeGateOutcome>(); });
+    return askIdentityState(requests, session, tracker).map([](const QString& status) {
+        return status == QLatin1String("1") ? BVTradeGateOutcome{Kind::allowed, {}} : BVTradeGateOutcome{Kind::verifyIdentity, status};
+    });
+}
+
+rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, BVRequestService& requests, BVSessionStore& session,
+                                                    const ActivityIndicator& tracker) {
+    const std::optional<BVUserModel> user = session.userModel().value();
+    if (!user) return rx::empty<BVTradeGateOutcome>();
+    return checkTradeAccess(demoFlag, *user, requests, session, tracker);
 }

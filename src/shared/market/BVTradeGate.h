@@ -26,9 +26,20 @@ struct BVTradeGateOutcome {
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
                                                     BVRequestService& requests, BVSessionStore& session,
                                                     const ActivityIndicator& tracker);
+// The same for the user signed in now: none while nobody is signed in.
+rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, BVRequestService& requests, BVSessionStore& session,
+                                                    const ActivityIndicator& tracker);
 
 // Whether the identity banner hides: nobody is signed in, or the user passed the check.
 rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session);
+
+// The signed-in user's identity state, "" while nobody is signed in (the banner's text and route).
+rx::Observable<QString> realNameStatus(const BVSessionStore& session);
+
+// The identity step alone, for the user signed in now (the price-alert save): a verified user
+// passes at once ("1"); anyone else's state is asked for, counted by `tracker`, and stored on the
+// user (and published). The state; none while nobody is signed in or when the request failed.
+rx::Observable<QString> checkIdentity(BVRequestService& requests, BVSessionStore& session, const ActivityIndicator& tracker);
 
 // Stores an identity state on the signed-in user and publishes the user.
 void storeRealNameStatus(BVSessionStore& session, const QString& status);

@@ -6,7 +6,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
@@ -61,9 +61,9 @@ BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(std::shared_ptr<BVRequestServic
 
 void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QString>& token) {
     if (!token) return;
-    BVSessionStore& session = BVSessionStore::shared();
-    session.FCMToken = *token;
-    session.fcmTokenSubject().onNext(*token);
+    BVOutsideServicesStore& outside = BVOutsideServicesStore::shared();
+    outside.FCMToken = *token;
+    outside.fcmTokenSubject().onNext(*token);
     BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + *token);
 }
 
@@ -127,8 +127,7 @@ void BVFirebaseDelegateProxy::buildChain() {
                     .take(1);
             })
             .flatMap([json, list](const Signed& s) {
-                BVSessionStore& session = BVSessionStore::shared();
-                storeSignedInUser(session, BVAppStores::account(), BVAppStores::funds(), s.user);
+                storeSignedInUser(BVAppStores::session(), BVAppStores::account(), BVAppStores::funds(), s.user);
                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
                 const QString moni = s.user.moni;
                 return rx::combineLatest(
@@ -137,7 +136,8 @@ void BVFirebaseDelegateProxy::buildChain() {
                            list(BVAPI::userProduct(moni)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
                            json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
-                           json(BVAPI::addFCMToken(session.FCMToken, BVOutsideServices::shared().pushRegistrationID(),
+                           json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken,
+                                                   BVOutsideServices::shared().pushRegistrationID(),
                                                    BVLanguageManager::shared().currentLanguage())),
                            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,
                               const QList<BVProductModel>& u, const sys::JSON&, const sys::JSON&) { return Lists{p, e, u}; })
@@ -145,7 +145,7 @@ void BVFirebaseDelegateProxy::buildChain() {
             });
     };
 
-    m_disposeBag.insert(loading.asObservable().subscribe([](bool on) { BVSessionStore::shared().deferredLinkLoading().accept(on); }));
+    m_disposeBag.insert(loading.asObservable().subscribe([](bool on) { BVOutsideServicesStore::shared().deferredLinkLoading().accept(on); }));
     ActivityIndicator* tracker = &loading;
     m_disposeBag.insert(m_deferredToken.asObservable()
                             .flatMapLatest([signIn, tracker](const QString& candidate) { return tracker->track(signIn(candidate)); })

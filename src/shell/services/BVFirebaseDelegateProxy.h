@@ -40,8 +40,8 @@ public:
 
     // One event per finished deferred sign-in (after the trade lists were stored).
     rx::PublishRelay<rx::Unit> signedIn;
-    // True from a deferred sign-in token until its sign-in has ended, stored or refused; the session
-    // store's deferredLinkLoading follows it.
+    // True from a deferred sign-in token until its sign-in has ended, stored or refused; the outside
+    // services store's deferredLinkLoading follows it.
     ActivityIndicator loading;
 
 private:

@@ -2,8 +2,7 @@
 
 #include "base/ActivityIndicator.h"
 #include "base/BVToastService.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -17,8 +16,7 @@ BVAlertServices BVAlertServices::live() {
     s.requests = BVRequestService::app();
     s.toast = BVToastService::app();
     s.quoteFeed = BVQuoteFeed::app();
-    s.user = [] { return BVSessionStore::shared().userModel().value(); };
-    s.storeUser = [](const BVUserModel& user) { BVSessionStore::shared().userModel().accept(user); };
+    s.session = &BVAppStores::session();
     return s;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/records/BVUserModel.h"
 #include "rx/Fwd.h"
 
 #include <QList>
@@ -8,22 +7,21 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class ActivityIndicator;
 class BVQuoteFeed;
 class BVRequestService;
+class BVSessionStore;
 class BVToastService;
 
 // What the alert view models need outside themselves: the request manager, the shared toast, the
-// quote feed (an alert's instrument is its temporary code) and the signed-in user. Tests hand in
-// fakes.
+// quote feed (an alert's instrument is its temporary code) and the session store (the signed-in
+// user, whose identity a save checks). Tests hand in fakes and a store of their own.
 struct BVAlertServices {
     std::shared_ptr<BVRequestService> requests;
     std::shared_ptr<BVToastService> toast;
     std::shared_ptr<BVQuoteFeed> quoteFeed;
-    std::function<std::optional<BVUserModel>()> user;
-    std::function<void(const BVUserModel& user)> storeUser;
+    BVSessionStore* session = nullptr;
 
     static BVAlertServices live();
 };

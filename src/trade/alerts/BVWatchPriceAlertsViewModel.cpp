@@ -2,10 +2,10 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
-#include "foundation/records/BVRealStatusModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
+#include "shared/market/BVTradeGate.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"
@@ -125,19 +125,12 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     // the notification gate, then the request; every tap that gets this far sends its own.
     const ActivityIndicator* hud = &hudLoading;
     bag.insert(rx::merge(input.affirmtTrigger, proceed.asObservable())
-                   .compactMap([services](const rx::Unit&) { return services.user ? services.user() : std::nullopt; })
-                   .flatMapLatest([=](const BVUserModel& user) {
-                       if (user.isRealName == QLatin1String("1")) return rx::just(true);
-                       return hud->track(services.requests->requestJSON(BVAPI::getRealauthStatus()).asObservable())
-                           .map([=](const sys::JSON& json) {
-                               const QString status = BVRealStatusModel(json).status;
-                               BVUserModel stored = user;
-                               stored.isRealName = status;
-                               if (services.storeUser) services.storeUser(stored);
-                               if (status != QLatin1String("1")) verify.onNext(status);
-                               return status == QLatin1String("1");
-                           })
-                           .catchError([](const rx::Error&) { return rx::empty<bool>(); });
+                   .flatMapLatest([=](const rx::Unit&) {
+                       if (!services.session) return rx::empty<bool>();
+                       return checkIdentity(*services.requests, *services.session, *hud).map([=](const QString& status) {
+                           if (status != QLatin1String("1")) verify.onNext(status);
+                           return status == QLatin1String("1");
+                       });
                    })
                    .filter([=](bool verified) {
                        if (!verified) return false;

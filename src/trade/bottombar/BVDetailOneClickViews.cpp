@@ -30,6 +30,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "trade/order/BVOneClickTrading.h"
+#include "base/orderform/BVLevelRowCell.h"
 #include "base/orderform/BVLevelSheet.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeTipView.h"
@@ -42,28 +43,21 @@
 #include <algorithm>
 #include <cmath>
 
-class BVDetailOneClickLevelSelectCell : public kit::TableViewCell {
+// A leverage row of the one-click sheet: under the leverage, the margin line with the sell and
+// buy margins, laid out by hand.
+class BVDetailOneClickLevelSelectCell : public BVLevelRowCell {
     Q_OBJECT
 public:
     explicit BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
-    kit::Label* numberLabel() const { return m_number; }
-    kit::Label* valueLabel() const { return m_value; }
     kit::Label* sellCashLabel() const { return m_sell; }
     kit::Label* buyCashLabel() const { return m_buy; }
-    kit::ImageView* stateImageView() const { return m_state; }
-    std::optional<bool> isCheck() const { return m_check; }
-    void setCheck(std::optional<bool> check);
     void layoutSubviews() override;
 
 private:
-    kit::ImageView* m_state = nullptr;
-    kit::Label* m_number = nullptr;
-    kit::Label* m_value = nullptr;
     kit::View* m_line = nullptr;
     kit::Label* m_sell = nullptr;
     kit::View* m_vLine = nullptr;
     kit::Label* m_buy = nullptr;
-    std::optional<bool> m_check;
 };
 
 class BVDetailOneClickLevelSelectView : public BVLevelSheetOf<BVDetailOneClickLevelSelectCell> {
@@ -360,18 +354,8 @@ void BVDetailOneClickLevelButton::layoutSubviews() {
 }
 
 BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier, QWidget* parent)
-    : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
-    setSelectionStyle(kit::CellSelectionStyle::None);
+    : BVLevelRowCell(reuseIdentifier, parent) {
     kit::View* content = contentView();
-    m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
-    content->addSubview(m_state);
-    m_number = oneClickLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
-    m_number->setAlpha(0.8);
-    kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
-    m_value = oneClickLabel(content, QString(), 11);
-    m_value->setAlpha(0.5);
-    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     m_line = new kit::View;
     kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     content->addSubview(m_line);
@@ -393,11 +377,11 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
         const double w = b.width();
         const kit::LeadingPlacer placer = oneClickPlacer(view, w);
         const auto place = [&](kit::View* v, double leading, double y, QSizeF size) { placer(v, {{leading, y}, size}); };
-        place(m_state, w - s(16) - s(16), (b.height() - s(16)) / 2, QSizeF(s(16), s(16)));
-        place(m_number, s(16), s(10), oneClickFitted(m_number));
-        const QSizeF value = oneClickFitted(m_value);
+        place(stateImageView(), w - s(16) - s(16), (b.height() - s(16)) / 2, QSizeF(s(16), s(16)));
+        place(numberLabel(), s(16), s(10), oneClickFitted(numberLabel()));
+        const QSizeF value = oneClickFitted(valueLabel());
         const double valueY = b.height() - s(10) - value.height();
-        place(m_value, s(16), valueY, value);
+        place(valueLabel(), s(16), valueY, value);
         place(m_line, s(16), b.height() - oneClickPixel(), QSizeF(w - s(32), oneClickPixel()));
         const QSizeF sell = oneClickFitted(m_sell), buy = oneClickFitted(m_buy);
         const double centre = valueY + value.height() / 2;
@@ -406,11 +390,6 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
         place(m_vLine, sellAt + sell.width() + s(5), centre - (sell.height() - 3) / 2, QSizeF(oneClickPixel(), std::max(0.0, sell.height() - 3)));
         place(m_buy, sellAt + sell.width() + s(5) + oneClickPixel() + s(5), centre - buy.height() / 2, buy);
     }
-}
-
-void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
-    m_check = check;
-    if (check) showLevelChecked(m_state, m_number, m_value, *check);
 }
 
 BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;

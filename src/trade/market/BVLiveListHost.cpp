@@ -80,7 +80,8 @@ void BVLiveListHost::layout(kit::View* above) {
     });
 }
 
-void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, rx::DisposeBag& bag) {
+void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<QString>& status, rx::DisposeBag& bag) {
+    m_banner->follow(status);
     bag.insert(isRealName.observeOn(rx::MainScheduler::instance()).subscribe([this](bool hidden) {
         if (hidden == m_bannerHidden) return;
         m_bannerHidden = hidden;
@@ -117,7 +118,7 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
         });
     }));
     bindCells(output.updateItemCell, bag);
-    bindBanner(output.isRealName, bag);
+    bindBanner(output.isRealName, output.realNameStatus, bag);
     bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
     followListSettings(bag);
     bag.insert(actions.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));

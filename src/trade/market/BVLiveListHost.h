@@ -42,7 +42,8 @@ public:
     rx::PublishRelay<QList<int>> scrollDidEnd;
 
     // The view model's answers.
-    void bindBanner(const rx::Observable<bool>& isRealName, rx::DisposeBag& bag);
+    // `isRealName`: whether the banner hides; `status`: the user's identity state it shows.
+    void bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<QString>& status, rx::DisposeBag& bag);
     void bindCells(const rx::Observable<std::pair<int, BVProductModel>>& updateItemCell, rx::DisposeBag& bag);
     void bindGate(const rx::Observable<QString>& openVerifytipVC, const rx::Observable<QString>& openBinderTipVC,
                   const rx::Observable<BVTradeOrderRequest>& pushBuy, rx::DisposeBag& bag);

@@ -157,6 +157,7 @@ BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Fund
     bindActions(triggers);
     FundsDetailOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
+    output.realNameStatus = realNameStatus(*m_services.session);
     output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
     fillRowOutputs(output, *state);
     return output;

@@ -3,9 +3,7 @@
 #include "base/ActivityIndicator.h"
 #include "base/BVToastService.h"
 #include "foundation/records/BVProductModel.h"
-#include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -21,10 +19,9 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
     const ActivityIndicator* counted = &tracker;
     return taps
         .flatMapLatest([rowAt, session, services, requests, counted](int index) {
-            const std::optional<BVUserModel> user = session->userModel().value();
             const std::optional<BVProductModel> row = rowAt(index);
-            if (!row || !user) return rx::empty<Answer>();
-            return checkTradeAccess(demoFlag(services), *user, *requests, *session, *counted)
+            if (!row) return rx::empty<Answer>();
+            return checkTradeAccess(demoFlag(services), *requests, *session, *counted)
                 .map([row = *row](const BVTradeGateOutcome& outcome) { return Answer{outcome, row}; });
         })
         .subscribe([relays](const Answer& answer) {

@@ -4,9 +4,7 @@
 #include "base/AppFont.h"
 #include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -63,10 +61,7 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
         make.centerY().equalToSuperview();
     });
     Follow* follow = m_follow.get();
-    follow->bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([this, follow](const std::optional<BVUserModel>& user) {
-        follow->isRealName = user ? user->isRealName : QString();
-        m_titleLabel->setText(text(follow->isRealName));
-    }));
+    m_titleLabel->setText(text(follow->isRealName));
     auto* tap = new kit::TapGestureRecognizer;
     tap->addAction([this, follow](kit::GestureRecognizer*) {
         if (kit::ViewController* owner = owningViewController(this))
@@ -78,5 +73,14 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
 }
 
 BVTradeMarketVerifyView::~BVTradeMarketVerifyView() = default;
+
+void BVTradeMarketVerifyView::follow(const rx::Observable<QString>& isRealName) {
+    Follow* follow = m_follow.get();
+    follow->bag.dispose();
+    follow->bag.insert(isRealName.subscribe([this, follow](const QString& status) {
+        follow->isRealName = status;
+        m_titleLabel->setText(text(status));
+    }));
+}
 
 #include "moc_BVTradeMarketVerifyView.cpp"

@@ -6,11 +6,9 @@
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/formatting/TextHelpers.h"
+#include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
@@ -23,24 +21,10 @@ namespace {
 
 // Design lengths of the voucher sheet and its cards, scaled to the screen width where used (with s()).
 struct CouponSheetStyle {
-    // A card
+    // A card (the rest of its lengths are the card's own)
     double cardHeight = 101;
-    double cardPadding = 15;         // the leading inset of the title, the expiry and the tags
-    double titleTop = 14;
-    double titleFontSize = 16;
-    double idTop = 30;
+    double cardPadding = 15;         // the leading inset of the tags
     double idWidth = 117;            // the id's column at the trailing edge; the tags stop short of it
-    double idFontSize = 13;
-    double valueBottom = 14;
-    double valueLeadingFromTrailing = 102;
-    double valueFontSize = 24;
-    double unitGap = 2;
-    double unitFontSize = 14;
-    double checkTop = 10;
-    double checkTrailing = 14;
-    double checkSide = 14;
-    double expiryBottom = 13;
-    double expiryFontSize = 12;
     double tagHeight = 22;
     double tagFontSize = 12;
     double tagPadding = 12;          // added to a tag's text width
@@ -63,72 +47,15 @@ constexpr double kEmptyVerticalOffset = -20;
 
 const QString kCouponCellId = QStringLiteral("CouponCell");
 
-kit::Label* couponCardLabel(kit::View* parent, const QFont& font, const QColor& color) {
-    auto* label = new kit::Label;
-    label->setFont(font);
-    label->setTextColor(color);
-    parent->addSubview(label);
-    return label;
-}
-
-kit::Image couponMirrored(const QString& name) {
-    const kit::Image image = kit::Image::named(name);
-    return isInterfaceRightToLeft() ? image.horizontallyFlipped() : image;
-}
-
 } // namespace
 
 BVCouponRedemptionCell::BVCouponRedemptionCell(const QString& reuseIdentifier, QWidget* parent)
-    : kit::CollectionViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
-    kit::View* content = contentView();
-    m_bgImageView = new kit::ImageView;
-    kit::Theme::bind(m_bgImageView, QStringLiteral("couponBackground"), [view = m_bgImageView](int theme) {
-        view->setImage(couponMirrored(theme == 0 ? QStringLiteral("coupon_bg_lt") : QStringLiteral("coupon_bg")));
-    });
-    content->addSubview(m_bgImageView);
-    m_bgImageView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-
-    m_titleLabel = couponCardLabel(content, appFont(s(kStyle.titleFontSize), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
-        make.top().equalToSuperview().offset(s(kStyle.titleTop));
-    });
-    m_idLabel = couponCardLabel(content, appFont(s(kStyle.idFontSize), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
-    m_idLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_idLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kStyle.idTop));
-        make.width().equalTo(s(kStyle.idWidth));
-        make.trailing().equalToSuperview();
-    });
-    m_valueLabel = couponCardLabel(content, appFont(s(kStyle.valueFontSize), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
-    m_valueLabel->setText(QStringLiteral("+200"));
-    m_valueLabel->makeConstraints([content](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-s(kStyle.valueBottom));
-        make.leading().equalTo(content->anchors().trailing()).offset(-s(kStyle.valueLeadingFromTrailing));
-    });
-    m_unitLabel = couponCardLabel(content, appFont(s(kStyle.unitFontSize), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
-    m_unitLabel->setText(QStringLiteral("USD"));
-    m_unitLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_valueLabel->anchors().trailing()).offset(s(kStyle.unitGap));
-        make.bottom().equalTo(m_valueLabel->anchors().bottom()).offset(-s(kStyle.unitGap));
-    });
-    m_iconImageView = new kit::ImageView;
-    content->addSubview(m_iconImageView);
-    m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kStyle.checkTop));
-        make.trailing().equalToSuperview().offset(-s(kStyle.checkTrailing));
-        make.size().equalTo(QSizeF(s(kStyle.checkSide), s(kStyle.checkSide)));
-    });
-    m_timeLabel = couponCardLabel(content, appFont(s(kStyle.expiryFontSize)), GlobalPicker::inactiveGrey());
-    m_timeLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
-        make.bottom().equalToSuperview().offset(-s(kStyle.expiryBottom));
-    });
+    : BVVoucherCard(reuseIdentifier, parent) {
+    timeLabel()->setTextColor(GlobalPicker::inactiveGrey());
     // The tags sit in one row that wraps, 6 apart and 2 between rows; they take no touches.
     m_tagCollectionView = new kit::View;
     m_tagCollectionView->setUserInteractionEnabled(false);
-    content->addSubview(m_tagCollectionView);
+    contentView()->addSubview(m_tagCollectionView);
     m_tagCollectionView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
         make.trailing().equalToSuperview().offset(-s(kStyle.idWidth));
@@ -144,10 +71,8 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     }
     m_tagViews.clear();
     m_itemSize.clear();
-    m_titleLabel->setText(model.name);
-    m_valueLabel->setText(QStringLiteral("+") + localizedDecimalText(model.money));
-    m_idLabel->setText(QStringLiteral("ID:") + model.id);
-    m_timeLabel->setText(couponExpiryText(model.expiretime));
+    BVVoucherCard::configure(model);
+    timeLabel()->setText(couponExpiryText(model.expiretime));
 
     const QFont tagFont = appFont(s(kStyle.tagFontSize));
     const QString condition = sys::localized(QStringLiteral("条件"));
@@ -209,13 +134,6 @@ BVVoucherChooserSheet::Look BVTradeCouponViewController::look() const {
 void BVTradeCouponViewController::registerCards(kit::CollectionView* list) { list->registerCell<BVCouponRedemptionCell>(kCouponCellId); }
 
 QString BVTradeCouponViewController::cardIdentifier() const { return kCouponCellId; }
-
-void BVTradeCouponViewController::configureCard(kit::CollectionViewCell* cell, const BVDepositCouponsItemModel& voucher, bool marked) const {
-    auto* card = static_cast<BVCouponRedemptionCell*>(cell);
-    card->isCheck = marked;
-    card->iconImageView()->setImage(kit::Image::named(marked ? QStringLiteral("mg_sel") : QStringLiteral("mg_nol")));
-    card->configure(voucher);
-}
 
 BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(kStyle.longFormHeight)); }
 

@@ -53,7 +53,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
         });
     }));
     host->bindCells(output.updateItemCell, bag);
-    host->bindBanner(output.isRealName, bag);
+    host->bindBanner(output.isRealName, output.realNameStatus, bag);
     host->bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
     host->followListSettings(bag);
 

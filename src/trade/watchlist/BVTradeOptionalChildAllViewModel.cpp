@@ -92,6 +92,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
 
     TradeOptionalOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
+    output.realNameStatus = realNameStatus(*m_services.session);
     output.list = state->list.asObservable().startWith(state->rows.rows());
     fillRowOutputs(output, *state);
     return output;

@@ -23,7 +23,8 @@ public:
         rx::Observable<QList<int>> scrollDidEnd;
     };
     struct TradeOptionalOutput {
-        rx::Observable<bool> isRealName;
+        rx::Observable<bool> isRealName;      // the identity banner hides
+        rx::Observable<QString> realNameStatus;  // the banner's text and route
         rx::Observable<QList<BVProductModel>> list;
         rx::Observable<rx::Unit> reloadData;
         rx::Observable<std::pair<int, BVProductModel>> updateItemCell;

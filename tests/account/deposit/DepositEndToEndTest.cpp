@@ -246,6 +246,54 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_NEAR(d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble(), before + 250.25, 1e-6);
 }
 
+// The voucher a deposit used is held by its order: back on the page it is neither on offer nor
+// still chosen, and the next deposit goes without it.
+TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
+    DepositOnSimulator d;
+    BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && voucherRow->valueLabel()->text() == offered(2); }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "100");
+    d.page->amountField()->resignFirstResponder();
+    d.time.settle(600);
+    d.tap(voucherRow);
+    ASSERT_TRUE(d.tapCard("Deposit bonus 10"));
+    auto* chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
+    ASSERT_TRUE(chooser);
+    d.tap(chooser->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
+    ASSERT_FALSE(voucherRow->valueView()->isHidden());
+
+    const auto deposit = [&d]() -> QString {
+        d.time.settle(600);
+        d.tap(d.page->nextButton());
+        QPointer<BVCryptoCheckoutViewController> checkout;
+        if (!bvtest::waitUntil([&] { return (checkout = qobject_cast<BVCryptoCheckoutViewController*>(d.navigation->topViewController())); }))
+            return QString();
+        const QString orderId = checkout->orderId;
+        d.navigation->popViewController(false);
+        return bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }) ? orderId : QString();
+    };
+    const QString first = deposit();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(d.server->deposits().order(first)->voucherId, "901");
+    EXPECT_EQ(voucherRow->valueLabel()->text(), offered(1));
+    EXPECT_TRUE(voucherRow->valueView()->isHidden()) << "the spent voucher is chosen no more";
+    d.tap(voucherRow);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet())); }));
+    ASSERT_EQ(chooser->voucherCount(), 1);
+    EXPECT_EQ(chooser->list->first().id, "902");
+    d.time.settle(600);
+    d.tap(chooser->closeButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
+
+    const QString second = deposit();
+    ASSERT_FALSE(second.isEmpty()) << "a deposit that sent the spent voucher again would be refused";
+    EXPECT_TRUE(d.server->deposits().order(second)->voucherId.isEmpty());
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 2);
+    EXPECT_EQ(d.server->requestCount("app.user/get_coupon"), 1) << "the page drops the voucher without asking again";
+}
+
 TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
     DepositOnSimulator d;
     ASSERT_TRUE(bvtest::waitUntil([&] { return !d.page->wayNameLabel()->text().isEmpty(); }));

@@ -210,3 +210,30 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
     EXPECT_TRUE(page.checkouts.isEmpty());
     EXPECT_TRUE(page.tracked.isEmpty());
 }
+
+TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) {
+    DepositPage page;
+    page.requests->answers.insert_or_assign(
+        BVAPI::Case::depositCoupon, json(R"({"all_coupon":[{"id":"c1","min_amount":"100","money":"5"},{"id":"c2","min_amount":"500","money":"20"}]})"));
+    page.open();
+    const auto offered = [&page] {
+        QStringList ids;
+        for (const BVDepositCouponsItemModel& v : page.latest(page.out->couponsModel).value_or(QList<BVDepositCouponsItemModel>())) ids << v.id;
+        return ids;
+    };
+    ASSERT_EQ(offered(), (QStringList{"c1", "c2"}));
+    BVDepositCouponsItemModel voucher;
+    voucher.id = "c1";
+    voucher.minAmount = "100";
+    page.voucher.onNext(voucher);
+    page.type("100");
+    page.requests->fail(BVAPI::Case::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
+    page.tap();
+    EXPECT_EQ(offered(), (QStringList{"c1", "c2"})) << "a refused deposit spends nothing";
+    page.requests->failures.clear();
+    page.tap();
+    ASSERT_EQ(page.checkouts.size(), 1);
+    EXPECT_EQ(page.body().value("coupon_id"), "c1");
+    EXPECT_EQ(offered(), QStringList{"c2"});
+    EXPECT_EQ(page.count(BVAPI::Case::depositCoupon), 1);
+}

@@ -21,6 +21,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/BehaviorRelay.h"
@@ -40,9 +41,9 @@ void clearList(const rx::BehaviorRelay<List>& relay) {
     if (!relay.value().isEmpty()) relay.accept({});
 }
 
-void resetSession(BVSessionStore& session) {
-    session.FCMToken.clear();
-    clearOptional(session.userModel());
+void resetOutsideServices(BVOutsideServicesStore& outside) {
+    outside.FCMToken.clear();
+    if (outside.deferredLinkLoading().value()) outside.deferredLinkLoading().accept(false);
 }
 
 void resetStartup(BVStartupStore& startup) {
@@ -79,7 +80,8 @@ void resetFunds(BVFundsStore& funds) {
 
 const bvtest::StateReset foundationState([] {
     BVLanguageManager::setPreferredLanguagesOverride(std::nullopt);
-    resetSession(BVSessionStore::shared());
+    clearOptional(BVSessionStore::shared().userModel());
+    resetOutsideServices(BVOutsideServicesStore::shared());
     resetStartup(BVStartupStore::shared());
     resetInstruments(BVInstrumentStore::shared());
     resetFunds(BVFundsStore::shared());

@@ -9,7 +9,7 @@ namespace kit {
 class Label;
 }
 
-// One wheel of a bottom picker: rows 40 points high, the selected one in the middle in the
+// One wheel of a bottom picker or a date picker: rows 40 points high, the selected one in the middle in the
 // selected-row font. A drag ends on a whole row and reports it through `settled`; rows chosen from
 // code are not reported.
 class BVPickerWheelColumn : public kit::ScrollView {

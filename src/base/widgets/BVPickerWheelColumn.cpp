@@ -1,4 +1,4 @@
-#include "base/picker/BVPickerWheelColumn.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 
 #include "kit/Label.h"
 #include "kit/scroll/ScrollViewDelegate.h"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace sys { class JSON; }
+
+// The texts an order record of the server carries under the same keys wherever it is sent: an open
+// position, a pending order or the trade behind a transaction record. Each is the server's text
+// ("" when missing).
+struct BVOrderTexts {
+    QString id;
+    QString userid;
+    QString ordersn;
+    QString qhid;
+    QString qhname;
+    QString prono;
+    QString nums;        // lots
+    QString stopProfit;  // "stop_profit"
+    QString stoploss;
+    QString jiaoyiFee;   // "jiaoyi_fee"
+    QString discount;    // the coupon deducted ("0" without one)
+    QString baozhengjin; // margin
+    QString buytype;
+    QString totalprice;
+    QString type;
+    QString snums;       // quantity per lot of the profit and loss
+    QString points;
+    QString money;
+    QString rate;        // conversion factor of the profit and loss
+    QString ykprice;
+    QString btype;
+    QString multi;       // the leverage
+    QString geyeAmount;  // overnight fees so far
+    QString geyeRate;
+    QString saletypeName;
+    QString tradeStatus;
+    QString status;
+    QString tradeUnit;
+
+    BVOrderTexts() = default;
+    explicit BVOrderTexts(const sys::JSON& json);
+};
