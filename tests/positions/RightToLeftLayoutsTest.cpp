@@ -6,19 +6,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-template <class T>
-bvtest::LaidOutView laidOut(T* view) {
-    return {std::unique_ptr<kit::View>(view), view};
-}
-
-} // namespace
-
 TEST(PositionsRightToLeftLayouts, HandLaidViewsMirrorTheirChildren) {
     bvtest::expectMirroredInRightToLeft({
-        {"instrument positions title", [] { return laidOut(new BVTradePositionTitleView); }, {375, 44}},
-        {"order share buttons", [] { return laidOut(new BVOrderShareBottomView); }, {375, 260}},
-        {"withdraw and deposit buttons", [] { return laidOut(new BVTradeBalanceSelectButtonView); }, {375, 40}},
+        {"instrument positions title", [] { return bvtest::laidOut(new BVTradePositionTitleView); }, {375, 44}},
+        {"order share buttons", [] { return bvtest::laidOut(new BVOrderShareBottomView); }, {375, 260}},
+        {"withdraw and deposit buttons", [] { return bvtest::laidOut(new BVTradeBalanceSelectButtonView); }, {375, 40}},
     });
 }
