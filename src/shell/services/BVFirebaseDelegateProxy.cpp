@@ -150,7 +150,7 @@ void BVFirebaseDelegateProxy::buildChain() {
     m_disposeBag.insert(m_deferredToken.asObservable()
                             .flatMapLatest([signIn, tracker](const QString& candidate) { return tracker->track(signIn(candidate)); })
                             .subscribe([results, signedInRelay](const Lists& lists) {
-                                applyUserTradeData(BVAppStores::funds(), BVAppStores::instruments(), lists.positions,
+                                applyUserTradeData(BVAppStores::positions(), BVAppStores::instruments(), lists.positions,
                                                    lists.pending, lists.products, results->streams().connectUser);
                                 signedInRelay.accept(rx::Unit{});
                             }));
