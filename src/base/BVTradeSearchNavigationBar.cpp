@@ -14,6 +14,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -45,12 +46,12 @@ void BVTradeSearchTextFiledView::layoutSubviews() {
     m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
     const QRectF b = bounds();
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     const double icon = scaledToWidth(12), inset = scaledToWidth(10);
-    m_iconImageView->setFrame({rtl ? b.width() - inset - icon : inset, (b.height() - icon) / 2, icon, icon});
+    place(m_iconImageView, inset, (b.height() - icon) / 2, icon, icon);
     const double lead = inset + icon + inset, trail = scaledToWidth(12);
     const double width = std::max(0.0, b.width() - lead - trail);
-    m_textField->setFrame({rtl ? trail : lead, 0, width, b.height()});
+    place(m_textField, lead, 0, width, b.height());
 }
 
 BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
@@ -92,11 +93,12 @@ void BVTradeSearchNavigationBar::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double back = scaledToWidth(31), barHeight = navigationBarHeight();
     const double top = b.height() - barHeight;
-    m_leftButton->setFrame({rtl ? b.width() - back : 0, top, back, barHeight});
+    const kit::LeadingPlacer place{b.width(), rtl};
+    place(m_leftButton, 0, top, back, barHeight);
     m_leftButton->setImageEdgeInsets(rtl ? kit::Insets{0, 0, 0, scaledToWidth(14)} : kit::Insets{0, scaledToWidth(14), 0, 0});
     const double trail = scaledToWidth(16);
     const double width = std::max(0.0, b.width() - back - trail);
-    m_searchView->setFrame({rtl ? trail : back, top + (barHeight - 32) / 2, width, 32});
+    place(m_searchView, back, top + (barHeight - 32) / 2, width, 32);
 }
 
 #include "moc_BVTradeSearchNavigationBar.cpp"

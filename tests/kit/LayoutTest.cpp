@@ -143,6 +143,15 @@ TEST(Layout, LeadingPlacerMirrorsHandPlacedFramesWithinItsWidth) {
     }
 }
 
+TEST(Layout, LeadingPlacerPutsATrailingFrameAtTheOtherEdge) {
+    View view;
+    // Left to right the inset counts from the right edge, right to left from the left one.
+    LeadingPlacer{375, false}.trailing(&view, 16, 8, 24, 20);
+    EXPECT_EQ(view.frame(), QRectF(335, 8, 24, 20));
+    LeadingPlacer{375, true}.trailing(&view, 16, 8, 24, 20);
+    EXPECT_EQ(view.frame(), QRectF(16, 8, 24, 20));
+}
+
 TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {
     PhoneRoot s;
     auto* left = new Sized({200, 20});

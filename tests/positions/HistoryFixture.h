@@ -2,7 +2,7 @@
 // The position history's view model on the fake app, its inputs as subjects and its outputs
 // collected: the list shown, the footer states, the scrolls to the top and the errors.
 #include "PositionsFixture.h"
-#include "positions/history/BVBVPSHistoryViewModel.h"
+#include "positions/history/BVPSHistoryViewModel.h"
 #include "rx/BehaviorRelay.h"
 
 namespace bvtest {
@@ -18,7 +18,7 @@ inline QJsonObject historyPage(int first, int count, const QString& total) {
 }
 
 struct HistoryTest : bvtest::PositionsFixture {
-    std::unique_ptr<BVBVPSHistoryViewModel> viewModel;
+    std::unique_ptr<BVPSHistoryViewModel> viewModel;
     rx::PublishSubject<QString> deleteItem;
     rx::PublishSubject<rx::Unit> otherRefresh, reloadTrigger, getData;
     rx::PublishSubject<QList<BVPSPositionItemModel>> reset;
@@ -34,7 +34,7 @@ struct HistoryTest : bvtest::PositionsFixture {
     void SetUp() override {
         PositionsFixture::SetUp();
         account.moniAccount().accept("1");
-        viewModel = std::make_unique<BVBVPSHistoryViewModel>(services());
+        viewModel = std::make_unique<BVPSHistoryViewModel>(services());
         viewModel->refreshOutputs.endFooterRefreshRespond.asObservable()
             .subscribe([this](BVFooterState s) { footers.append(s); }).disposed(bag);
         viewModel->error.asObservable().subscribe([this](const rx::Error&) { ++errors; }).disposed(bag);

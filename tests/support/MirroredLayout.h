@@ -20,6 +20,12 @@ struct LaidOutView {
     kit::View* container = nullptr;
 };
 
+// A view that places its own children.
+template <class T>
+LaidOutView laidOut(T* view) {
+    return {std::unique_ptr<kit::View>(view), view};
+}
+
 // One hand-laid view to check: how it is made, and how large it is laid out.
 struct MirrorCase {
     const char* name;

@@ -10,6 +10,7 @@
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/text/TextMeasure.h"
 #include "rx/Rx.h"
@@ -243,11 +244,11 @@ void BVTradeNumbersView::placeQuickPicks() {
     for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(6);
     total = std::max(0.0, total - s(6));
     const double span = std::max(total, m_strip->bounds().width());
-    const bool rightToLeft = isRightToLeft();
+    const kit::LeadingPlacer place{span, isRightToLeft()};
     double x = 0;
     for (BVTradeSelectCollectionViewCell* cell : m_cells) {
         const double w = cell->frame().width();
-        cell->setFrame({rightToLeft ? span - x - w : x, 0, w, s(32)});
+        place(cell, x, 0, w, s(32));
         x += w + s(6);
     }
     m_strip->setContentSize({total, s(32)});

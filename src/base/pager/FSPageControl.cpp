@@ -1,5 +1,6 @@
 #include "base/pager/FSPageControl.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/layout/LeadingPlacer.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -152,13 +153,12 @@ void FSPageControl::layoutSubviews() {
     const QRectF content = contentFrame();
     const double d = m_itemSpacing, s = m_interitemSpacing;
     double x = firstIndicatorX(m_alignment, content.width(), d, s, m_indicatorCount);
+    // Right to left, the first page's indicator stands at the right.
+    const kit::LeadingPlacer place{content.width(), isRightToLeft()};
     for (int i = 0; i < m_indicatorCount; ++i) {
         FSPageIndicatorStyle style = styleFor(i);
         const QSizeF size = style.image.isNull() ? QSizeF(d, d) : style.image.deviceIndependentSize();
-        style.frame = QRectF(x - (size.width() - d) * 0.5, content.height() / 2 - size.height() * 0.5, size.width(),
-                             size.height());
-        // Right to left, the first page's indicator stands at the right.
-        if (isRightToLeft()) style.frame.moveLeft(content.width() - style.frame.right());
+        style.frame = place.frame({x - (size.width() - d) * 0.5, content.height() / 2 - size.height() * 0.5, size.width(), size.height()});
         m_styles.push_back(style);
         x += d + s;
     }

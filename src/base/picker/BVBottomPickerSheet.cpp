@@ -7,6 +7,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -72,16 +73,14 @@ void BVBottomPickerSheet::viewDidLoad() {
 void BVBottomPickerSheet::viewWillLayoutSubviews() {
     const double width = view()->bounds().width();
     const double barHeight = scaledToWidth(PickerSheetStyle::titleBarHeight);
-    const bool rtl = view()->isRightToLeft();
     m_titleBar->setFrame({0, 0, width, barHeight});
     const double cancelWidth = pickerButtonWidth(m_cancelButton->currentTitle());
     const double doneWidth = pickerButtonWidth(m_doneButton->currentTitle());
     const double inset = scaledToWidth(PickerSheetStyle::buttonInset);
     const double buttonHeight = scaledToWidth(PickerSheetStyle::buttonHeight);
-    const QRectF leading{inset, PickerSheetStyle::buttonTop, cancelWidth, buttonHeight};
-    const QRectF trailing{width - inset - doneWidth, PickerSheetStyle::buttonTop, doneWidth, buttonHeight};
-    m_cancelButton->setFrame(rtl ? QRectF(width - inset - cancelWidth, leading.y(), cancelWidth, buttonHeight) : leading);
-    m_doneButton->setFrame(rtl ? QRectF(inset, trailing.y(), doneWidth, buttonHeight) : trailing);
+    const kit::LeadingPlacer place{width, view()->isRightToLeft()};
+    place(m_cancelButton, inset, PickerSheetStyle::buttonTop, cancelWidth, buttonHeight);
+    place.trailing(m_doneButton, inset, PickerSheetStyle::buttonTop, doneWidth, buttonHeight);
     m_separator->setFrame({0, barHeight - 0.5, width, 0.5});
     if (m_content) m_content->setFrame({0, barHeight, width, contentHeight()});
 }

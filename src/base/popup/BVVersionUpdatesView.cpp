@@ -9,6 +9,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
@@ -146,8 +147,7 @@ void BVVersionUpdatesView::layoutSubviews() {
     m_topImageView->setFrame(image);
     const double titleHeight = QFontMetricsF(m_titleLabel->font()).height();
     // Half the card wide from its leading edge: the right one in a right-to-left language.
-    const double titleX = m_bgCoverView->isRightToLeft() ? w - pad - w / 2 : pad;
-    m_titleLabel->setFrame(QRectF(titleX, scaledToWidth(20), w / 2, titleHeight));
+    kit::LeadingPlacer{w, m_bgCoverView->isRightToLeft()}(m_titleLabel, pad, scaledToWidth(20), w / 2, titleHeight);
     const double versionHeight = QFontMetricsF(m_versionNumberLabel->font()).height();
     m_versionNumberLabel->setFrame(
         QRectF(pad, m_titleLabel->frame().bottom() + scaledToWidth(6), w - 2 * pad, versionHeight));

@@ -5,6 +5,7 @@
 #include "base/widgets/BVPickerWheelColumn.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -165,12 +166,9 @@ void BVBaseTimeDatePicketView::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
     const double row = BVPickerWheelColumn::kRowHeight;
     if (m_selectionBand) m_selectionBand->setFrame({0, (height - row) / 2, width, row});
-    const bool rtl = isRightToLeft();
-    for (int c = 0; c < 3; ++c) {
-        if (!m_columns[c]) continue;
-        const int slot = rtl ? 2 - c : c;
-        m_columns[c]->setFrame({slot * width / 3, 0, width / 3, height});
-    }
+    const kit::LeadingPlacer place{width, isRightToLeft()};
+    for (int c = 0; c < 3; ++c)
+        if (m_columns[c]) place(m_columns[c], c * width / 3, 0, width / 3, height);
 }
 
 BVDetailTimeDatePicketView::BVDetailTimeDatePicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) { build(); }

@@ -13,6 +13,7 @@
 #include "kit/control/TextField.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
@@ -26,11 +27,6 @@
 namespace {
 
 double breedLength(double v) { return scaledToWidth(v); }
-
-// Places a frame given from the leading edge, mirrored in a right-to-left interface.
-void placeFromLeading(kit::View* view, double width, double x, double y, double w, double h) {
-    view->setFrame({isInterfaceRightToLeft() ? width - x - w : x, y, w, h});
-}
 
 // One instrument found: its name over its code, a hairline under them.
 class BVDetailBreedFilterCell : public kit::TableViewCell {
@@ -53,9 +49,10 @@ public:
         const auto cs = breedLength;
         const double height = contentView()->bounds().height();
         const double titleHeight = title->intrinsicContentSize().height(), codeHeight = code->intrinsicContentSize().height();
-        placeFromLeading(title, width, cs(16), cs(12), width - cs(32), titleHeight);
-        placeFromLeading(code, width, cs(16), height - cs(12) - codeHeight, width - cs(32), codeHeight);
-        placeFromLeading(line, width, cs(16), contentView()->bounds().height() - hairlineWidth(), width - cs(32), hairlineWidth());
+        const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+        place(title, cs(16), cs(12), width - cs(32), titleHeight);
+        place(code, cs(16), height - cs(12) - codeHeight, width - cs(32), codeHeight);
+        place(line, cs(16), contentView()->bounds().height() - hairlineWidth(), width - cs(32), hairlineWidth());
     }
     kit::Label* title;
     kit::Label* code;

@@ -9,6 +9,7 @@
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -61,10 +62,11 @@ void BVDetailBreedSearchView::layoutSubviews() {
     m_bgView->setCornerRadius(cs(s.plateRadius));
     const QRectF plate = m_bgView->bounds();
     const double icon = cs(s.icon), inset = cs(s.iconInset);
-    m_iconImageView->setFrame({rtl ? plate.width() - inset - icon : inset, (plate.height() - icon) / 2, icon, icon});
+    const kit::LeadingPlacer place{plate.width(), rtl};
+    place(m_iconImageView, inset, (plate.height() - icon) / 2, icon, icon);
     const double lead = inset + icon + inset, trail = cs(s.textTrailing);
     const double textWidth = std::max(0.0, plate.width() - lead - trail);
-    m_textField->setFrame({rtl ? trail : lead, 0, textWidth, plate.height()});
+    place(m_textField, lead, 0, textWidth, plate.height());
 }
 
 #include "moc_BVDetailBreedSearchView.cpp"

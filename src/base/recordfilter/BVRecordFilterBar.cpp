@@ -95,15 +95,15 @@ void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Butto
     const double column = (screenWidth() - scaledToWidth(48)) / 3;
     for (kit::Button* button : {leading, centred, trailing})
         if (button) button->titleLabel()->setFont(appFont(scaledToWidth(13)));
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double x = scaledToWidth(24);
     // The end buttons' content keeps to their edges: each is as wide as its content.
     const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
-    kit::LeadingPlacer{width, rtl}(leading, x, 0, leadingWidth, height);
+    place(leading, x, 0, leadingWidth, height);
     centred->setFrame({(width - column) / 2, 0, column, height});
     if (!trailing) return;
     const double trailingWidth = std::min(column, trailing->intrinsicContentSize().width());
-    trailing->setFrame({rtl ? x : width - x - trailingWidth, 0, trailingWidth, height});
+    place.trailing(trailing, x, 0, trailingWidth, height);
 }
 
 #include "moc_BVRecordFilterBar.cpp"

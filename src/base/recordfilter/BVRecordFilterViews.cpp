@@ -126,9 +126,9 @@ BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(pa
 
 void BVRecordFilterButtonBar::layoutSubviews() {
     const double half = bounds().width() / 2;
-    const bool rtl = isInterfaceRightToLeft();
-    m_resetButton->setFrame({rtl ? half : 0, 0, half, bounds().height()});
-    m_sureButton->setFrame({rtl ? 0 : half, 0, half, bounds().height()});
+    const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
+    place(m_resetButton, 0, 0, half, bounds().height());
+    place(m_sureButton, half, 0, half, bounds().height());
 }
 
 #include "moc_BVRecordFilterViews.cpp"

@@ -4,6 +4,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 
 BVShareLogoView::BVShareLogoView(QWidget* parent) : kit::View(parent) {
@@ -25,8 +26,7 @@ QString BVShareLogoView::logoName(const QString& code) {
 void BVShareLogoView::layoutSubviews() {
     const double height = scaledToWidth(52);
     const double width = height * (307.0 / 92.0);
-    const double x = isRightToLeft() ? bounds().width() - scaledToWidth(10) - width : scaledToWidth(10);
-    m_logoImageView->setFrame(QRectF(x, (bounds().height() - height) / 2, width, height));
+    kit::LeadingPlacer{bounds().width(), isRightToLeft()}(m_logoImageView, scaledToWidth(10), (bounds().height() - height) / 2, width, height);
 }
 
 #include "moc_BVShareLogoView.cpp"

@@ -12,6 +12,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/text/EqualWidthDigits.h"
 #include "kit/theme/Theme.h"
 
@@ -134,7 +135,7 @@ void BVFormulaSheetViewController::viewDidLayoutSubviews() {
     const double titleWidth = std::max(0.0, b.width() - es(36));
     m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(20), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
     const double close = es(24);
-    m_closeButton->setFrame({view()->isRightToLeft() ? es(16) : b.width() - es(16) - close, es(14), close, close});
+    kit::LeadingPlacer{b.width(), view()->isRightToLeft()}.trailing(m_closeButton, es(16), es(14), close, close);
     m_collectionView->setFrame({0, es(56), b.width(), std::max(0.0, b.height() - es(56))});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();

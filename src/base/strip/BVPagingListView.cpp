@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/text/TextMeasure.h"
@@ -136,8 +137,8 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
 void BVPagingTitleBar::layoutSubviews() {
     // The scale follows the screen's width: a rotation sets the fonts again for the new one.
     if (scaledToWidth(1) != m_styledScale) restyle();
-    const bool rtl = isInterfaceRightToLeft();
     const double width = bounds().width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
     // side insets so that the last one is not cut.
     double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(16);
@@ -153,8 +154,7 @@ void BVPagingTitleBar::layoutSubviews() {
         kit::Button* button = m_buttons[size_t(i)];
         const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
         const double w = pagingTitleWidth(button->title(), font);
-        const double left = rtl ? width - x - w : x;
-        button->setFrame({left, 0, w, bounds().height()});
+        place(button, x, 0, w, bounds().height());
         kit::Label* badge = m_badges[size_t(i)];
         if (!badge->isHidden()) {
             // A circle for one digit, a pill for more.
@@ -162,12 +162,12 @@ void BVPagingTitleBar::layoutSubviews() {
             const double badgeWidth = std::max(height, badge->intrinsicContentSize().width() + scaledToWidth(8));
             const double gap = scaledToWidth(3);
             badge->setCornerRadius(height / 2);
-            badge->setFrame({rtl ? left - gap - badgeWidth : left + w + gap, (bounds().height() - height) / 2, badgeWidth, height});
+            place(badge, x + w + gap, (bounds().height() - height) / 2, badgeWidth, height);
             x += gap + badgeWidth;
         }
         if (i == m_selected) {
             const double lineWidth = scaledToWidth(18);
-            m_indicator->setFrame({left + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2)});
+            place(m_indicator, x + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2));
             m_indicator->setCornerRadius(scaledToWidth(1));
         }
         x += w + spacing;

@@ -2,6 +2,7 @@
 
 #include "base/RightToLeft.h"
 #include "kit/Touch.h"
+#include "kit/layout/LeadingPlacer.h"
 
 #include <cmath>
 
@@ -42,12 +43,8 @@ void BVTagCollectionView::reloadData() {
 void BVTagCollectionView::layoutSubviews() {
     const double width = bounds().width();
     const QList<QRectF> placed = frames(width);
-    const bool rtl = isInterfaceRightToLeft();
-    for (int i = 0; i < placed.size() && i < m_shown.size(); ++i) {
-        QRectF f = placed.at(i);
-        if (rtl) f.moveLeft(width - f.right());
-        m_shown.at(i)->setFrame(f);
-    }
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    for (int i = 0; i < placed.size() && i < m_shown.size(); ++i) place(m_shown.at(i), placed.at(i));
 }
 
 void BVTagCollectionView::touchesEnded(const kit::Touch& touch) {

@@ -11,4 +11,6 @@ void LeadingPlacer::operator()(View* view, const QRectF& leading) const { view->
 
 void LeadingPlacer::operator()(View* view, double x, double y, double w, double h) const { (*this)(view, QRectF(x, y, w, h)); }
 
+void LeadingPlacer::trailing(View* view, double inset, double y, double w, double h) const { (*this)(view, width - inset - w, y, w, h); }
+
 } // namespace kit

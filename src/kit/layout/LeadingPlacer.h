@@ -17,6 +17,8 @@ struct LeadingPlacer {
     QRectF frame(const QRectF& leading) const;
     void operator()(View* view, const QRectF& leading) const;
     void operator()(View* view, double x, double y, double w, double h) const;
+    // Places `view`, `w` wide, `inset` in from the trailing edge.
+    void trailing(View* view, double inset, double y, double w, double h) const;
 };
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -38,7 +39,7 @@ void BVOrderDetailNavigationBar::setupUI() {
     m_placeView->setBackgroundColor(Qt::transparent);
     m_leftButton = new kit::Button;
     const bool rtl = isInterfaceRightToLeft();
-    m_leftButton->setHitAreaInsets(rtl ? kit::Insets{-10, -100, -10, -bs(16)} : kit::Insets{-10, -bs(16), -10, -100});
+    ::setHitAreaInsets(m_leftButton, {10, bs(16), 10, 100});
     m_titleLabel = new kit::Label(QStringLiteral("--"));
     m_titleLabel->setFont(appFont(bs(16), kit::FontWeight::Medium));
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);

@@ -182,7 +182,7 @@ void BVPSHistoryDetailContentView::layoutSubviews() {
     m_values[1]->setTextAlignment(kit::TextAlignment::Center);
     m_captions[1]->setTextAlignment(kit::TextAlignment::Center);
     place(m_captions[1], cs(16) + column + cs(6), captionsY, column - cs(12), historyLabelHeight(m_captions[1], column - cs(12)));
-    const bool rtl = place.rtl;
+    const bool rtl = place.rightToLeft;
     const auto trailing = rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right;
     m_values[2]->setTextAlignment(trailing);
     m_captions[2]->setTextAlignment(trailing);
@@ -256,7 +256,7 @@ void BVHistoryOrderCancelContentView::layoutSubviews() {
     place(m_nowLabel, cs(16), lineY + cs(12) + cs(18) + cs(6), captionWidth, historyLabelHeight(m_nowLabel, captionWidth));
     const double stateWidth = std::max(0.0, width / 2 - cs(6) - cs(16));
     const double stateHeight = historyLabelHeight(m_stateLabel, stateWidth);
-    m_stateLabel->setTextAlignment(place.rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    m_stateLabel->setTextAlignment(place.rightToLeft ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     place(m_stateLabel, width / 2 + cs(6), lineY + (height - lineY - stateHeight) / 2, stateWidth, stateHeight);
 }
 

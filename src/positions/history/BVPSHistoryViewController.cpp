@@ -73,7 +73,7 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
 };
 
 BVPSHistoryViewController::BVPSHistoryViewController(QObject* parent)
-    : BVBaseCollectionController<BVBVPSHistoryViewModel>(parent), d(std::make_unique<Private>()) {
+    : BVBaseCollectionController<BVPSHistoryViewModel>(parent), d(std::make_unique<Private>()) {
     d->screen = this;
 }
 
@@ -154,7 +154,7 @@ void BVPSHistoryViewController::setupUI() {
 }
 
 void BVPSHistoryViewController::viewDidLoad() {
-    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewDidLoad();
+    BVBaseCollectionController<BVPSHistoryViewModel>::viewDidLoad();
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVPSHistoryViewController> weak(this);
     sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
@@ -168,7 +168,7 @@ void BVPSHistoryViewController::viewDidLoad() {
 }
 
 void BVPSHistoryViewController::viewDidLayoutSubviews() {
-    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewDidLayoutSubviews();
+    BVBaseCollectionController<BVPSHistoryViewModel>::viewDidLayoutSubviews();
     const QRectF bounds = view()->bounds();
     collectionView()->setFrame({0, historyListScaled(40), bounds.width(), std::max(0.0, bounds.height() - historyListScaled(40))});
     const QRectF bar{historyListScaled(16), 0, bounds.width() - historyListScaled(32), historyListScaled(32)};
@@ -179,13 +179,13 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
 }
 
 void BVPSHistoryViewController::viewWillDisappear(bool animated) {
-    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewWillDisappear(animated);
+    BVBaseCollectionController<BVPSHistoryViewModel>::viewWillDisappear(animated);
     d->filters.closeAll();
     d->headerView->closeAll();
 }
 
 void BVPSHistoryViewController::bindViewModel() {
-    BVBVPSHistoryViewModel& vm = viewModel();
+    BVPSHistoryViewModel& vm = viewModel();
     rx::Observable<QList<BVPSPositionItemModel>> resets =
         resetHistoryList ? *resetHistoryList : rx::PublishSubject<QList<BVPSPositionItemModel>>().asObservable();
     const auto output = vm.transform({d->deleteItem.asObservable(), d->otherRefresh.asObservable(), reloadTrigger.asObservable(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
-#include "positions/history/BVBVPSHistoryViewModel.h"
+#include "positions/history/BVPSHistoryViewModel.h"
 #include "positions/history/BVPSHistoryHeaderView.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ class ScrollView;
 // The history page of the positions tab: the filter bar with its drop-down panels over a paged
 // list of closed positions and cancelled orders. A tap opens a record's detail; a long press on a
 // cancelled record offers to delete it.
-class BVPSHistoryViewController : public BVBaseCollectionController<BVBVPSHistoryViewModel>,
+class BVPSHistoryViewController : public BVBaseCollectionController<BVPSHistoryViewModel>,
                                   public BVRecordTimeOrderBarDelegate {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
 #include "positions/list/BVPSPositionsViewController.h"
@@ -85,16 +86,14 @@ void BVTradePositionTitleView::setCount(int total) {
 
 void BVTradePositionTitleView::layoutSubviews() {
     const QRectF b = bounds();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto x = [&](double leading, double width) { return rtl ? b.width() - leading - width : leading; };
+    const kit::LeadingPlacer place{b.width(), isRightToLeft()};
     const double cy = b.height() / 2;
     const QSizeF title = foldFitted(m_title);
-    m_title->setFrame(QRectF(x(foldLength(16), title.width()), cy - title.height() / 2, title.width(), title.height()));
+    place(m_title, foldLength(16), cy - title.height() / 2, title.width(), title.height());
     BVTradeCountPill::place(this, m_numberBG, m_number, foldLength(16) + title.width() + foldLength(4), cy);
-    m_arrow->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12), foldLength(12)), cy - foldLength(3.5), foldLength(12), foldLength(7)));
+    place(m_arrow, b.width() - foldLength(16) - foldLength(12), cy - foldLength(3.5), foldLength(12), foldLength(7));
     const QSizeF value = foldFitted(m_value);
-    m_value->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12) - foldLength(6) - value.width(), value.width()), cy - value.height() / 2, value.width(),
-                             value.height()));
+    place(m_value, b.width() - foldLength(16) - foldLength(12) - foldLength(6) - value.width(), cy - value.height() / 2, value.width(), value.height());
 }
 
 // MARK: - Tabs
@@ -292,9 +291,7 @@ kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
 
 void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, double centreY) {
     const double width = std::max(foldLength(14), foldFitted(number).width() + foldLength(8));
-    const bool rtl = owner->layoutDirection() == Qt::RightToLeft;
-    const double left = rtl ? owner->bounds().width() - x - width : x;
-    pill->setFrame(QRectF(left, centreY - foldLength(7), width, foldLength(14)));
+    kit::LeadingPlacer{owner->bounds().width(), owner->isRightToLeft()}(pill, x, centreY - foldLength(7), width, foldLength(14));
     number->setFrame(QRectF(foldLength(4), foldLength(2), width - foldLength(8), foldLength(10)));
 }
 

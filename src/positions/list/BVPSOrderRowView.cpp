@@ -12,6 +12,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "positions/list/BVPSPositionTexts.h"
 #include "rx/Rx.h"
@@ -116,10 +117,7 @@ void BVPSOrderRowView::apply(const BVPSOrderTexts& texts) {
 void BVPSOrderRowView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const double width = bounds().width();
-    const bool rtl = isInterfaceRightToLeft();
-    const auto place = [width, rtl](kit::View* view, double x, double y, double w, double h) {
-        view->setFrame({rtl ? width - x - w : x, y, w, h});
-    };
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double lineHeight = s(18);
     const double dotY = s(m_dotTop);
     const double lineTop = dotY + s(3) - lineHeight / 2;

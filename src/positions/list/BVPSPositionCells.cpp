@@ -12,6 +12,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionTexts.h"
@@ -46,15 +47,6 @@ void styleCard(kit::CollectionViewCell* cell) {
     kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundElevated());
 }
 
-// Frames from the leading edge, mirrored for a right-to-left language.
-struct CardPlacer {
-    double width;
-    bool rtl = isInterfaceRightToLeft();
-    void operator()(kit::View* view, double x, double y, double w, double h) const {
-        view->setFrame({rtl ? width - x - w : x, y, w, h});
-    }
-};
-
 } // namespace
 
 // --- title row ---
@@ -87,7 +79,7 @@ void BVPSGroupTitleRow::configure(const QString& name, const QString& orderType,
 }
 
 void BVPSGroupTitleRow::layoutSubviews() {
-    const CardPlacer place{bounds().width()};
+    const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
     const double rowHeight = cs(40);
     const QSizeF state = m_stateView->intrinsicContentSize();
     const double numberWidth = std::max(cs(14), m_numberLabel->intrinsicContentSize().width() + cs(8));
@@ -244,7 +236,7 @@ void BVPSPositionsCell::prepareForReuse() {
 void BVPSPositionsCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const double width = bounds().width();
-    const CardPlacer place{width};
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     m_title->setFrame({0, 0, width, cs(41)});
     const double top = cs(40) + onePixel();
     place(m_arrowImageView, cs(16), top + cs(15), cs(12), cs(7));

@@ -76,11 +76,13 @@ void BVEntrustOrderDetailInfoView::configure(const BVPSPositionItemModel& model)
 
 void BVEntrustOrderDetailInfoView::layoutSubviews() {
     BVEntrustOrderEditSynopsisView::layoutSubviews();
-    const QRectF caption = nowLabel()->frame();
+    const BVOrderCardStyle::Placer place(bounds().width());
+    // The caption as measured from the leading edge (mirroring twice gives the frame back).
+    const QRectF caption = place.frame(nowLabel()->frame());
     const double icon = cs(12);
-    const double x = isInterfaceRightToLeft() ? caption.left() - cs(4) - icon : caption.right() + cs(4);
-    m_infoImageView->setFrame({x, caption.center().y() - icon / 2, icon, icon});
-    m_infoButton->setFrame({x + icon / 2 - cs(18), caption.center().y() - cs(18), cs(36), cs(36)});
+    const double x = caption.right() + cs(4);
+    place(m_infoImageView, x, caption.center().y() - icon / 2, icon, icon);
+    place(m_infoButton, x + icon / 2 - cs(18), caption.center().y() - cs(18), cs(36), cs(36));
 }
 
 BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)

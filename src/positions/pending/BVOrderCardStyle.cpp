@@ -46,11 +46,7 @@ kit::ImageView* clockIcon() {
     return icon;
 }
 
-Placer::Placer(double width) : width(width), rtl(isInterfaceRightToLeft()) {}
-
-void Placer::operator()(kit::View* view, double x, double y, double w, double h) const {
-    view->setFrame({rtl ? width - x - w : x, y, w, h});
-}
+Placer::Placer(double width) : kit::LeadingPlacer{width, isInterfaceRightToLeft()} {}
 
 double Placer::fit(kit::View* view, double x, double centerY, double height) const {
     const double w = view->intrinsicContentSize().width();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Font.h"
+#include "kit/layout/LeadingPlacer.h"
 
 namespace kit {
 class CollectionViewCell;
@@ -22,11 +23,8 @@ kit::ImageView* clockIcon();
 double hairlineWidth();
 
 // Frames from the leading edge, mirrored for a right-to-left language.
-struct Placer {
-    double width;
-    bool rtl;
+struct Placer : kit::LeadingPlacer {
     explicit Placer(double width);
-    void operator()(kit::View* view, double x, double y, double w, double h) const;
     // `view` at its natural width, centred on `centerY`.
     double fit(kit::View* view, double x, double centerY, double height) const;
     // `view` at its natural width, ending at `right` from the leading edge; returns its start.

@@ -8,6 +8,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "positions/share/BVShareLineChartView.h"
 #include "sys/Localization.h"
@@ -111,10 +112,8 @@ void BVOrderShareContentView::layoutSubviews() {
     const double demoWidth = m_demoView->isHidden() ? 0 : m_demoLabel->intrinsicContentSize().width() + 6 * s;
     double rowWidth = titleSize.width() + 4 * s + stateWidth + 4 * s + leverWidth;
     if (!m_demoView->isHidden()) rowWidth += 4 * s + demoWidth;
-    const bool rtl = isRightToLeft();
-    const auto placeInRow = [&](kit::View* v, double x, double w, double h) {
-        v->setFrame(QRectF(rtl ? rowWidth - x - w : x, (rowHeight - h) / 2, w, h));
-    };
+    const kit::LeadingPlacer inRow{rowWidth, isRightToLeft()};
+    const auto placeInRow = [&](kit::View* v, double x, double w, double h) { inRow(v, x, (rowHeight - h) / 2, w, h); };
     double x = 0;
     placeInRow(m_orderTitle, x, titleSize.width(), titleSize.height());
     x += titleSize.width() + 4 * s;

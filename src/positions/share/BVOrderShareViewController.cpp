@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ShareSheet.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "positions/share/BVOrderShareContentView.h"
@@ -68,9 +69,9 @@ void BVOrderShareBottomView::layoutSubviews() {
     const QSizeF cancelSize = cancelLabel()->intrinsicContentSize();
     cancelLabel()->setFrame(QRectF((w - cancelSize.width()) / 2, 24 * s, cancelSize.width(), cancelSize.height()));
     const double buttonsTop = h - cancelHeight - 82 * s;
-    const bool rtl = isRightToLeft();
-    saveButton()->setFrame(QRectF(rtl ? w / 2 : 0, buttonsTop, w / 2, 82 * s));
-    shareButton()->setFrame(QRectF(rtl ? 0 : w / 2, buttonsTop, w / 2, 82 * s));
+    const kit::LeadingPlacer place{w, isRightToLeft()};
+    place(saveButton(), 0, buttonsTop, w / 2, 82 * s);
+    place(shareButton(), w / 2, buttonsTop, w / 2, 82 * s);
     m_segmentView->setFrame(QRectF(20 * s, buttonsTop - 16 * s - 30 * s, std::max(0.0, w - 40 * s), 30 * s));
 }
 

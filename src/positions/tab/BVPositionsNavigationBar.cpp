@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -65,7 +66,7 @@ void BVPositionsNavigationBar::setupUI() {
     m_switchButton->setTitle(sys::localized(QStringLiteral("真实账户")), kit::StateSelected | kit::StateHighlighted);
     m_switchButton->titleLabel()->setFont(appFont(ns(16), kit::FontWeight::Medium));
     const double grow = ns(30);
-    m_switchButton->setHitAreaInsets(isInterfaceRightToLeft() ? kit::Insets{0, -grow, 0, 0} : kit::Insets{0, 0, 0, -grow});
+    ::setHitAreaInsets(m_switchButton, {0, 0, 0, grow});
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_liveImageView = new kit::ImageView(liveImage(true));
     content->addSubview(m_switchButton);

@@ -18,6 +18,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "rx/SharingScheduler.h"
@@ -106,11 +107,9 @@ void BVTradeBalanceSelectButtonView::layoutSubviews() {
     const double gap = scaledToWidth(5);
     const double height = scaledToWidth(40);
     const double centre = width / 2;
-    const bool rtl = isInterfaceRightToLeft();
-    const QRectF leading{inset, 0, centre - gap - inset, height};
-    const QRectF trailing{centre + gap, 0, width - inset - centre - gap, height};
-    m_withdrawButton->setFrame(rtl ? trailing : leading);
-    m_depositButton->setFrame(rtl ? leading : trailing);
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    place(m_withdrawButton, inset, 0, centre - gap - inset, height);
+    place(m_depositButton, centre + gap, 0, width - inset - centre - gap, height);
     m_demoAddButton->setFrame({inset, 0, width - 2 * inset, height});
     m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
 }

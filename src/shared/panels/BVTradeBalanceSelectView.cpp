@@ -19,6 +19,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/SharingScheduler.h"
 #include "rx/Rx.h"
@@ -213,13 +214,12 @@ void BVTradeBalanceSelectView::layoutSubviews() {
     const double spacing = scaledToWidth(10);
     const double itemWidth = (b.width() - scaledToWidth(42)) / 2 - 1;
     const double itemHeight = scaledToWidth(50);
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     for (int i = 0; i < int(m_cells.size()); ++i) {
         const int column = i % 2;
         const int line = i / 2;
         const double leadingX = column == 0 ? inset : b.width() - inset - itemWidth;
-        const double x = rtl ? b.width() - leadingX - itemWidth : leadingX;
-        m_cells[size_t(i)]->setFrame({x, spacing + line * (itemHeight + spacing), itemWidth, itemHeight});
+        place(m_cells[size_t(i)], leadingX, spacing + line * (itemHeight + spacing), itemWidth, itemHeight);
     }
     m_buttonView->setFrame({0, top + rowsHeight, b.width(), buttonsHeight});
     const double dismissTop = top + rowsHeight + buttonsHeight;

@@ -22,6 +22,7 @@
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "kit/layout/LeadingPlacer.h"
 
 #include <QPointer>
 
@@ -243,27 +244,26 @@ void BVDetailBottomView::updateSellPrice(const QString& price) { m_sell->setValu
 void BVDetailBottomView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto x = [w, rtl](double leading, double width) { return rtl ? w - leading - width : leading; };
+    const kit::LeadingPlacer place{w, isRightToLeft()};
     m_oneClick->setFrame(QRectF(0, 0, w, oneClickHeight()));
     const double buttonsHeight = s(36);
     const double top = b.height() - bottomSafeAreaInset() - s(10) - buttonsHeight;
     const double left = s(154);
     const double buttonsWidth = std::max(0.0, w - s(16) - left);
     const double half = buttonsWidth * 0.5 - s(8);
-    m_sell->setFrame(QRectF(x(left, half), top, half, buttonsHeight));
-    m_buy->setFrame(QRectF(x(left + buttonsWidth - half, half), top, half, buttonsHeight));
+    place(m_sell, left, top, half, buttonsHeight);
+    place(m_buy, left + buttonsWidth - half, top, half, buttonsHeight);
     const QSizeF tag = m_tagView->sizeThatFits({});
-    m_tagView->setFrame(QRectF(x(left + buttonsWidth - half - s(8) - tag.width() / 2, tag.width()), top + s(4), tag.width(), tag.height()));
+    place(m_tagView, left + buttonsWidth - half - s(8) - tag.width() / 2, top + s(4), tag.width(), tag.height());
     const double icon = s(24);
     const double iconTop = top + (buttonsHeight - icon) / 2;
-    m_collect->setFrame(QRectF(x(s(16), icon), iconTop, icon, icon));
-    m_early->setFrame(QRectF(x(s(16) + icon + s(16), icon), iconTop, icon, icon));
-    m_share->setFrame(QRectF(x(s(16) + 2 * (icon + s(16)), icon), iconTop, icon, icon));
+    place(m_collect, s(16), iconTop, icon, icon);
+    place(m_early, s(16) + icon + s(16), iconTop, icon, icon);
+    place(m_share, s(16) + 2 * (icon + s(16)), iconTop, icon, icon);
     const QSizeF number = m_earlyNumber->sizeThatFits(QSizeF(1e6, 1e6));
     const double badgeWidth = std::max(s(14), number.width() + s(8));
     const double badgeTrailing = s(16) + icon + s(16) + icon + s(4);
-    m_earlyBadge->setFrame(QRectF(x(badgeTrailing - badgeWidth, badgeWidth), iconTop - s(4), badgeWidth, s(14)));
+    place(m_earlyBadge, badgeTrailing - badgeWidth, iconTop - s(4), badgeWidth, s(14));
     m_earlyNumber->setFrame(QRectF(s(4), s(2), badgeWidth - s(8), s(10)));
 }
 

@@ -17,6 +17,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/lottie/LottieView.h"
@@ -94,12 +95,8 @@ kit::Label* oneClickLabel(kit::View* parent, const QString& text, double size, k
 
 QSizeF oneClickFitted(const kit::Label* label) { return label->sizeThatFits(QSizeF(1e6, 1e6)); }
 
-bool oneClickRtl(const kit::View* view) { return view->layoutDirection() == Qt::RightToLeft; }
-
-// x of a frame of `width` placed from the leading edge at `leading` in a box of `boxWidth`.
-double oneClickX(const kit::View* view, double boxWidth, double leading, double width) {
-    return oneClickRtl(view) ? boxWidth - leading - width : leading;
-}
+// Frames placed from the leading edge of a box `boxWidth` wide, in `view`'s direction.
+kit::LeadingPlacer oneClickPlacer(const kit::View* view, double boxWidth) { return {boxWidth, view->isRightToLeft()}; }
 
 } // namespace
 
@@ -302,8 +299,9 @@ void BVDetailOneClickEditView::layoutSubviews() {
     const QRectF b = bounds();
     const double side = s(20);
     const double y = (b.height() - side) / 2;
-    m_minus->setFrame(QRectF(oneClickX(this, b.width(), s(14), side), y, side, side));
-    m_plus->setFrame(QRectF(oneClickX(this, b.width(), b.width() - s(14) - side, side), y, side, side));
+    const kit::LeadingPlacer place = oneClickPlacer(this, b.width());
+    place(m_minus, s(14), y, side, side);
+    place.trailing(m_plus, s(14), y, side, side);
     m_field->setFrame(QRectF(s(60), 0, std::max(0.0, b.width() - s(120)), b.height()));
 }
 
@@ -350,8 +348,9 @@ QSizeF BVDetailOneClickLevelButton::sizeThatFits(QSizeF) const {
 void BVDetailOneClickLevelButton::layoutSubviews() {
     const QRectF b = bounds();
     const QSizeF text = oneClickFitted(m_value);
-    m_value->setFrame(QRectF(oneClickX(this, b.width(), s(8), text.width()), (b.height() - text.height()) / 2, text.width(), text.height()));
-    m_icon->setFrame(QRectF(oneClickX(this, b.width(), s(8) + text.width() + s(3), s(8)), (b.height() - s(8)) / 2, s(8), s(8)));
+    const kit::LeadingPlacer place = oneClickPlacer(this, b.width());
+    place(m_value, s(8), (b.height() - text.height()) / 2, text.width(), text.height());
+    place(m_icon, s(8) + text.width() + s(3), (b.height() - s(8)) / 2, s(8), s(8));
 }
 
 BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier, QWidget* parent)
@@ -376,9 +375,8 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
     {
         const QRectF b = view->bounds();
         const double w = b.width();
-        const auto place = [&](kit::View* v, double leading, double y, QSizeF size) {
-            v->setFrame(QRectF(oneClickX(view, w, leading, size.width()), y, size.width(), size.height()));
-        };
+        const kit::LeadingPlacer placer = oneClickPlacer(view, w);
+        const auto place = [&](kit::View* v, double leading, double y, QSizeF size) { placer(v, {{leading, y}, size}); };
         place(stateImageView(), w - s(16) - s(16), (b.height() - s(16)) / 2, QSizeF(s(16), s(16)));
         place(numberLabel(), s(16), s(10), oneClickFitted(numberLabel()));
         const QSizeF value = oneClickFitted(valueLabel());
@@ -442,9 +440,8 @@ BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(
 void BVDetailOneClickCashView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
-    const auto place = [&](kit::View* v, double leading, QSizeF size) {
-        v->setFrame(QRectF(oneClickX(this, w, leading, size.width()), (b.height() - size.height()) / 2, size.width(), size.height()));
-    };
+    const kit::LeadingPlacer placer = oneClickPlacer(this, w);
+    const auto place = [&](kit::View* v, double leading, QSizeF size) { placer(v, {{leading, (b.height() - size.height()) / 2}, size}); };
     place(m_title, s(16), oneClickFitted(m_title));
     const QSizeF buy = oneClickFitted(m_buy), sell = oneClickFitted(m_sell);
     const double buyAt = w - s(16) - buy.width();
@@ -480,12 +477,13 @@ void BVDetailOneClickOpenView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
     const double change = s(26);
-    m_change->setFrame(QRectF(oneClickX(this, w, w - s(16) - change, change), s(12), change, change));
+    const kit::LeadingPlacer place = oneClickPlacer(this, w);
+    place.trailing(m_change, s(16), s(12), change, change);
     const double levelWidth = m_level->sizeThatFits({}).width();
     const double levelLeading = w - s(16) - change - s(12) - levelWidth;
-    m_level->setFrame(QRectF(oneClickX(this, w, levelLeading, levelWidth), s(12) + change / 2 - s(15), levelWidth, s(30)));
+    place(m_level, levelLeading, s(12) + change / 2 - s(15), levelWidth, s(30));
     const double editWidth = std::max(0.0, levelLeading - s(12) - s(16));
-    m_edit->setFrame(QRectF(oneClickX(this, w, s(16), editWidth), s(10), editWidth, s(30)));
+    place(m_edit, s(16), s(10), editWidth, s(30));
     m_cash->setFrame(QRectF(0, b.height() - s(20), w, s(20)));
     const QSizeF tip = m_tip->sizeThatFits(QSizeF(w, 1e6));
     const QRectF edit = m_edit->frame();

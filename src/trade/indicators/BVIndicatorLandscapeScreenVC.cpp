@@ -14,6 +14,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -358,7 +359,7 @@ void BVLScreenIntroduceView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double leading = s(94), trailing = s(97);
     const double width = std::max(0.0, bounds().width() - leading - trailing);
-    m_scrollView->setFrame(QRectF(rtl ? trailing : leading, s(20), width, bounds().height() - s(20)));
+    kit::LeadingPlacer{bounds().width(), rtl}(m_scrollView, leading, s(20), width, bounds().height() - s(20));
     m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
     m_contentLabel->setFont(appFont(s(13)));
     const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(width, 1e6)).height();
@@ -506,11 +507,12 @@ void BVIndicatorLandscapeScreenVC::viewDidLayoutSubviews() {
     m_navBar->setFrame(QRectF(0, 0, b.width(), bar));
     const double list = switchViewWidth();
     const bool rtl = isInterfaceRightToLeft();
-    m_switchView->setFrame(QRectF(rtl ? b.width() - list : 0, bar, list, b.height() - bar));
+    const kit::LeadingPlacer place{b.width(), rtl};
+    place(m_switchView, 0, bar, list, b.height() - bar);
     const double insetFrom = rtl ? view()->safeAreaInsets().right : view()->safeAreaInsets().left;
-    m_switchView->showTableView()->setFrame(QRectF(rtl ? 0 : insetFrom, 0, list - insetFrom, b.height() - bar));
+    kit::LeadingPlacer{list, rtl}(m_switchView->showTableView(), insetFrom, 0, list - insetFrom, b.height() - bar);
     for (const auto& [key, pair] : m_viewMap)
-        for (kit::View* v : {pair.first, pair.second}) v->setFrame(QRectF(rtl ? 0 : list, bar, b.width() - list, b.height() - bar));
+        for (kit::View* v : {pair.first, pair.second}) place(v, list, bar, b.width() - list, b.height() - bar);
     m_disPlayView->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
 }
 

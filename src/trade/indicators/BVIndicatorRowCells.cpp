@@ -11,6 +11,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -34,10 +35,8 @@ void detachTable(kit::TableView* table) {
 }
 
 void mirrorSubviews(kit::View* container, double width) {
-    for (kit::View* v : container->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRectF f = v->frame();
-        v->setFrame(QRectF(width - f.x() - f.width(), f.y(), f.width(), f.height()));
-    }
+    const kit::LeadingPlacer mirror{width, true};
+    for (kit::View* v : container->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) mirror(v, v->frame());
 }
 
 BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, double edge)

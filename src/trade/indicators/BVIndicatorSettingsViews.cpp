@@ -11,20 +11,12 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
-
-namespace {
-
-// Places a frame laid out from the leading edge of a `width`-wide view.
-QRectF fromLeading(double x, double y, double w, double h, double width) {
-    return isInterfaceRightToLeft() ? QRectF(width - x - w, y, w, h) : QRectF(x, y, w, h);
-}
-
-} // namespace
 
 BVIndicatorDescriptionFooter::BVIndicatorDescriptionFooter(QString titleKey, QString textKey, QWidget* parent)
     : kit::View(parent), m_titleKey(std::move(titleKey)), m_textKey(std::move(textKey)), m_bgView(new kit::Button),
@@ -63,9 +55,11 @@ void BVIndicatorDescriptionFooter::layoutSubviews() {
     const QSizeF text = m_label->intrinsicContentSize();
     const double height = s(26), icon = s(14);
     const double width = s(10) + text.width() + s(6) + icon + s(10);
-    m_bgView->setFrame(fromLeading(s(16), bounds().height() - height, width, height, bounds().width()));
-    m_label->setFrame(fromLeading(s(10), (height - text.height()) / 2, text.width(), text.height(), width));
-    m_imageView->setFrame(fromLeading(s(10) + text.width() + s(6), (height - icon) / 2, icon, icon, width));
+    const bool rtl = isInterfaceRightToLeft();
+    kit::LeadingPlacer{bounds().width(), rtl}(m_bgView, s(16), bounds().height() - height, width, height);
+    const kit::LeadingPlacer inPlate{width, rtl};
+    inPlate(m_label, s(10), (height - text.height()) / 2, text.width(), text.height());
+    inPlate(m_imageView, s(10) + text.width() + s(6), (height - icon) / 2, icon, icon);
 }
 
 BVIndicatorHeaderView::BVIndicatorHeaderView(const QString& titleKey, double fontSize, double leading, QWidget* parent)
@@ -79,8 +73,8 @@ void BVIndicatorHeaderView::layoutSubviews() {
     kit::View::layoutSubviews();
     m_titleLabel->setFont(appFont(scaledToWidth(m_fontSize)));
     const QSizeF size = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(fromLeading(scaledToWidth(m_leading), (bounds().height() - size.height()) / 2, size.width(), size.height(),
-                                       bounds().width()));
+    kit::LeadingPlacer{bounds().width(), isInterfaceRightToLeft()}(m_titleLabel, scaledToWidth(m_leading), (bounds().height() - size.height()) / 2,
+                                                                   size.width(), size.height());
 }
 
 BVIndicatorFooterView::BVIndicatorFooterView(QWidget* parent)

@@ -8,6 +8,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -116,12 +117,12 @@ void BVProductListHeaderView::layoutSubviews() {
     double content = scaledToWidth(16);
     for (const QString& title : m_titles) content += chipWidth(title) + scaledToWidth(8);
     content = std::max(b.width(), content - scaledToWidth(8) + scaledToWidth(6));
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{content, isInterfaceRightToLeft()};
     double x = scaledToWidth(16);
     const double chipHeight = scaledToWidth(20);
     for (std::size_t i = 0; i < m_chips.size(); ++i) {
         const double w = chipWidth(m_titles[qsizetype(i)]);
-        m_chips[i]->setFrame(QRectF(rtl ? content - x - w : x, (b.height() - chipHeight) / 2, w, chipHeight));
+        place(m_chips[i], x, (b.height() - chipHeight) / 2, w, chipHeight);
         placeRegionChipFlag(m_chips[i]);
         x += w + scaledToWidth(8);
     }

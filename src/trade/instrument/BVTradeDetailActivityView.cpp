@@ -12,6 +12,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -78,8 +79,7 @@ void BVTradeDetailActivityView::pushRoute(const QString& route) { ::pushRoute(th
 
 void BVTradeDetailActivityView::layoutSubviews() {
     const QRectF b = bounds();
-    const bool rtl = isRightToLeft();
-    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? b.width() - x - w : x, y, w, h}); };
+    const kit::LeadingPlacer place{b.width(), isRightToLeft()};
     const double icon = activityScaled(18);
     place(m_iconImageView, activityScaled(12), (b.height() - icon) / 2, icon, icon);
     m_seeLabel->setFont(appFont(activityScaled(12)));

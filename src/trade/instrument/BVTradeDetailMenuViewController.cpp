@@ -5,6 +5,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "trade/instrument/BVProductListViewController.h"
@@ -39,10 +40,7 @@ void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
     const double top = navigationBarTotalHeight();
     const double inset = scaledToWidth(16);
     // The box stands at the leading side, the switch button at the trailing side.
-    const bool rtl = view()->isRightToLeft();
-    const auto place = [&](kit::View* v, double leading, double y, double width, double height) {
-        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, y, width, height));
-    };
+    const kit::LeadingPlacer place{b.width(), view()->isRightToLeft()};
     place(searchView(), inset, top - 36, b.width() - inset - scaledToWidth(48), 32);
     const double button = scaledToWidth(20);
     place(switchButton(), b.width() - inset - button, top - 36 + (32 - button) / 2, button, button);

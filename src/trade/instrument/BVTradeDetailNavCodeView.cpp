@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void BVTradeNavCodeScrollView::layoutSubviews() {
 }
 
 QRectF BVTradeNavCodeScrollView::rowFrame(double leading, double top, double width, double height) const {
-    return QRectF(isRightToLeft() ? bounds().width() - leading - width : leading, top, width, height);
+    return kit::LeadingPlacer{bounds().width(), isRightToLeft()}.frame({leading, top, width, height});
 }
 
 // Row 0 holds the code, row 1 the values, both from the leading edge; the second row's bottom

@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
 
 #include "base/AppFont.h"
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -69,8 +70,7 @@ kit::Button* BVTradeDetailNavigationBar::switchButton() {
         kit::Theme::bind(m_switchButton, QStringLiteral("tintColor"),
                          [button = m_switchButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
         // A larger target: 10 above and below, 60 on the trailing side.
-        const bool rtl = isInterfaceRightToLeft();
-        m_switchButton->setHitAreaInsets({-10, rtl ? -60.0 : 0.0, -10, rtl ? 0.0 : -60.0});
+        ::setHitAreaInsets(m_switchButton, {10, 0, 10, 60});
     }
     return m_switchButton;
 }

@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Touch.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 
 #include <QFontMetricsF>
@@ -73,11 +74,8 @@ void BVTradeDetailTabStrip::bringSelectedIntoSight() {
 
 QList<QRectF> BVTradeDetailTabStrip::itemFrames() const {
     QList<QRectF> frames;
-    const bool rtl = isInterfaceRightToLeft();
-    for (const auto& [start, width] : readingSpans()) {
-        const double x = start - m_offset;
-        frames.append(QRectF(rtl ? bounds().width() - x - width : x, 0, width, bounds().height()));
-    }
+    const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
+    for (const auto& [start, width] : readingSpans()) frames.append(place.frame({start - m_offset, 0, width, bounds().height()}));
     return frames;
 }
 

@@ -7,6 +7,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/widgets/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -170,7 +171,7 @@ void BVTradeDetailsViewController::viewDidLoad() {
         if (weak) appNavigator().open(QStringLiteral("bv://user/login"), weak.data());
     }, bag);
     bindViewModel();
-    bindRefresh();
+    bindPullToRefresh(this, viewModel(), refreshHeader());
 }
 
 // The page's pieces from top to bottom; lengths are laid out by layoutPage().
@@ -477,20 +478,6 @@ void BVTradeDetailsViewController::bindViewModel() {
         p.errorView()->showBelowNavigationBar();
         p.errorView()->raise();
     })));
-}
-
-void BVTradeDetailsViewController::bindRefresh() {
-    BVTradeDetailsMainViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
-    refreshHeader()->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> header(refreshHeader());
-    bag.insert(vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
-        if (header) header->endRefreshing();
-    }));
-    bag.insert(vm.error.asDriver().drive([header](const rx::Error&) {
-        if (header) header->endRefreshing();
-    }));
 }
 
 #include "moc_BVTradeDetailsViewController.cpp"

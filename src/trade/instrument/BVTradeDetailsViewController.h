@@ -78,7 +78,6 @@ private:
     void setupUI();
     void followKeyboard();
     void bindViewModel();
-    void bindRefresh();
     void layoutPage();
     void applyClosed(bool closed);
     void scrolled(double offset);

@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -38,10 +39,7 @@ BVTradeMenuHeaderView::~BVTradeMenuHeaderView() = default;
 // The icon 10 from the leading edge, the field 10 after it and 10 before the trailing edge.
 void BVTradeMenuHeaderView::layoutSubviews() {
     const QRectF b = bounds();
-    const bool rtl = isInterfaceRightToLeft();
-    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
-        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
-    };
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     const double icon = scaledToWidth(12);
     place(m_iconImageView, scaledToWidth(10), (b.height() - icon) / 2, icon, icon);
     const double leading = scaledToWidth(10) + icon + scaledToWidth(10);

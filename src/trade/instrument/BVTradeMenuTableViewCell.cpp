@@ -7,6 +7,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
 
@@ -74,10 +75,7 @@ void BVTradeMenuTableViewCell::setupUI() {
 void BVTradeMenuTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
-    const bool rtl = isRightToLeft();
-    const auto place = [&](kit::View* v, double leading, double top, double width, double height) {
-        v->setFrame(QRectF(rtl ? b.width() - leading - width : leading, top, width, height));
-    };
+    const kit::LeadingPlacer place{b.width(), isRightToLeft()};
     const double inset = scaledToWidth(16);
     const QSizeF price = m_priceLabel->intrinsicContentSize();
     const double priceLeading = b.width() - inset - price.width();

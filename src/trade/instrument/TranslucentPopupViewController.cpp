@@ -9,6 +9,7 @@
 #include "kit/gesture/Gestures.h"
 #include "rx/DisposeBag.h"
 #include "base/BVHasDisposeBag.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 
@@ -54,17 +55,14 @@ void TranslucentPopupViewController::viewDidLoad() {
 QRectF TranslucentPopupViewController::panelFrame(bool shown) const {
     const QRectF bounds = const_cast<TranslucentPopupViewController*>(this)->view()->bounds();
     const double width = panelWidth();
-    const bool rtl = isInterfaceRightToLeft();
-    const double x = rtl ? (shown ? bounds.width() - width : bounds.width()) : (shown ? 0 : -width);
-    return QRectF(x, 0, width, bounds.height());
+    // Hidden, the panel rests just beyond the leading edge.
+    return kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}.frame({shown ? 0 : -width, 0, width, bounds.height()});
 }
 
 void TranslucentPopupViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = panelWidth();
-    const bool rtl = isInterfaceRightToLeft();
-    dismissView()->setFrame(rtl ? QRectF(0, 0, bounds.width() - width, bounds.height())
-                               : QRectF(width, 0, bounds.width() - width, bounds.height()));
+    kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}(dismissView(), width, 0, bounds.width() - width, bounds.height());
     detailVC()->view()->setFrame(panelFrame(m_shown));
 }
 

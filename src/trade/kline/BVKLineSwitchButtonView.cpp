@@ -7,6 +7,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -58,8 +59,7 @@ QRectF BVKLineSwitchButtonView::itemFrame(int index) const {
         if (i == index) {
             // Tabs read from the leading edge.
             const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(24)) : height() - 4.0;
-        const QRectF r(x, (height() - h) / 2, w, h);
-            return isRightToLeft() ? QRectF(width() - r.right(), r.y(), w, h) : r;
+            return kit::LeadingPlacer{double(width()), isRightToLeft()}.frame({x, (height() - h) / 2, w, h});
         }
         x += w + m.spacing;
     }

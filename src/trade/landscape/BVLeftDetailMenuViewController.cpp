@@ -1,5 +1,6 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 
+#include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -38,7 +39,7 @@ const BVInstrumentMenuTable& landscapeMenu() {
         [](kit::Button* button) {
             kit::Image image = kit::Image::named(QStringLiteral("trade_product_switch1")).withRenderingMode(kit::Image::RenderingMode::Template);
             button->setBackgroundImage(isInterfaceRightToLeft() ? image.horizontallyFlipped() : image);
-            button->setHitAreaInsets(isInterfaceRightToLeft() ? kit::Insets{-6, -16, -6, -2} : kit::Insets{-6, -2, -6, -16});
+            setHitAreaInsets(button, {6, 2, 6, 16});
         },
         []() -> BVTradeDetailOptionalViewController* { return new BVLeftOptionalViewController; },
         []() -> BVProductListViewController* { return new BVLeftListViewController; },

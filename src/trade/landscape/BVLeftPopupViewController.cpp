@@ -7,6 +7,7 @@
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "network/BVConsole.h"
 #include "sys/NotificationCenter.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
@@ -73,12 +74,10 @@ void BVLeftPopupViewController::viewDidLoad() {
 
 void BVLeftPopupViewController::layoutPanel() {
     const QRectF b = view()->bounds();
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     // Closed, the panel rests just beyond the leading edge.
-    const double shown = rtl ? b.width() - panelWidth : 0;
-    const double hidden = rtl ? b.width() : -panelWidth;
-    detailVC()->view()->setFrame(QRectF(m_open ? shown : hidden, 0, panelWidth, b.height()));
-    m_dismissView->setFrame(QRectF(rtl ? 0 : panelWidth, 0, std::max(0.0, b.width() - panelWidth), b.height()));
+    place(detailVC()->view(), m_open ? 0 : -panelWidth, 0, panelWidth, b.height());
+    place(m_dismissView, panelWidth, 0, std::max(0.0, b.width() - panelWidth), b.height());
 }
 
 void BVLeftPopupViewController::viewDidLayoutSubviews() { layoutPanel(); }

@@ -7,6 +7,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
@@ -42,10 +43,10 @@ void BVTradeScreenCell::layoutSubviews() {
     const double left = s(16), width = b.width() - s(32);
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const bool rtl = isRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isRightToLeft()};
     const double titleWidth = std::min(title.width(), width - s(20));
-    m_titleLabel->setFrame({rtl ? left + width - titleWidth : left, (b.height() - title.height()) / 2, titleWidth, title.height()});
-    m_stateImageView->setFrame({rtl ? left : left + width - s(14), (b.height() - s(14)) / 2, s(14), s(14)});
+    place(m_titleLabel, left, (b.height() - title.height()) / 2, titleWidth, title.height());
+    place.trailing(m_stateImageView, left, (b.height() - s(14)) / 2, s(14), s(14));
     const double pixel = 1.0 / devicePixelRatioF();
     m_lineView->setFrame({left, b.height() - pixel, width, pixel});
 }

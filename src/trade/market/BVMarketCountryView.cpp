@@ -157,10 +157,11 @@ void BVMarketCountryView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double button = s(42);
     const double pixel = 1.0 / devicePixelRatioF();
-    m_scrollView->setFrame({rtl ? button : 0, 0, b.width() - button, b.height()});
-    m_screenButton->setFrame({rtl ? 0 : b.width() - button, 0, button, button});
+    const kit::LeadingPlacer place{b.width(), rtl};
+    place(m_scrollView, 0, 0, b.width() - button, b.height());
+    place.trailing(m_screenButton, 0, 0, button, button);
     m_buttonImageView->setFrame({(button - s(16)) / 2, (button - s(16)) / 2, s(16), s(16)});
-    m_vLineView->setFrame({rtl ? button - pixel : b.width() - button, s(6), pixel, s(26)});
+    place(m_vLineView, b.width() - button, s(6), pixel, s(26));
     m_lineView->setFrame({0, b.height() - pixel, b.width(), pixel});
     layoutRegionChips(m_scrollView, m_chips, b.width() - button);
 }
@@ -209,7 +210,7 @@ void placeRegionChipFlag(kit::Button* chip) {
     if (!flag) return;
     const double size = scaledToWidth(11), inset = scaledToWidth(6);
     const QRectF b = chip->bounds();
-    flag->setFrame({isInterfaceRightToLeft() ? b.width() - inset - size : inset, (b.height() - size) / 2, size, size});
+    kit::LeadingPlacer{b.width(), isInterfaceRightToLeft()}(flag, inset, (b.height() - size) / 2, size, size);
 }
 
 double regionChipWidth(const QString& title) {

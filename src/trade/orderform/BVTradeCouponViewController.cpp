@@ -12,6 +12,7 @@
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "kit/layout/LeadingPlacer.h"
 
 #include <algorithm>
 

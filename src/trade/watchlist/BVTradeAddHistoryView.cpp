@@ -12,6 +12,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
@@ -146,12 +147,12 @@ QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
 void BVTradeAddHistoryView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     m_titleOneLabel->setFont(appFont(s(13), kit::FontWeight::Semibold));
     const QSizeF title = m_titleOneLabel->intrinsicContentSize();
-    m_titleOneLabel->setFrame({rtl ? b.width() - s(16) - title.width() : s(16), s(12), title.width(), title.height()});
+    place(m_titleOneLabel, s(16), s(12), title.width(), title.height());
     const double button = s(16);
-    m_deleteButton->setFrame({rtl ? s(16) : b.width() - s(16) - button, s(12) + (title.height() - button) / 2, button, button});
+    place.trailing(m_deleteButton, s(16), s(12) + (title.height() - button) / 2, button, button);
     m_collectionView->setFrame({0, s(12) + title.height() + s(10), b.width(), s(100)});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();

@@ -9,6 +9,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
@@ -63,12 +64,12 @@ void BVTradeEditBottomView::setDeleteActive(bool active) { m_deleteButton->setAl
 void BVTradeEditBottomView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
-    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     // The natural width and the gap between image and title.
     const double allWidth = m_allButton->intrinsicContentSize().width() + s(6);
-    m_allButton->setFrame({rtl ? b.width() - s(22) - allWidth : s(22), 0, allWidth, s(46)});
+    place(m_allButton, s(22), 0, allWidth, s(46));
     const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_deleteButton->title())) + s(52);
-    m_deleteButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});
+    place.trailing(m_deleteButton, s(16), s(7), deleteWidth, s(32));
 }
 
 #include "moc_BVTradeEditBottomView.cpp"

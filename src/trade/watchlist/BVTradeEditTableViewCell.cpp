@@ -9,21 +9,17 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/DisposeBag.h"
 #include "sys/Localization.h"
 
 namespace {
 
-// `rect`, laid out from the leading edge, mirrored in a right-to-left language.
-QRectF editRowLeading(const QRectF& rect, double width) {
-    return isInterfaceRightToLeft() ? QRectF(width - rect.right(), rect.top(), rect.width(), rect.height()) : rect;
-}
-
 QRectF editRowSlot(const QRectF& bounds, double centreFromTrailing) {
     const double side = scaledToWidth(22);
     const QRectF slot(bounds.width() - scaledToWidth(centreFromTrailing) - side / 2, (bounds.height() - side) / 2, side, side);
-    return editRowLeading(slot, bounds.width());
+    return kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}.frame(slot);
 }
 
 kit::Image editRowTemplate(const QString& name) {
@@ -78,15 +74,16 @@ void BVTradeEditTableViewCell::layoutSubviews() {
     // yet when the table sizes the row: lay out in the cell's own bounds.
     const QRectF b = bounds();
     const double w = b.width();
-    m_iconImageView->setFrame(editRowLeading({s(16), (b.height() - s(14)) / 2, s(14), s(14)}, w));
+    const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
+    place(m_iconImageView, s(16), (b.height() - s(14)) / 2, s(14), s(14));
     const double textLeft = s(16) + s(14) + s(10);
     // Up to the pin slot, measured from the leading edge.
     const double pinLeading = w - s(97) - s(22) / 2;
     const double textWidth = std::max(0.0, pinLeading - textLeft - s(10));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(editRowLeading({textLeft, s(12), std::min(textWidth, title.width()), title.height()}, w));
+    place(m_titleLabel, textLeft, s(12), std::min(textWidth, title.width()), title.height());
     const QSizeF code = m_codeLabel->intrinsicContentSize();
-    m_codeLabel->setFrame(editRowLeading({textLeft, b.height() - s(12) - code.height(), std::min(textWidth, code.width()), code.height()}, w));
+    place(m_codeLabel, textLeft, b.height() - s(12) - code.height(), std::min(textWidth, code.width()), code.height());
     const QRectF pin = editRowPinSlot(b);
     m_pinButton->setFrame({pin.center().x() - 10, pin.center().y() - 10, 20, 20});
     m_sortImageView->setFrame(editRowSortSlot(b));
@@ -106,7 +103,7 @@ BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
 void BVTradeEditHeaderView::layoutSubviews() {
     const QRectF b = bounds();
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(editRowLeading({scaledToWidth(40), (b.height() - title.height()) / 2, title.width(), title.height()}, b.width()));
+    kit::LeadingPlacer{b.width(), isInterfaceRightToLeft()}(m_titleLabel, scaledToWidth(40), (b.height() - title.height()) / 2, title.width(), title.height());
     const auto centreOn = [](kit::Label* label, const QRectF& slot) {
         const QSizeF size = label->intrinsicContentSize();
         label->setFrame({slot.center().x() - size.width() / 2, slot.center().y() - size.height() / 2, size.width(), size.height()});

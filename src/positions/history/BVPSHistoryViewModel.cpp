@@ -1,4 +1,4 @@
-#include "positions/history/BVBVPSHistoryViewModel.h"
+#include "positions/history/BVPSHistoryViewModel.h"
 
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
@@ -27,7 +27,7 @@ enum class HistoryLoad { Replace, Refresh, More };
 
 } // namespace
 
-struct BVBVPSHistoryViewModel::State {
+struct BVPSHistoryViewModel::State {
     QList<BVPSPositionItemModel> rows;
     qsizetype total = 0;
     int page = 1;
@@ -40,12 +40,12 @@ struct BVBVPSHistoryViewModel::State {
     rx::PublishSubject<rx::Unit> moveTop;
 };
 
-BVBVPSHistoryViewModel::BVBVPSHistoryViewModel(BVPositionsServices services)
+BVPSHistoryViewModel::BVPSHistoryViewModel(BVPositionsServices services)
     : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
 
-BVBVPSHistoryViewModel::~BVBVPSHistoryViewModel() = default;
+BVPSHistoryViewModel::~BVPSHistoryViewModel() = default;
 
-BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const PSHistoryInput& input) {
+BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHistoryInput& input) {
     std::weak_ptr<State> weak = m_state;
     rx::DisposeBag& bag = disposeBag();
     BVPositionsServices services = m_services;

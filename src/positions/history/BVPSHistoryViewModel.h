@@ -14,7 +14,7 @@
 // pages of 20, narrowed by a date range, a status and side pair and an instrument. Every load sends
 // the filters in force; the page counter moves only when a page has arrived. A cancelled record
 // can be deleted by its id.
-class BVBVPSHistoryViewModel : public BVRefreshViewModel {
+class BVPSHistoryViewModel : public BVRefreshViewModel {
 public:
     struct PSHistoryInput {
         rx::Observable<QString> deleteItem;  // id of a cancelled record chosen in its menu
@@ -31,8 +31,8 @@ public:
         rx::Observable<rx::Unit> moveTop;
     };
 
-    explicit BVBVPSHistoryViewModel(BVPositionsServices services = BVPositionsServices::app());
-    ~BVBVPSHistoryViewModel() override;
+    explicit BVPSHistoryViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVPSHistoryViewModel() override;
 
     PSHistoryOutput transform(const PSHistoryInput& input);
 
