@@ -6,7 +6,6 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
-#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
