@@ -59,6 +59,7 @@
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QPointer>
 #include <QJsonObject>
@@ -190,6 +191,49 @@ TEST_F(MePageTest, LoggedOutThePageCoversTheListAndItsRowsOpenTheirScreensOrTheS
     clearLoginSession();
     settle();
     EXPECT_FALSE(cover->view()->isHidden());
+}
+
+// The me page mirrors in a right-to-left language, signed out as signed in: the theme button on
+// the leading side, the sign-in before the register button, the row titles at the right and the
+// rows' arrows pointing the way the language reads.
+TEST_F(MePageTest, PageMirrorsInRightToLeftSignedOutAndSignedIn) {
+    const kit::Image arrow = kit::Image::named(QStringLiteral("acc_arrow_right"));
+    ASSERT_NE(arrow.toImage(), arrow.horizontallyFlipped().toImage());
+    const auto pointsForward = [&arrow](kit::ImageView* view, bool rtl) {
+        return view->image().toImage() == (rtl ? arrow.horizontallyFlipped() : arrow).toImage();
+    };
+    for (const auto& [language, rtl] : {std::pair("en", false), std::pair("ar", true)}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        open();
+        BVAccountLogOutViewController* cover = page->logOutPage();
+        ASSERT_TRUE(cover);
+        window.layoutIfNeeded();
+        const double width = cover->view()->bounds().width();
+        ASSERT_GT(width, 0);
+        const QRectF theme = cover->themeButton()->frame();
+        EXPECT_EQ(theme.center().x() < width / 2, rtl) << language;
+        EXPECT_NEAR(rtl ? theme.left() : width - theme.right(), 20, 0.5) << language;
+        EXPECT_EQ(cover->loginButton()->frame().center().x() < cover->registerButton()->frame().center().x(), rtl) << language;
+        auto* row = dynamic_cast<BVAccountTableViewCell*>(cover->tableView()->cellForRow({2, 0}));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->titleLabel()->frame().center().x() > row->bounds().width() / 2, rtl) << language;
+        EXPECT_TRUE(pointsForward(row->arrowView(), rtl)) << language;
+
+        signIn(meUser("1"), "0");
+        settle();
+        window.layoutIfNeeded();
+        EXPECT_EQ(page->navBar()->themeButton()->frame().center().x() < width / 2, rtl) << language;
+        ASSERT_TRUE(page->currentHeader());
+        EXPECT_TRUE(pointsForward(page->currentHeader()->userInfoView()->arrowView(), rtl)) << language;
+        BVAccountTableViewCell* shown = nullptr;
+        for (kit::TableViewCell* cell : page->tableView()->visibleCells())
+            if (!shown) shown = dynamic_cast<BVAccountTableViewCell*>(cell);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(pointsForward(shown->arrowView(), rtl)) << language;
+        clearLoginSession();
+        settle();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccount) {

@@ -7,6 +7,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -65,8 +66,7 @@ public:
     void layoutSubviews() override {
         kit::View::layoutSubviews();
         const double w = bounds().width();
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        const kit::LeadingPlacer place{w, rtl};
+        const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
         name->setFont(appFont(ls(16), kit::FontWeight::Semibold));
         tel->setFont(appFont(ls(12)));
         signIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));
@@ -157,7 +157,9 @@ void BVAccountLogOutViewController::viewDidLoad() {
 void BVAccountLogOutViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
-    m_theme->setFrame({b.width() - 20 - 24, navigationBarTotalHeight() - 10 - 24, 24, 24});
+    // The theme button keeps to the trailing side, as on the signed-in bar.
+    const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
+    place(m_theme, {b.width() - 20 - 24, navigationBarTotalHeight() - 10 - 24, 24, 24});
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (kit::View* header = m_table->tableHeaderView(); header && header->bounds().width() != b.width()) {
         header->setFrame({0, 0, b.width(), ls(kHeaderHeight)});

@@ -21,6 +21,7 @@ public:
     ~BVAccountLogOutViewController() override;
 
     kit::TableView* tableView() const { return m_table; }
+    kit::Button* themeButton() const { return m_theme; }
     kit::Button* registerButton() const { return m_register; }
     kit::Button* loginButton() const { return m_login; }
     // The route a row opens (group, row) and whether it opens on the page itself (the sign-in).

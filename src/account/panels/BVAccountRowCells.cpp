@@ -1,11 +1,11 @@
 #include "account/panels/BVAccountRowCells.h"
 
+#include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
-#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -52,7 +52,7 @@ BVAccountTableViewCell::BVAccountTableViewCell(const QString& identifier, QWidge
     m_icon = new kit::ImageView;
     m_title = new kit::Label;
     kit::themeTextColor(m_title, GlobalPicker::themeTextSoft());
-    m_arrow = new kit::ImageView(kit::Image::named(QStringLiteral("acc_arrow_right")));
+    m_arrow = makeRightArrowImageView();
     m_redDot = new kit::View;
     m_redDot->setBackgroundColor(GlobalPicker::badgeRed());
     m_redDot->setHidden(true);

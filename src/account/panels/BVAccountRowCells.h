@@ -28,6 +28,7 @@ public:
     kit::Label* titleLabel() const { return m_title; }
     kit::View* redDot() const { return m_redDot; }
     kit::View* lineView() const { return m_line; }
+    kit::ImageView* arrowView() const { return m_arrow; }
 
     void prepareForReuse() override;
     void layoutSubviews() override;

@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountUserInfoView.h"
 
+#include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
@@ -80,7 +81,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_copy = new kit::Button;
     m_copy->setImage(kit::Image::named(QStringLiteral("acc_copy")));
     m_copy->setHitAreaInsets({-2, -10, -10, -10});
-    m_arrow = new kit::ImageView(kit::Image::named(QStringLiteral("acc_arrow_right")));
+    m_arrow = makeRightArrowImageView();
     for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_uid, m_copy, m_arrow}) addSubview(v);
 
     QPointer<BVAccountUserInfoView> weak(this);

@@ -32,6 +32,7 @@ public:
     kit::Label* nameLabel() const { return m_name; }
     kit::Label* uidLabel() const { return m_uid; }
     kit::Button* copyButton() const { return m_copy; }
+    kit::ImageView* arrowView() const { return m_arrow; }
 
     void layoutSubviews() override;
 
