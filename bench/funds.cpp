@@ -2,6 +2,7 @@
 // balance button, the six rows of an open funds drop-down and the Me header's three tiles; and the
 // figure text alone.
 // Aims: the whole change under 80 µs median; one figure text under 2 µs.
+#include "foundation/stores/BVPositionsStore.h"
 #include "support/BenchMain.h"
 #include "support/ImmediateScheduler.h"
 
@@ -32,7 +33,8 @@ void BM_FundsPanelChange(benchmark::State& state) {
     auto immediate = std::make_shared<bench::ImmediateScheduler>();
     rx::SharingScheduler::Mock mock(immediate);
     BVAccountStore account;
-    BVFundsStore funds{{immediate, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{immediate, &account, &positions}};
     account.moniAccount().accept(QStringLiteral("0"));
     BVTradeBalanceInfoView button(&account, &funds);
     button.setFrame({200, 44, 160, 44});

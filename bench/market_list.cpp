@@ -57,6 +57,7 @@ struct LiveList {
         services.requests = requests;
         services.session = &stores.session;
         services.account = &stores.account;
+        services.positions = &stores.positions;
         services.funds = &stores.funds;
         services.instruments = &stores.instruments;
         services.quoteFeed = quotes;

@@ -80,7 +80,7 @@ struct PositionsTab : bench::PositionsBenchApp {
         funds.userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
         QList<BVPSPositionModel> groups;
         for (const sys::JSON& g : sys::JSON(benchPositions()).arrayValue()) groups.append(BVPSPositionModel(g));
-        funds.positionList().accept(groups);
+        positions.positionList().accept(groups);
         if (screen) {
             if (unfolded) {
                 screen->selectCard(0);
@@ -90,7 +90,7 @@ struct PositionsTab : bench::PositionsBenchApp {
         }
     }
     void tick(const BVMarketSocketModel& quote) {
-        funds.quoteInput().accept({quote.prono, quote.buyPrice, quote.salePrice});
+        positions.quoteInput().accept({quote.prono, quote.buyPrice, quote.salePrice});
         quotes->publish(quote);
     }
 };

@@ -24,6 +24,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/Label.h"
@@ -278,7 +279,7 @@ Timing measure(Screen& screen) {
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
         auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
         std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(BVSessionStore::shared().userModel().value().has_value()),
-                     qPrintable(BVAccountStore::shared().moniAccount().value()), int(BVFundsStore::shared().positionList().value().size()),
+                     qPrintable(BVAccountStore::shared().moniAccount().value()), int(BVPositionsStore::shared().positionList().value().size()),
                      top ? top->metaObject()->className() : "none");
     }
     if (screen.close) screen.close();

@@ -7,6 +7,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/Disposable.h"
 #include "rx/PublishRelay.h"
@@ -49,7 +50,7 @@ std::vector<QByteArray> quoteTexts(int count) {
 }
 
 // Two groups of three positions per instrument, a real-account bill.
-void fillStore(BVAccountStore& account, BVFundsStore& funds) {
+void fillStore(BVAccountStore& account, BVPositionsStore& positions, BVFundsStore& funds) {
     BVBillInfo bill;
     bill.amount = QStringLiteral("25000.50");
     bill.lockAmount = QStringLiteral("1200");
@@ -73,19 +74,20 @@ void fillStore(BVAccountStore& account, BVFundsStore& funds) {
         }
         groups.append(group);
     }
-    funds.positionList().accept(groups);
+    positions.positionList().accept(groups);
 }
 
 void BM_QuoteToFundsPanel(benchmark::State& state) {
     BVAccountStore account;
-    BVFundsStore funds({std::make_shared<bench::ImmediateScheduler>(), &account});
-    fillStore(account, funds);
+    BVPositionsStore positions;
+    BVFundsStore funds({std::make_shared<bench::ImmediateScheduler>(), &account, &positions});
+    fillStore(account, positions, funds);
     const auto texts = quoteTexts(4096);
     std::size_t n = 0;
     for (auto _ : state) {
         auto message = SocketMessage::decode(texts[n++ % texts.size()]);
         const BVMarketSocketModel* quote = message ? message->market() : nullptr;
-        if (quote) funds.quoteInput().accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
+        if (quote) positions.quoteInput().accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
     }
     benchmark::DoNotOptimize(funds.fundsPanel().value());
     if (!funds.fundsPanel().value()) state.SkipWithError("no funds panel was computed");

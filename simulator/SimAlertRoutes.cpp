@@ -143,11 +143,16 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream) {
                     return SimReply::ok(QJsonValue::Null);
                 }});
 
-    // The device's cloud-messaging token: its push registration id now reaches this user.
-    router.add(QStringLiteral("app.message/add_fcm_token"), {"POST", true, {}, [](SimCall& call) {
-                   call.state.alertBook().linkRegistration(call.text(QStringLiteral("jpush_id")), *call.userId);
-                   return SimReply::ok(QJsonValue::Null);
-               }});
+    // The device's cloud-messaging token, sent signed in or not (a new token arrives whenever the
+    // push service hands one out): a signed-in user's push registration id now reaches that user.
+    router.add(QStringLiteral("app.message/add_fcm_token"),
+               {"POST", false, {QStringLiteral("fcm_token"), QStringLiteral("jpush_id")}, [](SimCall& call) {
+                    const QString registration = call.text(QStringLiteral("jpush_id"));
+                    if (call.text(QStringLiteral("fcm_token")).isEmpty() && registration.isEmpty())
+                        return SimReply::fail(400, QStringLiteral("No push token given"));
+                    if (call.userId) call.state.alertBook().linkRegistration(registration, *call.userId);
+                    return SimReply::ok(QJsonValue::Null);
+                }});
 }
 
 QSet<QString> alertQuoteCodes(const SimState& state) {

@@ -279,7 +279,6 @@ void addLoginRoutes(SimRouter& router) {
                }));
 
     const auto noData = [](SimCall&) { return SimReply::ok(QJsonValue::Null); };
-    router.add(QStringLiteral("app.message/add_fcm_token"), signedInOnly(noData));
     router.add(QStringLiteral("app.message/unbind_fcm_token"), signedInOnly(noData));
     // The user's language for what the server sends later, from the request's "language" header.
     // Only a language tag is kept.

@@ -44,6 +44,7 @@ constexpr SimTranslation kSimTranslations[] = {
     // Notification settings.
     {"Price alerts", "价格提醒", "價格提醒"},
     {"Smart volatility alerts", "智能波动提醒", "智能波動提醒"},
+    {"No push token given", "未提供推送令牌", "未提供推播權杖"},
     // Orders, positions and pending orders.
     {"Insufficient funds", "可用资金不足", "可用資金不足"},
     {"market closed", "休市中", "休市中"},

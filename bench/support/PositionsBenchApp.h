@@ -23,6 +23,7 @@ struct PositionsBenchApp {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<ImmediateScheduler>();
     bvtest::TestStores stores{scheduler};
     BVAccountStore& account = stores.account;
+    BVPositionsStore& positions = stores.positions;
     BVFundsStore& funds = stores.funds;
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
@@ -40,6 +41,7 @@ struct PositionsBenchApp {
         s.requests = requests;
         s.session = &stores.session;
         s.account = &stores.account;
+        s.positions = &stores.positions;
         s.funds = &stores.funds;
         s.startup = &stores.startup;
         s.closer = closer.get();

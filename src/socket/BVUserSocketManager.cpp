@@ -11,6 +11,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -129,6 +130,7 @@ BVUserSocketManager::BVUserSocketManager() : BVUserSocketManager(Environment{}) 
 BVUserSocketManager::BVUserSocketManager(Environment environment)
     : m_env(std::move(environment)), m_session(m_env.session ? *m_env.session : BVSessionStore::shared()),
       m_account(m_env.account ? *m_env.account : BVAccountStore::shared()),
+      m_positions(m_env.positions ? *m_env.positions : BVPositionsStore::shared()),
       m_funds(m_env.funds ? *m_env.funds : BVFundsStore::shared()),
       m_instruments(m_env.instruments ? *m_env.instruments : BVInstrumentStore::shared()),
       m_alive(std::make_shared<BVUserSocketManager*>(this)) {
@@ -330,7 +332,7 @@ void BVUserSocketManager::reloadAfterClose() {
     const QString moni = m_moniAccount;
     positionList(*m_env.services.requests, moni)
         .flatMap([this](const QList<BVPSPositionModel>& positions) {
-            m_funds.positionList().accept(positions);
+            m_positions.positionList().accept(positions);
             return userBill(*m_env.services.requests);
         })
         .subscribe([this](const BVBillInfo& bill) { m_funds.userBillInfo().accept(bill); })
@@ -359,7 +361,7 @@ rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& mo
     auto bill = userBill(requests);
     return rx::zip(positions, orders, bill,
                    [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& o, const BVBillInfo& b) {
-                       publishPositions(m_funds, p, b, o);
+                       publishPositions(m_positions, m_funds, p, b, o);
                        return rx::Unit{};
                    });
 }
@@ -392,7 +394,7 @@ void BVUserSocketManager::presentRemoteLogin() {
 // The notice's own event was recorded when the session ended elsewhere.
 void BVUserSocketManager::logoutLocally() { BVSignOut::signOut(*this, false); }
 
-void BVUserSocketManager::clearStoredSession() { clearLoginSession(m_session, m_account, m_funds, m_instruments); }
+void BVUserSocketManager::clearStoredSession() { clearLoginSession(m_session, m_account, m_positions, m_funds, m_instruments); }
 
 void BVUserSocketManager::forceLogout() {
     if (!m_isLoginPageOpened) return;

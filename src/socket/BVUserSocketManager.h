@@ -15,6 +15,7 @@
 
 class BVAccountStore;
 class BVFundsStore;
+class BVPositionsStore;
 class BVInstrumentStore;
 class BVRequestService;
 class BVSessionStore;
@@ -77,6 +78,7 @@ public:
         // Default: the app's own stores.
         BVSessionStore* session = nullptr;
         BVAccountStore* account = nullptr;
+        BVPositionsStore* positions = nullptr;
         BVFundsStore* funds = nullptr;
         BVInstrumentStore* instruments = nullptr;  // signing out empties the watchlist
         std::optional<BVSocketManager::Config> config;
@@ -109,7 +111,7 @@ public:
     void presentRemoteLogin();
     void forceLogout();
 
-    // Empties the session, account, funds and watchlist stores this stream was made with; part of
+    // Empties the session, account, positions, funds and watchlist stores this stream was made with; part of
     // BVSignOut::signOut.
     void clearStoredSession();
 
@@ -133,6 +135,7 @@ private:
     Environment m_env;
     BVSessionStore& m_session;
     BVAccountStore& m_account;
+    BVPositionsStore& m_positions;
     BVFundsStore& m_funds;
     BVInstrumentStore& m_instruments;
     std::once_flag m_socketOnce;

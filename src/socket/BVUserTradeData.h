@@ -7,7 +7,7 @@
 #include <QList>
 #include <functional>
 
-class BVFundsStore;
+class BVPositionsStore;
 class BVInstrumentStore;
 
 // What every finished sign-in and registration stores last: the open positions, pending orders
@@ -16,6 +16,6 @@ class BVInstrumentStore;
 void applyUserTradeData(const QList<BVPSPositionModel>& positionList, const QList<BVPSPositionItemModel>& entrustOrderList,
                         const QList<BVProductModel>& userProductList);
 // The same on given stores, with a given way to connect the stream.
-void applyUserTradeData(BVFundsStore& funds, BVInstrumentStore& instruments, const QList<BVPSPositionModel>& positionList,
+void applyUserTradeData(BVPositionsStore& positions, BVInstrumentStore& instruments, const QList<BVPSPositionModel>& positionList,
                         const QList<BVPSPositionItemModel>& entrustOrderList, const QList<BVProductModel>& userProductList,
                         const std::function<void()>& connectUser);

@@ -1,7 +1,7 @@
 #include "socket/BVWebSocketManager.h"
 
 #include "foundation/records/BVQuotePrice.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
@@ -24,17 +24,17 @@ BVWebSocketManager& BVWebSocketManager::shared() {
         Environment environment;
         environment.followSystem = true;
         auto* stream = new BVWebSocketManager(environment);
-        stream->bindStore(BVFundsStore::shared());
+        stream->bindStore(BVPositionsStore::shared());
         return stream;
     }();
     return *instance;
 }
 
-void BVWebSocketManager::bindStore(BVFundsStore& funds) {
-    funds.positionQuoteSymbols().asObservable().bind(positionSymbols).disposed(m_disposeBag);
-    funds.entrustOrderQuoteSymbols().asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
+void BVWebSocketManager::bindStore(BVPositionsStore& positions) {
+    positions.positionQuoteSymbols().asObservable().bind(positionSymbols).disposed(m_disposeBag);
+    positions.entrustOrderQuoteSymbols().asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
     quoteSubject.asObservable()
-        .subscribe([input = funds.quoteInput()](const std::optional<BVMarketSocketModel>& quote) {
+        .subscribe([input = positions.quoteInput()](const std::optional<BVMarketSocketModel>& quote) {
             if (quote) input.accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
         })
         .disposed(m_disposeBag);

@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QSet>
 
-class BVFundsStore;
+class BVPositionsStore;
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -54,9 +54,10 @@ public:
     // The connection, created on first use; callers start the stream with its connect().
     std::shared_ptr<BVSocketManager> socketManager();
 
-    // Keeps the position and pending-order sets equal to the funds store's instruments, and feeds
-    // every quote into its funds computation. shared() binds the app-wide store.
-    void bindStore(BVFundsStore& funds);
+    // Keeps the position and pending-order sets equal to the positions store's instruments, and
+    // feeds every quote into it (the funds panel is computed from them). shared() binds the
+    // app-wide store.
+    void bindStore(BVPositionsStore& positions);
 
     bool isConnected() const { return m_isConnected.load(); }
     QSet<QString> backgroundSymbols() const;

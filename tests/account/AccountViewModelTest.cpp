@@ -45,6 +45,7 @@ struct AccountViewModelTest : testing::Test {
         services.requests = requests;
         services.session = &stores.session;
         services.account = &stores.account;
+        services.positions = &stores.positions;
         services.funds = &stores.funds;
         services.toast = toast;
         services.scheduler = time.scheduler;

@@ -1,6 +1,7 @@
 // The funds drop-down under the trade bars: its figures and their texts, rows built only while it
 // is open, opening and closing on "balanceInfo", the choice of the bar's figure, secret mode, and
 // the action strip's buttons and routes.
+#include "foundation/stores/BVPositionsStore.h"
 #include "support/WindowTest.h"
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
@@ -103,7 +104,8 @@ TEST(BalanceDropDownRows, FigureTexts) {
 TEST(BalanceDropDownViewModel, RowsAreBuiltOnlyWhileOpen) {
     bvtest::VirtualTime time;
     BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{time.scheduler, &account, &positions}};
     BVTradeBalanceSelectViewModel viewModel(&funds, time.scheduler);
     rx::BehaviorRelay<bool> expand(false);
     std::vector<QList<BVBalanceRow>> lists;
@@ -139,7 +141,8 @@ struct BalanceDropDown : bvtest::WindowTest {
     bvtest::VirtualTime time;
     BVSessionStore session;
     BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{time.scheduler, &account, &positions}};
     BVStartupStore startup;
     BVTradeBalanceSelectView* view = nullptr;
     int transforms = 0;
@@ -393,7 +396,8 @@ namespace {
 struct BalanceButton : bvtest::WindowTest {
     bvtest::VirtualTime time;
     BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{time.scheduler, &account, &positions}};
     BVTradeBalanceInfoView* button = nullptr;
     std::vector<QVariant> states;
     int positionUserCloses = 0;

@@ -1,5 +1,6 @@
 // The Me header's balance tiles: their amounts from the funds panel, secret mode, and the help and
 // add-funds routes.
+#include "foundation/stores/BVPositionsStore.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
@@ -31,7 +32,8 @@ namespace {
 struct BalanceTiles : bvtest::WindowTest {
     bvtest::VirtualTime time;
     BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{time.scheduler, &account, &positions}};
     kit::NavigationController* navigation = nullptr;
     BVAccountBalanceLeftView* equity = nullptr;
     BVAccountBalanceRightView* available = nullptr;
@@ -145,7 +147,7 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     BVPSPositionModel group;
     group.hqProno = "XAU";
     group.list = {position};
-    funds.positionList().accept({group});
+    positions.positionList().accept({group});
     BVTradeBalanceInfoView button(&account, &funds);
     button.setFrame({200, 44, 160, 44});
     BVTradeBalanceSelectViewModel dropDown(&funds, time.scheduler);
@@ -156,7 +158,7 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     time.flush();
     const QString before = equity->valueLabel()->text();
 
-    funds.quoteInput().accept({"XAU", 0, 101.006});
+    positions.quoteInput().accept({"XAU", 0, 101.006});
     time.scheduler->advanceBy(std::chrono::milliseconds(1));
     window->layoutIfNeeded();
     ASSERT_TRUE(funds.fundsPanel().value());

@@ -50,6 +50,7 @@ struct LoginFakeBroker {
         s.requests = requests;
         s.session = &stores.session;
         s.account = &stores.account;
+        s.positions = &stores.positions;
         s.funds = &stores.funds;
         s.instruments = &stores.instruments;
         s.startup = &stores.startup;

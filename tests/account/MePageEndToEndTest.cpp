@@ -16,6 +16,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/control/Button.h"
@@ -56,6 +57,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     BVApiManager::shared().setScheduler(time.clock);
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
 
     // Signed in as the seeded demo user whose demo account is low and who asked to close the account.
@@ -96,7 +98,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     EXPECT_EQ(page->currentHeader()->kind(), 3);
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
     EXPECT_EQ(account.moniAccount().value(), "0");
-    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    EXPECT_TRUE(positions.positionList().value().isEmpty());
     server->faults().reset();
     time.settle(400);
     mePicture(window, QStringLiteral("real-closing"));

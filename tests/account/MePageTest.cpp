@@ -4,6 +4,7 @@
 #include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountAdvertView.h"
 #include "base/advert/BVHomeBannerCell.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "account/me/BVAccountLogOutViewController.h"
@@ -86,6 +87,7 @@ struct MePageFixture : testing::Test {
     QStringList opened;
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
 
     void SetUp() override {
@@ -126,6 +128,7 @@ struct MePageTest : MePageFixture {
         services.requests = requests;
         services.session = &session;
         services.account = &account;
+        services.positions = &positions;
         services.funds = &funds;
         services.toast = toast;
         services.scheduler = time.scheduler;

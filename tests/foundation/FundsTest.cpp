@@ -14,6 +14,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -135,30 +136,35 @@ protected:
     std::shared_ptr<MotionManager> motion = std::make_shared<MotionManager>(true);
     BVSessionStore session;
     BVAccountStore account;
-    BVFundsStore funds{{scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{scheduler, &account, &positions}};
     BVInstrumentStore instruments;
     BVDeviceStore device{motion};
 };
 
 TEST_F(StoreTest, SymbolSetsFollowPositionsAndOrders) {
     QList<QSet<QString>> seen;
-    funds.positionQuoteSymbols().subscribe([&](const QSet<QString>& s) { seen << s; });
-    funds.positionList().accept({group("XAU", {position()}), group("XAU", {position("2")}), group("EUR", {})});
-    EXPECT_EQ(funds.positionSymbols(), (QSet<QString>{"XAU", "EUR"}));
+    positions.positionQuoteSymbols().subscribe([&](const QSet<QString>& s) { seen << s; });
+    positions.positionList().accept({group("XAU", {position()}), group("XAU", {position("2")}), group("EUR", {})});
+    EXPECT_EQ(positions.positionSymbols(), (QSet<QString>{"XAU", "EUR"}));
     EXPECT_EQ(seen.last(), (QSet<QString>{"XAU", "EUR"}));
 
     BVPSPositionItemModel order;
     order.hqProno = "OIL";
-    funds.entrustOrderList().accept({order, order});
-    EXPECT_EQ(funds.entrustOrderQuoteSymbols().value(), QSet<QString>{"OIL"});
+    positions.entrustOrderList().accept({order, order});
+    EXPECT_EQ(positions.entrustOrderQuoteSymbols().value(), QSet<QString>{"OIL"});
 }
 
 TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
     account.moniAccount().accept("0");
+    positions.positionList().accept({group("XAU", {position()})});
+    const QList<double> sums = positions.tempProfitLoss();
     EXPECT_FALSE(funds.fundsPanel().value());
-    funds.quoteInput().accept({"XAU", 1, 1});
+    positions.quoteInput().accept({"XAU", 0, 101.006});
     scheduler->start();
     EXPECT_FALSE(funds.fundsPanel().value());  // quotes before a summary are dropped
+    EXPECT_EQ(positions.tempProfitLoss(), sums) << "and revalue no group";
+    positions.positionList().accept({});
 
     funds.userBillInfo().accept(bill("500.5", "200"));
     ASSERT_TRUE(funds.fundsPanel().value());
@@ -166,13 +172,13 @@ TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
 
     auto p = position();
     p.sellPrice = 101.006;
-    funds.positionList().accept({group("XAU", {p})});
+    positions.positionList().accept({group("XAU", {p})});
     EXPECT_NEAR(funds.fundsPanel().value()->floatingPnL, 19.7, 1e-9);
     EXPECT_NEAR(funds.fundsPanel().value()->equity, 520.2, 1e-9);
 
     // The summary going away keeps the last one in use for later changes.
     funds.userBillInfo().accept(std::nullopt);
-    funds.positionList().accept({});
+    positions.positionList().accept({});
     ASSERT_TRUE(funds.fundsPanel().value());
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500.5);
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->floatingPnL, 0);
@@ -181,25 +187,25 @@ TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
 TEST_F(StoreTest, QuotesRecomputeOnTheBackgroundScheduler) {
     account.moniAccount().accept("0");
     funds.userBillInfo().accept(bill("1000", "100"));
-    funds.positionList().accept({group("XAU", {position()}), group("EUR", {position()})});
-    const auto before = funds.tempProfitLoss();
+    positions.positionList().accept({group("XAU", {position()}), group("EUR", {position()})});
+    const auto before = positions.tempProfitLoss();
 
     int published = 0;
     funds.fundsPanel().asObservable().skip(1).subscribe([&](const auto&) { ++published; });
-    funds.quoteInput().accept({"XAU", 0, 101.006});
-    funds.quoteInput().accept({"GBP", 1, 1});
+    positions.quoteInput().accept({"XAU", 0, 101.006});
+    positions.quoteInput().accept({"GBP", 1, 1});
     EXPECT_EQ(published, 0);
     scheduler->start();
     EXPECT_EQ(published, 2);  // every quote publishes, matching or not
-    EXPECT_NEAR(funds.tempProfitLoss()[0], 19.7, 1e-9);
-    EXPECT_EQ(funds.tempProfitLoss()[1], before[1]);
+    EXPECT_NEAR(positions.tempProfitLoss()[0], 19.7, 1e-9);
+    EXPECT_EQ(positions.tempProfitLoss()[1], before[1]);
     EXPECT_NEAR(funds.fundsPanel().value()->floatingPnL, 19.7 + before[1], 1e-9);
 
     // A quote paired with a longer list than the one now stored only updates what fits.
-    funds.quoteInput().accept({"EUR", 0, 101.006});
-    funds.positionList().accept({group("XAU", {position()})});
+    positions.quoteInput().accept({"EUR", 0, 101.006});
+    positions.positionList().accept({group("XAU", {position()})});
     scheduler->start();
-    EXPECT_EQ(funds.tempProfitLoss().size(), 1);
+    EXPECT_EQ(positions.tempProfitLoss().size(), 1);
 }
 
 TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
@@ -208,21 +214,21 @@ TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
     session.userModel().accept(BVUserModel());
     account.moniAccount().accept("0");
     funds.userBillInfo().accept(bill("500", "100"));
-    funds.positionList().accept({group("XAU", {position()})});
-    funds.entrustOrderList().accept({position()});
+    positions.positionList().accept({group("XAU", {position()})});
+    positions.entrustOrderList().accept({position()});
     instruments.userProductList().accept({BVProductModel()});
 
     QList<int> positionSizes;
-    funds.positionList().subscribe([&](const auto& list) { positionSizes << int(list.size()); });
+    positions.positionList().subscribe([&](const auto& list) { positionSizes << int(list.size()); });
     for (int round = 0; round < 2; ++round) {
-        clearLoginSession(session, account, funds, instruments);
+        clearLoginSession(session, account, positions, funds, instruments);
         EXPECT_EQ(BVUserDefaults::sessionToken(), "");
         EXPECT_FALSE(session.userModel().value());
         EXPECT_FALSE(funds.userBillInfo().value());
-        EXPECT_TRUE(funds.entrustOrderList().value().isEmpty());
+        EXPECT_TRUE(positions.entrustOrderList().value().isEmpty());
         EXPECT_TRUE(instruments.userProductList().value().isEmpty());
-        EXPECT_TRUE(funds.positionQuoteSymbols().value().isEmpty());
-        EXPECT_TRUE(funds.entrustOrderQuoteSymbols().value().isEmpty());
+        EXPECT_TRUE(positions.positionQuoteSymbols().value().isEmpty());
+        EXPECT_TRUE(positions.entrustOrderQuoteSymbols().value().isEmpty());
         EXPECT_FALSE(funds.fundsPanel().value());
         EXPECT_EQ(account.moniAccount().value(), "");
         EXPECT_TRUE(BVUserDefaults::data(BVUserDefaultsKey::couponAlertKey).isNull());
@@ -231,7 +237,7 @@ TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
 
     // The next user's account choice alone shows nothing of the previous user.
     account.moniAccount().accept("1");
-    funds.quoteInput().accept({"XAU", 1, 1});
+    positions.quoteInput().accept({"XAU", 1, 1});
     scheduler->start();
     EXPECT_FALSE(funds.fundsPanel().value());
 }
@@ -263,7 +269,8 @@ TEST(Store, InitialValuesFromTheSettings) {
         BVChartPreferences chart;
         BVStartupStore startup;
         BVAccountStore account;
-        BVFundsStore funds({rx::TestScheduler::make(), &account});
+        BVPositionsStore positions;
+        BVFundsStore funds({rx::TestScheduler::make(), &account, &positions});
         EXPECT_EQ(chart.kLineInterval, 5);
         EXPECT_FALSE(startup.deepLinkCode().value());
         EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 0);
@@ -274,7 +281,8 @@ TEST(Store, InitialValuesFromTheSettings) {
     BVChartPreferences chart;
     BVStartupStore startup;
     BVAccountStore account;
-    BVFundsStore funds({rx::TestScheduler::make(), &account});
+    BVPositionsStore positions;
+    BVFundsStore funds({rx::TestScheduler::make(), &account, &positions});
     EXPECT_EQ(chart.kLineInterval, 15);
     EXPECT_EQ(startup.deepLinkCode().value(), "INV42");
     EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 3);
@@ -297,9 +305,11 @@ TEST(Store, NewerTokenAbandonsTheOlderRegistration) {
     EXPECT_TRUE(answers[1].hasObservers());
 }
 
-// The app's stores are made together: its funds store follows its account store from the start.
-TEST(Store, TheAppsFundsPanelFollowsTheAppsAccount) {
+// The app's stores are made together: its funds store follows its account and positions stores
+// from the start.
+TEST(Store, TheAppsFundsPanelFollowsTheAppsAccountAndPositions) {
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     account.moniAccount().accept("0");
     funds.userBillInfo().accept(bill("500", "100", "1000", "250"));
@@ -307,6 +317,10 @@ TEST(Store, TheAppsFundsPanelFollowsTheAppsAccount) {
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500);
     account.moniAccount().accept("1");
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 1000);
+    auto held = position();
+    held.sellPrice = 101.006;
+    positions.positionList().accept({group("XAU", {held})});
+    EXPECT_NEAR(funds.fundsPanel().value()->floatingPnL, 19.7, 1e-9);
     clearLoginSession();
     EXPECT_FALSE(funds.fundsPanel().value());
 }

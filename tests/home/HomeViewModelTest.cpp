@@ -141,7 +141,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     bvtest::TestStores stores{time.scheduler};
     auto requests = std::make_shared<bvtest::FakeRequests>();
     int completions = 0;
-    BVHomeButtonViewModel viewModel({requests, &stores.session, &stores.account, &stores.funds, &stores.startup, [&] { ++completions; }});
+    BVHomeButtonViewModel viewModel({requests, &stores.session, &stores.account, &stores.positions, &stores.funds, &stores.startup, [&] { ++completions; }});
     rx::PublishSubject<rx::Unit> taps, deposits;
     QStringList switched;
     rx::DisposeBag bag;
@@ -173,7 +173,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     EXPECT_EQ(stores.account.moniAccount().value(), "1");
     EXPECT_TRUE(stores.funds.userBillInfo().value()->amount.isEmpty()) << "the real balance is dropped";
     EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
-    EXPECT_TRUE(stores.funds.entrustOrderList().value().isEmpty());
+    EXPECT_TRUE(stores.positions.entrustOrderList().value().isEmpty());
     EXPECT_EQ(switched, QStringList{QStringLiteral("1")});
     EXPECT_EQ(completions, 1);
 

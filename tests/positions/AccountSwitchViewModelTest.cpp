@@ -30,7 +30,7 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
     account.moniAccount().accept("1");
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &funds, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
     const auto output = viewModel.transform({taps.asObservable()});
     int closes = 0;
     QList<int> switched;
@@ -59,13 +59,13 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
 
 TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheNewAccountsPartEmpty) {
     account.moniAccount().accept("0");
-    funds.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
+    positions.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
         "1", QJsonArray{bvtest::positionOrder("R1", "101", "1", "1", 10, "0")})))});
     BVBillInfo realBill;
     realBill.amount = "12450.38";
     funds.userBillInfo().accept(realBill);
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &funds, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
     const auto output = viewModel.transform({taps.asObservable()});
     QList<int> switched;
     output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);
@@ -86,7 +86,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(account.moniAccount().value(), "1");
-    EXPECT_TRUE(funds.positionList().value().isEmpty()) << "the real account's positions are not shown under the demo one";
+    EXPECT_TRUE(positions.positionList().value().isEmpty()) << "the real account's positions are not shown under the demo one";
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
     EXPECT_EQ(switched, QList<int>{1});
@@ -109,7 +109,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
     EXPECT_EQ(account.moniAccount().value(), "1");
-    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    EXPECT_TRUE(positions.positionList().value().isEmpty());
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
     EXPECT_EQ(switched, QList<int>{1});

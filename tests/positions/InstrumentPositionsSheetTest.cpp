@@ -17,6 +17,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -75,8 +76,8 @@ struct PositionsSheetTest : bvtest::WindowTest {
         run();
     }
     void TearDown() override {
-        BVFundsStore::shared().positionList().accept({});
-        BVFundsStore::shared().entrustOrderList().accept({});
+        BVPositionsStore::shared().positionList().accept({});
+        BVPositionsStore::shared().entrustOrderList().accept({});
         bvtest::WindowTest::TearDown();
     }
     BVTradeNumbersViewController* open(int positionCount, int orderCount) {
@@ -134,7 +135,7 @@ TEST_F(PositionsSheetTest, TheBadgesShowTheOpeningCountsAndFollowTheTabByTapOrSw
     EXPECT_DOUBLE_EQ(pages->contentOffset().x(), 0);
     EXPECT_EQ(sheet->leftContentView()->backgroundColor(), kAccent);
     // The badges keep the opening's counts whatever the lists do afterwards.
-    BVFundsStore::shared().positionList().accept({});
+    BVPositionsStore::shared().positionList().accept({});
     run();
     EXPECT_EQ(sheet->leftNumberLabel()->text(), "3");
 }
@@ -171,8 +172,8 @@ TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseB
     group.hqProno = QStringLiteral("XAUUSD");
     group.orderType = QStringLiteral("1");
     group.list = {sheetOrder(QStringLiteral("P-7"), QStringLiteral("XAUUSD"))};
-    BVFundsStore::shared().positionList().accept({group});
-    BVFundsStore::shared().entrustOrderList().accept(
+    BVPositionsStore::shared().positionList().accept({group});
+    BVPositionsStore::shared().entrustOrderList().accept(
         {sheetOrder(QStringLiteral("E-1"), QStringLiteral("EURUSD")), sheetOrder(QStringLiteral("E-2"), QStringLiteral("XAUUSD"))});
 
     // A position card on the first page: the list, without a navigation controller, tells the sheet.
@@ -233,6 +234,7 @@ TEST(InstrumentPositionsSheet, FoldOutTabsTakeTheSystemsLookWhileTheAppFollowsIt
 
 TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPendingOrdersDetail) {
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
     bvtest::presentRouteSheetsAsBottomSheets();
@@ -250,14 +252,14 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
         QString positionCode, pendingCode, positionNumber, pendingNumber;
-        for (const BVPSPositionModel& group : funds.positionList().value())
+        for (const BVPSPositionModel& group : positions.positionList().value())
             if (group.futureId == QLatin1String("137")) {
                 positionCode = group.hqProno;
                 positionNumber = group.list.first().ordersn;
             }
-        ASSERT_FALSE(funds.entrustOrderList().value().isEmpty());
-        pendingCode = funds.entrustOrderList().value().first().hqProno;
-        pendingNumber = funds.entrustOrderList().value().first().ordersn;
+        ASSERT_FALSE(positions.entrustOrderList().value().isEmpty());
+        pendingCode = positions.entrustOrderList().value().first().hqProno;
+        pendingNumber = positions.entrustOrderList().value().first().ordersn;
         ASSERT_FALSE(positionCode.isEmpty());
         const auto shownSheet = [&] { return qobject_cast<BVTradeNumbersViewController*>(sim.page->navigationController()->presentedViewController()); };
 
@@ -289,8 +291,8 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     }
     BVRouteScreens::reset();
     BVURLNavigator::shared().reset();
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
 }

@@ -4,6 +4,7 @@
 #include "base/recordfilter/BVDetailTimeFilterViewModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -223,10 +224,10 @@ struct FoldOutPendingTab {
     bvtest::VirtualTime time;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     std::shared_ptr<BVTradeNumberPendingViewModel> vm = std::make_shared<BVTradeNumberPendingViewModel>(BVTradeNumberPendingViewModel::Services{
-        requests, &BVFundsStore::shared(), std::make_shared<bvtest::FakeQuoteFeed>(), time.scheduler, [] {}});
+        requests, &BVPositionsStore::shared(), &BVFundsStore::shared(), std::make_shared<bvtest::FakeQuoteFeed>(), time.scheduler, [] {}});
     BVTradeNumberPendingView view{vm};
     FoldOutPendingTab() { view.setFrame({0, 0, 375, 322}); }
-    ~FoldOutPendingTab() { BVFundsStore::shared().entrustOrderList().accept({}); }
+    ~FoldOutPendingTab() { BVPositionsStore::shared().entrustOrderList().accept({}); }
     void settle() {
         time.flush();
         view.layoutIfNeeded();
@@ -237,7 +238,7 @@ struct FoldOutPendingTab {
 
 TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSeenByItsId) {
     FoldOutPendingTab tab;
-    BVFundsStore::shared().entrustOrderList().accept(
+    BVPositionsStore::shared().entrustOrderList().accept(
         {foldOutPendingOrder("1", "XAUUSD"), foldOutPendingOrder("2", "EURUSD", "1"), foldOutPendingOrder("3", "XAUUSD"), foldOutPendingOrder("4", "EURUSD")});
     tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
@@ -248,7 +249,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
 
     tab.view.selectCard(0);
     tab.settle();
-    const QList<BVPSPositionItemModel> stored = BVFundsStore::shared().entrustOrderList().value();
+    const QList<BVPSPositionItemModel> stored = BVPositionsStore::shared().entrustOrderList().value();
     // Order "2" is second in the app-wide list though first on the card list.
     EXPECT_EQ(stored[1].isNew, "0");
     EXPECT_EQ(stored[0].isNew, "0");
@@ -258,7 +259,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
 
 TEST(InstrumentPendingTab, AnInstrumentWithoutPendingOrdersShowsTheNotice) {
     FoldOutPendingTab tab;
-    BVFundsStore::shared().entrustOrderList().accept({foldOutPendingOrder("1", "XAUUSD")});
+    BVPositionsStore::shared().entrustOrderList().accept({foldOutPendingOrder("1", "XAUUSD")});
     tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
     EXPECT_TRUE(tab.view.rows().isEmpty());

@@ -11,6 +11,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -118,7 +119,7 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    const QList<BVPSPositionItemModel> pending = BVFundsStore::shared().entrustOrderList().value();
+    const QList<BVPSPositionItemModel> pending = BVPositionsStore::shared().entrustOrderList().value();
     ASSERT_EQ(pending.size(), 2);
     auto* detail = new BVEntrustOrderDetailViewController;
     detail->setOrdersn(pending.first().ordersn);
@@ -180,12 +181,12 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    BVFundsStore& store = BVFundsStore::shared();
+    BVPositionsStore& store = BVPositionsStore::shared();
     ASSERT_EQ(store.entrustOrderList().value().size(), 2);
     const BVPSPositionItemModel order = store.entrustOrderList().value().first();
     FundsPanelModel funds;
     funds.usableBalance = funds.equity = 1e9;
-    store.fundsPanel().accept(funds);
+    BVFundsStore::shared().fundsPanel().accept(funds);
     const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.qhid));
     BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
     rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.priceDigits), false)};
@@ -221,7 +222,7 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/update_pending_order")), 1);
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();
-    store.fundsPanel().accept(std::nullopt);
+    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
 }
 
 // The order being changed fills meanwhile: the notice tells so with the filled texts; its detail
@@ -244,7 +245,7 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         });
         opened->clear();
         broker.loadPending();
-        const BVPSPositionItemModel order = BVFundsStore::shared().entrustOrderList().value().first();
+        const BVPSPositionItemModel order = BVPositionsStore::shared().entrustOrderList().value().first();
         for (int i = 1; i < c.screensBelow; ++i) broker.navigation->pushViewController(new kit::ViewController, false);
         auto* edit = new BVEntrustOrderEditViewController;
         edit->positionModel = order;
@@ -283,7 +284,7 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     auto* root = new kit::ViewController;
     BrokerOnWindow broker(root);
     broker.loadPending();
-    const BVPSPositionItemModel order = BVFundsStore::shared().entrustOrderList().value().first();
+    const BVPSPositionItemModel order = BVPositionsStore::shared().entrustOrderList().value().first();
     auto* edit = new BVEntrustOrderEditViewController;
     edit->positionModel = order;
     edit->tradeInfoModel = pendingTradeInfo(order);
@@ -426,7 +427,7 @@ TEST(PendingEndToEnd, TheDetailsBottomBarOpensTheChangeAndCancelsAfterAsking) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    const QList<BVPSPositionItemModel> pending = BVFundsStore::shared().entrustOrderList().value();
+    const QList<BVPSPositionItemModel> pending = BVPositionsStore::shared().entrustOrderList().value();
     ASSERT_EQ(pending.size(), 2);
     const BVPSPositionItemModel order = pending.first();
     auto* detail = new BVEntrustOrderDetailViewController;
@@ -460,7 +461,7 @@ TEST(PendingEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    const BVPSPositionItemModel order = BVFundsStore::shared().entrustOrderList().value().first();
+    const BVPSPositionItemModel order = BVPositionsStore::shared().entrustOrderList().value().first();
     const QString path = QStringLiteral("app.trading/chicang_detail");
     broker.server->faults().add(path, SimFault{1, 400});
     auto* detail = new BVEntrustOrderDetailViewController;

@@ -7,7 +7,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -58,8 +58,8 @@ struct BrokerOnWindow {
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
-        BVFundsStore& funds = BVFundsStore::shared();
-        funds.entrustOrderList().accept({});
+        BVPositionsStore& positions = BVPositionsStore::shared();
+        positions.entrustOrderList().accept({});
         account.moniAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -71,7 +71,7 @@ struct BrokerOnWindow {
             .subscribe([&](const sys::JSON& json) {
                 QList<BVPSPositionItemModel> rows;
                 for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-                BVFundsStore::shared().entrustOrderList().accept(rows);
+                BVPositionsStore::shared().entrustOrderList().accept(rows);
                 done = true;
             })
             .disposed(bag);

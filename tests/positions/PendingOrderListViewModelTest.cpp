@@ -34,7 +34,7 @@ struct PendingListTest : bvtest::PositionsFixture {
     void publish(const QJsonArray& rows) {
         QList<BVPSPositionItemModel> list;
         for (const sys::JSON& row : sys::JSON(rows).arrayValue()) list.append(BVPSPositionItemModel(row));
-        funds.entrustOrderList().accept(list);
+        positions.entrustOrderList().accept(list);
         flush();
     }
     void quote(const QString& prono, double buy, double sale) {
@@ -116,7 +116,7 @@ TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStore
     flush();
     EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
     EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
-    ASSERT_EQ(funds.entrustOrderList().value().size(), 1);
+    ASSERT_EQ(positions.entrustOrderList().value().size(), 1);
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_FALSE(viewModel->isCancelling());
     EXPECT_EQ(lists.last().size(), 1);
@@ -128,7 +128,7 @@ TEST_F(PendingListTest, AFailedCancellationLeavesTheStoreAndAllowsTheNext) {
     remove.onNext("id-P1");
     flush();
     EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::entrustOrderList));
-    EXPECT_EQ(funds.entrustOrderList().value().size(), 3);
+    EXPECT_EQ(positions.entrustOrderList().value().size(), 3);
     requests->failures.clear();
     remove.onNext("id-P1");
     flush();

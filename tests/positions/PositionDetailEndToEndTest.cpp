@@ -84,7 +84,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     // The detail reads the app's own quote stream.
     sim.streamAppQuotes();
-    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    const QString number = sim.positions.positionList().value().first().list.first().ordersn;
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
     sim.tab->navigationController()->pushViewController(detail, false);
@@ -143,7 +143,7 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     sim.streamAppQuotes();
     auto* detail = new BVPositionDetailViewController;
-    detail->setOrdersn(sim.funds.positionList().value().first().list.first().ordersn);
+    detail->setOrdersn(sim.positions.positionList().value().first().list.first().ordersn);
     sim.tab->navigationController()->pushViewController(detail, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
     detail->listTableView()->scrollToRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss), kit::ScrollPosition::Middle, false);
@@ -177,7 +177,7 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
 
     // The card under the chart: its body opens the instrument, the icon under the current price that
     // price's glossary entry, the icon under the net figure its own explanation.
-    const BVPSPositionItemModel order = sim.funds.positionList().value().first().list.first();
+    const BVPSPositionItemModel order = sim.positions.positionList().value().first().list.first();
     auto opened = std::make_shared<QList<QUrl>>();
     for (const QString& pattern : {QStringLiteral("bv://trade/product/detail"), QStringLiteral("bv://page/keywords")})
         BVURLNavigator::shared().handle(pattern, [opened](const QUrl& url, const QVariantMap&, QObject*) {
@@ -213,7 +213,7 @@ TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsT
         opened->append(url.toString());
         return true;
     });
-    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+    const QString number = sim.positions.positionList().value().first().list.first().ordersn;
     kit::NavigationController* navigation = sim.tab->navigationController();
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
@@ -336,7 +336,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     bag.insert(out.setSuccess.subscribe([&](const std::pair<QString, QString>&) { ++saved; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return parsedDouble(current).value_or(0) > 0; }, 8000));
     const auto storedStop = [&] {
-        for (const BVPSPositionModel& group : sim.funds.positionList().value())
+        for (const BVPSPositionModel& group : sim.positions.positionList().value())
             for (const BVPSPositionItemModel& item : group.list)
                 if (item.id == order->id) return item.stopProfit;
         return QStringLiteral("<gone>");

@@ -100,7 +100,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         sim.streamAppQuotes();
         DetailPictures shots{sim, look.name};
 
-        const QString number = sim.funds.positionList().value().first().list.first().ordersn;
+        const QString number = sim.positions.positionList().value().first().list.first().ordersn;
         auto* detail = new BVPositionDetailViewController;
         detail->setOrdersn(number);
         shots.navigation()->pushViewController(detail, false);
@@ -189,7 +189,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         shots.navigation()->popToRootViewController(false);
         shots.settle();
         auto* group = new BVCloseGroupAlertViewController;
-        group->model = sim.funds.positionList().value().first();
+        group->model = sim.positions.positionList().value().first();
         presentPanModal(sim.tab, group);
         shots.picture(QStringLiteral("group-close-sheet"));
         EXPECT_EQ(group->stateSwitch()->bounds().size(), group->stateSwitch()->intrinsicContentSize());

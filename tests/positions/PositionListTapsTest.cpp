@@ -75,7 +75,7 @@ TEST_F(PositionListTaps, AGroupFoldsAndASingleOrderOpensItsDetailAndItsCloseAsks
     ASSERT_EQ(opened->size(), 1);
     EXPECT_EQ(opened->at(0).first, QUrl(QStringLiteral("bv://position/order/detail?a=P1001")));
     EXPECT_EQ(opened->at(0).second, list->navigationController());
-    const BVPSPositionModel stored = shown.funds.positionList().value().at(1);
+    const BVPSPositionModel stored = shown.positions.positionList().value().at(1);
     EXPECT_FALSE(stored.isNew);
     EXPECT_EQ(stored.list.first().isNew, "0");
     shown.settle();

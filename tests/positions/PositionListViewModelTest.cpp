@@ -44,7 +44,7 @@ struct PositionListTest : bvtest::PositionsFixture {
     void publish(const QJsonArray& groups) {
         QList<BVPSPositionModel> list;
         for (const sys::JSON& g : sys::JSON(groups).arrayValue()) list.append(BVPSPositionModel(g));
-        funds.positionList().accept(list);
+        positions.positionList().accept(list);
         flush();
     }
     void quote(const QString& prono, double buy, double sale) {
@@ -124,7 +124,7 @@ TEST_F(PositionListTest, QuickCloseOfAnOrderUsesTheOrdersOwnAccountAndRefreshes)
     publish({positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1, "0")})});
     requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
     QStringList writes;
-    funds.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    positions.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
     funds.userBillInfo().asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     closeOrder.onNext("A1");
     flush();
@@ -176,7 +176,7 @@ TEST_F(PositionListTest, ALostQuickCloseAnswerHoldsTheNoticeUntilThePositionsAre
     flush();
     EXPECT_TRUE(toast->held.isEmpty());
     EXPECT_EQ(toast->texts(), QStringList{notice});
-    EXPECT_EQ(funds.positionList().value().size(), 1) << "the reloaded positions decide";
+    EXPECT_EQ(positions.positionList().value().size(), 1) << "the reloaded positions decide";
     EXPECT_EQ(closeCompletions, 0) << "no close is told for an outcome nobody answered";
     EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1);
 }

@@ -81,13 +81,14 @@ using bvtest::TabOnSimulator;
 TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOneSummary) {
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
+    BVPositionsStore& positions = sim.positions;
     BVFundsStore& funds = sim.funds;
 
     // Six open orders on four instruments (a buy group of three), two pending; the counts show.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(funds.positionList().value().size(), 4);
-    EXPECT_EQ(orderCount(funds.positionList().value()), 6);
-    EXPECT_EQ(funds.entrustOrderList().value().size(), 2);
+    EXPECT_EQ(positions.positionList().value().size(), 4);
+    EXPECT_EQ(orderCount(positions.positionList().value()), 6);
+    EXPECT_EQ(positions.entrustOrderList().value().size(), 2);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{6, 2, -1}; }));
     ASSERT_TRUE(sim.tab->positionsPage());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->positionsPage()->viewModel()->currentList().size() == 4; }));
@@ -116,7 +117,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
 
     // A second pull reloads; nothing changed on the broker, so the same orders show.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(orderCount(funds.positionList().value()), 6);
+    EXPECT_EQ(orderCount(positions.positionList().value()), 6);
 
     // Close-all: the broker closes what trades now and names it; every named order's event arrives
     // over the user stream and one summary shows them; the lists then hold what is left. A second
@@ -128,9 +129,9 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !sim.closer->isExecutingOneKeyClose.value()
-               && orderCount(funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
+               && orderCount(positions.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
-    EXPECT_LT(orderCount(funds.positionList().value()), 6);
+    EXPECT_LT(orderCount(positions.positionList().value()), 6);
     sim.time.settle(30000);  // past the close-all's wait for events
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
@@ -240,13 +241,13 @@ TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPosition
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.toast->texts().contains(notice); }));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return sim.server->requestCount(QStringLiteral("app.trading/chicang")) > before
-               && orderCount(sim.funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
+               && orderCount(sim.positions.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
     EXPECT_TRUE(bvtest::waitUntil([&] { return sim.toast->held.isEmpty(); })) << "let go once the reloaded positions decided";
     sim.time.settle(250);  // past the request manager's toast delay
     EXPECT_TRUE(managerToasts.isEmpty()) << managerToasts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(sim.toast->texts(), QStringList{notice});
-    EXPECT_LT(orderCount(sim.funds.positionList().value()), 6);
+    EXPECT_LT(orderCount(sim.positions.positionList().value()), 6);
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_all")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     BVApiManager::setToastPresenter({});
@@ -256,9 +257,10 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     TabOnSimulator sim(QStringLiteral("verified@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     BVAccountStore& account = sim.account;
+    BVPositionsStore& positions = sim.positions;
     BVFundsStore& funds = sim.funds;
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(orderCount(funds.positionList().value()), 0);
+    EXPECT_EQ(orderCount(positions.positionList().value()), 0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));
 
     // The bar's switch button drops the panel down; a tap on the real row switches.
@@ -274,10 +276,10 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     }));
     tapCentre(panel->row(0));  // real
     EXPECT_TRUE(bvtest::waitUntil([&] { return !panel->isOpen(); })) << "the panel closes at once";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(funds.positionList().value()) == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(positions.positionList().value()) == 3; }));
     EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
     // The real account pulls to refresh as itself.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("0")));
-    EXPECT_EQ(orderCount(funds.positionList().value()), 3);
+    EXPECT_EQ(orderCount(positions.positionList().value()), 3);
 }

@@ -35,6 +35,7 @@ BVPositionsServices PositionsFixture::services() {
     s.requests = requests;
     s.session = &session;
     s.account = &account;
+    s.positions = &positions;
     s.funds = &funds;
     s.startup = &startup;
     s.closer = closer.get();

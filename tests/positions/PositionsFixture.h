@@ -41,6 +41,7 @@ struct PositionsFixture : testing::Test {
     bvtest::TestStores stores{time.scheduler};
     BVSessionStore& session = stores.session;
     BVAccountStore& account = stores.account;
+    BVPositionsStore& positions = stores.positions;
     BVFundsStore& funds = stores.funds;
     BVStartupStore& startup = stores.startup;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;

@@ -8,6 +8,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
@@ -60,6 +61,7 @@ struct TabOnSimulator {
     SentRequests sent;
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     std::unique_ptr<SimServer> server;
     QString userId;
@@ -93,11 +95,12 @@ struct TabOnSimulator {
         account.moniAccount().accept(QStringLiteral("1"));
 
         market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
-        market->bindStore(funds);
+        market->bindStore(positions);
         market->socketManager()->connect();
         BVUserSocketManager::Environment env;
         env.session = &session;
         env.account = &account;
+        env.positions = &positions;
         env.funds = &funds;
         env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         user = std::make_unique<BVUserSocketManager>(env);
@@ -138,14 +141,14 @@ struct TabOnSimulator {
     // The app's own quote stream on this simulator's figures, as the detail screens read it.
     void streamAppQuotes() {
         BVWebSocketManager& quotes = BVWebSocketManager::shared();
-        quotes.bindStore(funds);
+        quotes.bindStore(positions);
         quotes.socketManager()->connect();
     }
     // A stored buy of a coin, whose market is open every day, so that its live price comes
     // whatever the day.
     std::optional<BVPSPositionItemModel> everyDayBuyOrder() const {
         const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
-        for (const BVPSPositionModel& group : funds.positionList().value())
+        for (const BVPSPositionModel& group : positions.positionList().value())
             if (group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
                 return group.list.first();
         return std::nullopt;
@@ -157,7 +160,7 @@ struct TabOnSimulator {
         tab->beginRefresh();
         return bvtest::waitUntil([&] {
             return server->requestCount(QStringLiteral("app.trading/chicang")) > before && funds.userBillInfo().value()
-                   && orderCount(funds.positionList().value()) == orderCount(brokerPositions(moni));
+                   && orderCount(positions.positionList().value()) == orderCount(brokerPositions(moni));
         });
     }
 };

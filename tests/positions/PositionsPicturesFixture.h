@@ -77,6 +77,7 @@ inline QString advertPicture() {
 struct TabOnWindow {
     bvtest::PacedTime time;
     rx::SharingScheduler::Mock shared{time.clock};
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
@@ -100,6 +101,7 @@ struct TabOnWindow {
         services.requests = requests;
         services.session = &BVSessionStore::shared();
         services.account = &BVAccountStore::shared();
+        services.positions = &positions;
         services.funds = &funds;
         services.startup = &BVStartupStore::shared();
         services.closer = closer.get();
@@ -114,8 +116,8 @@ struct TabOnWindow {
         QList<BVPSPositionModel> groups;
         if (withPositions)
             for (const sys::JSON& g : sys::JSON(pictureGroups()).arrayValue()) groups.append(BVPSPositionModel(g));
-        funds.positionList().accept(groups);
-        funds.entrustOrderList().accept(QList<BVPSPositionItemModel>(2));
+        positions.positionList().accept(groups);
+        positions.entrustOrderList().accept(QList<BVPSPositionItemModel>(2));
         window = std::make_unique<kit::Window>(profile);
         window->setLanguage(language);
         tab = new BVPositionsViewController(services);

@@ -58,11 +58,11 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
     flush();
     EXPECT_EQ(counts, std::make_pair(0, 0)) << "an empty store counts at once";
     EXPECT_EQ(noPosition, true);
-    funds.positionList().accept(QList<BVPSPositionModel>{});
+    positions.positionList().accept(QList<BVPSPositionModel>{});
     QList<BVPSPositionModel> groups;
     for (const sys::JSON& g : twoGroupsOfThreeAndTwo().arrayValue()) groups.append(BVPSPositionModel(g));
-    funds.positionList().accept(groups);
-    funds.entrustOrderList().accept(QList<BVPSPositionItemModel>(4));
+    positions.positionList().accept(groups);
+    positions.entrustOrderList().accept(QList<BVPSPositionItemModel>(4));
     EXPECT_EQ(counts, std::make_pair(5, 4));
     EXPECT_EQ(noPosition, false);
 
@@ -88,13 +88,13 @@ TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnd
     requests->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
     QStringList writes;
-    funds.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
-    funds.entrustOrderList().asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
+    positions.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    positions.entrustOrderList().asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
     funds.userBillInfo().asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     pull();
     EXPECT_EQ(writes, (QStringList{"positions", "pending", "bill"}));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(funds.positionList().value().size(), 2);
+    EXPECT_EQ(positions.positionList().value().size(), 2);
     EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
     EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
 }
@@ -153,7 +153,7 @@ TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
     pull();
     first(sys::JSON(QJsonArray()));
     flush();
-    EXPECT_EQ(funds.positionList().value().size(), 2) << "only the second pull's answer is stored";
+    EXPECT_EQ(positions.positionList().value().size(), 2) << "only the second pull's answer is stored";
     EXPECT_EQ(ends, 1);
 }
 

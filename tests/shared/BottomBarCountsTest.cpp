@@ -45,8 +45,8 @@ TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {
     BVPSPositionItemModel pending, other;
     pending.qhid = "7";
     other.qhid = "8";
-    funds.positionList().accept({group("7", 3), group("8", 5), group("7", 1)});
-    funds.entrustOrderList().accept({pending, other, pending});
+    positions.positionList().accept({group("7", 3), group("8", 5), group("7", 1)});
+    positions.entrustOrderList().accept({pending, other, pending});
     time.flush();
     EXPECT_EQ(counts->last(), std::pair(4, 2));
 }

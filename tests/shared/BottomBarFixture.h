@@ -57,8 +57,8 @@ struct BottomBarViewModelTest : MarketListFixture {
     BVTradeOrderPath path{{
         pathRequests,
         [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo&) {
-            funds.positionList().accept(p);
-            funds.entrustOrderList().accept(e);
+            positions.positionList().accept(p);
+            positions.entrustOrderList().accept(e);
         },
         std::make_shared<bvtest::FakeToast>(),
     }};

@@ -11,7 +11,8 @@ using bvtest::collect;
 struct PendingListTest : testing::Test {
     bvtest::VirtualTime time;
     BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{time.scheduler, &account, &positions}};
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<QString> prono, edit, cancel;
     rx::PublishSubject<sys::JSON> cancelAnswer;
@@ -26,7 +27,7 @@ struct PendingListTest : testing::Test {
         return fake;
     }();
     int closes = 0;
-    BVTradeNumberPendingViewModel vm{{requests, &funds, quotes, time.scheduler, [this] { ++closes; }}};
+    BVTradeNumberPendingViewModel vm{{requests, &positions, &funds, quotes, time.scheduler, [this] { ++closes; }}};
     std::optional<BVTradeNumberPendingViewModel::Output> out;
     void SetUp() override { out = vm.transform({prono.asObservable(), edit.asObservable(), cancel.asObservable()}); }
     static BVPSPositionItemModel order(const QString& id, const QString& code) {
@@ -43,7 +44,7 @@ struct PendingListTest : testing::Test {
 TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
-    funds.entrustOrderList().accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
+    positions.entrustOrderList().accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
     prono.onNext("Q7");
     time.flush();
     ASSERT_EQ(lists->last().size(), 2);
@@ -67,7 +68,7 @@ TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
 TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
-    funds.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
+    positions.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
     prono.onNext("Q7");
     cancel.onNext("3");
     cancel.onNext("3");  // a second tap while the first runs
@@ -89,7 +90,7 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
 TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
-    funds.entrustOrderList().accept({order("2", "Q7")});
+    positions.entrustOrderList().accept({order("2", "Q7")});
     prono.onNext("Q7");
     edit.onNext("2");
     time.flush();

@@ -39,6 +39,7 @@ struct MarketListFixture : testing::Test {
     bvtest::TestStores stores{time.scheduler};
     BVSessionStore& session = stores.session;
     BVAccountStore& account = stores.account;
+    BVPositionsStore& positions = stores.positions;
     BVFundsStore& funds = stores.funds;
     BVInstrumentStore& instruments = stores.instruments;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
@@ -60,6 +61,7 @@ struct MarketListFixture : testing::Test {
         s.requests = requests;
         s.session = &session;
         s.account = &account;
+        s.positions = &positions;
         s.funds = &funds;
         s.instruments = &instruments;
         s.quoteFeed = quotes;

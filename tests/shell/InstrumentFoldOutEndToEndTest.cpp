@@ -12,6 +12,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
@@ -57,6 +58,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     BVInstrumentPositionsPiece::install();
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     BVUserDefaults::set(true, BVUserDefaultsKey::quickOrder);
     BVUserDefaults::set(true, BVUserDefaultsKey::quickClose);
@@ -87,9 +89,9 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         // A double tap places one order.
         sim.tap(bar->buyButton());
         sim.tap(bar->buyButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !funds.positionList().value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !positions.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
-        EXPECT_EQ(funds.positionList().value().first().futureId, "135");
+        EXPECT_EQ(positions.positionList().value().first().futureId, "135");
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         EXPECT_EQ(fold->titleView()->numberLabel()->text(), "1");
 
@@ -110,7 +112,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         picture(sim.window.get(), QStringLiteral("instrument-fold-out-phone"));
         ASSERT_NE(card->orderView()->closeButton(), nullptr);
         sim.tap(card->orderView()->closeButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return funds.positionList().value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return positions.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
         ASSERT_TRUE(bvtest::waitUntil([&] { return fold->isHidden(); }));
         EXPECT_FALSE(sim.page->positionsExpanded());
@@ -118,8 +120,8 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     BVTradeDetailSlots::reset();
     BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
     BVUserDefaults::set(false, BVUserDefaultsKey::quickClose);
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     session.userModel().accept(std::nullopt);
     account.moniAccount().accept(QString());
@@ -133,6 +135,7 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
     BVTradeBottomBar::install();
     BVInstrumentPositionsPiece::install();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     std::vector<QString> opened;
     BVURLNavigator::shared().handle(QStringLiteral("bv://pending/order/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
@@ -245,8 +248,8 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
     }
     BVTradeDetailSlots::reset();
     BVURLNavigator::shared().reset();
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
 }

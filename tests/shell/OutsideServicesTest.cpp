@@ -148,6 +148,21 @@ TEST_F(DeferredLinkTest, ASignedInUserIsLeftAloneAndAnEmptyTokenFallsBackToTheCo
     EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode), "INV9");
 }
 
+TEST_F(DeferredLinkTest, ANewPushTokenIsKeptAndToldButNeverWrittenToTheConsole) {
+    QStringList lines;
+    BVConsole::setSink([&lines](const QString& line) { lines.append(line); });
+    QStringList told;
+    bag.insert(BVOutsideServicesStore::shared().fcmTokenSubject().subscribe([&told](const QString& token) { told.append(token); }));
+    proxy->didReceiveRegistrationToken(QStringLiteral("tok-7f3a9c"));
+    proxy->didReceiveRegistrationToken(std::nullopt);
+    BVConsole::setSink({});
+    EXPECT_EQ(BVOutsideServicesStore::shared().FCMToken, "tok-7f3a9c");
+    EXPECT_EQ(told, QStringList{"tok-7f3a9c"});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("🔥 [FCM Token] = ")));
+    EXPECT_FALSE(lines.front().contains(QStringLiteral("tok-7f3a9c")));
+}
+
 TEST(PushNotifications, OnlyATappedTextRouteOpens) {
     appNavigator().reset();
     QStringList opened;

@@ -6,8 +6,8 @@
 #include "foundation/records/BVStatementModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "network/ApiTestFixture.h"
@@ -36,11 +36,11 @@ protected:
     void SetUp() override {
         ApiTest::SetUp();
         BVSessionStore& session = BVSessionStore::shared();
-        BVFundsStore& funds = BVFundsStore::shared();
+        BVPositionsStore& positions = BVPositionsStore::shared();
         BVStartupStore& startup = BVStartupStore::shared();
         startup.statement().accept(std::nullopt);
         session.userModel().accept(std::nullopt);
-        funds.positionList().accept({});
+        positions.positionList().accept({});
         setSocketAddress(std::nullopt);
         results = std::make_unique<BVStartupResults>(
             BVStartupResults::Stores::app(), BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
@@ -140,7 +140,7 @@ TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(BVStartupStore::shared().statement().value().has_value(), c.firstStagesStored);
     EXPECT_EQ(marketConnects, c.firstStagesStored ? 1 : 0);
-    EXPECT_TRUE(BVFundsStore::shared().positionList().value().isEmpty());
+    EXPECT_TRUE(BVPositionsStore::shared().positionList().value().isEmpty());
 
     // The retry button reruns the whole load, session check included.
     runLoad();

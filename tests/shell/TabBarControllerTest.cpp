@@ -11,7 +11,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/stores/BVDeviceStore.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/anim/Clock.h"
@@ -64,9 +64,9 @@ protected:
         observe(BVNotificationName::homeTopClickKey, reTaps);
         observe(BVNotificationName::signOut, signOuts);
         BVSessionStore& session = BVSessionStore::shared();
-        BVFundsStore& funds = BVFundsStore::shared();
+        BVPositionsStore& positions = BVPositionsStore::shared();
         BVStartupStore& startup = BVStartupStore::shared();
-        funds.positionList().accept({});
+        positions.positionList().accept({});
         session.userModel().accept(std::nullopt);
         startup.openPushRoute.clear();
         BVShortcutItems::setLaunchType(std::nullopt);
@@ -283,7 +283,7 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     quiet.hasLatest = "0";
 
     BVTabBarViewController* phone = makeRoot();
-    BVFundsStore::shared().positionList().accept({group, group});
+    BVPositionsStore::shared().positionList().accept({group, group});
     const auto& items = phone->customTabBar()->items();
     EXPECT_EQ(items[2]->badgeCount(), 6);
     EXPECT_FALSE(items[3]->showsDot()) << "the dot waits until the bars are laid out";
@@ -295,7 +295,7 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     BVTabBarViewController* flat = makeRoot(tablet);
     auto* bar = qobject_cast<BVSystemTabBar*>(flat->tabBar());
     EXPECT_EQ(flat->item(2).badgeValue, "6");
-    BVFundsStore::shared().positionList().accept({});
+    BVPositionsStore::shared().positionList().accept({});
     EXPECT_EQ(flat->item(2).badgeValue, "") << "no open position, no badge";
     scheduler->advanceBy(300ms);
     ASSERT_EQ(bar->tabBarButtons(3).size(), 1);

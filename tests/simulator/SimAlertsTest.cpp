@@ -200,6 +200,31 @@ TEST_F(SimAlertRoutes, AnAlertFiresOnceWhenTheStreamPriceCrossesItAndItsPushReac
     EXPECT_TRUE(call("../push/pending", {{"registration", "device-7"}}, {}).response.toArray().isEmpty());
 }
 
+// A device registers its token signed in or not; only a signed-in registration reaches a user.
+TEST_F(SimAlertRoutes, PushTokensAreTakenSignedInOrOutAndRefusedWithoutAnyToken) {
+    const struct {
+        QJsonObject body;
+        QByteArray as;
+        int status;
+    } cases[] = {
+        {{{"type", "ios"}, {"fcm_token", "f"}, {"jpush_id", "device-out"}, {"lang", "en"}}, "", 200},
+        {{{"type", "ios"}, {"fcm_token", ""}, {"jpush_id", "device-in"}, {"lang", "en"}}, "me", 200},
+        {{{"type", "ios"}, {"fcm_token", ""}, {"jpush_id", ""}, {"lang", "en"}}, "me", 400},
+        {{{"type", "ios"}, {"jpush_id", "device-in"}, {"lang", "en"}}, "me", 400},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(call("app.message/add_fcm_token", c.body, c.as).status, c.status) << QJsonDocument(c.body).toJson().toStdString();
+
+    call("../sim/stream/price", {{"future_id", "101"}, {"price", 1.08}}, {});
+    ASSERT_EQ(call("app.future/price_reminder",
+                   {{"future_id", "101"}, {"price_type", 1}, {"price", "1.09000"}, {"price_direction", 1}, {"frequency", 1}})
+                  .status,
+              200);
+    call("../sim/stream/price", {{"future_id", "101"}, {"price", 1.0915}}, {});
+    EXPECT_EQ(call("../push/pending", {{"registration", "device-in"}}, {}).response.toArray().size(), 1);
+    EXPECT_TRUE(call("../push/pending", {{"registration", "device-out"}}, {}).response.toArray().isEmpty());
+}
+
 TEST_F(SimAlertRoutes, WatchesAndNotificationSettingsArePerUser) {
     const QJsonObject fresh = call("app.future/fixaction_detail", {{"future_id", "101"}}).response.toObject();
     EXPECT_EQ(fresh["tip_type"].toString(), "");

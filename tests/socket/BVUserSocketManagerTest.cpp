@@ -50,6 +50,7 @@ protected:
         env.main = scheduler;
         env.session = &session;
         env.account = &account;
+        env.positions = &positions;
         env.funds = &funds;
         env.instruments = &instruments;
         auto& s = env.services;
@@ -114,6 +115,7 @@ protected:
     bvtest::TestStores stores{scheduler};
     BVSessionStore& session = stores.session;
     BVAccountStore& account = stores.account;
+    BVPositionsStore& positions = stores.positions;
     BVFundsStore& funds = stores.funds;
     BVInstrumentStore& instruments = stores.instruments;
     FakeClientFactory clients;
@@ -172,8 +174,8 @@ TEST_F(UserStreamTest, SessionCheckHalfASecondAfterTheHandshake) {
     checks[0].onNext(sys::JSON(QJsonObject{{"status", "1"}}));
     run();
     EXPECT_EQ(requests, (QStringList{"positions:1", "orders:1", "bill"}));
-    EXPECT_EQ(funds.positionList().value().size(), 1);
-    EXPECT_EQ(funds.entrustOrderList().value().size(), 1);
+    EXPECT_EQ(positions.positionList().value().size(), 1);
+    EXPECT_EQ(positions.entrustOrderList().value().size(), 1);
     EXPECT_EQ(funds.userBillInfo().value()->amount, "777");
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -363,7 +365,7 @@ TEST_F(UserStreamTest, HeartbeatAnswersAndJunkChangeNothing) {
 TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
     watch(BVNotificationName::signOut);
     handshake();
-    funds.positionList().accept({group("XAU")});
+    positions.positionList().accept({group("XAU")});
     stream->presentRemoteLogin();
     ASSERT_TRUE(logInAgain);
     logInAgain();
@@ -375,7 +377,7 @@ TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
     run();
     EXPECT_FALSE(stream->isLoginPageOpened());
     EXPECT_EQ(posted, QStringList{"signOut"});
-    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    EXPECT_TRUE(positions.positionList().value().isEmpty());
     EXPECT_EQ(shown.last(), "first-tab");
     EXPECT_EQ(stream->socketManager()->state(), BVSocketManager::State::disconnected("manual", 1000));
 
@@ -399,6 +401,7 @@ TEST(UserStreamOrder, EventsAreAppliedInArrivalOrder) {
     env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
     env.session = &stores.session;
     env.account = &stores.account;
+    env.positions = &stores.positions;
     env.funds = &stores.funds;
     env.instruments = &stores.instruments;
     env.services.token = [] { return QStringLiteral("tok"); };

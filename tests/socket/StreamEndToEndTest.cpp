@@ -175,6 +175,7 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     BVUserSocketManager::Environment env;
     env.session = &stores.session;
     env.account = &stores.account;
+    env.positions = &stores.positions;
     env.funds = &stores.funds;
     env.instruments = &stores.instruments;
     env.services.token = [&] { return *token; };

@@ -15,6 +15,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -51,6 +52,7 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     });
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
     {
         InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
@@ -78,14 +80,14 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         EXPECT_EQ(form->futureId(), "135");
         EXPECT_EQ(form->orderType(), 1);
         form->confirmPublish.onNext(rx::Unit{});
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !funds.positionList().value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !positions.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
-        EXPECT_EQ(funds.positionList().value().first().futureId, "135");
+        EXPECT_EQ(positions.positionList().value().first().futureId, "135");
     }
     BVTradeDetailSlots::reset();
     BVRouteScreens::reset();
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
     session.userModel().accept(std::nullopt);

@@ -171,7 +171,7 @@ TEST_F(ChildListFixture, PositionCountsAndWatchlistMarksFollowTheStore) {
     two.futureId = three.futureId = "4";
     two.list = QList<BVPSPositionItemModel>(2);
     three.list = QList<BVPSPositionItemModel>(3);
-    funds.positionList().accept({two, three});
+    positions.positionList().accept({two, three});
     time.flush();
     EXPECT_EQ(viewModel.rows().at(3).inventory, "5");
     EXPECT_EQ(viewModel.rows().at(0).inventory, "0");

@@ -17,6 +17,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
@@ -104,9 +105,10 @@ struct OrderFormOnSimulator {
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
+        BVPositionsStore& positions = BVPositionsStore::shared();
         BVFundsStore& funds = BVFundsStore::shared();
-        funds.positionList().accept({});
-        funds.entrustOrderList().accept({});
+        positions.positionList().accept({});
+        positions.entrustOrderList().accept({});
         account.moniAccount().accept(QStringLiteral("1"));
         page = new BVTradeConfigViewController;
         page->setFutureId(futureId);
@@ -122,9 +124,10 @@ struct OrderFormOnSimulator {
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
+        BVPositionsStore& positions = BVPositionsStore::shared();
         BVFundsStore& funds = BVFundsStore::shared();
-        funds.positionList().accept({});
-        funds.entrustOrderList().accept({});
+        positions.positionList().accept({});
+        positions.entrustOrderList().accept({});
         funds.userBillInfo().accept(std::nullopt);
         account.moniAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,7 +176,7 @@ struct OrderFormOnSimulator {
     }
     int openOrders() const {
         int count = 0;
-        for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value()) count += int(group.list.size());
+        for (const BVPSPositionModel& group : BVPositionsStore::shared().positionList().value()) count += int(group.list.size());
         return count;
     }
 };
@@ -191,7 +194,7 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     EXPECT_EQ(form.openOrders(), 1);  // the lists were reloaded before the sheet
-    const BVPSPositionModel& group = BVFundsStore::shared().positionList().value().first();
+    const BVPSPositionModel& group = BVPositionsStore::shared().positionList().value().first();
     EXPECT_EQ(group.futureId, "135");
     EXPECT_EQ(group.orderType, "1");
     EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->moniChicang, "1");
@@ -230,7 +233,7 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     ASSERT_EQ(form.openOrders(), 1);
-    EXPECT_EQ(BVFundsStore::shared().positionList().value().first().orderType, "2");
+    EXPECT_EQ(BVPositionsStore::shared().positionList().value().first().orderType, "2");
 
     // "查看持仓" tapped leaves the sheet and turns the positions tab to its open positions.
     QList<QVariant> indexes;
@@ -238,14 +241,14 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
     sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("seePositionEnturstList"), [&](const sys::Notification& n) {
         indexes.append(n.userInfo.value(QStringLiteral("index")));
     }, bag);
-    BVFundsStore::shared().positionIndex = 1;
+    BVPositionsStore::shared().positionIndex = 1;
     form.time.settle(600);
     kit::Button* see = form.successSheet()->seeButton();
     EXPECT_EQ(see->currentTitle(), sys::localized(QStringLiteral("查看持仓")));
     tapCentre(see);
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
     EXPECT_EQ(indexes, QList<QVariant>{QVariant(0)});
-    EXPECT_EQ(BVFundsStore::shared().positionIndex, 0);
+    EXPECT_EQ(BVPositionsStore::shared().positionIndex, 0);
 }
 
 // A lost answer, dropped or held past the time-out: the order went once, the notice of the
@@ -413,7 +416,7 @@ TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.openOrders(), 1);
-    EXPECT_EQ(form.successSheet()->model->ordersn, BVFundsStore::shared().positionList().value().first().list.first().ordersn);
+    EXPECT_EQ(form.successSheet()->model->ordersn, BVPositionsStore::shared().positionList().value().first().list.first().ordersn);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     EXPECT_FALSE(form.page->viewModel().isConfirming());
 
@@ -514,9 +517,9 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     EXPECT_GT(stepped.toDouble(), before.toDouble());
 
     form.tapAt(form.centre(form.page->entrustConfigButton()));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !BVFundsStore::shared().entrustOrderList().value().isEmpty(); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !BVPositionsStore::shared().entrustOrderList().value().isEmpty(); }));
     EXPECT_EQ(form.openOrders(), 0);
-    EXPECT_EQ(BVFundsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
+    EXPECT_EQ(BVPositionsStore::shared().entrustOrderList().value().first().nums.toDouble(), stepped.toDouble());
 
     // The success sheet of a pending order: its number's copy button copies it; "查看挂单" turns
     // the positions tab to its pending orders.
@@ -542,7 +545,7 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     form.tapAt(form.centre(success->seeButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
     EXPECT_EQ(indexes, QList<QVariant>{QVariant(1)});
-    EXPECT_EQ(BVFundsStore::shared().positionIndex, 1);
+    EXPECT_EQ(BVPositionsStore::shared().positionIndex, 1);
 }
 
 // The form's own inputs by typing and taps: lots typed into their field, a leverage tapped in its
@@ -589,7 +592,7 @@ TEST(OrderSubmission, TypedLotsATappedLeverageAndASteppedStopLossGoWithTheOrder)
     form.tapAt(form.centre(form.page->configButton()));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     ASSERT_EQ(form.openOrders(), 1);
-    const BVPSPositionItemModel& held = BVFundsStore::shared().positionList().value().first().list.first();
+    const BVPSPositionItemModel& held = BVPositionsStore::shared().positionList().value().first().list.first();
     EXPECT_EQ(held.nums.toDouble(), 0.37);
     EXPECT_EQ(held.multi, picked);
     EXPECT_DOUBLE_EQ(held.stoploss.toDouble(), stepped.toDouble());

@@ -31,6 +31,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
@@ -739,10 +740,11 @@ struct SignedInRunningDetail {
         BVAlertView::hideAlert();
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVAccountStore::shared().moniAccount().accept(QString());
+        BVPositionsStore& positions = BVPositionsStore::shared();
         BVFundsStore& funds = BVFundsStore::shared();
         funds.fundsPanel().accept(std::nullopt);
-        funds.positionList().accept({});
-        funds.entrustOrderList().accept({});
+        positions.positionList().accept({});
+        positions.entrustOrderList().accept({});
         funds.userBillInfo().accept(std::nullopt);
     }
     static BVAIStrategyDetailViewController* makeScreen() {

@@ -8,6 +8,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
@@ -28,8 +29,8 @@ namespace {
 
 int storedOrders() {
     int count = 0;
-    for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value()) count += int(group.list.size());
-    return count + int(BVFundsStore::shared().entrustOrderList().value().size());
+    for (const BVPSPositionModel& group : BVPositionsStore::shared().positionList().value()) count += int(group.list.size());
+    return count + int(BVPositionsStore::shared().entrustOrderList().value().size());
 }
 
 } // namespace
@@ -44,9 +45,10 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     ASSERT_TRUE(token);
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
     BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     account.moniAccount().accept(QStringLiteral("1"));
     // The funds the margin check reads come with the account's lists.
     BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
@@ -68,9 +70,9 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
         card->actionButtonAction();  // a second tap while the first runs
         ASSERT_TRUE(bvtest::waitUntil([&] { return storedOrders() == 1; }, 8000)) << "orders sent: " << server->requestCount(orderPath);
         EXPECT_EQ(server->requestCount(orderPath), 1);
-        const bool opened = !funds.positionList().value().isEmpty();
+        const bool opened = !positions.positionList().value().isEmpty();
         if (opened) {
-            const BVPSPositionModel& group = funds.positionList().value().first();
+            const BVPSPositionModel& group = positions.positionList().value().first();
             EXPECT_FALSE(group.futureId.isEmpty());
             ASSERT_FALSE(group.list.isEmpty());
         }
@@ -79,8 +81,8 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     }
     BVBaseURLManager::shared().setBaseURLs({});
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
 }

@@ -89,6 +89,7 @@ BVLoginServices BVLoginServices::app() {
     s.session = &BVSessionStore::shared();
     s.account = &BVAppStores::account();
     s.funds = &BVAppStores::funds();
+    s.positions = &BVAppStores::positions();
     s.instruments = &BVAppStores::instruments();
     s.startup = &BVStartupStore::shared();
     s.outsideServices = &BVAppStores::outsideServices();
@@ -177,7 +178,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
                                return stageC(user.moni);
                            })
                            .map([s](const LoginStageC& c) {
-                               applyUserTradeData(*s.funds, *s.instruments, c.positions, c.pending, c.products, s.connectUser);
+                               applyUserTradeData(*s.positions, *s.instruments, c.positions, c.pending, c.products, s.connectUser);
                                return rx::Unit{};
                            });
     return rolledBackUnlessFinished(chain, [s] {

@@ -20,6 +20,7 @@ class BVClock;
 class BVFundsStore;
 class BVInstrumentStore;
 class BVOutsideServicesStore;
+class BVPositionsStore;
 class BVRequestService;
 class BVSessionStore;
 class BVStartupStore;
@@ -33,6 +34,7 @@ struct BVLoginServices {
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
     BVFundsStore* funds = nullptr;
+    BVPositionsStore* positions = nullptr;
     BVInstrumentStore* instruments = nullptr;
     BVStartupStore* startup = nullptr;
     BVOutsideServicesStore* outsideServices = nullptr;  // the device's cloud-messaging token

@@ -78,6 +78,7 @@ BVAccountServices BVAccountServices::app() {
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
     services.account = &BVAppStores::account();
+    services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
     services.toast = BVToastService::app();
     services.scheduler = rx::MainScheduler::instance();
@@ -89,7 +90,8 @@ BVAccountServices BVAccountServices::app() {
 BVAccountViewModel::BVAccountViewModel(BVAccountServices services)
     : m_services(std::move(services)),
       m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.funds, m_services.switchCompleted)) {}
+                                                                 m_services.positions, m_services.funds,
+                                                                 m_services.switchCompleted)) {}
 
 BVAccountViewModel::~BVAccountViewModel() = default;
 

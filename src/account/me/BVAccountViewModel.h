@@ -13,6 +13,7 @@
 
 class BVAccountStore;
 class BVFundsStore;
+class BVPositionsStore;
 class BVPositionUserChangeViewModel;
 class BVRequestService;
 class BVSessionStore;
@@ -50,6 +51,7 @@ struct BVAccountServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
+    BVPositionsStore* positions = nullptr;  // the account switch refills them
     BVFundsStore* funds = nullptr;
     std::shared_ptr<BVToastService> toast;
     rx::SchedulerPtr scheduler;

@@ -11,9 +11,9 @@
 #include "foundation/records/BVWebViewUrlConfig.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
@@ -56,8 +56,8 @@ void writeLanguageBatch(const LanguageBatch& b) {
     instruments.hotProductList().accept(b.hotProducts);
     if (!b.signedIn) return;
     instruments.userProductList().accept(b.userProducts);
-    BVFundsStore::shared().positionList().accept(b.positions);
-    BVFundsStore::shared().entrustOrderList().accept(b.pendingOrders);
+    BVPositionsStore::shared().positionList().accept(b.positions);
+    BVPositionsStore::shared().entrustOrderList().accept(b.pendingOrders);
 }
 
 } // namespace

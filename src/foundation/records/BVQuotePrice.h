@@ -3,7 +3,7 @@
 #include <QString>
 
 // The part of a live quote that the funds computation needs. The market-quote stream turns each
-// decoded quote into one of these and hands it to BVFundsStore::quoteInput().
+// decoded quote into one of these and hands it to BVPositionsStore::quoteInput().
 struct BVQuotePrice {
     QString prono;  // quote code
     double buyPrice = 0;

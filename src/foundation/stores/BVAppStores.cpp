@@ -1,5 +1,6 @@
 // The app's stores, made together on first use of any of them and never released: the funds store
-// watches the account store's selection from the start, before any screen does.
+// watches the account store's selection and the positions store's lists from the start, before any
+// screen does.
 #include "foundation/stores/BVAppStores.h"
 
 #include "foundation/device/MotionManager.h"
@@ -9,6 +10,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/SerialScheduler.h"
@@ -21,7 +23,8 @@ struct AppStores {
     BVSessionStore session;
     BVOutsideServicesStore outsideServices;
     BVAccountStore account;
-    BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account}};
+    BVPositionsStore positions;
+    BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account, &positions}};
     BVStartupStore startup;
     BVInstrumentStore instruments;
     BVChartPreferences chart;
@@ -39,6 +42,7 @@ AppStores& appStores() {
 BVSessionStore& BVSessionStore::shared() { return appStores().session; }
 BVOutsideServicesStore& BVOutsideServicesStore::shared() { return appStores().outsideServices; }
 BVAccountStore& BVAccountStore::shared() { return appStores().account; }
+BVPositionsStore& BVPositionsStore::shared() { return appStores().positions; }
 BVFundsStore& BVFundsStore::shared() { return appStores().funds; }
 BVStartupStore& BVStartupStore::shared() { return appStores().startup; }
 BVInstrumentStore& BVInstrumentStore::shared() { return appStores().instruments; }
@@ -47,6 +51,7 @@ BVDeviceStore& BVDeviceStore::shared() { return appStores().device; }
 
 BVSessionStore& BVAppStores::session() { return appStores().session; }
 BVAccountStore& BVAppStores::account() { return appStores().account; }
+BVPositionsStore& BVAppStores::positions() { return appStores().positions; }
 BVFundsStore& BVAppStores::funds() { return appStores().funds; }
 BVStartupStore& BVAppStores::startup() { return appStores().startup; }
 BVInstrumentStore& BVAppStores::instruments() { return appStores().instruments; }

@@ -4,6 +4,7 @@ class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
 class BVOutsideServicesStore;
+class BVPositionsStore;
 class BVSessionStore;
 class BVStartupStore;
 
@@ -14,6 +15,7 @@ namespace BVAppStores {
 
 BVSessionStore& session();
 BVAccountStore& account();
+BVPositionsStore& positions();
 BVFundsStore& funds();
 BVStartupStore& startup();
 BVInstrumentStore& instruments();

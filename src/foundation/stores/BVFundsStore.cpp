@@ -6,24 +6,15 @@
 #include "foundation/records/BVQuotePrice.h"
 #include "foundation/rules/FundsComputation.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "rx/Rx.h"
 
-#include <QDebug>
-
-namespace {
-
-template <typename List>
-QSet<QString> quoteCodesOf(const List& list) {
-    QSet<QString> codes;
-    for (const auto& entry : list) codes.insert(entry.hqProno);
-    return codes;
-}
-
-} // namespace
+#include <mutex>
 
 struct BVFundsStore::Private {
     explicit Private(Dependencies dependencies)
-        : bgScheduler(std::move(dependencies.bgScheduler)), moniAccount(dependencies.account->moniAccount()) {}
+        : bgScheduler(std::move(dependencies.bgScheduler)), moniAccount(dependencies.account->moniAccount()),
+          positions(*dependencies.positions), positionList(positions.positionList()) {}
 
     void recomputeFromChanges();
     void publishQuotePanel(const BVQuotePrice& quote, const std::optional<BVBillInfo>& bill,
@@ -31,18 +22,13 @@ struct BVFundsStore::Private {
 
     rx::SchedulerPtr bgScheduler;
     rx::BehaviorRelay<QString> moniAccount;  // the account store's relay
-    rx::BehaviorRelay<QList<BVPSPositionModel>> positionList{{}};
-    rx::BehaviorRelay<QList<BVPSPositionItemModel>> entrustOrderList{{}};
+    BVPositionsStore& positions;
+    rx::BehaviorRelay<QList<BVPSPositionModel>> positionList;  // the positions store's relay
     rx::BehaviorRelay<std::optional<BVBillInfo>> userBillInfo{std::nullopt};
     rx::BehaviorRelay<std::optional<FundsPanelModel>> fundsPanel{std::nullopt};
     rx::BehaviorRelay<int> fundsPanelSelectIndex{0};
-    rx::PublishRelay<BVQuotePrice> quoteInput;
-    rx::BehaviorRelay<QSet<QString>> positionQuoteSymbols{{}};
-    rx::BehaviorRelay<QSet<QString>> entrustOrderQuoteSymbols{{}};
 
-    mutable std::mutex lock;  // guards the fields below
-    QSet<QString> positionSymbols;
-    QList<double> tempProfitLoss;
+    mutable std::mutex lock;  // guards the field below
     std::optional<BVBillInfo> lastBill;
 
     rx::DisposeBag disposeBag;
@@ -52,30 +38,8 @@ BVFundsStore::BVFundsStore(Dependencies dependencies) : d(std::make_unique<Priva
     Private* p = d.get();
     p->fundsPanelSelectIndex.accept(int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel)));
 
-    // Observers of positionList run in this order: instrument sets, group sums, then the panel,
-    // which therefore already sees the sums of the new list.
-    p->positionList.asObservable()
-        .subscribe([p](const QList<BVPSPositionModel>& groups) {
-            const QSet<QString> codes = quoteCodesOf(groups);
-            {
-                std::lock_guard lock(p->lock);
-                p->positionSymbols = codes;
-            }
-            p->positionQuoteSymbols.accept(codes);
-        })
-        .disposed(p->disposeBag);
-    p->entrustOrderList.asObservable()
-        .subscribe([p](const QList<BVPSPositionItemModel>& orders) { p->entrustOrderQuoteSymbols.accept(quoteCodesOf(orders)); })
-        .disposed(p->disposeBag);
-    p->positionList.asObservable()
-        .subscribe([p](const QList<BVPSPositionModel>& groups) {
-            const QList<double> sums = groupProfitSums(groups);
-            std::lock_guard lock(p->lock);
-            p->tempProfitLoss = sums;
-        })
-        .disposed(p->disposeBag);
-
     // Change-driven panel: the last money summary seen stays in use while the relay holds none.
+    // The positions store subscribed to positionList first, so the panel sees the new list's sums.
     p->userBillInfo.asObservable()
         .subscribe([p](const std::optional<BVBillInfo>& bill) {
             if (bill) {
@@ -90,7 +54,7 @@ BVFundsStore::BVFundsStore(Dependencies dependencies) : d(std::make_unique<Priva
 
     // Quote-driven panel: paired with the state at the quote's arrival, computed off the main
     // thread in quote order.
-    p->quoteInput.asObservable()
+    p->positions.quoteInput().asObservable()
         .map([p](const BVQuotePrice& quote) {
             std::optional<BVBillInfo> bill;
             {
@@ -112,45 +76,23 @@ BVFundsStore::~BVFundsStore() { d->disposeBag.dispose(); }
 
 void BVFundsStore::Private::recomputeFromChanges() {
     std::optional<BVBillInfo> bill;
-    QList<double> sums;
     {
         std::lock_guard guard(lock);
         bill = lastBill;
-        sums = tempProfitLoss;
     }
     if (!bill) return;
-    fundsPanel.accept(computeFundsPanel(*bill, moniAccount.value(), sums));
+    fundsPanel.accept(computeFundsPanel(*bill, moniAccount.value(), positions.tempProfitLoss()));
 }
 
 void BVFundsStore::Private::publishQuotePanel(const BVQuotePrice& quote, const std::optional<BVBillInfo>& bill,
                                               const QList<BVPSPositionModel>& groups, const QString& account) {
-    QList<double> sums;
-    {
-        std::lock_guard guard(lock);
-        if (!applyQuote(tempProfitLoss, groups, quote)) qWarning().noquote() << QStringLiteral("计算越界了");
-        sums = tempProfitLoss;
-    }
+    const QList<double> sums = positions.applyQuoteToProfit(groups, quote);
     fundsPanel.accept(computeFundsPanel(*bill, account, sums));
 }
 
-const rx::BehaviorRelay<QList<BVPSPositionModel>>& BVFundsStore::positionList() const { return d->positionList; }
-const rx::BehaviorRelay<QList<BVPSPositionItemModel>>& BVFundsStore::entrustOrderList() const { return d->entrustOrderList; }
 const rx::BehaviorRelay<std::optional<BVBillInfo>>& BVFundsStore::userBillInfo() const { return d->userBillInfo; }
 const rx::BehaviorRelay<std::optional<FundsPanelModel>>& BVFundsStore::fundsPanel() const { return d->fundsPanel; }
 const rx::BehaviorRelay<int>& BVFundsStore::fundsPanelSelectIndex() const { return d->fundsPanelSelectIndex; }
-const rx::PublishRelay<BVQuotePrice>& BVFundsStore::quoteInput() const { return d->quoteInput; }
-const rx::BehaviorRelay<QSet<QString>>& BVFundsStore::positionQuoteSymbols() const { return d->positionQuoteSymbols; }
-const rx::BehaviorRelay<QSet<QString>>& BVFundsStore::entrustOrderQuoteSymbols() const { return d->entrustOrderQuoteSymbols; }
-
-QSet<QString> BVFundsStore::positionSymbols() const {
-    std::lock_guard lock(d->lock);
-    return d->positionSymbols;
-}
-
-QList<double> BVFundsStore::tempProfitLoss() const {
-    std::lock_guard lock(d->lock);
-    return d->tempProfitLoss;
-}
 
 void BVFundsStore::forgetLastBill() {
     std::lock_guard lock(d->lock);

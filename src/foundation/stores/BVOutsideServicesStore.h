@@ -11,8 +11,8 @@
 // and tell every observer of each change, synchronously on the writer's thread, in the order they
 // subscribed. Plain members are read and written on the main thread.
 //
-// The store registers each new cloud-messaging token through the registrar the REST layer
-// installs; a newer token abandons the registration of an older one.
+// The store registers each new cloud-messaging token through the registrar the app shell
+// installs at launch; a newer token abandons the registration of an older one.
 class BVOutsideServicesStore {
 public:
     static BVOutsideServicesStore& shared();
@@ -30,7 +30,7 @@ public:
     const rx::BehaviorRelay<bool>& deferredLinkLoading() const;
 
     // Sends a cloud-messaging token to the server (with the push client's registration identifier)
-    // and completes; installed by the REST layer. Without one, tokens are kept but not sent.
+    // and completes; installed by the app shell. Without one, tokens are kept but not sent.
     using FCMTokenRegistrar = std::function<rx::Observable<rx::Unit>(const QString& token, const QString& language)>;
     void setFCMTokenRegistrar(FCMTokenRegistrar registrar);
 

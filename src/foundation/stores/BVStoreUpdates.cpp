@@ -9,14 +9,17 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "rx/BehaviorRelay.h"
 
 void clearLoginSession() {
-    clearLoginSession(BVSessionStore::shared(), BVAccountStore::shared(), BVFundsStore::shared(), BVInstrumentStore::shared());
+    clearLoginSession(BVSessionStore::shared(), BVAccountStore::shared(), BVPositionsStore::shared(), BVFundsStore::shared(),
+                      BVInstrumentStore::shared());
 }
 
-void clearLoginSession(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, BVInstrumentStore& instruments) {
+void clearLoginSession(BVSessionStore& session, BVAccountStore& account, BVPositionsStore& positions, BVFundsStore& funds,
+                       BVInstrumentStore& instruments) {
     // Delivered system notifications have no stand-in here; there is nothing to remove.
     BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
     // Nobody may see the previous user's figures after a sign-out: the panel and the money
@@ -25,30 +28,30 @@ void clearLoginSession(BVSessionStore& session, BVAccountStore& account, BVFunds
     session.userModel().accept(std::nullopt);
     funds.userBillInfo().accept(std::nullopt);
     instruments.userProductList().accept({});
-    funds.positionList().accept({});
-    funds.entrustOrderList().accept({});
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
     account.moniAccount().accept(QString());
     funds.fundsPanel().accept(std::nullopt);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::couponAlertKey);
 }
 
-void publishPositions(BVFundsStore& funds, const QList<BVPSPositionModel>& positions, const BVBillInfo& bill,
+void publishPositions(BVPositionsStore& store, BVFundsStore& funds, const QList<BVPSPositionModel>& positions, const BVBillInfo& bill,
                       const std::optional<QList<BVPSPositionItemModel>>& pending) {
-    funds.positionList().accept(positions);
-    if (pending) funds.entrustOrderList().accept(*pending);
+    store.positionList().accept(positions);
+    if (pending) store.entrustOrderList().accept(*pending);
     funds.userBillInfo().accept(bill);
 }
 
 void publishPositions(const QList<BVPSPositionModel>& positions, const BVBillInfo& bill) {
-    publishPositions(BVFundsStore::shared(), positions, bill);
+    publishPositions(BVPositionsStore::shared(), BVFundsStore::shared(), positions, bill);
 }
 
-void switchAccount(BVAccountStore& account, BVFundsStore& funds, const QString& flag, const BVBillInfo& bill,
-                   const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending) {
+void switchAccount(BVAccountStore& account, BVPositionsStore& store, BVFundsStore& funds, const QString& flag,
+                   const BVBillInfo& bill, const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending) {
     account.moniAccount().accept(flag);
     funds.userBillInfo().accept(bill);
-    funds.positionList().accept(positions);
-    funds.entrustOrderList().accept(pending);
+    store.positionList().accept(positions);
+    store.entrustOrderList().accept(pending);
 }
 
 void storeSignedInUser(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, const BVUserModel& user) {

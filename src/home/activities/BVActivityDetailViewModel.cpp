@@ -5,6 +5,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -33,7 +34,8 @@ BVActivityServices BVActivityServices::app() {
     services.loginSuccess = sys::NotificationCenter::defaultCenter().observe(BVNotificationName::loginSuccess).mapToUnit();
     const std::shared_ptr<BVRequestService> requests = services.requests;
     services.switchToReal = [requests] {
-        return switchTradingAccount(requests, &BVAccountStore::shared(), &BVFundsStore::shared(), QStringLiteral("0"),
+        return switchTradingAccount(requests, &BVAccountStore::shared(), &BVPositionsStore::shared(), &BVFundsStore::shared(),
+                                    QStringLiteral("0"),
                                     [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); });
     };
     return services;

@@ -29,6 +29,7 @@ BVHomeButtonServices BVHomeButtonServices::app() {
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
     services.account = &BVAppStores::account();
+    services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
     services.startup = &BVStartupStore::shared();
     services.switchCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
@@ -38,7 +39,8 @@ BVHomeButtonServices BVHomeButtonServices::app() {
 BVHomeButtonViewModel::BVHomeButtonViewModel(BVHomeButtonServices services)
     : m_services(std::move(services)),
       m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.funds, m_services.switchCompleted)) {}
+                                                                 m_services.positions, m_services.funds,
+                                                                 m_services.switchCompleted)) {}
 
 BVHomeButtonViewModel::~BVHomeButtonViewModel() = default;
 

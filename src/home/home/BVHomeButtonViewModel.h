@@ -10,6 +10,7 @@
 
 class BVAccountStore;
 class BVFundsStore;
+class BVPositionsStore;
 class BVPositionUserChangeViewModel;
 class BVRequestService;
 class BVSessionStore;
@@ -31,6 +32,7 @@ struct BVHomeButtonServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
+    BVPositionsStore* positions = nullptr;  // the account switch refills them
     BVFundsStore* funds = nullptr;
     BVStartupStore* startup = nullptr;
     std::function<void()> switchCompleted;  // "singleCloseComplete"

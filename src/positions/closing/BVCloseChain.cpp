@@ -46,7 +46,7 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
         if (hud) both = hud->track(both);
         return both.map([s](const CloseReloadAnswers& answers) {
             const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
-            publishPositions(*s.funds, groups, BVBillInfo(std::get<1>(answers)));
+            publishPositions(*s.positions, *s.funds, groups, BVBillInfo(std::get<1>(answers)));
             return groups;
         });
     };

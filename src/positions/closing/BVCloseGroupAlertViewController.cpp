@@ -1,7 +1,7 @@
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 #include "rx/Rx.h"
@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<BVPSPositionModel> storedGroup(const QString& futureId, const QString& orderType) {
-    for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value())
+    for (const BVPSPositionModel& group : BVPositionsStore::shared().positionList().value())
         if (group.futureId == futureId && group.orderType == orderType) return group;
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"
 #include "positions/closing/BVClosePositionAlertViewModel.h"
 #include "rx/Rx.h"
@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<BVPSPositionItemModel> storedOpenOrder(const QString& ordersn) {
-    for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value())
+    for (const BVPSPositionModel& group : BVPositionsStore::shared().positionList().value())
         for (const BVPSPositionItemModel& order : group.list)
             if (order.ordersn == ordersn) return order;
     return std::nullopt;

@@ -5,7 +5,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
@@ -39,8 +39,8 @@ QString editProposalText(double value, int digits) {
 }
 
 // The accepted stops go into the stored position at once, without waiting for the next pull.
-void storeAcceptedStops(BVFundsStore& funds, const QString& orderId, const QString& profit, const QString& loss) {
-    QList<BVPSPositionModel> groups = funds.positionList().value();
+void storeAcceptedStops(BVPositionsStore& store, const QString& orderId, const QString& profit, const QString& loss) {
+    QList<BVPSPositionModel> groups = store.positionList().value();
     bool changed = false;
     for (BVPSPositionModel& group : groups)
         for (BVPSPositionItemModel& item : group.list)
@@ -49,7 +49,7 @@ void storeAcceptedStops(BVFundsStore& funds, const QString& orderId, const QStri
                 item.stoploss = loss;
                 changed = true;
             }
-    if (changed) funds.positionList().accept(groups);
+    if (changed) store.positionList().accept(groups);
 }
 
 // After a lost answer the reloaded positions tell what the server kept.
@@ -60,7 +60,7 @@ rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices
         .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
             QList<BVPSPositionModel> groups;
             for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
-            publishPositions(*services.funds, groups, BVBillInfo(std::get<1>(answers)));
+            publishPositions(*services.positions, *services.funds, groups, BVBillInfo(std::get<1>(answers)));
             return rx::Unit();
         });
 }
@@ -280,10 +280,10 @@ void BVPSPositionsEditViewModel::save() {
                        .take(1)
                        .doOn(
                            [services, orderId, sentProfit, sentLoss](const sys::JSON&) {
-                               if (services.funds) storeAcceptedStops(*services.funds, orderId, sentProfit, sentLoss);
+                               if (services.positions) storeAcceptedStops(*services.positions, orderId, sentProfit, sentLoss);
                            },
                            [services, moni](const rx::Error& e) {
-                               if (!BVNetworkError::answerLost(e) || !services.funds) return;
+                               if (!BVNetworkError::answerLost(e) || !services.positions) return;
                                // Nobody knows whether the stops were kept: the notice stands until
                                // the reloaded positions show it.
                                BVUnconfirmedNotice::holdUntil(services.toast, reloadPositionsAfterLostStops(services, moni));

@@ -6,8 +6,8 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -145,12 +145,12 @@ void BVTradeNumberPendingView::bindViewModel() {
 void BVTradeNumberPendingView::selectCard(int index) {
     if (index < 0 || index >= d->rows.size()) return;
     const BVPSPositionItemModel row = d->rows.at(index);
-    BVFundsStore& funds = BVFundsStore::shared();
+    BVPositionsStore& store = BVPositionsStore::shared();
     if (row.isNew == QLatin1String("1")) {
-        QList<BVPSPositionItemModel> stored = funds.entrustOrderList().value();
+        QList<BVPSPositionItemModel> stored = store.entrustOrderList().value();
         for (BVPSPositionItemModel& order : stored)
             if (order.id == row.id) order.isNew = QStringLiteral("0");
-        funds.entrustOrderList().accept(stored);
+        store.entrustOrderList().accept(stored);
     }
     if (d->onSheet()) {
         if (orderClick) orderClick(row);

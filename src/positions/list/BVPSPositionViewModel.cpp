@@ -1,11 +1,11 @@
 #include "positions/list/BVPSPositionViewModel.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "positions/services/BVStoreListFollow.h"
 
 #include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/rules/PositionProfit.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
@@ -73,12 +73,12 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVFundsStore& funds = *m_services.funds;
+    BVPositionsStore& store = *m_services.positions;
 
     // A list from the store (only the instrument's groups when one is set) replaces the one
     // quotes reprice; the screen then gets the list and a reload.
     const QString onlyCode = m_shared->onlyCode;
-    followStoreList(m_services, funds.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
+    followStoreList(m_services, store.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
         QList<BVPSPositionModel> groups = all;
         if (!onlyCode.isEmpty())
             groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.hqProno != onlyCode; });
@@ -184,12 +184,13 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterAnswer(const rx::Obs
             const std::shared_ptr<BVToastService> toast = m_services.toast;
             BVUnconfirmedNotice::hold(toast.get());
             const auto settle = [toast] { BVUnconfirmedNotice::settle(toast.get()); };
+            BVPositionsStore* store = m_services.positions;
             BVFundsStore* funds = m_services.funds;
             return rx::zip(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
                            m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
                 .take(1)
-                .map([funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                    publishPositions(*funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+                .map([store, funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                    publishPositions(*store, *funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
                     return rx::Unit();
                 })
                 .doOn([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); })
@@ -199,12 +200,13 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterAnswer(const rx::Obs
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {
     if (m_services.closeCompleted) m_services.closeCompleted();
+    BVPositionsStore* store = m_services.positions;
     BVFundsStore* funds = m_services.funds;
     auto positions = error.track(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable());
     auto loads = rx::zip(positions, m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
                      .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
-    return hudLoading.track(loads.map([funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+    return hudLoading.track(loads.map([store, funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
+        publishPositions(*store, *funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
         return rx::Unit();
     }));
 }

@@ -10,7 +10,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -42,7 +42,7 @@ QString foldKey(const BVPSPositionModel& group) { return group.futureId + QLatin
 struct BVPSPositionsViewController::Private : BVPSCardList {
     BVPSPositionsViewController* page = nullptr;
     std::unique_ptr<BVPSPositionViewModel> viewModel;
-    BVFundsStore* funds = nullptr;
+    BVPositionsStore* positions = nullptr;
     QList<BVPSPositionModel> dataList;
     QSet<QString> unfolded;
     rx::PublishSubject<BVPSGroupKey> closeGroupTrigger;
@@ -102,7 +102,7 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
 
     // An order row of a group: marks it seen in the store, then opens it.
     void selectRow(const BVPSGroupKey& key, int row) {
-        QList<BVPSPositionModel> groups = funds->positionList().value();
+        QList<BVPSPositionModel> groups = positions->positionList().value();
         QString ordersn;
         for (BVPSPositionModel& group : groups) {
             if (!(BVPSGroupKey::of(group) == key) || row < 0 || row >= group.list.size()) continue;
@@ -111,7 +111,7 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
                 group.list[row].isNew = QStringLiteral("0");
                 group.isNew = std::any_of(group.list.cbegin(), group.list.cend(),
                                           [](const BVPSPositionItemModel& item) { return item.isNew == QLatin1String("1"); });
-                funds->positionList().accept(groups);
+                positions->positionList().accept(groups);
             }
             break;
         }
@@ -131,7 +131,7 @@ BVPSPositionsViewController::BVPSPositionsViewController(const BVPositionsServic
     d->screen = this;
     d->page = this;
     d->viewModel = std::make_unique<BVPSPositionViewModel>(services);
-    d->funds = services.funds;
+    d->positions = services.positions;
 }
 
 BVPSPositionsViewController::~BVPSPositionsViewController() = default;
@@ -210,12 +210,12 @@ void BVPSPositionsViewController::selectCard(int index) {
         return;
     }
     if (group.isNew) {
-        QList<BVPSPositionModel> groups = d->funds->positionList().value();
+        QList<BVPSPositionModel> groups = d->positions->positionList().value();
         for (BVPSPositionModel& stored : groups) {
             if (!(BVPSGroupKey::of(stored) == BVPSGroupKey::of(group)) || stored.list.isEmpty()) continue;
             stored.list.first().isNew = QStringLiteral("0");
             stored.isNew = false;
-            d->funds->positionList().accept(groups);
+            d->positions->positionList().accept(groups);
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
@@ -201,7 +202,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                 .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                     QList<BVPSPositionItemModel> rows;
                     for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
-                    services.funds->entrustOrderList().accept(rows);
+                    services.positions->entrustOrderList().accept(rows);
                     services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
                     return rx::Unit();
                 });

@@ -6,6 +6,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
@@ -122,7 +123,7 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
         return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([services](const sys::JSON& json) {
             QList<BVPSPositionItemModel> rows;
             for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-            services.funds->entrustOrderList().accept(rows);
+            services.positions->entrustOrderList().accept(rows);
             return rx::Unit();
         });
     };

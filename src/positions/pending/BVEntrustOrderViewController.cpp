@@ -7,7 +7,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -33,7 +33,7 @@ const QString kEntrustCellId = QStringLiteral("OrderCell");
 
 struct BVEntrustOrderViewController::Private : BVPSCardList, BVEntrustOrderCellDelegate {
     std::unique_ptr<BVEntrustOrderViewModel> viewModel;
-    BVFundsStore* funds = nullptr;
+    BVPositionsStore* positions = nullptr;
     QList<BVPSPositionItemModel> dataSource;
     rx::PublishSubject<int> editTrigger;
     rx::PublishSubject<QString> deleteTrigger;
@@ -69,7 +69,7 @@ BVEntrustOrderViewController::BVEntrustOrderViewController(const BVPositionsServ
     : BVPSCardListScreen(parent), d(std::make_unique<Private>()) {
     d->screen = this;
     d->viewModel = std::make_unique<BVEntrustOrderViewModel>(services);
-    d->funds = services.funds;
+    d->positions = services.positions;
 }
 
 BVEntrustOrderViewController::~BVEntrustOrderViewController() = default;
@@ -133,10 +133,10 @@ void BVEntrustOrderViewController::selectCard(int index) {
     if (index < 0 || index >= d->dataSource.size()) return;
     const BVPSPositionItemModel row = d->dataSource.at(index);
     if (row.isNew == QLatin1String("1")) {
-        QList<BVPSPositionItemModel> stored = d->funds->entrustOrderList().value();
+        QList<BVPSPositionItemModel> stored = d->positions->entrustOrderList().value();
         if (index < stored.size()) {
             stored[index].isNew = QStringLiteral("0");
-            d->funds->entrustOrderList().accept(stored);
+            d->positions->entrustOrderList().accept(stored);
         }
     }
     const QString route = QStringLiteral("bv://pending/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(row.ordersn));

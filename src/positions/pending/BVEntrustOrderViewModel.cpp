@@ -1,4 +1,5 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "positions/services/BVStoreListFollow.h"
 
 #include "base/BVUnconfirmedNotice.h"
@@ -56,11 +57,11 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVFundsStore& funds = *m_services.funds;
+    BVPositionsStore& store = *m_services.positions;
 
     // A store change replaces the repriced rows (and their index by quote code); the screen then
     // gets the stored rows and a reload.
-    followStoreList<Shared>(m_services, funds.entrustOrderList().asObservable(), weak, bag,
+    followStoreList<Shared>(m_services, store.entrustOrderList().asObservable(), weak, bag,
                             [](Shared& shared) { shared.byCode = rowsByQuoteCode(shared.work); });
     // A quote sets the side prices of its rows; the list goes out once, then each row.
     bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
@@ -141,7 +142,7 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
                        services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .take(1)
             .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                services.funds->entrustOrderList().accept(decodePendingOrders(std::get<0>(answers)));
+                services.positions->entrustOrderList().accept(decodePendingOrders(std::get<0>(answers)));
                 services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
                 return rx::Unit();
             });

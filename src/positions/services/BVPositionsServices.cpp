@@ -20,6 +20,7 @@ BVPositionsServices BVPositionsServices::app() {
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
     services.account = &BVAppStores::account();
+    services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
     services.startup = &BVAppStores::startup();
     services.closer = &BVCloseSuccessManage::shared();

@@ -12,6 +12,7 @@ class BVFollowedCode;
 class BVCloseSuccessManage;
 class BVAccountStore;
 class BVFundsStore;
+class BVPositionsStore;
 class BVQuoteFeed;
 class BVRequestService;
 class BVSessionStore;
@@ -27,6 +28,7 @@ struct BVPositionsServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
+    BVPositionsStore* positions = nullptr;
     BVFundsStore* funds = nullptr;
     BVStartupStore* startup = nullptr;  // the withdrawal switches of the balance drop-down
     BVCloseSuccessManage* closer = nullptr;

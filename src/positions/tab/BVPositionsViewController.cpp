@@ -1,5 +1,6 @@
 #include "positions/tab/BVPositionsViewController.h"
 
+#include "foundation/stores/BVPositionsStore.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
@@ -18,7 +19,6 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -197,7 +197,7 @@ void BVPositionsViewController::setupUI() {
         weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(166), 0.0, 1.0));
         weak->d->navBar->liveImageView()->setHidden(offset > 0);
     };
-    const int first = std::clamp(p->services.funds->positionIndex, 0, 2);
+    const int first = std::clamp(p->services.positions->positionIndex, 0, 2);
     p->pages->page(first);
     p->pagingView->selectIndex(first, false);
 

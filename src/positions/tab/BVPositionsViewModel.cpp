@@ -7,6 +7,7 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
@@ -62,7 +63,7 @@ BVPositionsViewModel::~BVPositionsViewModel() = default;
 BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const PositionsInput& input) {
     auto state = std::make_shared<State>();
     const BVSessionStore& session = *m_services.session;
-    const BVFundsStore& funds = *m_services.funds;
+    const BVPositionsStore& store = *m_services.positions;
     rx::DisposeBag& bag = disposeBag();
 
     bag.insert(demoFlags(m_services).subscribe([state](const QString& account) { state->account = account; }));
@@ -95,9 +96,9 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
                                     return std::get<0>(both) || std::get<1>(both) == QLatin1String("1");
                                 })
                                 .distinctUntilChanged();
-    output.hasNoPosition = funds.positionList().asObservable().map(
+    output.hasNoPosition = store.positionList().asObservable().map(
         [](const QList<BVPSPositionModel>& groups) { return groups.isEmpty(); });
-    output.orderNumber = rx::combineLatest(funds.positionList().asObservable(), funds.entrustOrderList().asObservable())
+    output.orderNumber = rx::combineLatest(store.positionList().asObservable(), store.entrustOrderList().asObservable())
                              .map([](const std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>>& lists) {
                                  return positionOrderCounts(std::get<0>(lists), std::get<1>(lists).size());
                              });
@@ -110,6 +111,7 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr<State>& state) {
     const std::shared_ptr<BVRequestService> requests = m_services.requests;
     auto request = [requests](const BVAPI& api) { return requests->requestJSON(api); };
+    BVPositionsStore* store = m_services.positions;
     BVFundsStore* funds = m_services.funds;
     const QString account = state->account;
     auto tracked = [this](const rx::Single<sys::JSON>& single) {
@@ -122,8 +124,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
         auto loads = rx::zip(tracked(request(BVAPI::positionList(QString(), account))),
                              tracked(request(BVAPI::entrustOrderList(QString(), account))),
                              tracked(request(BVAPI::userBill())));
-        return loading.track(loads.map([funds](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
-            publishPositions(*funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
+        return loading.track(loads.map([store, funds](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
+            publishPositions(*store, *funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
                              decodeItems(std::get<1>(answers).arrayValue()));
             return rx::Unit();
         }));
@@ -158,7 +160,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
                        services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .take(1)
             .map([services, settle](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                publishPositions(*services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+                publishPositions(*services.positions, *services.funds, decodeGroups(std::get<0>(answers)),
+                                 BVBillInfo(std::get<1>(answers)));
                 settle();
                 return rx::Unit();
             })
@@ -194,7 +197,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
             .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     });
     return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+        publishPositions(*services.positions, *services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
         return rx::Unit();
     }));
 }

@@ -13,6 +13,7 @@
 #include "foundation/rules/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -105,7 +106,7 @@ struct BVTradeDetailBottomViewModel::Private {
 
     void recount() {
         const std::pair<int, int> counts =
-            instrumentOrderCounts(s.market.funds->positionList().value(), s.market.funds->entrustOrderList().value(), instrumentId);
+            instrumentOrderCounts(s.market.positions->positionList().value(), s.market.positions->entrustOrderList().value(), instrumentId);
         positionCount = counts.first;
         pendingCount = counts.second;
         if (ordersCount.value() != counts) ordersCount.accept(counts);
@@ -262,7 +263,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     const std::shared_ptr<Private> p = d;
     p->hudTracker = &hudLoading;
     rx::DisposeBag& bag = disposeBag();
-    const BVFundsStore& funds = *p->s.market.funds;
+    const BVPositionsStore& positions = *p->s.market.positions;
 
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->applyInstrument(m); }));
     bag.insert(p->s.alertListChanges.subscribe([p](const sys::Notification& n) {
@@ -290,8 +291,8 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
                        });
                    }));
 
-    bag.insert(funds.positionList().asObservable().subscribe([p](const auto&) { p->recount(); }));
-    bag.insert(funds.entrustOrderList().asObservable().subscribe([p](const auto&) { p->recount(); }));
+    bag.insert(positions.positionList().asObservable().subscribe([p](const auto&) { p->recount(); }));
+    bag.insert(positions.entrustOrderList().asObservable().subscribe([p](const auto&) { p->recount(); }));
 
     bag.insert(input.earlyTrigger.subscribe([p](const rx::Unit&) {
         if (p->instrument)

@@ -5,6 +5,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
@@ -34,6 +35,7 @@ QList<BVPSPositionItemModel> applyQuote(const BVMarketSocketModel& quote, QList<
 BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services::live() {
     Services s;
     s.requests = BVRequestService::app();
+    s.positions = &BVPositionsStore::shared();
     s.funds = &BVFundsStore::shared();
     s.quoteFeed = BVQuoteFeed::app();
     s.mainScheduler = rx::MainScheduler::instance();
@@ -53,7 +55,7 @@ struct BVTradeNumberPendingViewModel::Private {
     explicit Private(Services services) : s(std::move(services)) {}
 
     void refilter() {
-        stored = pendingOrdersForSymbol(s.funds->entrustOrderList().value(), code);
+        stored = pendingOrdersForSymbol(s.positions->entrustOrderList().value(), code);
         shown.accept(stored);
     }
     std::optional<BVPSPositionItemModel> order(const QString& id) const {
@@ -79,7 +81,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->code = code;
         p->refilter();
     }));
-    bag.insert(p->s.funds->entrustOrderList().asObservable().subscribe([p](const auto&) { p->refilter(); }));
+    bag.insert(p->s.positions->entrustOrderList().asObservable().subscribe([p](const auto&) { p->refilter(); }));
     bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
         if (quote.prono.isEmpty() || quote.prono != p->code) return;
         p->shown.accept(applyQuote(quote, p->stored));
@@ -128,7 +130,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                            s.requests->requestJSON(BVAPI::userBill()).asObservable())
                 .take(1)
                 .map([s](const PendingAndBill& answers) {
-                    s.funds->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
+                    s.positions->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
                     s.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
                     return rx::Unit();
                 });

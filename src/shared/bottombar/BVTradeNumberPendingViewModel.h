@@ -11,6 +11,7 @@
 #include <memory>
 
 class BVFundsStore;
+class BVPositionsStore;
 class BVQuoteFeed;
 class BVRequestService;
 class BVToastService;
@@ -24,7 +25,8 @@ class BVTradeNumberPendingViewModel : public BVBaseViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
-        BVFundsStore* funds = nullptr;
+        BVPositionsStore* positions = nullptr;
+        BVFundsStore* funds = nullptr;  // the money summary a cancellation reloads
         std::shared_ptr<BVQuoteFeed> quoteFeed;
         rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<void()> closeCompleted;        // "singleCloseComplete"

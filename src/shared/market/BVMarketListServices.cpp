@@ -20,6 +20,7 @@ BVMarketListServices BVMarketListServices::app() {
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
     services.account = &BVAppStores::account();
+    services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
     services.instruments = &BVAppStores::instruments();
     services.quoteFeed = BVQuoteFeed::app();

@@ -15,6 +15,7 @@ class BVAPI;
 class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVPositionsStore;
 class BVQuoteFeed;
 class BVRequestService;
 class BVSessionStore;
@@ -28,6 +29,7 @@ struct BVMarketListServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
+    BVPositionsStore* positions = nullptr;
     BVFundsStore* funds = nullptr;
     BVInstrumentStore* instruments = nullptr;
     std::shared_ptr<BVQuoteFeed> quoteFeed;

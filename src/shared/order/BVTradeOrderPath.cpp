@@ -20,7 +20,7 @@
 
 void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                     const BVBillInfo& bill) {
-    publishPositions(BVAppStores::funds(), positions, bill, pending);
+    publishPositions(BVAppStores::positions(), BVAppStores::funds(), positions, bill, pending);
 }
 
 void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target) {

@@ -8,6 +8,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
@@ -34,13 +35,13 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 
 BVPositionUserChangeViewModel::BVPositionUserChangeViewModel()
     : BVPositionUserChangeViewModel(BVRequestService::app(), &BVSessionStore::shared(), &BVAccountStore::shared(),
-                                    &BVFundsStore::shared(),
+                                    &BVPositionsStore::shared(), &BVFundsStore::shared(),
                                     [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }) {}
 
 BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
-                                                             BVAccountStore* account, BVFundsStore* funds,
-                                                             std::function<void()> closeCompleted)
-    : m_requests(std::move(requests)), m_session(session), m_account(account), m_funds(funds),
+                                                             BVAccountStore* account, BVPositionsStore* positions,
+                                                             BVFundsStore* funds, std::function<void()> closeCompleted)
+    : m_requests(std::move(requests)), m_session(session), m_account(account), m_positions(positions), m_funds(funds),
       m_closeCompleted(std::move(closeCompleted)) {}
 
 BVPositionUserChangeViewModel::~BVPositionUserChangeViewModel() = default;
@@ -81,8 +82,9 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     return output;
 }
 
-rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account, BVFundsStore* funds,
-                                              const QString& flag, std::function<void()> closeCompleted) {
+rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account,
+                                              BVPositionsStore* store, BVFundsStore* funds, const QString& flag,
+                                              std::function<void()> closeCompleted) {
     // Once the server has switched, the store takes the new flag at once and drops the other
     // account's bill, positions and pending orders, so no screen shows one account's figures
     // under the other's name. The three loads then refill it, each on its own: a failed one leaves
@@ -99,16 +101,16 @@ rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> 
     return requests->requestJSON(BVAPI::updateDemoStatus(flag))
         .asObservable()
         .flatMap([=](const sys::JSON&) {
-            switchAccount(*account, *funds, flag, BVBillInfo(), {}, {});
-            auto positions = load(BVAPI::positionList(QString(), flag), [funds](const sys::JSON& answer) {
+            switchAccount(*account, *store, *funds, flag, BVBillInfo(), {}, {});
+            auto positions = load(BVAPI::positionList(QString(), flag), [store](const sys::JSON& answer) {
                 QList<BVPSPositionModel> groups;
                 for (const sys::JSON& element : answer.arrayValue()) groups.append(BVPSPositionModel(element));
-                funds->positionList().accept(groups);
+                store->positionList().accept(groups);
             });
-            auto pending = load(BVAPI::entrustOrderList(QString(), flag), [funds](const sys::JSON& answer) {
+            auto pending = load(BVAPI::entrustOrderList(QString(), flag), [store](const sys::JSON& answer) {
                 QList<BVPSPositionItemModel> orders;
                 for (const sys::JSON& element : answer.arrayValue()) orders.append(BVPSPositionItemModel(element));
-                funds->entrustOrderList().accept(orders);
+                store->entrustOrderList().accept(orders);
             });
             auto bill = load(BVAPI::userBill(), [funds](const sys::JSON& answer) { funds->userBillInfo().accept(BVBillInfo(answer)); });
             return rx::zip(positions, pending, bill).map([closeCompleted](const std::tuple<rx::Unit, rx::Unit, rx::Unit>&) {
@@ -120,7 +122,7 @@ rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> 
 }
 
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
-    return hudLoading.track(switchTradingAccount(m_requests, m_account, m_funds, flag, m_closeCompleted)).map([index](const rx::Unit&) {
+    return hudLoading.track(switchTradingAccount(m_requests, m_account, m_positions, m_funds, flag, m_closeCompleted)).map([index](const rx::Unit&) {
         return index;
     });
 }

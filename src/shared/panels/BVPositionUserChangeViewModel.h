@@ -9,6 +9,7 @@
 
 class BVAccountStore;
 class BVFundsStore;
+class BVPositionsStore;
 class BVRequestService;
 class BVSessionStore;
 
@@ -29,8 +30,9 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 // pending orders; the new account's three load and refill them (a failed one stays empty). When
 // all three have ended, `closeCompleted` runs and the one value is sent. A refused switch changes
 // nothing and ends without a value. One request per subscription.
-rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account, BVFundsStore* funds,
-                                              const QString& flag, std::function<void()> closeCompleted);
+rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> requests, BVAccountStore* account,
+                                              BVPositionsStore* positions, BVFundsStore* funds, const QString& flag,
+                                              std::function<void()> closeCompleted);
 
 // The real/demo switcher: rows from the store; a tap on the inactive row switches the account on
 // the server (one request per tap; taps while a switch runs are ignored) through
@@ -50,7 +52,7 @@ public:
 
     BVPositionUserChangeViewModel();
     BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session, BVAccountStore* account,
-                                  BVFundsStore* funds, std::function<void()> closeCompleted);
+                                  BVPositionsStore* positions, BVFundsStore* funds, std::function<void()> closeCompleted);
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<BVRequestService> m_requests;
     BVSessionStore* m_session;
     BVAccountStore* m_account;
+    BVPositionsStore* m_positions;
     BVFundsStore* m_funds;
     std::function<void()> m_closeCompleted;
     rx::PublishSubject<rx::Unit> m_toDoClose;

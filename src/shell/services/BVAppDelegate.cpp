@@ -7,11 +7,15 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
+#include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
 #include "positions/BVPositionsScreens.h"
 #include "rx/BehaviorRelay.h"
+#include "rx/Rx.h"
 #include "shell/popups/BVPopupChain.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
@@ -21,6 +25,7 @@
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "sys/BVOutsideServices.h"
+#include "sys/JSON.h"
 #include "shell/services/BVInstrumentPositionsPiece.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"
@@ -34,6 +39,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     language.setLanguage(language.currentLanguage());
     BVPushNotificationManager::requestAuthorization();
     BVThirdPartyManager::setup();
+    installTokenRegistration(BVOutsideServicesStore::shared(), BVRequestService::app());
     registerRoutes();
     installRouteHandler(application);
     application.setSettingsOpener([](const QUrl&) { return BVSystemSettingsViewController::open(); });
@@ -43,6 +49,14 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     application.setShortcutItems(shortcuts);
     application.finishLaunching();
     return items;
+}
+
+void BVAppDelegate::installTokenRegistration(BVOutsideServicesStore& outside, std::shared_ptr<BVRequestService> requests) {
+    outside.setFCMTokenRegistrar([requests = std::move(requests)](const QString& token, const QString& language) {
+        return requests->requestJSON(BVAPI::addFCMToken(token, BVOutsideServices::shared().pushRegistrationID(), language))
+            .asObservable()
+            .map([](const sys::JSON&) { return rx::Unit{}; });
+    });
 }
 
 void BVAppDelegate::registerRoutes() {

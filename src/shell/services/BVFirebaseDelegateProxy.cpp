@@ -12,6 +12,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVConsole.h"
+#include "network/BVSensitiveData.h"
 #include "network/BVJSONAble.h"
 #include "rx/Rx.h"
 #include "shell/routing/BVRouteOpener.h"
@@ -64,7 +65,9 @@ void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QS
     BVOutsideServicesStore& outside = BVOutsideServicesStore::shared();
     outside.FCMToken = *token;
     outside.fcmTokenSubject().onNext(*token);
-    BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + *token);
+    // The console line says a token came; the token itself is the device's push address and stays
+    // out of it, as it stays out of the request log.
+    BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + BVSensitiveData::mask);
 }
 
 bool BVFirebaseDelegateProxy::didReceiveDeferredDeeplink(const QUrl& link) {
@@ -150,7 +153,7 @@ void BVFirebaseDelegateProxy::buildChain() {
     m_disposeBag.insert(m_deferredToken.asObservable()
                             .flatMapLatest([signIn, tracker](const QString& candidate) { return tracker->track(signIn(candidate)); })
                             .subscribe([results, signedInRelay](const Lists& lists) {
-                                applyUserTradeData(BVAppStores::funds(), BVAppStores::instruments(), lists.positions,
+                                applyUserTradeData(BVAppStores::positions(), BVAppStores::instruments(), lists.positions,
                                                    lists.pending, lists.products, results->streams().connectUser);
                                 signedInRelay.accept(rx::Unit{});
                             }));

@@ -3,7 +3,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "rx/Rx.h"
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
@@ -34,17 +34,17 @@ void install() {
                                           if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
                                       }));
                                       // This instrument's orders in the store.
-                                      BVFundsStore& funds = BVFundsStore::shared();
+                                      BVPositionsStore& store = BVPositionsStore::shared();
                                       auto instrumentId = std::make_shared<QString>(page.futureId());
-                                      const auto recount = [weakFold, weakPage, &funds, instrumentId] {
+                                      const auto recount = [weakFold, weakPage, &store, instrumentId] {
                                           if (!weakFold || !weakPage) return;
                                           const auto [positions, pending] = instrumentOrderCounts(
-                                              funds.positionList().value(), funds.entrustOrderList().value(), *instrumentId);
+                                              store.positionList().value(), store.entrustOrderList().value(), *instrumentId);
                                           weakFold->updateCounts(positions, pending);
                                           weakPage->setPositionsCount(positions + pending);
                                       };
-                                      bag.insert(funds.positionList().asObservable().subscribe([recount](const auto&) { recount(); }));
-                                      bag.insert(funds.entrustOrderList().asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(store.positionList().asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(store.entrustOrderList().asObservable().subscribe([recount](const auto&) { recount(); }));
                                       bag.insert(out.defaultModel.drive([recount, instrumentId](const BVTradeDetailsDefaultModel& m) {
                                           *instrumentId = m.id;
                                           recount();

@@ -4,6 +4,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/BehaviorRelay.h"
@@ -22,12 +23,12 @@ BVStartupResults& BVStartupResults::shared() {
 
 BVStartupResults::Stores BVStartupResults::Stores::app() {
     return {&BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(), &BVStartupStore::shared(),
-            &BVInstrumentStore::shared()};
+            &BVInstrumentStore::shared(), &BVPositionsStore::shared()};
 }
 
 BVStartupResults::BVStartupResults(Stores stores, Streams streams)
     : m_session(*stores.session), m_account(*stores.account), m_funds(*stores.funds), m_startup(*stores.startup),
-      m_instruments(*stores.instruments), m_streams(std::move(streams)) {}
+      m_instruments(*stores.instruments), m_positions(*stores.positions), m_streams(std::move(streams)) {}
 
 void BVStartupResults::applyShared(const BVStartupRecords& r) {
     setSocketAddress(r.socket);
@@ -70,8 +71,8 @@ void BVStartupResults::applyLoggedInResults(const BVStartupRecords& r) {
 }
 
 void BVStartupResults::applyTradeLists(const BVTradeLists& lists) {
-    m_funds.positionList().accept(lists.positions);
-    m_funds.entrustOrderList().accept(lists.pendingOrders);
+    m_positions.positionList().accept(lists.positions);
+    m_positions.entrustOrderList().accept(lists.pendingOrders);
     m_instruments.userProductList().accept(lists.userProducts);
     m_instruments.hotProductList().accept(lists.hotProducts);
 }

@@ -7,6 +7,7 @@
 class BVAccountStore;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVPositionsStore;
 class BVSessionStore;
 class BVStartupStore;
 
@@ -20,6 +21,7 @@ public:
         BVFundsStore* funds = nullptr;
         BVStartupStore* startup = nullptr;
         BVInstrumentStore* instruments = nullptr;
+        BVPositionsStore* positions = nullptr;
         static Stores app();  // the app's own
     };
     struct Streams {
@@ -47,5 +49,6 @@ private:
     BVFundsStore& m_funds;
     BVStartupStore& m_startup;
     BVInstrumentStore& m_instruments;
+    BVPositionsStore& m_positions;
     Streams m_streams;
 };

@@ -18,7 +18,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVDeviceStore.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -265,7 +265,7 @@ void BVTabBarViewController::bindViewModel() {
 
 void BVTabBarViewController::bindMarks() {
     QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(BVFundsStore::shared().positionList().asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
+    m_bag.insert(BVPositionsStore::shared().positionList().asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
         if (self) self->updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
     }));
     // The dot follows the settings entries opened (recorded by the settings screen) and the user's

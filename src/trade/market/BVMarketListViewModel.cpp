@@ -1,8 +1,8 @@
 #include "trade/market/BVMarketListViewModel.h"
 
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -122,9 +122,9 @@ void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
     bag.insert(triggers.scrollDidEnd.subscribe([state, feed](const QList<int>& indexes) {
         feed->setVisibleCodes(state->rows.quoteCodes(indexes));
     }));
-    const BVFundsStore& funds = *m_services.funds;
+    const BVPositionsStore& positions = *m_services.positions;
     const BVInstrumentStore& instruments = *m_services.instruments;
-    bag.insert(funds.positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {
+    bag.insert(positions.positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {
         if (state->rows.applyOpenPositionCounts(groups)) publishRows(false);
     }));
     bag.insert(instruments.userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVProductModel>& watchlist) {

@@ -12,7 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -266,7 +266,7 @@ void BVTradeSuccessViewController::seeAction() {
     const int index = filled() ? 0 : 1;
     dismiss(true);
     if (after) after();
-    BVFundsStore::shared().positionIndex = index;
+    BVPositionsStore::shared().positionIndex = index;
     sys::NotificationCenter::defaultCenter().post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), index}});
 }
 

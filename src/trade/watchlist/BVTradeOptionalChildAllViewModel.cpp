@@ -1,8 +1,8 @@
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -38,7 +38,7 @@ const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { re
 BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllViewModel::transform(const TradeOptionalInput& input) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
-    BVFundsStore* funds = m_services.funds;
+    BVPositionsStore* positions = m_services.positions;
     BVInstrumentStore* instruments = m_services.instruments;
     const QString typeId = input.typeId;
 
@@ -57,7 +57,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(m_services.quoteFeed->states().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
         cellChanged(state->rows.applyState(s));
     }));
-    bag.insert(funds->positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
+    bag.insert(positions->positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
         if (state->rows.applyOpenPositionCounts(groups)) state->list.accept(state->rows.rows());
     }));
     const std::shared_ptr<BVQuoteFeed> feed = m_services.quoteFeed;

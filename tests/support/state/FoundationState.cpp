@@ -22,6 +22,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/BehaviorRelay.h"
@@ -68,12 +69,12 @@ void resetInstruments(BVInstrumentStore& instruments) {
 
 // The money summary the quote-driven panel keeps goes first, so that no later change computes a
 // panel from a previous test's figures.
-void resetFunds(BVFundsStore& funds) {
+void resetFunds(BVPositionsStore& positions, BVFundsStore& funds) {
     funds.forgetLastBill();
-    funds.positionIndex = 0;
+    positions.positionIndex = 0;
     clearOptional(funds.userBillInfo());
-    clearList(funds.positionList());
-    clearList(funds.entrustOrderList());
+    clearList(positions.positionList());
+    clearList(positions.entrustOrderList());
     clearOptional(funds.fundsPanel());
     if (funds.fundsPanelSelectIndex().value() != 0) funds.fundsPanelSelectIndex().accept(0);
 }
@@ -84,7 +85,7 @@ const bvtest::StateReset foundationState([] {
     resetOutsideServices(BVOutsideServicesStore::shared());
     resetStartup(BVStartupStore::shared());
     resetInstruments(BVInstrumentStore::shared());
-    resetFunds(BVFundsStore::shared());
+    resetFunds(BVPositionsStore::shared(), BVFundsStore::shared());
     const BVAccountStore& account = BVAccountStore::shared();
     if (!account.moniAccount().value().isEmpty()) account.moniAccount().accept(QString());
     BVChartPreferences::shared().kLineInterval = 5;
