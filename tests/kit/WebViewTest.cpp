@@ -2,6 +2,8 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
+#include "kit/window/Window.h"
+#include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 
 #include <QDir>
@@ -231,4 +233,65 @@ TEST(WebView, ScriptsKeepTheirTimeAndNewWindowsScrollingAndDownloadsReachTheView
     EXPECT_EQ(backend->startDownload({8, QUrl("https://pages.example/a.zip"), "a.zip", "application/zip"}), std::optional<QString>(QString()));
     EXPECT_TRUE(backend->finishDownload(download, "/tmp/qr.png", true));
     EXPECT_EQ(heard, QStringList{"7 /tmp/qr.png 1"});
+}
+
+// The page is drawn on an opaque colour, that of the views behind its web view (a translucent page
+// would be drawn by the engine over every other view of the window), and follows it when it changes.
+TEST(WebView, ThePageIsDrawnOnTheOpaqueColourOfTheViewsBehindIt) {
+    struct Case {
+        const char* name;
+        QColor screen, overlay, card;
+        QColor expected; // invalid: the window's own background
+    };
+    const Case cases[] = {
+        {"an opaque card over a dimmed screen", QColor("#FFFFFF"), QColor(0, 0, 0, 128), QColor("#1E2430"), QColor("#1E2430")},
+        {"a translucent overlay over an opaque screen", QColor("#FFFFFF"), QColor(0, 0, 0, 128), QColor(), QColor(127, 127, 127)},
+        {"no coloured view but the window", QColor(), QColor(), QColor(), QColor()},
+    };
+    for (const Case& c : cases) {
+        Window window(DeviceProfile::phone());
+        window.makeKeyAndVisible();
+        auto* screen = new View;
+        auto* overlay = new View;
+        auto* card = new View;
+        auto backend = std::make_unique<RecordingWebBackend>();
+        RecordingWebBackend* recorded = backend.get();
+        auto* web = new WebView(std::move(backend));
+        window.addSubview(screen);
+        screen->addSubview(overlay);
+        overlay->addSubview(card);
+        card->addSubview(web);
+        screen->setFrame({0, 0, 375, 812});
+        overlay->setFrame({0, 0, 375, 812});
+        card->setFrame({40, 200, 295, 300});
+        web->setFrame({10, 40, 275, 200});
+        screen->setBackgroundColor(c.screen);
+        overlay->setBackgroundColor(c.overlay);
+        card->setBackgroundColor(c.card);
+        window.layoutIfNeeded();
+        ASSERT_FALSE(recorded->backdrops.isEmpty()) << c.name;
+        const QColor expected = c.expected.isValid() ? c.expected : window.backgroundColor();
+        const QColor told = recorded->backdrops.last();
+        EXPECT_EQ(told.alpha(), 255) << c.name;
+        EXPECT_NEAR(told.red(), expected.red(), 1) << c.name;
+        EXPECT_NEAR(told.green(), expected.green(), 1) << c.name;
+        EXPECT_NEAR(told.blue(), expected.blue(), 1) << c.name;
+    }
+
+    // A view behind it that changes its colour (a theme switch) repaints it, and the page follows.
+    Window window(DeviceProfile::phone());
+    window.makeKeyAndVisible();
+    auto* card = new View;
+    auto backend = std::make_unique<RecordingWebBackend>();
+    RecordingWebBackend* recorded = backend.get();
+    auto* web = new WebView(std::move(backend));
+    window.addSubview(card);
+    card->addSubview(web);
+    card->setFrame({0, 0, 375, 812});
+    web->setFrame({0, 0, 375, 400});
+    card->setBackgroundColor(QColor("#FFFFFF"));
+    window.layoutIfNeeded();
+    ASSERT_EQ(recorded->backdrops.last(), QColor("#FFFFFF"));
+    card->setBackgroundColor(QColor("#151A20"));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return recorded->backdrops.last() == QColor("#151A20"); }));
 }

@@ -285,3 +285,31 @@ TEST(WebEngine, AClosedScreensViewCallsNoHandlerForALateMessageAndFreesItsPage) 
     ASSERT_TRUE(bvtest::waitUntil([&] { return witness.received("nativeBridge").size() == 2; }));
     EXPECT_EQ(recorder.count, 1);
 }
+
+// The engine draws a translucent page over every widget of its window, whatever is stacked above
+// it: the page is drawn on the colour of the views behind its web view instead, and a screen
+// presented over it covers it.
+TEST(WebEngine, APageIsDrawnOnTheColourBehindItsViewAndAScreenPresentedOverItCoversIt) {
+    WebPage page;
+    const QColor behind("#203040");
+    page.screen->view()->setBackgroundColor(behind);
+    const QString document = QStringLiteral("<html><body style='margin:0;background:transparent'><p style='color:#F0E010;font-size:40px'>Body text</p></body></html>");
+    page.web->loadHTMLString(document);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.events.contains("finish"); }));
+    ASSERT_TRUE(page.waitForDrawnFrame());
+    QWidget* engineWidget = page.web->backend()->widget();
+    const QPoint empty(engineWidget->width() / 2, engineWidget->height() - 20);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return engineWidget->grab().toImage().pixelColor(empty) == behind; }));
+    for (QWidget* w : engineWidget->findChildren<QWidget*>())
+        EXPECT_FALSE(w->testAttribute(Qt::WA_AlwaysStackOnTop)) << w->metaObject()->className();
+
+    auto* cover = new kit::ViewController;
+    const QColor coverColour("#E04020");
+    cover->view()->setBackgroundColor(coverColour);
+    cover->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
+    page.screen->present(cover, false);
+    page.window->layoutIfNeeded();
+    ASSERT_TRUE(cover->isOnScreen());
+    const QPoint middle = page.web->mapTo(page.window.get(), QPoint(page.web->width() / 2, 40));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return page.window->grab().toImage().pixelColor(middle) == coverColour; }));
+}

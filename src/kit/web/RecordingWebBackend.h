@@ -2,6 +2,7 @@
 
 #include "kit/web/WebView.h"
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ public:
     void setUserScripts(const QList<WebUserScript>& sources) override;
     void setPageZoom(double factor) override { zooms.append(factor); }
     void setScrollBarsShown(bool shown) override { scrollBarsShown = shown; }
+    void setBackdropColor(const QColor& color) override { backdrops.append(color); }
     void evaluate(const QString& script, Result done) override;
     void stop() override { ++stops; }
     void reload() override;
@@ -50,6 +52,7 @@ public:
     QStringList userScripts;  // the sources, in order
     QList<WebUserScript> userScriptList;
     QList<double> zooms;
+    QList<QColor> backdrops; // each colour told, in order
     QList<QUrl> history;  // earlier pages, the last one first back
     int stops = 0;
     int reloads = 0;

@@ -227,6 +227,9 @@ public:
     void setPageZoom(double factor) override {
         if (m_page) m_page->setZoomFactor(factor);
     }
+    void setBackdropColor(const QColor& color) override {
+        if (m_page) m_page->setBackgroundColor(color);
+    }
 
     void evaluate(const QString& script, Result done) override {
         if (!m_page) {

@@ -6,6 +6,7 @@
 
 #include "kit/web/WebTypes.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -22,7 +23,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 5;
+inline constexpr int pluginVersion = 6;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -86,6 +87,10 @@ public:
     virtual void setScrollBarsShown(bool shown) = 0;
     // The page's zoom, 1 for its own size.
     virtual void setZoomFactor(double factor) = 0;
+    // The colour under the page's transparent parts. The engine draws a page with a translucent
+    // one over every widget of its window (whatever is stacked above it); an opaque one keeps it
+    // in its place among them, under the widgets above it.
+    virtual void setBackgroundColor(const QColor& color) = 0;
     // Runs `script` in the page; `done` gets its value, or the text of what it threw.
     virtual void runScript(const QString& script, std::function<void(const QVariant& value, const QString& error)> done) = 0;
     // The whole page from its top, as tall as its content (a null image when it cannot be drawn).

@@ -2,13 +2,16 @@
 
 #include "kit/ViewPrivate.h"
 #include "kit/app/Application.h"
+#include "kit/theme/Theme.h"
 
 #include <QDebug>
 #include <QHash>
 #include <QHostAddress>
 #include <QImage>
 #include <QJsonObject>
+#include <QPalette>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +41,30 @@ public:
     }
     void stop() override {}
 };
+
+// The colour seen behind `view`: the nearest opaque background among it and its superviews, under
+// the translucent ones nearer to it; the window's own colour where none is opaque.
+QColor backdropOf(const View* view) {
+    QList<QColor> layers; // nearest first
+    QColor base;
+    for (const View* v = view; v; v = v->superview()) {
+        const QColor c = v->backgroundColor();
+        if (!c.isValid() || c.alpha() == 0) continue;
+        if (c.alpha() == 255) {
+            base = c;
+            break;
+        }
+        layers.append(c);
+    }
+    if (!base.isValid()) base = view->window()->palette().color(QPalette::Window);
+    base.setAlpha(255);
+    for (auto it = layers.crbegin(); it != layers.crend(); ++it) {
+        const double a = it->alphaF();
+        base = QColor::fromRgbF(float(it->redF() * a + base.redF() * (1 - a)), float(it->greenF() * a + base.greenF() * (1 - a)),
+                                float(it->blueF() * a + base.blueF() * (1 - a)));
+    }
+    return base;
+}
 
 bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
@@ -80,6 +107,8 @@ struct WebView::Private : View::Private {
     QPointF scrollOffset;
     QSizeF contentSize;
     int timeoutMs = 15000;
+    QColor backdrop;
+    bool backdropQueued = false;
 };
 
 WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : nullptr, parent) {}
@@ -89,6 +118,12 @@ WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(st
     d->backend = backend ? std::move(backend) : std::make_unique<NullWebBackend>();
     if (QWidget* w = d->backend->widget()) w->setParent(this);
     connectBackend();
+    updateBackdrop(false);
+    // A switch recolours the views behind this one through their own bindings, in any order.
+    QPointer<WebView> self(this);
+    Theme::bind(this, QStringLiteral("webViewBackdrop"), [self](int) {
+        if (self) self->updateBackdrop(true);
+    });
 }
 
 WebView::~WebView() {
@@ -321,6 +356,34 @@ bool WebView::hasScriptMessageHandler(const QString& name) const { return d_func
 
 void WebView::layoutSubviews() {
     if (QWidget* w = d_func()->backend->widget()) w->setGeometry(bounds().toAlignedRect());
+    updateBackdrop(false);
+}
+
+void WebView::draw(QPainter& painter, const QRectF& rect) {
+    View::draw(painter, rect);
+    // A view behind this one that changed its colour repaints this one too.
+    updateBackdrop(true);
+}
+
+// The page is drawn on the colour behind the view instead of being transparent: the engine draws a
+// transparent page above every other widget of the window, so that a screen presented over it, or
+// any view stacked above it, would show the page through.
+void WebView::updateBackdrop(bool later) {
+    auto* d = d_func();
+    if (later) {
+        if (std::exchange(d->backdropQueued, true)) return;
+        QPointer<WebView> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self) return;
+            self->d_func()->backdropQueued = false;
+            self->updateBackdrop(false);
+        });
+        return;
+    }
+    const QColor backdrop = backdropOf(this);
+    if (backdrop == d->backdrop) return;
+    d->backdrop = backdrop;
+    d->backend->setBackdropColor(backdrop);
 }
 
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "kit/View.h"
 #include "kit/web/WebTypes.h"
 
+#include <QColor>
 #include <QJsonValue>
 #include <QList>
 #include <QPointF>
@@ -74,6 +75,8 @@ public:
     // Whether the page draws scroll bars (none unless set).
     virtual void setScrollBarsShown(bool shown) { (void)shown; }
     virtual void setPageZoom(double factor) { (void)factor; }
+    // The opaque colour the page is drawn on: that of the views behind its web view.
+    virtual void setBackdropColor(const QColor& color) { (void)color; }
     // The whole page from its top, as tall as its content; a null image where nothing is drawn.
     virtual void captureWholePage(std::function<void(const QImage&)> done);
     Events events;
@@ -170,10 +173,16 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
 private:
     struct Private;
     Private* d_func() const;
     void connectBackend();
+    // Tells the backend the colour of the views behind this one, when it changed; `later` waits
+    // for the current paint or theme switch to end.
+    void updateBackdrop(bool later);
 };
 
 } // namespace kit

@@ -282,6 +282,7 @@ public:
     }
     void setUserScripts(const QList<kit::WebUserScript>& scripts) override;
     void setZoomFactor(double factor) override { m_page->setZoomFactor(factor); }
+    void setBackgroundColor(const QColor& color) override { m_page->setBackgroundColor(color); }
     void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
     QUrl url() const override { return m_page->url(); }
     void setScriptMessageNames(const QStringList& names) override;
@@ -426,7 +427,9 @@ private:
     static QWebEngineView* makeView(QWebEngineProfile* profile) {
         auto* view = new QWebEngineView;
         auto* page = new EnginePage(profile, nullptr, view);
-        page->setBackgroundColor(Qt::transparent);
+        // Opaque until its view tells the colour behind it: a translucent page is drawn over
+        // every widget of the window.
+        page->setBackgroundColor(Qt::white);
         // As on a phone: pages scroll without bars.
         page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         // Every address of another app, also one a redirect or a script goes to, is put to the
