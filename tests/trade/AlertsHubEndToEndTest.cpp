@@ -1,0 +1,287 @@
+// The price-alert hub by taps and by swipe, the chart tag's quick sheet, a short screen and the
+// pictures, against the simulator on a loopback port. Pictures for looking at go to
+// $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
+
+#include "AlertsOnSimulator.h"
+
+namespace {
+
+// The hub by taps. A failed watch list shows its error view and the retry loads it; a price row
+// opens its instrument's price tab; the page control's second title pages to the watch list, whose
+// switch asks (cancel keeps the watch with its switch on, confirm closes it with "关闭成功"); the
+// bar's add button pushes the picker. A theme switch gives the page control its own colours.
+TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.seedHubRows();
+    SimFault refused;
+    refused.status = 500;
+    refused.remaining = 10;  // whatever the client tries again
+    sim.server->faults().add(QStringLiteral("app.future/fixaction_product"), refused);
+    BVAlertServices services = BVAlertServices::live();
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    services.toast = toast;
+    auto* hub = new BVHubMarketViewController(services);
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !hub->monitorList()->errorView()->isHidden(); }));
+    sim.server->faults().reset();
+
+    // The price row: its instrument's page on the price tab.
+    kit::TableView* prices = hub->priceList()->tableView();
+    sim.window->layoutIfNeeded();
+    bvtest::tap(sim.window.get(), prices->convertRect(prices->rectForRow({0, 0}), nullptr).center());
+    EXPECT_EQ(sim.opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
+
+    // A finger drags the lists towards the watch list: the capsule slides with it and the titles
+    // cross-fade; let go past half way, the watch list is the selection.
+    kit::SegmentedControl* segments = hub->segmentedView();
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const double y = area.center().y(), from = area.right() - 20, reach = area.width() * 0.6;
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+    for (int i = 1; i <= 10; ++i) {
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from - reach * i / 10, y});
+    }
+    EXPECT_GT(segments->selectionPosition(), 0.3);
+    EXPECT_LT(segments->selectionPosition(), 0.9);
+    const QColor crossing = segments->drawnTitleColor(1);
+    EXPECT_GT(crossing.alphaF(), segments->titleColor(false).alphaF());
+    EXPECT_LT(crossing.alphaF(), segments->titleColor(true).alphaF());
+    sim.time.settle(16);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from - reach, y});
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_DOUBLE_EQ(segments->selectionPosition(), 1);
+    EXPECT_EQ(segments->drawnTitleColor(1), segments->titleColor(true));
+
+    // Back by the first title, and to the watch list by the second; its retry loads it.
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.25, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    EXPECT_NEAR(pages->contentOffset().x(), 0, 0.5);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    sim.tap(hub->monitorList()->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    kit::TableView* watches = hub->monitorList()->tableView();
+    kit::TableViewCell* cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    auto* onOff = cell->findChild<kit::Switch*>();
+    ASSERT_TRUE(onOff);
+    EXPECT_TRUE(onOff->isOn());
+
+    // Off asks; cancel keeps the watch and shows its switch on again.
+    sim.tap(onOff);
+    auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    sim.tap(tip->cancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/fixaction_delete")), 0);
+    cell = watches->cellForRow({0, 0});
+    ASSERT_TRUE(cell);
+    onOff = cell->findChild<kit::Switch*>();
+    EXPECT_TRUE(onOff->isOn());
+    // Off again and confirmed: closed at the server, the row gone, the toast.
+    sim.tap(onOff);
+    tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    sim.tap(tip->sureButton);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("关闭成功"))); }));
+
+    // A theme switch while the hub is open: titles black or white, the capsule faint in both themes.
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(segments->titleColor(true), GlobalPicker::themeTextStrong().at(theme)) << theme;
+        EXPECT_EQ(segments->selectedSegmentTintColor(), GlobalPicker::themeHubSegmentSelectedSwitched().at(theme)) << theme;
+    }
+    kit::Theme::setIndex(oldTheme);
+
+    // The add button pushes the instrument picker.
+    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    sim.tap(hub->addButton());
+    EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
+}
+
+// On its first page the hub's lists give way to the back swipe: a drag from the leading edge goes
+// back. On the second page the same drag pages back to the first.
+TEST(AlertsEndToEnd, TheHubGoesBackBySwipeFromItsFirstPage) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.seedHubRows();
+    auto* hub = new BVHubMarketViewController;
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList() && hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    kit::ScrollView* pages = hub->listContainerView()->scrollView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    const auto dragFromEdge = [&] {
+        const double y = area.center().y(), from = area.left() + 4, reach = area.width() * 0.7;
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, {from, y});
+        for (int i = 1; i <= 12; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, {from + reach * i / 12, y});
+        }
+        sim.time.settle(16);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, {from + reach, y});
+        sim.time.settle(1000);
+    };
+    kit::SegmentedControl* segments = hub->segmentedView();
+    const QRectF bar = segments->convertRect(segments->bounds(), nullptr);
+    bvtest::tap(sim.window.get(), QPointF(bar.left() + bar.width() * 0.75, bar.center().y()));
+    sim.time.settle(1000);
+    ASSERT_EQ(segments->selectedSegmentIndex(), 1);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), hub);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 0);
+    dragFromEdge();
+    EXPECT_EQ(sim.navigation->topViewController(), host);
+}
+
+TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    BVUserDefaults::set(1, BVUserDefaultsKey::priceDisplayKey);
+    auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("102"));
+    popup->price = QStringLiteral("1,234.5");
+    presentPanModal(host, popup);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return popup->isViewLoaded() && popup->settingButton(); }));
+    popup->buttonAction(popup->everyButton());
+    popup->settingButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("102"))[0].toObject();
+    EXPECT_EQ(alert["price"].toString(), "1234.5");
+    EXPECT_EQ(alert["price_type"].toString(), "2");
+    EXPECT_EQ(alert["frequency"].toString(), "2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
+    BVUserDefaults::set(0, BVUserDefaultsKey::priceDisplayKey);
+}
+
+// Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
+// On a short screen the frequency options scroll above the set button instead of lying under it,
+// and the price being typed stays above the keyboard; Return there ends the typing and sets the alert.
+TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSightAndReturnSetsTheAlert) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page, kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.window->layoutIfNeeded();
+    kit::Button* set = page->priceVC()->settingButton();
+    auto* cards = set->superview()->findChild<kit::ScrollView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(cards, nullptr);
+    const QRectF button = set->convertRect(set->bounds(), nullptr);
+    EXPECT_LE(cards->convertRect(cards->bounds(), nullptr).bottom(), button.top() + 0.5);
+    double lastCard = 0;
+    for (kit::View* card : cards->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly))
+        for (kit::View* inner : card->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) lastCard = std::max(lastCard, inner->frame().bottom());
+    EXPECT_GE(cards->contentSize().height(), lastCard) << "every option can be scrolled into sight";
+
+    const bool managerWasOn = kit::KeyboardManager::shared().isEnabled();
+    kit::KeyboardManager::shared().setEnabled(true);
+    auto* field = page->priceVC()->priceView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::Keyboard::isVisible(sim.window.get()); }));
+    sim.window->layoutIfNeeded();
+    EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(sim.window.get()).top() + 0.5);
+    sim.picture(QStringLiteral("page-keyboard"));
+    // Typed and ended with Return, as a keyboard does it (into the focused editor).
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(12))) << "the placeholder is regular 12, lighter than a typed price";
+    QTest::keyClicks(QApplication::focusWidget(), target);
+    EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    EXPECT_EQ(sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject()["price"].toString(), target);
+    EXPECT_FALSE(field->isFirstResponder());
+    kit::KeyboardManager::resignFirstResponder();
+    kit::KeyboardManager::shared().setEnabled(managerWasOn);
+}
+
+TEST(AlertsEndToEnd, Pictures) {
+    const int oldTheme = kit::Theme::index();
+    struct Shot {
+        kit::DeviceProfile profile;
+        int theme;
+        const char* language;
+    } shots[] = {{kit::DeviceProfile::phone(), 0, "en"}, {kit::DeviceProfile::phone(), 1, "en"},
+                 {kit::DeviceProfile::tablet(), 0, "en"}, {kit::DeviceProfile::tablet(), 1, "en"}, {kit::DeviceProfile::phone(), 0, "ar"}};
+    for (const Shot& shot : shots) {
+        kit::Theme::setIndex(shot.theme);
+        BVLanguageManager::shared().setLanguage(QLatin1String(shot.language));
+        const QString suffix = shot.language == QLatin1String("ar") ? QStringLiteral("-ar") : QString();
+        {
+            auto* page = alertPage(QStringLiteral("101"), 0);
+            AlertsOnSimulator sim(page, shot.profile);
+            sim.window->setLanguage(QLatin1String(shot.language));
+            SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+            sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.09"), 1.09, 1, 1.08);
+            sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.07"), 1.07, 2, 1.08);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page) && page->bannerShown(); }));
+            page->priceVC()->priceView()->textChanged(QStringLiteral("1.09"));
+            sim.picture(QStringLiteral("page-price") + suffix);
+            if (!suffix.isEmpty()) continue;
+            page->segmentControlAction(1);
+            sim.picture(QStringLiteral("page-watch"));
+            page->segmentControlAction(0);
+            page->openAlertList();
+            sim.picture(QStringLiteral("list"));
+            page->presentedViewController()->dismiss(false);
+            auto* prompt = new BVAlertPermissionsViewController;
+            presentPanModal(page->priceVC(), prompt);
+            sim.picture(QStringLiteral("prompt"));
+            prompt->dismiss(false);
+            auto* identity = new BVAlertsNotPassedViewController;
+            identity->tipsStr = sys::localized(QStringLiteral("完成身份验证即可开启盯盘提醒功能"));
+            presentPanModal(page->alertVC(), identity);
+            sim.picture(QStringLiteral("identity"));
+            identity->dismiss(false);
+        }
+        if (!suffix.isEmpty()) continue;
+        {
+            auto* hub = new BVHubMarketViewController;
+            AlertsOnSimulator sim(hub, shot.profile);
+            SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+            sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.09"), 1.09, 1, 1.08);
+            SimAlertBook::Watch watch;
+            watch.userId = kAlertDemoUser;
+            watch.futureId = QStringLiteral("101");
+            watch.rapid = true;
+            watch.frequency = QStringLiteral("1");
+            sim.book().setWatch(watch);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+            sim.picture(QStringLiteral("hub"));
+            hub->selectList(1, false);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+            sim.picture(QStringLiteral("hub-watch"));
+            auto* tip = new BVHubMarketTipView;
+            BVAlertView::showAlert(tip);
+            sim.picture(QStringLiteral("watch-tip"));
+            BVAlertView::hideAlert();
+        }
+        {
+            auto* host = new kit::ViewController;
+            const bool phone = shot.profile.name == kit::DeviceProfile::phone().name;
+            AlertsOnSimulator sim(host, shot.profile, phone ? kit::Orientation::Landscape : kit::Orientation::Portrait);
+            auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("101"));
+            popup->price = QStringLiteral("1.08542");
+            presentPanModal(host, popup);
+            sim.picture(QStringLiteral("popup"));
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(oldTheme);
+}
+
+} // namespace
