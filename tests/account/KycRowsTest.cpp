@@ -1,7 +1,7 @@
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "base/picker/BVDatePickerSheet.h"
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -73,14 +73,14 @@ TEST_F(KycRowsTest, ValidityOffersPermanentFirstAndTheNextHundredYears) {
     EXPECT_FALSE(sheet->isFirstRowSelected());
     // "永久有效" heads the year wheel, the first of year, month and day; resting on it empties the
     // other two.
-    BVBaseTimeDatePicketView* wheels = sheet->datePicker();
-    const int years = wheels->componentOf(BVBaseTimeDatePicketView::Field::Year);
+    BVBaseTimeDatePickerView* wheels = sheet->datePicker();
+    const int years = wheels->componentOf(BVBaseTimeDatePickerView::Field::Year);
     EXPECT_EQ(years, 0);
-    EXPECT_EQ(wheels->componentOf(BVBaseTimeDatePicketView::Field::Day), 2);
+    EXPECT_EQ(wheels->componentOf(BVBaseTimeDatePickerView::Field::Day), 2);
     EXPECT_EQ(wheels->rowTitle(years, 0), sys::localized("永久有效"));
     wheels->didSelectRow(0, years);
     EXPECT_TRUE(sheet->isFirstRowSelected());
-    EXPECT_EQ(wheels->numberOfRows(wheels->componentOf(BVBaseTimeDatePicketView::Field::Day)), 0);
+    EXPECT_EQ(wheels->numberOfRows(wheels->componentOf(BVBaseTimeDatePickerView::Field::Day)), 0);
     tap(sheet->doneButton());
     EXPECT_EQ(chosen->last(), sys::localized("永久有效"));
     EXPECT_EQ(row->titleLabel()->text(), sys::localized("永久有效"));

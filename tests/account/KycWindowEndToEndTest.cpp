@@ -15,7 +15,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -198,8 +198,8 @@ TEST_F(KycWindowEndToEnd, AnUnverifiedUserGoesThroughEveryStepAndTheApprovalLead
     tapOn(documents->dateSelectView());
     BVDatePickerSheet* picker = documents->dateSelectView()->openPicker();
     ASSERT_TRUE(picker);
-    BVBaseTimeDatePicketView* wheels = picker->datePicker();
-    wheels->didSelectRow(0, wheels->componentOf(BVBaseTimeDatePicketView::Field::Year));
+    BVBaseTimeDatePickerView* wheels = picker->datePicker();
+    wheels->didSelectRow(0, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
     tapOn(picker->doneButton());
     EXPECT_EQ(documents->dateSelectView()->selectValue.value(), sys::localized("永久有效"));
     for (BVDocumentPhotoSlot* slot : {documents->idCardView()->frontView(), documents->idCardView()->versoView()}) {

@@ -121,7 +121,7 @@ TEST(ChooseLanguageViewModel, DoneSwitchesFirstThenSendsEightOrThirteenRequestsA
         EXPECT_EQ(hot.value("page").toInt(), 1);
         EXPECT_EQ(hot.value("nums").toInt(), 20);
         EXPECT_EQ(m.successes, 1);
-        const auto& categories = BVInstrumentStore::shared().productCategorys();
+        const auto& categories = BVInstrumentStore::shared().productCategories();
         ASSERT_TRUE(categories);
         ASSERT_EQ(categories->size(), 2);
         EXPECT_TRUE(categories->first().id.isEmpty()) << "the blank hot-list tab comes first";
@@ -139,7 +139,7 @@ TEST(ChooseLanguageViewModel, AFailedRequestWritesNothingAndDoneRetries) {
     m.select.accept(rowOf("ja"));
     m.done.accept(rx::Unit{});
     EXPECT_EQ(m.successes, 0);
-    EXPECT_FALSE(BVInstrumentStore::shared().productCategorys());
+    EXPECT_FALSE(BVInstrumentStore::shared().productCategories());
     EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "ja") << "the language stays switched";
     m.requests->failures.clear();
     m.done.accept(rx::Unit{});

@@ -109,8 +109,8 @@ TEST_F(SettingsEndToEndTest, GermanSignedInSendsThirteenRequestsAndStoresTheLang
     ASSERT_TRUE(bvtest::waitUntil([&] { return successes == 1; }));
     for (const char* path : kLanguageBatchPaths) EXPECT_EQ(sent(path), 1) << path;
     EXPECT_EQ(server->state().userRecord(QStringLiteral("10086")).value(QStringLiteral("lang")).toString(), "de");
-    ASSERT_TRUE(BVInstrumentStore::shared().productCategorys());
-    EXPECT_GT(BVInstrumentStore::shared().productCategorys()->size(), 1);
+    ASSERT_TRUE(BVInstrumentStore::shared().productCategories());
+    EXPECT_GT(BVInstrumentStore::shared().productCategories()->size(), 1);
 }
 
 TEST_F(SettingsEndToEndTest, OneFailingRequestWritesNothing) {
@@ -130,6 +130,6 @@ TEST_F(SettingsEndToEndTest, OneFailingRequestWritesNothing) {
     done.accept(rx::Unit{});
     ASSERT_TRUE(bvtest::waitUntil([&] { return settled; }));
     EXPECT_EQ(successes, 0);
-    EXPECT_FALSE(BVInstrumentStore::shared().productCategorys());
+    EXPECT_FALSE(BVInstrumentStore::shared().productCategories());
     EXPECT_GE(sent("app.index/get_region"), 1);
 }

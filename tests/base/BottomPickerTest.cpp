@@ -2,7 +2,7 @@
 #include "base/widgets/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/Label.h"
@@ -127,7 +127,7 @@ TEST_F(BottomPickerTest, DateSheetKeepsItsLimitsAndItsFirstRow) {
     // The year wheel: the first row, then only the years of the range; turning it to the first
     // year chooses a day within the range.
     auto* picker = sheet->datePicker();
-    const int yearColumn = picker->componentOf(BVBaseTimeDatePicketView::Field::Year);
+    const int yearColumn = picker->componentOf(BVBaseTimeDatePickerView::Field::Year);
     EXPECT_EQ(picker->rowTitle(yearColumn, picker->selectedRow(yearColumn)), "永久有效") << "the first row heads the year wheel";
     EXPECT_EQ(picker->numberOfRows(yearColumn), 1 + 101);
     EXPECT_TRUE(picker->rowTitle(yearColumn, 1).startsWith(QString::number(today.year())));

@@ -1,6 +1,6 @@
 // The custom days of a date-range panel: the wheel pickers' columns, the day kept within its month
 // and the range, and the row that opens and closes its picker.
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "base/recordfilter/BVDetailTimeDIYView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -20,16 +20,16 @@ struct DiyStates : BVDetailTimeDIYDelegate {
 } // namespace
 
 TEST(DateRangePicker, ColumnsFollowTheLanguage) {
-    BVDetailTimeDatePicketView chinese;
-    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePicketView::Field::Day), 0);
-    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePicketView::Field::Year), 2);
+    BVDetailTimeDatePickerView chinese;
+    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePickerView::Field::Day), 0);
+    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePickerView::Field::Year), 2);
     EXPECT_EQ(chinese.numberOfRows(2), 201);
     EXPECT_EQ(chinese.rowTitle(2, 0), "1900年");
     EXPECT_EQ(chinese.numberOfRows(3), 0);
     EXPECT_EQ(chinese.rowTitle(3, 0), "");
 
-    BVDetailTimeDateEnPicketView english;
-    EXPECT_EQ(english.componentOf(BVBaseTimeDatePicketView::Field::Month), 0);
+    BVDetailTimeDateEnPickerView english;
+    EXPECT_EQ(english.componentOf(BVBaseTimeDatePickerView::Field::Month), 0);
     EXPECT_EQ(english.monthStrings().size(), 12);
     const QLocale interface(BVLanguageManager::shared().currentLanguage());
     EXPECT_EQ(english.monthStrings().at(2), interface.toString(QDate(2020, 3, 1), QStringLiteral("MMM")));
@@ -38,12 +38,12 @@ TEST(DateRangePicker, ColumnsFollowTheLanguage) {
 }
 
 TEST(DateRangePicker, DayStaysInItsMonthAndInTheRange) {
-    BVDetailTimeDatePicketView picker;
+    BVDetailTimeDatePickerView picker;
     std::vector<QDate> reported;
     picker.onDateSelected = [&](const QDate& day) { reported.push_back(day); };
-    const int month = picker.componentOf(BVBaseTimeDatePicketView::Field::Month);
-    const int year = picker.componentOf(BVBaseTimeDatePicketView::Field::Year);
-    const int day = picker.componentOf(BVBaseTimeDatePicketView::Field::Day);
+    const int month = picker.componentOf(BVBaseTimeDatePickerView::Field::Month);
+    const int year = picker.componentOf(BVBaseTimeDatePickerView::Field::Year);
+    const int day = picker.componentOf(BVBaseTimeDatePickerView::Field::Day);
 
     picker.setCurrentDate(QDate(2023, 3, 31));
     EXPECT_TRUE(reported.empty()) << "setting the day from code reports nothing";
@@ -85,7 +85,7 @@ TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
     EXPECT_EQ(row.pickerView()->currentDate(), QDate(2024, 3, 15));
     EXPECT_EQ(row.pickerView()->maxDate, QDate(2024, 6, 15));
     // A start picked after the end is pulled back to the end.
-    const int month = row.pickerView()->componentOf(BVBaseTimeDatePicketView::Field::Month);
+    const int month = row.pickerView()->componentOf(BVBaseTimeDatePickerView::Field::Month);
     row.pickerView()->didSelectRow(8, month);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.back(), QDate(2024, 6, 15));

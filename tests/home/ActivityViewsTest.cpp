@@ -170,7 +170,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     // A claim hands over its funds change.
     sheet = openSheet();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
-    sheet->claimTigger.onNext(0);
+    sheet->claimTrigger.onNext(0);
     EXPECT_EQ(banner.routes.last(), "bv://account/funds/change/detai?a=123");
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     // The demo notice covers the sheet while the store says demo.

@@ -76,9 +76,9 @@ TEST_F(SplashLoadTest, SignedOutSendsTheTwelveRequestsOnceAndStoresThem) {
     const BVSessionStore& session = BVSessionStore::shared();
     const BVStartupStore& startup = BVStartupStore::shared();
     const BVInstrumentStore& instruments = BVInstrumentStore::shared();
-    ASSERT_TRUE(instruments.productCategorys().has_value());
-    EXPECT_TRUE(instruments.productCategorys()->first().id.isEmpty()) << "the hot-list placeholder leads";
-    EXPECT_GT(instruments.productCategorys()->size(), 1);
+    ASSERT_TRUE(instruments.productCategories().has_value());
+    EXPECT_TRUE(instruments.productCategories()->first().id.isEmpty()) << "the hot-list placeholder leads";
+    EXPECT_GT(instruments.productCategories()->size(), 1);
     EXPECT_FALSE(startup.countryList().value().isEmpty());
     EXPECT_TRUE(startup.statement().value().has_value());
     EXPECT_FALSE(session.userModel().value().has_value());

@@ -47,12 +47,12 @@ namespace bvtest {
 void ChartHostEndToEnd::offerTwoCategories() {
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
                                                          [this](const sys::Notification& n) { switched = n.userInfo; }, bag);
-    const auto saved = BVInstrumentStore::shared().productCategorys();
-    restoreCategories = [saved] { BVInstrumentStore::shared().productCategorys() = saved; };
+    const auto saved = BVInstrumentStore::shared().productCategories();
+    restoreCategories = [saved] { BVInstrumentStore::shared().productCategories() = saved; };
     const auto category = [](const char* id, const char* name) {
         return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
     };
-    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+    BVInstrumentStore::shared().productCategories() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
 }
 
 BVLandscapeScreenKLineVC* ChartHostEndToEnd::presentLandscapeOnEURUSD() {

@@ -217,11 +217,11 @@ class SwitchMenu : public ::testing::Test {
 protected:
     bvtest::VirtualTime time;
     QStringList searched;
-    std::optional<QList<BVProductCategoryModel>> saved = BVInstrumentStore::shared().productCategorys();
+    std::optional<QList<BVProductCategoryModel>> saved = BVInstrumentStore::shared().productCategories();
     std::unique_ptr<BVTradeDetailMenuViewController> menu;
 
     void SetUp() override {
-        BVInstrumentStore::shared().productCategorys() =
+        BVInstrumentStore::shared().productCategories() =
             QList<BVProductCategoryModel>{menuCategory("1", "A"), menuCategory("2", "B", {"21", "22"}), menuCategory("3", "C")};
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         auto server = std::make_shared<bvtest::FakeRequests>();
@@ -240,7 +240,7 @@ protected:
     }
     void TearDown() override {
         menu.reset();
-        BVInstrumentStore::shared().productCategorys() = saved;
+        BVInstrumentStore::shared().productCategories() = saved;
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -29,7 +29,7 @@ InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, co
     QList<BVProductCategoryModel> categories;
     for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
     // As the start-up stores them: the hot tab first.
-    BVInstrumentStore::shared().productCategorys() = categoriesWithHotTab(categories);
+    BVInstrumentStore::shared().productCategories() = categoriesWithHotTab(categories);
 
     const quint16 port = server->stream().port();
     stream = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{
@@ -51,7 +51,7 @@ InstrumentPageOnSimulator::~InstrumentPageOnSimulator() {
     window.reset();
     stream.reset();
     BVBaseURLManager::shared().setBaseURLs({});
-    BVInstrumentStore::shared().productCategorys().reset();
+    BVInstrumentStore::shared().productCategories().reset();
     BVTradeDetailsViewController::setShareDelivery({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -117,9 +117,9 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
                           {kit::DeviceProfile::tablet(), "tablet", 1, "en"},
                           {kit::DeviceProfile::phone(), "phone", 0, "ar"}};
     // Signed out the menu's tabs start with the second category: the indices with their regions.
-    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
+    const auto savedCategories = BVInstrumentStore::shared().productCategories();
     const auto category = [](const char* json) { return BVProductCategoryModel(sys::JSON(QJsonDocument::fromJson(json).object())); };
-    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{
+    BVInstrumentStore::shared().productCategories() = QList<BVProductCategoryModel>{
         category(R"({"id":"1","name":"Forex"})"),
         category(R"({"id":"4","name":"Indices","child":[{"id":"us","name":"United States","code":"us"},{"id":"eu","name":"Europe","code":"eu"}]})"),
         category(R"({"id":"3","name":"Metals"})")};
@@ -156,7 +156,7 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
         screenKLine->close();
         run(1000);
     }
-    BVInstrumentStore::shared().productCategorys() = savedCategories;
+    BVInstrumentStore::shared().productCategories() = savedCategories;
     BVLanguageManager::shared().setLanguage("en");
 }
 

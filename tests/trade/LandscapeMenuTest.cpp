@@ -40,13 +40,13 @@ BVProductCategoryModel landscapeCategory(const QString& id, const QString& name)
 class LandscapeMenu : public bvtest::WindowTest {
 protected:
     void SetUp() override {
-        saved = BVInstrumentStore::shared().productCategorys();
-        BVInstrumentStore::shared().productCategorys() =
+        saved = BVInstrumentStore::shared().productCategories();
+        BVInstrumentStore::shared().productCategories() =
             QList<BVProductCategoryModel>{landscapeCategory("1", "A"), landscapeCategory("2", "B"), landscapeCategory("3", "C")};
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
     }
     void TearDown() override {
-        BVInstrumentStore::shared().productCategorys() = saved;
+        BVInstrumentStore::shared().productCategories() = saved;
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         WindowTest::TearDown();
     }

@@ -243,7 +243,7 @@ TEST_F(MarketOnSimulator, ARowTapOpensTheInstrumentAndTheMenuClosesInTheBackgrou
 TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndustry) {
     for (const char* key : {"Market5", "MarketCategory5-us", "MarketCategory5-cn"}) sys::UserDefaults::standard().removeObject(QString::fromLatin1(key));
     BVProductCategoryModel stocks;
-    for (const BVProductCategoryModel& c : *BVInstrumentStore::shared().productCategorys())
+    for (const BVProductCategoryModel& c : *BVInstrumentStore::shared().productCategories())
         if (c.id == "5") stocks = c;
     ASSERT_EQ(stocks.country.size(), 2);
     auto* screen = new BVTradeMarketChildViewController;

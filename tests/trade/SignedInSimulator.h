@@ -36,7 +36,7 @@ struct SignedInSimulator {
         BVUserDefaults::set(*token, BVUserDefaultsKey::token);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-        BVInstrumentStore::shared().productCategorys() = categories;
+        BVInstrumentStore::shared().productCategories() = categories;
         return true;
     }
     // Signed out, the store's watchlist and categories emptied, the simulator gone.
@@ -44,7 +44,7 @@ struct SignedInSimulator {
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         BVInstrumentStore::shared().userProductList().accept({});
-        BVInstrumentStore::shared().productCategorys().reset();
+        BVInstrumentStore::shared().productCategories().reset();
         server.reset();
     }
     QStringList watchlist() const { return server->state().watchlist(demoUser); }

@@ -96,7 +96,7 @@ struct StrategiesOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-        BVInstrumentStore::shared().productCategorys() = categories;
+        BVInstrumentStore::shared().productCategories() = categories;
         for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail", "bv://trade/ai/strategy/introduce",
                                   "bv://page/keywords", "bv://user/login", "bv://account/adjusting/assets"})
             appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
@@ -110,7 +110,7 @@ struct StrategiesOnSimulator {
     ~StrategiesOnSimulator() {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
-        BVInstrumentStore::shared().productCategorys().reset();
+        BVInstrumentStore::shared().productCategories().reset();
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -83,7 +83,7 @@ struct WatchlistOnSimulator : testing::Test {
 TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRegion) {
     auto* add = new BVTradeAddViewController;
     show(new BaseViewController, add);
-    const BVProductCategoryModel first = BVInstrumentStore::shared().productCategorys()->first();
+    const BVProductCategoryModel first = BVInstrumentStore::shared().productCategories()->first();
     BVTradeAddSubViewController* hot = add->page(0);
     ASSERT_NE(hot, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));

@@ -19,7 +19,7 @@ BVBindSetNewPasswordViewModel::ResetPasswordOutput BVBindSetNewPasswordViewModel
     ResetPasswordOutput out;
     out.bindRules(password, affirm);
     out.emptyResetSucess =
-        input.configTigger
+        input.configTrigger
             .withLatestFrom(rx::combineLatest(password, affirm, [](const QString& p, const QString& a) { return std::pair{p, a}; }))
             .flatMapFirst([=](const std::pair<QString, QString>& typed) -> rx::Observable<BVCodeCredentials> {
                 if (typed.first != typed.second) {

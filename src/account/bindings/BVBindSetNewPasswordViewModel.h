@@ -16,7 +16,7 @@ public:
         QString scene;  // "bind_mobile" or "bind_email"
         rx::Observable<QString> password;
         rx::Observable<QString> affirmPwd;
-        rx::Observable<rx::Unit> configTigger;
+        rx::Observable<rx::Unit> configTrigger;
     };
     struct ResetPasswordOutput : BVPasswordRuleOutputs {
         rx::Observable<BVCodeCredentials> emptyResetSucess;

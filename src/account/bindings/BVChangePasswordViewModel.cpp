@@ -29,7 +29,7 @@ BVChangePasswordViewModel::ResetPasswordOutput BVChangePasswordViewModel::transf
 
     enum class Result { expired, changed, firstSet };
     const auto taps =
-        input.configTigger
+        input.configTrigger
             .withLatestFrom(rx::combineLatest(password, affirm, [](const QString& p, const QString& a) { return std::pair{p, a}; }))
             .flatMapFirst([=](const std::pair<QString, QString>& typed) -> rx::Observable<Result> {
                 const std::optional<BVUserModel> user = s.session->userModel().value();

@@ -19,7 +19,7 @@ public:
         std::optional<BVCodeCredentials> model;
         rx::Observable<QString> password;
         rx::Observable<QString> affirmPwd;
-        rx::Observable<rx::Unit> configTigger;
+        rx::Observable<rx::Unit> configTrigger;
     };
     struct ResetPasswordOutput : BVPasswordRuleOutputs {
         rx::Observable<rx::Unit> credentialsExpiresSubject;

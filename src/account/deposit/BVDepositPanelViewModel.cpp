@@ -90,7 +90,7 @@ BVDepositPanelViewModel::DepositPanelOutput BVDepositPanelViewModel::transform(c
         }
         p->showVoucherMet();
     }));
-    bag.insert(input.couponTigger.subscribe([p](const rx::Unit&) {
+    bag.insert(input.couponTrigger.subscribe([p](const rx::Unit&) {
         if (p->vouchers) p->pushCoupon.accept({*p->vouchers, p->chosen});
     }));
     p->showVoucherMet();

@@ -22,7 +22,7 @@ public:
         rx::Observable<BVDepositModel> model;
         rx::Observable<BVDepositWayModel> wayModel;
         rx::Observable<BVDepositItemModel> itemSelect;
-        rx::Observable<rx::Unit> couponTigger;
+        rx::Observable<rx::Unit> couponTrigger;
         rx::Observable<QList<BVDepositCouponsItemModel>> couponModel;
         rx::Observable<std::optional<BVDepositCouponsItemModel>> couponSelectModel;
     };

@@ -25,8 +25,8 @@ public:
     };
     using WithdrawRequest = BVCommissionWithdrawRequest;
     struct InviteRewardsInput {
-        rx::Observable<rx::Unit> rightTigger;
-        rx::Observable<rx::Unit> withdrawTigger;
+        rx::Observable<rx::Unit> rightTrigger;
+        rx::Observable<rx::Unit> withdrawTrigger;
         rx::Observable<QString> withDrawConfirm;
         rx::Observable<rx::Unit> peopleTapSubject;
         rx::Observable<rx::Unit> detailTapSubject;

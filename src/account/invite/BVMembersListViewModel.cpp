@@ -30,7 +30,7 @@ QString BVMembersListViewModel::levelTitle(int level, int count) {
 BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(const MembersListInput& input) {
     rx::DisposeBag& bag = disposeBag();
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTigger, input.withDrawConfirm);
+    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTrigger, input.withDrawConfirm);
 
     std::vector<rx::Observable<QList<sys::JSON>>> levels;
     for (int level = 1; level <= 3; ++level)

@@ -28,7 +28,7 @@ class BVMembersListViewModel : public BVCommissionBalanceViewModel {
 public:
     struct MembersListInput {
         rx::Observable<QString> recomMoney;
-        rx::Observable<rx::Unit> withdrawTigger;
+        rx::Observable<rx::Unit> withdrawTrigger;
         rx::Observable<QString> withDrawConfirm;
     };
     struct MembersListOutput : BVCommissionBalanceOutput {

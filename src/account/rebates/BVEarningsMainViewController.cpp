@@ -21,7 +21,7 @@ BVEarningsMainViewModel::BVEarningsMainViewModel(std::shared_ptr<BVCommissionTra
     : BVCommissionBalanceViewModel(std::move(transfer)) {}
 
 BVEarningsMainViewModel::EarningsMainOutput BVEarningsMainViewModel::transform(const EarningsMainInput& input) {
-    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTigger, input.withDrawConfirm);
+    const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTrigger, input.withDrawConfirm);
     return {balance, transferService()->recordsChanged().observeOn(rx::SharingScheduler::current())};
 }
 

@@ -21,7 +21,7 @@ class BVEarningsMainViewModel : public BVCommissionBalanceViewModel {
 public:
     struct EarningsMainInput {
         rx::Observable<QString> recomMoney;
-        rx::Observable<rx::Unit> withdrawTigger;
+        rx::Observable<rx::Unit> withdrawTrigger;
         rx::Observable<QString> withDrawConfirm;
     };
     struct EarningsMainOutput : BVCommissionBalanceOutput {

@@ -99,7 +99,7 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
         if (answer.first == DetailLoad::Refresh) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
     }));
 
-    bag.insert(input.thridPayTigger
+    bag.insert(input.thirdPayTrigger
                    .flatMapLatest([this, weak, services](const rx::Unit&) -> rx::Observable<BVThirdPayResultModel> {
                        auto state = weak.lock();
                        if (!state || !state->order) return rx::empty<BVThirdPayResultModel>();

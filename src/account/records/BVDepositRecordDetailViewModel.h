@@ -34,7 +34,7 @@ public:
     struct DetailInput {
         rx::Observable<QString> id;
         rx::Observable<rx::Unit> getData;
-        rx::Observable<rx::Unit> thridPayTigger;
+        rx::Observable<rx::Unit> thirdPayTrigger;
     };
     struct DetailOutput {
         rx::Observable<QList<BVDepositRecordDetailItemModel>> list;

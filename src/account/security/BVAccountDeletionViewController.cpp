@@ -178,7 +178,7 @@ BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transfo
     const auto users = m_user;
     const ActivityIndicator* hud = &hudLoading;
     AffirmOutput out;
-    out.closeSuccess = input.confirmTigger.withLatestFrom(reason)
+    out.closeSuccess = input.confirmTrigger.withLatestFrom(reason)
                            .flatMapFirst([requests, users, hud](const QString& text) {
                                return trackActivity(rx::deferred([requests, text] {
                                                         return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(

@@ -56,7 +56,7 @@ class BVAccDeletionAffirmViewModel : public BVBaseViewModel {
 public:
     struct AffirmInput {
         rx::Observable<QString> reasonInput;
-        rx::Observable<rx::Unit> confirmTigger;
+        rx::Observable<rx::Unit> confirmTrigger;
     };
     struct AffirmOutput {
         rx::Observable<rx::Unit> closeSuccess;

@@ -52,7 +52,7 @@ void writeLanguageBatch(const LanguageBatch& b) {
         if (auto coupon = mergeCouponPopup(b.coupons, BVPopupMergeRule::languageChange)) startup.homeCoupon().accept(coupon);
     startup.webUrlConfigs().accept(b.webUrls);
     startup.countryList().accept(b.countries);
-    instruments.productCategorys() = categoriesWithHotTab(b.categories);
+    instruments.productCategories() = categoriesWithHotTab(b.categories);
     instruments.hotProductList().accept(b.hotProducts);
     if (!b.signedIn) return;
     instruments.userProductList().accept(b.userProducts);

@@ -1,7 +1,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 
 #include "base/ScreenMetrics.h"
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ bool BVDatePickerSheet::isFirstRowSelected() const { return m_picker ? m_picker-
 kit::View* BVDatePickerSheet::makeContent() {
     auto* content = new DatePickerContent;
     content->setBackgroundColor(backgroundColor());
-    m_picker = new BVYearMonthDayPicketView;
+    m_picker = new BVYearMonthDayPickerView;
     m_picker->setDateRange(m_minimum, m_maximum);
     QDate start = m_selected && m_selected->isValid() ? *m_selected : QDate::currentDate();
     start = std::clamp(start, m_minimum, m_maximum);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-class BVBaseTimeDatePicketView;
+class BVBaseTimeDatePickerView;
 
 // A bottom picker of a day (year, month and day wheels, in that order) between two days, with an
 // optional first row on top of the year wheel that stands for a choice without a day (such as
@@ -24,7 +24,7 @@ public:
 
     std::function<void(const QString& text, const std::optional<QDate>& day)> onDone;
 
-    BVBaseTimeDatePicketView* datePicker() const { return m_picker; }
+    BVBaseTimeDatePickerView* datePicker() const { return m_picker; }
     bool hasFirstRow() const { return !m_firstRowText.isEmpty(); }
     bool isFirstRowSelected() const;
     QDate minimumDate() const { return m_minimum; }
@@ -40,5 +40,5 @@ private:
     std::optional<QDate> m_selected;
     QString m_firstRowText;
     bool m_firstRowSelected = false;
-    BVBaseTimeDatePicketView* m_picker = nullptr;
+    BVBaseTimeDatePickerView* m_picker = nullptr;
 };

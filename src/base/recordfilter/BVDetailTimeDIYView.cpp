@@ -4,7 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -68,8 +68,8 @@ double BVDetailTimeDIYView::openHeight() { return diyScaled(302); }
 // names first. A new picker takes the old one's place and state.
 void BVDetailTimeDIYView::installPicker() {
     const bool chinese = BVLanguageManager::shared().currentLanguage().startsWith(QLatin1String("zh"));
-    BVBaseTimeDatePicketView* picker = chinese ? static_cast<BVBaseTimeDatePicketView*>(new BVDetailTimeDatePicketView)
-                                               : static_cast<BVBaseTimeDatePicketView*>(new BVDetailTimeDateEnPicketView);
+    BVBaseTimeDatePickerView* picker = chinese ? static_cast<BVBaseTimeDatePickerView*>(new BVDetailTimeDatePickerView)
+                                               : static_cast<BVBaseTimeDatePickerView*>(new BVDetailTimeDateEnPickerView);
     if (m_pickerView) {
         picker->minDate = m_pickerView->minDate;
         picker->maxDate = m_pickerView->maxDate;

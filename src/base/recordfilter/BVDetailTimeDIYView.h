@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-class BVBaseTimeDatePicketView;
+class BVBaseTimeDatePickerView;
 namespace kit {
 class Button;
 class Label;
@@ -44,7 +44,7 @@ public:
     int currentIndex() const { return m_currentIndex; }
     kit::Button* startButton() const { return m_startButton; }
     kit::Button* endButton() const { return m_endButton; }
-    BVBaseTimeDatePicketView* pickerView() const { return m_pickerView; }
+    BVBaseTimeDatePickerView* pickerView() const { return m_pickerView; }
     static double closedHeight();
     static double openHeight();
     void layoutSubviews() override;
@@ -57,7 +57,7 @@ private:
     kit::Button* m_startButton;
     kit::Button* m_endButton;
     kit::View* m_lineView;
-    BVBaseTimeDatePicketView* m_pickerView = nullptr;
+    BVBaseTimeDatePickerView* m_pickerView = nullptr;
     QDate m_minDate, m_maxDate, m_startMaxDate, m_endMinDate;
     int m_currentIndex = 0;
     bool m_isOpen = false;

@@ -22,8 +22,8 @@ public:
     BVInstrumentStore(const BVInstrumentStore&) = delete;
     BVInstrumentStore& operator=(const BVInstrumentStore&) = delete;
 
-    std::optional<QList<BVProductCategoryModel>>& productCategorys();
-    const std::optional<QList<BVProductCategoryModel>>& productCategorys() const;
+    std::optional<QList<BVProductCategoryModel>>& productCategories();
+    const std::optional<QList<BVProductCategoryModel>>& productCategories() const;
     const rx::BehaviorRelay<QList<BVProductModel>>& userProductList() const;
     const rx::BehaviorRelay<QList<BVProductModel>>& hotProductList() const;
 

@@ -37,7 +37,7 @@ BVActivityDetailDemoView::BVActivityDetailDemoView(QWidget* parent) : kit::View(
     m_cancelButton->setClipsToBounds(true);
     addSubview(m_bgCoverView);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tipLabel, m_sureButton, m_cancelButton}) m_bgCoverView->addSubview(v);
-    const rx::PublishSubject<bool> tigger = demoTigger;
+    const rx::PublishSubject<bool> tigger = demoTrigger;
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [tigger] { tigger.onNext(true); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [tigger] { tigger.onNext(false); });
 }

@@ -9,14 +9,14 @@ class Label;
 } // namespace kit
 
 // Covers an activity sheet for a user on the demo account: activities are for the real account,
-// with a button that asks to switch (true on demoTigger) and one that closes (false). The owner
+// with a button that asks to switch (true on demoTrigger) and one that closes (false). The owner
 // shows and hides it.
 class BVActivityDetailDemoView : public kit::View {
     Q_OBJECT
 public:
     explicit BVActivityDetailDemoView(QWidget* parent = nullptr);
 
-    rx::PublishSubject<bool> demoTigger;
+    rx::PublishSubject<bool> demoTrigger;
     kit::Button* sureButton() const { return m_sureButton; }
     kit::Button* cancelButton() const { return m_cancelButton; }
     kit::View* bgCoverView() const { return m_bgCoverView; }

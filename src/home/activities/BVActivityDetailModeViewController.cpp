@@ -42,7 +42,7 @@ void BVActivityDetailModeViewController::viewDidLoad() {
     QPointer<BVActivityDetailModeViewController> weak(this);
     BVActivityDetailTable::Hooks hooks;
     hooks.claim = [weak](int section) {
-        if (weak) weak->claimTigger.onNext(section);
+        if (weak) weak->claimTrigger.onNext(section);
     };
     hooks.product = [weak](const QString& productId) {
         if (!weak) return;
@@ -76,7 +76,7 @@ void BVActivityDetailModeViewController::viewDidLayoutSubviews() {
 void BVActivityDetailModeViewController::bindViewModel() {
     BVActivityDetailViewModel& vm = viewModel();
     rx::PublishSubject<rx::Unit> getData;
-    const auto output = vm.transform({rx::just(id), getData.asObservable(), claimTigger.asObservable(), m_demoView->demoTigger.asObservable()});
+    const auto output = vm.transform({rx::just(id), getData.asObservable(), claimTrigger.asObservable(), m_demoView->demoTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVActivityDetailModeViewController> weak(this);
     output.group.subscribe([weak](const BVActivityDetailViewModel::Group& group) {

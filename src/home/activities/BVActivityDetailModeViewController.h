@@ -30,7 +30,7 @@ public:
     QString isRealName;
     QObject* delegate() const { return m_delegate; }
     void setDelegate(QObject* delegate) { m_delegate = delegate; }
-    rx::PublishSubject<int> claimTigger;
+    rx::PublishSubject<int> claimTrigger;
     BVActivityDetailTable* table() const { return m_table; }
     BVActivityDetailDemoView* demoView() const { return m_demoView; }
 

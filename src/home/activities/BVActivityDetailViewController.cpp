@@ -43,7 +43,7 @@ void BVActivityDetailViewController::viewDidLoad() {
     QPointer<BVActivityDetailViewController> weak(this);
     BVActivityDetailTable::Hooks hooks;
     hooks.claim = [weak](int section) {
-        if (weak) weak->claimTigger.onNext(section);
+        if (weak) weak->claimTrigger.onNext(section);
     };
     hooks.product = [weak](const QString& productId) {
         if (weak) appNavigator().open(QStringLiteral("bv://trade/product/detail?a=") + productId, weak->navigationController());
@@ -86,7 +86,7 @@ void BVActivityDetailViewController::scrolled(double offsetY) {
 void BVActivityDetailViewController::bindViewModel() {
     BVActivityDetailViewModel& vm = viewModel();
     rx::PublishSubject<rx::Unit> getData;
-    const auto output = vm.transform({rx::just(id), getData.asObservable(), claimTigger.asObservable(), demoTigger.asObservable()});
+    const auto output = vm.transform({rx::just(id), getData.asObservable(), claimTrigger.asObservable(), demoTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVActivityDetailViewController> weak(this);
     output.group.subscribe([weak](const BVActivityDetailViewModel::Group& group) {
@@ -110,7 +110,7 @@ void BVActivityDetailViewController::bindViewModel() {
 void BVActivityDetailViewController::didSelectRule(const BVActivityRule& rule) {
     if (!BVActivityDetailTable::mayOpenRule(this, rule)) return;
     if (rule.pageUrl == QLatin1String("bv://account/deposit")) {
-        if (BVAccountStore::shared().moniAccount().value() == QLatin1String("1")) demoTigger.onNext(true);
+        if (BVAccountStore::shared().moniAccount().value() == QLatin1String("1")) demoTrigger.onNext(true);
         if (isRealName != QLatin1String("1")) {
             QPointer<BVActivityDetailViewController> weak(this);
             BVActivityDetailTable::askForVerification(this, [weak] {

@@ -23,8 +23,8 @@ public:
 
     QString id;
     QString isRealName;
-    rx::PublishSubject<int> claimTigger;
-    rx::PublishSubject<bool> demoTigger;
+    rx::PublishSubject<int> claimTrigger;
+    rx::PublishSubject<bool> demoTrigger;
     BVActivityDetailTable* table() const { return m_table; }
 
 protected:

@@ -95,7 +95,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
             })
             .catchError([](const rx::Error&) { return rx::empty<QString>(); });
     };
-    input.claimTigger.flatMapFirst(pickUp)
+    input.claimTrigger.flatMapFirst(pickUp)
         .subscribe([state](const QString& logId) {
             if (!logId.isEmpty()) state->fundsChange.onNext(logId);
         })
@@ -106,7 +106,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
     const std::shared_ptr<BVToastService> toast = m_services.toast;
     const rx::SchedulerPtr scheduler = m_services.scheduler ? m_services.scheduler : rx::SharingScheduler::current();
     auto switching = std::make_shared<bool>(false);
-    input.demoTigger
+    input.demoTrigger
         .subscribe([this, state, switchToReal, toast, scheduler, switching](bool confirmed) {
             if (!confirmed) {
                 state->demoNotice.accept(false);

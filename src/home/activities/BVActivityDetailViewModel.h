@@ -41,8 +41,8 @@ public:
     struct ActivityDetailInput {
         rx::Observable<QString> id;
         rx::Observable<rx::Unit> getData;
-        rx::Observable<int> claimTigger;
-        rx::Observable<bool> demoTigger;
+        rx::Observable<int> claimTrigger;
+        rx::Observable<bool> demoTrigger;
     };
     struct ActivityDetailOutput {
         rx::Observable<BVActivityModel> model;

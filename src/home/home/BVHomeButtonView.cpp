@@ -72,7 +72,7 @@ public:
 
 struct BVHomeButtonView::Private {
     std::unique_ptr<BVHomeButtonViewModel> viewModel;
-    rx::PublishSubject<rx::Unit> accountTigger, depositTigger;
+    rx::PublishSubject<rx::Unit> accountTrigger, depositTrigger;
     QList<BVHomeButtonModel> buttons;
     QList<BVHomeButtonCell*> cells;
     kit::Button* close = nullptr;
@@ -99,7 +99,7 @@ BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices service
     });
 
     d->viewModel = std::make_unique<BVHomeButtonViewModel>(std::move(services));
-    const auto output = d->viewModel->transform({d->accountTigger.asObservable(), d->depositTigger.asObservable()});
+    const auto output = d->viewModel->transform({d->accountTrigger.asObservable(), d->depositTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     output.list.subscribe([weak](const QList<BVHomeButtonModel>& list) {
         if (weak) weak->reload(list);
@@ -150,10 +150,10 @@ void BVHomeButtonView::tapRow(int row) {
     }
     QObject* navigation = owner ? owner->navigationController() : nullptr;
     switch (row) {
-    case 0: d->accountTigger.onNext(rx::Unit()); break;
+    case 0: d->accountTrigger.onNext(rx::Unit()); break;
     case 1: appNavigator().open(QStringLiteral("bv://account/rewards"), navigation); break;
     case 2: appNavigator().open(QStringLiteral("bv://account/my/monitoring"), navigation); break;
-    case 3: d->depositTigger.onNext(rx::Unit()); break;
+    case 3: d->depositTrigger.onNext(rx::Unit()); break;
     default: break;
     }
 }

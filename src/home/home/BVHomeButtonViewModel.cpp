@@ -53,11 +53,11 @@ BVHomeButtonViewModel::ButtonOutput BVHomeButtonViewModel::transform(const Butto
     output.list = rx::combineLatest(account->moniAccount().asObservable(), m_services.startup->uiConfigClose().asObservable(),
                                     [](const QString& flag, bool closed) { return homeButtons(flag, closed); });
     // A tap switches to the other account: "0" to the demo account, anything else to the real one.
-    const auto changed = m_switcher->transform({input.accountTigger.map([account](const rx::Unit&) {
+    const auto changed = m_switcher->transform({input.accountTrigger.map([account](const rx::Unit&) {
         return account->moniAccount().value() == QLatin1String("0") ? 1 : 0;
     })});
     output.switchSuccess = changed.switchSuccess.map([](int index) { return index == 0 ? QStringLiteral("0") : QStringLiteral("1"); });
-    output.toDoDeposit = input.depositTigger
+    output.toDoDeposit = input.depositTrigger
                              .map([session](const rx::Unit&) {
                                  const std::optional<BVUserModel> user = session->userModel().value();
                                  return user ? user->isRealName : QStringLiteral("1");

@@ -47,8 +47,8 @@ struct BVHomeButtonServices {
 class BVHomeButtonViewModel : public BVBaseViewModel {
 public:
     struct ButtonInput {
-        rx::Observable<rx::Unit> accountTigger;
-        rx::Observable<rx::Unit> depositTigger;
+        rx::Observable<rx::Unit> accountTrigger;
+        rx::Observable<rx::Unit> depositTrigger;
     };
     struct ButtonOutput {
         rx::Observable<QList<BVHomeButtonModel>> list;

@@ -13,7 +13,7 @@ BVHomeCouponViewModel::~BVHomeCouponViewModel() = default;
 BVHomeCouponViewModel::HomeCouponOutput BVHomeCouponViewModel::transform(const HomeCouponInput& input) {
     const auto requests = m_requests;
     HomeCouponOutput output;
-    output.getSuccess = input.getTigger
+    output.getSuccess = input.getTrigger
                             .flatMapFirst([this, requests](const rx::Unit&) {
                                 const std::optional<BVHomeCouponModel> stored = BVHomeCouponModel::load();
                                 const QString id = stored ? stored->id : QString();

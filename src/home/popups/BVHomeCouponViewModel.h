@@ -12,7 +12,7 @@ class BVRequestService;
 class BVHomeCouponViewModel : public BVBaseViewModel {
 public:
     struct HomeCouponInput {
-        rx::Observable<rx::Unit> getTigger;
+        rx::Observable<rx::Unit> getTrigger;
     };
     struct HomeCouponOutput {
         rx::Observable<rx::Unit> getSuccess;

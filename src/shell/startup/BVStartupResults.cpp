@@ -33,7 +33,7 @@ BVStartupResults::BVStartupResults(Stores stores, Streams streams)
 void BVStartupResults::applyShared(const BVStartupRecords& r) {
     setSocketAddress(r.socket);
     // The market screens show the leading placeholder as their hot-list tab.
-    m_instruments.productCategorys() = categoriesWithHotTab(r.categories);
+    m_instruments.productCategories() = categoriesWithHotTab(r.categories);
     if (auto affiche = mergeAffichePopup(r.affiches)) m_startup.afficheData().accept(affiche);
     if (auto activity = mergeActivePopup(r.activities)) m_startup.homeActive().accept(activity);
 }

@@ -37,7 +37,7 @@ QStringList detailMenuTitles(const QStringList& categoryNames, bool loggedIn) {
 namespace {
 
 QList<BVProductCategoryModel> menuCategories() {
-    return BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
+    return BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>());
 }
 
 } // namespace

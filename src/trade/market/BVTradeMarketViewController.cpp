@@ -26,7 +26,7 @@ BVTradeMarketViewController::~BVTradeMarketViewController() = default;
 
 QStringList BVTradeMarketViewController::titles() {
     QStringList names;
-    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
+    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>()))
         names.append(category.name);
     if (!names.isEmpty()) names[0] = sys::localized(QStringLiteral("热门"));
     return names;
@@ -44,7 +44,7 @@ void BVTradeMarketViewController::viewDidLoad() {
     // Without categories the hot list stands alone.
     QStringList names = titles();
     if (names.isEmpty()) names.append(sys::localized(QStringLiteral("热门")));
-    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
+    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>());
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, names, [categories](int index) -> kit::ViewController* {
         if (index == 0) return new BVTradeMarketHotViewController;
         auto* child = new BVTradeMarketChildViewController;

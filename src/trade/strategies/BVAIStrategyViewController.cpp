@@ -137,7 +137,7 @@ BVAIStrategyViewController::~BVAIStrategyViewController() = default;
 
 QStringList BVAIStrategyViewController::titles() {
     QStringList names;
-    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
+    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>()))
         names.append(category.name);
     if (!names.isEmpty()) names[0] = sys::localized(QStringLiteral("全部"));
     return names;
@@ -145,7 +145,7 @@ QStringList BVAIStrategyViewController::titles() {
 
 QStringList BVAIStrategyViewController::typeIds() {
     QStringList ids;
-    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
+    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>()))
         ids.append(category.id);
     return ids;
 }

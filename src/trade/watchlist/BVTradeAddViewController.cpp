@@ -52,7 +52,7 @@ BVTradeAddSubViewController* BVTradeAddViewController::newPage() const { return 
 BVTradeAddSubViewController* BVTradeAddViewController::makePage(int index) const {
     BVTradeAddSubViewController* page = newPage();
     page->isHot = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
-    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
+    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>());
     if (index < categories.size()) {
         page->typeid_ = categories.at(index).id;
         page->categoryModel = categories.at(index);

@@ -84,7 +84,7 @@ void BVTradeOptionalViewController::viewDidLoad() {
     m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(32));
 
     // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
-    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
+    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>());
     QStringList titles;
     for (const BVProductCategoryModel& category : categories) titles.append(category.name);
     if (titles.isEmpty()) titles.append(QString());

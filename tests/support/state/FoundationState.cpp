@@ -62,7 +62,7 @@ void resetStartup(BVStartupStore& startup) {
 }
 
 void resetInstruments(BVInstrumentStore& instruments) {
-    instruments.productCategorys().reset();
+    instruments.productCategories().reset();
     clearList(instruments.userProductList());
     clearList(instruments.hotProductList());
 }

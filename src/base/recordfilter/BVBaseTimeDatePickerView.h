@@ -14,11 +14,11 @@ class BVPickerWheelColumn;
 // reported; setting the current day only moves the wheels. An optional leading row on top of the
 // year wheel stands for a choice without a day (such as "永久有效"): while it is chosen the month
 // and day wheels are empty, and turning the year wheel to a year chooses a day again.
-class BVBaseTimeDatePicketView : public kit::View {
+class BVBaseTimeDatePickerView : public kit::View {
     Q_OBJECT
 public:
     enum class Field { Day, Month, Year };
-    ~BVBaseTimeDatePicketView() override;
+    ~BVBaseTimeDatePickerView() override;
 
     std::function<void(const QDate& day)> onDateSelected;
     std::optional<QDate> minDate;
@@ -49,7 +49,7 @@ public:
     void layoutSubviews() override;
 
 protected:
-    explicit BVBaseTimeDatePicketView(QWidget* parent = nullptr);
+    explicit BVBaseTimeDatePickerView(QWidget* parent = nullptr);
     void build(); // subclasses call it once their titles are ready
     virtual QString monthTitle(int month) const = 0;
     virtual QString dayTitle(int day) const = 0;
@@ -73,10 +73,10 @@ private:
 };
 
 // Day, month and year with the suffixes "日", "月" and "年".
-class BVDetailTimeDatePicketView : public BVBaseTimeDatePicketView {
+class BVDetailTimeDatePickerView : public BVBaseTimeDatePickerView {
     Q_OBJECT
 public:
-    explicit BVDetailTimeDatePicketView(QWidget* parent = nullptr);
+    explicit BVDetailTimeDatePickerView(QWidget* parent = nullptr);
     int componentOf(Field field) const override;
 
 protected:
@@ -87,10 +87,10 @@ protected:
 
 // Year, month and day, the order of "yyyy-MM-dd": with the suffixes "年", "月" and "日" in Chinese,
 // else the year, the month's short name in the interface language and the day.
-class BVYearMonthDayPicketView : public BVBaseTimeDatePicketView {
+class BVYearMonthDayPickerView : public BVBaseTimeDatePickerView {
     Q_OBJECT
 public:
-    explicit BVYearMonthDayPicketView(QWidget* parent = nullptr);
+    explicit BVYearMonthDayPickerView(QWidget* parent = nullptr);
     int componentOf(Field field) const override;
 
 protected:
@@ -104,10 +104,10 @@ private:
 };
 
 // Month (its short name in the interface language), day and year.
-class BVDetailTimeDateEnPicketView : public BVBaseTimeDatePicketView {
+class BVDetailTimeDateEnPickerView : public BVBaseTimeDatePickerView {
     Q_OBJECT
 public:
-    explicit BVDetailTimeDateEnPicketView(QWidget* parent = nullptr);
+    explicit BVDetailTimeDateEnPickerView(QWidget* parent = nullptr);
     int componentOf(Field field) const override;
     const QStringList& monthStrings() const { return m_monthStrings; }
 

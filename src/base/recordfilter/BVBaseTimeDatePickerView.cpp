@@ -1,4 +1,4 @@
-#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr double kRowFont = 14;  // the wheels' rows, the selected one semibold
 } // namespace
 
-BVBaseTimeDatePicketView::BVBaseTimeDatePicketView(QWidget* parent) : kit::View(parent) {
+BVBaseTimeDatePickerView::BVBaseTimeDatePickerView(QWidget* parent) : kit::View(parent) {
     const QDate today = QDate::currentDate();
     if (today.isValid()) {
         m_selectedYear = today.year();
@@ -27,9 +27,9 @@ BVBaseTimeDatePicketView::BVBaseTimeDatePicketView(QWidget* parent) : kit::View(
     for (int month = 1; month <= 12; ++month) m_months.append(month);
 }
 
-BVBaseTimeDatePicketView::~BVBaseTimeDatePicketView() = default;
+BVBaseTimeDatePickerView::~BVBaseTimeDatePickerView() = default;
 
-void BVBaseTimeDatePicketView::build() {
+void BVBaseTimeDatePickerView::build() {
     m_selectionBand = new kit::View;
     m_selectionBand->setUserInteractionEnabled(false);
     kit::themeBackgroundColor(m_selectionBand, GlobalPicker::themeFillDateSelection());
@@ -44,20 +44,20 @@ void BVBaseTimeDatePicketView::build() {
     reloadColumns(false);
 }
 
-int BVBaseTimeDatePicketView::daysIn(int year, int month) {
+int BVBaseTimeDatePickerView::daysIn(int year, int month) {
     const QDate first(year, month, 1);
     const QDate next = month == 12 ? QDate(year + 1, 1, 1) : QDate(year, month + 1, 1);
     if (!first.isValid() || !next.isValid()) return 30;
     return int(first.daysTo(next));
 }
 
-BVBaseTimeDatePicketView::Field BVBaseTimeDatePicketView::fieldOf(int component) const {
+BVBaseTimeDatePickerView::Field BVBaseTimeDatePickerView::fieldOf(int component) const {
     for (Field field : {Field::Day, Field::Month, Field::Year})
         if (componentOf(field) == component) return field;
     return Field::Year;
 }
 
-int BVBaseTimeDatePicketView::numberOfRows(int component) const {
+int BVBaseTimeDatePickerView::numberOfRows(int component) const {
     if (component < 0 || component > 2) return 0;
     switch (fieldOf(component)) {
     case Field::Day: return m_leadingSelected ? 0 : int(m_days.size());
@@ -67,7 +67,7 @@ int BVBaseTimeDatePicketView::numberOfRows(int component) const {
     return 0;
 }
 
-QString BVBaseTimeDatePicketView::rowTitle(int component, int row) const {
+QString BVBaseTimeDatePickerView::rowTitle(int component, int row) const {
     if (row < 0 || row >= numberOfRows(component)) return {};
     switch (fieldOf(component)) {
     case Field::Day: return dayTitle(m_days.at(row));
@@ -77,7 +77,7 @@ QString BVBaseTimeDatePicketView::rowTitle(int component, int row) const {
     return {};
 }
 
-int BVBaseTimeDatePicketView::selectedRow(int component) const {
+int BVBaseTimeDatePickerView::selectedRow(int component) const {
     switch (fieldOf(component)) {
     case Field::Day: return m_leadingSelected ? 0 : std::max(0, int(m_days.indexOf(m_selectedDay)));
     case Field::Month: return m_leadingSelected ? 0 : m_selectedMonth - 1;
@@ -86,7 +86,7 @@ int BVBaseTimeDatePicketView::selectedRow(int component) const {
     return 0;
 }
 
-void BVBaseTimeDatePicketView::setDateRange(const QDate& earliest, const QDate& latest) {
+void BVBaseTimeDatePickerView::setDateRange(const QDate& earliest, const QDate& latest) {
     if (!earliest.isValid() || !latest.isValid() || latest < earliest) return;
     minDate = earliest;
     maxDate = latest;
@@ -96,17 +96,17 @@ void BVBaseTimeDatePicketView::setDateRange(const QDate& earliest, const QDate& 
     else reloadColumns(false);
 }
 
-void BVBaseTimeDatePicketView::setLeadingRow(const QString& text, bool selected) {
+void BVBaseTimeDatePickerView::setLeadingRow(const QString& text, bool selected) {
     m_leadingRow = text;
     m_leadingSelected = selected && !text.isEmpty();
     reloadColumns(false);
 }
 
-QDate BVBaseTimeDatePicketView::currentDate() const { return QDate(m_selectedYear, m_selectedMonth, m_selectedDay); }
+QDate BVBaseTimeDatePickerView::currentDate() const { return QDate(m_selectedYear, m_selectedMonth, m_selectedDay); }
 
-void BVBaseTimeDatePicketView::setCurrentDate(const QDate& day) { select(day, false); }
+void BVBaseTimeDatePickerView::setCurrentDate(const QDate& day) { select(day, false); }
 
-void BVBaseTimeDatePicketView::didSelectRow(int row, int component) {
+void BVBaseTimeDatePickerView::didSelectRow(int row, int component) {
     if (row < 0 || row >= numberOfRows(component)) return;
     const Field field = fieldOf(component);
     if (field == Field::Year) {
@@ -138,7 +138,7 @@ void BVBaseTimeDatePicketView::didSelectRow(int row, int component) {
     if (settled.isValid() && onDateSelected) onDateSelected(settled);
 }
 
-void BVBaseTimeDatePicketView::select(const QDate& day, bool animated) {
+void BVBaseTimeDatePickerView::select(const QDate& day, bool animated) {
     if (!day.isValid()) return;
     m_leadingSelected = false;
     m_selectedYear = day.year();
@@ -149,7 +149,7 @@ void BVBaseTimeDatePicketView::select(const QDate& day, bool animated) {
     reloadColumns(animated);
 }
 
-void BVBaseTimeDatePicketView::reloadColumns(bool animated) {
+void BVBaseTimeDatePickerView::reloadColumns(bool animated) {
     if (m_days.isEmpty())
         for (int d = 1, count = daysIn(m_selectedYear, m_selectedMonth); d <= count; ++d) m_days.append(d);
     for (int c = 0; c < 3; ++c) {
@@ -162,7 +162,7 @@ void BVBaseTimeDatePicketView::reloadColumns(bool animated) {
     }
 }
 
-void BVBaseTimeDatePicketView::layoutSubviews() {
+void BVBaseTimeDatePickerView::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
     const double row = BVPickerWheelColumn::kRowHeight;
     if (m_selectionBand) m_selectionBand->setFrame({0, (height - row) / 2, width, row});
@@ -171,17 +171,17 @@ void BVBaseTimeDatePicketView::layoutSubviews() {
         if (m_columns[c]) place(m_columns[c], c * width / 3, 0, width / 3, height);
 }
 
-BVDetailTimeDatePicketView::BVDetailTimeDatePicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) { build(); }
+BVDetailTimeDatePickerView::BVDetailTimeDatePickerView(QWidget* parent) : BVBaseTimeDatePickerView(parent) { build(); }
 
-int BVDetailTimeDatePicketView::componentOf(Field field) const {
+int BVDetailTimeDatePickerView::componentOf(Field field) const {
     return field == Field::Day ? 0 : field == Field::Month ? 1 : 2;
 }
 
-QString BVDetailTimeDatePicketView::dayTitle(int day) const { return QString::number(day) + sys::localized(QStringLiteral("日")); }
-QString BVDetailTimeDatePicketView::monthTitle(int month) const { return QString::number(month) + sys::localized(QStringLiteral("月")); }
-QString BVDetailTimeDatePicketView::yearTitle(int year) const { return QString::number(year) + QStringLiteral("年"); }
+QString BVDetailTimeDatePickerView::dayTitle(int day) const { return QString::number(day) + sys::localized(QStringLiteral("日")); }
+QString BVDetailTimeDatePickerView::monthTitle(int month) const { return QString::number(month) + sys::localized(QStringLiteral("月")); }
+QString BVDetailTimeDatePickerView::yearTitle(int year) const { return QString::number(year) + QStringLiteral("年"); }
 
-BVYearMonthDayPicketView::BVYearMonthDayPicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) {
+BVYearMonthDayPickerView::BVYearMonthDayPickerView(QWidget* parent) : BVBaseTimeDatePickerView(parent) {
     const QString language = BVLanguageManager::shared().currentLanguage();
     m_chinese = language.startsWith(QLatin1String("zh"));
     const QLocale locale(language);
@@ -189,30 +189,30 @@ BVYearMonthDayPicketView::BVYearMonthDayPicketView(QWidget* parent) : BVBaseTime
     build();
 }
 
-int BVYearMonthDayPicketView::componentOf(Field field) const {
+int BVYearMonthDayPickerView::componentOf(Field field) const {
     return field == Field::Year ? 0 : field == Field::Month ? 1 : 2;
 }
 
-QString BVYearMonthDayPicketView::dayTitle(int day) const {
+QString BVYearMonthDayPickerView::dayTitle(int day) const {
     return m_chinese ? QString::number(day) + sys::localized(QStringLiteral("日")) : QString::number(day);
 }
-QString BVYearMonthDayPicketView::monthTitle(int month) const {
+QString BVYearMonthDayPickerView::monthTitle(int month) const {
     return m_chinese ? QString::number(month) + sys::localized(QStringLiteral("月")) : m_monthStrings.value(month - 1);
 }
-QString BVYearMonthDayPicketView::yearTitle(int year) const { return m_chinese ? QString::number(year) + QStringLiteral("年") : QString::number(year); }
+QString BVYearMonthDayPickerView::yearTitle(int year) const { return m_chinese ? QString::number(year) + QStringLiteral("年") : QString::number(year); }
 
-BVDetailTimeDateEnPicketView::BVDetailTimeDateEnPicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) {
+BVDetailTimeDateEnPickerView::BVDetailTimeDateEnPickerView(QWidget* parent) : BVBaseTimeDatePickerView(parent) {
     const QLocale locale(BVLanguageManager::shared().currentLanguage());
     for (int month = 1; month <= 12; ++month) m_monthStrings.append(locale.toString(QDate(2020, month, 1), QStringLiteral("MMM")));
     build();
 }
 
-int BVDetailTimeDateEnPicketView::componentOf(Field field) const {
+int BVDetailTimeDateEnPickerView::componentOf(Field field) const {
     return field == Field::Month ? 0 : field == Field::Day ? 1 : 2;
 }
 
-QString BVDetailTimeDateEnPicketView::dayTitle(int day) const { return QString::number(day); }
-QString BVDetailTimeDateEnPicketView::monthTitle(int month) const { return m_monthStrings.value(month - 1); }
-QString BVDetailTimeDateEnPicketView::yearTitle(int year) const { return QString::number(year); }
+QString BVDetailTimeDateEnPickerView::dayTitle(int day) const { return QString::number(day); }
+QString BVDetailTimeDateEnPickerView::monthTitle(int month) const { return m_monthStrings.value(month - 1); }
+QString BVDetailTimeDateEnPickerView::yearTitle(int year) const { return QString::number(year); }
 
-#include "moc_BVBaseTimeDatePicketView.cpp"
+#include "moc_BVBaseTimeDatePickerView.cpp"
