@@ -2,6 +2,7 @@
 
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -13,7 +14,7 @@ constexpr double kValueAlpha = 0.5;   // unchecked
 } // namespace
 
 BVLevelRowCell::BVLevelRowCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::View* content = contentView();
     m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));

@@ -6,6 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
+#include "kit/Color.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
@@ -54,7 +55,7 @@ kit::Label* cardLabel(kit::View* parent, const QColor& color) {
 } // namespace
 
 BVVoucherCard::BVVoucherCard(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     kit::View* content = contentView();
     m_bgImageView = new kit::ImageView;
     kit::Theme::bind(m_bgImageView, QStringLiteral("voucherBackground"), [view = m_bgImageView](int theme) {

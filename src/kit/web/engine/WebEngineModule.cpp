@@ -427,9 +427,8 @@ private:
     static QWebEngineView* makeView(QWebEngineProfile* profile) {
         auto* view = new QWebEngineView;
         auto* page = new EnginePage(profile, nullptr, view);
-        // Opaque until its view tells the colour behind it: a translucent page is drawn over
-        // every widget of the window.
-        page->setBackgroundColor(Qt::white);
+        // The page keeps the engine's opaque default background until its view tells the colour
+        // behind it: a translucent page would be drawn over every widget of the window.
         // As on a phone: pages scroll without bars.
         page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         // Every address of another app, also one a redirect or a script goes to, is put to the
