@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSet>
+#include <atomic>
 #include <expected>
 
 namespace {
@@ -25,6 +26,13 @@ namespace {
 BVApiManager::ToastPresenter& toastPresenter() {
     static BVApiManager::ToastPresenter presenter;
     return presenter;
+}
+
+// Counts the presenters set: a toast still waiting out its delay when another presenter is set is
+// dropped rather than handed to a presenter that did not see its request.
+std::atomic<int>& toastPresenterGeneration() {
+    static std::atomic<int> generation = 0;
+    return generation;
 }
 
 BVApiManager::LoginPresenter& loginPresenter() {
@@ -110,7 +118,10 @@ BVApiManager::BVApiManager() : d(std::make_unique<State>()) {
 
 BVApiManager::~BVApiManager() = default;
 
-void BVApiManager::setToastPresenter(ToastPresenter presenter) { toastPresenter() = std::move(presenter); }
+void BVApiManager::setToastPresenter(ToastPresenter presenter) {
+    toastPresenter() = std::move(presenter);
+    ++toastPresenterGeneration();
+}
 void BVApiManager::setLoginPresenter(LoginPresenter presenter) { loginPresenter() = std::move(presenter); }
 
 void BVApiManager::setScheduler(rx::SchedulerPtr scheduler) {
@@ -281,7 +292,7 @@ void BVApiManager::handleResendResult(const std::shared_ptr<Pending>& p, const B
 }
 
 void BVApiManager::toast(int style, const QString& text) {
-    d->scheduler->scheduleAfter(std::chrono::milliseconds(100), [style, text] {
-        if (toastPresenter()) toastPresenter()(style, text);
+    d->scheduler->scheduleAfter(std::chrono::milliseconds(100), [style, text, generation = toastPresenterGeneration().load()] {
+        if (generation == toastPresenterGeneration() && toastPresenter()) toastPresenter()(style, text);
     });
 }

@@ -32,7 +32,8 @@ public:
     rx::Single<sys::JSON> uploadImage(const QImage& image, bool retried = false);
 
     // What the base UI kit fills in: the toast overlay (style, text) and the opening of the login
-    // route. Until then nothing is shown.
+    // route. Until then nothing is shown. A toast still waiting out its delay when another
+    // presenter is set is dropped.
     using ToastPresenter = std::function<void(int style, const QString& text)>;
     using LoginPresenter = std::function<void()>;
     static void setToastPresenter(ToastPresenter presenter);

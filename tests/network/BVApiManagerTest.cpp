@@ -81,6 +81,22 @@ TEST_F(ApiTest, SuccessIsDecidedByTheStatusAndFailuresShowTheServerMessage) {
     EXPECT_EQ(primary->requestCount(statementPath), 8);
 }
 
+// The toast waits out a short delay; a presenter set meanwhile (a later test's, a rebuilt interface)
+// never shows it.
+TEST_F(ApiTest, AToastStillWaitingWhenAnotherPresenterIsSetIsDropped) {
+    fault(*primary, statementPath, 500);
+    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVAPI::statement())).error);
+    QList<QString> later;
+    BVApiManager::setToastPresenter([&later](int, const QString& text) { later.append(text); });
+    EXPECT_TRUE(takeToasts().isEmpty());
+    EXPECT_TRUE(later.isEmpty());
+
+    fault(*primary, statementPath, 500);
+    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVAPI::statement())).error);
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(later, QList<QString>{QStringLiteral("Simulated failure")}) << "the new presenter shows what fails after it was set";
+}
+
 TEST_F(ApiTest, FailsOverToTheBackupAndBack) {
     auto backup = startSimulator();
     BVBaseURLManager& urls = BVBaseURLManager::shared();
