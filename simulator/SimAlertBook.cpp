@@ -181,10 +181,23 @@ bool SimAlertBook::setOption(const QString& userId, const QString& optionId, con
     return true;
 }
 
-void SimAlertBook::linkRegistration(const QString& registrationId, const QString& userId) {
+void SimAlertBook::linkRegistration(const QString& registrationId, const QString& userId, const QString& session) {
     if (registrationId.isEmpty()) return;
     if (m_registrations.value(registrationId) != userId) m_delivered.insert(registrationId, int(m_pushes.size()));
     m_registrations.insert(registrationId, userId);
+    m_registrationSessions.insert(registrationId, session);
+}
+
+void SimAlertBook::unlinkSession(const QString& session) {
+    if (session.isEmpty()) return;
+    for (auto it = m_registrationSessions.begin(); it != m_registrationSessions.end();) {
+        if (it.value() == session) {
+            m_registrations.remove(it.key());
+            it = m_registrationSessions.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 QJsonArray SimAlertBook::takePending(const QString& registrationId) {

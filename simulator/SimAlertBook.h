@@ -78,8 +78,11 @@ public:
     // The language of the user's app (its requests' "language" header): pushes are written in it.
     void setUserLanguage(const QString& userId, const QString& language);
 
-    // Push registrations: the device's registration id linked to the user who signed in on it.
-    void linkRegistration(const QString& registrationId, const QString& userId);
+    // Push registrations: the device's registration id linked to the user who signed in on it, under
+    // that sign-in's session token. Unlinking a session (the device unbinding its push token before
+    // signing out) stops its registrations receiving that user's pushes.
+    void linkRegistration(const QString& registrationId, const QString& userId, const QString& session = {});
+    void unlinkSession(const QString& session);
     // Pushes for the user of `registrationId` that this registration has not received yet.
     QJsonArray takePending(const QString& registrationId);
     QJsonArray pushes() const;
@@ -109,6 +112,7 @@ private:
     QHash<QString, QString> m_options;                   // by user id + "/" + option id
     QHash<QString, QString> m_languages;                 // by user id
     QHash<QString, QString> m_registrations;             // registration id -> user id
+    QHash<QString, QString> m_registrationSessions;      // registration id -> session token it was linked under
     QHash<QString, int> m_delivered;                     // registration id -> pushes handed over
     QHash<QString, History> m_history;                   // by instrument id + "/" + side
     QList<Push> m_pushes;

@@ -150,7 +150,7 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream) {
                     const QString registration = call.text(QStringLiteral("jpush_id"));
                     if (call.text(QStringLiteral("fcm_token")).isEmpty() && registration.isEmpty())
                         return SimReply::fail(400, QStringLiteral("No push token given"));
-                    if (call.userId) call.state.alertBook().linkRegistration(registration, *call.userId);
+                    if (call.userId) call.state.alertBook().linkRegistration(registration, *call.userId, call.token);
                     return SimReply::ok(QJsonValue::Null);
                 }});
 }

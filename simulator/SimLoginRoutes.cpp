@@ -278,8 +278,11 @@ void addLoginRoutes(SimRouter& router) {
                    return socialSignIn(call, QStringLiteral("facebook"), QStringLiteral("jwt"));
                }));
 
-    const auto noData = [](SimCall&) { return SimReply::ok(QJsonValue::Null); };
-    router.add(QStringLiteral("app.message/unbind_fcm_token"), signedInOnly(noData));
+    // Before signing out: this session's device gets no more of the user's pushes.
+    router.add(QStringLiteral("app.message/unbind_fcm_token"), signedInOnly([](SimCall& call) {
+                   call.state.alertBook().unlinkSession(call.token);
+                   return SimReply::ok(QJsonValue::Null);
+               }));
     // The user's language for what the server sends later, from the request's "language" header.
     // Only a language tag is kept.
     router.add(QStringLiteral("app.message/change_lang"), signedInOnly([](SimCall& call) {

@@ -225,6 +225,25 @@ TEST_F(SimAlertRoutes, PushTokensAreTakenSignedInOrOutAndRefusedWithoutAnyToken)
     EXPECT_TRUE(call("../push/pending", {{"registration", "device-out"}}, {}).response.toArray().isEmpty());
 }
 
+// Unbinding the push token before signing out stops that device's pushes, and only that device's:
+// the same user signed in on another device keeps getting them.
+TEST_F(SimAlertRoutes, AnUnboundDeviceGetsNoMorePushesOfTheUser) {
+    const QByteArray other = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"))->toUtf8();
+    ASSERT_NE(other, token);
+    ASSERT_EQ(call("app.message/add_fcm_token", {{"fcm_token", "f"}, {"jpush_id", "phone"}, {"lang", "en"}}).status, 200);
+    ASSERT_EQ(call("app.message/add_fcm_token", {{"fcm_token", "g"}, {"jpush_id", "tablet"}, {"lang", "en"}}, other).status, 200);
+    call("../sim/stream/price", {{"future_id", "101"}, {"price", 1.08}}, {});
+    ASSERT_EQ(call("app.future/price_reminder",
+                   {{"future_id", "101"}, {"price_type", 1}, {"price", "1.09000"}, {"price_direction", 1}, {"frequency", 2}})
+                  .status,
+              200);
+    EXPECT_EQ(call("app.message/unbind_fcm_token", {{"type", "ios"}}).status, 200);
+    call("../sim/stream/price", {{"future_id", "101"}, {"price", 1.0915}}, {});
+    EXPECT_TRUE(call("../push/pending", {{"registration", "phone"}}, {}).response.toArray().isEmpty());
+    EXPECT_EQ(call("../push/pending", {{"registration", "tablet"}}, {}).response.toArray().size(), 1);
+    EXPECT_EQ(call("app.message/unbind_fcm_token", {{"type", "ios"}}, "").status, 401) << "signed out there is nothing to unbind";
+}
+
 TEST_F(SimAlertRoutes, WatchesAndNotificationSettingsArePerUser) {
     const QJsonObject fresh = call("app.future/fixaction_detail", {{"future_id", "101"}}).response.toObject();
     EXPECT_EQ(fresh["tip_type"].toString(), "");
