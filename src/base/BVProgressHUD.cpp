@@ -18,6 +18,11 @@
 
 namespace {
 
+QPointer<BVProgressHUD>& sharedInstance() {
+    static QPointer<BVProgressHUD> instance;
+    return instance;
+}
+
 const QHash<QString, double>& readingRates() {
     static const QHash<QString, double> rates{
         {"en", 0.10}, {"pt-BR", 0.12}, {"es", 0.11}, {"ms", 0.10}, {"id", 0.10}, {"ko", 0.13}, {"th", 0.14},
@@ -49,7 +54,7 @@ double BVProgressHUD::toastDuration(const QString& text, const QString& code) {
 }
 
 BVProgressHUD* BVProgressHUD::shared() {
-    static QPointer<BVProgressHUD> instance;
+    QPointer<BVProgressHUD>& instance = sharedInstance();
     if (!instance) instance = new BVProgressHUD;
     return instance;
 }
@@ -85,8 +90,8 @@ void BVProgressHUD::showHeld(unsigned style, const QString& text) {
 }
 
 void BVProgressHUD::release(const QString& text) {
-    BVProgressHUD* hud = shared();
-    if (!hud->m_held || !hud->m_showNow || hud->text() != text) return;
+    BVProgressHUD* hud = sharedInstance();
+    if (!hud || !hud->m_held || !hud->m_showNow || hud->text() != text) return;
     // Still held for its reading time: the end of a loading state does not take it away.
     const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
     hud->m_hideTimer.dispose();
@@ -96,8 +101,10 @@ void BVProgressHUD::release(const QString& text) {
     });
 }
 
+// Nothing made yet, nothing to hide: the end of a loading state makes no HUD.
 void BVProgressHUD::hide() {
-    BVProgressHUD* hud = shared();
+    BVProgressHUD* hud = sharedInstance();
+    if (!hud) return;
     hud->m_loadingOn = false;
     if (hud->m_held && hud->m_showNow) {
         hud->setUserInteractionEnabled(false);  // the held notice stays until released
@@ -108,7 +115,10 @@ void BVProgressHUD::hide() {
     hud->fadeOut();
 }
 
-bool BVProgressHUD::isShowNow() { return shared()->m_showNow; }
+bool BVProgressHUD::isShowNow() {
+    const BVProgressHUD* hud = sharedInstance();
+    return hud && hud->m_showNow;
+}
 
 QString BVProgressHUD::pendingLoadingText() { return pendingText(); }
 void BVProgressHUD::setPendingLoadingText(const QString& text) { pendingText() = text; }

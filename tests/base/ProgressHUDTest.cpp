@@ -10,6 +10,8 @@
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -70,6 +72,25 @@ TEST(ProgressHUD, ToastsPassTouchesAndHideThemselvesWhileLoadingBlocksUntilHidde
     EXPECT_FALSE(BVProgressHUD::isShowNow());
     screen.advance(1);
     EXPECT_FALSE(screen.hudOnScreen());
+}
+
+// Hiding, releasing or asking before anything was shown makes no HUD: a closed screen's loading state
+// ending leaves no widget behind.
+TEST(ProgressHUD, NothingShownYetMeansNothingMadeToHide) {
+    Screen screen;
+    delete BVProgressHUD::shared();
+    const auto huds = [] {
+        return std::ranges::count_if(QApplication::allWidgets(), [](QWidget* w) { return qobject_cast<BVProgressHUD*>(w); });
+    };
+    BVProgressHUD::loadingBinder(false);
+    BVProgressHUD::hide();
+    BVProgressHUD::release(QStringLiteral("done"));
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+    EXPECT_EQ(huds(), 0);
+    BVProgressHUD::loadingBinder(true);
+    EXPECT_TRUE(BVProgressHUD::isShowNow());
+    EXPECT_TRUE(screen.hudOnScreen());
+    EXPECT_EQ(huds(), 1);
 }
 
 TEST(ProgressHUD, AToastDuringLoadingKeepsTheScreenBlockedAndGivesLoadingBack) {
