@@ -1,3 +1,4 @@
+#include "kit/Color.h"
 #include "kit/app/Application.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebEngine.h"
@@ -244,8 +245,8 @@ TEST(WebView, ThePageIsDrawnOnTheOpaqueColourOfTheViewsBehindIt) {
         QColor expected; // invalid: the window's own background
     };
     const Case cases[] = {
-        {"an opaque card over a dimmed screen", QColor("#FFFFFF"), QColor(0, 0, 0, 128), QColor("#1E2430"), QColor("#1E2430")},
-        {"a translucent overlay over an opaque screen", QColor("#FFFFFF"), QColor(0, 0, 0, 128), QColor(), QColor(127, 127, 127)},
+        {"an opaque card over a dimmed screen", QColor("#FFFFFF"), colors::shade(0.5), QColor("#1E2430"), QColor("#1E2430")},
+        {"a translucent overlay over an opaque screen", QColor("#FFFFFF"), colors::shade(0.5), QColor(), QColor("#7F7F7F")},
         {"no coloured view but the window", QColor(), QColor(), QColor(), QColor()},
     };
     for (const Case& c : cases) {
