@@ -4,8 +4,8 @@
 // (its layout and loading placeholders) and (b) the first frame painted once every first answer is
 // shown (the screen's own sign of its data, and no request of the app still waiting), cold (the
 // first open in the process) and warm (the median of the later opens). Prints a table; the goals
-// are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 16 ms for a tab switch to a
-// tab already made. The last two columns are the main thread's CPU time within those warm medians:
+// are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 8 ms of main-thread time for
+// a tab switch to a tab already made. The last two columns are the main thread's CPU time within those warm medians:
 // on a busy machine they are the figures to compare, as wall time then includes waiting for a core.
 // Each screen's line is printed once its opens are done (a full run takes two to three minutes).
 //
