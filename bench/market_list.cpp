@@ -2,11 +2,15 @@
 // quote code, one row changed in place) and the list presenter (the visible cell configured) of
 // a 200-row list in a phone-wide list view. The first case spreads the ticks over all 200 rows,
 // 20 of them visible; the second ticks 20 rows that are all visible. Ticks per second on one core.
+// The last case is one 60 Hz frame of a 50,000 quotes a second feed over the 200 rows: the quotes
+// of the frame, then the frame that shows them (goal: within 8 ms of main-thread time).
 #include "base/collection/BVCollectionViewFactory.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "rx/TestScheduler.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "support/BenchMain.h"
@@ -76,9 +80,7 @@ struct LiveList {
     }
 };
 
-void runTicks(benchmark::State& state, int rows, int visible) {
-    BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
-    LiveList list(rows, visible);
+std::vector<BVMarketSocketModel> makeTicks(int rows) {
     std::vector<BVMarketSocketModel> ticks;
     for (int i = 0; i < rows * 4; ++i) {
         BVMarketSocketModel quote;
@@ -90,17 +92,48 @@ void runTicks(benchmark::State& state, int rows, int visible) {
         quote.date = i;
         ticks.push_back(quote);
     }
+    return ticks;
+}
+
+void runTicks(benchmark::State& state, int rows, int visible) {
+    BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
+    auto frames = std::make_shared<rx::TestScheduler>();
+    kit::Clock::Mock clock(frames);
+    LiveList list(rows, visible);
+    const std::vector<BVMarketSocketModel> ticks = makeTicks(rows);
     const long long configuresBefore = BVMarketCell::configureCount();
     size_t next = 0;
     for (auto _ : state) {
         list.quotes->publish(ticks[next]);
         next = next + 1 == ticks.size() ? 0 : next + 1;
+        frames->advanceBy(BVMarketListPresenter::kFrameInterval);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["ticks_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["cells_configured"] = double(BVMarketCell::configureCount() - configuresBefore);
     state.counters["cells_alive"] = list.view->cellsAlive();
 }
+
+void BM_OneFrameAt50kQuotesPerSecond(benchmark::State& state) {
+    BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
+    auto frames = std::make_shared<rx::TestScheduler>();
+    kit::Clock::Mock clock(frames);
+    LiveList list(200, 20);
+    const std::vector<BVMarketSocketModel> ticks = makeTicks(200);
+    const int perFrame = 50000 / 60;
+    const long long configuresBefore = BVMarketCell::configureCount();
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < perFrame; ++i) {
+            list.quotes->publish(ticks[next]);
+            next = next + 1 == ticks.size() ? 0 : next + 1;
+        }
+        frames->advanceBy(BVMarketListPresenter::kFrameInterval);
+    }
+    state.SetLabel("goal: a frame within 8 ms");
+    state.counters["cells_configured_per_frame"] = double(BVMarketCell::configureCount() - configuresBefore) / double(state.iterations());
+}
+BENCHMARK(BM_OneFrameAt50kQuotesPerSecond)->Unit(benchmark::kMillisecond);
 
 void BM_QuotesSpreadOver200Rows20Visible(benchmark::State& state) { runTicks(state, 200, 20); }
 BENCHMARK(BM_QuotesSpreadOver200Rows20Visible);

@@ -3,7 +3,8 @@
 // groups of its instrument repriced), and the header's texts, colour and gauge. The second case
 // also refreshes the visible card of a changed group in a phone-wide list laid out offscreen, the
 // third with the first two cards unfolded, so their order rows are refreshed too.
-// Ticks per second on one core.
+// Ticks per second on one core. The last cases scroll the list of a large book by one screen
+// height a step (goal: a step within 8 ms of main-thread time).
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVQuotePrice.h"
@@ -19,6 +20,7 @@
 #include "support/PositionsBenchApp.h"
 #include "sys/JSON.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <memory>
@@ -28,13 +30,14 @@ namespace {
 
 constexpr int kInstruments = 20;
 
-// 40 groups: both sides of the first 10 instruments hold 3 orders, of the other 10 hold 2 (100 orders).
-QJsonArray benchPositions() {
+// 40 groups: both sides of the first 10 instruments hold 3 orders, of the other 10 hold 2 (100
+// orders); or both sides of `instruments` instruments hold `perGroup` orders each.
+QJsonArray benchPositions(int instruments = kInstruments, int perGroup = 0) {
     QJsonArray groups;
     int order = 0;
-    for (int i = 0; i < kInstruments; ++i) {
+    for (int i = 0; i < instruments; ++i) {
         for (const char* side : {"1", "2"}) {
-            const int count = i < kInstruments / 2 ? 3 : 2;
+            const int count = perGroup > 0 ? perGroup : i < kInstruments / 2 ? 3 : 2;
             QJsonArray list;
             for (int k = 0; k < count; ++k, ++order)
                 list.append(QJsonObject{{"id", QString::number(order)}, {"ordersn", QStringLiteral("S%1").arg(order)},
@@ -59,7 +62,7 @@ struct PositionsTab : bench::PositionsBenchApp {
     long long headerTexts = 0;
     long long updates = 0;
 
-    explicit PositionsTab(bool withScreen, bool unfolded = false) {
+    explicit PositionsTab(bool withScreen, bool unfolded = false, int instruments = kInstruments, int perGroup = 0) {
         const BVPositionsServices services = this->services([](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray())); });
         header = std::make_unique<BVPSHeaderViewModel>(services);
         const auto headerOutput = header->transform({never.asObservable(), never.asObservable()});
@@ -79,7 +82,7 @@ struct PositionsTab : bench::PositionsBenchApp {
         account.moniAccount().accept("1");
         funds.userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
         QList<BVPSPositionModel> groups;
-        for (const sys::JSON& g : sys::JSON(benchPositions()).arrayValue()) groups.append(BVPSPositionModel(g));
+        for (const sys::JSON& g : sys::JSON(benchPositions(instruments, perGroup)).arrayValue()) groups.append(BVPSPositionModel(g));
         positions.positionList().accept(groups);
         if (screen) {
             if (unfolded) {
@@ -132,6 +135,30 @@ BENCHMARK(BM_TickWithItsVisibleCardRefreshed);
 // The same with those cards unfolded: three order rows each under the summary.
 void BM_TickWithItsUnfoldedCardRefreshed(benchmark::State& state) { runPositionTicks(state, true, 2, true); }
 BENCHMARK(BM_TickWithItsUnfoldedCardRefreshed);
+
+// A book of `instruments` × 2 groups of `perGroup` orders, scrolled a screen height a step and
+// back to the top at the end.
+void runScrollSteps(benchmark::State& state, int instruments, int perGroup) {
+    PositionsTab tab(true, false, instruments, perGroup);
+    kit::CollectionView* list = tab.screen->collectionView();
+    const double step = list->frame().height();
+    for (auto _ : state) {
+        const double next = list->contentOffset().y() + step;
+        list->setContentOffset({0, next + step > list->contentSize().height() ? 0 : next});
+        list->layoutIfNeeded();
+        QCoreApplication::sendPostedEvents(); // what the frame's event loop does after the step
+    }
+    state.SetLabel("goal: a step within 8 ms");
+    state.counters["orders"] = instruments * 2 * perGroup;
+    state.counters["cells_alive"] = double(list->visibleCells().size());
+}
+
+void BM_ScrollStepWith100Orders(benchmark::State& state) { runScrollSteps(state, 50, 1); }
+BENCHMARK(BM_ScrollStepWith100Orders)->Unit(benchmark::kMillisecond);
+void BM_ScrollStepWith1000Orders(benchmark::State& state) { runScrollSteps(state, 500, 1); }
+BENCHMARK(BM_ScrollStepWith1000Orders)->Unit(benchmark::kMillisecond);
+void BM_ScrollStepWith1000OrdersIn40Groups(benchmark::State& state) { runScrollSteps(state, 20, 25); }
+BENCHMARK(BM_ScrollStepWith1000OrdersIn40Groups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,8 @@
 // (its layout and loading placeholders) and (b) the first frame painted once every first answer is
 // shown (the screen's own sign of its data, and no request of the app still waiting), cold (the
 // first open in the process) and warm (the median of the later opens). Prints a table; the goals
-// are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 16 ms for a tab switch to a
-// tab already made. The last two columns are the main thread's CPU time within those warm medians:
+// are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 8 ms of main-thread time for
+// a tab switch to a tab already made. The last two columns are the main thread's CPU time within those warm medians:
 // on a busy machine they are the figures to compare, as wall time then includes waiting for a core.
 // Each screen's line is printed once its opens are done (a full run takes two to three minutes).
 //
@@ -77,6 +77,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <string>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -322,6 +324,12 @@ struct App {
             if (host->collectionView()->isVisible() && !host->presenter()->rows().isEmpty() && !host->presenter()->isShowingSkeleton()) return host;
         return nullptr;
     }
+    // The top screen of the selected tab when it is of the class named.
+    kit::ViewController* topNamed(const char* className) const {
+        kit::NavigationController* nav = selectedStack();
+        kit::ViewController* vc = nav ? nav->topViewController() : nullptr;
+        return vc && vc->isViewLoaded() && qstrcmp(vc->metaObject()->className(), className) == 0 ? vc : nullptr;
+    }
     template <class T> T* top() const {
         kit::NavigationController* nav = selectedStack();
         auto* vc = nav ? qobject_cast<T*>(nav->topViewController()) : nullptr;
@@ -481,6 +489,50 @@ std::vector<Screen> screens(App& app) {
                         return page ? page->view() : nullptr;
                     },
                     nullptr, [&app] { app.backToRoot(); }});
+    // The main screen of every area the trader reaches from Home and Me, opened by its route on the
+    // trade tab: data is in when no request of the app waits.
+    static const char* const kRouteScreens[][2] = {
+        {"registration", "BVRegisterViewController"},
+        {"identity verification", "BVRealNameAuthenViewController"},
+        {"deposit", "BVDepositViewController"},
+        {"withdrawal", "BVWithdrawFundsViewController"},
+        {"deposit records", "BVDepositRecordViewController"},
+        {"funds changes", "BVFundsDetailViewController"},
+        {"binding: e-mail", "BVBindEmailViewController"},
+        {"security settings", "BVSecuritySettingsViewController"},
+        {"account settings", "BVAccountSetViewController"},
+        {"home calendar", "BVHomeCalendarViewController"},
+        {"weekly calendar", "BVEconomicEventsViewController"},
+        {"flash news", "BVHomeBreakingViewController"},
+        {"messages", "BVMessageViewController"},
+        {"invite rewards", "BVInviteRewardsViewController"},
+        {"rebates", "BVEarningsMainViewController"},
+        {"activities", "BVActivityListViewController"},
+        {"vouchers", "BVGiftCouponsViewController"},
+        {"support", "BVCustomerServiceViewController"},
+        {"pending orders", "BVEntrustOrderViewController"},
+        {"position history", "BVPSHistoryViewController"},
+    };
+    static std::deque<std::string> routeNames; // the table's names live as long as the run
+    for (const auto& [title, className] : kRouteScreens) {
+        const std::string& name = routeNames.emplace_back(std::string(title) + " (route)");
+        list.push_back({name.c_str(), onTrade,
+                        [className] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=") + QLatin1String(className)); },
+                        [&app, className]() -> kit::View* {
+                            kit::ViewController* page = app.topNamed(className);
+                            return page ? page->view() : nullptr;
+                        },
+                        nullptr, [&app] { app.backToRoot(); }});
+    }
+    for (int tab : {0, 3})
+        list.push_back({tab == 0 ? "home tab (trade -> home)" : "me tab (trade -> me)", onTrade, [&app, tab] { app.tapTab(tab); },
+                        [&app, tab]() -> kit::View* { return app.tabs()->selectedIndex() == tab ? app.stack(tab)->view() : nullptr; },
+                        nullptr, nullptr});
+    // The switch again once every screen above was opened: the cost of a tab switch in an app that
+    // has been used (goal: 8 ms of main-thread time, one 120 Hz frame).
+    list.push_back({"tab switch positions -> trade (after use)", onPositions, [&app] { app.tapTab(1); },
+                    [&app]() -> kit::View* { return app.tabs()->selectedIndex() == 1 ? app.stack(1)->view() : nullptr; }, nullptr,
+                    nullptr});
     list.push_back({"web: AI pattern introduction (route)", onTrade,
                     [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVAIStrategyIntroduceViewController")); },
                     [&app]() -> kit::View* {

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -342,10 +343,14 @@ SimDepositBook::Answer SimDepositBook::payFromPage(const QString& orderId) {
 
 QList<SimDepositBook::Order> SimDepositBook::orders(const QString& userId) {
     expireDue();
+    // Sorted by place, then copied once: a large book's orders are too heavy to move about.
+    std::vector<qsizetype> places;
+    for (qsizetype i = 0; i < m_orders.size(); ++i)
+        if (m_orders[i].userId == userId) places.push_back(i);
+    std::stable_sort(places.begin(), places.end(), [this](qsizetype a, qsizetype b) { return m_orders[a].createTime > m_orders[b].createTime; });
     QList<Order> mine;
-    for (const Order& o : m_orders)
-        if (o.userId == userId) mine.append(o);
-    std::stable_sort(mine.begin(), mine.end(), [](const Order& a, const Order& b) { return a.createTime > b.createTime; });
+    mine.reserve(qsizetype(places.size()));
+    for (qsizetype i : places) mine.append(m_orders[i]);
     return mine;
 }
 SimDepositBook::Answer SimDepositBook::remove(const QString& userId, const QString& id) {

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <functional>
 #include <QTimeZone>
 #include <cmath>
 
@@ -88,8 +89,9 @@ QJsonObject depositRecord(const SimDepositBook::Order& order, const QString& ori
 }
 
 // A page of records grouped by day (the day's start in the client's zone, newest first), with the
-// counters of a paged list.
-QJsonObject recordDaysPage(const SimCall& call, const QList<std::pair<qint64, QJsonObject>>& records) {
+// counters of a paged list. `times` holds the creation time of every record that matches, in the
+// list's order; `recordAt` makes the record of one of them, so only the page's are made.
+QJsonObject recordDaysPage(const SimCall& call, const QList<qint64>& times, const std::function<QJsonObject(qsizetype)>& recordAt) {
     const int page = std::max(1, call.number(QStringLiteral("page"), 1));
     const int size = std::clamp(call.number(QStringLiteral("size"), 20), 1, 100);
     const QByteArray zoneId = call.text(QStringLiteral("timezone")).toUtf8();
@@ -97,29 +99,31 @@ QJsonObject recordDaysPage(const SimCall& call, const QList<std::pair<qint64, QJ
     QJsonArray days;
     QString day;
     QJsonArray list;
-    for (qsizetype i = qsizetype(page - 1) * size; i < records.size() && i < qsizetype(page) * size; ++i) {
-        const QString start = QString::number(QDateTime::fromSecsSinceEpoch(records[i].first, zone).date().startOfDay(zone).toSecsSinceEpoch());
+    for (qsizetype i = qsizetype(page - 1) * size; i < times.size() && i < qsizetype(page) * size; ++i) {
+        const QString start = QString::number(QDateTime::fromSecsSinceEpoch(times[i], zone).date().startOfDay(zone).toSecsSinceEpoch());
         if (start != day && !list.isEmpty()) {
             days.append(QJsonObject{{QStringLiteral("date"), day}, {QStringLiteral("list"), list}});
             list = {};
         }
         day = start;
-        list.append(records[i].second);
+        list.append(recordAt(i));
     }
     if (!list.isEmpty()) days.append(QJsonObject{{QStringLiteral("date"), day}, {QStringLiteral("list"), list}});
-    const qsizetype last = std::max<qsizetype>(1, (records.size() + size - 1) / size);
-    return {{QStringLiteral("total"), QString::number(records.size())},
+    const qsizetype last = std::max<qsizetype>(1, (times.size() + size - 1) / size);
+    return {{QStringLiteral("total"), QString::number(times.size())},
             {QStringLiteral("per_page"), QString::number(size)},
             {QStringLiteral("current_page"), QString::number(page)},
             {QStringLiteral("last_page"), QString::number(last)},
             {QStringLiteral("data"), days}};
 }
 
-bool recordInRange(const SimCall& call, qint64 time, const char* startKey = "start_time", const char* endKey = "end_time") {
-    const auto from = recordBound(call.text(QLatin1String(startKey)));
-    const auto to = recordBound(call.text(QLatin1String(endKey)));
-    return !(from && time < *from) && !(to && time > *to);
-}
+// The time range a records call asks for, read once for the whole book.
+struct RecordRange {
+    std::optional<qint64> from, to;
+    RecordRange(const SimCall& call, const char* startKey = "start_time", const char* endKey = "end_time")
+        : from(recordBound(call.text(QLatin1String(startKey)))), to(recordBound(call.text(QLatin1String(endKey)))) {}
+    bool contains(qint64 time) const { return !(from && time < *from) && !(to && time > *to); }
+};
 
 // A trade's change as the transaction records carry it: profit and loss as type "1", margin and
 // fee as "2" (with whether the position has closed), the trade's order in full.
@@ -202,9 +206,10 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                    const QString prono = call.text(QStringLiteral("prono"));
                    const auto all = [](const QString& v) { return v.isEmpty() || v == QLatin1String("0"); };
                    QJsonArray found;
+                   const RecordRange range(call, "starttime", "endtime");
                    for (const SimFundsLedger::Entry& entry : book.ledger().entries(*call.userId, moni)) {
                        if (entry.mark != QLatin1String("2") && entry.mark != QLatin1String("3")) continue;
-                       if (!recordInRange(call, entry.time, "starttime", "endtime")) continue;
+                       if (!range.contains(entry.time)) continue;
                        if (!all(kind) && (kind == QLatin1String("4")) != (entry.mark == QLatin1String("3"))) continue;
                        const QJsonObject json = transactionRecord(entry, book, call.state);
                        const QJsonObject order = json.value(QStringLiteral("order")).toObject();
@@ -225,13 +230,18 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                }});
     router.add(QStringLiteral("app.user/get_tixian_order"), {"POST", true, {}, [&withdrawals, &book](SimCall& call) {
                    const QString status = call.text(QStringLiteral("status"));
-                   QList<std::pair<qint64, QJsonObject>> records;
-                   for (const SimWithdrawBook::Order& order : withdrawals.orders(*call.userId)) {
+                   const QList<SimWithdrawBook::Order> orders = withdrawals.orders(*call.userId);
+                   QList<qsizetype> found;
+                   QList<qint64> times;
+                   const RecordRange range(call);
+                   for (qsizetype i = 0; i < orders.size(); ++i) {
+                       const SimWithdrawBook::Order& order = orders.at(i);
                        if (!status.isEmpty() && order.state != status) continue;
-                       if (!recordInRange(call, order.createTime)) continue;
-                       records.append({order.createTime, withdrawalRecord(order, book)});
+                       if (!range.contains(order.createTime)) continue;
+                       found.append(i);
+                       times.append(order.createTime);
                    }
-                   return SimReply::ok(recordDaysPage(call, records));
+                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return withdrawalRecord(orders.at(found.at(i)), book); }));
                }});
     router.add(QStringLiteral("app.user/tixian_order_detail"), {"POST", true, {QStringLiteral("id")}, [&withdrawals, &book](SimCall& call) {
                    const auto order = withdrawals.order(call.text(QStringLiteral("id")));
@@ -243,14 +253,19 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                }});
     router.add(QStringLiteral("app.user/get_chongzhi_order"), {"POST", true, {}, [&deposits](SimCall& call) {
                    const QString status = call.text(QStringLiteral("status"));
-                   QList<std::pair<qint64, QJsonObject>> records;
-                   for (const SimDepositBook::Order& order : deposits.orders(*call.userId)) {
-                       QJsonObject json = depositRecord(order, call.state.httpOrigin());
-                       if (!status.isEmpty() && json.value(QStringLiteral("status")).toString() != status) continue;
-                       if (!recordInRange(call, order.createTime)) continue;
-                       records.append({order.createTime, json});
+                   const QList<SimDepositBook::Order> orders = deposits.orders(*call.userId);
+                   QList<qsizetype> found;
+                   QList<qint64> times;
+                   const RecordRange range(call);
+                   for (qsizetype i = 0; i < orders.size(); ++i) {
+                       const SimDepositBook::Order& order = orders.at(i);
+                       if (!status.isEmpty() && depositRecordStatus(order.state) != status) continue;
+                       if (!range.contains(order.createTime)) continue;
+                       found.append(i);
+                       times.append(order.createTime);
                    }
-                   return SimReply::ok(recordDaysPage(call, records));
+                   const QString origin = call.state.httpOrigin();
+                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return depositRecord(orders.at(found.at(i)), origin); }));
                }});
     router.add(QStringLiteral("app.user/recharge_order_detail"), {"POST", true, {QStringLiteral("id")}, [&deposits, &book](SimCall& call) {
                    const auto order = deposits.order(call.text(QStringLiteral("id")));

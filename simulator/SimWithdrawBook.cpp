@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QTimeZone>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 QString simWithdrawMoneyText(qint64 cents) {
@@ -80,10 +81,14 @@ void SimWithdrawBook::refund(Order& order, const QString& state, const QString& 
 
 QList<SimWithdrawBook::Order> SimWithdrawBook::orders(const QString& userId) {
     reviewDue();
+    // Newest placed first among equal times; sorted by place, then copied once (see the deposits).
+    std::vector<qsizetype> places;
+    for (qsizetype i = m_orders.size() - 1; i >= 0; --i)
+        if (m_orders[i].userId == userId) places.push_back(i);
+    std::stable_sort(places.begin(), places.end(), [this](qsizetype a, qsizetype b) { return m_orders[a].createTime > m_orders[b].createTime; });
     QList<Order> mine;
-    for (auto it = m_orders.crbegin(); it != m_orders.crend(); ++it)
-        if (it->userId == userId) mine.append(*it);
-    std::stable_sort(mine.begin(), mine.end(), [](const Order& a, const Order& b) { return a.createTime > b.createTime; });
+    mine.reserve(qsizetype(places.size()));
+    for (qsizetype i : places) mine.append(m_orders[i]);
     return mine;
 }
 

@@ -1,9 +1,14 @@
 #include "sys/BVServiceLog.h"
 
+#include "sys/Recording.h"
+
 #include <QStringList>
 #include <cstdio>
 
 namespace {
+// The newest calls only, as many as a stand-in's recording keeps: a long run logs without growing.
+constexpr qsizetype kKeptCalls = sys::Recording<BVServiceLog::Call>::capacity;
+
 QList<BVServiceLog::Call>& store() {
     static QList<BVServiceLog::Call> calls;
     return calls;
@@ -13,6 +18,7 @@ QList<BVServiceLog::Call>& store() {
 namespace BVServiceLog {
 
 void record(const QString& service, const QString& name, const QVariantList& arguments) {
+    if (store().size() >= kKeptCalls) store().removeFirst();
     store().append({service, name, arguments});
     QStringList texts;
     for (const QVariant& argument : arguments) texts.append(argument.toString());

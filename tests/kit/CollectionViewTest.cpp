@@ -96,6 +96,18 @@ TEST_F(CollectionViewTest, ScrollingTenThousandItemsKeepsCellsBounded) {
     EXPECT_EQ(cv->cellForItem({0, 0}), nullptr);
 }
 
+// A jump past every cell on screen (a page down, the end of a fling) shows the new items in the
+// cells that left: none is deleted and made again, however many more than the spares there are.
+TEST_F(CollectionViewTest, AJumpOfAWholeScreenReusesEveryCellThatLeft) {
+    Items items(1000);
+    show(items);
+    const int made = cv->cellsCreated();
+    for (int page = 1; page <= 5; ++page) cv->setContentOffset({0, page * 1100.0});
+    EXPECT_EQ(cv->cellsCreated(), made);
+    EXPECT_LE(cv->cellsAlive(), int(cv->visibleCells().size()) + 4);
+    expectConsistent(items);
+}
+
 TEST_F(CollectionViewTest, AReloadShowsTheNewItemsInTheCellsItHadAndKeepsOnlyAFewSpares) {
     Items items(100);
     show(items);

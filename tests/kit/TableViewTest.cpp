@@ -118,6 +118,19 @@ TEST_F(TableViewTest, ScrollingTenThousandRowsReusesABoundedNumberOfCells) {
     EXPECT_GT(cell->reuses, 0);
 }
 
+// A jump past every row on screen shows the new rows in the cells that left, making none.
+TEST_F(TableViewTest, AJumpOfAWholeScreenReusesEveryCellThatLeft) {
+    fill(1000);
+    attach();
+    const int made = table->cellsCreated();
+    for (int page = 1; page <= 5; ++page) table->setContentOffset({0, page * 800.0});
+    EXPECT_EQ(table->cellsCreated(), made);
+    EXPECT_LE(table->cellsAlive(), int(table->visibleCells().size()) + 4);
+    auto* cell = static_cast<TwoLineCell*>(table->cellForRow({0, 80}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->title->text(), "row 80");
+}
+
 TEST_F(TableViewTest, AReloadShowsTheNewRowsInTheCellsItHadAndKeepsOnlyAFewSpares) {
     fill(100);
     attach();

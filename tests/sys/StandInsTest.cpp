@@ -1,4 +1,6 @@
 #include "sys/Analytics.h"
+#include "sys/BVServiceLog.h"
+#include "sys/Recording.h"
 #include "sys/DataFolder.h"
 #include "sys/Device.h"
 #include "sys/Haptics.h"
@@ -29,4 +31,21 @@ TEST(Recorders, KeepWhatWasRequestedForTheCurrentDataFolderOnly) {
     sys::DataFolder::setPath(sys::DataFolder::path() + "/next");
     EXPECT_TRUE(sys::Analytics::recorded().isEmpty());
     EXPECT_TRUE(sys::Haptics::recorded().isEmpty());
+}
+
+TEST(Recorders, KeepOnlyTheNewestCallsOfALongRun) {
+    const int extra = 5;
+    const int total = int(sys::Recording<int>::capacity) + extra;
+    for (int i = 0; i < total; ++i) {
+        sys::Analytics::logEvent(QStringLiteral("tick"), {{"n", i}});
+        BVServiceLog::record(QStringLiteral("attribution"), QStringLiteral("trackEvent"), {i});
+    }
+    const QList<sys::Analytics::Event> events = sys::Analytics::recorded();
+    ASSERT_EQ(events.size(), sys::Recording<int>::capacity);
+    EXPECT_EQ(events.first().params.value("n").toInt(), extra);
+    EXPECT_EQ(events.last().params.value("n").toInt(), total - 1);
+    const QList<BVServiceLog::Call> calls = BVServiceLog::calls();
+    ASSERT_EQ(calls.size(), sys::Recording<int>::capacity);
+    EXPECT_EQ(calls.first().arguments.value(0).toInt(), extra);
+    BVServiceLog::clear();
 }

@@ -22,6 +22,7 @@
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
 #include "SignedInSimulator.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCell.h"
@@ -114,6 +115,27 @@ TEST_F(MarketOnSimulator, QuotesReachOnlyVisibleCellsAndNeverDuringADrag) {
     list->scrollViewDidEndDragging(screen->collectionView(), false);
     EXPECT_EQ(BVWebSocketManager::shared().currentSymbols.value().size(), visible.size())
         << "the visible rows' codes are subscribed when the scroll ends";
+}
+
+// A fast feed changes a row several times a frame: its cell shows the latest once.
+TEST_F(MarketOnSimulator, QuotesOfOneFrameReachTheirCellOnceWithTheLatestPrice) {
+    bvtest::PacedTime paced;
+    BVTradeMarketHotViewController* screen = openHotList();
+    BVMarketListPresenter* list = screen->host()->presenter();
+    ASSERT_TRUE(list->visibleRows().contains(0));
+    auto& quotes = BVWebSocketManager::shared().quoteSubject;
+    paced.settle(100);
+
+    const long long before = BVMarketCell::configureCount();
+    const BVProductModel first = list->rows().at(0);
+    for (double step : {1.0, 2.0, 3.0}) quotes.onNext(quoteFor(first, first.buyPrice + step));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->rows().at(0).buyPrice == first.buyPrice + 3; }));
+    paced.settle(100);
+    EXPECT_EQ(BVMarketCell::configureCount(), before + 1);
+
+    // The next frame's quote shows in its own frame.
+    quotes.onNext(quoteFor(first, first.buyPrice + 4));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVMarketCell::configureCount() == before + 2; }));
 }
 
 // Until the first load ends the hot list shows twenty covered cells, shimmering; then the rows.

@@ -137,6 +137,9 @@ struct CollectionView::Private : ScrollView::Private {
     void layoutCells() {
         if (laying || preparing || !layout || !dataSource) return;
         laying = true;
+        // The cells that leave in this pass wait for the ones that come: a long jump (a page, the
+        // end of a fling) would otherwise delete cells past the spares and make them anew.
+        items.pool.hold();
         prepareIfNeeded();
         QRectF vis = q->visibleRect();
         if (vis != lastBounds && layout->shouldInvalidateLayoutForBoundsChange(vis)) {
@@ -210,6 +213,7 @@ struct CollectionView::Private : ScrollView::Private {
             orderByZ(attrs);
             break;
         }
+        items.pool.release();
         laying = false;
     }
 

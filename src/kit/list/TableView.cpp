@@ -107,6 +107,8 @@ struct TableView::Private : ScrollView::Private {
     void layoutRows() {
         if (laying || !dataSource) return;
         laying = true;
+        // The rows that leave in this pass wait for the ones that come (see the collection view).
+        rows.pool.hold();
         if (!loaded) rebuild();
         const QRectF vis = q->visibleRect();
         const auto held = reorder.held();
@@ -138,6 +140,7 @@ struct TableView::Private : ScrollView::Private {
         }
         sectionViews.layout(q, tableDelegate, layout, style, vis);
         swipe.raise();
+        rows.pool.release();
         laying = false;
     }
 

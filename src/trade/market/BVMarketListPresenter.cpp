@@ -3,6 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionReusableView.h"
+#include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/list/ContextMenuOverlay.h"
@@ -16,6 +17,7 @@
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
 
 #include <QUrlQuery>
+#include <utility>
 
 BVInstrumentListLayout BVInstrumentListLayout::forStyle(int style, double screenWidth) {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -59,6 +61,7 @@ BVMarketListPresenter::BVMarketListPresenter(kit::CollectionView* collectionView
 
 // The list outlives the presenter only when the screen is torn down; it then asks nothing more.
 BVMarketListPresenter::~BVMarketListPresenter() {
+    m_frame.dispose();
     if (m_collectionView) {
         m_collectionView->setCollectionDelegate(nullptr);
         m_collectionView->setDataSource(nullptr);
@@ -72,19 +75,44 @@ BVInstrumentListLayout BVMarketListPresenter::layout() const {
 void BVMarketListPresenter::setRows(const QList<BVProductModel>& rows, bool inPlace) {
     const bool sameCount = rows.size() == m_rows.size();
     m_rows = rows;
-    if (!(inPlace && sameCount)) m_collectionView->reloadData();
+    if (!(inPlace && sameCount)) {
+        m_changedRows.clear();
+        m_collectionView->reloadData();
+    }
 }
 
-void BVMarketListPresenter::reload() { m_collectionView->reloadData(); }
+void BVMarketListPresenter::reload() {
+    m_changedRows.clear();
+    m_collectionView->reloadData();
+}
 
+// A fast feed changes a row many times a frame: the row keeps the latest, and its cell shows it
+// once, at the next frame.
 void BVMarketListPresenter::updateRow(int index, const BVProductModel& row) {
     if (index < 0 || index >= m_rows.size()) return;
     m_rows[index] = row;
     if (m_isScrolling || m_isShowingSkeleton) return;
-    auto* cell = dynamic_cast<BVMarketCell*>(m_collectionView->cellForItem(kit::IndexPath(0, index)));
-    if (!cell || !layout().configurable || cell->reuseIdentifier() != layout().cellIdentifier) return;
-    if (m_market) cell->configureMarket(row);
-    else cell->configure(row);
+    m_changedRows.insert(index);
+    if (m_frameScheduled) return;
+    m_frameScheduled = true;
+    m_frame = kit::Clock::scheduler()->scheduleAfter(kFrameInterval, [self = QPointer<BVMarketListPresenter>(this)] {
+        if (self) self->showChangedRows();
+    });
+}
+
+void BVMarketListPresenter::showChangedRows() {
+    m_frameScheduled = false;
+    const QSet<int> changed = std::exchange(m_changedRows, {});
+    if (!m_collectionView || m_isScrolling || m_isShowingSkeleton) return;
+    const BVInstrumentListLayout shape = layout();
+    if (!shape.configurable) return;
+    for (int index : changed) {
+        if (index >= m_rows.size()) continue;
+        auto* cell = dynamic_cast<BVMarketCell*>(m_collectionView->cellForItem(kit::IndexPath(0, index)));
+        if (!cell || cell->reuseIdentifier() != shape.cellIdentifier) continue;
+        if (m_market) cell->configureMarket(m_rows.at(index));
+        else cell->configure(m_rows.at(index));
+    }
 }
 
 QList<int> BVMarketListPresenter::visibleRows() const {

@@ -2,11 +2,14 @@
 
 #include "foundation/records/BVProductModel.h"
 #include "kit/collection/CollectionViewDataSource.h"
+#include "rx/Disposable.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -35,8 +38,8 @@ struct BVInstrumentListLayout {
 int storedListStyle();
 
 // The live instrument list of a collection view, shared by the market lists and the watchlist:
-// cells and headers by list style, the rows last handed in, one visible cell refreshed per
-// changed row (never while the user scrolls), the visible rows reported when a scroll ends, a
+// cells and headers by list style, the rows last handed in, each visible cell of a changed row
+// refreshed once a frame with the row's latest (never while the user scrolls), the visible rows reported when a scroll ends, a
 // tap and a long-press menu per row.
 class BVMarketListPresenter : public QObject,
                               public kit::CollectionViewDataSource,
@@ -50,8 +53,10 @@ public:
     const QList<BVProductModel>& rows() const { return m_rows; }
     // Replaces the rows; the list reloads unless `inPlace` and the count is the same.
     void setRows(const QList<BVProductModel>& rows, bool inPlace = false);
-    // A row changed: its visible cell shows it, unless the user is scrolling.
+    // A row changed: its visible cell shows it at the next frame, unless the user is scrolling.
     void updateRow(int index, const BVProductModel& row);
+    // How often changed rows reach their cells.
+    static constexpr std::chrono::milliseconds kFrameInterval{16};
     // The item numbers of the visible rows.
     QList<int> visibleRows() const;
     bool isScrolling() const { return m_isScrolling; }
@@ -93,12 +98,16 @@ private:
     BVInstrumentListLayout layout() const;
     void scrollEnded();
     void showMenu(QPointF contentPoint);
+    void showChangedRows();
     QPointer<kit::CollectionView> m_collectionView;
     QPointer<kit::ContextMenuOverlay> m_menu;
     bool m_market;
     bool m_isScrolling = false;
     bool m_isShowingSkeleton = false;
     QList<BVProductModel> m_rows;
+    QSet<int> m_changedRows;
+    rx::Disposable m_frame;
+    bool m_frameScheduled = false;
 };
 
 // "bv://trade/product/detail?a=<id>&b=<prono>", the items percent-encoded.
