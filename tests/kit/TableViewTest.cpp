@@ -131,6 +131,30 @@ TEST_F(TableViewTest, AJumpOfAWholeScreenReusesEveryCellThatLeft) {
     EXPECT_EQ(cell->title->text(), "row 80");
 }
 
+// A header set while the table has no width yet (a screen's table made before its layout) spans
+// the table once it is laid out at its width, and follows a later width; the rows start under it.
+TEST_F(TableViewTest, AHeaderSetBeforeTheTableHasItsWidthSpansTheTable) {
+    auto* early = new TableView;
+    root.addSubview(early);
+    early->registerCell<TwoLineCell>("row");
+    early->setRowHeight(50);
+    auto* header = new View;
+    header->setFrame({0, 0, 375, 120});
+    early->setTableHeaderView(header);
+    EXPECT_EQ(header->frame().width(), 0) << "the table's width at the time";
+    early->setFrame({0, 0, 375, 700});
+    fill(3);
+    early->setDataSource(&rows);
+    early->layoutIfNeeded();
+    EXPECT_EQ(header->frame(), QRectF(0, 0, 375, 120));
+    ASSERT_NE(early->cellForRow({0, 0}), nullptr);
+    EXPECT_EQ(early->cellForRow({0, 0})->frame().top(), 120);
+    early->setFrame({0, 0, 320, 700});
+    early->layoutIfNeeded();
+    EXPECT_EQ(header->frame(), QRectF(0, 0, 320, 120));
+    early->setDataSource(nullptr);
+}
+
 TEST_F(TableViewTest, AReloadShowsTheNewRowsInTheCellsItHadAndKeepsOnlyAFewSpares) {
     fill(100);
     attach();

@@ -2,6 +2,8 @@
 // card, the closed-elsewhere notice, the change screen and the stops it sends.
 #include "PositionsOnSimulator.h"
 #include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -246,6 +248,39 @@ TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsT
     EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
     EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
     BVURLNavigator::shared().reset();
+}
+
+// An order the broker no longer has: its message, and the error view over the page below the bar,
+// the "修改" and "平仓" buttons too (nothing is offered on an order that could not be read); back
+// stays within reach, and the retry asks for the order again.
+TEST(PositionsEndToEnd, TheDetailOfAnOrderThatNoLongerExistsOffersOnlyTheRetry) {
+    QStringList toasts;
+    BVApiManager::setToastPresenter([&toasts](int, const QString& text) { toasts.append(text); });
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(QStringLiteral("BV-NO-SUCH-ORDER"));
+    sim.tab->navigationController()->pushViewController(detail, false);
+    BVErrorView* error = detail->errorView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }, 8000));
+    sim.time.settle(400);
+    sim.window->layoutIfNeeded();
+    EXPECT_TRUE(toasts.contains(QStringLiteral("The order does not exist"))) << toasts.join('|').toStdString();
+    const auto hitsWithin = [&](kit::View* target, kit::View* expected) {
+        kit::View* hit = sim.window->hitTest(target->convertRect(target->bounds(), nullptr).center());
+        return hit && (hit == expected || expected->isAncestorOf(hit));
+    };
+    EXPECT_TRUE(hitsWithin(detail->bottomView()->resumeButton(), error)) << "修改 is covered";
+    EXPECT_TRUE(hitsWithin(detail->bottomView()->closeButton(), error)) << "平仓 is covered";
+    EXPECT_TRUE(hitsWithin(detail->navBar()->leftButton(), detail->navBar()->leftButton())) << "back stays";
+    EXPECT_TRUE(hitsWithin(error->reloadButton(), error->reloadButton()));
+
+    const int asked = sim.server->requestCount(QStringLiteral("app.trading/chicang_detail"));
+    bvtest::tap(sim.window.get(), error->reloadButton()->convertRect(error->reloadButton()->bounds(), nullptr).center());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/chicang_detail")) == asked + 1; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }, 8000)) << "still gone: the failure again";
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 0);
+    EXPECT_TRUE(detail->rows().isEmpty());
 }
 
 // The detail's "修改" by taps: the change screen opens, a take-profit switched on and typed is saved

@@ -73,6 +73,94 @@ TEST_F(BottomBarViewModelTest, OneClickSellSendsTheSellSideAndOneOrderPerTap) {
     EXPECT_EQ(orders.size(), 2);
 }
 
+// A placed order whose reload fails shows no success (the order stands on the server), and the
+// store keeps its earlier lists; the next tap may place again.
+TEST_F(BottomBarViewModelTest, OneClickShowsNoSuccessWhenAReloadAfterTheOrderFails) {
+    for (const BVAPI::Case failing : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill}) {
+        SCOPED_TRACE(int(failing));
+        rx::DisposeBag bag;
+        const auto successes = collect(out->orderSuccessSubject, bag);
+        const auto placed = collect(out->orderPlaced, bag);
+        pathRequests->failures.clear();
+        pathRequests->fail(failing);
+        orders.clear();
+        BVPSPositionModel earlier;
+        earlier.futureId = "7";
+        positions.positionList().accept({earlier});
+        signIn("1");
+        ready(100000);
+        buyOne.onNext({});
+        ASSERT_EQ(orders.size(), 1);
+        orderAnswer.onNext(sys::JSON(QJsonObject{{"ordersn", "S1"}, {"ordertype", "1"}}));
+        time.flush();
+        EXPECT_EQ(placed->size(), 1) << "the order itself was placed";
+        EXPECT_TRUE(successes->isEmpty()) << "no success while the lists could not be reloaded";
+        EXPECT_EQ(positions.positionList().value().size(), 1) << "the earlier lists stay";
+        EXPECT_FALSE(vm->isPlacingOneClickOrder());
+        EXPECT_EQ(orders.size(), 1) << "never sent again";
+    }
+    pathRequests->failures.clear();
+    buyOne.onNext({});
+    orderAnswer.onNext(sys::JSON(QJsonObject{{"ordersn", "S2"}, {"ordertype", "1"}}));
+    time.flush();
+    EXPECT_EQ(orders.size(), 2);
+}
+
+// A tap that passed the gate before the prices, the margin levels or the funds came waits for the
+// last of them, then goes on with the values that came; taps while it waits add nothing.
+TEST_F(BottomBarViewModelTest, AOneClickTapBeforeTheDataWaitsForItInsteadOfBeingDropped) {
+    rx::DisposeBag bag;
+    const auto deposit = collect(out->pushDeposit, bag);
+    signIn("1");
+    records.onNext(record("7", "0"));
+    tradeInfo.onNext(info());
+    lots.onNext("0.1");
+    buyOne.onNext({});
+    time.flush();
+    BVTradeDetailsPanelDataModel p;
+    p.buyPrice = 1.08;
+    p.salePrice = 1.0795;
+    panel.onNext(p);
+    buyOne.onNext({});
+    sellOne.onNext({});
+    BVTradeMarginLevelModel l;
+    l.bzjRate = "100";
+    l.tipsRate = "50";
+    levels.onNext(l);
+    time.flush();
+    EXPECT_TRUE(orders.isEmpty()) << "no funds yet";
+    EXPECT_TRUE(vm->isPlacingOneClickOrder());
+    FundsPanelModel f;
+    f.usableBalance = 100000;
+    f.equity = 100000;
+    funds.fundsPanel().accept(f);
+    time.flush();
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.first().body()->value("ordertype").toString(), "1") << "the first tap's side";
+    EXPECT_EQ(orders.first().body()->value("price").toString(), "1.08");
+    funds.fundsPanel().accept(f);
+    EXPECT_EQ(orders.size(), 1);
+    EXPECT_TRUE(deposit->isEmpty());
+}
+
+// The waiting tap meets the funds that came: too few stop it with the deposit prompt.
+TEST_F(BottomBarViewModelTest, AWaitingOneClickTapChecksTheFundsThatCame) {
+    rx::DisposeBag bag;
+    const auto deposit = collect(out->pushDeposit, bag);
+    signIn("1");
+    ready(100000);
+    funds.fundsPanel().accept(std::nullopt);  // the funds not there (yet)
+    sellOne.onNext({});
+    time.flush();
+    FundsPanelModel f;
+    f.usableBalance = 0.2;
+    funds.fundsPanel().accept(f);
+    time.flush();
+    EXPECT_EQ(*deposit, QStringList{"1"});
+    EXPECT_TRUE(orders.isEmpty());
+    EXPECT_FALSE(vm->isPlacingOneClickOrder());
+}
+
 TEST(OrderPriceText, PlainShortestDecimals) {
     EXPECT_EQ(orderPriceText(2), "2.0");
     EXPECT_EQ(orderPriceText(1.08), "1.08");

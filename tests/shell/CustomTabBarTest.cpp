@@ -2,6 +2,9 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
+#include "kit/anim/Clock.h"
+#include "kit/image/ImageView.h"
+#include "rx/TestScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,31 @@ TEST(CustomTabBar, CountsAndDotsOnTheItems) {
         item.setShowsDot(c.dot);
         EXPECT_EQ(item.accessibilityValue(), c.value) << c.count << c.dot;
     }
+}
+
+// The single-image look hides the title and centres its picture `verticalOffset` points above the
+// item's centre, at its own size; back to normal, icon and title share the centre again.
+TEST(CustomTabBar, ASingleImageItemSitsItsOffsetAboveTheCentre) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    BVCustomTabBarItem item("home_nol", "home_sel", "Home");
+    item.setFrame({0, 0, 80, 54});
+    const auto icon = [&item, &clock] {
+        clock->advanceBy(std::chrono::seconds(1));
+        item.layoutIfNeeded();
+        return item.findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly).value(0)->frame();
+    };
+    for (const double offset : {0.0, 5.0, -3.0}) {
+        item.setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", offset, 34));
+        const QRectF frame = icon();
+        EXPECT_DOUBLE_EQ(frame.height(), 34) << offset;
+        EXPECT_DOUBLE_EQ(frame.center().y(), 27 - offset) << offset;
+        EXPECT_EQ(item.titleText(), QString()) << offset;
+    }
+    EXPECT_NE(BVCustomTabBarItem::DisplayStyle::singleImage("a", "b", 5, 34), BVCustomTabBarItem::DisplayStyle::singleImage("a", "b", 0, 34));
+    item.setStyle(BVCustomTabBarItem::DisplayStyle::normal());
+    EXPECT_DOUBLE_EQ(icon().height(), 24);
+    EXPECT_EQ(item.titleText(), "Home");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/records/FundsPanelModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVOneClickSetting.h"
@@ -25,7 +26,11 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
+#include "base/BVProgressHUD.h"
+#include "shared/order/BVTradeOrderPath.h"
+#include "simulator/SimFaults.h"
 #include "support/TestSupport.h"
+#include "sys/BVServiceLog.h"
 #include "sys/NotificationCenter.h"
 #include "kit/scroll/ScrollView.h"
 #include "trade/bottombar/BVDetailBottomView.h"
@@ -235,4 +240,62 @@ TEST(InstrumentBottomBar, TheBarRidesOnTheKeyboardWhileTheLotsAreTyped) {
         BVOneClickSetting::store(false);
     }
     BVTradeDetailSlots::reset();
+}
+
+// A one-click buy whose positions reload fails after the broker took the order: the order stands
+// (it was sent once), but no success follows (no opened message, no attribution); once the lists
+// reload again, the next tap's order shows its success.
+TEST(InstrumentBottomBar, AOneClickOrderWhoseReloadFailsShowsNoSuccess) {
+    BVTradeBottomBar::install();
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
+        sim.signIn();
+        BVOneClickSetting::store(true);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+        BVUserModel user;  // the trading gate lets an open demo account through
+        user.isRealName = QStringLiteral("1");
+        user.openMoni = true;
+        session.userModel().accept(user);
+        account.moniAccount().accept(QStringLiteral("1"));
+        bool loaded = false;
+        BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && funds.fundsPanel().value().has_value(); }));
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("--")
+                && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
+        }));
+        const qsizetype attributed = BVServiceLog::calls(QStringLiteral("attribution")).size();
+        SimFault fault;
+        fault.status = 400;  // refused: no retry
+        fault.remaining = 1000;
+        sim.server->faults().add(QStringLiteral("app.trading/chicang"), fault);
+        sim.tap(bar->buyButton());
+        const QString orderPath = QStringLiteral("app.trading/create_order");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(orderPath) == 1 && !BVProgressHUD::isShowNow(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/chicang")) > 0; }));
+        sim.time.settle(2000);
+        EXPECT_EQ(sim.server->requestCount(orderPath), 1) << "never sent again";
+        EXPECT_EQ(BVServiceLog::calls(QStringLiteral("attribution")).size(), attributed) << "no success for an order the lists do not show";
+        EXPECT_TRUE(positions.positionList().value().isEmpty()) << "the store keeps what it had";
+
+        sim.server->faults().reset();  // the faults and the counts start afresh
+        sim.tap(bar->buyButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVServiceLog::calls(QStringLiteral("attribution")).size() == attributed + 1; }))
+            << sim.server->requestCount(orderPath) << " orders";
+        EXPECT_EQ(sim.server->requestCount(orderPath), 1) << "one more order";
+        EXPECT_EQ([&] { int n = 0; for (const BVPSPositionModel& g : positions.positionList().value()) n += int(g.list.size()); return n; }(), 2) << "the reloaded lists show both orders";
+        BVOneClickSetting::store(false);
+    }
+    BVTradeDetailSlots::reset();
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    session.userModel().accept(std::nullopt);
+    account.moniAccount().accept(QString());
 }

@@ -37,8 +37,11 @@ struct FakeOrderBroker {
         return fake;
     }();
 
+    std::optional<BVAPI::Case> failing;  // answers with a server failure
+
     rx::Single<sys::JSON> request(const BVAPI& api) {
         const QString path = api.path();
+        if (failing == api.kind()) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, path, {}});
         if (api.kind() == BVAPI::Case::userCoupon && failCoupons)
             return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "coupons", {}});
         if (api.kind() == BVAPI::Case::userCoupon || api.kind() == BVAPI::Case::kLineData || api.kind() == BVAPI::Case::positionList
@@ -202,6 +205,28 @@ TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerSt
     f.time.flush();
     EXPECT_EQ(f.stored, 1);
     EXPECT_TRUE(f.placed.isEmpty());
+}
+
+// The order placed, then one of the three lists fails to reload: the answer was reported, the
+// success page is not opened, the store keeps what it had, and the form takes the next order.
+TEST(OrderConfigViewModel, NoSuccessPageWhenAListFailsToReloadAfterThePlacedOrder) {
+    for (const BVAPI::Case failing : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill}) {
+        SCOPED_TRACE(int(failing));
+        OrderForm f;
+        f.reminder = false;
+        f.open();
+        f.broker.failing = failing;
+        f.tap();
+        EXPECT_EQ(f.orders(), 1);
+        EXPECT_EQ(f.placed, QStringList{"BV1"});
+        EXPECT_TRUE(f.details.isEmpty());
+        EXPECT_EQ(f.stored, 0);
+        EXPECT_FALSE(f.vm->isConfirming());
+        f.broker.failing.reset();
+        f.tap();
+        EXPECT_EQ(f.orders(), 2);
+        EXPECT_EQ(f.details, QStringList{"BV1"});
+    }
 }
 
 TEST(OrderSuccessRows, FilledAndPendingOrders) {

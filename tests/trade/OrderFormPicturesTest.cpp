@@ -5,6 +5,8 @@
 #include "base/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -406,6 +408,77 @@ TEST(OrderForm, TabletOpensTheChartAtOnce) {
     EXPECT_TRUE(form.page->topView()->lineButton()->isSelected());
     EXPECT_TRUE(form.page->toggleView()->sellButton()->isSelected());
     EXPECT_EQ(form.page->toggleView()->orderType.value(), 2);
+}
+
+// The side switch by real taps: made for a sell it shows sell in the fall colour; buy, sell, sell
+// publish 1, 2, 2 and fill the tapped side with its trend colour, the other with the neutral
+// fill; the setter moves the selected flags alone. The fill is checked in the drawn window too.
+TEST(OrderForm, TheSideSwitchFillsTheTappedSideAndItsSetterMovesOnlyTheFlags) {
+    const int oldTheme = kit::Theme::index();
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 2);
+        form.settle();
+        BVTradeConfigToggleView* sides = form.page->toggleView();
+        BVTradeSideButton* buy = sides->buyButton();
+        BVTradeSideButton* sell = sides->sellButton();
+        const QColor neutral = GlobalPicker::themeFillToggle().at(theme);
+        // The colour drawn a quarter in from each button's straight edge, half-way down.
+        const auto drawn = [&](BVTradeSideButton* button) {
+            form.settle();
+            const QImage picture = kit::renderView(form.window.get(), 1);
+            const QRectF r = button->convertRect(button->bounds(), nullptr);
+            const double x = button == buy ? r.right() - r.width() / 4 : r.left() + r.width() / 4;
+            return picture.pixelColor(int(x), int(r.center().y()));
+        };
+        const auto tap = [&](kit::View* v) {
+            bvtest::tap(form.window.get(), v->convertRect(v->bounds(), nullptr).center());
+            form.settle();
+        };
+        EXPECT_TRUE(sell->isSelected());
+        EXPECT_FALSE(buy->isSelected());
+        EXPECT_EQ(sides->orderType.value(), 2);
+        EXPECT_EQ(sell->trapezoidBackgroundColor(), colours.selfDownColor());
+        EXPECT_EQ(buy->trapezoidBackgroundColor(), neutral);
+        EXPECT_EQ(drawn(sell), colours.selfDownColor());
+        EXPECT_EQ(sell->titleColor(kit::StateSelected), GlobalPicker::textOnAccent());
+        EXPECT_EQ(buy->titleColor(kit::StateNormal), GlobalPicker::themeTextPrimary().at(theme));
+
+        QList<int> published;
+        rx::DisposeBag bag;
+        bag.insert(sides->orderType.asObservable().skip(1).subscribe([&](int side) { published.append(side); }));
+        tap(buy);
+        EXPECT_TRUE(buy->isSelected());
+        EXPECT_EQ(buy->trapezoidBackgroundColor(), colours.selfUpColor());
+        EXPECT_EQ(sell->trapezoidBackgroundColor(), neutral);
+        EXPECT_EQ(drawn(buy), colours.selfUpColor());
+        EXPECT_NE(drawn(sell), colours.selfDownColor());
+        tap(sell);
+        tap(sell);
+        EXPECT_EQ(published, (QList<int>{1, 2, 2})) << "a repeated tap publishes its side again";
+        EXPECT_TRUE(sell->isSelected());
+        EXPECT_FALSE(buy->isSelected());
+        EXPECT_EQ(sell->trapezoidBackgroundColor(), colours.selfDownColor());
+        EXPECT_EQ(drawn(sell), colours.selfDownColor());
+
+        // The setter: the flags move to buy; the fills and the side stay.
+        sides->updateSelectedFlags(1);
+        EXPECT_TRUE(buy->isSelected());
+        EXPECT_FALSE(sell->isSelected());
+        EXPECT_EQ(sell->trapezoidBackgroundColor(), colours.selfDownColor());
+        EXPECT_EQ(buy->trapezoidBackgroundColor(), neutral);
+        EXPECT_EQ(published.size(), 3);
+        EXPECT_EQ(sides->orderType.value(), 2);
+    }
+    kit::Theme::setIndex(oldTheme);
+    // Any side but 1 shows sell, while the side published stays the one given.
+    BVTradeConfigToggleView odd(3);
+    EXPECT_TRUE(odd.sellButton()->isSelected());
+    EXPECT_FALSE(odd.buyButton()->isSelected());
+    EXPECT_EQ(odd.orderType.value(), 3);
+    EXPECT_EQ(odd.sellButton()->trapezoidBackgroundColor(), BVTradeColorManager::shared().selfDownColor());
 }
 
 TEST(OrderFormPictures, MarginLevelWarning) {

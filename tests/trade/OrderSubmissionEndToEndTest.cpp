@@ -10,6 +10,7 @@
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -74,6 +75,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QUrlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -493,6 +495,54 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     const auto user = form.server->state().userIdForToken(token);
     ASSERT_TRUE(user.has_value());
     EXPECT_TRUE(form.server->state().voucherUsed(*user, voucher));
+}
+
+// A form opened on a closed market (the broker's Nikkei 225) explains pending orders once, as the
+// load's closed flag comes third to the type row; an open market's load does not. The type sheet
+// then shows the greyed market row, which a tap leaves open, stands on the bottom safe area once,
+// and takes "挂单".
+TEST(OrderSubmission, AClosedMarketExplainsPendingOrdersOnceAndItsTypeSheetKeepsTheGreyedRow) {
+    int explanations = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        explanations += QUrlQuery(url).queryItemValue(QStringLiteral("a")) == sys::localized(QStringLiteral("挂单说明"));
+        return true;
+    });
+    BVUserDefaults::set(false, BVUserDefaultsKey::orderTips);
+    {
+        OrderFormOnSimulator open;  // an open market
+        ASSERT_TRUE(open.ready());
+        open.time.settle(700);
+        EXPECT_FALSE(open.page->typeView()->isClosed.value());
+        EXPECT_EQ(explanations, 0);
+    }
+    OrderFormOnSimulator form(QStringLiteral("124"));
+    ASSERT_TRUE(form.ready());
+    form.time.settle(700);
+    form.window->layoutIfNeeded();
+    BVTradeConfigTypeView* row = form.page->typeView();
+    ASSERT_TRUE(row->isClosed.value());
+    EXPECT_EQ(explanations, 1);
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::orderTips));
+
+    form.tapAt(form.centre(row));
+    auto* sheet = form.presentedSheet<BVTradeConfigTypeViewController>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isClose);
+    const double rows = BVTradeConfigTypeViewController::rowHeight(0, true) + BVTradeConfigTypeViewController::rowHeight(1, true);
+    const QRectF frame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_NEAR(frame.height(), rows + scaledToWidth(56) + bottomSafeAreaInset(), 1) << "the safe area counted once";
+    EXPECT_NEAR(frame.bottom(), form.window->bounds().height(), 1);
+    kit::TableViewCell* greyed = sheet->tableView()->cellForRow({0, 0});
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_NEAR(greyed->frame().height(), BVTradeConfigTypeViewController::rowHeight(0, true), 0.5);
+    EXPECT_GT(greyed->frame().height(), BVTradeConfigTypeViewController::rowHeight(0, false) + scaledToWidth(16));
+    form.tapAt(form.centre(greyed));
+    EXPECT_EQ(form.navigation->presentedViewController(), sheet) << "the greyed market row keeps the sheet";
+    EXPECT_EQ(row->buyType.value(), std::nullopt);
+    ASSERT_TRUE(form.tapRowAndWaitClosed(sheet->tableView(), 1));
+    EXPECT_EQ(row->buyType.value(), std::optional<int>(2));
+    EXPECT_EQ(explanations, 1) << "explained once per installation";
+    BVURLNavigator::shared().reset();
 }
 
 // A pending order by taps: the type row, "挂单" in its sheet, the stepper's plus, "设定挂单". The

@@ -25,6 +25,7 @@
 #include "trade/panels/BVNextOpenTimeView.h"
 #include "trade/panels/BVOpenInfoView.h"
 #include "trade/panels/BVTradeClosedDetailViewController.h"
+#include "base/ScreenMetrics.h"
 #include "trade/panels/BVTradeClosedView.h"
 
 #include <QCoreApplication>
@@ -243,6 +244,8 @@ TEST_F(PanelViewTest, SentimentFiguresTakeNewRiseAndFallColoursAtOnce) {
 // The closing-time row shows the pushed time (nothing for a value that is not a number), and a tap
 // near its info button, inside the enlarged area, opens the hours sheet with the pushed schedule.
 TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
+    window->makeKeyAndVisible();
+    forgetDeviceFacts();  // this phone's bottom inset, as the app reads it
     auto* row = place(new BVNextOpenTimeView, {0, 200, 375, 34});
     row->closeTimeBinder().onNext(QStringLiteral("1700000000"));
     EXPECT_FALSE(row->valueLabel()->text().isEmpty());
@@ -259,6 +262,11 @@ TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->weekTimeArray, std::optional(week));
     EXPECT_EQ(sheet->tdateType, std::optional(QStringLiteral("1")));
+    // Its height holds the bottom safe area once: its "知道了" stands 6 above it.
+    const QRectF frame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_NEAR(frame.height(), BVTradeClosedDetailViewController::sheetContentHeight(), 1);
+    EXPECT_NEAR(frame.bottom(), window->bounds().height(), 1);
+    EXPECT_GT(bottomSafeAreaInset(), 0);
 }
 
 TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {

@@ -4,6 +4,9 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -11,6 +14,7 @@
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/anim/Clock.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
@@ -20,6 +24,7 @@
 #include "simulator/SimPages.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
+#include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
@@ -147,6 +152,91 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     EXPECT_EQ(levels->titleLabel()->textColor(), QColor("#333333"));
     EXPECT_EQ(page->bottomView()->sellView()->backgroundColor(), sell);
     kit::Theme::setIndex(theme);
+}
+
+// The analyst detail opened by its screen name, as its openers open it: pushed, animated, on a
+// stack that holds a screen already. Its header spans the screen and the window draws it: the
+// instrument and the verdict, the period tag in the rise colour, the strategy in its tinted box,
+// time and source, and the picture, on the page colour; after a scroll as well.
+TEST(StrategyPages, TheAnalystDetailOpenedByItsNameDrawsItsHeader) {
+    const bvtest::LooksRestored restored;
+    bvtest::Look{}.apply();
+    kit::Theme::setIndex(0);
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    window->makeKeyAndVisible();
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(navigation);
+    window->layoutIfNeeded();
+    BVTradeStrategyScreens::registerScreens();
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation) {
+        auto* stack = qobject_cast<kit::NavigationController*>(context);
+        auto* shown = qobject_cast<kit::ViewController*>(screen);
+        if (!stack || !shown) return false;
+        stack->pushViewController(shown, true);
+        return true;
+    });
+    ASSERT_TRUE(BVRouteScreens::show(BVScreenName::strategyDetail, {}, navigation, BVRoutePresentation::push));
+    clock->advanceBy(std::chrono::seconds(2));
+    window->layoutIfNeeded();
+    auto* page = qobject_cast<BVStrategyDetailViewController*>(navigation->topViewController());
+    ASSERT_TRUE(page);
+    auto* header = static_cast<BVStrategyDetailHeaderView*>(page->showTableView()->tableHeaderView());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame().width(), screenWidth());
+    EXPECT_EQ(header->symbolNameLabel()->text(), sys::localized(QStringLiteral("美国原油")));
+    EXPECT_EQ(header->titleLabel()->text(), sys::localized(QStringLiteral("日内: 存在压力。")));
+    EXPECT_EQ(header->descriptionLabel()->text(), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
+    EXPECT_EQ(header->timeLabel()->text(), sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
+    EXPECT_FALSE(header->imageView()->image().isNull()) << "the picture or its placeholder";
+
+    const QColor pageColour = GlobalPicker::themeBackgroundPage().at(0);
+    const auto over = [&](QColor top, double alpha) {
+        const auto mix = [&](int a, int b) { return int(std::lround(alpha * a + (1 - alpha) * b)); };
+        return QColor(mix(top.red(), pageColour.red()), mix(top.green(), pageColour.green()), mix(top.blue(), pageColour.blue()));
+    };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    };
+    QImage picture;
+    const auto draw = [&] {
+        window->layoutIfNeeded();
+        picture = kit::renderView(window.get(), 1).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto colourAt = [&](kit::View* view, QPointF p) {
+        const QPointF at = view->convertRect(QRectF(p, QSizeF(1, 1)), nullptr).topLeft();
+        return picture.pixelColor(int(at.x()), int(at.y()));
+    };
+    // Pixels of the view's rectangle in the window that stand out from the page colour.
+    const auto ink = [&](kit::View* view) {
+        const QRect r = view->convertRect(view->bounds(), nullptr).toAlignedRect().intersected(picture.rect());
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) count += !near(picture.pixelColor(x, y), pageColour);
+        return count;
+    };
+    draw();
+    const QColor box = over(GlobalPicker::themeFillSoft().at(0), GlobalPicker::themeFillSoft().at(0).alphaF());
+    QColor rise = BVTradeColorManager::shared().selfUpColor();
+    EXPECT_TRUE(near(colourAt(header, {4, 4}), pageColour)) << colourAt(header, {4, 4}).name().toStdString();
+    EXPECT_TRUE(near(colourAt(header->descriptionLabel()->superview(), {4, 4}), box)) << "the tinted box";
+    kit::View* tag = header->greenStateView();
+    EXPECT_TRUE(near(colourAt(tag, {tag->frame().width() / 2, 1}), over(rise, 0.2))) << "the tag in the rise colour";
+    for (kit::View* text : std::initializer_list<kit::View*>{header->symbolNameLabel(), header->titleLabel(), header->descriptionLabel(),
+                                                             header->timeLabel(), header->formLabel()})
+        EXPECT_GT(ink(text), 20) << text->metaObject()->className();
+    EXPECT_GT(ink(header->imageView()), 100) << "the picture";
+
+    // Scrolled up by the height of the name line: the box and the picture are still drawn.
+    page->showTableView()->setContentOffset({0, scaledToWidth(40)});
+    draw();
+    EXPECT_TRUE(near(colourAt(header->descriptionLabel()->superview(), {4, 4}), box));
+    EXPECT_GT(ink(header->descriptionLabel()), 20);
+    EXPECT_GT(ink(header->imageView()), 100);
+    BVRouteScreens::setPresenter({});
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(StrategyPages, TheReportFadesInItsBarAndKeepsItsTop) {
@@ -335,3 +425,4 @@ TEST(StrategyPages, TheReportsBarFollowsAFingersDrag) {
     cards->setContentOffset({0, 0});
     EXPECT_EQ(page->xNavBar()->titleLabel()->alpha(), 0);
 }
+

@@ -63,8 +63,11 @@ struct TableView::Private : ScrollView::Private {
         place(0);
     }
 
-    // Positions from section `from` on, the table footer and the content size.
+    // Positions from section `from` on, the table header and footer at the table's width, and the
+    // content size.
     void place(int from) {
+        if (tableHeader && tableHeader->frame().width() != q->frame().width())
+            tableHeader->setFrame(QRectF(0, 0, q->frame().width(), tableHeader->frame().height()));
         const double top = from == 0 ? (tableHeader ? tableHeader->frame().height() : 0) : layout.section(from - 1).bottom();
         double y = layout.place(from, top);
         if (tableFooter) {

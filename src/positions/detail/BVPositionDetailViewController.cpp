@@ -185,9 +185,9 @@ void BVPositionDetailViewController::bindViewModel() {
     vm.kLineLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->m_headerView->setLoading(loading);
     }).disposed(m_bag);
-    vm.error.asObservable().subscribe([weak](const rx::Error&) {
-        if (weak) weak->errorView()->setHidden(false);
-    }).disposed(m_bag);
+    // A failed load (an order that no longer exists among them) covers the page below the bar,
+    // its buttons too: nothing is offered on an order that could not be read.
+    bindErrorView();
     m_listTableView->setDataSource(this);
     m_listTableView->setTableDelegate(this);
 }

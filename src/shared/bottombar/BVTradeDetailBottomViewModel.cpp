@@ -72,7 +72,10 @@ struct BVTradeDetailBottomViewModel::Private {
     std::optional<BVTradeMarginLevelModel> levels;
     int positionCount = 0, pendingCount = 0;
     quint64 formGate = 0;        // the latest buy or sell tap; older gate answers are dropped
-    bool placing = false;        // a one-click order runs (gate, warning, request, reload)
+    bool placing = false;        // a one-click order runs (gate, data, warning, request, reload)
+    // The rest of a tap that passed the gate before the prices, the margins, the margin levels
+    // or the funds had come: run once each of them is present.
+    std::function<void()> awaitingData;
     const ActivityIndicator* hudTracker = nullptr;
     rx::PublishSubject<rx::Unit> holdSource;  // never emits: held only to count as running
     rx::Disposable hudHold;                   // the overlay while a one-click order is out
@@ -123,6 +126,14 @@ struct BVTradeDetailBottomViewModel::Private {
         reprice();
     }
 
+    bool hasOrderData() const { return panel && pay.value() && levels && s.market.funds->fundsPanel().value(); }
+    void resumeWaitingTap() {
+        if (!awaitingData || !hasOrderData()) return;
+        const std::function<void()> next = std::move(awaitingData);
+        awaitingData = nullptr;
+        next();
+    }
+
     void reprice() {
         if (!tradeInfo) return;
         const double lotsValue = parsedDouble(lots).value_or(0);
@@ -134,6 +145,7 @@ struct BVTradeDetailBottomViewModel::Private {
         cash.accept(values);
         const double leverage = parsedDouble(currentMulti.value()).value_or(1);
         pay.accept(std::pair(formattedText(values.first / leverage, 2, true), formattedText(values.second / leverage, 2, true)));
+        resumeWaitingTap();
     }
 
     // The trading gate: paused trading, the demo account's state, then the real account's identity
@@ -141,6 +153,7 @@ struct BVTradeDetailBottomViewModel::Private {
     void gate(const std::shared_ptr<Private>& self, std::function<void()> pass, std::function<void()> stopped);
     void openForm(const std::shared_ptr<Private>& self, int side);
     void oneClick(const std::shared_ptr<Private>& self, int side);
+    void checkOneClick(const std::shared_ptr<Private>& self, int side);
     void placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin);
 };
 
@@ -215,26 +228,40 @@ void BVTradeDetailBottomViewModel::Private::oneClick(const std::shared_ptr<Priva
     };
     gate(
         self,
-        [weak, side, stop] {
+        [weak, side] {
             auto p = weak.lock();
             if (!p) return;
-            const std::optional<FundsPanelModel> funds = p->s.market.funds->fundsPanel().value();
-            if (!p->panel || !p->pay.value() || !p->levels || !funds) return stop();
-            const QString margin = side == 1 ? p->pay.value()->first : p->pay.value()->second;
-            if (!TradeOrderRules::fundsCheck(margin, funds->usableBalance)) {
-                p->pushDeposit.onNext(p->demoFlag());
-                return stop();
+            // A tap made before the data it checks has come waits for it.
+            if (!p->hasOrderData()) {
+                p->awaitingData = [weak, side] {
+                    if (auto q = weak.lock()) q->checkOneClick(q, side);
+                };
+                return;
             }
-            const auto check = TradeOrderRules::marginLevelCheck(p->s.marginReminderOn(), margin, funds->equity, funds->margin,
-                                                                 *p->levels);
-            if (!check.warn) return p->placeOneClick(p, side, margin);
-            p->pushMargin.onNext({std::optional(1), check.nowLevel, check.tipLevel,
-                                  [weak, side, margin] {
-                                      if (auto q = weak.lock()) q->placeOneClick(q, side, margin);
-                                  },
-                                  stop});
+            p->checkOneClick(p, side);
         },
         stop);
+}
+
+// The funds check, then the margin-level check, on the latest values.
+void BVTradeDetailBottomViewModel::Private::checkOneClick(const std::shared_ptr<Private>& self, int side) {
+    const std::weak_ptr<Private> weak = self;
+    const auto stop = [weak] {
+        if (auto p = weak.lock()) p->placing = false;
+    };
+    const FundsPanelModel funds = *s.market.funds->fundsPanel().value();
+    const QString margin = side == 1 ? pay.value()->first : pay.value()->second;
+    if (!TradeOrderRules::fundsCheck(margin, funds.usableBalance)) {
+        pushDeposit.onNext(demoFlag());
+        return stop();
+    }
+    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), margin, funds.equity, funds.margin, *levels);
+    if (!check.warn) return placeOneClick(self, side, margin);
+    pushMargin.onNext({std::optional(1), check.nowLevel, check.tipLevel,
+                       [weak, side, margin] {
+                           if (auto q = weak.lock()) q->placeOneClick(q, side, margin);
+                       },
+                       stop});
 }
 
 void BVTradeDetailBottomViewModel::Private::placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin) {
@@ -250,12 +277,13 @@ void BVTradeDetailBottomViewModel::Private::placeOneClick(const std::shared_ptr<
                         {[weak](const BVTradeConfigModel& placedOrder) {
                              if (auto p = weak.lock()) p->placed.onNext(placedOrder);
                          },
-                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& placedOrder) {
+                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& placedOrder, bool reloaded) {
                              auto p = weak.lock();
                              if (!p) return;
                              p->hudHold.dispose();
                              p->placing = false;
-                             if (outcome == BVTradeOrderPath::Outcome::placed && placedOrder) p->success.onNext(*placedOrder);
+                             // Success only once the lists show the order.
+                             if (outcome == BVTradeOrderPath::Outcome::placed && placedOrder && reloaded) p->success.onNext(*placedOrder);
                          }});
 }
 
@@ -309,11 +337,16 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
 
     bag.insert(input.infoModel.subscribe([p](const BVTradeDetailInfoModel& m) { p->lotSizeUnit.accept(m.tradeUnit); }));
     bag.insert(input.tradeInfoModel.subscribe([p](const BVTradeInfoModel& m) { p->applyTradeInfo(m); }));
-    bag.insert(input.marginLevelModel.subscribe([p](const BVTradeMarginLevelModel& m) { p->levels = m; }));
+    bag.insert(input.marginLevelModel.subscribe([p](const BVTradeMarginLevelModel& m) {
+        p->levels = m;
+        p->resumeWaitingTap();
+    }));
     bag.insert(input.panelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) {
         p->panel = m;
         p->reprice();
+        p->resumeWaitingTap();
     }));
+    bag.insert(p->s.market.funds->fundsPanel().asObservable().subscribe([p](const std::optional<FundsPanelModel>&) { p->resumeWaitingTap(); }));
     bag.insert(input.lotSize.subscribe([p](const QString& lots) {
         p->lots = lots;
         p->reprice();

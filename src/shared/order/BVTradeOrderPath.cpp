@@ -69,9 +69,9 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
     auto shared = std::make_shared<Steps>(std::move(steps));
     const auto toast = m_services.toast;
     const auto finish = [this, shared, moni, toast](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
-        reload(moni, [shared, outcome, placed, toast](bool) {
+        reload(moni, [shared, outcome, placed, toast](bool reloaded) {
             if (outcome == Outcome::unknown) BVUnconfirmedNotice::settle(toast.get());
-            if (shared->finished) shared->finished(outcome, placed);
+            if (shared->finished) shared->finished(outcome, placed, reloaded);
         });
     };
     m_services.requests->requestJSON(order).subscribe(
@@ -82,7 +82,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
         },
         [shared, finish, toast](const rx::Error& error) {
             if (!outcomeUnknown(error)) {
-                if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
+                if (shared->finished) shared->finished(Outcome::refused, std::nullopt, false);
                 return;
             }
             BVUnconfirmedNotice::hold(toast.get());

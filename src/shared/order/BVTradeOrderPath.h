@@ -54,9 +54,10 @@ public:
     struct Steps {
         // The answer, at once, before the reload.
         std::function<void(const BVTradeConfigModel& order)> placed;
-        // The end: after the reload that follows a placed or unknown order (whatever the reload's
-        // own outcome), or at once for a refusal.
-        std::function<void(Outcome outcome, const std::optional<BVTradeConfigModel>& order)> finished;
+        // The end: after the reload that follows a placed or unknown order, with whether all
+        // three lists came (a placed order stands also when they did not), or at once for a
+        // refusal (nothing reloaded).
+        std::function<void(Outcome outcome, const std::optional<BVTradeConfigModel>& order, bool reloaded)> finished;
     };
 
     static BVTradeOrderPath& shared();

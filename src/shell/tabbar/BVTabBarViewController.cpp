@@ -181,7 +181,7 @@ void BVTabBarViewController::observeHomeItemStyle() {
         const bool backToTop = note.userInfo.value(QStringLiteral("backToTop")).toBool();
         if (self->m_customTabBar && !self->m_customTabBar->items().isEmpty()) {
             self->m_customTabBar->items().first()->setStyle(
-                backToTop ? BVCustomTabBarItem::DisplayStyle::singleImage(QStringLiteral("home_sticky_lt"), QStringLiteral("home_sticky"), 34)
+                backToTop ? BVCustomTabBarItem::DisplayStyle::singleImage(QStringLiteral("home_sticky_lt"), QStringLiteral("home_sticky"), 0, 34)
                           : BVCustomTabBarItem::DisplayStyle::normal());
             return;
         }

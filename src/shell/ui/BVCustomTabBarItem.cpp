@@ -83,7 +83,7 @@ void BVCustomTabBarItem::layoutSubviews() {
     const double size = m_style.iconSize;
     const QSizeF titleSize = single ? QSizeF() : m_title->sizeThatFits({bounds().width(), 20});
     const double total = size + (single ? 0 : 2 + titleSize.height());
-    const double top = (bounds().height() - total) / 2;
+    const double top = (bounds().height() - total) / 2 - (single ? m_style.verticalOffset : 0);
     const QRectF icon((bounds().width() - size) / 2, top, size, size);
     m_icon->setFrame(icon);
     m_title->setFrame({0, icon.bottom() + 2, bounds().width(), titleSize.height()});

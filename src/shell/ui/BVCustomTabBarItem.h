@@ -11,16 +11,18 @@ class BVCustomTabBarItem : public kit::Control {
 public:
     BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent = nullptr);
 
-    // How the item draws: icon (24) over title, or one picture (34) without title, in the dark
-    // and the light theme (the home tab's back-to-top look).
+    // How the item draws: icon (24) over title, or one picture without title, in the dark and the
+    // light theme, centred `verticalOffset` points above the item's centre (the home tab's
+    // back-to-top look: offset 0, size 34).
     struct DisplayStyle {
         enum class Kind { normal, singleImage };
         Kind kind = Kind::normal;
         QString darkImage, lightImage;  // singleImage
         double iconSize = 24;
+        double verticalOffset = 0;      // singleImage; a positive offset moves the picture up
         static DisplayStyle normal() { return {}; }
-        static DisplayStyle singleImage(const QString& dark, const QString& light, double size) {
-            return {Kind::singleImage, dark, light, size};
+        static DisplayStyle singleImage(const QString& dark, const QString& light, double verticalOffset, double size) {
+            return {Kind::singleImage, dark, light, size, verticalOffset};
         }
         friend bool operator==(const DisplayStyle&, const DisplayStyle&) = default;
     };

@@ -119,8 +119,9 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.pushMarginVC.subscribe(onPage([](BVTradeDetailsViewController& p, const BVTradeMarginWarning& warning) {
         BVTradeMarginLevelViewController::present(&p, warning);
     })));
-    // The placed order's attribution, message and sound, whether or not the page still shows.
-    bag.insert(o.orderPlaced.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
+    // The placed order's attribution, message and sound once the reloaded lists show it: an order
+    // whose reload failed stands, but shows no success.
+    bag.insert(o.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
 }
 
 // A detail route for an order number, opened on the page's navigation.

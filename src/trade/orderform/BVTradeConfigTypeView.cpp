@@ -223,8 +223,9 @@ void BVTradeConfigTypeViewController::pick(int index) {
     });
 }
 
+// The two rows and the title above them; the sheet adds the bottom safe area under them itself.
 BVPanModalFormHeight BVTradeConfigTypeViewController::longForm() const {
-    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(56) + bottomSafeAreaInset());
+    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(56));
 }
 
 kit::ScrollView* BVTradeConfigTypeViewController::trackedScrollView() const { return m_table; }

@@ -170,11 +170,12 @@ void BVTradeConfigViewModel::Private::placeOrder(const std::shared_ptr<Private>&
                         {[weak](const BVTradeConfigModel& order) {
                              if (auto p = weak.lock()) p->placed.onNext(order);
                          },
-                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& order) {
+                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& order, bool reloaded) {
                              auto p = weak.lock();
                              if (!p) return;
                              p->confirming = false;
-                             if (outcome == BVTradeOrderPath::Outcome::placed && order) p->detailPage.onNext(*order);
+                             // The success page only once the lists show the order.
+                             if (outcome == BVTradeOrderPath::Outcome::placed && order && reloaded) p->detailPage.onNext(*order);
                          }});
 }
 

@@ -181,8 +181,9 @@ double BVTradeClosedDetailViewController::sheetContentHeight() {
     return std::min(wanted, screenHeight() - navigationBarTotalHeight() - 60);
 }
 
+// The height already holds the bottom safe area (the button stands on it): the sheet adds none.
 BVPanModalFormHeight BVTradeClosedDetailViewController::longForm() const {
-    return BVPanModalFormHeight::content(sheetContentHeight());
+    return BVPanModalFormHeight::contentIgnoringSafeArea(sheetContentHeight());
 }
 
 void BVTradeClosedDetailViewController::viewDidLoad() {

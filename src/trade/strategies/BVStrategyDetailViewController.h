@@ -34,8 +34,10 @@ class BVStrategyDetailHeaderView : public kit::View {
     Q_OBJECT
 public:
     explicit BVStrategyDetailHeaderView(QWidget* parent = nullptr);
+    kit::Label* symbolNameLabel() const { return m_symbolNameLabel; }
     kit::View* greenStateView() const { return m_greenStateView; }
     kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* descriptionLabel() const { return m_descriptionLabel; }
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* formLabel() const { return m_formLabel; }
     kit::ImageView* imageView() const { return m_imageView; }
