@@ -41,6 +41,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -214,7 +215,19 @@ TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(detail) == broker.server->deposits().order(credited)->ordersn; }));
     ASSERT_NE(detail->cell<BVDepositRecordDetailCell>(4), nullptr);
     EXPECT_NE(detail->cell<BVDepositRecordDetailCell>(4)->valueLabel()->text(), "--");  // paid: a completion time
+    // The balance its booking left, in dollars.
+    const QString balanceRow = detail->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9,]+\\.[0-9]{2}$")).match(balanceRow).hasMatch()) << qPrintable(balanceRow);
     broker.picture(QStringLiteral("deposit-detail-phone-dark"));
+
+    // A credited order whose record carries no balance shows none: no "$" standing alone.
+    broker.server->book().ledger().clear();
+    auto* bare = new BVDepositRecordDetailViewController;
+    bare->id = credited;
+    broker.navigation->pushViewController(bare, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(bare) == broker.server->deposits().order(credited)->ordersn; }));
+    ASSERT_NE(bare->cell<BVDepositRecordDetailCell>(6), nullptr);
+    EXPECT_EQ(bare->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text(), "--");
 
     auto* unknown = new BVDepositRecordDetailViewController;
     unknown->id = QStringLiteral("no-such-order");
