@@ -3,6 +3,7 @@
 #include "kit/Label.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +96,18 @@ void BVPickerWheelColumn::layoutSubviews() {
     }
     for (int i = 0; i < m_labels.size(); ++i) m_labels[i]->setFrame({0, i * kRowHeight, width, kRowHeight});
     setContentSize({width, m_labels.size() * kRowHeight});
+}
+
+void BVPickerWheelColumn::wheelEvent(QWheelEvent* event) {
+    const double before = contentOffset().y();
+    kit::ScrollView::wheelEvent(event);
+    const double after = contentOffset().y();
+    if (after == before || m_labels.isEmpty()) return;
+    // A turn of the mouse wheel is no drag and ends in no deceleration: the wheel settles at once,
+    // at least one row on in the way it was turned, so that the choice is the row it shows.
+    int row = rowAt(after);
+    if (row == m_selected) row = std::clamp(m_selected + (after > before ? 1 : -1), 0, int(m_labels.size()) - 1);
+    settle(row);
 }
 
 double BVPickerWheelColumn::inset() const { return std::max(0.0, (bounds().height() - kRowHeight) / 2); }
