@@ -343,8 +343,17 @@ TEST_F(SignInScreens, ReturnMovesThroughEachStepsFieldsAndPressesItsButtonAfterT
             ASSERT_TRUE(kit::Keyboard::isVisible(window.get())) << i;
             const QRectF keys = kit::Keyboard::frame(window.get());
             EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), keys.top() + 0.5) << i;
-            // The step's button shows above the keys with the field, and the bar keeps its place.
-            EXPECT_LE(button->convertRect(button->bounds(), nullptr).bottom(), keys.top() + 0.5) << i;
+            // The step's button shows above the keys with the field where both fit under the bar
+            // (else the field stands right under it), and the bar keeps its place.
+            const QRectF shownField = field->convertRect(field->bounds(), nullptr);
+            const QRectF shownButton = button->convertRect(button->bounds(), nullptr);
+            double barBottom = window->statusBarHeight();
+            for (const auto& [bar, place] : bars) barBottom = std::max(barBottom, double(place.y() + bar->height()));
+            if (shownButton.bottom() - shownField.top() + 10 <= keys.top() - barBottom) {
+                EXPECT_LE(shownButton.bottom(), keys.top() + 0.5) << i;
+            } else {
+                EXPECT_NEAR(shownField.top(), barBottom, 1) << i;
+            }
             for (const auto& [bar, place] : bars) {
                 EXPECT_EQ(bar->mapTo(window.get(), QPoint()), place) << i;
                 EXPECT_LE(bar->mapTo(window.get(), QPoint(0, bar->height())).y(), field->mapTo(window.get(), QPoint()).y()) << i;
