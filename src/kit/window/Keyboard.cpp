@@ -64,6 +64,7 @@ public:
     QPointer<ScrollView> insetScroll;
     Insets savedInset;
     QPointer<View> liftedScreen;
+    bool liftsDrawing = false;  // the lifted screen is one the window does not lay out, drawn higher
     std::vector<QPointer<View>> heldBars; // kept in their place while their screen is lifted
 
     void touchesBegan(const Touch&) override {}
@@ -156,9 +157,11 @@ void releaseSight(Window* w, KeyboardView* kb) {
     kb->heldBars.clear();
     if (kb->liftedScreen) {
         kb->liftedScreen->setProperty(Window::keyboardLiftProperty, QVariant());
+        if (kb->liftsDrawing) kb->liftedScreen->clearPresentationFrame();
         if (w) w->setNeedsLayout();
     }
     kb->liftedScreen = nullptr;
+    kb->liftsDrawing = false;
 }
 
 // The views of `screen` that keep their place while it is lifted (its navigation bars), shown.
@@ -190,8 +193,8 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
     if (!w || !field || !KeyboardManager::shared().isEnabled() || !field->isVisibleTo(w)) return;
     const double keyboardTop = shownFrame(w).top();
     constexpr double room = 10;
-    const QRectF shown = field->convertRect(field->bounds(), w);
-    const QRectF sight = sightOf(w, field);
+    const QRectF fieldFrame = field->convertRect(field->bounds(), w);
+    const QRectF fieldSight = sightOf(w, field);
     for (View* v = field->superview(); v && v != w; v = v->superview()) {
         auto* scroll = qobject_cast<ScrollView*>(v);
         if (!scroll || !scroll->isScrollEnabled() || scroll->isPagingEnabled()) continue;
@@ -206,9 +209,9 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
         inset.bottom = std::max(inset.bottom, covered);
         scroll->setContentInset(inset);
         // The button only as far as the field stays below the scroll view's top; the field always.
-        const double wanted = sight.bottom() + room - keyboardTop;
-        const double fieldClears = shown.bottom() + room - keyboardTop;
-        const double toTop = shown.top() - visible.top() - scroll->adjustedContentInset().top;
+        const double wanted = fieldSight.bottom() + room - keyboardTop;
+        const double fieldClears = fieldFrame.bottom() + room - keyboardTop;
+        const double toTop = fieldFrame.top() - visible.top() - scroll->adjustedContentInset().top;
         const double needed = std::min(wanted, std::max(toTop, fieldClears));
         if (needed > 0) {
             const QPointF offset = scroll->contentOffset();
@@ -220,6 +223,13 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
     while (screen->superview() && screen->superview() != w) screen = screen->superview();
     if (screen->superview() != w) return;
     const double lifted = screen->property(Window::keyboardLiftProperty).toDouble();
+    // The window lays out its content and what fills it, lifted; any other view over it (an
+    // alert's dimmed card, placed by its constraints) is drawn lifted, its frame kept, so that
+    // where its fields show is their frame less the lift.
+    const bool laidOutByWindow = screen == w->contentView() || screen->property(Window::fillsWindowProperty).toBool();
+    const double drawnHigher = laidOutByWindow ? 0 : lifted;
+    const QRectF shown = fieldFrame.translated(0, -drawnHigher);
+    const QRectF sight = fieldSight.translated(0, -drawnHigher);
     const double overlap = sight.bottom() + room - keyboardTop;
     if (overlap <= 0 && lifted <= 0) return;
     // Never higher than puts the field's top under the status bar or a bar that stays.
@@ -238,8 +248,13 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
     if (kb->liftedScreen && kb->liftedScreen != screen) releaseSight(w, kb);
     kb->liftedScreen = screen;
     screen->setProperty(Window::keyboardLiftProperty, lift);
-    w->setNeedsLayout();
-    w->layoutIfNeeded();
+    kb->liftsDrawing = !laidOutByWindow;
+    if (laidOutByWindow) {
+        w->setNeedsLayout();
+        w->layoutIfNeeded();
+    } else {
+        screen->setPresentationFrame(screen->frame().translated(0, -lift));
+    }
     for (const QPointer<View>& bar : kb->heldBars)
         if (bar) bar->clearPresentationFrame();
     kb->heldBars.clear();
