@@ -82,7 +82,7 @@ TEST_F(KycRowsTest, AMouseWheelTurnOfTheYearIsTheYearConfirmed) {
         QCoreApplication::sendEvent(years, &turn);
     }
     run();
-    ASSERT_LT(years->selectedRow(), before) << "the wheel turned back through the years";
+    ASSERT_EQ(years->selectedRow(), before - 4) << "a notch a year back";
     const QString shownYear = years->rows().at(years->selectedRow());
     EXPECT_EQ(picker->currentDate().year(), QDate::currentDate().year() - 18 - (before - years->selectedRow()));
     tap(sheet->doneButton());

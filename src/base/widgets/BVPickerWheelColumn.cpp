@@ -99,14 +99,24 @@ void BVPickerWheelColumn::layoutSubviews() {
 }
 
 void BVPickerWheelColumn::wheelEvent(QWheelEvent* event) {
-    const double before = contentOffset().y();
-    kit::ScrollView::wheelEvent(event);
-    const double after = contentOffset().y();
-    if (after == before || m_labels.isEmpty()) return;
-    // A turn of the mouse wheel is no drag and ends in no deceleration: the wheel settles at once,
-    // at least one row on in the way it was turned, so that the choice is the row it shows.
-    int row = rowAt(after);
-    if (row == m_selected) row = std::clamp(m_selected + (after > before ? 1 : -1), 0, int(m_labels.size()) - 1);
+    const int angle = event->angleDelta().y();
+    if (m_labels.isEmpty() || !event->pixelDelta().isNull() || angle == 0) {
+        // A touchpad's pixels scroll as a drag would; the wheel settles where they end.
+        const double before = contentOffset().y();
+        kit::ScrollView::wheelEvent(event);
+        const double after = contentOffset().y();
+        if (after == before || m_labels.isEmpty()) return;
+        int row = rowAt(after);
+        if (row == m_selected) row = std::clamp(m_selected + (after > before ? 1 : -1), 0, int(m_labels.size()) - 1);
+        settle(row);
+        return;
+    }
+    // A turn of the mouse wheel is no drag and ends in no deceleration: each notch moves the wheel
+    // one row and it settles there at once, so that the choice is the row it shows.
+    const int notches = std::max(1, std::abs(angle) / 120);
+    const int row = std::clamp(m_selected + (angle > 0 ? -notches : notches), 0, int(m_labels.size()) - 1);
+    if (row == m_selected) return kit::ScrollView::wheelEvent(event);  // at its end: the page may take it
+    event->accept();
     settle(row);
 }
 
