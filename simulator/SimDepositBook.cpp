@@ -371,7 +371,7 @@ void SimDepositBook::addPast(Order order) {
 void SimDepositBook::credit(Order& order) {
     order.state = QStringLiteral("2");
     order.payTime = m_clock();
-    m_book.creditDeposit(order.userId, double(order.cents) / 100, order.id);
+    m_book.creditDeposit(order.userId, double(order.cents) / 100, order.id, order.ordersn);
 }
 
 QJsonArray SimDepositBook::settle(const QString& orderId) {

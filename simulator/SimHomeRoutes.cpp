@@ -35,7 +35,8 @@ SimReply simClaimPopupCoupon(SimCall& call) {
 }
 
 void addHomeRoutes(SimRouter& router) {
-    // Three banners: an app route for everyone, and an app route and a web page for signed-in users.
+    // The banners: app routes for everyone (the trade tab, this week's economic calendar, the
+    // strategy reports), and an app route and a web page for signed-in users.
     router.add(QStringLiteral("app.index/block_list"), {"POST", false, {}, [](SimCall& call) {
                    return SimReply::ok(QJsonArray{
                        QJsonObject{{"id", "1"}, {"type", "index_banner"}, {"name", "trade"}, {"title", "Trade gold"},
@@ -45,6 +46,10 @@ void addHomeRoutes(SimRouter& router) {
                        QJsonObject{{"id", "3"}, {"type", "index_banner"}, {"name", "week"}, {"title", "Gold week"},
                                    {"image", homePicture(call, "home-banner-3")}, {"url", "https://brisvale.example/promotions/gold-week"},
                                    {"login_view", "1"}},
+                       QJsonObject{{"id", "4"}, {"type", "index_banner"}, {"name", "calendar"}, {"title", "This week's economic calendar"},
+                                   {"image", homePicture(call, "home-banner-4")}, {"url", "bv://home/economic/events"}, {"login_view", "0"}},
+                       QJsonObject{{"id", "5"}, {"type", "index_banner"}, {"name", "reports"}, {"title", "Strategy reports"},
+                                   {"image", homePicture(call, "home-banner-5")}, {"url", "bv://home/strategy/report"}, {"login_view", "0"}},
                    });
                }});
     // The latest announcements, as many as asked for ("nums", 3 by default).

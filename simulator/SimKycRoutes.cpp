@@ -55,6 +55,8 @@ std::optional<QString> kycSubmissionFault(const SimCall& call, const QDate& toda
     if (gender != QLatin1String("0") && gender != QLatin1String("1")) return QStringLiteral("gender must be \"0\" or \"1\"");
     const QDate birthday = QDate::fromString(call.text(QStringLiteral("birthday")), QStringLiteral("yyyy-MM-dd"));
     if (!birthday.isValid() || birthday > today) return QStringLiteral("birthday must be a past day as yyyy-MM-dd");
+    // An account is opened by an adult only.
+    if (birthday > today.addYears(-18)) return QStringLiteral("The account holder must be at least 18 years old");
     const QString validity = call.text(QStringLiteral("valid_time"));
     const QDate validUntil = QDate::fromString(validity, QStringLiteral("yyyy-MM-dd"));
     if (validity != QLatin1String("3000-01-01") && (!validUntil.isValid() || validUntil < today))

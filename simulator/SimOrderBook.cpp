@@ -584,7 +584,7 @@ QList<SimOrderBook::Order> SimOrderBook::ordersIn(const QString& userId, const Q
 
 QList<SimOrderBook::Event> SimOrderBook::takeEvents() { return std::exchange(m_events, {}); }
 
-void SimOrderBook::creditDeposit(const QString& userId, double amount, const QString& orderId) {
+void SimOrderBook::creditDeposit(const QString& userId, double amount, const QString& orderId, const QString& ordersn) {
     Account& acc = account(userId, QStringLiteral("0"));
     const double before = acc.balance;
     acc.balance = roundToCents(before + amount);
@@ -598,7 +598,7 @@ void SimOrderBook::creditDeposit(const QString& userId, double amount, const QSt
     entry.after = acc.balance;
     entry.time = m_services.clock();
     entry.description = QStringLiteral("Deposit ") + orderId;
-    entry.ordersn = orderId;
+    entry.ordersn = ordersn;
     m_ledger.add(entry);
     m_events.append({userId, QStringLiteral("order_amount"),
                      QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},

@@ -129,8 +129,9 @@ public:
     QList<Event> takeEvents();
 
     // A settled deposit into the real account: the balance and the deposits grow, and the user
-    // stream hears "order_amount" with the new balance.
-    void creditDeposit(const QString& userId, double amount, const QString& orderId);
+    // stream hears "order_amount" with the new balance. The ledger's entry carries the order's
+    // number, so that the order's record tells the balance after it.
+    void creditDeposit(const QString& userId, double amount, const QString& orderId, const QString& ordersn);
     // A withdrawal's money on the real account: `amount` leaves it (negative, the hold) or comes
     // back (positive, a refund), booked as kind "7" at `time`; the user stream hears
     // "order_withdraw" with the new balance, the order's id and its state.

@@ -39,7 +39,7 @@ QString depositRecordStatus(const QString& bookState) {
 // The voucher picture of a seeded order is one the simulator serves itself.
 constexpr char kSeededVoucherPicture[] = "/pmsync/images/strategy/voucher.gif";
 
-QJsonObject depositRecord(const SimDepositBook::Order& order, const QString& origin) {
+QJsonObject depositRecord(const SimDepositBook::Order& order, const SimOrderBook& book, const QString& origin) {
     QJsonObject method;
     for (const QJsonValue& m : SimDepositBook::methods())
         if (m.toObject().value(QStringLiteral("id")).toString() == order.methodId) method = m.toObject();
@@ -85,6 +85,10 @@ QJsonObject depositRecord(const SimDepositBook::Order& order, const QString& ori
     json.insert(QStringLiteral("cert_img"), order.voucherImage.startsWith(QLatin1Char('/')) ? origin + order.voucherImage : order.voucherImage);
     json.insert(QStringLiteral("precision"), QStringLiteral("2"));
     json.insert(QStringLiteral("count_rate"), rate);
+    // A credited order tells the balance after its booking, as the ledger holds it.
+    for (const SimFundsLedger::Entry& entry : book.ledger().entries(order.userId, QStringLiteral("0")))
+        if (entry.mark == QLatin1String("4") && entry.ordersn == order.ordersn)
+            json.insert(QStringLiteral("after_amount"), recordCents(qint64(std::llround(entry.after * 100))));
     return json;
 }
 
@@ -169,7 +173,9 @@ QJsonObject withdrawalRecord(const SimWithdrawBook::Order& order, const SimOrder
     json.insert(QStringLiteral("rmbprice"), order.rmbPrice);
     json.insert(QStringLiteral("count_rate"), order.rate);
     json.insert(QStringLiteral("currency_symbol"), order.currency == QLatin1String("USD") || order.currency == QLatin1String("USDT") ? QStringLiteral("$") : order.currency);
-    json.insert(QStringLiteral("precision"), QStringLiteral("6"));
+    // The places the payout currency is paid in (every wallet's currency here pays in cents), as
+    // the withdrawal's channel tells them.
+    json.insert(QStringLiteral("precision"), QStringLiteral("2"));
     json.insert(QStringLiteral("status"), order.state);
     static const char* const texts[][2] = {{"0", "Processing"}, {"1", "Paid out"}, {"2", "Failed"}, {"-1", "Cancelled"}};
     for (const auto& pair : texts)
@@ -251,7 +257,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
     router.add(QStringLiteral("app.user/del_tixian_order"), {"POST", true, {QStringLiteral("id")}, [&withdrawals](SimCall& call) {
                    return recordAnswer(withdrawals.remove(*call.userId, call.text(QStringLiteral("id"))));
                }});
-    router.add(QStringLiteral("app.user/get_chongzhi_order"), {"POST", true, {}, [&deposits](SimCall& call) {
+    router.add(QStringLiteral("app.user/get_chongzhi_order"), {"POST", true, {}, [&deposits, &book](SimCall& call) {
                    const QString status = call.text(QStringLiteral("status"));
                    const QList<SimDepositBook::Order> orders = deposits.orders(*call.userId);
                    QList<qsizetype> found;
@@ -265,18 +271,13 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                        times.append(order.createTime);
                    }
                    const QString origin = call.state.httpOrigin();
-                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return depositRecord(orders.at(found.at(i)), origin); }));
+                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return depositRecord(orders.at(found.at(i)), book, origin); }));
                }});
     router.add(QStringLiteral("app.user/recharge_order_detail"), {"POST", true, {QStringLiteral("id")}, [&deposits, &book](SimCall& call) {
                    const auto order = deposits.order(call.text(QStringLiteral("id")));
                    if (!order || order->userId != *call.userId) return SimReply::fail(404, QStringLiteral("Unknown order"));
                    deposits.orders(*call.userId);  // expires what is due
-                   QJsonObject json = depositRecord(*deposits.order(order->id), call.state.httpOrigin());
-                   // The balance after its booking, when the ledger holds it.
-                   for (const SimFundsLedger::Entry& entry : book.ledger().entries(order->userId, QStringLiteral("0")))
-                       if (entry.mark == QLatin1String("4") && entry.ordersn == order->ordersn)
-                           json.insert(QStringLiteral("after_amount"), recordCents(qint64(std::llround(entry.after * 100))));
-                   return SimReply::ok(json);
+                   return SimReply::ok(depositRecord(*deposits.order(order->id), book, call.state.httpOrigin()));
                }});
     router.add(QStringLiteral("app.recharge/delete_order"), {"POST", true, {QStringLiteral("id")}, [&deposits](SimCall& call) {
                    return recordAnswer(deposits.remove(*call.userId, call.text(QStringLiteral("id"))));

@@ -3,6 +3,7 @@
 #include "SimState.h"
 
 #include <QJsonArray>
+#include <QVersionNumber>
 
 namespace {
 
@@ -29,7 +30,16 @@ void addStartupRoutes(SimRouter& router) {
                    info.insert(QStringLiteral("ip"), call.request.remoteAddress);
                    return SimReply::ok(info);
                }});
-    router.add(QStringLiteral("app.common/last_version"), contentRoute(QStringLiteral("version")));
+    // The latest release is offered only to an app older than it: to a current one (or one that
+    // names no version) the record comes with an empty "newversion".
+    router.add(QStringLiteral("app.common/last_version"), {"POST", false, {}, [](SimCall& call) {
+                   QJsonObject version = call.state.content(QStringLiteral("version")).toObject();
+                   const QVersionNumber latest = QVersionNumber::fromString(version.value(QStringLiteral("newversion")).toString());
+                   const QVersionNumber installed = QVersionNumber::fromString(call.text(QStringLiteral("version")));
+                   if (installed.isNull() || QVersionNumber::compare(installed, latest) >= 0)
+                       version.insert(QStringLiteral("newversion"), QString());
+                   return SimReply::ok(version);
+               }});
     // The legal documents are served by the simulator itself, at the address the app called.
     router.add(QStringLiteral("app.index/get_statement"), {"POST", false, {}, [](SimCall& call) {
                    QJsonObject statement = call.state.content(QStringLiteral("statement")).toObject();

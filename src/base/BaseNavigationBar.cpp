@@ -1,5 +1,6 @@
 #include "base/BaseNavigationBar.h"
 
+
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
@@ -15,6 +16,7 @@
 #include "kit/layout/Priority.h"
 #include "kit/text/TextMeasure.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -34,6 +36,8 @@ BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
       m_leftButton(new kit::Button),
       m_arrowImageView(new kit::ImageView) {
     setObjectName(QLatin1String(navigationBarObjectName));
+    // The bar stays at the top while the keyboard lifts its screen.
+    setProperty(kit::Window::staysWhenLiftedProperty, true);
     setFrame(frame);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_contentView->setBackgroundColor(Qt::transparent);

@@ -26,6 +26,8 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -119,8 +121,22 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     broker.tapOn(rebates->infoView()->drawButton());
     auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
     ASSERT_NE(dialog, nullptr);
+    // A tap on the amount raises the keys; the card's button stays above them with the field.
+    kit::KeyboardManager::shared().setEnabled(true);  // as the app starts it
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    QTest::mouseClick(dialog->amountInputView()->textField()->lineEdit(), Qt::LeftButton);
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    ASSERT_TRUE(kit::Keyboard::isVisible(broker.window.get()));
+    const double keysTop = kit::Keyboard::frame(broker.window.get()).top();
+    const auto shownBottom = [&broker](QWidget* view) { return view->mapTo(broker.window.get(), QPoint(0, view->height())).y(); };
+    EXPECT_LE(shownBottom(dialog->amountInputView()->textField()), keysTop);
+    EXPECT_LE(shownBottom(dialog->sureButton()), keysTop);
     QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "36.4");
     broker.tapOn(dialog->sureButton());
+    kit::KeyboardManager::resignFirstResponder();
+    kit::KeyboardManager::shared().setEnabled(false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVCommissionDetailViewController*>(broker.navigation->topViewController()); }));
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 1);
     auto* detail = qobject_cast<BVCommissionDetailViewController*>(broker.navigation->topViewController());

@@ -2,6 +2,7 @@
 #include "account/kyc/BVUserDateSelectView.h"
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/recordfilter/BVBaseTimeDatePickerView.h"
+#include "base/widgets/BVPickerWheelColumn.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -10,7 +11,9 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -33,15 +36,17 @@ private:
 
 } // namespace
 
-TEST_F(KycRowsTest, BirthDateOffersTheDaysFrom1949ToTodayAndOpensOnTheShownDay) {
+TEST_F(KycRowsTest, BirthDateOffersTheDaysFrom1949ToAnAdultsLatestAndOpensOnTheShownDay) {
     auto* row = place(new BVUserDateSelectView);
     QStringList* chosen = watch(row->selectValue);
     tap(row);
     QPointer<BVDatePickerSheet> sheet = row->openPicker();
     ASSERT_TRUE(sheet);
+    // An account holder is an adult: today, or any day of the last 18 years, cannot be chosen.
+    const QDate adult = QDate::currentDate().addYears(-18);
     EXPECT_EQ(sheet->minimumDate(), QDate(1949, 3, 12));
-    EXPECT_EQ(sheet->maximumDate(), QDate::currentDate());
-    EXPECT_EQ(sheet->datePicker()->currentDate(), QDate::currentDate());
+    EXPECT_EQ(sheet->maximumDate(), adult);
+    EXPECT_EQ(sheet->datePicker()->currentDate(), adult);
     EXPECT_FALSE(sheet->hasFirstRow());
     sheet->datePicker()->setCurrentDate(QDate(1990, 5, 6));
     tap(sheet->doneButton());
@@ -57,6 +62,32 @@ TEST_F(KycRowsTest, BirthDateOffersTheDaysFrom1949ToTodayAndOpensOnTheShownDay) 
     EXPECT_EQ(row->openPicker()->datePicker()->currentDate(), QDate(1990, 5, 6));
     tap(row->openPicker()->cancelButton());
     EXPECT_EQ(chosen->size(), 2);
+}
+
+// The year the wheel shows after a turn of the mouse wheel is the year confirmed.
+TEST_F(KycRowsTest, AMouseWheelTurnOfTheYearIsTheYearConfirmed) {
+    auto* row = place(new BVUserDateSelectView);
+    QStringList* chosen = watch(row->selectValue);
+    tap(row);
+    BVDatePickerSheet* sheet = row->openPicker();
+    ASSERT_TRUE(sheet);
+    BVBaseTimeDatePickerView* picker = sheet->datePicker();
+    const QList<BVPickerWheelColumn*> columns = picker->findChildren<BVPickerWheelColumn*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(columns.size(), 3);
+    BVPickerWheelColumn* years = columns.at(picker->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    const int before = years->selectedRow();
+    const QPointF middle(years->width() / 2, years->height() / 2);
+    for (int notch = 0; notch < 4; ++notch) {
+        QWheelEvent turn(middle, years->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(years, &turn);
+    }
+    run();
+    ASSERT_EQ(years->selectedRow(), before - 4) << "a notch a year back";
+    const QString shownYear = years->rows().at(years->selectedRow());
+    EXPECT_EQ(picker->currentDate().year(), QDate::currentDate().year() - 18 - (before - years->selectedRow()));
+    tap(sheet->doneButton());
+    ASSERT_EQ(chosen->size(), 2);
+    EXPECT_TRUE(shownYear.startsWith(chosen->last().left(4))) << qPrintable(shownYear) << " " << qPrintable(chosen->last());
 }
 
 TEST_F(KycRowsTest, ValidityOffersPermanentFirstAndTheNextHundredYears) {

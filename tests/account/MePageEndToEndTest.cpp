@@ -20,6 +20,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/control/Button.h"
+#include "kit/list/TableView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -38,6 +39,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,73 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
 
     window.setRootViewController(nullptr);
     BVAlertView::hideAlert();
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVApiManager::shared().setScheduler(nullptr);
+    clearLoginSession();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+// Back from a sub-page the page refreshes the user's record and stays where the user scrolled it;
+// another user's sign-in brings it back to its top.
+TEST(MePageEndToEnd, ComingBackFromASubPageKeepsTheScrollPosition) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    ASSERT_TRUE(server);
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    BVSessionStore& session = BVSessionStore::shared();
+    const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    ASSERT_TRUE(token);
+    const QString userId = server->state().userIdForToken(*token).value_or(QString());
+    BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+    storeSignedInUser(session, BVAccountStore::shared(), BVFundsStore::shared(), BVUserModel(sys::JSON(server->state().userRecord(userId))));
+
+    BVAccountServices services = BVAccountServices::app();
+    services.toast = std::make_shared<bvtest::FakeToast>();
+    services.scheduler = time.clock;
+    kit::Window window;
+    auto* page = new BVAccountViewController(services);
+    auto* navigation = new kit::NavigationController(page);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader() && server->requestCount(QStringLiteral("app.user/userinfo")) >= 1; }));
+    time.settle(400);
+
+    // The user scrolls the rows up with the wheel.
+    kit::TableView* table = page->tableView();
+    const QPointF inside(table->width() / 2, table->height() / 2);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(inside, table->mapToGlobal(inside), QPoint(0, -120), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table, &wheel);
+    }
+    time.settle(600);
+    const double scrolled = table->contentOffset().y();
+    ASSERT_GT(scrolled, 40);
+
+    // A sub-page and back: the user's record comes again, the rows stay.
+    int records = 0;
+    rx::DisposeBag bag;
+    session.userModel().asObservable().subscribe([&records](const std::optional<BVUserModel>&) { ++records; }).disposed(bag);
+    const int asked = server->requestCount(QStringLiteral("app.user/userinfo"));
+    navigation->pushViewController(new kit::ViewController, false);
+    window.layoutIfNeeded();
+    navigation->popViewController(false);
+    window.layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.user/userinfo")) > asked && records > 1; }));
+    time.settle(400);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y(), scrolled);
+
+    // Another user signs in: their page starts at its top.
+    BVUserModel other(sys::JSON(server->state().userRecord(userId)));
+    other.id = QStringLiteral("another");
+    storeSignedInUser(session, BVAccountStore::shared(), BVFundsStore::shared(), other);
+    time.settle(400);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y(), -table->adjustedContentInset().top);
+
+    bag = rx::DisposeBag();
+    window.setRootViewController(nullptr);
     BVBaseURLManager::shared().setBaseURLs({});
     BVApiManager::shared().setScheduler(nullptr);
     clearLoginSession();

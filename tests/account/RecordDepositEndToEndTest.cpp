@@ -5,6 +5,8 @@
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/funds/BVFundsChangeRows.h"
+#include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
 #include "account/records/BVDepositRecordViewController.h"
 #include "account/records/BVRecordDetailCells.h"
@@ -41,6 +43,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -214,12 +217,70 @@ TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(detail) == broker.server->deposits().order(credited)->ordersn; }));
     ASSERT_NE(detail->cell<BVDepositRecordDetailCell>(4), nullptr);
     EXPECT_NE(detail->cell<BVDepositRecordDetailCell>(4)->valueLabel()->text(), "--");  // paid: a completion time
+    // The balance its booking left, in dollars.
+    const QString balanceRow = detail->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9,]+\\.[0-9]{2}$")).match(balanceRow).hasMatch()) << qPrintable(balanceRow);
     broker.picture(QStringLiteral("deposit-detail-phone-dark"));
+
+    // A credited order whose record carries no balance shows none: no "$" standing alone.
+    broker.server->book().ledger().clear();
+    auto* bare = new BVDepositRecordDetailViewController;
+    bare->id = credited;
+    broker.navigation->pushViewController(bare, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(bare) == broker.server->deposits().order(credited)->ordersn; }));
+    ASSERT_NE(bare->cell<BVDepositRecordDetailCell>(6), nullptr);
+    EXPECT_EQ(bare->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text(), "--");
 
     auto* unknown = new BVDepositRecordDetailViewController;
     unknown->id = QStringLiteral("no-such-order");
     broker.navigation->pushViewController(unknown, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
+}
+
+// An order awaiting payment, with no voucher sent, is paid from its record: a bank transfer opens
+// its checkout again (the payee and the voucher upload), an e-wallet's order its payment page; a
+// credited order offers nothing.
+TEST(RecordDepositEndToEnd, AnAwaitingOrderIsPaidFromItsRecord) {
+    RecordBroker broker;
+    QString bank, wallet, credited;
+    for (const SimDepositBook::Order& order : broker.server->deposits().orders(QStringLiteral("10086"))) {
+        const bool awaiting = order.state == QLatin1String("0") && order.voucherImage.isEmpty();
+        if (awaiting && order.tag == QLatin1String("bank_alipay") && bank.isEmpty()) bank = order.id;
+        if (awaiting && order.tag == QLatin1String("ewallet") && wallet.isEmpty()) wallet = order.id;
+        if (order.state == QLatin1String("2") && credited.isEmpty()) credited = order.id;
+    }
+    ASSERT_FALSE(bank.isEmpty());
+    ASSERT_FALSE(wallet.isEmpty());
+    ASSERT_FALSE(credited.isEmpty());
+    const auto open = [&broker](const QString& id) {
+        auto* detail = new BVDepositRecordDetailViewController;
+        detail->id = id;
+        broker.navigation->pushViewController(detail, false);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return !detail->list().isEmpty(); }));
+        broker.time.settle(400);
+        broker.window->layoutIfNeeded();
+        return detail;
+    };
+    EXPECT_TRUE(open(credited)->payButton()->isHidden());
+
+    auto* transfer = open(bank);
+    ASSERT_TRUE(transfer->payButton()->isVisibleTo(broker.window.get()));
+    EXPECT_EQ(transfer->payButton()->currentTitle(), sys::localized(QStringLiteral("去支付")));
+    const int lookups = broker.server->requestCount(QStringLiteral("app.user/get_payorder_info"));
+    broker.tapOn(transfer->payButton());
+    BVBankCheckoutViewController* checkout = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (checkout = qobject_cast<BVBankCheckoutViewController*>(broker.navigation->topViewController())); }));
+    EXPECT_EQ(checkout->orderId, bank);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.user/get_payorder_info")) > lookups; }));
+    broker.navigation->popViewController(false);
+
+    auto* online = open(wallet);
+    ASSERT_TRUE(online->payButton()->isVisibleTo(broker.window.get()));
+    broker.tapOn(online->payButton());
+    BVMainDepositViewController* page = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (page = qobject_cast<BVMainDepositViewController*>(broker.navigation->topViewController())); }));
+    EXPECT_TRUE(page->webUrl.endsWith(QStringLiteral("/pay/") + wallet)) << qPrintable(page->webUrl);
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/payonline")), 1);
 }
 
 TEST(RecordDepositEndToEnd, TheVoucherOpensFullScreenOrPreviewsAndTheCouponShowsItsTicket) {

@@ -61,6 +61,20 @@ TEST(RecordDetailCells, TheChannelRowNamesTheWalletAndEveryRecordTypeFindsItsPic
         EXPECT_EQ(cell.showImageView()->image().name(), placeholder);
     }
     EXPECT_TRUE(kit::Image::exists(placeholder));
+    // The placeholder for a channel without a logo stands still: it is drawn without the accent's
+    // arc of a loading spinner, in either theme.
+    for (const char* name : {"default_circle", "default_circle_lt"}) {
+        const QImage drawn = kit::Image::named(QString::fromLatin1(name)).toImage();
+        ASSERT_FALSE(drawn.isNull()) << name;
+        int accent = 0;
+        const QColor blue = GlobalPicker::themeBlueColor();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                accent += std::abs(c.red() - blue.red()) + std::abs(c.green() - blue.green()) + std::abs(c.blue() - blue.blue()) < 60;
+            }
+        EXPECT_EQ(accent, 0) << name;
+    }
 
     // A bonus shows its description, anything else is a commission transfer; each has a picture
     // of its own, drawn into the app.

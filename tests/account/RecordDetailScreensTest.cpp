@@ -39,6 +39,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -127,6 +128,8 @@ TEST(RecordDetailScreens, TheWithdrawalRouteShowsTheOrderItsFailureAndAnUnknownO
         const QStringList values = shownValues(detail);
         ASSERT_EQ(values.size(), 8);
         EXPECT_TRUE(values[0].startsWith("$"));
+        // The payout in the cents of its currency, not six places.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9,]+\\.[0-9]{2}$")).match(values[0]).hasMatch()) << qPrintable(values[0]);
         if (c.state != "-1") {
             EXPECT_NE(values[4], "--");  // paid out or refused: when
         }

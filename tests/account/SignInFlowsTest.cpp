@@ -1,5 +1,6 @@
 // The sign-in flows in a window against the simulated broker: password recovery, the account and
 // password steps, registration by mail, two-step users and Return through each step.
+#include "base/BaseNavigationBar.h"
 #include "SignInScreens.h"
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
@@ -330,13 +331,33 @@ TEST_F(SignInScreens, ReturnMovesThroughEachStepsFieldsAndPressesItsButtonAfterT
         rx::DisposeBag pressesBag;
         pressesBag.insert(button->tap().subscribe([&presses](const rx::Unit&) { ++presses; }));
 
+        // Where the screen's navigation bars stand before the keys rise.
+        std::vector<std::pair<BaseNavigationBar*, QPoint>> bars;
+        for (BaseNavigationBar* bar : screen->view()->findChildren<BaseNavigationBar*>())
+            if (bar->isVisible()) bars.emplace_back(bar, bar->mapTo(window.get(), QPoint()));
         click(fields.first());
         for (qsizetype i = 0; i < fields.size(); ++i) {
             kit::TextField* field = fields[i];
             ASSERT_TRUE(field->isFirstResponder()) << i;
             ASSERT_EQ(QApplication::focusWidget(), field->lineEdit()) << i;
             ASSERT_TRUE(kit::Keyboard::isVisible(window.get())) << i;
-            EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(window.get()).top() + 0.5) << i;
+            const QRectF keys = kit::Keyboard::frame(window.get());
+            EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), keys.top() + 0.5) << i;
+            // The step's button shows above the keys with the field where both fit under the bar
+            // (else the field stands right under it), and the bar keeps its place.
+            const QRectF shownField = field->convertRect(field->bounds(), nullptr);
+            const QRectF shownButton = button->convertRect(button->bounds(), nullptr);
+            double barBottom = window->statusBarHeight();
+            for (const auto& [bar, place] : bars) barBottom = std::max(barBottom, double(place.y() + bar->height()));
+            if (shownButton.bottom() - shownField.top() + 10 <= keys.top() - barBottom) {
+                EXPECT_LE(shownButton.bottom(), keys.top() + 0.5) << i;
+            } else {
+                EXPECT_NEAR(shownField.top(), barBottom, 1) << i;
+            }
+            for (const auto& [bar, place] : bars) {
+                EXPECT_EQ(bar->mapTo(window.get(), QPoint()), place) << i;
+                EXPECT_LE(bar->mapTo(window.get(), QPoint(0, bar->height())).y(), field->mapTo(window.get(), QPoint()).y()) << i;
+            }
             if (i + 1 == fields.size() && i == 0) {
                 // An empty step: Return ends the editing and leaves the disabled button alone.
                 if (!button->isEnabled()) {

@@ -114,6 +114,7 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); }));
     EXPECT_TRUE(w.page->minimumTipLabel()->isHidden());
     EXPECT_EQ(w.page->receivedLabel()->text(), "363.96");
+    EXPECT_NEAR(w.page->nextButton()->backgroundColor().alphaF(), 1.0, 0.01);
     w.page->amountField()->resignFirstResponder();
     w.time.settle(600);
 
@@ -126,6 +127,9 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders.first().cents, 5055);
     EXPECT_EQ(orders.first().rmbPrice, "363.960000");
+    // The order is made: the amount leaves the field and the button is off until a new one.
+    EXPECT_EQ(w.page->amountField()->text(), "");
+    EXPECT_FALSE(w.page->nextButton()->isEnabled());
     // The bill reloaded after it: 50.55 and the 2.50 fee less.
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
     EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
@@ -162,6 +166,13 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     w.type("20");
     w.time.settle(300);
     EXPECT_FALSE(w.page->nextButton()->isEnabled());
+    // The button shows it is off, the line above it says why, and a tap sends nothing.
+    EXPECT_TRUE(w.page->warningLabel()->isVisibleTo(w.window.get()));
+    EXPECT_NEAR(w.page->nextButton()->backgroundColor().alphaF(), 0.5, 0.01);
+    EXPECT_NEAR(w.page->nextButton()->titleLabel()->textColor().alphaF(), 0.5, 0.01);
+    w.tap(w.page->nextButton());
+    w.time.settle(300);
+    EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 0);
 
     // "切换" opens the methods; the add button of a kind asks for a phone first.
     w.tap(w.page->changeButton());

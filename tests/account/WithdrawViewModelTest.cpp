@@ -159,7 +159,14 @@ TEST(WithdrawRecords, SharedPicksAndRowTexts) {
     EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
     wallet.number += QLatin1Char('Z');
     EXPECT_EQ(withdrawalNumberText(wallet), "ABCDEFGHIJ.........123456789Z");
+    // A bank account's number is hidden the same way, down to its ends.
     wallet.type = QStringLiteral("bank");
+    wallet.number = QStringLiteral("6222021234567890123");
+    EXPECT_EQ(withdrawalNumberText(wallet), "6222.........0123");
+    wallet.number = QStringLiteral("12345678");
+    EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
+    wallet.type = QStringLiteral("ewallet");
+    wallet.number = QStringLiteral("pay.quick.user@example.com");
     EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
 
     // A notification's list, or an empty one for anything else.

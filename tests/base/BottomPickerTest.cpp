@@ -43,6 +43,16 @@ TEST_F(BottomPickerTest, SelectRowPicksATextThatTheOwnerShows) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->wheel()->rows(), (QStringList{"身份证", "护照", "驾驶证"}));
     EXPECT_EQ(sheet->wheel()->selectedRow(), 1);
+    // The chosen row stands on a band across the wheel's middle, as in the date picker.
+    kit::View* band = sheet->selectionBand();
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->isVisibleTo(window.get()));
+    const QRectF bandInWindow = band->convertRect(band->bounds(), nullptr);
+    const QRectF wheelInWindow = sheet->wheel()->convertRect(sheet->wheel()->bounds(), nullptr);
+    EXPECT_DOUBLE_EQ(bandInWindow.height(), BVPickerWheelColumn::kRowHeight);
+    EXPECT_DOUBLE_EQ(bandInWindow.width(), wheelInWindow.width());
+    EXPECT_NEAR(bandInWindow.center().y(), wheelInWindow.center().y(), 0.5);
+    EXPECT_FALSE(band->backgroundColor().alpha() == 0);
     sheet->wheel()->settle(2);
     tap(sheet->doneButton());
     flushDeletes();

@@ -42,14 +42,16 @@ namespace {
 struct OpenedRoutes {
     QStringList routes;
     OpenedRoutes() {
-        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail"})
+        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail", "bv://home/economic/events",
+                                    "bv://home/strategy/report"})
             appNavigator().handle(QString::fromLatin1(pattern), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 routes.append(url.toString());
                 return true;
             });
     }
     ~OpenedRoutes() {
-        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail"})
+        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail", "bv://home/economic/events",
+                                    "bv://home/strategy/report"})
             appNavigator().handle(QString::fromLatin1(pattern), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
     }
 };
@@ -72,7 +74,7 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
 
     // The page opens on the server's banners and announcements.
     BVHomeHeaderView* header = home->headerView();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return header->bannerView()->bannerList().size() == 3 && header->afficheView()->modelList().size() == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return header->bannerView()->bannerList().size() == 5 && header->afficheView()->modelList().size() == 3; }));
     EXPECT_EQ(header->afficheView()->modelList().first().title, "Trading hours over the holiday");
     EXPECT_EQ(server->requestCount(QStringLiteral("app.activity/banner_activity")), 1);
 
@@ -87,6 +89,10 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     header->bannerView()->tapItem(1);
     header->bannerView()->tapItem(0);
     EXPECT_EQ(opened.routes, (QStringList{"bv://user/login", "bv://page/root?a=1"}));
+    // The weekly calendar and the strategy reports are a banner away, signed in or not.
+    header->bannerView()->tapItem(3);
+    header->bannerView()->tapItem(4);
+    EXPECT_EQ(opened.routes.mid(2), (QStringList{"bv://home/economic/events", "bv://home/strategy/report"}));
     // Every shortcut asks a signed-out user to sign in.
     header->buttonView()->button(2)->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(opened.routes.last(), "bv://user/login");

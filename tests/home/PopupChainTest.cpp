@@ -1,5 +1,7 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
 // popup hands on, and that a coupon claim is sent once however often it is tapped.
+#include "base/popup/BVVersionUpdatesView.h"
+#include "kit/controller/NavigationController.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
@@ -251,6 +253,37 @@ TEST_F(PopupChainTest, ForcedVersionEndsTheChain) {
     run();
     EXPECT_EQ(shown<BVAfficheView>(), nullptr);
     EXPECT_EQ(BVAfficheModel::load()->nums, "2");
+    BVStartupStore::shared().versionInfo().accept(std::nullopt);
+}
+
+// A screen that a link opens over the tab steps in front of the tab's popup; the popup comes back
+// with the tab's screen.
+TEST_F(PopupChainTest, AScreenOpenedByALinkIsNotCoveredByTheTabsPopup) {
+    auto* tabRoot = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(tabRoot);
+    window->setRootViewController(navigation);
+    run();
+    BVVersionInfoModel version;
+    version.newVersion = QStringLiteral("9.9.9");
+    version.showPageIdArr = {QStringLiteral("home")};
+    BVStartupStore::shared().versionInfo().accept(version);
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    BVVersionUpdatesView* popup = nullptr;
+    for (QObject* child : window->children())
+        if (auto* view = qobject_cast<BVVersionUpdatesView*>(child)) popup = view;
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+
+    auto* linked = new kit::ViewController;
+    navigation->pushViewController(linked, false);
+    run();
+    EXPECT_TRUE(linked->view()->isVisible());
+    EXPECT_FALSE(popup->isVisible()) << "the linked screen shows, not the popup over it";
+
+    navigation->popViewController(false);
+    run();
+    EXPECT_TRUE(popup->isVisible());
     BVStartupStore::shared().versionInfo().accept(std::nullopt);
 }
 

@@ -177,6 +177,16 @@ TEST_F(SimDepositTest, ABankDepositWithVoucherIsCreditedOnceSettled) {
     EXPECT_NEAR(bill().value("chongzhis").toString().toDouble(), depositedBefore + 250.25, 1e-6);
     EXPECT_TRUE(call("POST", "/sim/funds/settle").response().toArray().isEmpty());  // settled once
     EXPECT_EQ(server->deposits().order(id)->state, "2");
+    // Its record, in the list and in the detail, tells the balance the booking left.
+    const QString balance = bill().value("amount").toString();
+    const QJsonObject detail = call("POST", "app.user/recharge_order_detail", {{"id", id}}).response().toObject();
+    EXPECT_EQ(detail.value("status").toString(), "1");
+    EXPECT_DOUBLE_EQ(detail.value("after_amount").toString().toDouble(), balance.toDouble()) << qPrintable(detail.value("after_amount").toString());
+    QString listed;
+    for (const QJsonValue& day : call("POST", "app.user/get_chongzhi_order", {{"page", 1}, {"size", 100}}).response()[QStringLiteral("data")].toArray())
+        for (const QJsonValue& order : day[QStringLiteral("list")].toArray())
+            if (order[QStringLiteral("id")].toString() == id) listed = order[QStringLiteral("after_amount")].toString();
+    EXPECT_DOUBLE_EQ(listed.toDouble(), balance.toDouble()) << qPrintable(listed);
 }
 
 TEST_F(SimDepositTest, AnUnpaidOrderExpiresAndFreesItsVoucher) {

@@ -2,6 +2,7 @@
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -69,6 +70,7 @@ TEST_F(SimKycRoutesTest, ASubmissionIsCheckedThenReviewedAndDecided) {
     } faults[] = {
         {"gender", "2"}, {"birthday", "06/05/1990"}, {"valid_time", "2001-01-01"}, {"authType", "student"},
         {"idcard", ""},  {"frontphoto", "https://elsewhere.example/a.jpg"},     {"facephoto", ""},
+        {"birthday", QDate::currentDate().addYears(-17).toString("yyyy-MM-dd")},  // a minor opens no account
     };
     for (const Fault& f : faults) {
         QJsonObject body = submission(user);

@@ -129,7 +129,11 @@ TEST_F(SimRecordRoutesTest, WithdrawalOrdersByDayDetailAndDeleteOfACancelledOne)
     ASSERT_FALSE(paid.isEmpty());
     for (const QJsonObject& order : orders(call("app.user/get_tixian_order", {{"size", 100}, {"status", "1"}}).second.toObject()))
         EXPECT_EQ(order["status"].toString(), "1");
-    EXPECT_EQ(call("app.user/tixian_order_detail", {{"id", paid}}).second["status"].toString(), "1");
+    const QJsonValue paidDetail = call("app.user/tixian_order_detail", {{"id", paid}}).second;
+    EXPECT_EQ(paidDetail["status"].toString(), "1");
+    // The payout is told in the places of its currency, and the balance after it in dollars.
+    EXPECT_EQ(paidDetail["precision"].toString(), "2");
+    EXPECT_FALSE(paidDetail["after_amount"].toString().isEmpty());
     EXPECT_EQ(call("app.user/tixian_order_detail", {{"id", "nope"}}).first, 404);
     EXPECT_EQ(call("app.user/del_tixian_order", {{"id", paid}}).first, 400);
     EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 200);

@@ -63,6 +63,17 @@ protected:
     QNetworkAccessManager manager;
 };
 
+// A current app is offered nothing: the latest release goes only to an older one.
+TEST_F(SimulatorTest, TheLatestVersionIsOfferedOnlyToAnOlderApp) {
+    const auto offered = [&](const QByteArray& body) {
+        return call("POST", "app.common/last_version", body).response()[QStringLiteral("newversion")].toString();
+    };
+    EXPECT_EQ(offered(R"({"type":"ios","version":"1.0.0"})"), "");
+    EXPECT_EQ(offered(R"({"type":"ios","version":"1.2"})"), "");
+    EXPECT_EQ(offered(R"({"type":"ios","version":""})"), "");
+    EXPECT_EQ(offered(R"({"type":"ios","version":"0.9.8"})"), "1.0.0");
+}
+
 TEST_F(SimulatorTest, ServesEveryStartupRequestInTheEnvelope) {
     const QByteArray token = login();
     ASSERT_FALSE(token.isEmpty());

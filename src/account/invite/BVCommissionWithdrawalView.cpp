@@ -8,6 +8,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
@@ -154,6 +155,8 @@ void BVCommissionWithdrawalView::setupUI() {
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_amountLabel, m_amountInputView, m_sureButton,
                                                            m_cancelButton, m_bottomLabel})
         m_bgCoverView->addSubview(v);
+    // The card's main button stays above the keyboard with the amount field.
+    kit::KeyboardToolbar::setReturnButton(m_bgCoverView, m_sureButton);
 }
 
 void BVCommissionWithdrawalView::layoutSubviews() {

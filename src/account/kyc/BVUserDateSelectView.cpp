@@ -18,7 +18,7 @@ void BVUserDateSelectView::setValueText(const QString& text) {
 }
 
 void BVUserDateSelectView::tapped() {
-    auto* sheet = new BVDatePickerSheet(earliestDay(), QDate::currentDate());
+    auto* sheet = new BVDatePickerSheet(earliestDay(), latestDay(QDate::currentDate()));
     sheet->setSelectedDate(selectDate);
     QPointer<BVUserDateSelectView> weak(this);
     sheet->onDone = [weak](const QString& text, const std::optional<QDate>&) {

@@ -10,7 +10,8 @@
 class BVDatePickerSheet;
 
 // The birth date row of the real-name forms. A tap opens a bottom date picker from 12 March 1949
-// to today, on the day last shown (today before one); the confirmed day goes out as "yyyy-MM-dd"
+// to the last birthday of an adult (18 years before today), on the day last shown (that latest
+// day before one); the confirmed day goes out as "yyyy-MM-dd"
 // through `selectValue`. The row shows the form's birth date through `setValueText`, which also
 // reads it back as the day the next picker opens on.
 class BVUserDateSelectView : public BVSelectRowView {
@@ -20,6 +21,8 @@ public:
     ~BVUserDateSelectView() override;
 
     static QDate earliestDay() { return QDate(1949, 3, 12); }
+    // Only an adult opens an account: the latest birth date the picker offers on `today`.
+    static QDate latestDay(const QDate& today) { return today.addYears(-18); }
 
     std::optional<QDate> selectDate;
     rx::BehaviorRelay<QString> selectValue{QString()};

@@ -108,6 +108,11 @@ void BVAccountViewController::viewDidLoad() {
         if (!weak) return;
         weak->m_table->reloadData();
         weak->m_logOut->view()->setHidden(user.has_value());
+        // Coming back from a sub-page refreshes the user's record: the list stays where it was.
+        const std::optional<QString> shown = user ? std::optional<QString>(user->id) : std::nullopt;
+        if (weak->m_userSeen && shown == weak->m_shownUser) return;
+        weak->m_userSeen = true;
+        weak->m_shownUser = shown;
         sys::Dispatch::main([weak] {
             if (weak) weak->m_table->setContentOffset({0, -weak->m_table->adjustedContentInset().top});
         });

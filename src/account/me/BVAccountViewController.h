@@ -5,6 +5,7 @@
 #include "kit/list/TableViewDataSource.h"
 
 #include <QList>
+#include <optional>
 #include <QPointer>
 #include <memory>
 #include <utility>
@@ -81,6 +82,10 @@ private:
     bool m_showAdvert = true;
     bool m_isShowAdPopup = false;
     bool m_allRedDotsSeen = false;
+    // Whose page the list shows (empty: signed out), so that only a sign-in, sign-out or another
+    // user brings it back to its top, not a refresh of the same user's record.
+    std::optional<QString> m_shownUser;
+    bool m_userSeen = false;
     double m_barAlpha = 0;
     rx::PublishSubject<rx::Unit> m_getData;
     rx::PublishSubject<rx::Unit> m_switchToReal;

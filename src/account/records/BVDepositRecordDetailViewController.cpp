@@ -1,20 +1,122 @@
 #include "account/records/BVDepositRecordDetailViewController.h"
 
+#include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
+#include "account/checkout/BVWebCheckoutPolicy.h"
+#include "account/deposit/BVDepositRules.h"
 #include "account/records/BVRecordDetailCells.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/app/Application.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
 #include "kit/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+
+#include <QPointer>
+#include <QUrl>
 
 BVDepositRecordDetailViewController::BVDepositRecordDetailViewController(QObject* parent)
     : BVRecordDetailScreen(parent, "入金详情") {}
 
 BVDepositRecordDetailViewController::~BVDepositRecordDetailViewController() = default;
 
+namespace {
+constexpr double kPayButtonHeight = 44;  // scaled
+constexpr double kPayButtonSide = 14;    // scaled, as the card's sides
+constexpr double kPayButtonBottom = 12;  // scaled, above the safe area
+}  // namespace
+
+bool BVDepositRecordDetailViewController::offersPayment(const BVDepositRecordModel& order) {
+    return order.status == QLatin1String("0") && order.orderImg.isEmpty() && !order.id.isEmpty();
+}
+
 rx::Observable<QList<BVDepositRecordDetailItemModel>> BVDepositRecordDetailViewController::rows(
     BVDepositRecordDetailViewModel& viewModel, const rx::Observable<QString>& id, const rx::Observable<rx::Unit>& getData) {
-    rx::PublishSubject<rx::Unit> noPayment;  // nothing on this screen continues a payment
-    return viewModel.transform({id, getData, noPayment.asObservable()}).list;
+    const auto out = viewModel.transform({id, getData, m_thirdPay.asObservable()});
+    QPointer<BVDepositRecordDetailViewController> weak(this);
+    viewModel.disposeBag().insert(out.orderSubmitWithThird.subscribe([weak](const BVThirdPayResultModel& page) {
+        if (weak) weak->openPaymentPage(page);
+    }));
+    // The button follows each order shown.
+    return out.list.map([weak](const QList<BVDepositRecordDetailItemModel>& rows) {
+        if (weak && weak->m_pay) {
+            weak->m_pay->setHidden(rows.isEmpty() || !offersPayment(rows.first().value));
+            weak->viewDidLayoutSubviews();
+        }
+        return rows;
+    });
+}
+
+void BVDepositRecordDetailViewController::viewDidLoad() {
+    m_pay = new kit::Button(sys::localized(QStringLiteral("去支付")));
+    m_pay->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_pay->setTitleColor(GlobalPicker::textOnAccent());
+    m_pay->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_pay->setCornerRadius(22);
+    m_pay->setHidden(true);
+    QPointer<BVDepositRecordDetailViewController> weak(this);
+    m_pay->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->pay();
+    });
+    BVRecordDetailScreen::viewDidLoad();
+    view()->addSubview(m_pay);
+}
+
+void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {
+    BVRecordDetailScreen::viewDidLayoutSubviews();
+    if (!m_pay) return;
+    const QRectF b = view()->bounds();
+    const double height = scaledToWidth(kPayButtonHeight), side = scaledToWidth(kPayButtonSide);
+    const double top = b.height() - bottomSafeAreaInset() - scaledToWidth(kPayButtonBottom) - height;
+    m_pay->setFrame({side, top, std::max(0.0, b.width() - 2 * side), height});
+    // The last rows scroll clear of the button.
+    if (kit::CollectionView* rowsView = collectionView()) {
+        kit::Insets inset = rowsView->contentInset();
+        inset.bottom = m_pay->isHidden() ? 0 : b.height() - top;
+        if (inset != rowsView->contentInset()) rowsView->setContentInset(inset);
+    }
+}
+
+// A transfer goes back to the app's checkout of its method, where the payee stands and the voucher
+// is sent; once sent, the checkout leaves and the record shows the order anew. Any other method
+// asks the server for its payment page.
+void BVDepositRecordDetailViewController::pay() {
+    if (list().isEmpty() || !offersPayment(list().first().value)) return;
+    const BVDepositRecordModel& order = list().first().value;
+    if (!BVDepositRules::hasInAppCheckout(order.tag)) {
+        m_thirdPay.onNext(rx::Unit());
+        return;
+    }
+    if (!navigationController()) return;
+    const bool crypto = order.tag == QLatin1String("usdt");
+    auto* checkout = crypto ? static_cast<BVCheckoutViewController*>(new BVCryptoCheckoutViewController)
+                            : static_cast<BVCheckoutViewController*>(new BVBankCheckoutViewController);
+    if (!crypto) checkout->setTitle(order.paytypeText);
+    checkout->orderId = order.id;
+    QPointer<BVDepositRecordDetailViewController> weak(this);
+    checkout->toDepositDetail = [weak] {
+        if (weak) weak->viewModel().reloadTrigger.onNext(rx::Unit());
+    };
+    navigationController()->pushViewController(checkout, true);
+}
+
+void BVDepositRecordDetailViewController::openPaymentPage(const BVThirdPayResultModel& page) {
+    const QUrl url(page.url);
+    if (page.isApp) {
+        if (!navigationController()) return;
+        auto* web = new BVMainDepositViewController;
+        web->setTitle(sys::localized(QStringLiteral("入金")));
+        web->webUrl = page.url;
+        web->scheme = page.schemes;
+        navigationController()->pushViewController(web, true);
+        return;
+    }
+    // The browser outside the app takes only https addresses.
+    if (BVWebCheckoutPolicy::mayOpenInBrowser(url)) kit::Application::shared().openURL(url);
 }
 
 // Each row carries the whole order; its place says what it shows.

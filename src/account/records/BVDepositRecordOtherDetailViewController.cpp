@@ -29,7 +29,7 @@ BVRecordDetailRowCell* BVDepositRecordOtherDetailViewController::makeCell(kit::C
     case 1: return Card::orderNumberCell(list, item, record.ordersn);
     case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, record);
     case 3: return Card::plainCell(list, item, row.title, record.createtime.isEmpty() ? QStringLiteral("--") : timestampDateTimeText(record.createtime));
-    case 4: return Card::plainCell(list, item, row.title, QStringLiteral("$") + formattedDecimal(record.afterAmount, 2));
+    case 4: return Card::plainCell(list, item, row.title, Card::balanceText(record.afterAmount));
     case 5: {
         // A bonus or transfer listed here has always been credited.
         auto* cell = Card::dequeueCell<BVDepositRecordDetailStateCell>(list, "StateCell", item);

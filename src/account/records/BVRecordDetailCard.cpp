@@ -108,7 +108,7 @@ BVRecordDetailRowCell* sharedOrderCell(kit::CollectionView* list, int item, cons
     case 3: return Card::plainCell(list, item, title, recordDetailTime(order.createtime));
     case 6:
         return Card::plainCell(list, item, title,
-                               order.status == QLatin1String("1") ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
+                               order.status == QLatin1String("1") ? Card::balanceText(order.afterAmount) : QStringLiteral("--"));
     case 7:
         if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
         return nullptr;
@@ -124,6 +124,11 @@ BVRecordDetailRowCell* BVRecordDetailCard::orderCell(kit::CollectionView* list, 
 BVRecordDetailRowCell* BVRecordDetailCard::orderCell(kit::CollectionView* list, int item, const QString& title,
                                                      const BVWithdrawalRecordModel& order) {
     return sharedOrderCell(list, item, title, order);
+}
+
+QString BVRecordDetailCard::balanceText(const QString& amount) {
+    const QString figure = formattedDecimal(amount, 2);
+    return figure.isEmpty() ? QStringLiteral("--") : QStringLiteral("$") + figure;
 }
 
 BVRecordDetailRowCell* BVRecordDetailCard::orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn) {

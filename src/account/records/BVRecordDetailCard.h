@@ -57,6 +57,9 @@ public:
     static BVRecordDetailRowCell* orderNumberCell(kit::CollectionView* list, int item, const QString& ordersn);
     // A caption and a value.
     static BVRecordDetailRowCell* plainCell(kit::CollectionView* list, int item, const QString& title, const QString& value = {});
+    // A balance after a booking: "$" and the amount in cents; "--", as for an unpaid order, when
+    // the record carries no amount, so that no sign stands alone.
+    static QString balanceText(const QString& amount);
     // The rows that a deposit's and a withdrawal's details show alike: the amount head (0), the
     // order number (1), the type (2), the time made (3, titled `title`), the balance after ("--"
     // until paid, 6) and the state of a failed order (7). Null at any other place, which the

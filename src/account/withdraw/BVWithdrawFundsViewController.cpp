@@ -169,8 +169,16 @@ void BVWithdrawFundsViewController::buildViews() {
 
     m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
+    // Off (no wallet, an amount under the minimum, the hold after a change), the button shows it
+    // is: its blue and its title at half strength, the warning line above saying why.
+    QColor offBlue = GlobalPicker::themeBlueColor();
+    offBlue.setAlphaF(0.5);
+    QColor offTitle = GlobalPicker::textOnAccent();
+    offTitle.setAlphaF(0.5);
+    m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_next->setBackgroundColor(offBlue, kit::StateDisabled);
     m_next->setTitleColor(GlobalPicker::textOnAccent());
+    m_next->setTitleColor(offTitle, kit::StateDisabled);
     m_next->setCornerRadius(22);
     m_next->setEnabled(false);
 
@@ -402,6 +410,10 @@ void BVWithdrawFundsViewController::bindViewModel() {
         rx::MainScheduler::instance()->scheduleAfter(rx::Duration(100), [] {
             BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("订单提交成功")));
         });
+        // The order is made: its amount leaves the field, so that coming back offers no second
+        // withdrawal of it by a single tap.
+        weak->m_amountField->setText(QString());
+        weak->p->amount.onNext(QString());
         weak->openRecords();
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.

@@ -178,9 +178,13 @@ bool withdrawalKindFull(const BVWithdrawalManagerModel& kind) {
 }
 
 QString withdrawalNumberText(const BVWithdrawalUserWallets& wallet) {
-    if (wallet.type != QLatin1String("usdt")) return wallet.number;
+    // A bank account number is hidden as a wallet address is: its middle goes behind the same
+    // nine full stops, only its ends stay to tell the accounts apart.
+    const bool bank = wallet.type == QLatin1String("bank");
+    if (!bank && wallet.type != QLatin1String("usdt")) return wallet.number;
+    const qsizetype kept = bank ? 4 : 10;
     const auto characters = wallet.number.toUcs4();
-    if (characters.size() <= 20) return wallet.number;
+    if (characters.size() <= 2 * kept) return wallet.number;
     const auto* first = reinterpret_cast<const char32_t*>(characters.constData());
-    return QString::fromUcs4(first, 10) + QStringLiteral(".........") + QString::fromUcs4(first + characters.size() - 10, 10);
+    return QString::fromUcs4(first, kept) + QStringLiteral(".........") + QString::fromUcs4(first + characters.size() - kept, kept);
 }

@@ -3,20 +3,47 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVPickerWheelColumn.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
 
 BVTextPickerSheet::BVTextPickerSheet(QStringList options, int selectedIndex, QObject* parent)
     : BVBottomPickerSheet(parent), m_options(std::move(options)), m_selectedIndex(selectedIndex) {}
 
 BVTextPickerSheet::~BVTextPickerSheet() = default;
 
+namespace {
+
+// The wheel over the band that marks the row it stands on, as the date picker's wheels have it.
+class TextPickerContent : public kit::View {
+public:
+    kit::View* band = nullptr;
+    BVPickerWheelColumn* wheel = nullptr;
+    void layoutSubviews() override {
+        const QRectF b = bounds();
+        const double row = BVPickerWheelColumn::kRowHeight;
+        band->setFrame({0, (b.height() - row) / 2, b.width(), row});
+        wheel->setFrame(b);
+    }
+};
+
+} // namespace
+
 kit::View* BVTextPickerSheet::makeContent() {
+    auto* content = new TextPickerContent;
+    content->setBackgroundColor(backgroundColor());
+    m_band = new kit::View;
+    m_band->setUserInteractionEnabled(false);
+    kit::themeBackgroundColor(m_band, GlobalPicker::themeFillDateSelection());
+    content->band = m_band;
+    content->addSubview(m_band);
     m_wheel = new BVPickerWheelColumn;
-    m_wheel->setBackgroundColor(backgroundColor());
     m_wheel->setTextColor(textColor());
     m_wheel->setFonts(appFont(scaledToWidth(14)), appFont(scaledToWidth(14), kit::FontWeight::Medium));
     m_wheel->setRows(m_options);
     m_wheel->selectRow(m_selectedIndex, false);
-    return m_wheel;
+    content->wheel = m_wheel;
+    content->addSubview(m_wheel);
+    return content;
 }
 
 void BVTextPickerSheet::confirmed() {

@@ -17,6 +17,8 @@ public:
 
     std::function<void(int index, const QString& text)> onDone;
     BVPickerWheelColumn* wheel() const { return m_wheel; }
+    // The band behind the row the wheel stands on.
+    kit::View* selectionBand() const { return m_band; }
 
 protected:
     kit::View* makeContent() override;
@@ -26,4 +28,5 @@ private:
     QStringList m_options;
     int m_selectedIndex = 0;
     BVPickerWheelColumn* m_wheel = nullptr;
+    kit::View* m_band = nullptr;
 };

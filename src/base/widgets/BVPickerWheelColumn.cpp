@@ -3,6 +3,7 @@
 #include "kit/Label.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +96,28 @@ void BVPickerWheelColumn::layoutSubviews() {
     }
     for (int i = 0; i < m_labels.size(); ++i) m_labels[i]->setFrame({0, i * kRowHeight, width, kRowHeight});
     setContentSize({width, m_labels.size() * kRowHeight});
+}
+
+void BVPickerWheelColumn::wheelEvent(QWheelEvent* event) {
+    const int angle = event->angleDelta().y();
+    if (m_labels.isEmpty() || !event->pixelDelta().isNull() || angle == 0) {
+        // A touchpad's pixels scroll as a drag would; the wheel settles where they end.
+        const double before = contentOffset().y();
+        kit::ScrollView::wheelEvent(event);
+        const double after = contentOffset().y();
+        if (after == before || m_labels.isEmpty()) return;
+        int row = rowAt(after);
+        if (row == m_selected) row = std::clamp(m_selected + (after > before ? 1 : -1), 0, int(m_labels.size()) - 1);
+        settle(row);
+        return;
+    }
+    // A turn of the mouse wheel is no drag and ends in no deceleration: each notch moves the wheel
+    // one row and it settles there at once, so that the choice is the row it shows.
+    const int notches = std::max(1, std::abs(angle) / 120);
+    const int row = std::clamp(m_selected + (angle > 0 ? -notches : notches), 0, int(m_labels.size()) - 1);
+    if (row == m_selected) return kit::ScrollView::wheelEvent(event);  // at its end: the page may take it
+    event->accept();
+    settle(row);
 }
 
 double BVPickerWheelColumn::inset() const { return std::max(0.0, (bounds().height() - kRowHeight) / 2); }

@@ -10,8 +10,8 @@ class Label;
 }
 
 // One wheel of a bottom picker or a date picker: rows 40 points high, the selected one in the middle in the
-// selected-row font. A drag ends on a whole row and reports it through `settled`; rows chosen from
-// code are not reported.
+// selected-row font. A drag, or a turn of the mouse wheel, ends on a whole row and reports it
+// through `settled`; rows chosen from code are not reported.
 class BVPickerWheelColumn : public kit::ScrollView {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
     void settle(int row);
 
     void layoutSubviews() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class Delegate;

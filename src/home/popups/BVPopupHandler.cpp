@@ -11,7 +11,11 @@
 #include "rx/BehaviorRelay.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
+
+#include <QEvent>
+#include <QPointer>
 
 BVBasePopupHandler::~BVBasePopupHandler() = default;
 
@@ -21,15 +25,43 @@ void BVBasePopupHandler::handOn() {
     if (nextHandler) nextHandler->handle();
 }
 
+namespace {
+
+// A chain's popup belongs to the screen it came up over (its tab's root): while a screen that a
+// link, a push or a tap opened stands in that screen's place, the popup steps aside, and it comes
+// back with the screen.
+class PopupFollowsItsScreen : public QObject {
+public:
+    PopupFollowsItsScreen(kit::View* popup, kit::View* screen) : QObject(popup), m_popup(popup) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!m_popup) return false;
+        if (event->type() == QEvent::Hide) m_popup->setHidden(true);
+        else if (event->type() == QEvent::Show) {
+            m_popup->setHidden(false);
+            m_popup->raise();
+        }
+        return false;
+    }
+
+private:
+    QPointer<kit::View> m_popup;
+};
+
+} // namespace
+
 bool BVBasePopupHandler::present(kit::View* popup) {
     kit::Window* window = currentKeyWindow();
     if (!window) {
         delete popup;
         return false;
     }
+    kit::ViewController* owner = window->rootViewController() ? kit::topViewController(window->rootViewController()) : nullptr;
     window->addSubview(popup);
     popup->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     popup->raise();
+    if (owner && owner->viewIfLoaded()) new PopupFollowsItsScreen(popup, owner->viewIfLoaded());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/app/Application.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/Tween.h"
+#include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/window/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
@@ -63,6 +64,8 @@ public:
     QPointer<ScrollView> insetScroll;
     Insets savedInset;
     QPointer<View> liftedScreen;
+    bool liftsDrawing = false;  // the lifted screen is one the window does not lay out, drawn higher
+    std::vector<QPointer<View>> heldBars; // kept in their place while their screen is lifted
 
     void touchesBegan(const Touch&) override {}
     void touchesMoved(const Touch&) override {}
@@ -149,21 +152,49 @@ void releaseSight(Window* w, KeyboardView* kb) {
         if (rest != scroll->contentOffset()) scroll->setContentOffset(rest, true);
     }
     kb->insetScroll = nullptr;
+    for (const QPointer<View>& bar : kb->heldBars)
+        if (bar) bar->clearPresentationFrame();
+    kb->heldBars.clear();
     if (kb->liftedScreen) {
         kb->liftedScreen->setProperty(Window::keyboardLiftProperty, QVariant());
+        if (kb->liftsDrawing) kb->liftedScreen->clearPresentationFrame();
         if (w) w->setNeedsLayout();
     }
     kb->liftedScreen = nullptr;
+    kb->liftsDrawing = false;
+}
+
+// The views of `screen` that keep their place while it is lifted (its navigation bars), shown.
+std::vector<View*> barsStayingIn(View* screen) {
+    std::vector<View*> bars;
+    for (View* v : screen->findChildren<View*>())
+        if (v->property(Window::staysWhenLiftedProperty).toBool() && v->isVisibleTo(screen)) bars.push_back(v);
+    return bars;
+}
+
+// What stays in sight while `field` is edited, in the window: the field and, when it lies below,
+// the primary button of the field's form (its return button), so that the user sees what the
+// typing leads to.
+QRectF sightOf(Window* w, View* field) {
+    const QRectF shown = field->convertRect(field->bounds(), w);
+    auto* textField = qobject_cast<TextField*>(field);
+    Button* action = textField ? KeyboardToolbar::returnButtonFor(textField) : nullptr;
+    if (!action || !action->isVisibleTo(w)) return shown;
+    const QRectF button = action->convertRect(action->bounds(), w);
+    return button.top() >= shown.top() ? shown.united(button) : shown;
 }
 
 // While the keyboard manager is on, the field being edited stays above the keyboard and its
-// accessory: the nearest scroll view around it gets a bottom inset as tall as the keyboard over it
-// and scrolls the field up; a field outside any scroll view lifts its screen, at most until the
-// field reaches the status bar.
+// accessory, with its form's primary button below it where both fit: the nearest scroll view
+// around it gets a bottom inset as tall as the keyboard over it and scrolls them up; a field
+// outside any scroll view lifts its screen, at most until the field reaches the status bar or the
+// bottom of the screen's navigation bar, which keeps its place (the content slides under it).
 void keepInSight(Window* w, KeyboardView* kb, View* field) {
     if (!w || !field || !KeyboardManager::shared().isEnabled() || !field->isVisibleTo(w)) return;
     const double keyboardTop = shownFrame(w).top();
     constexpr double room = 10;
+    const QRectF fieldFrame = field->convertRect(field->bounds(), w);
+    const QRectF fieldSight = sightOf(w, field);
     for (View* v = field->superview(); v && v != w; v = v->superview()) {
         auto* scroll = qobject_cast<ScrollView*>(v);
         if (!scroll || !scroll->isScrollEnabled() || scroll->isPagingEnabled()) continue;
@@ -172,14 +203,19 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
             kb->insetScroll = scroll;
             kb->savedInset = scroll->contentInset();
         }
-        const double covered = scroll->convertRect(scroll->bounds(), w).bottom() - keyboardTop;
+        const QRectF visible = scroll->convertRect(scroll->bounds(), w);
+        const double covered = visible.bottom() - keyboardTop;
         Insets inset = kb->savedInset;
         inset.bottom = std::max(inset.bottom, covered);
         scroll->setContentInset(inset);
-        const double overlap = field->convertRect(field->bounds(), w).bottom() + room - keyboardTop;
-        if (overlap > 0) {
+        // The button only as far as the field stays below the scroll view's top; the field always.
+        const double wanted = fieldSight.bottom() + room - keyboardTop;
+        const double fieldClears = fieldFrame.bottom() + room - keyboardTop;
+        const double toTop = fieldFrame.top() - visible.top() - scroll->adjustedContentInset().top;
+        const double needed = std::min(wanted, std::max(toTop, fieldClears));
+        if (needed > 0) {
             const QPointF offset = scroll->contentOffset();
-            scroll->setContentOffset(scroll->clampedContentOffset(QPointF(offset.x(), offset.y() + overlap)), false);
+            scroll->setContentOffset(scroll->clampedContentOffset(QPointF(offset.x(), offset.y() + needed)), false);
         }
         return;
     }
@@ -187,16 +223,46 @@ void keepInSight(Window* w, KeyboardView* kb, View* field) {
     while (screen->superview() && screen->superview() != w) screen = screen->superview();
     if (screen->superview() != w) return;
     const double lifted = screen->property(Window::keyboardLiftProperty).toDouble();
-    const QRectF shown = field->convertRect(field->bounds(), w);
-    const double overlap = shown.bottom() + room - keyboardTop;
+    // The window lays out its content and what fills it, lifted; any other view over it (an
+    // alert's dimmed card, placed by its constraints) is drawn lifted, its frame kept, so that
+    // where its fields show is their frame less the lift.
+    const bool laidOutByWindow = screen == w->contentView() || screen->property(Window::fillsWindowProperty).toBool();
+    const double drawnHigher = laidOutByWindow ? 0 : lifted;
+    const QRectF shown = fieldFrame.translated(0, -drawnHigher);
+    const QRectF sight = fieldSight.translated(0, -drawnHigher);
+    const double overlap = sight.bottom() + room - keyboardTop;
     if (overlap <= 0 && lifted <= 0) return;
-    // Never higher than puts the field's top under the status bar.
-    const double lift = std::clamp(lifted + overlap, 0.0, std::max(0.0, lifted + shown.top() - w->statusBarHeight()));
+    // Never higher than puts the field's top under the status bar or a bar that stays.
+    double topLimit = w->statusBarHeight();
+    const std::vector<View*> bars = barsStayingIn(screen);
+    for (View* bar : bars) {
+        const QRectF place = bar->convertRect(bar->bounds(), screen);  // where it stays, in the window
+        if (place.bottom() <= shown.top() + lifted) topLimit = std::max(topLimit, place.bottom());
+    }
+    // The field itself clears the keys where its button cannot, if need be up to the status bar.
+    const double underBar = lifted + shown.top() - topLimit;
+    const double underStatusBar = lifted + shown.top() - w->statusBarHeight();
+    const double fieldClears = lifted + shown.bottom() + room - keyboardTop;
+    const double highest = std::max({0.0, underBar, std::min(fieldClears, underStatusBar)});
+    const double lift = std::clamp(lifted + overlap, 0.0, highest);
     if (kb->liftedScreen && kb->liftedScreen != screen) releaseSight(w, kb);
     kb->liftedScreen = screen;
     screen->setProperty(Window::keyboardLiftProperty, lift);
-    w->setNeedsLayout();
-    w->layoutIfNeeded();
+    kb->liftsDrawing = !laidOutByWindow;
+    if (laidOutByWindow) {
+        w->setNeedsLayout();
+        w->layoutIfNeeded();
+    } else {
+        screen->setPresentationFrame(screen->frame().translated(0, -lift));
+    }
+    for (const QPointer<View>& bar : kb->heldBars)
+        if (bar) bar->clearPresentationFrame();
+    kb->heldBars.clear();
+    for (View* bar : bars) {
+        bar->setPresentationFrame(bar->frame().translated(0, lift));
+        bar->raise();
+        kb->heldBars.emplace_back(bar);
+    }
 }
 
 void post(const char* name, const QRectF& from, const QRectF& to) {

@@ -67,6 +67,10 @@ public:
     // How far the keyboard lifted a screen (the content or a presentation) to keep the field
     // being edited in sight; laid out that much higher until the keyboard goes.
     static constexpr const char* keyboardLiftProperty = "kitKeyboardLift";
+    // A view with this property set (a screen's navigation bar) keeps its place in the window while
+    // the keyboard lifts its screen: the lifted content slides under it, and the field being
+    // edited is never lifted above its bottom.
+    static constexpr const char* staysWhenLiftedProperty = "kitStaysWhenLifted";
 
     // Switches the interface language and with it the layout direction of the window.
     void setLanguage(const QString& code);
