@@ -1,6 +1,7 @@
 #include "network/BVApiManager.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVBaseModel.h"
@@ -38,6 +39,19 @@ std::atomic<int>& toastPresenterGeneration() {
 BVApiManager::LoginPresenter& loginPresenter() {
     static BVApiManager::LoginPresenter presenter;
     return presenter;
+}
+
+// The app's own server serves a user's uploaded pictures only to that user's session: a picture
+// from the origin of a base URL is fetched with the session token.
+QList<std::pair<QByteArray, QByteArray>> sessionHeadersFor(const QUrl& address) {
+    const QString token = BVAPISession::token();
+    if (token.isEmpty()) return {};
+    for (const QString& base : BVBaseURLManager::shared().baseURLs()) {
+        const QUrl url(base);
+        if (url.scheme() == address.scheme() && url.host() == address.host() && url.port(0) == address.port(0))
+            return {{"token", token.toUtf8()}};
+    }
+    return {};
 }
 
 rx::Error parseError() { return BVNetworkError::make(-1, sys::localized(QStringLiteral("解析错误"))); }
@@ -109,6 +123,7 @@ BVApiManager& BVApiManager::shared() {
 }
 
 BVApiManager::BVApiManager() : d(std::make_unique<State>()) {
+    kit::ImageLoader::shared().setRequestHeaders(sessionHeadersFor);
     d->session.addPlugin(std::make_shared<BVLoggerPlugin>());
     d->session.addPlugin(std::make_shared<BVFailoverPlugin>());
     auto& center = sys::NotificationCenter::defaultCenter();
