@@ -35,6 +35,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include "home/calendar/BVCalendarMarks.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,7 +124,7 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     cell->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(app.wait([&] { return data->list().first().isAdd; }));
     EXPECT_TRUE(app.storeFile().contains(QStringLiteral("SUMMARY:") + first.title.left(20)));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(first.title));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(first.id)));
 
     // The reminder shows on the entry's detail too.
     auto* detail = new BVCalendarDetailViewController;

@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include "home/calendar/BVCalendarMarks.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -338,15 +339,15 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().first().id));
 
-    // The bell adds the reminder; the week comes again with that title marked wherever it stands.
+    // The bell adds the reminder; the week comes again with that event marked wherever it stands.
     auto* first = qobject_cast<BVEconomicEventRowCell*>(row);
     ASSERT_NE(first, nullptr);
-    const QString title = first->infoModel->title;
+    const auto id = first->infoModel->id;
     first->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(app.wait([&] { return screen->list().first().data.value(0, screen->list().first().event.value(0)).isAdd; }));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(title));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
     for (const BVEconomicEventsDay& day : screen->list())
-        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.title == title) << record.title.toStdString();
+        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
 
     // Scrolling fades the bar in; pulling down at the top does not move the list.
     screen->collectionView()->setContentOffset({0, 400});

@@ -67,10 +67,10 @@ BVEconomicEventsWeek BVEconomicEventsViewModel::groupByDay(const QList<BVCalenda
     return week;
 }
 
-BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderTitles) {
+BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderUids) {
     for (BVEconomicEventsDay& day : week) {
-        day.data = calendarMarked(std::move(day.data), reminderTitles);
-        day.event = calendarMarked(std::move(day.event), reminderTitles);
+        day.data = calendarMarked(std::move(day.data), reminderUids);
+        day.event = calendarMarked(std::move(day.event), reminderUids);
     }
     return week;
 }
