@@ -63,8 +63,9 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
     return BVBaseModel(*json);
 }
 
-// The money-path writes (orders, closes, pending-order and stop changes): their callers tell the
-// user what became of one whose answer was lost, and reload the lists to find out.
+// The money-path writes (orders, closes, pending-order and stop changes) and the others whose
+// outcome the user must not guess: their callers tell the user what became of one whose answer
+// was lost, and reload to find out.
 bool callerShowsLostAnswer(const BVAPI& api) {
     using Case = BVAPI::Case;
     static const QSet<Case> cases{Case::tradeOrder,
@@ -77,7 +78,9 @@ bool callerShowsLostAnswer(const BVAPI& api) {
                                   // Invite commission: the transfer service holds its own notice.
                                   Case::withdrawCommission,
                                   // Deposit and withdrawal: their screens point to the records.
-                                  Case::depositSubmit, Case::withdrawalSubmit};
+                                  Case::depositSubmit, Case::withdrawalSubmit,
+                                  // Reloaded with BVLostAnswer's notice.
+                                  Case::pickUpActivities, Case::resetDemoAmount, Case::closeAccount, Case::setTwoStepVerify};
     return cases.contains(api.kind());
 }
 

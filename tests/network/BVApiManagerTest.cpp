@@ -165,10 +165,12 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     EXPECT_EQ(dropped.error->code, BVNetworkError::connectionLost);
     EXPECT_EQ(primary->requestCount(orderPath), 3);
     EXPECT_TRUE(takeToasts().isEmpty());
-    // Every money-path write leaves a lost answer to its caller; any other write keeps the toast.
+    // Every money-path write, and every other write whose caller reloads under its own "not
+    // confirmed" notice, leaves a lost answer to its caller; any other write keeps the toast.
     for (const BVAPI& write : {BVAPI::tradeCloseOrder("1", "1"), BVAPI::tradeCloseOrders("101", "1", "1"), BVAPI::tradeCloseAllOrders("1"),
                                BVAPI::entrustOrderUpdate("1", "1.1", "1", "100", "", "", "1"), BVAPI::entrustOrderDelete("1", "1"),
-                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1")}) {
+                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1"), BVAPI::pickUpActivities("7"),
+                               BVAPI::resetDemoAmount(), BVAPI::closeAccount(""), BVAPI::setTwoStepVerify("mobile", "1", "")}) {
         fault(*primary, write.path(), 0, 1, 0, true);
         EXPECT_TRUE(await(api.requestJSON(write)).error) << write.caseName().toStdString();
         EXPECT_TRUE(takeToasts().isEmpty()) << write.caseName().toStdString();

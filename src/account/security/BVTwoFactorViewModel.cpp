@@ -3,7 +3,9 @@
 #include "account/login/BVCodeStep.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
+#include "base/BVToastService.h"
 #include "network/BVAPI.h"
+#include "network/BVLostAnswer.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 
@@ -26,8 +28,10 @@ void writeTwoStep(const rx::BehaviorRelay<std::optional<BVUserModel>>& users, co
 
 } // namespace
 
-BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
+BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                                           std::shared_ptr<BVToastService> toast)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
 
 BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
     const auto users = m_user;
@@ -75,12 +79,28 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     out.otherWayIsOpenTip = rx::merge(sms.filter(only(Tip::otherWay)).map([](const Asked&) { return 1; }),
                                       email.filter(only(Tip::otherWay)).map([](const Asked&) { return 2; }));
 
+    // A lost answer loads the user record again, which tells whether the channel went on.
+    const auto toast = m_toast;
+    const auto reloadUser = [requests, users] {
+        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+            users.accept(BVUserModel(json));
+            return rx::Unit{};
+        });
+    };
     const auto turnOn = [=](const QString& method) {
         return [=](const rx::Unit&) {
-            return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud).map([users, method](const sys::JSON&) {
-                writeTwoStep(users, method);
-                return rx::Unit{};
-            });
+            const BVAPI api = BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString());
+            return trackActivity(rx::deferred([requests, api, toast, reloadUser] {
+                                     return requests->requestJSON(api).asObservable().catchError([toast, reloadUser](const rx::Error& e) {
+                                         BVLostAnswer::reloadIfLost(e, toast, reloadUser);
+                                         return rx::empty<sys::JSON>();
+                                     });
+                                 }),
+                                 *hud)
+                .map([users, method](const sys::JSON&) {
+                    writeTwoStep(users, method);
+                    return rx::Unit{};
+                });
         };
     };
     bag.insert(input.confirmOpenSMS.flatMapFirst(turnOn(QStringLiteral("mobile"))).subscribe([](const rx::Unit&) {}));
