@@ -11,10 +11,10 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 #include "home/activities/BVActivityListViewModel.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"
-#include "network/BVLostAnswer.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 #include <gtest/gtest.h>

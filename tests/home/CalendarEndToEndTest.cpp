@@ -12,6 +12,7 @@
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarSelectView.h"
 #include "home/calendar/BVHomeCalendarSheetView.h"
 #include "home/calendar/BVHomeCalendarViewController.h"
@@ -35,7 +36,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include "home/calendar/BVCalendarMarks.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "home/weekly/BVEconomicEventCells.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
@@ -36,7 +37,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include "home/calendar/BVCalendarMarks.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,11 +106,13 @@ TEST(WeeklyCalendarWeek, GroupsByLocalDateInDateOrderAndMarksByExactTitle) {
     EXPECT_EQ(week[2].data[0].id, 2); // server order kept
     EXPECT_EQ(week[2].event.size(), 1);
 
-    const BVEconomicEventsWeek marked = BVEconomicEventsViewModel::markReminders(week, QSet<QString>{QStringLiteral("CPI"), QString()});
-    EXPECT_TRUE(marked[2].data[0].isAdd);   // "CPI"
-    EXPECT_FALSE(marked[2].data[1].isAdd);  // "cpi": letter case counts
-    EXPECT_TRUE(marked[1].event[0].isAdd);  // the same title on another day and type
-    EXPECT_FALSE(marked[1].data[0].isAdd);
+    // Marked by the event's id, whatever its title.
+    const BVEconomicEventsWeek marked =
+        BVEconomicEventsViewModel::markReminders(week, QSet<QString>{reminderUid(qint64(2)), reminderUid(qint64(3)), QString()});
+    EXPECT_TRUE(marked[2].data[0].isAdd);   // "CPI", id 2
+    EXPECT_FALSE(marked[2].data[1].isAdd);  // "cpi", id 5
+    EXPECT_FALSE(marked[1].event[0].isAdd); // "CPI" again, id 6: another event of the same title
+    EXPECT_TRUE(marked[1].data[0].isAdd);   // "GDP", id 3
     EXPECT_FALSE(BVEconomicEventsViewModel::markReminders(marked, QSet<QString>())[2].data[0].isAdd);
 }
 
@@ -175,7 +177,7 @@ TEST(WeeklyCalendarViewModel, ReadsEveryPageOfTheWeekAndKeepsItWhenALoadFails) {
 
     // A reminder marks the week again without a request.
     const QDateTime at = model.clock->now();
-    model.reminders.accept({{QStringLiteral("E1"), QStringLiteral("T0"), at, at, QStringLiteral("C")}});
+    model.reminders.accept({{reminderUid(qint64(100)), QStringLiteral("T0"), at, at, QStringLiteral("C")}});
     model.time.flush();
     EXPECT_TRUE(model.week.first().data.first().isAdd);
     EXPECT_EQ(model.requests->sent.size(), 3);

@@ -113,7 +113,7 @@ TEST(WebEngine, HostileDownloadNamesBecomePlainNamesInsideTheDownloadsFolder) {
         {QStringLiteral("line\nbreak\r.txt"), "linebreak.txt"},
         {QStringLiteral("bell\u0007\u0000.txt"), "bell.txt"},
         {QStringLiteral("invoice\u202Egpj.exe"), QStringLiteral("invoicegpj.exe")},
-        {QStringLiteral("\u200B"), "download"},
+        {QStringLiteral("\u200B"), "download (1)"},
         {QStringLiteral("photo \U0001F600.jpg"), QStringLiteral("photo \U0001F600.jpg")},
         {":twice.pdf", "twice.pdf"},
         {"twice.pdf", "twice (1).pdf"},

@@ -163,6 +163,7 @@ TEST_F(TabBarControllerTest, LaunchTabReTapsAndProgrammaticSelection) {
 }
 
 TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the position route needs a session
     build("BVPositionDetailViewController");
     BVTabBarViewController* root = makeRoot();
     root->setSelectedIndex(2);
@@ -272,6 +273,7 @@ TEST_F(TabBarControllerTest, ATabChosenAgainShowsItsPageInThePicture) {
 }
 
 TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the watch monitoring needs a session
     build("BVHubMarketViewController");
     BVShortcutItems::setLaunchType(QStringLiteral("bell"));
     BVTabBarViewController* first = makeRoot();

@@ -319,7 +319,7 @@ TEST_F(SimulatorTest, ProfileTakesTheAccountOrAnAvatarThisUserUploaded) {
     const QByteArray other = login(QStringLiteral("verified@brisvale.example"));
     const auto json = [](const QJsonObject& body) { return QJsonDocument(body).toJson(); };
     const QByteArray image = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n"
-                             "Content-Type: image/png\r\n\r\n\x89PNG\r\n\x1a\n--XyZ--\r\n";
+                             "Content-Type: image/png\r\n\r\n\x89PNG\r\n\x1a\n\r\n--XyZ--\r\n";
     const QString mine = call("POST", "common/upload", image, demo, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
     const QString theirs = call("POST", "common/upload", image, other, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
     struct Case { QJsonObject body; int status; };

@@ -4,9 +4,9 @@
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
-#include "network/BVLostAnswer.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "account/security/BVTwoFactorViewModel.h"
 
 #include "account/login/BVCodeStep.h"
+#include "base/BVToastService.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
-#include "base/BVToastService.h"
 #include "network/BVAPI.h"
-#include "network/BVLostAnswer.h"
 #include "network/BVRequestService.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "network/BVLostAnswer.h"
+#include "shared/order/BVLostAnswer.h"
 
 #include "base/BVUnconfirmedNotice.h"
 #include "network/BVNetworkError.h"
