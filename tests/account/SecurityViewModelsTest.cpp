@@ -194,7 +194,18 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         EXPECT_EQ(closed, 0);
         EXPECT_EQ(stores.session.userModel().value()->status, answerLost ? "shutdown" : "");
         EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 2 : 0);
-        EXPECT_EQ(toast->texts(), answerLost ? (QStringList{BVLostAnswer::text(), BVLostAnswer::text()}) : QStringList());
+
+        // Turning it off through the code screen: the same.
+        auto closing = std::make_shared<BVTwoFactorCodeViewModel>(QStringLiteral("mobile"), broker.requests, stores.session.userModel(), toast);
+        rx::PublishSubject<QString> code;
+        rx::PublishSubject<rx::Unit> send, submit;
+        int turnedOff = 0;
+        subscriptions.insert(closing->transform({code.asObservable(), send.asObservable(), submit.asObservable()})
+                                 .closeSuccess.subscribe([&](const rx::Unit&) { ++turnedOff; }));
+        code.onNext(QStringLiteral("123456"));
+        EXPECT_EQ(turnedOff, 0);
+        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 3 : 0);
+        EXPECT_EQ(toast->texts(), answerLost ? QStringList(3, BVLostAnswer::text()) : QStringList());
         EXPECT_TRUE(toast->held.isEmpty());
         broker.requests->failures.clear();
     }

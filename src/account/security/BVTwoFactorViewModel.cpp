@@ -18,6 +18,26 @@ rx::Observable<sys::JSON> quiet(const std::shared_ptr<BVRequestService>& request
                          hud);
 }
 
+// A change of two-step verification: one whose answer was lost may have been made, so the user
+// record is loaded again into `users` under the "not confirmed" notice; other failures end quietly.
+rx::Observable<sys::JSON> changeTwoStep(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api, const ActivityIndicator& hud,
+                                        const std::shared_ptr<BVToastService>& toast,
+                                        const rx::BehaviorRelay<std::optional<BVUserModel>>& users) {
+    const auto reloadUser = [requests, users] {
+        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+            users.accept(BVUserModel(json));
+            return rx::Unit{};
+        });
+    };
+    return trackActivity(rx::deferred([requests, api, toast, reloadUser] {
+                             return requests->requestJSON(api).asObservable().catchError([toast, reloadUser](const rx::Error& e) {
+                                 BVLostAnswer::reloadIfLost(e, toast, reloadUser);
+                                 return rx::empty<sys::JSON>();
+                             });
+                         }),
+                         hud);
+}
+
 // The user record with its two-step channel set to `value`.
 void writeTwoStep(const rx::BehaviorRelay<std::optional<BVUserModel>>& users, const QString& value) {
     std::optional<BVUserModel> user = users.value();
@@ -81,22 +101,9 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
 
     // A lost answer loads the user record again, which tells whether the channel went on.
     const auto toast = m_toast;
-    const auto reloadUser = [requests, users] {
-        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
-            users.accept(BVUserModel(json));
-            return rx::Unit{};
-        });
-    };
     const auto turnOn = [=](const QString& method) {
         return [=](const rx::Unit&) {
-            const BVAPI api = BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString());
-            return trackActivity(rx::deferred([requests, api, toast, reloadUser] {
-                                     return requests->requestJSON(api).asObservable().catchError([toast, reloadUser](const rx::Error& e) {
-                                         BVLostAnswer::reloadIfLost(e, toast, reloadUser);
-                                         return rx::empty<sys::JSON>();
-                                     });
-                                 }),
-                                 *hud)
+            return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud, toast, users)
                 .map([users, method](const sys::JSON&) {
                     writeTwoStep(users, method);
                     return rx::Unit{};
@@ -111,12 +118,16 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     return out;
 }
 
-BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
-    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
+BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests,
+                                                   rx::BehaviorRelay<std::optional<BVUserModel>> user, std::shared_ptr<BVToastService> toast)
+    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
 
 BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input& input) {
     const QString method = m_method;
     const auto requests = m_requests;
+    const auto toast = m_toast;
+    const auto users = m_user;
     const ActivityIndicator* hud = &hudLoading;
     const rx::Observable<QString> account =
         m_user.asObservable()
@@ -139,8 +150,8 @@ BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input
                            .flatMapFirst([=](const QString& code) {
                                return quiet(requests, BVAPI::codeToCredential(QStringLiteral("close_two_step_verify"), code, method), *hud)
                                    .flatMap([=](const sys::JSON& json) {
-                                       return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
-                                                    *hud);
+                                       return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
+                                                            *hud, toast, users);
                                    })
                                    .mapToUnit();
                            })

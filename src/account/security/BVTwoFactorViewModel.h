@@ -49,7 +49,8 @@ private:
 };
 
 // The code screens that turn a channel off: the code goes to the bound contact, its credential
-// turns the channel off. One request of each kind at a time.
+// turns the channel off. One request of each kind at a time; a lost answer to turning it off loads
+// the user record again under the "not confirmed" notice.
 class BVTwoFactorCodeViewModel : public BVBaseViewModel {
 public:
     struct Input {
@@ -63,12 +64,14 @@ public:
         rx::Observable<rx::Unit> startCountdown;
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // `method` is "mobile" or "email"; no request service: the app's.
-    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
+    // `method` is "mobile" or "email"; no request service or toast: the app's.
+    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                             std::shared_ptr<BVToastService> toast = nullptr);
     Output transform(const Input& input);
 
 private:
     QString m_method;
     std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
+    std::shared_ptr<BVToastService> m_toast;
 };
