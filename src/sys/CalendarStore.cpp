@@ -163,11 +163,15 @@ struct CalendarStore::Private {
             icalmemory_free_buffer(text);
             icalcomponent_free(vcalendar);
         };
-        // RFC 5545 wants at least one component in a VCALENDAR: one without entries holds an
-        // empty component of the store's own, which readers skip.
+        // RFC 5545 wants at least one component in a VCALENDAR, and at least one line in an X-
+        // component: one without entries holds a component of the store's own saying so, which
+        // readers skip.
         const auto appendKeepingAComponent = [&append](icalcomponent* vcalendar) {
-            if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT))
-                icalcomponent_add_component(vcalendar, icalcomponent_new_x("X-BV-EMPTY"));
+            if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) {
+                icalcomponent* empty = icalcomponent_new_x("X-BV-EMPTY");
+                addCalendarXProperty(empty, "X-BV-ENTRIES", QStringLiteral("0"));
+                icalcomponent_add_component(vcalendar, empty);
+            }
             append(vcalendar);
         };
         const auto header = [](const Source& source) {

@@ -25,6 +25,7 @@ struct ReadEntry {
 struct ReadFile {
     int calendars = 0;
     int calendarsWithoutComponent = 0;
+    int componentsWithoutLine = 0;  // RFC 5545: an X- component holds at least one line
     QList<ReadEntry> entries;
 };
 
@@ -39,6 +40,9 @@ ReadFile readWithLibical(const QString& path) {
     const auto readCalendar = [&](icalcomponent* vcalendar) {
         ++read.calendars;
         if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) ++read.calendarsWithoutComponent;
+        for (icalcomponent* c = icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(vcalendar, ICAL_ANY_COMPONENT))
+            if (!icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY)) ++read.componentsWithoutLine;
         for (icalcomponent* ev = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT); ev;
              ev = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT))
             read.entries.append({QString::fromUtf8(icalcomponent_get_uid(ev)), QString::fromUtf8(icalcomponent_get_summary(ev)),
@@ -185,6 +189,7 @@ TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
         const ReadFile empty = readWithLibical(path);
         EXPECT_EQ(empty.calendars, 2);
         EXPECT_EQ(empty.calendarsWithoutComponent, 0);
+        EXPECT_EQ(empty.componentsWithoutLine, 0);
         EXPECT_TRUE(empty.entries.isEmpty());
 
         Store::Event event{QStringLiteral("brisvale-event-42"), QStringLiteral("Rate decision "), utcSeconds(1'900'000'000),
@@ -219,6 +224,7 @@ TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
     const ReadFile emptied = readWithLibical(path);
     EXPECT_EQ(emptied.calendars, 3);
     EXPECT_EQ(emptied.calendarsWithoutComponent, 0);
+    EXPECT_EQ(emptied.componentsWithoutLine, 0);
     Store reopened(path);
     EXPECT_EQ(reopened.calendars().size(), 3);
     EXPECT_TRUE(reopened.events(utcSeconds(0), utcSeconds(2'000'000'000)).isEmpty());
