@@ -1,5 +1,5 @@
 // The economic calendar's reminder marks and its device calendar file: 1,000 records marked
-// against the titles of 2,000 device events (target at most 1 ms), and a calendar file of 2,000
+// against the UIDs of 2,000 device events (target at most 1 ms), and a calendar file of 2,000
 // events read (target at most 50 ms).
 #include "home/calendar/BVCalendarDataModel.h"
 #include "home/calendar/BVCalendarManager.h"
@@ -21,7 +21,7 @@ QList<sys::CalendarStore::Event> calendarBenchEvents() {
     QList<sys::CalendarStore::Event> events;
     for (int i = 0; i < kCalendarEvents; ++i) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(1'760'000'000 + i * 600, QTimeZone::utc());
-        events.append({QStringLiteral("E%1").arg(i), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
+        events.append({reminderUid(qint64(i * 3 + 1)), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
     }
     return events;
 }
@@ -29,10 +29,13 @@ QList<sys::CalendarStore::Event> calendarBenchEvents() {
 void BM_MarkRecordsAgainstDeviceEvents(benchmark::State& state) {
     const QList<sys::CalendarStore::Event> events = calendarBenchEvents();
     QList<BVCalendarDataModel> records(kCalendarRecords);
-    for (int i = 0; i < kCalendarRecords; ++i) records[i].title = QStringLiteral("United States Indicator %1").arg(i);
+    for (int i = 0; i < kCalendarRecords; ++i) {
+        records[i].id = i + 1;
+        records[i].title = QStringLiteral("United States Indicator %1").arg(i);
+    }
     for (auto _ : state) {
-        // What a list does on each change of the device events: the titles, then the marks.
-        const QList<BVCalendarDataModel> marked = calendarMarked(records, BVCalendarManager::titlesOf(events));
+        // What a list does on each change of the device events: the UIDs, then the marks.
+        const QList<BVCalendarDataModel> marked = calendarMarked(records, BVCalendarManager::uidsOf(events));
         benchmark::DoNotOptimize(marked.constData());
     }
 }

@@ -1,7 +1,8 @@
 // The weekly calendar's reminder marks: a week of 100 records over seven days marked again after a
 // change of the device events, against 2,000 events (target under 100 µs), from the events
-// themselves and from the titles the view model keeps.
+// themselves and from the reminder UIDs the view model keeps.
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ QList<BVCalendarManager::Event> weeklyBenchEvents() {
     QList<BVCalendarManager::Event> events;
     for (int i = 0; i < kDeviceEvents; ++i) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(1'760'000'000 + i * 600, QTimeZone::utc());
-        events.append({QStringLiteral("E%1").arg(i), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
+        events.append({reminderUid(qint64(i * 3)), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
     }
     return events;
 }
@@ -44,15 +45,15 @@ void BM_RemarkWeekAgainstDeviceEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_RemarkWeekAgainstDeviceEvents)->Unit(benchmark::kMicrosecond);
 
-void BM_RemarkWeekAgainstTitles(benchmark::State& state) {
-    const QSet<QString> titles = BVCalendarManager::titlesOf(weeklyBenchEvents());
+void BM_RemarkWeekAgainstUids(benchmark::State& state) {
+    const QSet<QString> titles = BVCalendarManager::uidsOf(weeklyBenchEvents());
     const BVEconomicEventsWeek week = weeklyBenchWeek();
     for (auto _ : state) {
         const BVEconomicEventsWeek marked = BVEconomicEventsViewModel::markReminders(week, titles);
         benchmark::DoNotOptimize(marked.constData());
     }
 }
-BENCHMARK(BM_RemarkWeekAgainstTitles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemarkWeekAgainstUids)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -58,7 +58,8 @@ void addAccountRoutes(SimRouter& router);
 void addLoginRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
-// GET "/uploads/<user>/<name>": a file an upload kept, by the address its answer gave.
+// GET "/uploads/<user>/<name>": a file an upload kept, by the address its answer gave, only to a
+// session of the user who uploaded it (the "token" header).
 SimReply simUploadedFile(const SimRequest& request, const SimState& state);
 void addInstrumentRoutes(SimRouter& router);
 class SimOrderBook;

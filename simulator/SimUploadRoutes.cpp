@@ -1,5 +1,6 @@
-// Image upload: one multipart part named "file"; the simulator keeps the image for the signed-in
-// user and answers its address on its own origin, where anyone holding the address can fetch it.
+// Image upload: one multipart part named "file", a PNG or JPEG picture labelled as what it is; the
+// simulator keeps the image for the signed-in user and answers its address on its own origin,
+// where only a session of that user can fetch it.
 #include "SimRouter.h"
 #include "SimState.h"
 
@@ -41,6 +42,13 @@ std::optional<FilePart> filePart(const QByteArray& contentType, const QByteArray
     return std::nullopt;
 }
 
+// The picture types an upload may declare, each with the signature its bytes must start with.
+std::optional<QString> extensionOfPicture(const QByteArray& declaredType, const QByteArray& data) {
+    if (declaredType == "image/png" && data.startsWith("\x89PNG\r\n\x1a\n")) return QStringLiteral(".png");
+    if (declaredType == "image/jpeg" && data.startsWith("\xff\xd8\xff")) return QStringLiteral(".jpg");
+    return std::nullopt;
+}
+
 } // namespace
 
 void addUploadRoutes(SimRouter& router) {
@@ -50,9 +58,11 @@ void addUploadRoutes(SimRouter& router) {
                        return SimReply::fail(400, QStringLiteral("Expected a multipart/form-data upload"));
                    const auto part = filePart(type, call.request.body);
                    if (!part || part->data.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: file"));
-                   const bool jpeg = part->contentType == "image/jpeg";
-                   const QString url = call.state.addUpload(*call.userId, jpeg ? QByteArray("image/jpeg") : QByteArray("image/png"),
-                                                            part->data, jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+                   const QByteArray declared = part->contentType.toLower();
+                   const auto extension = extensionOfPicture(declared, part->data);
+                   if (!extension)
+                       return SimReply::fail(415, QStringLiteral("The file is not a PNG or JPEG picture of its declared type"));
+                   const QString url = call.state.addUpload(*call.userId, declared, part->data, *extension);
                    return SimReply::ok(QJsonObject{
                        {QStringLiteral("url"), url},
                        {QStringLiteral("size"), QString::number(part->data.size())},
@@ -63,7 +73,10 @@ void addUploadRoutes(SimRouter& router) {
 
 SimReply simUploadedFile(const SimRequest& request, const SimState& state) {
     if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Method not allowed"));
+    const auto userId = state.userIdForToken(QString::fromUtf8(request.header("token")));
+    if (!userId) return SimReply::fail(401, QStringLiteral("Sign in to see this file"));
+    // Another user's file is not told apart from a missing one.
     const auto file = state.upload(request.path);
-    if (!file) return SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path));
+    if (!file || file->userId != *userId) return SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path));
     return SimReply::raw(200, file->data, file->contentType);
 }

@@ -64,7 +64,9 @@ BVProgressHUD::BVProgressHUD() : m_bezel(new kit::View), m_label(new kit::Label)
     addSubview(m_bezel);
     m_bezel->setCornerRadius(5);
     m_bezel->addSubview(m_label);
-    m_label->setNumberOfLines(0);
+    // A message may echo anything the server sent: a few lines show, the rest ends in an ellipsis.
+    m_label->setNumberOfLines(maxLines);
+    m_label->setLineBreakMode(kit::LineBreakMode::TruncateTail);
     m_label->setTextAlignment(kit::TextAlignment::Center);
 }
 

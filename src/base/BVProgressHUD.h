@@ -51,6 +51,8 @@ public:
     QString text() const;
     bool isBlocking() const { return isUserInteractionEnabled(); }
     kit::View* bezel() const { return m_bezel; }
+    // The most lines a toast or loading text shows.
+    static constexpr int maxLines = 5;
     kit::Label* label() const { return m_label; }
     kit::View* customView() const { return m_customView; }
 

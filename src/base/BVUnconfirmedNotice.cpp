@@ -17,9 +17,13 @@ void settle(BVToastService* toast) {
     if (toast) toast->release(text());
 }
 
-void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload) {
-    hold(toast.get());
-    const auto done = [toast] { settle(toast.get()); };
+void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload) { holdUntil(toast, reload, text()); }
+
+void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload, const QString& notice) {
+    if (toast) toast->hold(BVToastService::Failure, notice);
+    const auto done = [toast, notice] {
+        if (toast) toast->release(notice);
+    };
     reload.subscribe([done](const rx::Unit&) { done(); }, [done](const rx::Error&) { done(); });
 }
 

@@ -19,5 +19,7 @@ void hold(BVToastService* toast);
 void settle(BVToastService* toast);
 // Holds the notice while `reload` runs and settles it when the reload ends, with its answer or an error.
 void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload);
+// The same with the notice of another write.
+void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload, const QString& notice);
 
 } // namespace BVUnconfirmedNotice

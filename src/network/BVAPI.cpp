@@ -68,6 +68,12 @@
 
 #define BVAPI_READ_ONLY_READ true
 #define BVAPI_READ_ONLY_WRITE false
+#define BVAPI_READ_ONLY_READ_PRIVATE true
+#define BVAPI_READ_ONLY_WRITE_PRIVATE false
+#define BVAPI_PRIVATE_READ false
+#define BVAPI_PRIVATE_WRITE false
+#define BVAPI_PRIVATE_READ_PRIVATE true
+#define BVAPI_PRIVATE_WRITE_PRIVATE true
 #define BVAPI_METHOD_GET "GET"
 #define BVAPI_METHOD_POST "POST"
 
@@ -89,6 +95,7 @@ struct Key {
 struct Endpoint {
     const char* name;
     bool readOnly;
+    bool isPrivate; // every value masked in the log
     const char* method;
     const char* path;
     const char* const* labels;
@@ -97,7 +104,7 @@ struct Endpoint {
 
 constexpr Endpoint endpoints[] = {
 #define BVAPI_ENDPOINT(name, access, method, path, values, body) \
-    {#name, BVAPI_READ_ONLY_##access, BVAPI_METHOD_##method, path, name##Labels, name##Keys},
+    {#name, BVAPI_READ_ONLY_##access, BVAPI_PRIVATE_##access, BVAPI_METHOD_##method, path, name##Labels, name##Keys},
 #include "network/BVAPIEndpoints.def"
 #undef BVAPI_ENDPOINT
 };
@@ -225,8 +232,10 @@ QString printed(const BVAPI::Value& v) {
     return std::visit(Printer{}, v);
 }
 
-// A value that travels under a secret or personal key is masked wherever it is written.
+// A value of a private call, or one that travels under a secret or personal key, is masked
+// wherever it is written.
 bool isSensitive(const Endpoint& e, const char* label) {
+    if (e.isPrivate) return true;
     for (const Key* k = e.keys; k->key || k->label; ++k)
         if (k->key && qstrcmp(k->label, label) == 0 && BVSensitiveData::isSensitiveKey(QLatin1String(k->key))) return true;
     return false;
@@ -249,6 +258,7 @@ QString BVAPI::caseName() const { return nameOf(endpoint(m_kind).name); }
 QString BVAPI::path() const { return QString::fromLatin1(endpoint(m_kind).path); }
 QByteArray BVAPI::method() const { return endpoint(m_kind).method; }
 bool BVAPI::isReadOnly() const { return endpoint(m_kind).readOnly; }
+bool BVAPI::isPrivate() const { return endpoint(m_kind).isPrivate; }
 
 BVAPI::Task BVAPI::task() const {
     const Key* keys = endpoint(m_kind).keys;

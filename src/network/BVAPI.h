@@ -54,6 +54,9 @@ public:
     QByteArray method() const;
     // Only reads: the client may send it again on its own (transport retry, backup address).
     bool isReadOnly() const;
+    // A call of the funds, withdrawal methods, identity, bindings or personal data: the request
+    // log writes none of its values.
+    bool isPrivate() const;
     Task task() const;
     // The JSON body of a json task (empty for the others); an error when a value cannot travel
     // (a time stamp that is not a finite number in the 64-bit range).

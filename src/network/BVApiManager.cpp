@@ -1,6 +1,7 @@
 #include "network/BVApiManager.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVBaseModel.h"
@@ -40,6 +41,19 @@ BVApiManager::LoginPresenter& loginPresenter() {
     return presenter;
 }
 
+// The app's own server serves a user's uploaded pictures only to that user's session: a picture
+// from the origin of a base URL is fetched with the session token.
+QList<std::pair<QByteArray, QByteArray>> sessionHeadersFor(const QUrl& address) {
+    const QString token = BVAPISession::token();
+    if (token.isEmpty()) return {};
+    for (const QString& base : BVBaseURLManager::shared().baseURLs()) {
+        const QUrl url(base);
+        if (url.scheme() == address.scheme() && url.host() == address.host() && url.port(0) == address.port(0))
+            return {{"token", token.toUtf8()}};
+    }
+    return {};
+}
+
 rx::Error parseError() { return BVNetworkError::make(-1, sys::localized(QStringLiteral("解析错误"))); }
 
 // The envelope of an answer that arrived; a body that is not JSON is an error of its own.
@@ -49,8 +63,9 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
     return BVBaseModel(*json);
 }
 
-// The money-path writes (orders, closes, pending-order and stop changes): their callers tell the
-// user what became of one whose answer was lost, and reload the lists to find out.
+// The money-path writes (orders, closes, pending-order and stop changes) and the others whose
+// outcome the user must not guess: their callers tell the user what became of one whose answer
+// was lost, and reload to find out.
 bool callerShowsLostAnswer(const BVAPI& api) {
     using Case = BVAPI::Case;
     static const QSet<Case> cases{Case::tradeOrder,
@@ -63,7 +78,9 @@ bool callerShowsLostAnswer(const BVAPI& api) {
                                   // Invite commission: the transfer service holds its own notice.
                                   Case::withdrawCommission,
                                   // Deposit and withdrawal: their screens point to the records.
-                                  Case::depositSubmit, Case::withdrawalSubmit};
+                                  Case::depositSubmit, Case::withdrawalSubmit,
+                                  // Reloaded with BVLostAnswer's notice.
+                                  Case::pickUpActivities, Case::resetDemoAmount, Case::closeAccount, Case::setTwoStepVerify};
     return cases.contains(api.kind());
 }
 
@@ -109,6 +126,7 @@ BVApiManager& BVApiManager::shared() {
 }
 
 BVApiManager::BVApiManager() : d(std::make_unique<State>()) {
+    kit::ImageLoader::shared().setRequestHeaders(sessionHeadersFor);
     d->session.addPlugin(std::make_shared<BVLoggerPlugin>());
     d->session.addPlugin(std::make_shared<BVFailoverPlugin>());
     auto& center = sys::NotificationCenter::defaultCenter();

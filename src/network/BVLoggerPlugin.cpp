@@ -34,7 +34,8 @@ void BVLoggerPlugin::willSend(const BVAPI& api, const QNetworkRequest& request, 
         BVConsole::print(QStringLiteral("📦 请求体: 无"));
     } else {
         BVConsole::print(QStringLiteral("📦 请求体: "));
-        BVConsole::print(QStringLiteral("    ") + QString::fromUtf8(BVSensitiveData::maskedJson(body)));
+        const auto scope = api.isPrivate() ? BVSensitiveData::Scope::everyValue : BVSensitiveData::Scope::sensitiveKeys;
+        BVConsole::print(QStringLiteral("    ") + QString::fromUtf8(BVSensitiveData::maskedJson(body, scope)));
     }
     BVConsole::print(rule + QLatin1Char('\n'));
 }

@@ -24,34 +24,37 @@ const QSet<QString>& sensitiveKeys() {
     return keys;
 }
 
-QJsonValue maskValue(const QJsonValue& value);
+// `everyValue` masks every value that is not an object or a list, under any key.
+QJsonValue maskValue(const QJsonValue& value, bool everyValue);
 
-QJsonObject maskObject(const QJsonObject& object) {
+QJsonObject maskObject(const QJsonObject& object, bool everyValue) {
     QJsonObject out;
     for (auto it = object.begin(); it != object.end(); ++it)
-        out.insert(it.key(), BVSensitiveData::isSensitiveKey(it.key()) ? QJsonValue(BVSensitiveData::mask) : maskValue(it.value()));
+        out.insert(it.key(), BVSensitiveData::isSensitiveKey(it.key()) ? QJsonValue(BVSensitiveData::mask) : maskValue(it.value(), everyValue));
     return out;
 }
 
-QJsonValue maskValue(const QJsonValue& value) {
-    if (value.isObject()) return maskObject(value.toObject());
+QJsonValue maskValue(const QJsonValue& value, bool everyValue) {
+    if (value.isObject()) return maskObject(value.toObject(), everyValue);
     if (value.isArray()) {
         QJsonArray out;
-        for (const QJsonValue& v : value.toArray()) out.append(maskValue(v));
+        for (const QJsonValue& v : value.toArray()) out.append(maskValue(v, everyValue));
         return out;
     }
-    return value;
+    return everyValue ? QJsonValue(BVSensitiveData::mask) : value;
 }
 
 } // namespace
 
 bool BVSensitiveData::isSensitiveKey(const QString& key) { return sensitiveKeys().contains(key); }
 
-QByteArray BVSensitiveData::maskedJson(const QByteArray& json) {
+QByteArray BVSensitiveData::maskedJson(const QByteArray& json, Scope scope) {
+    const bool everyValue = scope == Scope::everyValue;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) return json;
-    if (doc.isObject()) return QJsonDocument(maskObject(doc.object())).toJson(QJsonDocument::Compact);
-    if (doc.isArray()) return QJsonDocument(maskValue(doc.array()).toArray()).toJson(QJsonDocument::Compact);
-    return json;
+    if (error.error == QJsonParseError::NoError) {
+        if (doc.isObject()) return QJsonDocument(maskObject(doc.object(), everyValue)).toJson(QJsonDocument::Compact);
+        if (doc.isArray()) return QJsonDocument(maskValue(doc.array(), everyValue).toArray()).toJson(QJsonDocument::Compact);
+    }
+    return everyValue ? mask.toUtf8() : json;
 }

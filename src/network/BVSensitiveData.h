@@ -11,8 +11,14 @@ namespace BVSensitiveData {
 inline const QString mask = QStringLiteral("******");
 
 bool isSensitiveKey(const QString& key);
-// The JSON text with the value of every sensitive key, at any depth, replaced by the mask; text
-// that is not JSON is returned as it is.
-QByteArray maskedJson(const QByteArray& json);
+
+enum class Scope {
+    sensitiveKeys, // the values of the keys above
+    everyValue,    // every value: the body of a private call
+};
+// The JSON text with the value of every sensitive key (or every value), at any depth, replaced by
+// the mask, the keys kept; text that is not JSON is returned as it is, or for every value as the
+// mask alone.
+QByteArray maskedJson(const QByteArray& json, Scope scope = Scope::sensitiveKeys);
 
 } // namespace BVSensitiveData

@@ -81,6 +81,8 @@ struct CalendarStore::Private {
     QList<Calendar> calendars;
     QString defaultCalendar;
     QList<Event> events;
+    // When each entry (by UID) was last saved: its DTSTAMP.
+    QHash<QString, QDateTime> stamps;
     int folderListener = -1;
 
     QString file() const { return path.isEmpty() ? DataFolder::filePath(QStringLiteral("Calendars.ics")) : path; }
@@ -101,6 +103,7 @@ struct CalendarStore::Private {
         sources.clear();
         calendars.clear();
         events.clear();
+        stamps.clear();
         defaultCalendar.clear();
         QFile input(file());
         if (!input.exists()) return makeNew();
@@ -137,6 +140,8 @@ struct CalendarStore::Private {
                 if (!event.endDate.isValid()) event.endDate = event.startDate;
                 event.calendarIdentifier = calendarId;
                 if (event.identifier.isEmpty() || !event.startDate.isValid()) continue;
+                if (const QDateTime stamp = calendarTimeToUtc(icalcomponent_get_dtstamp(ev)); stamp.isValid())
+                    stamps.insert(event.identifier, stamp);
                 events.append(event);
             }
         };
@@ -157,6 +162,17 @@ struct CalendarStore::Private {
             out.append(text);
             icalmemory_free_buffer(text);
             icalcomponent_free(vcalendar);
+        };
+        // RFC 5545 wants at least one component in a VCALENDAR, and at least one line in an X-
+        // component: one without entries holds a component of the store's own saying so, which
+        // readers skip.
+        const auto appendKeepingAComponent = [&append](icalcomponent* vcalendar) {
+            if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) {
+                icalcomponent* empty = icalcomponent_new_x("X-BV-EMPTY");
+                addCalendarXProperty(empty, "X-BV-ENTRIES", QStringLiteral("0"));
+                icalcomponent_add_component(vcalendar, empty);
+            }
+            append(vcalendar);
         };
         const auto header = [](const Source& source) {
             icalcomponent* vcalendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
@@ -182,14 +198,15 @@ struct CalendarStore::Private {
                     icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
                     icalcomponent_set_uid(ev, event.identifier.toUtf8().constData());
                     icalcomponent_set_summary(ev, event.title.toUtf8().constData());
-                    icalcomponent_set_dtstamp(ev, calendarTimeFromUtc(event.startDate));
+                    const QDateTime stamp = stamps.value(event.identifier);
+                    icalcomponent_set_dtstamp(ev, calendarTimeFromUtc(stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc()));
                     icalcomponent_set_dtstart(ev, calendarTimeFromUtc(event.startDate));
                     icalcomponent_set_dtend(ev, calendarTimeFromUtc(event.endDate));
                     icalcomponent_add_component(vcalendar, ev);
                 }
-                append(vcalendar);
+                appendKeepingAComponent(vcalendar);
             }
-            if (!hasCalendar) append(header(source));
+            if (!hasCalendar) appendKeepingAComponent(header(source));
         }
         if (AtomicFile::write(file(), out)) return true;
         if (error) *error = QStringLiteral("cannot write ") + file();
@@ -344,6 +361,7 @@ bool CalendarStore::saveEvent(Event& event, QString* error) {
         replaced = true;
     }
     if (!replaced) d->events.append(event);
+    d->stamps.insert(event.identifier, QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc()));
     return d->write(error);
 }
 
@@ -356,10 +374,12 @@ bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
     }
     QHash<QString, qsizetype> byIdentifier;
     for (qsizetype i = 0; i < d->events.size(); ++i) byIdentifier.insert(d->events[i].identifier, i);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc());
     for (Event& event : events) {
         if (event.identifier.isEmpty()) event.identifier = newCalendarIdentifier();
         event.startDate = QDateTime::fromSecsSinceEpoch(event.startDate.toSecsSinceEpoch(), QTimeZone::utc());
         event.endDate = event.endDate.isValid() ? QDateTime::fromSecsSinceEpoch(event.endDate.toSecsSinceEpoch(), QTimeZone::utc()) : event.startDate;
+        d->stamps.insert(event.identifier, now);
         if (const auto found = byIdentifier.constFind(event.identifier); found != byIdentifier.constEnd()) {
             d->events[*found] = event;
         } else {
@@ -376,6 +396,7 @@ bool CalendarStore::removeEvent(const QString& identifier, QString* error) {
         if (error) *error = QStringLiteral("No such event.");
         return false;
     }
+    d->stamps.remove(identifier);
     return d->write(error);
 }
 

@@ -1,56 +1,58 @@
 // The me tab in a window: the logged-out page, the header of the account in use with its banner
 // and buttons, the rows and their routes, the switch between the accounts, the identity gate of
 // the deposit and withdraw buttons, the adverts, the demo-asset reset and the demo-expiry sheet.
-#include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountAdvertView.h"
-#include "base/advert/BVHomeBannerCell.h"
-#include "foundation/stores/BVPositionsStore.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
-#include "account/panels/BVAccountRowCells.h"
-#include "account/panels/BVAccountUserInfoView.h"
 #include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "account/panels/BVAccountHeaderView.h"
-#include "shared/panels/BVAccountPayoutButton.h"
+#include "account/panels/BVAccountRowCells.h"
+#include "account/panels/BVAccountUserInfoView.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
-#include "account/panels/BVMoniExpiredViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
+#include "account/panels/BVMoniExpiredViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
-#include "kit/controller/AlertController.h"
-#include "shared/panels/BVTradeBalanceSelectViewModel.h"
-#include "base/popup/BVAlertsNotPassedViewController.h"
-#include "base/widgets/BVSecureLabel.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/BVLanguageManager.h"
-#include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/records/FundsPanelModel.h"
-#include "foundation/GlobalPicker.h"
-#include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVRealDealMenuView.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/advert/BVHomeBannerCell.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVBillInfo.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/records/FundsPanelModel.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/media/Camera.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "network/BVNetworkError.h"
 #include "rx/Rx.h"
+#include "shared/order/BVLostAnswer.h"
+#include "shared/panels/BVAccountPayoutButton.h"
+#include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
@@ -683,7 +685,7 @@ TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {
     for (const Case& c : cases) EXPECT_EQ(demoResetAllowed(QString::fromLatin1(c.amount)), c.allowed) << c.amount;
 }
 
-TEST_F(MePanelsTest, DemoResetSendsOnePerTapAndLeavesEvenWhenTheBillReloadFails) {
+TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndLeavesEvenWhenTheBillReloadFails) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     auto* reset = new BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(requests, &funds));
     screen->navigationController()->pushViewController(reset, false);
@@ -706,9 +708,46 @@ TEST_F(MePanelsTest, DemoResetSendsOnePerTapAndLeavesEvenWhenTheBillReloadFails)
     requests->fail(BVAPI::Case::userBill);
     requests->release(BVAPI::Case::resetDemoAmount, sys::JSON(QJsonValue()));
     settle();
-    EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 2) << "one request per tap, none abandoned";
+    EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 1) << "a tap while one runs is ignored";
     EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the reset is done: the screen leaves";
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "12000.00");
+    funds.userBillInfo().accept(std::nullopt);
+}
+
+// A reset whose answer was lost may have happened: the bill is loaded again under the "not
+// confirmed" notice, the screen stays, and nothing says "try again". A refusal only ends the wait.
+TEST_F(MePanelsTest, DemoResetWithALostAnswerReloadsTheBillAndSaysItIsNotConfirmed) {
+    const struct {
+        rx::Error error;
+        bool lost;
+    } cases[] = {{BVNetworkError::transport(BVNetworkError::timedOut, "timed out"), true},
+                 {BVNetworkError::transport(BVNetworkError::connectionLost, "lost"), true},
+                 {BVNetworkError::transport(BVNetworkError::cannotConnectToHost, "refused"), false},
+                 {bvtest::FakeRequests::refusal(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.description().toStdString());
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        auto toast = std::make_shared<bvtest::FakeToast>();
+        auto* reset = new BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(requests, &funds, toast));
+        screen->navigationController()->pushViewController(reset, false);
+        BVBillInfo bill;
+        bill.mAmount = QStringLiteral("12000.00");
+        funds.userBillInfo().accept(bill);
+        window.layoutIfNeeded();
+        settle();
+        requests->fail(BVAPI::Case::resetDemoAmount, c.error);
+        requests->answers.insert_or_assign(BVAPI::Case::userBill, sys::JSON(QJsonObject{{"mamount", "100000.00"}}));
+        reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        settle();
+        EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 1);
+        EXPECT_EQ(requests->count(BVAPI::Case::userBill), c.lost ? 1 : 0);
+        EXPECT_EQ(toast->texts(), c.lost ? QStringList{BVLostAnswer::text()} : QStringList());
+        EXPECT_TRUE(toast->held.isEmpty()) << "the notice is let go once the bill is back";
+        EXPECT_EQ(funds.userBillInfo().value()->mAmount, c.lost ? "100000.00" : "12000.00");
+        EXPECT_EQ(screen->navigationController()->topViewController(), reset);
+        screen->navigationController()->popViewController(false);
+        settle();
+    }
     funds.userBillInfo().accept(std::nullopt);
 }
 

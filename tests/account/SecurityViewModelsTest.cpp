@@ -9,6 +9,9 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
+#include "network/BVNetworkError.h"
+#include "shared/order/BVLostAnswer.h"
+#include "support/FakeToast.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 
@@ -149,6 +152,63 @@ TEST_F(SecurityViewModelsTest, TheClosingRequestIsSentOnceAndMarksTheRecord) {
     EXPECT_EQ(broker.requests->lastBody("app.user/apply_shutdown"), (QJsonObject{{"reason", " moving "}}));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(stores.session.userModel().value()->status, "shutdown");
+}
+
+// Switching two-step on and asking to close the account: a lost answer may have been acted on, so
+// the user record is loaded again under the "not confirmed" notice (and tells what happened); a
+// refusal only ends the wait.
+TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConfirmed) {
+    const rx::Error lost = BVNetworkError::transport(BVNetworkError::timedOut, "timed out");
+    const auto serverUser = [](const char* twoStep, const char* status) {
+        return sys::JSON(QJsonObject{{"id", "7"}, {"mobile", "44-7700900001"}, {"two_step_verify", twoStep}, {"status", status}});
+    };
+    for (const bool answerLost : {true, false}) {
+        SCOPED_TRACE(answerLost);
+        std::vector<bool> smsOn;
+        int closed = 0;
+        rx::DisposeBag subscriptions;  // ends before what it writes into
+        signIn("44-7700900001", "", "0", "none");
+        auto toast = std::make_shared<bvtest::FakeToast>();
+        broker.requests->fail("app.user/set_two_step_verify", answerLost ? lost : bvtest::FakeRequests::refusal());
+        broker.requests->fail("app.user/apply_shutdown", answerLost ? lost : bvtest::FakeRequests::refusal());
+        broker.requests->answers.insert_or_assign(BVAPI::Case::userInfo, serverUser("mobile", "normal"));
+        const int reloadsBefore = broker.requests->count(BVAPI::Case::userInfo);
+
+        auto twoStep = std::make_shared<BVTwoFactorViewModel>(broker.requests, stores.session.userModel(), toast);
+        rx::PublishSubject<bool> none;
+        rx::PublishSubject<rx::Unit> openSms, never;
+        const auto out = twoStep->transform({none.asObservable(), none.asObservable(), openSms.asObservable(), never.asObservable(),
+                                             never.asObservable(), never.asObservable()});
+        subscriptions.insert(out.mobileIsOpen.subscribe([&](bool on) { smsOn.push_back(on); }));
+        openSms.onNext({});
+        EXPECT_EQ(smsOn.back(), answerLost) << "the reloaded record says the server switched it on";
+        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 1 : 0);
+
+        broker.requests->answers.insert_or_assign(BVAPI::Case::userInfo, serverUser("mobile", "shutdown"));
+        auto deletion = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel(), toast);
+        rx::PublishSubject<QString> reason;
+        rx::PublishSubject<rx::Unit> confirm;
+        subscriptions.insert(
+            deletion->transform({reason.asObservable(), confirm.asObservable()}).closeSuccess.subscribe([&](const rx::Unit&) { ++closed; }));
+        confirm.onNext({});
+        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(stores.session.userModel().value()->status, answerLost ? "shutdown" : "");
+        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 2 : 0);
+
+        // Turning it off through the code screen: the same.
+        auto closing = std::make_shared<BVTwoFactorCodeViewModel>(QStringLiteral("mobile"), broker.requests, stores.session.userModel(), toast);
+        rx::PublishSubject<QString> code;
+        rx::PublishSubject<rx::Unit> send, submit;
+        int turnedOff = 0;
+        subscriptions.insert(closing->transform({code.asObservable(), send.asObservable(), submit.asObservable()})
+                                 .closeSuccess.subscribe([&](const rx::Unit&) { ++turnedOff; }));
+        code.onNext(QStringLiteral("123456"));
+        EXPECT_EQ(turnedOff, 0);
+        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 3 : 0);
+        EXPECT_EQ(toast->texts(), answerLost ? QStringList(3, BVLostAnswer::text()) : QStringList());
+        EXPECT_TRUE(toast->held.isEmpty());
+        broker.requests->failures.clear();
+    }
 }
 
 // The logout prompt's key keeps its old spelling; every table, the source language's too, names Brisvale.

@@ -7,6 +7,7 @@
 #include "base/ToastView.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/anim/Clock.h"
+#include "kit/Label.h"
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 
@@ -125,6 +126,26 @@ TEST(ProgressHUD, StylesSizeTheBezelAndTheBindingUsesThePendingTextOnce) {
     EXPECT_TRUE(BVProgressHUD::pendingLoadingText().isEmpty());
     BVProgressHUD::loadingBinder(false);
     EXPECT_FALSE(BVProgressHUD::isShowNow());
+}
+
+// A server message echoing a huge value shows a few lines ending in an ellipsis, inside the window.
+TEST(ProgressHUD, ALongMessageShowsAFewLinesWithItsEndElided) {
+    Screen screen;
+    const QString echoed = QStringLiteral("Unknown id ") + QString(100000, QLatin1Char('7')) + QStringLiteral(" END");
+    BVProgressHUD::show(BVProgressHUD::Failure, echoed);
+    BVProgressHUD* hud = BVProgressHUD::shared();
+    hud->layoutIfNeeded();
+    kit::Label* label = hud->label();
+    BVProgressHUD::show(BVProgressHUD::Failure, QStringLiteral("One line"));
+    hud->layoutIfNeeded();
+    const double oneLine = label->frame().height();
+    BVProgressHUD::show(BVProgressHUD::Failure, echoed);
+    hud->layoutIfNeeded();
+    EXPECT_TRUE(label->isTruncated());
+    EXPECT_LE(label->frame().height(), oneLine * BVProgressHUD::maxLines + 1);
+    EXPECT_GT(label->frame().height(), oneLine * 2);
+    EXPECT_TRUE(screen.window.bounds().contains(hud->bezel()->convertRect(hud->bezel()->bounds(), nullptr)));
+    EXPECT_EQ(hud->text(), echoed);  // the message itself is kept whole
 }
 
 TEST(Loading, CoversTheHostUntilTheTaggedViewIsRemoved) {

@@ -1,6 +1,7 @@
 // The activity centre without a window: its records, the countdown and task texts, and the
 // detail, list and voucher view models against a fake request service.
 #include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/formatting/Rounding.h"
@@ -10,8 +11,10 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 #include "home/activities/BVActivityListViewModel.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"
+#include "network/BVNetworkError.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 #include <gtest/gtest.h>
@@ -158,9 +161,12 @@ struct ActivityDetailModel : ::testing::Test {
     QStringList funds;
     QList<bool> notices;
 
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+
     void make() {
         BVActivityServices services;
         services.requests = requests;
+        services.toast = toast;
         services.account = &account;
         services.switchToReal = [this] {
             ++switches;
@@ -215,6 +221,30 @@ TEST_F(ActivityDetailModel, AFailedLoadOrClaimPublishesNothing) {
     ASSERT_EQ(groups.size(), 1);
     claims.onNext(0);
     EXPECT_EQ(groups.size(), 1);
+    EXPECT_TRUE(funds.isEmpty());
+}
+
+// A claim whose answer was lost may have been granted: the activity is loaded again under the "not
+// confirmed" notice and its vouchers show what the server holds; a refusal reloads nothing.
+TEST_F(ActivityDetailModel, AClaimWithALostAnswerReloadsTheVouchersAndSaysItIsNotConfirmed) {
+    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{});
+    requests->fail(BVAPI::Case::pickUpActivities);
+    make();
+    getData.onNext(rx::Unit());
+    claims.onNext(0);
+    EXPECT_EQ(requests->count(BVAPI::Case::activityDetail), 1);
+    EXPECT_TRUE(toast->shown.isEmpty());
+
+    requests->fail(BVAPI::Case::pickUpActivities, BVNetworkError::transport(BVNetworkError::connectionLost, "lost"));
+    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "1", "1")});
+    claims.onNext(0);
+    EXPECT_EQ(requests->count(BVAPI::Case::pickUpActivities), 2);
+    EXPECT_EQ(requests->count(BVAPI::Case::activityDetail), 2);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups.last().first.at(0).isGet, "1");
+    EXPECT_EQ(toast->texts(), QStringList{BVLostAnswer::text()});
+    EXPECT_TRUE(toast->held.isEmpty());
     EXPECT_TRUE(funds.isEmpty());
 }
 

@@ -25,6 +25,8 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QUrlQuery>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace bridge = BVActivityWebBridge;
@@ -99,6 +101,18 @@ TEST(ActivityBridge, LongCaptureSteps) {
     EXPECT_EQ(bridge::longImageSteps(2000, 800), (Steps{{0, 800}, {800, 800}, {1600, 400}}));
     EXPECT_TRUE(bridge::longImageSteps(0, 800).isEmpty());
     EXPECT_TRUE(bridge::longImageSteps(1000, 0).isEmpty());
+    // A page may claim any height: the steps stay bounded and cover the page from its top.
+    for (const auto& [content, viewport] : std::initializer_list<std::pair<double, double>>{
+             {1e300, 800}, {1e12, 1e-300}, {std::numeric_limits<double>::max(), 1}, {3e9, 0.5}}) {
+        const Steps steps = bridge::longImageSteps(content, viewport);
+        ASSERT_EQ(steps.size(), bridge::maxLongImageSteps) << content;
+        EXPECT_EQ(steps.first(), (bridge::CaptureStep{0, viewport}));
+        EXPECT_EQ(steps.last().offset, viewport * (bridge::maxLongImageSteps - 1));
+    }
+    for (const auto& [content, viewport] : std::initializer_list<std::pair<double, double>>{
+             {std::numeric_limits<double>::infinity(), 800}, {std::nan(""), 800}, {1000, std::nan("")},
+             {1000, std::numeric_limits<double>::infinity()}, {-1e300, 800}})
+        EXPECT_TRUE(bridge::longImageSteps(content, viewport).isEmpty()) << content << " " << viewport;
 }
 
 namespace {

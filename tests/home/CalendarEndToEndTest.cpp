@@ -12,6 +12,7 @@
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarSelectView.h"
 #include "home/calendar/BVHomeCalendarSheetView.h"
 #include "home/calendar/BVHomeCalendarViewController.h"
@@ -123,7 +124,7 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     cell->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(app.wait([&] { return data->list().first().isAdd; }));
     EXPECT_TRUE(app.storeFile().contains(QStringLiteral("SUMMARY:") + first.title.left(20)));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(first.title));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(first.id)));
 
     // The reminder shows on the entry's detail too.
     auto* detail = new BVCalendarDetailViewController;

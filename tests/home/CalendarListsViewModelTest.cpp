@@ -3,6 +3,7 @@
 #include "home/calendar/BVCalendarDayListViewModel.h"
 #include "home/calendar/BVCalendarDetailViewModel.h"
 #include "home/calendar/BVCalendarFeaturedViewModel.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "network/BVAPI.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
@@ -34,7 +35,7 @@ struct FakeCalendarServer {
         if (api.path() == QLatin1String("app.flash_news/finance_detail"))
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"id", 7}, {"title", "CPI"}})).delay(100ms, scheduler);
         if (!body.contains("start_time"))
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", QJsonObject{{"hotEvents", QJsonArray{QJsonObject{{"title", "CPI"}}}}}}}))
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", QJsonObject{{"hotEvents", QJsonArray{QJsonObject{{"id", "h1"}, {"title", "CPI"}}}}}}}))
                 .delay(100ms, scheduler);
         const int page = int(body.value("page").toInteger());
         const int count = sizes.value(page - 1, sizes.last());
@@ -169,13 +170,13 @@ TEST(CalendarDayListViewModel, ADayChangeLoadsPageOneOfThatDayOnceAndMarksFollow
     EXPECT_EQ(list.server.bodies.last().value("start_time").toInteger(), QDateTime::fromString("2024-05-10T16:00:00Z", Qt::ISODate).toSecsSinceEpoch());
     EXPECT_EQ(list.rows.size(), 100);
     EXPECT_FALSE(list.rows[3].isAdd);
-    list.reminders.accept({QStringLiteral("data-1-3")});
+    list.reminders.accept({reminderUid(qint64(1003))});  // "data-1-3"
     list.time.flush();
     EXPECT_TRUE(list.rows[3].isAdd);
     EXPECT_EQ(list.server.bodies.size(), 3);
 
     CalendarDayList holidays(BVCalendarDayListViewModel::Config::holidays());
-    holidays.reminders.accept({QStringLiteral("holiday-1-0")});
+    holidays.reminders.accept({reminderUid(qint64(1000))});  // "holiday-1-0"
     holidays.first();
     EXPECT_FALSE(holidays.rows[0].isAdd);
 }
@@ -193,7 +194,7 @@ TEST(CalendarEconomyViewModel, WindowPagesAndFooters) {
         bvtest::VirtualTime time;
         FakeCalendarServer server{time.scheduler};
         server.sizes = c.sizes;
-        rx::BehaviorRelay<QSet<QString>> reminders{{QStringLiteral("-1-0")}};
+        rx::BehaviorRelay<QSet<QString>> reminders{{reminderUid(qint64(1000))}};  // the first row's event
         const QDateTime now = QDateTime::fromSecsSinceEpoch(1'760'000'000);
         BVCalendarEconomyViewModel vm({server.requests(), reminders.asObservable()}, now);
         QList<BVFooterState> footers;
@@ -215,7 +216,7 @@ TEST(CalendarEconomyViewModel, WindowPagesAndFooters) {
         EXPECT_EQ(body.value("size").toInteger(), 20);
         EXPECT_EQ(body.value("start_time").toInteger(), now.addDays(-3).toSecsSinceEpoch());
         EXPECT_EQ(body.value("end_time").toInteger(), now.addDays(7).toSecsSinceEpoch());
-        if (!rows.isEmpty()) { EXPECT_TRUE(rows[0].isAdd); }  // "-1-0": the economy list has no type
+        if (!rows.isEmpty()) { EXPECT_TRUE(rows[0].isAdd); }  // id 1000, "-1-0": the economy list has no type
     }
 }
 
@@ -238,7 +239,7 @@ TEST(CalendarFeaturedViewModel, NothingBeforeTheAnswerThenTwoSectionsRemarkedWit
     EXPECT_EQ(std::get<BVCalendarEconomyModel>(emitted.last()[1].items[0]).countryCode, "US");
     EXPECT_EQ(std::get<BVCalendarEconomyModel>(emitted.last()[1].items[5]).countryCode, "JP");
     EXPECT_FALSE(std::get<BVCalendarFeaturedHotModel>(emitted.last()[0].items[0]).isAdd);
-    reminders.accept({QStringLiteral("CPI")});
+    reminders.accept({reminderUid(QStringLiteral("h1"))});
     time.flush();
     EXPECT_TRUE(std::get<BVCalendarFeaturedHotModel>(emitted.last()[0].items[0]).isAdd);
     EXPECT_EQ(server.bodies.size(), 1);
@@ -248,7 +249,7 @@ TEST(CalendarFeaturedViewModel, NothingBeforeTheAnswerThenTwoSectionsRemarkedWit
 TEST(CalendarDetailViewModel, TheEntryMarkedAfterItsAnswer) {
     bvtest::VirtualTime time;
     FakeCalendarServer server{time.scheduler};
-    rx::BehaviorRelay<QSet<QString>> reminders{{QStringLiteral("CPI")}};
+    rx::BehaviorRelay<QSet<QString>> reminders{{reminderUid(qint64(7))}};
     BVCalendarDetailViewModel vm({server.requests(), reminders.asObservable()});
     QList<BVCalendarDataModel> emitted;
     rx::PublishSubject<rx::Unit> getData;

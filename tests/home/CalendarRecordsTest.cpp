@@ -44,16 +44,20 @@ TEST(CalendarRecords, FeaturedAnswerKeepsServerOrderAndEmptyEconomies) {
     EXPECT_TRUE(none.list.mainEvents.US.isEmpty());
 }
 
-TEST(CalendarRecords, MarksFollowTitlesExactly) {
+TEST(CalendarRecords, MarksFollowTheEventsIdNotItsTitle) {
     QList<BVCalendarDataModel> records(3);
+    records[0].id = 11;
     records[0].title = QStringLiteral("CPI");
-    records[1].title = QStringLiteral("CPI"); // the same indicator another month
-    records[2].title = QStringLiteral("cpi");
-    const auto marked = calendarMarked(records, {QStringLiteral("CPI"), QString()});
+    records[1].id = 12;
+    records[1].title = QStringLiteral("CPI"); // the same indicator another month: another event
+    records[2].id = 13;
+    records[2].title = QStringLiteral("Rate decision \u0007");
+    const auto marked = calendarMarked(records, {reminderUid(qint64(11)), reminderUid(qint64(13)), QString()});
     EXPECT_TRUE(marked[0].isAdd);
-    EXPECT_TRUE(marked[1].isAdd);
-    EXPECT_FALSE(marked[2].isAdd);
-    // An empty title matches nothing; marks go when the reminder goes.
+    EXPECT_FALSE(marked[1].isAdd);
+    EXPECT_TRUE(marked[2].isAdd);
+    EXPECT_NE(reminderUid(qint64(11)), reminderUid(QStringLiteral("CPI")));
+    // An event without an id matches nothing; marks go when the reminder goes.
     QList<BVCalendarFeaturedHotModel> hot(1);
     hot[0].isAdd = true;
     EXPECT_FALSE(calendarMarked(hot, {QString()})[0].isAdd);

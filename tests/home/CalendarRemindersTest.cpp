@@ -1,4 +1,6 @@
+#include "home/calendar/BVCalendarDataModel.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVCalendarPermissionsViewController.h"
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
@@ -39,7 +41,9 @@ struct ReminderDevice {
         return out;
     }
     void toggle(const QString& title, qint64 at, BVReminderMember kind = BVReminderMember::eventRow) {
-        BVReminderRecord record{title, QString::number(at), manager->reminderTitles().contains(title)};
+        // Each test event's id is its title.
+        const QString uid = reminderUid(title);
+        BVReminderRecord record{uid, title, QString::number(at), manager->reminderUids().contains(uid)};
         BVCalendarReminders::toggle(record, kind, *manager);
     }
 };
@@ -69,7 +73,7 @@ TEST(CalendarReminders, AddRemoveAndRestartWithTheAppCalendar) {
     EXPECT_EQ(device.toast->texts().last(), sys::localized("已取消提醒"));
     // Removing what is not there says nothing.
     const qsizetype toasts = device.toast->shown.size();
-    BVCalendarReminders::toggle(BVReminderRecord{QStringLiteral("GDP"), QStringLiteral("1"), true}, BVReminderMember::eventRow, *device.manager);
+    BVCalendarReminders::toggle(BVReminderRecord{reminderUid(QStringLiteral("GDP")), QStringLiteral("GDP"), QStringLiteral("1"), true}, BVReminderMember::eventRow, *device.manager);
     EXPECT_EQ(device.toast->shown.size(), toasts);
 }
 
@@ -80,7 +84,7 @@ TEST(CalendarReminders, TheUsersSameTitledEventIsNeverReadNorRemoved) {
                      QDateTime::fromSecsSinceEpoch(kReminderNow + 60, QTimeZone::utc()), users.identifier};
     ASSERT_TRUE(device.store->saveEvent(own));
     device.manager->appDidBecomeActive();
-    EXPECT_FALSE(device.manager->reminderTitles().contains("CPI"));
+    EXPECT_FALSE(device.manager->reminderUids().contains(reminderUid(QStringLiteral("CPI"))));
     device.toggle(QStringLiteral("CPI"), kReminderNow + 60);
     device.toggle(QStringLiteral("CPI"), kReminderNow + 60);
     EXPECT_TRUE(device.titles().isEmpty());
@@ -89,9 +93,43 @@ TEST(CalendarReminders, TheUsersSameTitledEventIsNeverReadNorRemoved) {
     EXPECT_EQ(left[0].identifier, own.identifier);
 }
 
+// The file drops control characters and trims blanks of a title; the entry is found by the
+// event's id all the same, after a restart: marked, then removed. Two events of one title are two
+// reminders; an event without an id gets none.
+TEST(CalendarReminders, AReminderIsTheEventsByItsIdWhateverTheTitle) {
+    ReminderDevice device;
+    const QString title = QStringLiteral("Rate decision \u0007 ");
+    BVCalendarDataModel rate;
+    rate.id = 9001;
+    rate.title = title;
+    rate.datetime = QString::number(kReminderNow + 600);
+    BVCalendarDataModel same = rate;
+    same.id = 9002;
+    BVCalendarReminders::toggle(BVReminderRecord::of(rate), BVReminderMember::eventRow, *device.manager);
+    device.restart();
+    QList<BVCalendarDataModel> marked = calendarMarked(QList<BVCalendarDataModel>{rate, same}, device.manager->reminderUids());
+    EXPECT_TRUE(marked[0].isAdd);
+    EXPECT_FALSE(marked[1].isAdd);
+
+    BVCalendarReminders::toggle(BVReminderRecord::of(same), BVReminderMember::eventRow, *device.manager);
+    BVCalendarReminders::toggle(BVReminderRecord::of(marked[0]), BVReminderMember::eventRow, *device.manager);
+    device.restart();
+    marked = calendarMarked(QList<BVCalendarDataModel>{rate, same}, device.manager->reminderUids());
+    EXPECT_FALSE(marked[0].isAdd);
+    EXPECT_TRUE(marked[1].isAdd);
+    EXPECT_EQ(device.manager->systemCalendarEvent().value().size(), 1);
+
+    BVCalendarDataModel anonymous = rate;
+    anonymous.id = 0;
+    device.toast->shown.clear();
+    BVCalendarReminders::toggle(BVReminderRecord::of(anonymous), BVReminderMember::eventRow, *device.manager);
+    EXPECT_EQ(device.toast->texts(), QStringList{sys::localized("添加失败")});
+    EXPECT_EQ(device.manager->systemCalendarEvent().value().size(), 1);
+}
+
 TEST(CalendarReminders, FailuresAndTheAppCalendarMadeAgain) {
     ReminderDevice device;
-    BVCalendarReminders::toggle(BVReminderRecord{QStringLiteral("x"), QStringLiteral("abc"), false}, BVReminderMember::eventRow, *device.manager);
+    BVCalendarReminders::toggle(BVReminderRecord{reminderUid(QStringLiteral("x")), QStringLiteral("x"), QStringLiteral("abc"), false}, BVReminderMember::eventRow, *device.manager);
     BVCalendarReminders::toggle(std::nullopt, BVReminderMember::other, *device.manager);
     EXPECT_EQ(device.toast->shown, (QList<std::pair<unsigned, QString>>{{1, sys::localized("添加失败")}, {0, sys::localized("添加失败")}}));
 
@@ -160,7 +198,7 @@ TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOp
     window->makeKeyAndVisible();
     auto* member = new kit::View;
     screen->view()->addSubview(member);
-    const BVReminderRecord record{QStringLiteral("CPI"), QString::number(kReminderNow + 60), false};
+    const BVReminderRecord record{reminderUid(QStringLiteral("CPI")), QStringLiteral("CPI"), QString::number(kReminderNow + 60), false};
     BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
     BVCalendarPermissionsViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<BVCalendarPermissionsViewController*>(screen->presentedViewController())); }));

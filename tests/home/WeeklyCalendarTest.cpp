@@ -11,6 +11,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "home/weekly/BVEconomicEventCells.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
@@ -105,11 +106,13 @@ TEST(WeeklyCalendarWeek, GroupsByLocalDateInDateOrderAndMarksByExactTitle) {
     EXPECT_EQ(week[2].data[0].id, 2); // server order kept
     EXPECT_EQ(week[2].event.size(), 1);
 
-    const BVEconomicEventsWeek marked = BVEconomicEventsViewModel::markReminders(week, QSet<QString>{QStringLiteral("CPI"), QString()});
-    EXPECT_TRUE(marked[2].data[0].isAdd);   // "CPI"
-    EXPECT_FALSE(marked[2].data[1].isAdd);  // "cpi": letter case counts
-    EXPECT_TRUE(marked[1].event[0].isAdd);  // the same title on another day and type
-    EXPECT_FALSE(marked[1].data[0].isAdd);
+    // Marked by the event's id, whatever its title.
+    const BVEconomicEventsWeek marked =
+        BVEconomicEventsViewModel::markReminders(week, QSet<QString>{reminderUid(qint64(2)), reminderUid(qint64(3)), QString()});
+    EXPECT_TRUE(marked[2].data[0].isAdd);   // "CPI", id 2
+    EXPECT_FALSE(marked[2].data[1].isAdd);  // "cpi", id 5
+    EXPECT_FALSE(marked[1].event[0].isAdd); // "CPI" again, id 6: another event of the same title
+    EXPECT_TRUE(marked[1].data[0].isAdd);   // "GDP", id 3
     EXPECT_FALSE(BVEconomicEventsViewModel::markReminders(marked, QSet<QString>())[2].data[0].isAdd);
 }
 
@@ -174,7 +177,7 @@ TEST(WeeklyCalendarViewModel, ReadsEveryPageOfTheWeekAndKeepsItWhenALoadFails) {
 
     // A reminder marks the week again without a request.
     const QDateTime at = model.clock->now();
-    model.reminders.accept({{QStringLiteral("E1"), QStringLiteral("T0"), at, at, QStringLiteral("C")}});
+    model.reminders.accept({{reminderUid(qint64(100)), QStringLiteral("T0"), at, at, QStringLiteral("C")}});
     model.time.flush();
     EXPECT_TRUE(model.week.first().data.first().isAdd);
     EXPECT_EQ(model.requests->sent.size(), 3);
@@ -338,15 +341,15 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().first().id));
 
-    // The bell adds the reminder; the week comes again with that title marked wherever it stands.
+    // The bell adds the reminder; the week comes again with that event marked wherever it stands.
     auto* first = qobject_cast<BVEconomicEventRowCell*>(row);
     ASSERT_NE(first, nullptr);
-    const QString title = first->infoModel->title;
+    const auto id = first->infoModel->id;
     first->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(app.wait([&] { return screen->list().first().data.value(0, screen->list().first().event.value(0)).isAdd; }));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(title));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
     for (const BVEconomicEventsDay& day : screen->list())
-        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.title == title) << record.title.toStdString();
+        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
 
     // Scrolling fades the bar in; pulling down at the top does not move the list.
     screen->collectionView()->setContentOffset({0, 400});

@@ -90,6 +90,51 @@ TEST(WebEngine, DownloadsGoIntoTheDataFolderWithANumberWhenTheNameIsTaken) {
     EXPECT_EQ(take(".profile"), "download.profile");
 }
 
+// Whatever a page suggests, the file is a plain name right inside Downloads/: no folder part, no
+// leading ":" (a resource path to Qt) or ".", no control or direction characters, a bounded length
+// that keeps the extension, and a number on a clash.
+TEST(WebEngine, HostileDownloadNamesBecomePlainNamesInsideTheDownloadsFolder) {
+    const QDir folder(WebEngine::downloadsFolder());
+    const QString longName = QString(400, QLatin1Char('a')) + QStringLiteral(".png");
+    const QString longWide = QString(300, QChar(0x4e2d)) + QStringLiteral(".pdf");
+    const struct {
+        QString suggested;
+        QString name;
+    } cases[] = {
+        {":evil.png", "evil.png"},
+        {"::/etc/passwd", "passwd"},
+        {":", "download"},
+        {": .bashrc", "download.bashrc"},
+        {"/tmp/x.png", "x.png"},
+        {"C:\\Windows\\x.exe", "x.exe"},
+        {"a/b\\..\\c.txt", "c.txt"},
+        {"...", "download..."},
+        {"  spaced.txt  ", "spaced.txt"},
+        {QStringLiteral("line\nbreak\r.txt"), "linebreak.txt"},
+        {QStringLiteral("bell\u0007\u0000.txt"), "bell.txt"},
+        {QStringLiteral("invoice\u202Egpj.exe"), QStringLiteral("invoicegpj.exe")},
+        {QStringLiteral("\u200B"), "download (1)"},
+        {QStringLiteral("photo \U0001F600.jpg"), QStringLiteral("photo \U0001F600.jpg")},
+        {":twice.pdf", "twice.pdf"},
+        {"twice.pdf", "twice (1).pdf"},
+    };
+    for (const auto& c : cases) {
+        const QString path = WebEngine::downloadPath(c.suggested);
+        const QFileInfo info(path);
+        EXPECT_EQ(info.absolutePath(), folder.absolutePath()) << c.suggested.toStdString();
+        EXPECT_TRUE(info.isAbsolute()) << path.toStdString();
+        EXPECT_EQ(info.fileName(), c.name) << c.suggested.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    }
+    for (const QString& suggested : {longName, longWide}) {
+        const QString name = QFileInfo(WebEngine::downloadPath(suggested)).fileName();
+        EXPECT_LE(name.toUtf8().size(), 150) << name.size();
+        EXPECT_GT(name.size(), 40);
+        EXPECT_EQ(name.right(4), suggested.right(4));
+    }
+}
+
 TEST(WebEngine, ClearingTheCacheWithoutTheEngineEmptiesItsFolder) {
     ASSERT_FALSE(WebEngine::isStarted());
     QDir().mkpath(WebEngine::cachePath() + "/Cache");

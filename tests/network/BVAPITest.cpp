@@ -2,6 +2,13 @@
 // keys as the API lists them, and the rules of the values.
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
+#include "network/BVConsole.h"
+#include "network/BVHttpResult.h"
+#include "network/BVLoggerPlugin.h"
+#include "network/BVNetworkError.h"
+#include "network/BVSensitiveData.h"
+
+#include <QNetworkRequest>
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -63,6 +70,39 @@ std::vector<BVAPI> oneOfEachCase() {
     [] {                                                         \
         [[maybe_unused]] Sampler sampler;                        \
         return std::apply(&BVAPI::name, std::tuple{SAMPLES(values)}); \
+    }(),
+#include "network/BVAPIEndpoints.def"
+#undef BVAPI_ENDPOINT
+    };
+}
+
+// Values that stand out in any text (no seed is a part of another), each kept with the case it
+// was made for, so that the log can be searched for every one.
+struct SeededSampler {
+    QStringList* seeds;
+    int next = 0;
+    QString seed(const QString& text) { return seeds->append(text), text; }
+    QString text() { return seed(QStringLiteral("Pv%1q").arg(next++)); }
+    std::optional<QString> optionalText() { return text(); }
+    qint64 number() { return seed(QString::number(4711000 + next++)).toLongLong(); }
+    double stamp() { return seed(QString::number(1800000000 + next++)).toDouble() + 0.5; }
+    BVAPI::TextMap dictionary() { return {{QStringLiteral("field"), text()}}; }
+    QByteArray data() { return text().toUtf8(); }
+};
+
+struct SeededCall {
+    BVAPI api;
+    QStringList seeds;
+};
+
+std::vector<SeededCall> oneOfEachCaseSeeded() {
+    return {
+#define BVAPI_ENDPOINT(name, access, method, path, values, body)             \
+    [] {                                                                      \
+        QStringList seeds;                                                    \
+        [[maybe_unused]] SeededSampler sampler{&seeds};                       \
+        BVAPI api = std::apply(&BVAPI::name, std::tuple{SAMPLES(values)});    \
+        return SeededCall{std::move(api), seeds};                             \
     }(),
 #include "network/BVAPIEndpoints.def"
 #undef BVAPI_ENDPOINT
@@ -663,6 +703,67 @@ TEST(BVAPITable, HeadersCarryLanguageContentTypeAndTheTokenEvenWhenEmpty) {
     EXPECT_EQ(headers[1], std::make_pair(QByteArray("Content-Type"), QByteArray("application/json")));
     EXPECT_EQ(headers[2], std::make_pair(QByteArray("token"), QByteArray()));
     EXPECT_FALSE(isLoggedIn());
+}
+
+// Every endpoint of the table, with a distinct value in each place, through the request log as the
+// session hands it the request (its headers and the body sent) and three kinds of result.
+QStringList loggedLines(const BVAPI& api) {
+    QStringList lines;
+    BVConsole::setSink([&](const QString& line) { lines << line; });
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:9/api/")).resolved(QUrl(api.path())));
+    for (const auto& [name, value] : api.headers()) request.setRawHeader(name, value);
+    QByteArray body;
+    if (api.task() == BVAPI::Task::json) body = QJsonDocument(api.body().value_or(QJsonObject())).toJson(QJsonDocument::Compact);
+    if (api.task() == BVAPI::Task::upload)
+        body = "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\nContent-Type: image/png\r\n\r\n"
+               + api.uploadData() + "\r\n--b--\r\n";
+    BVLoggerPlugin logger;
+    logger.willSend(api, request, body);
+    logger.didReceive(api, BVHttpResult{200, "{\"data\":{\"echo\":\"answer-body\"}}", std::nullopt, 0});
+    logger.didReceive(api, BVHttpResult{500, "{\"message\":\"answer-body\"}", std::nullopt, 0});
+    logger.didReceive(api, BVHttpResult{0, {}, BVNetworkError::make(BVNetworkError::timedOut, QStringLiteral("timed out")), 0});
+    BVConsole::setSink({});
+    return lines;
+}
+
+TEST(BVAPIRequestLog, WritesNoValueOfAPrivateCallNoSecretAnywhereAndNoAnswerBody) {
+    int shownSomewhere = 0;
+    for (const SeededCall& call : oneOfEachCaseSeeded()) {
+        const BVAPI& api = call.api;
+        SCOPED_TRACE(api.caseName().toStdString());
+        const QString logged = loggedLines(api).join(QLatin1Char('\n'));
+        ASSERT_TRUE(logged.contains(api.path()));
+        EXPECT_FALSE(logged.contains(QLatin1String("answer-body")));
+        // The values the log may not write: all of a private call's, and those sent under a secret
+        // or personal key by any other.
+        QStringList hidden;
+        if (api.isPrivate()) hidden = call.seeds;
+        const QJsonObject sent = api.body().value_or(QJsonObject());
+        for (auto it = sent.begin(); it != sent.end(); ++it)
+            if (BVSensitiveData::isSensitiveKey(it.key()))
+                hidden << (it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble(), 'f', 0));
+        for (const QString& seed : call.seeds) {
+            if (hidden.contains(seed)) EXPECT_FALSE(logged.contains(seed)) << seed.toStdString() << " in\n" << logged.toStdString();
+            else if (logged.contains(seed)) ++shownSomewhere;
+        }
+    }
+    EXPECT_GT(shownSomewhere, 50);  // the other calls' values are written, so the search does find them
+}
+
+TEST(BVAPIRequestLog, TheCallsOfMoneyIdentityBindingsAndPersonalDataArePrivate) {
+    const BVAPI::TextMap account{{QStringLiteral("account"), QStringLiteral("GB29NWBK60161331926819")}};
+    for (const BVAPI& api : {BVAPI::addWithdrawalMethods("c", "bank", "USD", "1", account), BVAPI::editWithdrawalMethods("c", "3", "bank", "USD", "1", account),
+                             BVAPI::deleteWithdrawalMethods("c", "3"), BVAPI::withdrawalSubmit("3", "10", "7"),
+                             BVAPI::depositSubmit("n", "t", "1", "$", "U", "1", std::nullopt, "", "", "", "", "", std::nullopt),
+                             BVAPI::checkoutVoucher("o1", "http://h/uploads/voucher.png"), BVAPI::uploadFile("bytes"),
+                             BVAPI::bindEmail("a@b.example", "1", "c"), BVAPI::bindMobile("7700900123", "1", "c"),
+                             BVAPI::sendSms("7700900123", "bind"), BVAPI::sendEms("a@b.example", "bind"), BVAPI::updateUserAvatar("a.png"),
+                             BVAPI::fundsDetail("1", 0, 1, 1, 20, "1"), BVAPI::submitFeedback("text", "http://h/uploads/a.png"),
+                             BVAPI::realauth("M", "A", "1", "1990-01-02", "GB", "44", "1 High Street", "LS1", "id", "N1", "2030",
+                                             QString("front.png"), QString("back.png"), std::nullopt, std::nullopt, std::nullopt, 0.9, "face.png")})
+        EXPECT_TRUE(api.isPrivate()) << api.caseName().toStdString();
+    EXPECT_FALSE(BVAPI::protocolDetail("1").isPrivate());
+    EXPECT_FALSE(BVAPI::tradeOrder("1", "2", "1", "100", "5", "2", "1", "", "", "0", "1", "0").isPrivate());
 }
 
 } // namespace

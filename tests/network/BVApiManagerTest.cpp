@@ -2,6 +2,8 @@
 #include "ApiTestFixture.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVNetworkError.h"
@@ -165,10 +167,12 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     EXPECT_EQ(dropped.error->code, BVNetworkError::connectionLost);
     EXPECT_EQ(primary->requestCount(orderPath), 3);
     EXPECT_TRUE(takeToasts().isEmpty());
-    // Every money-path write leaves a lost answer to its caller; any other write keeps the toast.
+    // Every money-path write, and every other write whose caller reloads under its own "not
+    // confirmed" notice, leaves a lost answer to its caller; any other write keeps the toast.
     for (const BVAPI& write : {BVAPI::tradeCloseOrder("1", "1"), BVAPI::tradeCloseOrders("101", "1", "1"), BVAPI::tradeCloseAllOrders("1"),
                                BVAPI::entrustOrderUpdate("1", "1.1", "1", "100", "", "", "1"), BVAPI::entrustOrderDelete("1", "1"),
-                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1")}) {
+                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1"), BVAPI::pickUpActivities("7"),
+                               BVAPI::resetDemoAmount(), BVAPI::closeAccount(""), BVAPI::setTwoStepVerify("mobile", "1", "")}) {
         fault(*primary, write.path(), 0, 1, 0, true);
         EXPECT_TRUE(await(api.requestJSON(write)).error) << write.caseName().toStdString();
         EXPECT_TRUE(takeToasts().isEmpty()) << write.caseName().toStdString();
@@ -373,6 +377,31 @@ TEST_F(ApiTest, UnreadCountAnswersUnauthorisedWithoutLogin) {
     EXPECT_EQ(count.error->message, QStringLiteral("Simulated failure"));
     EXPECT_EQ(loginOpens, 0);
     EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+// The server gives a user's uploaded picture only to that user's session: the image loader fetches
+// pictures of the API's own origin with the session token, and a signed-out one gets none.
+TEST_F(ApiTest, TheUsersOwnUploadsAreFetchedWithTheSession) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    auto& api = BVApiManager::shared();
+    signIn(demoToken());
+    const auto uploaded = await(api.uploadImage(image));
+    ASSERT_TRUE(uploaded.value);
+    const QUrl address((*uploaded.value)["url"].stringValue());
+    const auto fetch = [&](const QUrl& url) {
+        kit::ImageLoader::shared().clearMemoryCache();
+        std::optional<kit::Image> fetched;
+        kit::ImageLoader::shared().load(url, [&](const kit::Image& picture) { fetched = picture; });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return fetched.has_value(); }, 10000));
+        return fetched.value_or(kit::Image());
+    };
+    EXPECT_FALSE(fetch(address).isNull());
+    BVAPISession::clearToken();
+    // Another address of the same picture (the loader keeps what it fetched by address).
+    QUrl again = address;
+    again.setQuery(QStringLiteral("signed-out"));
+    EXPECT_TRUE(fetch(again).isNull());
 }
 
 TEST_F(ApiTest, UploadDeliversTheAddressOrAnError) {

@@ -3,6 +3,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -101,6 +102,7 @@ TEST_F(CommandLineRouteTest, TheDeveloperRoutePushesAScreenOrPresentsASheetOnThe
 }
 
 TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the position route needs a session
     tab = showTabs();
     ASSERT_TRUE(BVCommandLineRoute::open("bv://position/order/detail?a=SN7"));
     settle();

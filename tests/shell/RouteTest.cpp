@@ -3,8 +3,12 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVStartupStore.h"
+#include "network/BVAPISession.h"
 #include "network/BVConsole.h"
+#include "sys/NotificationCenter.h"
 #include "rx/BehaviorRelay.h"
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVRouteOpener.h"
@@ -90,6 +94,7 @@ TEST_F(RouteTest, IntegerItemsFollowTheStrictBase10Rule) {
 }
 
 TEST_F(RouteTest, FieldsAreCopiedFromTheQueryDecodedAndConverted) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the position route needs a session
     build("BVTradeDetailsViewController");
     build("BVPriceAlertsViewController");
     build("BVTermsPreviewViewController");
@@ -138,6 +143,72 @@ TEST_F(RouteTest, TheOutsideAddressRouteOpensOnlyHttps) {
     }
     EXPECT_TRUE(appNavigator().open("bv://page/external/open?a=HTTPS%3A%2F%2Fx.example%2Fp%3Fq%3D1", nullptr));
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://x.example/p?q=1")}));
+}
+
+// A route whose screen needs a session opens the login for a signed-out user, and its screen on
+// the same context once a sign-in succeeds; a cancelled sign-in, a later such route or a context
+// gone drops it. Other routes open at once.
+TEST_F(RouteTest, SignedInRoutesOpenTheLoginFirstAndTheirScreenAfterASignIn) {
+    build(BVScreenName::login);
+    build(BVScreenName::twoFactor);
+    build(BVScreenName::withdrawFunds);
+    build(BVScreenName::positionDetail);
+    build(BVScreenName::faq);
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    const auto signIn = [&] {
+        BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);
+        center.post(BVNotificationName::loginSuccess);
+    };
+    BVAPISession::clearToken();
+    const std::pair<const char*, BVRoutePresentation> gated[] = {
+        {"bv://account/two/factor", BVRoutePresentation::push},
+        {"bv://account/withdraw/funds", BVRoutePresentation::push},
+        {"bv://position/order/detail?a=SN9", BVRoutePresentation::pushHidingBottomBar},
+    };
+    for (const auto& [route, presentation] : gated) {
+        SCOPED_TRACE(route);
+        BVAPISession::clearToken();
+        shown.clear();
+        EXPECT_TRUE(appNavigator().open(route, &navigation));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].presentation, BVRoutePresentation::presentFullScreen) << "the login";
+        signIn();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[1].presentation, presentation);
+        EXPECT_EQ(lastContext, &navigation);
+        center.post(BVNotificationName::loginSuccess);  // a later sign-in opens nothing more
+        EXPECT_EQ(shown.size(), 2);
+    }
+    // Signed in, the screen opens at once; a public one does signed out too.
+    shown.clear();
+    EXPECT_TRUE(appNavigator().open("bv://account/two/factor", &navigation));
+    BVAPISession::clearToken();
+    EXPECT_TRUE(appNavigator().open("bv://account/faq", &navigation));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].presentation, BVRoutePresentation::push);
+    EXPECT_EQ(shown[1].presentation, BVRoutePresentation::push);
+
+    // Cancelled, replaced, or its context gone: nothing opens after the sign-in.
+    shown.clear();
+    appNavigator().open("bv://account/two/factor", &navigation);
+    center.post(BVNotificationName::cancelLogin);
+    signIn();
+    EXPECT_EQ(shown.size(), 1);
+    BVAPISession::clearToken();
+    shown.clear();
+    appNavigator().open("bv://account/two/factor", &navigation);
+    appNavigator().open("bv://account/withdraw/funds", &navigation);
+    signIn();
+    EXPECT_EQ(shown.size(), 3) << "two logins, then only the later route";
+    BVAPISession::clearToken();
+    shown.clear();
+    {
+        QObject gone;
+        appNavigator().open("bv://account/two/factor", &gone);
+    }
+    signIn();
+    EXPECT_EQ(shown.size(), 1);
+    BVAPISession::clearToken();
 }
 
 TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {

@@ -36,6 +36,7 @@
 #include "shell/ui/BVSystemTabBar.h"
 #include "shell/ui/BVTabPlaceholderViewController.h"
 #include "sys/Haptics.h"
+#include "trade/alerts/BVPriceAlertsViewController.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -162,6 +163,7 @@ TEST_F(TabBarControllerTest, LaunchTabReTapsAndProgrammaticSelection) {
 }
 
 TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the position route needs a session
     build("BVPositionDetailViewController");
     BVTabBarViewController* root = makeRoot();
     root->setSelectedIndex(2);
@@ -181,15 +183,30 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     // The tab switch route selects the tab in "a" (0 without one) and unwinds the opener's stack;
     // a number of no tab leaves the selection.
     const std::pair<const char*, int> switches[] = {{"bv://page/root?a=1", 1}, {"bv://page/root", 0}, {"bv://page/root?a=x", 0},
-                                                    {"bv://page/root?a=4294967297", 2}};
+                                                    {"bv://page/root?a=4294967297", 2}, {"bv://page/root?a=-1", 2},
+                                                    {"bv://page/root?a=-4294967295", 2}, {"bv://page/root?a=5", 2}};
     for (const auto& [route, tab] : switches) {
         root->setSelectedIndex(2);
         EXPECT_TRUE(appNavigator().open(route, stack(root, 2))) << route;
         EXPECT_EQ(root->selectedIndex(), tab) << route;
         EXPECT_EQ(root->customTabBar()->selectedIndex(), tab) << route;
+        ASSERT_NE(root->selectedViewController(), nullptr) << route;
+        EXPECT_FALSE(root->selectedViewController()->view()->isHidden()) << route;
     }
     scheduler->advanceBy(1s);
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 1u);
+}
+
+// The price alerts' segment from a route ("b"): a number of no segment keeps the one shown.
+TEST(PriceAlertsRoute, ANumberOfNoSegmentKeepsTheSegmentShown) {
+    BVPriceAlertsViewController screen;
+    for (const int asked : {-5, 2, std::numeric_limits<int>::min()}) {
+        screen.setProperty("showIndex", asked);
+        EXPECT_EQ(screen.showIndex(), 0) << asked;
+    }
+    screen.setProperty("showIndex", 1);
+    screen.setProperty("showIndex", -1);
+    EXPECT_EQ(screen.showIndex(), 1);
 }
 
 // Screens pushed above a tab's first screen pin their bars to their bottom edge: the tab bar gives way
@@ -256,6 +273,7 @@ TEST_F(TabBarControllerTest, ATabChosenAgainShowsItsPageInThePicture) {
 }
 
 TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the watch monitoring needs a session
     build("BVHubMarketViewController");
     BVShortcutItems::setLaunchType(QStringLiteral("bell"));
     BVTabBarViewController* first = makeRoot();

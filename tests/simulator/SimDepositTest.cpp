@@ -57,7 +57,7 @@ protected:
     }
     QString upload() {
         const QByteArray image = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n"
-                                 "Content-Type: image/png\r\n\r\n\x89PNG\r\n--XyZ--\r\n";
+                                 "Content-Type: image/png\r\n\r\n\x89PNG\r\n\x1a\n\r\n--XyZ--\r\n";
         return call("POST", "common/upload", {}, image, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
     }
     QJsonObject bill() { return call("GET", "app.user/getUserBill").response().toObject(); }

@@ -51,6 +51,23 @@ protected:
         return answer;
     }
 
+    struct Fetched {
+        int status = 0;
+        QString contentType;
+        QByteArray bytes;
+    };
+    // A GET of an address on the simulator, as the session of `token` (none when empty).
+    Fetched fetch(const QUrl& address, const QByteArray& token) {
+        QNetworkRequest request(address);
+        if (!token.isEmpty()) request.setRawHeader("token", token);
+        QNetworkReply* reply = manager.get(request);
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                        reply->header(QNetworkRequest::ContentTypeHeader).toString(), reply->readAll()};
+        reply->deleteLater();
+        return fetched;
+    }
+
     QByteArray login(const QString& email = QStringLiteral("demo@brisvale.example"), const QString& mobile = {}) {
         const QJsonObject body{{"email", email}, {"mobile", mobile}, {"password", "Demo1234!"}, {"device_uuid", "D1"}};
         const Answer answer = call("POST", QStringLiteral("app.user/two_step_login"), QJsonDocument(body).toJson());
@@ -226,21 +243,19 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
     EXPECT_EQ(answer.response()[QStringLiteral("size")].toString(), QStringLiteral("8"));
     EXPECT_EQ(call("POST", "common/upload", body, {}, "multipart/form-data; boundary=XyZ").status, 401);
 
-    // The image is kept for its user and served from the simulator's own origin.
+    // The image is kept for its user and served from the simulator's own origin, to that user only.
     const QUrl address(answer.response()[QStringLiteral("url")].toString());
     EXPECT_EQ(address.host(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(address.port(), base.port());
     EXPECT_TRUE(address.path().startsWith(QLatin1String("/uploads/10086/")));
-    QNetworkReply* fetched = manager.get(QNetworkRequest(address));
-    bvtest::waitUntil([&] { return fetched->isFinished(); });
-    EXPECT_EQ(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/jpeg"));
-    EXPECT_EQ(fetched->readAll(), QByteArray("\xff\xd8\xff\xe0rest"));
-    fetched->deleteLater();
-    QNetworkReply* unknown = manager.get(QNetworkRequest(base.resolved(QUrl(QStringLiteral("/uploads/10086/none.jpg")))));
-    bvtest::waitUntil([&] { return unknown->isFinished(); });
-    EXPECT_EQ(unknown->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
-    unknown->deleteLater();
+    const Fetched fetched = fetch(address, token);
+    EXPECT_EQ(fetched.status, 200);
+    EXPECT_EQ(fetched.contentType, QStringLiteral("image/jpeg"));
+    EXPECT_EQ(fetched.bytes, QByteArray("\xff\xd8\xff\xe0rest"));
+    EXPECT_EQ(fetch(address, {}).status, 401);
+    EXPECT_EQ(fetch(address, "not-a-session").status, 401);
+    EXPECT_EQ(fetch(address, login(QStringLiteral("verified@brisvale.example"))).status, 404);
+    EXPECT_EQ(fetch(base.resolved(QUrl(QStringLiteral("/uploads/10086/none.jpg"))), token).status, 404);
 
     const QByteArray malformed[] = {
         "--XyZ--\r\n",
@@ -253,6 +268,34 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
         const Answer refused = call("POST", "common/upload", bytes, token, "multipart/form-data; boundary=XyZ");
         EXPECT_EQ(refused.status, 400) << bytes.toStdString();
         EXPECT_EQ(refused.message(), QStringLiteral("Missing field: file"));
+    }
+
+    // A body that is not a picture of the type it declares is refused as such.
+    const QByteArray png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    const QByteArray jpeg = "\xff\xd8\xff\xe0\0\x10JFIF";
+    const struct {
+        QByteArray type, data;
+        int status;
+    } pictures[] = {
+        {"image/png", png, 200},
+        {"IMAGE/PNG", png, 200},
+        {"image/jpeg", jpeg, 200},
+        {"image/png", jpeg, 415},
+        {"image/jpeg", png, 415},
+        {"image/png", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415},
+        {"image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415},
+        {"text/html", "<script>alert(1)</script>", 415},
+        {"", png, 415},
+        {"image/png", "\x89PNG\r\n", 415},
+    };
+    for (const auto& picture : pictures) {
+        const QByteArray upload = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a\"\r\n"
+                                  + (picture.type.isEmpty() ? QByteArray() : "Content-Type: " + picture.type + "\r\n") + "\r\n"
+                                  + picture.data + "\r\n--XyZ--\r\n";
+        const Answer stored = call("POST", "common/upload", upload, token, "multipart/form-data; boundary=XyZ");
+        EXPECT_EQ(stored.status, picture.status) << picture.type.toStdString() << " " << picture.data.toStdString();
+        if (stored.status == 200)
+            EXPECT_EQ(fetch(QUrl(stored.response()[QStringLiteral("url")].toString()), token).contentType, QString::fromLatin1(picture.type.toLower()));
     }
 }
 
@@ -268,12 +311,10 @@ TEST_F(SimulatorTest, SeededAvatarsAreServedFromTheSimulatorsOrigin) {
         const QUrl address(avatar);
         EXPECT_EQ(address.host(), QStringLiteral("127.0.0.1")) << avatar.toStdString();
         EXPECT_EQ(address.port(), base.port());
-        QNetworkReply* fetched = manager.get(QNetworkRequest(address));
-        bvtest::waitUntil([&] { return fetched->isFinished(); });
-        EXPECT_EQ(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/png"));
-        pictures.append(fetched->readAll());
-        fetched->deleteLater();
+        const Fetched fetched = fetch(address, token);
+        EXPECT_EQ(fetched.status, 200);
+        EXPECT_EQ(fetched.contentType, QStringLiteral("image/png"));
+        pictures.append(fetched.bytes);
         if (token == demo) mine = avatar;
     }
     ASSERT_EQ(pictures.size(), 2);
@@ -289,7 +330,7 @@ TEST_F(SimulatorTest, ProfileTakesTheAccountOrAnAvatarThisUserUploaded) {
     const QByteArray other = login(QStringLiteral("verified@brisvale.example"));
     const auto json = [](const QJsonObject& body) { return QJsonDocument(body).toJson(); };
     const QByteArray image = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n"
-                             "Content-Type: image/png\r\n\r\n\x89PNG\r\n--XyZ--\r\n";
+                             "Content-Type: image/png\r\n\r\n\x89PNG\r\n\x1a\n\r\n--XyZ--\r\n";
     const QString mine = call("POST", "common/upload", image, demo, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
     const QString theirs = call("POST", "common/upload", image, other, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
     struct Case { QJsonObject body; int status; };

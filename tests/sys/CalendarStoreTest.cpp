@@ -8,12 +8,56 @@
 #include <QTimeZone>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <libical/ical.h>
 
 namespace {
 
 using Store = sys::CalendarStore;
 
 QDateTime utcSeconds(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()); }
+
+// An entry as libical reads it from the file.
+struct ReadEntry {
+    QString uid, summary;
+    qint64 start = 0, stamp = 0;
+};
+
+struct ReadFile {
+    int calendars = 0;
+    int calendarsWithoutComponent = 0;
+    int componentsWithoutLine = 0;  // RFC 5545: an X- component holds at least one line
+    QList<ReadEntry> entries;
+};
+
+ReadFile readWithLibical(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.readAll();
+    ReadFile read;
+    icalcomponent* root = icalparser_parse_string(text.constData());
+    if (!root) return read;
+    const auto seconds = [](icaltimetype time) { return qint64(icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone())); };
+    const auto readCalendar = [&](icalcomponent* vcalendar) {
+        ++read.calendars;
+        if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) ++read.calendarsWithoutComponent;
+        for (icalcomponent* c = icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(vcalendar, ICAL_ANY_COMPONENT))
+            if (!icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY)) ++read.componentsWithoutLine;
+        for (icalcomponent* ev = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT); ev;
+             ev = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT))
+            read.entries.append({QString::fromUtf8(icalcomponent_get_uid(ev)), QString::fromUtf8(icalcomponent_get_summary(ev)),
+                                 seconds(icalcomponent_get_dtstart(ev)), seconds(icalcomponent_get_dtstamp(ev))});
+    };
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        readCalendar(root);
+    } else {
+        for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+            readCalendar(c);
+    }
+    icalcomponent_free(root);
+    return read;
+}
 
 } // namespace
 
@@ -130,4 +174,58 @@ TEST(CalendarStore, AccessIsKeptAndARequestWhileNotDeterminedIsAnsweredOffTheMai
     Store::setAnswerToRequest(Store::Access::granted);
     EXPECT_FALSE(granted);
     EXPECT_EQ(Store::access(), Store::Access::denied);
+}
+
+// What another program reads of the file: every VCALENDAR holds a component, also with no event
+// at all; an entry's DTSTAMP is when it was saved, not when the event starts, and stays so across
+// a restart; its UID is the one it was saved under.
+TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
+    const QString path = sys::DataFolder::filePath(QStringLiteral("cal.ics"));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    {
+        Store store(path);
+        Store::Calendar own{QString(), QStringLiteral("Brisvale"), Store::CalendarType::local, store.sources().first().identifier};
+        ASSERT_TRUE(store.saveCalendar(own));
+        const ReadFile empty = readWithLibical(path);
+        EXPECT_EQ(empty.calendars, 2);
+        EXPECT_EQ(empty.calendarsWithoutComponent, 0);
+        EXPECT_EQ(empty.componentsWithoutLine, 0);
+        EXPECT_TRUE(empty.entries.isEmpty());
+
+        Store::Event event{QStringLiteral("brisvale-event-42"), QStringLiteral("Rate decision "), utcSeconds(1'900'000'000),
+                           utcSeconds(1'900'000'000), own.identifier};
+        ASSERT_TRUE(store.saveEvent(event));
+    }
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const ReadFile written = readWithLibical(path);
+    EXPECT_EQ(written.calendarsWithoutComponent, 0);
+    ASSERT_EQ(written.entries.size(), 1);
+    EXPECT_EQ(written.entries[0].uid, QStringLiteral("brisvale-event-42"));
+    EXPECT_EQ(written.entries[0].start, 1'900'000'000);
+    EXPECT_GE(written.entries[0].stamp, before);
+    EXPECT_LE(written.entries[0].stamp, after);
+
+    // Written again after a restart (another calendar saved), the entry keeps its stamp.
+    {
+        Store store(path);
+        Store::Calendar other{QString(), QStringLiteral("Work"), Store::CalendarType::local, store.sources().first().identifier};
+        ASSERT_TRUE(store.saveCalendar(other));
+    }
+    const ReadFile again = readWithLibical(path);
+    ASSERT_EQ(again.entries.size(), 1);
+    EXPECT_EQ(again.entries[0].stamp, written.entries[0].stamp);
+    EXPECT_EQ(again.calendarsWithoutComponent, 0);
+
+    // The last entry removed: still no VCALENDAR without a component, and the store reads it back.
+    {
+        Store store(path);
+        ASSERT_TRUE(store.removeEvent(QStringLiteral("brisvale-event-42")));
+    }
+    const ReadFile emptied = readWithLibical(path);
+    EXPECT_EQ(emptied.calendars, 3);
+    EXPECT_EQ(emptied.calendarsWithoutComponent, 0);
+    EXPECT_EQ(emptied.componentsWithoutLine, 0);
+    Store reopened(path);
+    EXPECT_EQ(reopened.calendars().size(), 3);
+    EXPECT_TRUE(reopened.events(utcSeconds(0), utcSeconds(2'000'000'000)).isEmpty());
 }

@@ -137,7 +137,7 @@ bool BVMainDepositViewController::decideNavigation(const QUrl& url) {
         saveDataImage(url.toString(QUrl::FullyEncoded));
         return false;
     case Decision::openRoute:
-        if (BVURLNavigator::shared().canOpen(url.toString())) BVURLNavigator::shared().open(url, navigationController());
+        BVURLNavigator::shared().open(url, navigationController());
         return false;
     case Decision::openOutside: {
         const bool opened = kit::Application::shared().openURL(url);

@@ -1,5 +1,7 @@
 #include "account/checkout/BVWebCheckoutPolicy.h"
 
+#include "foundation/routing/BVOutsideRoutes.h"
+
 #include <QFileInfo>
 
 namespace BVWebCheckoutPolicy {
@@ -32,7 +34,9 @@ Decision decideNavigation(const QUrl& url, bool asksDownload) {
         return isAllowedWebAddress(url) ? (asksDownload ? Decision::download : Decision::allow) : Decision::refuse;
     if (scheme == QLatin1String("about") || scheme == QLatin1String("blob")) return asksDownload ? Decision::download : Decision::allow;
     if (scheme == QLatin1String("file") || scheme == QLatin1String("javascript") || scheme.isEmpty()) return Decision::refuse;
-    if (scheme == QLatin1String("bv")) return Decision::openRoute;
+    // A page is outside input: only the routes any outside link may open, a web one only with an
+    // https address.
+    if (scheme == QLatin1String("bv")) return BVOutsideRoutes::isAllowedFromOutside(url.toString()) ? Decision::openRoute : Decision::refuse;
     return Decision::openOutside;
 }
 

@@ -1,10 +1,12 @@
 #include "account/panels/BVAdjustingAssetsViewModel.h"
 
+#include "base/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -21,10 +23,12 @@ bool demoResetAllowed(const QString& mAmount) {
     return ok && amount < kDemoResetThreshold;
 }
 
-BVAdjustingAssetsViewModel::BVAdjustingAssetsViewModel() : BVAdjustingAssetsViewModel(BVRequestService::app(), &BVFundsStore::shared()) {}
+BVAdjustingAssetsViewModel::BVAdjustingAssetsViewModel()
+    : BVAdjustingAssetsViewModel(BVRequestService::app(), &BVFundsStore::shared(), BVToastService::app()) {}
 
-BVAdjustingAssetsViewModel::BVAdjustingAssetsViewModel(std::shared_ptr<BVRequestService> requests, BVFundsStore* funds)
-    : m_requests(std::move(requests)), m_funds(funds) {}
+BVAdjustingAssetsViewModel::BVAdjustingAssetsViewModel(std::shared_ptr<BVRequestService> requests, BVFundsStore* funds,
+                                                       std::shared_ptr<BVToastService> toast)
+    : m_requests(std::move(requests)), m_funds(funds), m_toast(std::move(toast)) {}
 
 BVAdjustingAssetsViewModel::~BVAdjustingAssetsViewModel() = default;
 
@@ -38,19 +42,26 @@ BVAdjustingAssetsViewModel::Output BVAdjustingAssetsViewModel::transform(const I
                              .map([](const BVBillInfo& bill) { return demoResetAllowed(bill.mAmount); })
                              .startWith(false)
                              .distinctUntilChanged();
+    // The bill loaded again into the store; the reset's outcome does not wait on it.
+    const auto reloadBill = [requests, funds] {
+        return requests->requestJSON(BVAPI::userBill())
+            .asObservable()
+            .map([funds](const sys::JSON& json) {
+                funds->userBillInfo().accept(BVBillInfo(json));
+                return rx::Unit();
+            })
+            .catchAndReturn(rx::Unit());
+    };
+    const auto toast = m_toast;
+    // Taps while a reset runs are ignored; a lost answer reloads the bill and says so.
     output.resetSuccess = input.resetTrigger
-                              .flatMap([this, requests, funds](const rx::Unit&) {
+                              .flatMapFirst([this, requests, reloadBill, toast](const rx::Unit&) {
                                   return hudLoading.track(requests->requestJSON(BVAPI::resetDemoAmount()).asObservable())
-                                      .flatMap([requests, funds](const sys::JSON&) {
-                                          return requests->requestJSON(BVAPI::userBill())
-                                              .asObservable()
-                                              .map([funds](const sys::JSON& json) {
-                                                  funds->userBillInfo().accept(BVBillInfo(json));
-                                                  return rx::Unit();
-                                              })
-                                              .catchAndReturn(rx::Unit());
-                                      })
-                                      .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+                                      .flatMap([reloadBill](const sys::JSON&) { return reloadBill(); })
+                                      .catchError([reloadBill, toast](const rx::Error& e) {
+                                          BVLostAnswer::reloadIfLost(e, toast, reloadBill);
+                                          return rx::empty<rx::Unit>();
+                                      });
                               })
                               .share();
     return output;

@@ -9,6 +9,7 @@
 
 class BVFundsStore;
 class BVRequestService;
+class BVToastService;
 
 // Whether the demo assets (the bill's "mamount") allow a reset: below 50,000. The text is read
 // leniently: spaces round it and grouping commas are ignored ("50,000.00" is 50000); a text that
@@ -16,8 +17,9 @@ class BVRequestService;
 bool demoResetAllowed(const QString& mAmount);
 
 // The demo-asset reset: whether it is allowed by the store's bill, and the reset itself. One
-// request per tap, none abandoned; after a reset the bill is reloaded into the store, and the
-// reset counts as done whether or not that reload succeeds (the server has reset the assets).
+// request at a time (taps while one runs are ignored), none abandoned; after a reset the bill is
+// reloaded into the store, and the reset counts as done whether or not that reload succeeds (the
+// server has reset the assets). A lost answer reloads the bill under the "not confirmed" notice.
 class BVAdjustingAssetsViewModel : public BVBaseViewModel {
 public:
     struct Input {
@@ -29,7 +31,8 @@ public:
     };
 
     BVAdjustingAssetsViewModel();
-    BVAdjustingAssetsViewModel(std::shared_ptr<BVRequestService> requests, BVFundsStore* funds);
+    BVAdjustingAssetsViewModel(std::shared_ptr<BVRequestService> requests, BVFundsStore* funds,
+                               std::shared_ptr<BVToastService> toast = nullptr);
     ~BVAdjustingAssetsViewModel() override;
 
     Output transform(const Input& input);
@@ -37,4 +40,5 @@ public:
 private:
     std::shared_ptr<BVRequestService> m_requests;
     BVFundsStore* m_funds;
+    std::shared_ptr<BVToastService> m_toast;
 };

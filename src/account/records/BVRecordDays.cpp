@@ -46,7 +46,7 @@ QString addedTotal(const QString& total, const QString& price) {
 
 void sendDeletion(const rx::Observable<sys::JSON>& request, const ActivityIndicator& tracker, const std::shared_ptr<BVToastService>& toast,
                   const rx::SchedulerPtr& scheduler, rx::DisposeBag& bag, std::function<void(bool removed)> done, std::function<void()> lost) {
-    constexpr auto toastDelay = std::chrono::milliseconds(100);
+    static constexpr auto toastDelay = std::chrono::milliseconds(100);
     rx::DisposeBag* owner = &bag;
     tracker.track(request)
         .subscribe(

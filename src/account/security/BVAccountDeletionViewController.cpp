@@ -3,6 +3,7 @@
 #include "account/login/BVLoginForm.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -19,6 +20,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/Dispatch.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -169,20 +171,33 @@ void BVAccountDeletionViewController::viewDidLoad() {
     }));
 }
 
-BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
+BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                                                           std::shared_ptr<BVToastService> toast)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
 
 BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
     const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);
     const auto requests = m_requests;
     const auto users = m_user;
     const ActivityIndicator* hud = &hudLoading;
+    // A lost answer loads the user record again, which tells whether the deletion was filed.
+    const auto toast = m_toast;
+    const auto reloadUser = [requests, users] {
+        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+            users.accept(BVUserModel(json));
+            return rx::Unit{};
+        });
+    };
     AffirmOutput out;
     out.closeSuccess = input.confirmTrigger.withLatestFrom(reason)
-                           .flatMapFirst([requests, users, hud](const QString& text) {
-                               return trackActivity(rx::deferred([requests, text] {
+                           .flatMapFirst([requests, users, hud, toast, reloadUser](const QString& text) {
+                               return trackActivity(rx::deferred([requests, text, toast, reloadUser] {
                                                         return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
-                                                            [](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                                                            [toast, reloadUser](const rx::Error& e) {
+                                                                BVLostAnswer::reloadIfLost(e, toast, reloadUser);
+                                                                return rx::empty<sys::JSON>();
+                                                            });
                                                     }),
                                                     *hud)
                                    .map([users](const sys::JSON&) {

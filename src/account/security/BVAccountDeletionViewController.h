@@ -17,6 +17,7 @@ class Label;
 class TextView;
 } // namespace kit
 class BVRequestService;
+class BVToastService;
 struct BVUserModel;
 
 // The first step of closing the account: what has to be done first (close the real account's
@@ -61,14 +62,17 @@ public:
     struct AffirmOutput {
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // No request service: the app's.
-    BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
+    // No request service or toast: the app's. A lost answer loads the user record again under the
+    // "not confirmed" notice.
+    BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                                 std::shared_ptr<BVToastService> toast = nullptr);
     AffirmOutput transform(const AffirmInput& input);
     rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
+    std::shared_ptr<BVToastService> m_toast;
 };
 
 // The confirmation: whose account, the optional reason and the notice. An accepted request

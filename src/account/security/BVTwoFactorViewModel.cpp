@@ -1,10 +1,12 @@
 #include "account/security/BVTwoFactorViewModel.h"
 
 #include "account/login/BVCodeStep.h"
+#include "base/BVToastService.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -12,6 +14,26 @@ namespace {
 rx::Observable<sys::JSON> quiet(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api, const ActivityIndicator& hud) {
     return trackActivity(rx::deferred([requests, api] {
                              return requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                         }),
+                         hud);
+}
+
+// A change of two-step verification: one whose answer was lost may have been made, so the user
+// record is loaded again into `users` under the "not confirmed" notice; other failures end quietly.
+rx::Observable<sys::JSON> changeTwoStep(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api, const ActivityIndicator& hud,
+                                        const std::shared_ptr<BVToastService>& toast,
+                                        const rx::BehaviorRelay<std::optional<BVUserModel>>& users) {
+    const auto reloadUser = [requests, users] {
+        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+            users.accept(BVUserModel(json));
+            return rx::Unit{};
+        });
+    };
+    return trackActivity(rx::deferred([requests, api, toast, reloadUser] {
+                             return requests->requestJSON(api).asObservable().catchError([toast, reloadUser](const rx::Error& e) {
+                                 BVLostAnswer::reloadIfLost(e, toast, reloadUser);
+                                 return rx::empty<sys::JSON>();
+                             });
                          }),
                          hud);
 }
@@ -26,8 +48,10 @@ void writeTwoStep(const rx::BehaviorRelay<std::optional<BVUserModel>>& users, co
 
 } // namespace
 
-BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
+BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                                           std::shared_ptr<BVToastService> toast)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
 
 BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
     const auto users = m_user;
@@ -75,12 +99,15 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     out.otherWayIsOpenTip = rx::merge(sms.filter(only(Tip::otherWay)).map([](const Asked&) { return 1; }),
                                       email.filter(only(Tip::otherWay)).map([](const Asked&) { return 2; }));
 
+    // A lost answer loads the user record again, which tells whether the channel went on.
+    const auto toast = m_toast;
     const auto turnOn = [=](const QString& method) {
         return [=](const rx::Unit&) {
-            return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud).map([users, method](const sys::JSON&) {
-                writeTwoStep(users, method);
-                return rx::Unit{};
-            });
+            return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud, toast, users)
+                .map([users, method](const sys::JSON&) {
+                    writeTwoStep(users, method);
+                    return rx::Unit{};
+                });
         };
     };
     bag.insert(input.confirmOpenSMS.flatMapFirst(turnOn(QStringLiteral("mobile"))).subscribe([](const rx::Unit&) {}));
@@ -91,12 +118,16 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     return out;
 }
 
-BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user)
-    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)) {}
+BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests,
+                                                   rx::BehaviorRelay<std::optional<BVUserModel>> user, std::shared_ptr<BVToastService> toast)
+    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
 
 BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input& input) {
     const QString method = m_method;
     const auto requests = m_requests;
+    const auto toast = m_toast;
+    const auto users = m_user;
     const ActivityIndicator* hud = &hudLoading;
     const rx::Observable<QString> account =
         m_user.asObservable()
@@ -119,8 +150,8 @@ BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input
                            .flatMapFirst([=](const QString& code) {
                                return quiet(requests, BVAPI::codeToCredential(QStringLiteral("close_two_step_verify"), code, method), *hud)
                                    .flatMap([=](const sys::JSON& json) {
-                                       return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
-                                                    *hud);
+                                       return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
+                                                            *hud, toast, users);
                                    })
                                    .mapToUnit();
                            })

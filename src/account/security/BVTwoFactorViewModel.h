@@ -7,13 +7,15 @@
 #include <optional>
 
 class BVRequestService;
+class BVToastService;
 struct BVUserModel;
 
 // Two-step verification by SMS or by e-mail, at most one at a time, shown from the user record of
 // the relay it is handed ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
 // bound, or while the other channel is on, only explains why; otherwise on asks for a
 // confirmation and off goes through the code screen. Switching on is one request per
-// confirmation; each success is written back into that relay.
+// confirmation; each success is written back into that relay, and a lost answer loads the user
+// record again under the "not confirmed" notice.
 class BVTwoFactorViewModel : public BVBaseViewModel {
 public:
     struct TwoFactorInput {
@@ -33,8 +35,9 @@ public:
 
     // With the app's requests and the store's user (made where the folder's screens are registered).
     BVTwoFactorViewModel();
-    // No request service: the app's.
-    BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
+    // No request service or toast: the app's.
+    BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                         std::shared_ptr<BVToastService> toast = nullptr);
     TwoFactorOutput transform(const TwoFactorInput& input);
     // The user relay it was handed, for the screen's sheets and code screens.
     const rx::BehaviorRelay<std::optional<BVUserModel>>& user() const { return m_user; }
@@ -42,10 +45,12 @@ public:
 private:
     std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
+    std::shared_ptr<BVToastService> m_toast;
 };
 
 // The code screens that turn a channel off: the code goes to the bound contact, its credential
-// turns the channel off. One request of each kind at a time.
+// turns the channel off. One request of each kind at a time; a lost answer to turning it off loads
+// the user record again under the "not confirmed" notice.
 class BVTwoFactorCodeViewModel : public BVBaseViewModel {
 public:
     struct Input {
@@ -59,12 +64,14 @@ public:
         rx::Observable<rx::Unit> startCountdown;
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // `method` is "mobile" or "email"; no request service: the app's.
-    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user);
+    // `method` is "mobile" or "email"; no request service or toast: the app's.
+    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                             std::shared_ptr<BVToastService> toast = nullptr);
     Output transform(const Input& input);
 
 private:
     QString m_method;
     std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
+    std::shared_ptr<BVToastService> m_toast;
 };

@@ -1,6 +1,5 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 
-#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -10,6 +9,8 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/order/BVLostAnswer.h"
+#include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
@@ -56,31 +57,41 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
 
     // A load: the activity and the statement together; either failing publishes nothing.
     using Pair = std::tuple<BVActivityModel, BVTermsPreviewModel>;
-    const auto load = [this, state, requests](const rx::Unit&) {
+    const auto fetch = [state, requests] {
         auto activity = requests->requestJSON(BVAPI::activityDetail(state->id.value())).asObservable().map([](const sys::JSON& json) {
             return BVActivityModel(json);
         });
         auto statement = requests->requestJSON(BVAPI::termsPreview(statementPage)).asObservable().map([](const sys::JSON& json) {
             return BVTermsPreviewModel(json);
         });
-        return error.track(loading.track(rx::zip(activity, statement))).catchError([](const rx::Error&) { return rx::empty<Pair>(); });
+        return rx::zip(activity, statement);
+    };
+    const auto load = [this, fetch](const rx::Unit&) {
+        return error.track(loading.track(fetch())).catchError([](const rx::Error&) { return rx::empty<Pair>(); });
+    };
+    const auto show = [state](const Pair& pair) {
+        const BVActivityModel& activity = std::get<0>(pair);
+        state->activity.accept(activity);
+        state->group.accept(Group(activity.coupons, BVActivityDetailSectionFooterModel{activity.content, std::get<1>(pair)}));
     };
     rx::Observable<rx::Unit> loads = rx::merge(input.getData, reloadTrigger.asObservable());
     if (m_services.loginSuccess.source()) loads = rx::merge(loads, m_services.loginSuccess);
-    loads.flatMapLatest(load)
-        .subscribe([state](const Pair& pair) {
-            const BVActivityModel& activity = std::get<0>(pair);
-            state->activity.accept(activity);
-            state->group.accept(Group(activity.coupons, BVActivityDetailSectionFooterModel{activity.content, std::get<1>(pair)}));
-        })
-        .disposed(bag);
+    loads.flatMapLatest(load).subscribe(show).disposed(bag);
 
     // The notice follows the demo flag; a cancel closes it until the flag changes again.
     if (BVAccountStore* account = m_services.account)
         account->moniAccount().asObservable().subscribe([state](const QString& flag) { state->demoNotice.accept(flag == QLatin1String("1")); }).disposed(bag);
 
-    // A pick-up: taps while one runs are ignored; the answer marks the voucher by its id.
-    const auto pickUp = [this, state, requests](int index) {
+    // A pick-up: taps while one runs are ignored; the answer marks the voucher by its id. A lost
+    // answer loads the activity again, whose vouchers tell whether it was claimed.
+    const std::shared_ptr<BVToastService> claimToast = m_services.toast;
+    const auto reloadVouchers = [fetch, show] {
+        return fetch().map([show](const Pair& pair) {
+            show(pair);
+            return rx::Unit{};
+        });
+    };
+    const auto pickUp = [this, state, requests, claimToast, reloadVouchers](int index) {
         const std::optional<Group> group = state->group.value();
         if (!group || index < 0 || index >= group->first.size()) return rx::empty<QString>();
         const QString couponId = group->first.at(index).id;
@@ -93,7 +104,10 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
                 }
                 return BVActivityPickUpModel(json).amountLogId;
             })
-            .catchError([](const rx::Error&) { return rx::empty<QString>(); });
+            .catchError([claimToast, reloadVouchers](const rx::Error& e) {
+                BVLostAnswer::reloadIfLost(e, claimToast, reloadVouchers);
+                return rx::empty<QString>();
+            });
     };
     input.claimTrigger.flatMapFirst(pickUp)
         .subscribe([state](const QString& logId) {

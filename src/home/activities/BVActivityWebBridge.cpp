@@ -110,8 +110,10 @@ Navigation decideNavigation(const QUrl& url, bool pageTrusted) {
 
 QList<CaptureStep> longImageSteps(double contentHeight, double viewportHeight) {
     QList<CaptureStep> steps;
-    if (!(contentHeight > 0) || !(viewportHeight > 0) || !std::isfinite(contentHeight)) return steps;
-    const int count = int(std::ceil(contentHeight / viewportHeight));
+    if (!(contentHeight > 0) || !(viewportHeight > 0) || !std::isfinite(contentHeight) || !std::isfinite(viewportHeight)) return steps;
+    // The count is bounded before it becomes a whole number: a page may claim any height.
+    const double needed = std::ceil(contentHeight / viewportHeight);
+    const int count = needed < double(maxLongImageSteps) ? int(needed) : maxLongImageSteps;
     for (int i = 0; i < count; ++i) {
         const double offset = viewportHeight * i;
         if (offset >= contentHeight) break;

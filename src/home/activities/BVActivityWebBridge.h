@@ -59,8 +59,10 @@ struct CaptureStep {
     double height;
     friend bool operator==(const CaptureStep&, const CaptureStep&) = default;
 };
-// The viewports that cover a page `contentHeight` tall in a view `viewportHeight` tall; none for
-// an empty page or a view without height.
+// The viewports that cover a page `contentHeight` tall in a view `viewportHeight` tall, at most
+// maxLongImageSteps of them (the picture of a longer page ends there); none for an empty page, a
+// view without height, or heights that are not finite.
+constexpr int maxLongImageSteps = 60;
 QList<CaptureStep> longImageSteps(double contentHeight, double viewportHeight);
 
 } // namespace BVActivityWebBridge

@@ -17,7 +17,7 @@ std::pair<qint64, qint64> calendarDayWindow(const QDateTime& date, const QTimeZo
 BVCalendarDayListViewModel::Services BVCalendarDayListViewModel::Services::live() {
     return {BVRequestService::app(),
             BVCalendarManager::shared().systemCalendarEvent().asObservable().map(
-                [](const QList<BVCalendarManager::Event>& events) { return BVCalendarManager::titlesOf(events); }),
+                [](const QList<BVCalendarManager::Event>& events) { return BVCalendarManager::uidsOf(events); }),
             QTimeZone::systemTimeZone()};
 }
 
@@ -96,7 +96,7 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
                    }));
     rx::Observable<CalendarDayPage> shown = p->fetched.asObservable();
     if (p->config.marksReminders)
-        shown = rx::combineLatest(shown, p->services.reminderTitles,
+        shown = rx::combineLatest(shown, p->services.reminderUids,
                                   [](const CalendarDayPage& records, const QSet<QString>& titles) { return calendarMarked(records, titles); });
     return {shown.asDriver(CalendarDayPage())};
 }

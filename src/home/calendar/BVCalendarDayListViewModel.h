@@ -32,7 +32,7 @@ public:
     };
     struct Services {
         std::shared_ptr<BVRequestService> requests;
-        rx::Observable<QSet<QString>> reminderTitles;
+        rx::Observable<QSet<QString>> reminderUids;
         QTimeZone timeZone;
         static Services live();
     };

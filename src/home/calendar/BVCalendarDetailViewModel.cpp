@@ -20,7 +20,7 @@ BVCalendarDetailViewModel::CalendarDetailOutput BVCalendarDetailViewModel::trans
                             })
                             .subscribe([detail](const BVCalendarDataModel& model) { detail->accept(model); }));
     const rx::Observable<BVCalendarDataModel> marked =
-        rx::combineLatest(detail->asObservable(), m_services.reminderTitles,
+        rx::combineLatest(detail->asObservable(), m_services.reminderUids,
                           [](const std::optional<BVCalendarDataModel>& model, const QSet<QString>& titles) {
                               return model ? std::optional(calendarMarked(QList<BVCalendarDataModel>{*model}, titles).first()) : std::nullopt;
                           })

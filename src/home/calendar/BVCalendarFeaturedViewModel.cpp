@@ -12,16 +12,16 @@
 
 BVCalendarServices BVCalendarServices::live() {
     return {BVRequestService::app(), BVCalendarManager::shared().systemCalendarEvent().asObservable().map(
-                                         [](const QList<BVCalendarManager::Event>& events) { return BVCalendarManager::titlesOf(events); })};
+                                         [](const QList<BVCalendarManager::Event>& events) { return BVCalendarManager::uidsOf(events); })};
 }
 
 BVCalendarFeaturedViewModel::BVCalendarFeaturedViewModel(BVCalendarServices services) : m_services(std::move(services)) {}
 BVCalendarFeaturedViewModel::~BVCalendarFeaturedViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 QList<BVCalendarFeaturedSectionModel> BVCalendarFeaturedViewModel::sections(const BVCalendarFeaturedModel& featured,
-                                                                             const QSet<QString>& reminderTitles) {
+                                                                             const QSet<QString>& reminderUids) {
     BVCalendarFeaturedSectionModel hot{sys::localized(QStringLiteral("热门经济数据")), {}};
-    for (const BVCalendarFeaturedHotModel& record : calendarMarked(featured.hotEvents, reminderTitles)) hot.items.append(record);
+    for (const BVCalendarFeaturedHotModel& record : calendarMarked(featured.hotEvents, reminderUids)) hot.items.append(record);
     BVCalendarFeaturedSectionModel economies{sys::localized(QStringLiteral("主要经济体")), {}};
     const std::pair<const char*, QString> names[] = {
         {"US", QStringLiteral("美国")}, {"AU", QStringLiteral("澳大利亚")}, {"CN", QStringLiteral("中国")},
@@ -55,7 +55,7 @@ BVCalendarFeaturedViewModel::CalendarFeaturedOutput BVCalendarFeaturedViewModel:
                             })
                             .subscribe([featured](const BVCalendarFeaturedModel& model) { featured->accept(model); }));
     const rx::Observable<QList<BVCalendarFeaturedSectionModel>> built = rx::combineLatest(
-        featured->asObservable(), m_services.reminderTitles,
+        featured->asObservable(), m_services.reminderUids,
         [](const std::optional<BVCalendarFeaturedModel>& model, const QSet<QString>& titles) {
             return model ? sections(*model, titles) : QList<BVCalendarFeaturedSectionModel>();
         });
@@ -121,7 +121,7 @@ BVCalendarEconomyViewModel::SystemInfoOutput BVCalendarEconomyViewModel::transfo
                        p->fetched.accept(p->fetched.value() + arrived.second);
                        footer.onNext(footerAfterNextPage(arrived.second.size()));
                    }));
-    const rx::Observable<Page> shown = rx::combineLatest(p->fetched.asObservable(), p->services.reminderTitles,
+    const rx::Observable<Page> shown = rx::combineLatest(p->fetched.asObservable(), p->services.reminderUids,
                                                          [](const Page& records, const QSet<QString>& titles) { return calendarMarked(records, titles); });
     return {shown.asDriver(Page())};
 }

@@ -22,7 +22,7 @@ struct BVCalendarFeaturedSectionModel {
 // the device reminders (which change after every add or removal).
 struct BVCalendarServices {
     std::shared_ptr<BVRequestService> requests;
-    rx::Observable<QSet<QString>> reminderTitles;
+    rx::Observable<QSet<QString>> reminderUids;
     static BVCalendarServices live();
 };
 
@@ -43,7 +43,7 @@ public:
 
     CalendarFeaturedOutput transform(const CalendarFeaturedInput& input);
     // The sections of an answer.
-    static QList<BVCalendarFeaturedSectionModel> sections(const BVCalendarFeaturedModel& featured, const QSet<QString>& reminderTitles);
+    static QList<BVCalendarFeaturedSectionModel> sections(const BVCalendarFeaturedModel& featured, const QSet<QString>& reminderUids);
 
 private:
     BVCalendarServices m_services;

@@ -48,14 +48,13 @@ BVClock& BVCalendarManager::clock() const { return *d->clock; }
 BVToastService& BVCalendarManager::toast() const { return *d->toast; }
 rx::BehaviorRelay<QList<BVCalendarManager::Event>>& BVCalendarManager::systemCalendarEvent() const { return d->events; }
 
-QSet<QString> BVCalendarManager::titlesOf(const QList<Event>& events) {
-    QSet<QString> titles;
-    for (const Event& event : events)
-        if (!event.title.isEmpty()) titles.insert(event.title);
-    return titles;
+QSet<QString> BVCalendarManager::uidsOf(const QList<Event>& events) {
+    QSet<QString> uids;
+    for (const Event& event : events) uids.insert(event.identifier);
+    return uids;
 }
 
-QSet<QString> BVCalendarManager::reminderTitles() const { return titlesOf(d->events.value()); }
+QSet<QString> BVCalendarManager::reminderUids() const { return uidsOf(d->events.value()); }
 
 QList<BVCalendarManager::Event> BVCalendarManager::fetchUpcomingEvents() const {
     using Type = sys::CalendarStore::CalendarType;

@@ -16,7 +16,7 @@ class BVToastService;
 // CalDAV one) from now to a year ahead, by start date; the user's own calendars are never read, so a
 // same-titled event of theirs neither marks a record nor is ever removed. They are loaded when the manager is made, again whenever the app becomes
 // active, and changed by the reminder bell after an add or a removal. Lists mark their records
-// against the titles of these events (calendarMarked).
+// against the UIDs of these events (calendarMarked).
 class BVCalendarManager {
 public:
     using Event = sys::CalendarStore::Event;
@@ -35,9 +35,9 @@ public:
     BVClock& clock() const;
     BVToastService& toast() const;
     rx::BehaviorRelay<QList<Event>>& systemCalendarEvent() const;
-    // The titles of the current upcoming events.
-    QSet<QString> reminderTitles() const;
-    static QSet<QString> titlesOf(const QList<Event>& events);
+    // The UIDs of the current upcoming events (reminderUid of the calendar events they remind of).
+    QSet<QString> reminderUids() const;
+    static QSet<QString> uidsOf(const QList<Event>& events);
 
     QList<Event> fetchUpcomingEvents() const;
     // The app's calendar, made when missing (in a local source, else CalDAV, else the default

@@ -4,11 +4,22 @@
 #include <QSet>
 #include <QString>
 
-// How lists learn which records already have a reminder: a record is added exactly when a device
-// event carries its title (exact, case-sensitive; an empty title matches nothing). One function for
-// every record type with `title` and `isAdd`.
+// The UID of the calendar entry that reminds of the calendar event with that id: the entry keeps
+// the event's own id, which survives the trip through the calendar file as a title need not (the
+// file drops control characters and trims blanks). An event without an id has none ("").
+inline QString reminderUid(const QString& eventId) {
+    return eventId.isEmpty() ? QString() : QStringLiteral("brisvale-event-") + eventId;
+}
+inline QString reminderUid(qint64 eventId) { return eventId == 0 ? QString() : reminderUid(QString::number(eventId)); }
+
+// How lists learn which records already have a reminder: a record is added exactly when an entry
+// of the app's calendar carries its UID (an event without an id matches nothing). One function for
+// every record type with `id` and `isAdd`.
 template <class Record>
-QList<Record> calendarMarked(QList<Record> records, const QSet<QString>& reminderTitles) {
-    for (Record& record : records) record.isAdd = !record.title.isEmpty() && reminderTitles.contains(record.title);
+QList<Record> calendarMarked(QList<Record> records, const QSet<QString>& reminderUids) {
+    for (Record& record : records) {
+        const QString uid = reminderUid(record.id);
+        record.isAdd = !uid.isEmpty() && reminderUids.contains(uid);
+    }
     return records;
 }

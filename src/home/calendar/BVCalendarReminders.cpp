@@ -37,7 +37,7 @@ std::optional<double> reminderSeconds(const QString& text) {
 void addReminder(const std::optional<BVReminderRecord>& record, BVReminderMember kind, BVCalendarManager& manager) {
     const unsigned failureStyle = kind == BVReminderMember::eventRow ? BVToastService::Failure : BVToastService::Success;
     const std::optional<double> seconds = record ? reminderSeconds(record->datetime) : std::nullopt;
-    if (!seconds) {
+    if (!seconds || record->uid.isEmpty()) {
         manager.toast().show(failureStyle, sys::localized(QStringLiteral("添加失败")));
         return;
     }
@@ -48,6 +48,7 @@ void addReminder(const std::optional<BVReminderRecord>& record, BVReminderMember
         return;
     }
     sys::CalendarStore::Event event;
+    event.identifier = record->uid;
     event.title = record->title;
     event.startDate = at;
     event.endDate = at;
@@ -59,6 +60,7 @@ void addReminder(const std::optional<BVReminderRecord>& record, BVReminderMember
         return;
     }
     QList<sys::CalendarStore::Event> events = manager.systemCalendarEvent().value();
+    events.removeIf([&](const sys::CalendarStore::Event& shown) { return shown.identifier == event.identifier; });
     events.append(event);
     manager.systemCalendarEvent().accept(events);
     manager.toast().show(BVToastService::Success, sys::localized(QStringLiteral("已添加至日历")));
@@ -67,9 +69,9 @@ void addReminder(const std::optional<BVReminderRecord>& record, BVReminderMember
 void removeReminder(const std::optional<BVReminderRecord>& record, BVCalendarManager& manager) {
     QList<sys::CalendarStore::Event> events = manager.systemCalendarEvent().value();
     // Only the app's own reminders are in the list, so the user's events are never touched, and
-    // only the one event found goes.
+    // only the one entry of the record's UID goes.
     const auto found = std::find_if(events.begin(), events.end(), [&](const sys::CalendarStore::Event& event) {
-        return record && event.title == record->title;
+        return record && !record->uid.isEmpty() && event.identifier == record->uid;
     });
     if (found == events.end()) {
         qInfo().noquote() << "未找到匹配的事件";

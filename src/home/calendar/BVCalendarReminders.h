@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/calendar/BVCalendarMarks.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,16 +14,17 @@ class View;
 } // namespace kit
 
 // What the reminder bell reads of a record (BVCalendarDataModel and BVCalendarFeaturedHotModel
-// alike): its title (the reminder's title and its only link to the record), its time in Unix
+// alike): the UID its reminder entry takes (the link to the record), its title, its time in Unix
 // seconds and whether it is marked as added.
 struct BVReminderRecord {
+    QString uid;
     QString title;
     QString datetime;
     bool isAdd = false;
 
     template <class Record>
     static BVReminderRecord of(const Record& record) {
-        return {record.title, record.datetime, record.isAdd};
+        return {reminderUid(record.id), record.title, record.datetime, record.isAdd};
     }
 };
 

@@ -67,24 +67,24 @@ BVEconomicEventsWeek BVEconomicEventsViewModel::groupByDay(const QList<BVCalenda
     return week;
 }
 
-BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderTitles) {
+BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderUids) {
     for (BVEconomicEventsDay& day : week) {
-        day.data = calendarMarked(std::move(day.data), reminderTitles);
-        day.event = calendarMarked(std::move(day.event), reminderTitles);
+        day.data = calendarMarked(std::move(day.data), reminderUids);
+        day.event = calendarMarked(std::move(day.event), reminderUids);
     }
     return week;
 }
 
 BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events) {
-    // A week holds far fewer titles than the device has events: look each event up among the
-    // week's titles rather than gathering every event's title.
-    QSet<QString> weekTitles;
+    // A week holds far fewer records than the device has events: look each event up among the
+    // week's reminder UIDs rather than gathering every event's.
+    QSet<QString> weekUids;
     for (const BVEconomicEventsDay& day : week)
         for (const QList<BVCalendarDataModel>* list : {&day.data, &day.event})
-            for (const BVCalendarDataModel& record : *list) weekTitles.insert(record.title);
+            for (const BVCalendarDataModel& record : *list) weekUids.insert(reminderUid(record.id));
     QSet<QString> reminded;
     for (const BVCalendarManager::Event& event : events)
-        if (!event.title.isEmpty() && weekTitles.contains(event.title)) reminded.insert(event.title);
+        if (!event.identifier.isEmpty() && weekUids.contains(event.identifier)) reminded.insert(event.identifier);
     return markReminders(std::move(week), reminded);
 }
 

@@ -54,7 +54,7 @@ public:
     // other types are left out and make no day), days by date, records in their given order.
     static BVEconomicEventsWeek groupByDay(const QList<BVCalendarDataModel>& records, const QTimeZone& zone);
     // The week with each record's `isAdd` set: some reminder carries its title.
-    static BVEconomicEventsWeek markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderTitles);
+    static BVEconomicEventsWeek markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderUids);
     static BVEconomicEventsWeek markReminders(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events);
 
 private:

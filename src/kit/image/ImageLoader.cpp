@@ -21,6 +21,7 @@ constexpr int memoryLimit = 200;
 
 struct ImageLoader::Impl {
     QNetworkAccessManager* network = nullptr;
+    RequestHeaders headers;
     // Least recently used at the front.
     std::list<std::pair<QString, Image>> memory;
     struct Waiter {
@@ -112,7 +113,10 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
     download.waiters.push_back({ticket.flag, std::move(done)});
     if (download.reply) return ticket;
     if (!d->network) d->network = new QNetworkAccessManager;
-    QNetworkReply* reply = d->network->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    if (d->headers)
+        for (const auto& [name, value] : d->headers(url)) request.setRawHeader(name, value);
+    QNetworkReply* reply = d->network->get(request);
     download.reply = reply;
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, k, reply] {
         reply->deleteLater();
@@ -132,6 +136,8 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
     });
     return ticket;
 }
+
+void ImageLoader::setRequestHeaders(RequestHeaders headers) { d->headers = std::move(headers); }
 
 void ImageLoader::clearMemoryCache() { d->memory.clear(); }
 

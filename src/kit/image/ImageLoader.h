@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -28,6 +31,10 @@ public:
     ~ImageLoader();
 
     Ticket load(const QUrl& url, std::function<void(const Image&)> done);
+    // Headers a download of the address carries (a session for the app's own server's files);
+    // by default none.
+    using RequestHeaders = std::function<QList<std::pair<QByteArray, QByteArray>>(const QUrl&)>;
+    void setRequestHeaders(RequestHeaders headers);
     void clearMemoryCache();
     int downloadsInFlight() const;
 

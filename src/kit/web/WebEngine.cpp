@@ -395,15 +395,60 @@ void WebEngine::clearCache() {
     QDir(cachePath()).removeRecursively();
 }
 
-QString WebEngine::downloadPath(const QString& suggestedName) {
-    QString name = QFileInfo(QString(suggestedName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+namespace {
+
+// The longest file name a download keeps, in UTF-8 bytes (file systems allow 255), with room for
+// the number of a clash.
+constexpr qsizetype maxDownloadNameBytes = 150;
+constexpr qsizetype maxDownloadSuffixLength = 16;
+
+// The name without its extension and the extension with its dot ("" without one).
+std::pair<QString, QString> splitDownloadName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || name.size() - dot > maxDownloadSuffixLength) return {name, QString()};
+    return {name.left(dot), name.mid(dot)};
+}
+
+// A page's suggested name as a plain file name: its last part after any folder, without control
+// or formatting characters (line breaks, direction overrides), blanks round it or a leading ":"
+// (which Qt reads as a resource path); one left empty or starting with "." gets "download" in
+// front; a long one is cut, keeping its extension.
+QString plainDownloadName(const QString& suggested) {
+    QString name = QString(suggested).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    QString kept;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, name.at(i + 1));
+            if (QChar::category(code) != QChar::Other_Format) kept.append(c).append(name.at(i + 1));
+            ++i;
+            continue;
+        }
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate) continue;
+        kept.append(c);
+    }
+    name = kept.trimmed();
+    while (name.startsWith(QLatin1Char(':'))) name = name.mid(1).trimmed();
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name = QStringLiteral("download") + name;
+    auto [base, suffix] = splitDownloadName(name);
+    while (!base.isEmpty() && (base + suffix).toUtf8().size() > maxDownloadNameBytes) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
+    }
+    if (base.trimmed().isEmpty()) base = QStringLiteral("download");
+    return base + suffix;
+}
+
+} // namespace
+
+QString WebEngine::downloadPath(const QString& suggestedName) {
     const QDir folder(downloadsFolder());
     folder.mkpath(QStringLiteral("."));
-    const QFileInfo info(name);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    QString path = folder.filePath(name);
-    for (int n = 1; QFileInfo::exists(path); ++n) path = folder.filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+    const QString name = plainDownloadName(suggestedName);
+    const auto [base, suffix] = splitDownloadName(name);
+    QString path = folder.absoluteFilePath(name);
+    for (int n = 1; QFileInfo::exists(path); ++n) path = folder.absoluteFilePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
     return path;
 }
 

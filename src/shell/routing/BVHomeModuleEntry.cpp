@@ -21,13 +21,14 @@ BVHomeModuleEntry::ExternalOpener& externalOpener() {
     return opener;
 }
 
-// Switches the root tab bar to the tab in "a" (0 when missing or not a whole number) and takes the
-// context's stack back to its first screen.
+// Switches the root tab bar to the tab in "a" (0 when missing or not a whole number; a number that
+// names no tab keeps the tab shown) and takes the context's stack back to its first screen.
 bool openTabRoot(const QUrl& url, const QVariantMap&, QObject* context) {
     if (kit::Window* window = kit::Window::keyWindow())
-        if (auto* tabs = qobject_cast<kit::TabBarController*>(window->rootViewController()))
-            tabs->setSelectedIndex(int(std::clamp<qint64>(routeIntegerValue(routeQueryItem(url, QStringLiteral("a"))),
-                                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        if (auto* tabs = qobject_cast<kit::TabBarController*>(window->rootViewController())) {
+            const qint64 tab = routeIntegerValue(routeQueryItem(url, QStringLiteral("a")));
+            if (tab >= 0 && tab < qint64(tabs->viewControllers().size())) tabs->setSelectedIndex(int(tab));
+        }
     if (auto* navigation = qobject_cast<kit::NavigationController*>(context)) navigation->popToRootViewController(true);
     return true;
 }

@@ -4,11 +4,12 @@
 
 const std::vector<BVRouteEntry>& BVPositionRoutes::routes() {
     using P = BVRoutePresentation;
+    using A = BVRouteAccess;
     namespace screen = BVScreenName;
     static const std::vector<BVRouteEntry> table{
-        {"bv://position/order/detail", screen::positionDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar},
-        {"bv://pending/order/detail", screen::pendingOrderDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar},
-        {"bv://position/history/detail", screen::positionHistoryDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar},
+        {"bv://position/order/detail", screen::positionDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar, {}, A::signedIn},
+        {"bv://pending/order/detail", screen::pendingOrderDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar, {}, A::signedIn},
+        {"bv://position/history/detail", screen::positionHistoryDetail, {{"ordersn", "a"}}, P::pushHidingBottomBar, {}, A::signedIn},
     };
     return table;
 }

@@ -1,8 +1,57 @@
 #include "shell/routing/BVRouteTable.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "network/BVAPISession.h"
 #include "network/BVConsole.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+// The route a signed-out user asked for, waiting for the sign-in it opened.
+struct RouteAfterSignIn {
+    QUrl url;
+    QPointer<QObject> context;
+    bool waiting = false;
+    sys::NotificationCenter::ObserverId signedIn = 0;
+    sys::NotificationCenter::ObserverId cancelled = 0;
+};
+
+RouteAfterSignIn& routeAfterSignIn() {
+    static RouteAfterSignIn waiting;
+    return waiting;
+}
+
+void forgetRouteAfterSignIn() {
+    RouteAfterSignIn& waiting = routeAfterSignIn();
+    if (!waiting.waiting) return;
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.removeObserver(waiting.signedIn);
+    center.removeObserver(waiting.cancelled);
+    waiting = RouteAfterSignIn{};
+}
+
+bool openAfterSignIn(const QUrl& url, QObject* context) {
+    forgetRouteAfterSignIn();
+    RouteAfterSignIn& waiting = routeAfterSignIn();
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    waiting.url = url;
+    waiting.context = context;
+    waiting.waiting = true;
+    waiting.signedIn = center.addObserver(BVNotificationName::loginSuccess, [](const sys::Notification&) {
+        const QUrl route = routeAfterSignIn().url;
+        const QPointer<QObject> on = routeAfterSignIn().context;
+        forgetRouteAfterSignIn();
+        if (on && isLoggedIn()) appNavigator().open(route, on.data());
+    });
+    waiting.cancelled = center.addObserver(BVNotificationName::cancelLogin, [](const sys::Notification&) { forgetRouteAfterSignIn(); });
+    return appNavigator().open(QStringLiteral("bv://user/login"), context);
+}
+
+} // namespace
 
 QVariantMap routeFields(const BVRouteEntry& entry, const QUrl& url) {
     QVariantMap fields;
@@ -27,6 +76,7 @@ QVariantMap routeFields(const BVRouteEntry& entry, const QUrl& url) {
 void registerRouteTable(const std::vector<BVRouteEntry>& table) {
     for (const BVRouteEntry& entry : table) {
         appNavigator().handle(QLatin1String(entry.pattern), [entry](const QUrl& url, const QVariantMap&, QObject* context) {
+            if (entry.access == BVRouteAccess::signedIn && !isLoggedIn()) return openAfterSignIn(url, context);
             const QString screen = !entry.tabletScreen.isEmpty() && isIPad() ? entry.tabletScreen : entry.screen;
             if (!BVRouteScreens::hasScreen(screen)) {
                 BVConsole::print(QStringLiteral("🔄 [route] %1 opens %2, which this build does not have yet")

@@ -27,7 +27,10 @@ public:
     QString futureId() const { return m_futureId.value_or(QString()); }
     void setFutureId(const QString& id) { m_futureId = id; }
     int showIndex() const { return m_showIndex; }
-    void setShowIndex(int index) { m_showIndex = index; }
+    // A number that names no segment keeps the one shown.
+    void setShowIndex(int index) {
+        if (index == 0 || index == 1) m_showIndex = index;
+    }
     // Services for the page's and the tabs' view models; the live ones unless set before loading.
     void setServices(BVAlertServices services);
 

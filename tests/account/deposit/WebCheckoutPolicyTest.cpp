@@ -1,6 +1,7 @@
 // The web checkout's decisions: where a page may go, data:image addresses and download names.
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "base/web/BVWebScreenSupport.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/web/WebTypes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 using namespace BVWebCheckoutPolicy;
 
 TEST(WebCheckoutPolicy, NavigationGoesOnlyWhereItIsSafe) {
+    const auto opens = [](const QUrl&, const QVariantMap&, QObject*) { return true; };
+    for (const char* route : {"bv://account/deposit", "bv://main/web", "bv://page/info_webview"})
+        BVURLNavigator::shared().handle(QString::fromLatin1(route), opens);
     const struct { const char* url; bool download; Decision decision; } cases[] = {
         {"https://pay.example/order/1", false, Decision::allow},
         {"HTTPS://pay.example/order/1", false, Decision::allow},
@@ -20,6 +24,13 @@ TEST(WebCheckoutPolicy, NavigationGoesOnlyWhereItIsSafe) {
         {"data:image/png;base64,AAAA", false, Decision::saveDataImage},
         {"about:blank", false, Decision::allow},
         {"bv://account/deposit", false, Decision::openRoute},
+        // the outside-route guard: registered routes only, a web route only with an https address
+        {"bv://nowhere/registered", false, Decision::refuse},
+        {"bv://main/web?a=https%3A%2F%2Fpay.example%2F", false, Decision::openRoute},
+        {"bv://main/web?a=file%3A%2F%2F%2Fetc%2Fpasswd", false, Decision::refuse},
+        {"bv://page/info_webview?a=http%3A%2F%2F192.168.1.1%2Fadmin", false, Decision::refuse},
+        {"bv://page/info_webview?a=http%3A%2F%2F127.0.0.1%2Fpages%2F", false, Decision::refuse},
+        {"bv://dev/screen?a=BVMarginLevelViewController", false, Decision::refuse},
         {"coinpocket://pay?to=T1", false, Decision::openOutside},
         {"", false, Decision::allow},
     };
