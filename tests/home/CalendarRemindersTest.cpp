@@ -127,6 +127,32 @@ TEST(CalendarReminders, AReminderIsTheEventsByItsIdWhateverTheTitle) {
     EXPECT_EQ(device.manager->systemCalendarEvent().value().size(), 1);
 }
 
+// A reminder saved before the app kept the event's id has a UID of its own: it is still known by
+// its title, marked, and removed by the bell, and a new reminder of the same title is another.
+TEST(CalendarReminders, AnOlderReminderWithAUidOfItsOwnIsKnownByItsTitle) {
+    ReminderDevice device;
+    device.toggle(QStringLiteral("GDP"), kReminderNow + 60); // makes the app's calendar
+    Store::Event older{QString(), QStringLiteral("CPI"), QDateTime::fromSecsSinceEpoch(kReminderNow + 600, QTimeZone::utc()),
+                       QDateTime::fromSecsSinceEpoch(kReminderNow + 600, QTimeZone::utc()), device.manager->appCalendar()->identifier};
+    ASSERT_TRUE(device.store->saveEvent(older));
+    ASSERT_FALSE(isEventReminderUid(older.identifier));
+    device.restart();
+    BVCalendarDataModel cpi;
+    cpi.id = 77;
+    cpi.title = QStringLiteral("CPI");
+    cpi.datetime = QString::number(kReminderNow + 600);
+    BVCalendarDataModel other = cpi;
+    other.title = QStringLiteral("PPI");
+    other.id = 78;
+    const QList<BVCalendarDataModel> marked = calendarMarked(QList<BVCalendarDataModel>{cpi, other}, device.manager->reminderUids());
+    EXPECT_TRUE(marked[0].isAdd);
+    EXPECT_FALSE(marked[1].isAdd);
+
+    BVCalendarReminders::toggle(BVReminderRecord::of(marked[0]), BVReminderMember::eventRow, *device.manager);
+    EXPECT_EQ(device.titles(), QStringList{"GDP"});
+    EXPECT_EQ(device.toast->texts().last(), sys::localized("已取消提醒"));
+}
+
 TEST(CalendarReminders, FailuresAndTheAppCalendarMadeAgain) {
     ReminderDevice device;
     BVCalendarReminders::toggle(BVReminderRecord{reminderUid(QStringLiteral("x")), QStringLiteral("x"), QStringLiteral("abc"), false}, BVReminderMember::eventRow, *device.manager);

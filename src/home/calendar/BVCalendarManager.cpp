@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarManager.h"
 
+#include "home/calendar/BVCalendarMarks.h"
+
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "kit/app/Application.h"
@@ -50,7 +52,7 @@ rx::BehaviorRelay<QList<BVCalendarManager::Event>>& BVCalendarManager::systemCal
 
 QSet<QString> BVCalendarManager::uidsOf(const QList<Event>& events) {
     QSet<QString> uids;
-    for (const Event& event : events) uids.insert(event.identifier);
+    for (const Event& event : events) uids.insert(isEventReminderUid(event.identifier) ? event.identifier : titledReminderKey(event.title));
     return uids;
 }
 

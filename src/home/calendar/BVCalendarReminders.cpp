@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarReminders.h"
 
+#include "home/calendar/BVCalendarMarks.h"
+
 #include "base/BVToastService.h"
 #include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
@@ -69,9 +71,11 @@ void addReminder(const std::optional<BVReminderRecord>& record, BVReminderMember
 void removeReminder(const std::optional<BVReminderRecord>& record, BVCalendarManager& manager) {
     QList<sys::CalendarStore::Event> events = manager.systemCalendarEvent().value();
     // Only the app's own reminders are in the list, so the user's events are never touched, and
-    // only the one entry of the record's UID goes.
+    // only the one entry of the record's UID goes (or an older entry of its title).
     const auto found = std::find_if(events.begin(), events.end(), [&](const sys::CalendarStore::Event& event) {
-        return record && !record->uid.isEmpty() && event.identifier == record->uid;
+        if (!record) return false;
+        if (isEventReminderUid(event.identifier)) return !record->uid.isEmpty() && event.identifier == record->uid;
+        return event.title == record->title;
     });
     if (found == events.end()) {
         qInfo().noquote() << "未找到匹配的事件";
