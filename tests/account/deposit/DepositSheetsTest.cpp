@@ -168,7 +168,8 @@ TEST_F(DepositSheetsTest, TheRememberedGroupOpensOnItsMethodAndBankAndItsCloseKe
     ASSERT_TRUE(marked);
     EXPECT_TRUE(marked->isCheck());
 
-    // The bank sheet's close leaves the method sheet; its close leaves the chooser.
+    // The bank sheet's close leaves the method sheet; its close leaves the chooser; neither
+    // announces a closing while a sheet is still up, the chooser's own close does.
     const int before = closings;
     bvtest::tap(window.get(), banks->closeButton()->convertRect(banks->closeButton()->bounds(), nullptr).center());
     run();
@@ -178,8 +179,12 @@ TEST_F(DepositSheetsTest, TheRememberedGroupOpensOnItsMethodAndBankAndItsCloseKe
     auto* chooser = topAs<BVDepositWaysViewControllerV2>();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->selectIndex1, 0);
-    EXPECT_EQ(closings, before + 2);
+    EXPECT_EQ(closings, before);
     EXPECT_EQ(calls, (std::vector<Call>{{0, 1, 2}, {0, 1, 2}}));
+    bvtest::tap(window.get(), chooser->closeButton()->convertRect(chooser->closeButton()->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(top(), nullptr);
+    EXPECT_EQ(closings, before + 1);
 }
 
 namespace {
@@ -328,5 +333,83 @@ TEST(DepositRealView, ShowsTheAmountInItsVoucherOrPlainFace) {
         EXPECT_EQ(card.valueNoCouponLabel()->text(), QString::fromLatin1(f.plain));
         EXPECT_EQ(card.giveLabel()->isHidden(), !f.coupon);
         EXPECT_EQ(card.valueNoCouponLabel()->isHidden(), f.coupon);
+    }
+}
+
+// The method card's triangle against the sheets it opens, stacked as the user stacks them: it
+// points up while any sheet is up and down again once the last one has closed, whichever way
+// through the sheets the user went.
+TEST_F(DepositSheetsTest, TheMethodCardsTrianglePointsDownOnceTheLastStackedSheetCloses) {
+    auto* card = new BVDepositWaysView;
+    page->view()->addSubview(card);
+    card->setFrame({16, 100, 343, 120});
+    card->showWay(depositWay(QStringLiteral("USDT")));
+    card->changeButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { openChooser(); });
+    run();
+    const auto pointsUp = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI) - M_PI) < 1e-6; };
+    const auto pointsDown = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI)) < 1e-6; };
+    const auto tapView = [this](kit::View* v) {
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    };
+    enum Step { row0, row1, row2, close };
+    struct Path {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Path paths[] = {
+        {"a plain method", {row1}},
+        {"a method with banks, then a bank", {row2, row1}},
+        {"a group, then its plain method", {row0, row0}},
+        {"a group, its method with banks, then a bank", {row0, row1, row0}},
+        {"a group closed, then the chooser closed", {row0, close, close}},
+        {"a bank list closed, then its method sheet, then the chooser", {row0, row1, close, close, close}},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        tapView(card->changeButton());
+        ASSERT_TRUE(top());
+        EXPECT_TRUE(pointsUp());
+        for (Step step : path.steps) {
+            if (step == close) {
+                auto* sheet = dynamic_cast<BVDepositSheetFrame*>(top());
+                ASSERT_TRUE(sheet);
+                tapView(sheet->closeButton());
+            } else {
+                tapRow(int(step));
+            }
+            EXPECT_EQ(pointsUp(), top() != nullptr) << "a sheet is up: the triangle points up";
+        }
+        EXPECT_EQ(top(), nullptr);
+        EXPECT_TRUE(pointsDown());
+    }
+}
+
+// A method card takes its lengths anew when the screen turns: on a tablet turned to landscape the
+// logo, the fonts and the gaps follow the wider screen.
+TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenTurns) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    run();
+    auto* sheet = new BVDepositWaysViewController;
+    sheet->wayModels = {depositWay(QStringLiteral("PayQuick")), depositWay(QStringLiteral("BankLink"), 2)};
+    presentPanModal(page, sheet);
+    run();
+    const auto cardAt = [sheet](int row) { return dynamic_cast<BVDepositWaysCell*>(sheet->collectionView()->cellForItem(kit::IndexPath::forItem(row, 0))); };
+    for (const kit::Orientation orientation : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
+        window->setOrientation(orientation);
+        run();
+        SCOPED_TRACE(window->bounds().width());
+        BVDepositWaysCell* card = cardAt(0);
+        ASSERT_TRUE(card);
+        const double s = scaledToWidth(1);
+        EXPECT_NEAR(card->wayIconImageView()->frame().width(), 30 * s, 0.5);
+        EXPECT_NEAR(card->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+        EXPECT_NEAR(card->wayIconImageView()->frame().left(), 12 * s, 0.5);
+        EXPECT_NEAR(card->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(card->tipsLabel()->font().pixelSize(), 12 * s, 0.6);
+        EXPECT_NEAR(card->titleLabel()->frame().top(), 12 * s, 0.5);
+        EXPECT_NEAR(card->iconImageView()->frame().width(), 16 * s, 0.5);
+        EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), 16 * s, 0.5);
     }
 }
