@@ -9,6 +9,7 @@
 #include "account/records/BVDepositRecordViewController.h"
 #include "account/records/BVRecordDetailCells.h"
 #include "base/BVErrorView.h"
+#include "base/ScreenMetrics.h"
 #include "account/records/BVRecordScreens.h"
 #include "base/BVAlertView.h"
 #include "base/photo/BVImagePreviewViewController.h"
@@ -347,4 +348,55 @@ TEST(RecordSwipeGuard, TakesOnlyALeftwardMainlySidewaysSwipeOverADeletableRow) {
         SCOPED_TRACE(QStringLiteral("%1,%2 %3").arg(c.moved.x()).arg(c.moved.y()).arg(c.deletable).toStdString());
         EXPECT_EQ(BVDepositRecordCell::takesSwipe(c.moved, c.deletable), c.takes);
     }
+}
+
+// The filter bar's columns, and the channel choice deciding whether a status filter is offered:
+// after "活动赠金" the status button is gone (bonuses have no status), after "入金" it is back;
+// a channel panel dismissed on its dim area keeps the channel's title and the status button's lot.
+TEST(RecordDepositEndToEnd, TheChannelChoiceOffersTheStatusButtonOnlyForDeposits) {
+    RecordBroker broker;
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVRecordFilterButtonView* bar = page->buttonView();
+    const double s = scaledToWidth(1);
+    const double width = bar->bounds().width();
+    EXPECT_NEAR(bar->channelButton()->frame().left(), 24 * s, 0.5) << "first column from the leading edge";
+    EXPECT_NEAR(bar->timeButton()->frame().center().x(), width / 2, 0.5) << "second column centred";
+    EXPECT_NEAR(bar->stateButton()->frame().right(), width - 24 * s, 0.5) << "third column to the trailing edge";
+    EXPECT_LE(bar->timeButton()->frame().width(), (screenWidth() - 48 * s) / 3 + 0.5);
+
+    const auto choose = [&](int option) {
+        broker.tapOn(bar->channelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+        broker.time.settle(400);
+        broker.tapOn(page->channelFilter()->selectView()->optionButton(0, option));
+        broker.tapOn(page->channelFilter()->buttonView()->sureButton());
+        broker.time.settle(600);
+    };
+    choose(1);  // "活动赠金"
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->channelFilter()->isHidden(); }));
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
+    EXPECT_FALSE(bar->channelButton()->isSelected());
+    EXPECT_FALSE(bar->isOpen);
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("活动赠金总额"));
+
+    // Dismissed on its dim area: nothing chosen, nothing changes.
+    broker.tapOn(bar->channelButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+    broker.time.settle(400);
+    const QRectF panel = page->channelFilter()->convertRect(page->channelFilter()->bounds(), nullptr);
+    bvtest::tap(broker.window.get(), {panel.center().x(), panel.bottom() - 40});
+    broker.time.settle(600);
+    EXPECT_TRUE(page->channelFilter()->isHidden());
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
+
+    choose(0);  // "入金"
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("入金"));
+    EXPECT_FALSE(bar->stateButton()->isHidden());
+    broker.tapOn(bar->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); })) << "the deposit status panel";
 }

@@ -60,16 +60,19 @@ void BVRecordFilterButtonView::filterButtonTapped(int index, bool animated) {
     else delegate->stateButtonTapped(animated);
 }
 
-void BVRecordFilterButtonView::layoutSubviews() {
-    const auto& buttons = filterButtons();
-    if (buttons.isEmpty()) return;
-    const double width = bounds().width() / double(buttons.size());
-    const bool rtl = isInterfaceRightToLeft();
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const double x = width * double(i);
-        buttons[i]->titleLabel()->setFont(appFont(scaledToWidth(13)));
-        buttons[i]->setFrame({rtl ? bounds().width() - x - width : x, 0, width, bounds().height()});
+void BVRecordFilterButtonView::updateChannelButton(bool isSelected, const QString& title) {
+    if (m_channelButton && !title.isEmpty()) {
+        m_stateButton->setHidden(title != sys::localized(QStringLiteral("入金")));
+        m_channelButton->setTitle(title, kit::StateNormal);
     }
+    if (m_channelButton) m_channelButton->setSelected(isSelected);
+    isOpen = false;
+    setNeedsLayout();
+}
+
+void BVRecordFilterButtonView::layoutSubviews() {
+    if (m_channelButton) layoutLeadingAndCentred(m_channelButton, m_timeButton, m_stateButton);
+    else layoutLeadingAndCentred(m_timeButton, m_stateButton);
 }
 
 BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::View(parent) {
