@@ -12,6 +12,7 @@
 #include "account/kyc/BVRealNameAuthenViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
+#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
@@ -350,9 +351,10 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     BVUserModel user = *BVSessionStore::shared().userModel().value();
     user.isRealName = "2";
     BVSessionStore::shared().userModel().accept(user);
-    requests->answers[BVAPI::Case::getRealauthStatus] =
+    const sys::JSON stored =
         QJsonObject{{"family_name", "Silva"}, {"realname", "Ana"}, {"gender", "0"}, {"birthday", "1990-05-06"},
                     {"country_code", "FR"}, {"current_address_code", "FR"}, {"status", "2"}};
+    requests->hold(BVAPI::Case::getRealauthStatus);
     BVCountryModel france;
     france.countryCode = "FR";
     france.countryName = "France";
@@ -364,6 +366,14 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     navigation->pushViewController(screen, false);
     run();
     EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 1);
+    // While the case loads, the page's inline cover (not the blocking overlay) is up.
+    kit::View* cover = screen->view()->viewWithTag(BVLoading::coverTag);
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(cover->isHidden());
+    requests->answers[BVAPI::Case::getRealauthStatus] = stored;
+    requests->release(BVAPI::Case::getRealauthStatus, stored);
+    run();
+    EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
     EXPECT_EQ(screen->familyNameEntryView()->textField()->text(), "Silva");
     EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Ana");
     EXPECT_EQ(screen->sexSelectView()->titleLabel()->text(), sys::localized("女"));

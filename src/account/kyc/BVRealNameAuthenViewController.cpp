@@ -8,7 +8,7 @@
 #include "account/login/BVCountryListViewController.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
@@ -128,7 +128,9 @@ void BVRealNameAuthenViewController::viewDidLoad() {
         weak->navigationController()->pushViewController(next, true);
     }));
     if (loadsStoredCase()) {
-        bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+        bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
+            if (weak) BVLoading::loadingBinder(weak->view(), on);
+        }));
         bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
             if (weak) weak->errorView()->setHidden(false);
         }));

@@ -3,6 +3,7 @@
 #include "account/kyc/BVKycFlow.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
+#include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -278,7 +279,9 @@ void BVVerificationStatusViewController::viewDidLoad() {
     }));
     // Bound first, so that an answer already at hand is not missed.
     getData.onNext(rx::Unit{});
-    bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
+        if (weak) BVLoading::loadingBinder(weak->view(), on);
+    }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
         if (weak) weak->errorView()->setHidden(false);
