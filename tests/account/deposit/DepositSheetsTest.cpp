@@ -385,31 +385,38 @@ TEST_F(DepositSheetsTest, TheMethodCardsTrianglePointsDownOnceTheLastStackedShee
     }
 }
 
-// A method card takes its lengths anew when the screen turns: on a tablet turned to landscape the
-// logo, the fonts and the gaps follow the wider screen.
-TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenTurns) {
-    window->setProfile(kit::DeviceProfile::tablet());
-    run();
+// A method card takes its lengths anew when the screen's width changes under it (a wider phone
+// screen than the design's): the logo, the fonts and the gaps follow the new width.
+TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
     auto* sheet = new BVDepositWaysViewController;
     sheet->wayModels = {depositWay(QStringLiteral("PayQuick")), depositWay(QStringLiteral("BankLink"), 2)};
     presentPanModal(page, sheet);
     run();
     const auto cardAt = [sheet](int row) { return dynamic_cast<BVDepositWaysCell*>(sheet->collectionView()->cellForItem(kit::IndexPath::forItem(row, 0))); };
-    for (const kit::Orientation orientation : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
-        window->setOrientation(orientation);
+    // A card kept across the turn, as a list keeps the cards it shows.
+    auto* kept = new BVDepositWaysCell;
+    kept->configure(depositWay(QStringLiteral("PayQuick")));
+    page->view()->addSubview(kept);
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), wide}) {
+        window->setProfile(profile);
         run();
         SCOPED_TRACE(window->bounds().width());
-        BVDepositWaysCell* card = cardAt(0);
-        ASSERT_TRUE(card);
+        kept->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(80)});
+        run();
         const double s = scaledToWidth(1);
-        EXPECT_NEAR(card->wayIconImageView()->frame().width(), 30 * s, 0.5);
-        EXPECT_NEAR(card->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
-        EXPECT_NEAR(card->wayIconImageView()->frame().left(), 12 * s, 0.5);
-        EXPECT_NEAR(card->titleLabel()->font().pixelSize(), 14 * s, 0.6);
-        EXPECT_NEAR(card->tipsLabel()->font().pixelSize(), 12 * s, 0.6);
-        EXPECT_NEAR(card->titleLabel()->frame().top(), 12 * s, 0.5);
-        EXPECT_NEAR(card->iconImageView()->frame().width(), 16 * s, 0.5);
-        EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
+        for (BVDepositWaysCell* card : {cardAt(0), kept}) {
+            ASSERT_TRUE(card);
+            EXPECT_NEAR(card->wayIconImageView()->frame().width(), 30 * s, 0.5);
+            EXPECT_NEAR(card->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+            EXPECT_NEAR(card->wayIconImageView()->frame().left(), 12 * s, 0.5);
+            EXPECT_NEAR(card->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+            EXPECT_NEAR(card->tipsLabel()->font().pixelSize(), 12 * s, 0.6);
+            EXPECT_NEAR(card->titleLabel()->frame().top(), 12 * s, 0.5);
+            EXPECT_NEAR(card->iconImageView()->frame().width(), 16 * s, 0.5);
+            EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
+        }
         EXPECT_NEAR(sheet->titleLabel()->frame().top(), 16 * s, 0.5);
     }
 }
