@@ -442,6 +442,10 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     EXPECT_GT(titleWidth, 10);
     EXPECT_TRUE(near(review->nextButton()->frame().width(), titleWidth + 120 * s));
     EXPECT_TRUE(near(review->nextButton()->frame().top(), review->tips1Label()->frame().bottom() + 70 * s));
+    const auto picture = [this](const char* name) {
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), bvtest::shotsFolder() + "/kyc-status-" + name + "-phone-dark.png"));
+    };
+    picture("review");
 
     // Verified, through the user record.
     user.isRealName = "1";
@@ -459,6 +463,7 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     EXPECT_TRUE(near(deposit.top(), done->tipsLabel()->frame().bottom() + 22 * s));
     EXPECT_EQ(colourAt(done, {deposit.left() + 6, deposit.center().y()}), GlobalPicker::verifiedDepositGreen());
     EXPECT_EQ(done->secondButton(), nullptr);
+    picture("verified");
 
     // Rejected, with no reason yet: the empty reason takes no room.
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", ""}};
@@ -477,6 +482,7 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     EXPECT_EQ(colourAt(failed, {gotIt.left() + 0.25, gotIt.center().y()}), GlobalPicker::themeBlueColor()) << "the outline";
     EXPECT_NE(colourAt(failed, {gotIt.left() + 6, gotIt.center().y()}), GlobalPicker::themeBlueColor()) << "no fill";
     EXPECT_EQ(failed->secondButton()->titleColor(), GlobalPicker::themeBlueColor());
+    picture("rejected");
 }
 
 // Both form steps carry the customer-service button at the trailing end of their bars; a tap opens
