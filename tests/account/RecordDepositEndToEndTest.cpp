@@ -394,9 +394,24 @@ TEST(RecordDepositEndToEnd, TheChannelChoiceOffersTheStatusButtonOnlyForDeposits
     EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));
     EXPECT_TRUE(bar->stateButton()->isHidden());
 
+    choose(2);  // "佣金"
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("佣金划转总额"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
     choose(0);  // "入金"
     EXPECT_EQ(bar->channelButton()->title(), sys::localized("入金"));
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("合计入金金额"));
     EXPECT_FALSE(bar->stateButton()->isHidden());
+    // The day cards: an open day 50 and 60 a record high, a closed one 50, as wide as the screen less 28.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    const auto& days = page->sections().deposits;
+    for (int i = 0; i < std::min<qsizetype>(days.size(), 3); ++i) {
+        BVDepositRecordCell* day = broker.card(page, i);
+        if (!day) continue;
+        const double height = days[i].isSelect ? 50 * s + 60 * s * double(days[i].list.size()) : 50 * s;
+        EXPECT_NEAR(day->frame().height(), height, 0.5) << i;
+        EXPECT_NEAR(day->frame().width(), screenWidth() - 28 * s, 0.5) << i;
+    }
     broker.tapOn(bar->stateButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); })) << "the deposit status panel";
 }
