@@ -10,6 +10,9 @@
 #include "account/records/BVRecordDetailCells.h"
 #include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/BVBaseListController.h"
+#include "kit/empty/EmptyState.h"
+#include "sys/UserDefaults.h"
 #include "account/records/BVRecordScreens.h"
 #include "base/BVAlertView.h"
 #include "base/photo/BVImagePreviewViewController.h"
@@ -414,4 +417,37 @@ TEST(RecordDepositEndToEnd, TheChannelChoiceOffersTheStatusButtonOnlyForDeposits
     }
     broker.tapOn(bar->stateButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); })) << "the deposit status panel";
+}
+
+// A user with no records: each records page shows its own empty-state title.
+TEST(RecordDepositEndToEnd, EmptyRecordPagesSayWhichRecordsThereAreNone) {
+    bvtest::SimulatorWindow sim;
+    const auto token = sim.server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+    BVFundsScreens::registerScreens();
+    BVRecordScreens::registerScreens();
+    auto* navigation = sim.show();
+    struct Page {
+        int index;
+        const char* title;
+    };
+    for (const Page& p : {Page{2, "没有入金记录"}, Page{3, "没有出金记录"}}) {
+        SCOPED_TRACE(p.title);
+        auto* details = new BVTransactionDetailsViewController;
+        details->selectIndex = p.index;
+        navigation->pushViewController(details, false);
+        sim.window->layoutIfNeeded();
+        auto* page = qobject_cast<BVBaseListController*>(details->madePage(p.index));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            return page->emptyState()->isShown();
+        }));
+        EXPECT_EQ(page->emptyState()->titleLabel()->text(), sys::localized(QString::fromUtf8(p.title)));
+        navigation->popViewController(false);
+        sim.time.settle(300);
+    }
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
+        BVRouteScreens::registerScreen(name, {});
 }
