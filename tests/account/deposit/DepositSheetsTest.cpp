@@ -399,6 +399,9 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
     auto* kept = new BVDepositWaysCell;
     kept->configure(depositWay(QStringLiteral("PayQuick")));
     page->view()->addSubview(kept);
+    auto* switcher = new BVDepositWaysView;
+    switcher->showWay(depositWay(QStringLiteral("PayQuick")));
+    page->view()->addSubview(switcher);
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), wide}) {
         window->setProfile(profile);
         run();
@@ -418,5 +421,12 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
             EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
         }
         EXPECT_NEAR(sheet->titleLabel()->frame().top(), 16 * s, 0.5);
+        // The page's method switcher, kept across the change as well.
+        switcher->setFrame({16, 100, screenWidth() - 32 * s, 120});
+        run();
+        EXPECT_NEAR(switcher->nameLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(switcher->wayIconImageView()->frame().width(), 30 * s, 0.5);
+        EXPECT_NEAR(switcher->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+        EXPECT_NEAR(switcher->changeButton()->frame().left(), 16 * s, 0.5);
     }
 }
