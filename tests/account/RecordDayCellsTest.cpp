@@ -42,7 +42,7 @@ protected:
         root->view()->addSubview(card);
     }
     void show(int rows) {
-        card->setFrame({14, 100, window->width() - 28, scaledToWidth(50) + rows * scaledToWidth(60)});
+        card->setFrame({14, 100, double(window->width() - 28), scaledToWidth(50) + rows * scaledToWidth(60)});
         run();
     }
     BVDepositRecordTableViewCell* row(int r) const {
@@ -81,7 +81,9 @@ TEST_F(RecordDayCellsTest, OrderRowsShowTheirRecordsAndAnUnknownStateShowsNothin
         EXPECT_EQ(cell->valueLabel()->text(), "$1,234.50");
         EXPECT_EQ(cell->timeLabel()->text(), QDateTime::fromSecsSinceEpoch(at + i).toString("HH:mm:ss"));
         EXPECT_EQ(cell->stateLabel()->text(), *rows[i].state ? sys::localized(QString::fromUtf8(rows[i].state)) : QString());
-        if (rows[i].colour.isValid()) EXPECT_EQ(cell->stateLabel()->textColor(), rows[i].colour);
+        if (rows[i].colour.isValid()) {
+            EXPECT_EQ(cell->stateLabel()->textColor(), rows[i].colour);
+        }
         const QColor title = rows[i].status == QLatin1String("-1") ? GlobalPicker::inactiveGrey() : GlobalPicker::themeTextPrimary().current();
         EXPECT_EQ(cell->titleLabel()->textColor(), title);
         EXPECT_EQ(cell->valueLabel()->textColor(), title);
