@@ -2,6 +2,7 @@
 // the states (an unknown one shows nothing), the funds-record rows, a reused row, and the bin
 // behind a cancelled order's swipe.
 #include "account/records/BVDepositRecordCell.h"
+#include "account/records/BVRecordFilters.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -162,4 +163,31 @@ TEST_F(RecordDayCellsTest, ACancelledOrdersSwipeShowsTheBinWithoutATitle) {
     EXPECT_EQ(button->backgroundColor(), GlobalPicker::badgeRed());
     EXPECT_TRUE(button->findChildren<kit::Label*>().isEmpty()) << "no title";
     EXPECT_TRUE(card->list().size() == 1) << "opened, not deleted";
+}
+
+// The total bar: the caption at 22 from the accent bar's side, the amount in green at the
+// trailing side with its own width, and a caption too long for the rest shrinking down to half.
+TEST_F(RecordDayCellsTest, TheTotalBarKeepsTheAmountsWidthAndShrinksALongCaption) {
+    auto* bar = new BVRecordAllView(QStringLiteral("合计入金金额"));
+    root->view()->addSubview(bar);
+    bar->setFrame({14, 300, window->width() - 28.0, scaledToWidth(54)});
+    bar->setTotal(QStringLiteral("1234.5"));
+    run();
+    const double s = scaledToWidth(1);
+    EXPECT_EQ(bar->titleLabel()->text(), sys::localized("合计入金金额"));
+    EXPECT_EQ(bar->valueLabel()->textColor(), GlobalPicker::profitGreen());
+    EXPECT_NEAR(bar->valueLabel()->font().pixelSize(), 14 * s, 0.6);
+    EXPECT_NEAR(bar->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+    EXPECT_NEAR(bar->titleLabel()->frame().left(), 22 * s, 0.5);
+    EXPECT_NEAR(bar->valueLabel()->frame().right(), bar->bounds().width() - 16 * s, 0.5);
+    EXPECT_NEAR(bar->valueLabel()->frame().width(), bar->valueLabel()->intrinsicContentSize().width(), 0.5);
+
+    bar->titleLabel()->setText(QStringLiteral("A caption far too long to stand beside the amount on one line"));
+    bar->setNeedsLayout();
+    run();
+    const int shrunk = bar->titleLabel()->font().pixelSize();
+    EXPECT_LT(shrunk, 14 * s);
+    EXPECT_GE(shrunk, 7 * s - 0.6);
+    EXPECT_LE(bar->titleLabel()->frame().right(), bar->valueLabel()->frame().left() - 6 * s + 0.5);
+    EXPECT_NEAR(bar->valueLabel()->frame().width(), bar->valueLabel()->intrinsicContentSize().width(), 0.5);
 }

@@ -85,11 +85,11 @@ BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::V
     line->setCornerRadius(2);
     addSubview(line);
     m_titleLabel = new kit::Label(sys::localized(title));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_valueLabel = new kit::Label(QStringLiteral("$0"));
-    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
-    addSubview(m_titleLabel);
+    m_valueLabel->setTextColor(GlobalPicker::profitGreen());
     addSubview(m_valueLabel);
+    addSubview(m_titleLabel);
 }
 
 void BVRecordAllView::setTitle(const QString& sourceTitle) {
@@ -114,14 +114,22 @@ void BVRecordAllView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer leading{width, rtl};
     const auto place = [&](kit::View* view, double x, double w, double h) { leading(view, x, (height - h) / 2, w, h); };
-    m_titleLabel->setFont(appFont(scaledToWidth(13)));
-    m_valueLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));
+    // The amount keeps its text's width; the caption takes the rest and shrinks to fit, down to half.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double titleX = scaledToWidth(24);
+    const double titleX = scaledToWidth(22);
     const double valueX = width - scaledToWidth(16) - value.width();
     place(m_valueLabel, valueX, value.width(), value.height());
-    place(m_titleLabel, titleX, std::max(0.0, valueX - scaledToWidth(8) - titleX), m_titleLabel->intrinsicContentSize().height());
+    const double titleWidth = std::max(0.0, valueX - scaledToWidth(6) - titleX);
+    const double full = scaledToWidth(14);
+    double size = full;
+    m_titleLabel->setFont(appFont(size, kit::FontWeight::Medium));
+    while (size > full / 2 && m_titleLabel->intrinsicContentSize().width() > titleWidth) {
+        size = std::max(full / 2, size - 0.5);
+        m_titleLabel->setFont(appFont(size, kit::FontWeight::Medium));
+    }
+    place(m_titleLabel, titleX, titleWidth, m_titleLabel->intrinsicContentSize().height());
 }
 
 #include "moc_BVRecordFilters.cpp"
