@@ -378,6 +378,15 @@ TEST(RecordDepositEndToEnd, TheChannelChoiceOffersTheStatusButtonOnlyForDeposits
         broker.tapOn(page->channelFilter()->buttonView()->sureButton());
         broker.time.settle(600);
     };
+    // The channel panel holds one row of options: 142 high, the grid 98 of it.
+    broker.tapOn(bar->channelButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+    broker.time.settle(400);
+    EXPECT_NEAR(page->channelFilter()->contentView()->frame().height(), 142 * s, 0.5);
+    EXPECT_NEAR(page->channelFilter()->selectView()->frame().height(), 98 * s, 0.5);
+    EXPECT_NEAR(page->orderFilter()->contentView()->frame().height(), 202 * s, 0.5);
+    broker.tapOn(bar->channelButton());
+    broker.time.settle(600);
     choose(1);  // "活动赠金"
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->channelFilter()->isHidden(); }));
     EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));

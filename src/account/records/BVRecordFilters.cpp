@@ -36,9 +36,10 @@ BVDetailOrderFilterConfig BVRecordOptionFilterView::config(Kind kind) {
         config.titleIsChoice = true;
         break;
     }
-    // One group: a row or two of options over the buttons.
-    config.contentHeight = 202;
-    config.gridHeight = 150;
+    // One group over the buttons: two rows of options for the states, one for the channels.
+    const bool oneRow = kind == Kind::DepositChannel;
+    config.contentHeight = oneRow ? 142 : 202;
+    config.gridHeight = oneRow ? 98 : 150;
     return config;
 }
 
