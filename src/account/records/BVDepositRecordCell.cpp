@@ -278,8 +278,9 @@ void BVDepositRecordCell::layoutSubviews() {
     const double arrow = recordCellScaled(12);
     place(m_arrowImageView, width - recordCellScaled(16) - arrow, recordCellScaled(16) + (time.height() - arrow) / 2, arrow, arrow);
     const double lineTop = recordCellScaled(49);
-    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), 0.5);
-    m_table->setFrame({0, lineTop + 0.5, width, std::max(0.0, height - lineTop - 0.5)});
+    const double hairline = hairlineWidth();  // one physical pixel
+    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), hairline);
+    m_table->setFrame({0, lineTop + hairline, width, std::max(0.0, height - lineTop - hairline)});
 }
 
 int BVDepositRecordCell::numberOfRows(kit::TableView*, int) { return rowCount(); }
