@@ -31,6 +31,7 @@
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
@@ -517,4 +518,23 @@ TEST_F(KycScreensTest, BothFormStepsOpenCustomerServiceFromTheirBars) {
         tap(service);
         EXPECT_EQ(contexts, QList<QObject*>{navigation});
     }
+}
+
+// Right to left the review steps mirror: each mark stands right of its step, before its leading edge.
+TEST(KycStatusViews, TheReviewStepsMirrorRightToLeft) {
+    bvtest::LanguageWindow shown("ar");
+    auto* review = new BVVerificationingView;
+    shown.screen->view()->addSubview(review);
+    review->setHidden(false);
+    review->setFrame({0, 88, 375, 700});
+    shown.window.layoutIfNeeded();
+    const double s = scaledToWidth(1);
+    const struct { kit::View* mark; kit::Label* label; double gap; } steps[] = {
+        {review->firstView(), review->firstLabel(), 9}, {review->secondView(), review->secondLabel(), 6}, {review->thirdView(), review->thirdLabel(), 9}};
+    for (const auto& step : steps) {
+        EXPECT_NEAR(step.label->frame().right(), 375 - 60 * s, 0.5);
+        EXPECT_NEAR(step.mark->frame().left(), step.label->frame().right() + step.gap * s, 0.5);
+    }
+    EXPECT_NEAR(review->tipsLabel()->frame().left(), 30 * s, 0.5);
+    EXPECT_NEAR(review->nextButton()->frame().center().x(), 375 / 2.0, 0.5);
 }
