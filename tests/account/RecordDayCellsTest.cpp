@@ -182,12 +182,12 @@ TEST_F(RecordDayCellsTest, TheTotalBarKeepsTheAmountsWidthAndShrinksALongCaption
     EXPECT_NEAR(bar->valueLabel()->frame().right(), bar->bounds().width() - 16 * s, 0.5);
     EXPECT_NEAR(bar->valueLabel()->frame().width(), bar->valueLabel()->intrinsicContentSize().width(), 0.5);
 
-    bar->titleLabel()->setText(QStringLiteral("A caption far too long to stand beside the amount on one line"));
+    // Too long at its size, short enough at half of it: it shrinks and shows whole.
+    bar->titleLabel()->setText(QStringLiteral("A caption far too long to stand beside the amount"));
     bar->setNeedsLayout();
     run();
-    const int shrunk = bar->titleLabel()->font().pixelSize();
-    EXPECT_LT(shrunk, 14 * s);
-    EXPECT_GE(shrunk, 7 * s - 0.6);
+    EXPECT_GT(bar->titleLabel()->intrinsicContentSize().width(), bar->titleLabel()->frame().width());
+    EXPECT_FALSE(bar->titleLabel()->isTruncated());
     EXPECT_LE(bar->titleLabel()->frame().right(), bar->valueLabel()->frame().left() - 6 * s + 0.5);
     EXPECT_NEAR(bar->valueLabel()->frame().width(), bar->valueLabel()->intrinsicContentSize().width(), 0.5);
 }

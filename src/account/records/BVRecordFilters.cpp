@@ -87,6 +87,8 @@ BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::V
     addSubview(line);
     m_titleLabel = new kit::Label(sys::localized(title));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
     m_valueLabel = new kit::Label(QStringLiteral("$0"));
     m_valueLabel->setTextColor(GlobalPicker::profitGreen());
     addSubview(m_valueLabel);
@@ -123,13 +125,7 @@ void BVRecordAllView::layoutSubviews() {
     const double valueX = width - scaledToWidth(16) - value.width();
     place(m_valueLabel, valueX, value.width(), value.height());
     const double titleWidth = std::max(0.0, valueX - scaledToWidth(6) - titleX);
-    const double full = scaledToWidth(14);
-    double size = full;
-    m_titleLabel->setFont(appFont(size, kit::FontWeight::Medium));
-    while (size > full / 2 && m_titleLabel->intrinsicContentSize().width() > titleWidth) {
-        size = std::max(full / 2, size - 0.5);
-        m_titleLabel->setFont(appFont(size, kit::FontWeight::Medium));
-    }
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     place(m_titleLabel, titleX, titleWidth, m_titleLabel->intrinsicContentSize().height());
 }
 
