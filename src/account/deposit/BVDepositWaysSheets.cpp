@@ -278,6 +278,24 @@ BVDepositBankListCell::BVDepositBankListCell(const QString& reuseIdentifier, QWi
         make.centerY().equalToSuperview();
         make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
     });
+    m_iconImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
+    m_scaledWidth = screenWidth();
+}
+
+void BVDepositBankListCell::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) {
+        m_scaledWidth = screenWidth();
+        m_titleLabel->setFont(appFont(sc(kSheet.cardTitleFont), kit::FontWeight::Medium));
+        m_iconImageView->updateConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-sc(kSheet.markTrailing));
+            make.size().equalTo(QSizeF(sc(kSheet.markSide), sc(kSheet.markSide)));
+        });
+        m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(sc(kSheet.logoLeading));
+            make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
+        });
+    }
+    kit::CollectionViewCell::layoutSubviews();
 }
 
 void BVDepositBankListCell::setCheck(bool check) {

@@ -85,11 +85,14 @@ public:
     void setCheck(bool check);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::ImageView* iconImageView() const { return m_iconImageView; }
+    // Takes the font and the constraints' lengths anew at the screen's width.
+    void layoutSubviews() override;
 
 private:
     bool m_isCheck = false;
     kit::Label* m_titleLabel = nullptr;
     kit::ImageView* m_iconImageView = nullptr;
+    double m_scaledWidth = 0;
 };
 
 // The frame the deposit sheets share: title, close button and a list of cards, scrolled once to

@@ -399,6 +399,9 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
     auto* kept = new BVDepositWaysCell;
     kept->configure(depositWay(QStringLiteral("PayQuick")));
     page->view()->addSubview(kept);
+    auto* bank = new BVDepositBankListCell;
+    bank->titleLabel()->setText(QStringLiteral("Bank 0"));
+    page->view()->addSubview(bank);
     auto* switcher = new BVDepositWaysView;
     switcher->showWay(depositWay(QStringLiteral("PayQuick")));
     page->view()->addSubview(switcher);
@@ -428,5 +431,10 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
         EXPECT_NEAR(switcher->wayIconImageView()->frame().width(), 30 * s, 0.5);
         EXPECT_NEAR(switcher->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
         EXPECT_NEAR(switcher->changeButton()->frame().left(), 16 * s, 0.5);
+        bank->setFrame({16, 300, screenWidth() - 32 * s, 60});
+        run();
+        EXPECT_NEAR(bank->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(bank->iconImageView()->frame().width(), 16 * s, 0.5);
+        EXPECT_NEAR(bank->titleLabel()->frame().left(), 12 * s, 0.5);
     }
 }
