@@ -298,6 +298,11 @@ FIXED(supportPendingRed, navChangeRed())
 THEME_PAIR(themeSupportQuestionText, withAlpha(themeTextSoft().at(0), 204), withAlpha(textOnLight(), 204))
 FIXED(supportCardShadow, QColor(91, 91, 91, 5))
 
+// ---- Identity verification
+THEME_PAIR(themeTextCurrentStep, QColor(255, 255, 255, 230), QColor(51, 51, 51, 230))
+FIXED(pendingStepGrey, QColor(120, 120, 120))
+FIXED(verifiedDepositGreen, QColor(94, 213, 168))
+
 // ---- Weekly calendar
 THEME_PAIR(themeWeeklyCalendarPage, themeBackgroundPage().at(0), hex("#5B6EF9"))
 THEME_PAIR(themeWeeklyCalendarBar, tipBackground(), QColor(91, 110, 249))

@@ -503,6 +503,14 @@ const kit::ColorPicker& themeBackgroundPresetTile();
 // The amount the deposit credits.
 const QColor& depositCreditedRed();
 
+// ---- Identity verification
+// The current step of the review progress: the text colour at 0.9.
+const kit::ColorPicker& themeTextCurrentStep();
+// A review step still to come.
+const QColor& pendingStepGrey();
+// The deposit call of a verified identity.
+const QColor& verifiedDepositGreen();
+
 // ---- Weekly calendar
 // The page behind the week's cards, and the bar once scrolled (at the scroll's alpha).
 const kit::ColorPicker& themeWeeklyCalendarPage();

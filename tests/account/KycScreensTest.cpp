@@ -12,10 +12,13 @@
 #include "account/kyc/BVRealNameAuthenViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
+#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -24,9 +27,11 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
@@ -339,4 +344,197 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
     EXPECT_EQ(documents->submitModel->familyName, "Silva");
     EXPECT_EQ(documents->submitModel->sex, "0");
     EXPECT_EQ(documents->submitModel->current, "France");
+}
+
+// A user who submitted before: the stored case fills the real fields (their empty text when bound is
+// no typing), and a name typed afterwards stays when the case is loaded again.
+TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
+    BVUserModel user = *BVSessionStore::shared().userModel().value();
+    user.isRealName = "2";
+    BVSessionStore::shared().userModel().accept(user);
+    const sys::JSON stored =
+        QJsonObject{{"family_name", "Silva"}, {"realname", "Ana"}, {"gender", "0"}, {"birthday", "1990-05-06"},
+                    {"country_code", "FR"}, {"current_address_code", "FR"}, {"status", "2"}};
+    requests->hold(BVAPI::Case::getRealauthStatus);
+    BVCountryModel france;
+    france.countryCode = "FR";
+    france.countryName = "France";
+    rx::BehaviorRelay<QList<BVCountryModel>> countries{{france}};
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{std::nullopt};
+    auto* screen = new BVRealNameAuthenViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, countries.asObservable(), ip.asObservable(), BVSessionStore::shared().userModel().asObservable()}));
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 1);
+    // While the case loads, the page's inline cover (not the blocking overlay) is up.
+    kit::View* cover = screen->view()->viewWithTag(BVLoading::coverTag);
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(cover->isHidden());
+    requests->answers[BVAPI::Case::getRealauthStatus] = stored;
+    requests->release(BVAPI::Case::getRealauthStatus, stored);
+    run();
+    EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    EXPECT_EQ(screen->familyNameEntryView()->textField()->text(), "Silva");
+    EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Ana");
+    EXPECT_EQ(screen->sexSelectView()->titleLabel()->text(), sys::localized("女"));
+    EXPECT_EQ(screen->dateSelectView()->titleLabel()->text(), "1990-05-06");
+    EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "France");
+    EXPECT_TRUE(screen->nextButton()->isEnabled());
+
+    QLineEdit* given = screen->realNameEntryView()->textField()->lineEdit();
+    tap(screen->realNameEntryView()->textField());
+    given->end(false);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(given, Qt::Key_Backspace);
+    QTest::keyClicks(given, "Bea");
+    BVSessionStore::shared().userModel().accept(user); // the user record loaded anew
+    run();
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 2);
+    EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Bea");
+    tap(screen->nextButton());
+    auto* documents = dynamic_cast<BVDocumentUploadViewController*>(top());
+    ASSERT_TRUE(documents);
+    ASSERT_TRUE(documents->submitModel);
+    EXPECT_EQ(documents->submitModel->familyName, "Silva");
+    EXPECT_EQ(documents->submitModel->realName, "Bea");
+    EXPECT_EQ(documents->submitModel->sex, "0");
+    EXPECT_EQ(documents->submitModel->date, "1990-05-06");
+}
+
+// The status screen's state views as the user sees them: the in-review steps with their marks and
+// note, "知道了" as wide as its title and 120 more, the verified note and green deposit call, the
+// rejected view's outlined "知道了" and a reason that takes no room while empty.
+TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
+    BVUserModel user = *BVSessionStore::shared().userModel().value();
+    user.isRealName = "0";
+    BVSessionStore::shared().userModel().accept(user);
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(screen, false);
+    run();
+    const double s = scaledToWidth(1);
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1.0; };
+    const auto colourAt = [](kit::View* v, QPointF p) { return kit::renderView(v, 2).pixelColor(int(p.x() * 2), int(p.y() * 2)); };
+    BVVerificationingView* review = screen->states().reviewingView;
+    ASSERT_FALSE(review->isHidden());
+    EXPECT_EQ(review->iconImageView()->image().name(), "auth_ing");
+    EXPECT_TRUE(near(review->iconImageView()->frame().width(), 76 * s));
+    EXPECT_TRUE(near(review->iconImageView()->frame().top(), 52 * s));
+    EXPECT_TRUE(near(review->iconImageView()->frame().center().x(), review->bounds().width() / 2));
+    EXPECT_EQ(review->firstLabel()->text(), sys::localized("资料提交成功"));
+    EXPECT_EQ(review->secondLabel()->text(), sys::localized("身份验证中"));
+    EXPECT_EQ(review->tipsLabel()->text(), sys::localized("认证审核中提示语"));
+    EXPECT_EQ(review->thirdLabel()->text(), sys::localized("验证通过"));
+    EXPECT_EQ(review->tips1Label()->text(), sys::localized("验证通过后可入金交易，投资全球市场"));
+    // Each mark stands before its step, centred on it; the steps go down in order.
+    const struct { kit::View* mark; kit::Label* label; double gap; } steps[] = {
+        {review->firstView(), review->firstLabel(), 9}, {review->secondView(), review->secondLabel(), 6}, {review->thirdView(), review->thirdLabel(), 9}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(near(step.label->frame().left(), 60 * s)) << step.label->text().toStdString();
+        EXPECT_TRUE(near(step.mark->frame().right(), step.label->frame().left() - step.gap * s));
+        EXPECT_TRUE(near(step.mark->frame().center().y(), step.label->frame().center().y()));
+    }
+    EXPECT_LT(review->secondLabel()->frame().top(), review->tipsLabel()->frame().top());
+    EXPECT_LT(review->tipsLabel()->frame().bottom(), review->thirdLabel()->frame().top());
+    EXPECT_EQ(colourAt(review, review->second1View()->frame().center()), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(colourAt(review, review->thirdView()->frame().center()), GlobalPicker::pendingStepGrey());
+    const double titleWidth = review->nextButton()->titleLabel()->intrinsicContentSize().width();
+    EXPECT_GT(titleWidth, 10);
+    EXPECT_TRUE(near(review->nextButton()->frame().width(), titleWidth + 120 * s));
+    EXPECT_TRUE(near(review->nextButton()->frame().top(), review->tips1Label()->frame().bottom() + 70 * s));
+    const auto picture = [this](const char* name) {
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), bvtest::shotsFolder() + "/kyc-status-" + name + "-phone-dark.png"));
+    };
+    picture("review");
+
+    // Verified, through the user record.
+    user.isRealName = "1";
+    BVSessionStore::shared().userModel().accept(user);
+    run();
+    BVVerificationResultView* done = screen->states().succeedView;
+    ASSERT_FALSE(done->isHidden());
+    EXPECT_TRUE(review->isHidden());
+    EXPECT_EQ(done->iconImageView()->image().name(), "auth_succeed");
+    EXPECT_EQ(done->titleLabel()->text(), sys::localized("恭喜您！账户认证已通过"));
+    EXPECT_EQ(done->tipsLabel()->text(), sys::localized("认证成功提示语"));
+    EXPECT_GT(done->tipsLabel()->frame().height(), 0);
+    const QRectF deposit = done->mainButton()->frame();
+    EXPECT_TRUE(near(deposit.left(), 40 * s));
+    EXPECT_TRUE(near(deposit.top(), done->tipsLabel()->frame().bottom() + 22 * s));
+    EXPECT_EQ(colourAt(done, {deposit.left() + 6, deposit.center().y()}), GlobalPicker::verifiedDepositGreen());
+    EXPECT_EQ(done->secondButton(), nullptr);
+    picture("verified");
+
+    // Rejected, with no reason yet: the empty reason takes no room.
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", ""}};
+    user.isRealName = "2";
+    BVSessionStore::shared().userModel().accept(user);
+    run();
+    BVVerificationResultView* failed = screen->states().failedView;
+    ASSERT_FALSE(failed->isHidden());
+    EXPECT_EQ(failed->iconImageView()->image().name(), "auth_faild");
+    EXPECT_EQ(failed->titleLabel()->text(), sys::localized("身份认证未通过"));
+    EXPECT_TRUE(near(failed->mainButton()->frame().top(), failed->titleLabel()->frame().bottom() + 38 * s));
+    EXPECT_EQ(colourAt(failed, {failed->mainButton()->frame().left() + 6, failed->mainButton()->frame().center().y()}), GlobalPicker::themeBlueColor());
+    const QRectF gotIt = failed->secondButton()->frame();
+    EXPECT_TRUE(near(gotIt.top(), failed->mainButton()->frame().bottom() + 14 * s));
+    EXPECT_EQ(failed->secondButton()->title(), sys::localized("知道了"));
+    EXPECT_EQ(colourAt(failed, {gotIt.left() + 0.25, gotIt.center().y()}), GlobalPicker::themeBlueColor()) << "the outline";
+    EXPECT_NE(colourAt(failed, {gotIt.left() + 6, gotIt.center().y()}), GlobalPicker::themeBlueColor()) << "no fill";
+    EXPECT_EQ(failed->secondButton()->titleColor(), GlobalPicker::themeBlueColor());
+    picture("rejected");
+}
+
+// Both form steps carry the customer-service button at the trailing end of their bars; a tap opens
+// customer service from the step's own stack.
+TEST_F(KycScreensTest, BothFormStepsOpenCustomerServiceFromTheirBars) {
+    QList<QObject*> contexts;
+    struct Restore {
+        ~Restore() {
+            BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        }
+    } restore;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [&contexts](const QUrl&, const QVariantMap&, QObject* context) {
+        contexts.append(context);
+        return true;
+    });
+    auto* form = new BVRealNameAuthenViewController;
+    auto* documents = new BVDocumentUploadViewController;
+    documents->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    documents->submitModel = sampleForm();
+    const std::pair<kit::ViewController*, std::function<kit::Button*()>> steps[] = {
+        {form, [form] { return form->serviceButton(); }}, {documents, [documents] { return documents->serviceButton(); }}};
+    for (const auto& [screen, button] : steps) {
+        navigation->pushViewController(screen, false);
+        run();
+        kit::Button* service = button();
+        ASSERT_TRUE(service);
+        ASSERT_FALSE(service->isHidden());
+        const QRectF frame = service->convertRect(service->bounds(), nullptr);
+        EXPECT_NEAR(frame.width(), scaledToWidth(22), 0.5);
+        EXPECT_NEAR(window->width() - frame.right(), scaledToWidth(14), 0.5) << "trailing 14 in the bar";
+        contexts.clear();
+        tap(service);
+        EXPECT_EQ(contexts, QList<QObject*>{navigation});
+    }
+}
+
+// Right to left the review steps mirror: each mark stands right of its step, before its leading edge.
+TEST(KycStatusViews, TheReviewStepsMirrorRightToLeft) {
+    bvtest::LanguageWindow shown("ar");
+    auto* review = new BVVerificationingView;
+    shown.screen->view()->addSubview(review);
+    review->setHidden(false);
+    review->setFrame({0, 88, 375, 700});
+    shown.window.layoutIfNeeded();
+    const double s = scaledToWidth(1);
+    const struct { kit::View* mark; kit::Label* label; double gap; } steps[] = {
+        {review->firstView(), review->firstLabel(), 9}, {review->secondView(), review->secondLabel(), 6}, {review->thirdView(), review->thirdLabel(), 9}};
+    for (const auto& step : steps) {
+        EXPECT_NEAR(step.label->frame().right(), 375 - 60 * s, 0.5);
+        EXPECT_NEAR(step.mark->frame().left(), step.label->frame().right() + step.gap * s, 0.5);
+    }
+    EXPECT_NEAR(review->tipsLabel()->frame().left(), 30 * s, 0.5);
+    EXPECT_NEAR(review->nextButton()->frame().center().x(), 375 / 2.0, 0.5);
 }

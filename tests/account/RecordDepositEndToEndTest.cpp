@@ -11,6 +11,10 @@
 #include "account/records/BVDepositRecordViewController.h"
 #include "account/records/BVRecordDetailCells.h"
 #include "base/BVErrorView.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/BVBaseListController.h"
+#include "kit/empty/EmptyState.h"
+#include "sys/UserDefaults.h"
 #include "account/records/BVRecordScreens.h"
 #include "base/BVAlertView.h"
 #include "base/photo/BVImagePreviewViewController.h"
@@ -408,4 +412,112 @@ TEST(RecordSwipeGuard, TakesOnlyALeftwardMainlySidewaysSwipeOverADeletableRow) {
         SCOPED_TRACE(QStringLiteral("%1,%2 %3").arg(c.moved.x()).arg(c.moved.y()).arg(c.deletable).toStdString());
         EXPECT_EQ(BVDepositRecordCell::takesSwipe(c.moved, c.deletable), c.takes);
     }
+}
+
+// The filter bar's columns, and the channel choice deciding whether a status filter is offered:
+// after "活动赠金" the status button is gone (bonuses have no status), after "入金" it is back;
+// a channel panel dismissed on its dim area keeps the channel's title and the status button's lot.
+TEST(RecordDepositEndToEnd, TheChannelChoiceOffersTheStatusButtonOnlyForDeposits) {
+    RecordBroker broker;
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVRecordFilterButtonView* bar = page->buttonView();
+    const double s = scaledToWidth(1);
+    const double width = bar->bounds().width();
+    EXPECT_NEAR(bar->channelButton()->frame().left(), 24 * s, 0.5) << "first column from the leading edge";
+    EXPECT_NEAR(bar->timeButton()->frame().center().x(), width / 2, 0.5) << "second column centred";
+    EXPECT_NEAR(bar->stateButton()->frame().right(), width - 24 * s, 0.5) << "third column to the trailing edge";
+    EXPECT_LE(bar->timeButton()->frame().width(), (screenWidth() - 48 * s) / 3 + 0.5);
+
+    const auto choose = [&](int option) {
+        broker.tapOn(bar->channelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+        broker.time.settle(400);
+        broker.tapOn(page->channelFilter()->selectView()->optionButton(0, option));
+        broker.tapOn(page->channelFilter()->buttonView()->sureButton());
+        broker.time.settle(600);
+    };
+    // The channel panel holds one row of options: 142 high, the grid 98 of it.
+    broker.tapOn(bar->channelButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+    broker.time.settle(400);
+    EXPECT_NEAR(page->channelFilter()->contentView()->frame().height(), 142 * s, 0.5);
+    EXPECT_NEAR(page->channelFilter()->selectView()->frame().height(), 98 * s, 0.5);
+    EXPECT_NEAR(page->orderFilter()->contentView()->frame().height(), 202 * s, 0.5);
+    broker.tapOn(bar->channelButton());
+    broker.time.settle(600);
+    choose(1);  // "活动赠金"
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->channelFilter()->isHidden(); }));
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
+    EXPECT_FALSE(bar->channelButton()->isSelected());
+    EXPECT_FALSE(bar->isOpen);
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("活动赠金总额"));
+
+    // Dismissed on its dim area: nothing chosen, nothing changes.
+    broker.tapOn(bar->channelButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->channelFilter()->isHidden(); }));
+    broker.time.settle(400);
+    const QRectF panel = page->channelFilter()->convertRect(page->channelFilter()->bounds(), nullptr);
+    bvtest::tap(broker.window.get(), {panel.center().x(), panel.bottom() - 40});
+    broker.time.settle(600);
+    EXPECT_TRUE(page->channelFilter()->isHidden());
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("活动赠金"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
+
+    choose(2);  // "佣金"
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("佣金划转总额"));
+    EXPECT_TRUE(bar->stateButton()->isHidden());
+    choose(0);  // "入金"
+    EXPECT_EQ(bar->channelButton()->title(), sys::localized("入金"));
+    EXPECT_EQ(page->allView()->titleLabel()->text(), sys::localized("合计入金金额"));
+    EXPECT_FALSE(bar->stateButton()->isHidden());
+    // The day cards: an open day 50 and 60 a record high, a closed one 50, as wide as the screen less 28.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    const auto& days = page->sections().deposits;
+    for (int i = 0; i < std::min<qsizetype>(days.size(), 3); ++i) {
+        BVDepositRecordCell* day = broker.card(page, i);
+        if (!day) continue;
+        const double height = days[i].isSelect ? 50 * s + 60 * s * double(days[i].list.size()) : 50 * s;
+        EXPECT_NEAR(day->frame().height(), height, 0.5) << i;
+        EXPECT_NEAR(day->frame().width(), screenWidth() - 28 * s, 0.5) << i;
+    }
+    broker.tapOn(bar->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); })) << "the deposit status panel";
+}
+
+// A user with no records: each records page shows its own empty-state title.
+TEST(RecordDepositEndToEnd, EmptyRecordPagesSayWhichRecordsThereAreNone) {
+    bvtest::SimulatorWindow sim;
+    const auto token = sim.server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+    BVFundsScreens::registerScreens();
+    BVRecordScreens::registerScreens();
+    auto* navigation = sim.show();
+    struct Page {
+        int index;
+        const char* title;
+    };
+    for (const Page& p : {Page{2, "没有入金记录"}, Page{3, "没有出金记录"}}) {
+        SCOPED_TRACE(p.title);
+        auto* details = new BVTransactionDetailsViewController;
+        details->selectIndex = p.index;
+        navigation->pushViewController(details, false);
+        sim.window->layoutIfNeeded();
+        auto* page = qobject_cast<BVBaseListController*>(details->madePage(p.index));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            return page->emptyState()->isShown();
+        }));
+        EXPECT_EQ(page->emptyState()->titleLabel()->text(), sys::localized(QString::fromUtf8(p.title)));
+        navigation->popViewController(false);
+        sim.time.settle(300);
+    }
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
+        BVRouteScreens::registerScreen(name, {});
 }

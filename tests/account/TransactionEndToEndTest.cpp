@@ -10,6 +10,8 @@
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "base/refresh/BVRefreshFooter.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -106,6 +108,66 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     sim.tapOn(first);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().startsWith("bv://position/history/detail?a=")) << opened.first().toStdString();
+
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::transactionRecordsPage})
+        BVRouteScreens::registerScreen(name, {});
+}
+
+// The instrument panel pages what a text finds: the first twenty, the rest when the list is
+// pushed past its end, and a pull searching the text afresh from its first page.
+TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnAPull) {
+    bvtest::SimulatorWindow sim;
+    sim.signIn();
+    BVFundsScreens::registerScreens();
+    BVTransactionScreens::registerScreens();
+    auto* navigation = sim.show();
+    auto* details = new BVTransactionDetailsViewController;
+    details->selectIndex = 1;
+    navigation->pushViewController(details, false);
+    sim.window->layoutIfNeeded();
+    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
+    sim.time.settle(400);
+    sim.tapOn(page->buttonView()->breedButton());
+    BVDetailBreedFilterView* panel = page->breedFilter();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !panel->isHidden(); }));
+    sim.time.settle(400);
+    QTest::keyClicks(panel->searchView()->textField()->lineEdit(), "U");
+    sim.time.settle(400);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return panel->rows().size() == 20; }));
+    sim.time.settle(400);
+    kit::TableView* table = panel->tableView();
+    ASSERT_FALSE(table->isHidden());
+    ASSERT_TRUE(panel->refreshFooter());
+    EXPECT_FALSE(panel->refreshFooter()->isHidden()) << "more to come";
+    // A finger drag over the table's upper part (clear of the keyboard), `dy` down (negative: up).
+    const auto drag = [&](double dy) {
+        const QRectF box = table->convertRect(table->bounds(), nullptr);
+        const QPointF from{box.center().x(), dy > 0 ? box.top() + 20 : box.top() + 20 - dy};
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 20; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, from + QPointF(0, dy * i / 20));
+        }
+        sim.time.settle(200);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, dy));
+        sim.time.settle(600);
+    };
+    for (int i = 0; i < 8 && panel->rows().size() == 20; ++i) drag(-180);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return panel->rows().size() > 20; })) << "the next page at the end";
+    const qsizetype all = panel->rows().size();
+    EXPECT_EQ(all, 24);
+    sim.time.settle(600);
+    EXPECT_EQ(panel->refreshFooter()->state(), kit::RefreshState::NoMoreData);
+
+    table->setContentOffset({0, 0});
+    sim.time.settle(400);
+    drag(180);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return panel->rows().size() == 20; })) << "a pull starts again from the first page";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !panel->refreshHeader()->isRefreshing(); }));
+    EXPECT_NE(panel->refreshFooter()->state(), kit::RefreshState::NoMoreData);
 
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})

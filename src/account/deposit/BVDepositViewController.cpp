@@ -13,6 +13,7 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVDepositSSLView.h"
@@ -26,11 +27,15 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/refresh/RefreshingEvents.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "sys/BVOutsideServices.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 #include <QPointer>
 
@@ -42,6 +47,7 @@ struct DepositPageStyle {
     double gap = 12;
     double cardPadding = 14;
     double buttonHeight = 44;
+    double buttonBottom = 6;  // above the bottom safe area
     double realHeight = 128;  // the credited card: title, then its 70-high panel
 };
 const DepositPageStyle kDepositStyle;
@@ -75,7 +81,63 @@ void BVDepositViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("入金")));
     buildViews();
     bindViewModel();
+    bindHeaderRefresh();
+    // Vouchers handed in from elsewhere replace those on offer; a notice without them changes nothing.
+    QPointer<BVDepositViewController> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::depositCouponUpdate,
+        [weak](const sys::Notification& note) {
+            if (!weak) return;
+            const QVariant coupons = note.userInfo.value(QStringLiteral("coupons"));
+            if (coupons.canConvert<QList<BVDepositCouponsItemModel>>()) weak->p->coupons.onNext(coupons.value<QList<BVDepositCouponsItemModel>>());
+        },
+        viewModel().disposeBag());
     BVOutsideServices::shared().attributionTrackEvent(attributionToken());
+}
+
+// A pull reloads the presets, methods and vouchers; the answer or an error ends it.
+void BVDepositViewController::bindHeaderRefresh() {
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    QPointer<BVRefreshHeader> header(m_refreshHeader);
+    kit::refreshingEvents(m_refreshHeader).bind(viewModel().baseRefreshInputs.beginHeaderRefresh).disposed(bag);
+    viewModel().baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
+        if (header) header->endRefreshing();
+    }).disposed(bag);
+    viewModel().error.asDriver().drive([header](const rx::Error&) {
+        if (header) header->endRefreshing();
+    }).disposed(bag);
+}
+
+// Opened from the verification status screen, back goes to the first screen, not to the status.
+void BVDepositViewController::backAction() {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    const auto stack = navigation->viewControllers();
+    if (stack.size() < 2) return;
+    kit::ViewController* below = stack[stack.size() - 2];
+    if (QLatin1String(below->metaObject()->className()) == BVScreenName::verificationStatus) navigation->popToRootViewController(true);
+    else navigation->popViewController(true);
+}
+
+void BVDepositViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVDepositViewModel>::viewDidLayoutSubviews();
+    const double width = view()->bounds().width(), height = view()->bounds().height();
+    const double top = navigationBarTotalHeight();
+    // The pay band stays below the scroll area, which lets the credited card scroll fully into view.
+    const double band = bottomSafeAreaInset() + scaledToWidth(kDepositStyle.buttonBottom) + scaledToWidth(kDepositStyle.buttonHeight);
+    m_scroll->setFrame({0, top, width, std::max(0.0, height - band - top)});
+    // The cards are placed by their constraints within the content's width; the content ends under
+    // the credited card. Laying the content out runs this again: the inner pass only lays out.
+    if (m_sizingContent) return;
+    m_sizingContent = true;
+    if (m_content->frame().width() != width) m_content->setFrame({0, 0, width, std::max(m_content->frame().height(), m_scroll->bounds().height())});
+    m_content->layoutIfNeeded();
+    const double contentHeight = m_realView->frame().bottom() + scaledToWidth(kDepositStyle.gap);
+    if (m_content->frame().size() != QSizeF(width, contentHeight)) {
+        m_content->setFrame({0, 0, width, contentHeight});
+        m_scroll->setContentSize({width, contentHeight});
+    }
+    m_sizingContent = false;
 }
 
 void BVDepositViewController::buildViews() {
@@ -85,7 +147,10 @@ void BVDepositViewController::buildViews() {
 
     m_records = new kit::Button(sys::localized(QStringLiteral("入金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(12)));
-    m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
+    m_records->titleLabel()->setNumberOfLines(0);
+    kit::Theme::bind(m_records, QStringLiteral("recordsTitle"), [button = m_records](int theme) {
+        button->setTitleColor(GlobalPicker::themeTextSecondary().at(theme));
+    });
     m_records->setAlpha(0.6);
     xNavBar()->contentView()->addSubview(m_records);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
@@ -109,15 +174,31 @@ void BVDepositViewController::buildViews() {
 
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_next->setTitleColor(GlobalPicker::textOnAccent());
+    QColor fadedBlue = GlobalPicker::themeBlueColor();
+    fadedBlue.setAlphaF(0.5);
+    m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_next->setBackgroundColor(fadedBlue, kit::StateDisabled);
+    m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
+    m_next->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_next->setCornerRadius(22);
+    m_next->setClipsToBounds(true);
     m_next->setEnabled(false);
 
-    for (kit::View* v : std::initializer_list<kit::View*>{wayCard, panel, realCard, m_next}) root->addSubview(v);
+    // The three cards scroll, under a pull to refresh; the pay button stays.
+    m_scroll = new kit::ScrollView;
+    m_scroll->setAlwaysBounceVertical(true);
+    m_scroll->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
+    kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundPage());
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_scroll);
+    m_content = new kit::View;
+    m_scroll->addSubview(m_content);
+    root->addSubview(m_scroll);
+    for (kit::View* v : std::initializer_list<kit::View*>{wayCard, panel, realCard}) m_content->addSubview(v);
+    root->addSubview(m_next);
     const double side = scaledToWidth(s.margin);
     wayCard->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.gap));
+        make.top().equalToSuperview().offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
@@ -136,7 +217,7 @@ void BVDepositViewController::buildViews() {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(s.buttonHeight));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(s.buttonBottom)));
     });
 }
 
@@ -151,18 +232,23 @@ void BVDepositViewController::bindViewModel() {
     bag.insert(out.moneyModel.drive([weak](const BVDepositModel& presets) {
         if (!weak) return;
         weak->m_panel->updateDepositModel(presets);
+        weak->view()->setNeedsLayout();
     }));
     bag.insert(out.wayModel.drive([weak](const BVDepositWayModel& way) {
         if (!weak) return;
         weak->m_waysView->showWay(way);
         weak->m_panel->updateWayModel(way);
+        weak->view()->setNeedsLayout();
     }));
     bag.insert(out.couponsModel.drive([weak](const QList<BVDepositCouponsItemModel>& vouchers) {
-        if (weak) weak->m_panel->updateCoupons(vouchers);
+        if (!weak) return;
+        weak->m_panel->updateCoupons(vouchers);
+        weak->view()->setNeedsLayout();
     }));
     bag.insert(out.lastArrivalValue.drive([weak](const std::pair<QString, bool>& arrival) {
         if (!weak) return;
         weak->m_realView->arrivalValue(arrival.first.isEmpty() ? QString() : BVDepositRules::canonicalMoney(arrival.first), arrival.second);
+        weak->view()->setNeedsLayout();
     }));
     bag.insert(out.pushSelectWay.drive([weak](const QList<BVDepositWayListItem>& rows) {
         if (weak) weak->presentMethodChooser(rows);

@@ -9,10 +9,12 @@ class BVDepositPanelView;
 class BVDepositRealView;
 class BVDepositSSLView;
 class BVDepositWaysView;
+class BVRefreshHeader;
 
 namespace kit {
 class Button;
 class Label;
+class ScrollView;
 class TextField;
 class View;
 } // namespace kit
@@ -37,6 +39,10 @@ public:
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
     BVDepositSSLView* sslView() const { return m_sslView; }
+    kit::ScrollView* scrollView() const { return m_scroll; }
+    BVRefreshHeader* refreshHeader() const { return m_refreshHeader; }
+    // Back goes to the first screen when the verification status screen lies beneath.
+    void backAction() override;
 
     // The deposit page's attribution event, sent on each load.
     static QString attributionToken() { return QStringLiteral("v6fe3q"); }
@@ -45,10 +51,12 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void buildViews();
     void bindViewModel();
+    void bindHeaderRefresh();
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
     void openCheckout(const BVDepositCheckoutOrder& order);
     void openPaymentPage(const BVThirdPayResultModel& page);
@@ -62,4 +70,8 @@ private:
     kit::Button* m_next = nullptr;
     kit::Button* m_records = nullptr;
     BVDepositSSLView* m_sslView = nullptr;
+    kit::ScrollView* m_scroll = nullptr;
+    kit::View* m_content = nullptr;
+    BVRefreshHeader* m_refreshHeader = nullptr;
+    bool m_sizingContent = false;
 };

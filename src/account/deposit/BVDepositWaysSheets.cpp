@@ -175,6 +175,9 @@ BVDepositWaysCell::BVDepositWaysCell(const QString& reuseIdentifier, QWidget* pa
     m_tipsLabel->setNumberOfLines(0);
     content->addSubview(m_titleLabel);
     content->addSubview(m_tipsLabel);
+    m_titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+    m_titleLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
+    m_iconImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(sc(kSheet.cardTitleTop));
         make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kSheet.titleGap));
@@ -186,6 +189,38 @@ BVDepositWaysCell::BVDepositWaysCell(const QString& reuseIdentifier, QWidget* pa
         make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
     });
     m_tagView = cardBadgeIn(content);
+    m_scaledWidth = screenWidth();
+}
+
+void BVDepositWaysCell::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) applyScaledLengths();
+    kit::CollectionViewCell::layoutSubviews();
+}
+
+void BVDepositWaysCell::applyScaledLengths() {
+    m_scaledWidth = screenWidth();
+    m_wayIconImageView->setCornerRadius(sc(kSheet.logoSide) / 2);
+    m_titleLabel->setFont(appFont(sc(kSheet.cardTitleFont), kit::FontWeight::Medium));
+    m_tipsLabel->setFont(appFont(sc(kSheet.textFont)));
+    m_wayIconImageView->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(kSheet.logoLeading));
+        make.size().equalTo(QSizeF(sc(kSheet.logoSide), sc(kSheet.logoSide)));
+    });
+    for (const auto& [mark, side] : {std::pair{m_iconImageView, kSheet.markSide}, std::pair{m_arrowImageView, kSheet.arrowSide}}) {
+        mark->updateConstraints([side](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-sc(kSheet.markTrailing));
+            make.size().equalTo(QSizeF(sc(side), sc(side)));
+        });
+    }
+    m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(sc(kSheet.cardTitleTop));
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kSheet.titleGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
+    });
+    m_tipsLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(sc(kSheet.textGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
+    });
 }
 
 void BVDepositWaysCell::configure(const BVDepositWayModel& model) {
@@ -243,6 +278,24 @@ BVDepositBankListCell::BVDepositBankListCell(const QString& reuseIdentifier, QWi
         make.centerY().equalToSuperview();
         make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
     });
+    m_iconImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
+    m_scaledWidth = screenWidth();
+}
+
+void BVDepositBankListCell::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) {
+        m_scaledWidth = screenWidth();
+        m_titleLabel->setFont(appFont(sc(kSheet.cardTitleFont), kit::FontWeight::Medium));
+        m_iconImageView->updateConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-sc(kSheet.markTrailing));
+            make.size().equalTo(QSizeF(sc(kSheet.markSide), sc(kSheet.markSide)));
+        });
+        m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(sc(kSheet.logoLeading));
+            make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kSheet.markGap));
+        });
+    }
+    kit::CollectionViewCell::layoutSubviews();
 }
 
 void BVDepositBankListCell::setCheck(bool check) {
@@ -327,6 +380,23 @@ void BVDepositSheetFrame::viewDidLoad() {
 
 void BVDepositSheetFrame::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
+    // A turn of the screen: the frame's lengths at the new width, and the cards measured anew.
+    if (m_collectionView && m_scaledWidth != screenWidth()) {
+        const bool first = m_scaledWidth == 0;
+        m_scaledWidth = screenWidth();
+        if (!first) {
+            m_titleLabel->setFont(appFont(sc(kSheet.titleFont), kit::FontWeight::Medium));
+            m_titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(sc(kSheet.titleTop)); });
+            m_collectionView->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(sc(kSheet.listTop)); });
+            m_closeButton->setCornerRadius(sc(kSheet.closeCornerRadius));
+            m_closeButton->updateConstraints([](kit::ConstraintMaker& make) {
+                make.trailing().equalToSuperview().offset(-sc(kSheet.closeInset));
+                make.top().equalToSuperview().offset(sc(kSheet.closeInset));
+                make.size().equalTo(QSizeF(sc(kSheet.closeSide), sc(kSheet.closeSide)));
+            });
+            m_collectionView->collectionViewLayout()->invalidateLayout();
+        }
+    }
     if (m_didScrollToInitial || rowCount() == 0 || !m_collectionView) return;
     m_didScrollToInitial = true;
     const int row = initialRow();
@@ -334,8 +404,10 @@ void BVDepositSheetFrame::viewDidLayoutSubviews() {
         m_collectionView->scrollToItem(kit::IndexPath::forItem(row, 0), kit::CollectionScrollPosition::CenteredVertically, false);
 }
 
-void BVDepositSheetFrame::viewWillDisappear(bool animated) {
-    kit::ViewController::viewWillDisappear(animated);
+void BVDepositSheetFrame::sheetWillDismiss() {
+    // Only the sheet that leaves the page: one that closes onto another deposit sheet leaves that
+    // one up (and a covered sheet is not closing at all).
+    if (dynamic_cast<BVDepositSheetFrame*>(presentingViewController())) return;
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::depositWaysTriangle);
 }
 

@@ -42,14 +42,19 @@ public:
     kit::ImageView* iconImageView() const { return m_iconImageView; }
     kit::ImageView* arrowImageView() const { return m_arrowImageView; }
     BVDepositTagView* tagView() const { return m_tagView; }
+    kit::ImageView* wayIconImageView() const { return m_wayIconImageView; }
+    // Takes the fonts, the logo's corner and the constraints' lengths anew at the screen's width.
+    void layoutSubviews() override;
 
 private:
+    void applyScaledLengths();
     kit::ImageView* m_wayIconImageView = nullptr;
     kit::Label* m_titleLabel = nullptr;
     BVDepositTagView* m_tagView = nullptr;
     kit::ImageView* m_iconImageView = nullptr;
     kit::ImageView* m_arrowImageView = nullptr;
     kit::Label* m_tipsLabel = nullptr;
+    double m_scaledWidth = 0;  // the screen width the lengths were taken at
 };
 
 // A group card: logo, name and an arrow that is always shown.
@@ -80,16 +85,21 @@ public:
     void setCheck(bool check);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::ImageView* iconImageView() const { return m_iconImageView; }
+    // Takes the font and the constraints' lengths anew at the screen's width.
+    void layoutSubviews() override;
 
 private:
     bool m_isCheck = false;
     kit::Label* m_titleLabel = nullptr;
     kit::ImageView* m_iconImageView = nullptr;
+    double m_scaledWidth = 0;
 };
 
 // The frame the deposit sheets share: title, close button and a list of cards, scrolled once to
-// the chosen card. Each time it is about to disappear it posts "DepositWaysTriangle", on which the
-// method switcher turns its triangle back. Subclasses give the rows and what a tap does.
+// the chosen card. When the last of the deposit sheets stacked over the page is about to close it
+// posts "DepositWaysTriangle", on which the method switcher turns its triangle back; a sheet that
+// another covers, or that closes back onto one beneath, posts nothing, so the triangle points
+// down exactly when no sheet is left. Subclasses give the rows and what a tap does.
 class BVDepositSheetFrame : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -107,11 +117,11 @@ public:
     bool allowsDragToDismiss() const override { return false; }
     bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
     bool playsPresentationHaptic() const override { return false; }
+    void sheetWillDismiss() override;
 
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void viewWillDisappear(bool animated) override;
 
     virtual QString sheetTitle() const = 0;
     virtual int rowCount() const = 0;
@@ -134,6 +144,7 @@ private:
     kit::Label* m_titleLabel = nullptr;
     kit::Button* m_closeButton = nullptr;
     bool m_didScrollToInitial = false;
+    double m_scaledWidth = 0;  // the screen width the frame's lengths were taken at
 };
 
 // The methods of one group (or of a flat list), one card each. A method with banks opens the bank

@@ -57,17 +57,6 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
     m_changeButton->setClipsToBounds(true);
     addSubview(m_titleLabel);
     addSubview(m_changeButton);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.titleLeading));
-        make.top().equalToSuperview().offset(dw(kWays.titleTop));
-    });
-    m_changeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.cardInset));
-        make.trailing().equalToSuperview().offset(-dw(kWays.cardInset));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(dw(kWays.cardGap));
-        make.bottom().equalToSuperview().offset(-dw(kWays.cardInset));
-    });
-
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::themeBlueColor());
     m_changeLabel = new kit::Label(sys::localized(QStringLiteral("切换")));
@@ -86,31 +75,7 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
         v->setUserInteractionEnabled(false);
         m_changeButton->addSubview(v);
     }
-    m_triangle->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-dw(kWays.triangleTrailing));
-        make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(dw(kWays.triangleSide), dw(kWays.triangleSide)));
-    });
-    m_changeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_triangle->anchors().leading()).offset(-dw(kWays.changeGap));
-        make.centerY().equalToSuperview();
-    });
-    m_wayIcon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.logoLeading));
-        make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(dw(kWays.logoSide), dw(kWays.logoSide)));
-    });
-    m_nameLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_wayIcon->anchors().trailing()).offset(dw(kWays.nameGap));
-        make.trailing().equalTo(m_changeLabel->anchors().leading()).offset(-dw(kWays.textGap));
-        make.top().equalToSuperview().offset(dw(kWays.nameTop));
-    });
-    m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_nameLabel->anchors().leading());
-        make.trailing().equalTo(m_nameLabel->anchors().trailing());
-        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(dw(kWays.textGap));
-        make.bottom().equalToSuperview().offset(-dw(kWays.nameTop));
-    });
+    applyScaledLengths(true);
 
     QPointer<BVDepositWaysView> weak(this);
     m_changeButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -119,6 +84,60 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
     m_observer = sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::depositWaysTriangle, [weak](const auto&) {
         if (weak) weak->changeTriangle();
     });
+}
+
+// The lengths at the screen's width of now: made once, then updated when that width changes.
+void BVDepositWaysView::applyScaledLengths(bool first) {
+    m_scaledWidth = screenWidth();
+    const auto constrain = [first](kit::View* view, const std::function<void(kit::ConstraintMaker&)>& block) {
+        if (first) view->makeConstraints(block);
+        else view->updateConstraints(block);
+    };
+    m_titleLabel->setFont(appFont(dw(16), kit::FontWeight::Medium));
+    m_changeLabel->setFont(appFont(dw(12), kit::FontWeight::Medium));
+    m_nameLabel->setFont(appFont(dw(14), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(dw(12)));
+    m_wayIcon->setCornerRadius(dw(kWays.logoSide) / 2);
+    constrain(m_titleLabel, [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(dw(kWays.titleLeading));
+        make.top().equalToSuperview().offset(dw(kWays.titleTop));
+    });
+    constrain(m_changeButton, [this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(dw(kWays.cardInset));
+        make.trailing().equalToSuperview().offset(-dw(kWays.cardInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(dw(kWays.cardGap));
+        make.bottom().equalToSuperview().offset(-dw(kWays.cardInset));
+    });
+    constrain(m_triangle, [](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-dw(kWays.triangleTrailing));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(dw(kWays.triangleSide), dw(kWays.triangleSide)));
+    });
+    constrain(m_changeLabel, [this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_triangle->anchors().leading()).offset(-dw(kWays.changeGap));
+        make.centerY().equalToSuperview();
+    });
+    constrain(m_wayIcon, [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(dw(kWays.logoLeading));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(dw(kWays.logoSide), dw(kWays.logoSide)));
+    });
+    constrain(m_nameLabel, [this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_wayIcon->anchors().trailing()).offset(dw(kWays.nameGap));
+        make.trailing().equalTo(m_changeLabel->anchors().leading()).offset(-dw(kWays.textGap));
+        make.top().equalToSuperview().offset(dw(kWays.nameTop));
+    });
+    constrain(m_subTitleLabel, [this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_nameLabel->anchors().leading());
+        make.trailing().equalTo(m_nameLabel->anchors().trailing());
+        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(dw(kWays.textGap));
+        make.bottom().equalToSuperview().offset(-dw(kWays.nameTop));
+    });
+}
+
+void BVDepositWaysView::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) applyScaledLengths(false);
+    kit::View::layoutSubviews();
 }
 
 BVDepositWaysView::~BVDepositWaysView() { sys::NotificationCenter::defaultCenter().removeObserver(m_observer); }

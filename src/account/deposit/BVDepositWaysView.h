@@ -32,8 +32,11 @@ public:
     kit::ImageView* triangleImageView() const { return m_triangle; }
     // Half turns so far, the one state the triangle's direction follows.
     int triangleTurns() const { return m_turns; }
+    // Takes the fonts and lengths anew when the screen's width has changed.
+    void layoutSubviews() override;
 
 private:
+    void applyScaledLengths(bool first);
     kit::Label* m_titleLabel = nullptr;
     kit::Button* m_changeButton = nullptr;
     kit::ImageView* m_triangle = nullptr;
@@ -42,5 +45,6 @@ private:
     kit::Label* m_nameLabel = nullptr;
     kit::Label* m_subTitleLabel = nullptr;
     int m_turns = 0;
+    double m_scaledWidth = 0;
     quint64 m_observer = 0;
 };

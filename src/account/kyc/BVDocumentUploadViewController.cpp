@@ -3,11 +3,13 @@
 #include "account/kyc/BVDocumentAskView.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFlow.h"
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
@@ -15,6 +17,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
@@ -48,6 +51,8 @@ BVDocumentUploadViewController::~BVDocumentUploadViewController() = default;
 void BVDocumentUploadViewController::viewDidLoad() {
     BVBaseViewController<BVDocumentUploadViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("实名认证")));
+    m_service = BVKycFlow::makeServiceButton(this);
+    xNavBar()->contentView()->addSubview(m_service);
     m_scroll = new kit::ScrollView;
     m_scroll->setShowsVerticalScrollIndicator(false);
     m_scroll->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
@@ -136,6 +141,11 @@ void BVDocumentUploadViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVDocumentUploadViewModel>::viewDidLayoutSubviews();
     const double width = view()->bounds().width(), height = view()->bounds().height();
     const double s = scaledToWidth(1);
+    if (kit::View* bar = m_service->superview()) {
+        const double side = 22 * s;
+        const kit::LeadingPlacer place{bar->bounds().width(), view()->isRightToLeft()};
+        place.trailing(m_service, 14 * s, (bar->bounds().height() - side) / 2, side, side);
+    }
     const double buttonY = height - bottomSafeAreaInset() - 12 * s - 44 * s;
     m_next->setFrame({22 * s, buttonY, width - 44 * s, 44 * s});
     const double top = navigationBarTotalHeight();

@@ -34,6 +34,7 @@ public:
     BVDocumentPhotoPair* idCardView() const { return m_idCard; }
     BVDocumentPhotoSlot* driveView() const { return m_drive; }
     kit::Button* nextButton() const { return m_next; }
+    kit::Button* serviceButton() const { return m_service; }
     BVDocumentAskView* askView() const { return m_ask; }
 
 protected:
@@ -53,6 +54,7 @@ private:
     BVDocumentPhotoSlot* m_drive = nullptr;
     BVDocumentAskView* m_ask = nullptr;
     kit::Button* m_next = nullptr;
+    kit::Button* m_service = nullptr;
     double m_passportHeight = 0;
     double m_askOffset = 0;
 };

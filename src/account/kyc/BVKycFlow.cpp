@@ -2,10 +2,15 @@
 
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace BVKycFlow {
@@ -25,6 +30,17 @@ void leave(kit::ViewController* screen, bool animated) {
 void leaveThenOpen(kit::ViewController* screen, const char* route) {
     leave(screen, false);
     BVURLNavigator::shared().open(QString::fromLatin1(route), topViewControllerOfKeyWindow());
+}
+
+kit::Button* makeServiceButton(kit::ViewController* screen) {
+    auto* button = new kit::Button;
+    button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
+    button->setAlpha(0.8);
+    kit::Theme::bind(button, QStringLiteral("tint"), [button](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    button->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<kit::ViewController>(screen)] {
+        if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/customer/service"), weak->navigationController());
+    });
+    return button;
 }
 
 } // namespace BVKycFlow

@@ -33,6 +33,14 @@ BVUserVerifyEntryView::BVUserVerifyEntryView(QWidget* parent) : kit::View(parent
 BVUserVerifyEntryView::~BVUserVerifyEntryView() = default;
 
 void BVUserVerifyEntryView::layoutSubviews() {
+    // The scale and the language of now: after a turn or a change of language.
+    const QFont font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    if (m_textField->font() != font) {
+        m_textField->setFont(font);
+        m_textField->setPlaceholderFont(appFont(scaledToWidth(14)));
+    }
+    const QString placeholder = sys::localized(QStringLiteral("请输入"));
+    if (m_textField->placeholder() != placeholder) m_textField->setPlaceholder(placeholder);
     const double width = bounds().width();
     const double leading = scaledToWidth(16), trailing = scaledToWidth(12);
     const double fieldWidth = std::max(0.0, width - leading - trailing);

@@ -8,7 +8,7 @@
 #include "account/login/BVCountryListViewController.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
@@ -60,14 +60,8 @@ BVRealNameAuthenViewController::~BVRealNameAuthenViewController() = default;
 void BVRealNameAuthenViewController::viewDidLoad() {
     BVBaseViewController<BVRealNameAuthenViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("实名认证")));
-    m_service = new kit::Button;
-    m_service->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_service->setAlpha(0.8);
-    kit::Theme::bind(m_service, QStringLiteral("tint"), [button = m_service](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    m_service = BVKycFlow::makeServiceButton(this);
     xNavBar()->contentView()->addSubview(m_service);
-    m_service->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        BVURLNavigator::shared().open(QStringLiteral("bv://account/customer/service"), navigationController());
-    });
 
     m_scroll = new kit::ScrollView;
     m_scroll->setAlwaysBounceVertical(true);
@@ -134,7 +128,9 @@ void BVRealNameAuthenViewController::viewDidLoad() {
         weak->navigationController()->pushViewController(next, true);
     }));
     if (loadsStoredCase()) {
-        bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+        bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
+            if (weak) BVLoading::loadingBinder(weak->view(), on);
+        }));
         bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
             if (weak) weak->errorView()->setHidden(false);
         }));

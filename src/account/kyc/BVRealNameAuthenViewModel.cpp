@@ -139,13 +139,17 @@ BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(c
                                  p.refreshComplete();
                              }))
         .disposed(bag);
+    // A field hands on its text when it is bound and on every edit: only a text that differs from the
+    // form's is the user's own, so the empty text of a field not yet touched leaves a stored name to come.
     input.familyNameInput.subscribe(with([](Private& p, const QString& text) {
+                             if (text == p.form.familyName) return;
                              p.familyNameTyped = true;
                              p.form.familyName = text;
                              p.refreshComplete();
                          }))
         .disposed(bag);
     input.realNameInput.subscribe(with([](Private& p, const QString& text) {
+                           if (text == p.form.realName) return;
                            p.realNameTyped = true;
                            p.form.realName = text;
                            p.refreshComplete();

@@ -1,6 +1,5 @@
 #include "account/records/BVDepositRecordCell.h"
 
-#include "account/funds/BVFundsDetailCell.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -66,14 +65,16 @@ QString BVDepositRecordTableViewCell::stateText(const QString& status, bool with
     if (status == QLatin1String("1")) return QStringLiteral("成功");
     if (status == QLatin1String("2")) return QStringLiteral("失败");
     if (status == QLatin1String("0")) return withdrawal ? QStringLiteral("支付中") : QStringLiteral("待支付");
-    return QStringLiteral("已取消");
+    if (status == QLatin1String("-1")) return QStringLiteral("已取消");
+    return QString();
 }
 
 QColor BVDepositRecordTableViewCell::stateColor(const QString& status) {
     if (status == QLatin1String("1")) return GlobalPicker::profitGreen();
     if (status == QLatin1String("2")) return GlobalPicker::alertRed();
     if (status == QLatin1String("0")) return GlobalPicker::cautionYellow();
-    return GlobalPicker::inactiveGrey();
+    if (status == QLatin1String("-1")) return GlobalPicker::inactiveGrey();
+    return QColor();
 }
 
 QString BVDepositRecordTableViewCell::withdrawalTitle(const BVWithdrawalRecordModel& record) {
@@ -96,13 +97,15 @@ void BVDepositRecordTableViewCell::configureOrder(const QString& logoText, const
         else kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     }
     m_timeLabel->setText(timestampDateTimeText(createtime, QStringLiteral("HH:mm:ss")));
-    m_stateLabel->setText(sys::localized(stateText(status, withdrawal)));
+    const QString state = stateText(status, withdrawal);
+    m_stateLabel->setText(state.isEmpty() ? QString() : sys::localized(state));
     m_stateLabel->setTextColor(stateColor(status));
     setNeedsLayout();
 }
 
 void BVDepositRecordTableViewCell::configure(const BVDepositRecordModel& record) {
-    m_couponImageView->setHidden(record.couponId.isEmpty() || record.couponId == QLatin1String("0"));
+    // Any voucher id but "0" carries the icon, the empty one too.
+    m_couponImageView->setHidden(record.couponId == QLatin1String("0"));
     configureOrder(record.logoImgText, record.paytypeText, record.price, record.status, record.createtime, false);
 }
 
@@ -112,7 +115,9 @@ void BVDepositRecordTableViewCell::configure(const BVWithdrawalRecordModel& reco
 }
 
 void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsRecord) {
-    m_showImageView->setImage(kit::Image::named(BVFundsDetailCell::iconName(fundsRecord.markType)));
+    m_showImageView->cancelImageLoad();
+    m_showImageView->setImage(kit::Image::named(fundsRecord.markType == QLatin1String("5") ? QStringLiteral("deposit_activity")
+                                                                                           : QStringLiteral("deposit_commission")));
     m_titleLabel->setText(fundsRecord.markType == QLatin1String("5") ? fundsRecord.description : sys::localized(QStringLiteral("佣金划转")));
     m_valueLabel->setText(recordAmountText(fundsRecord.amount));
     for (kit::Label* label : {m_titleLabel, m_valueLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
@@ -158,11 +163,7 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     setClipsToBounds(true);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
-    m_arrowImageView = new kit::ImageView;
-    QPointer<kit::ImageView> arrow(m_arrowImageView);
-    kit::Theme::bind(this, QStringLiteral("recordDayArrow"), [arrow](int index) {
-        if (arrow) arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index));
-    });
+    m_arrowImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_down")));
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     m_table = new kit::TableView;
@@ -223,8 +224,7 @@ std::pair<QString, QString> BVDepositRecordCell::order(int row) const {
 
 void BVDepositRecordCell::setDay(bool isSelect, const QString& date) {
     m_timeLabel->setText(timestampDateText(date));
-    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
-                                   .withRenderingMode(kit::Image::RenderingMode::Template));
+    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("fq_arrow_up") : QStringLiteral("fq_arrow_down")));
     m_lineView->setHidden(!isSelect);
     m_table->setHidden(!isSelect);
     setNeedsLayout();
@@ -278,8 +278,9 @@ void BVDepositRecordCell::layoutSubviews() {
     const double arrow = recordCellScaled(12);
     place(m_arrowImageView, width - recordCellScaled(16) - arrow, recordCellScaled(16) + (time.height() - arrow) / 2, arrow, arrow);
     const double lineTop = recordCellScaled(49);
-    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), 0.5);
-    m_table->setFrame({0, lineTop + 0.5, width, std::max(0.0, height - lineTop - 0.5)});
+    const double hairline = hairlineWidth();  // one physical pixel
+    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), hairline);
+    m_table->setFrame({0, lineTop + hairline, width, std::max(0.0, height - lineTop - hairline)});
 }
 
 int BVDepositRecordCell::numberOfRows(kit::TableView*, int) { return rowCount(); }
@@ -322,7 +323,9 @@ std::vector<kit::ContextualAction> BVDepositRecordCell::trailingSwipeActions(kit
     if (id.isEmpty() || status != QLatin1String("-1")) return {};
     kit::ContextualAction remove;
     remove.style = kit::ContextualAction::Style::Destructive;
-    remove.title = sys::localized(QStringLiteral("删除"));
+    // A filled bin on the system red, no title.
+    remove.image = kit::Image::named(QStringLiteral("trash_fill"));
+    remove.backgroundColor = GlobalPicker::badgeRed();
     remove.performsWithFullSwipe = true;
     QPointer<BVDepositRecordCell> weak(this);
     remove.handler = [weak, id](std::function<void(bool)> done) {

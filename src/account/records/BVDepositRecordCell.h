@@ -40,6 +40,7 @@ public:
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* stateLabel() const { return m_stateLabel; }
     kit::ImageView* couponImageView() const { return m_couponImageView; }
+    kit::ImageView* showImageView() const { return m_showImageView; }
     void layoutSubviews() override;
 
 private:
@@ -92,6 +93,7 @@ public:
 
     kit::TableView* showTableView() const { return m_table; }
     kit::Label* timeLabel() const { return m_timeLabel; }
+    kit::ImageView* arrowImageView() const { return m_arrowImageView; }
     const QList<BVDepositRecordModel>& list() const { return m_list; }
     const QList<BVWithdrawalRecordModel>& list3() const { return m_list3; }
     void layoutSubviews() override;

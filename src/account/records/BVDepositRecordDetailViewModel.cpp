@@ -21,6 +21,9 @@ enum class DetailLoad { Load, Refresh, Live };
 struct BVDepositRecordDetailViewModel::State {
     QString id;
     std::optional<BVDepositRecordModel> order;
+    // A pull-to-refresh whose header has not ended yet: the answer that ends it may be that of a
+    // newer load or live reload that took its place.
+    bool refreshPending = false;
     rx::BehaviorRelay<QList<BVDepositRecordDetailItemModel>> rows{{}};
     rx::PublishSubject<BVThirdPayResultModel> payment;
 };
@@ -82,7 +85,10 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
         return error.track(answer).catchError([](const rx::Error&) { return rx::empty<std::pair<DetailLoad, BVDepositRecordModel>>(); });
     };
     auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return DetailLoad::Load; });
-    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return DetailLoad::Refresh; });
+    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([weak](const rx::Unit&) {
+        if (auto state = weak.lock()) state->refreshPending = true;
+        return DetailLoad::Refresh;
+    });
     rx::Observable<DetailLoad> live = rx::empty<DetailLoad>();
     if (services.depositEvents)
         live = services.depositEvents()
@@ -96,7 +102,7 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
         if (!state) return;
         state->order = answer.second;
         state->rows.accept(makeDetailRows(answer.second));
-        if (answer.first == DetailLoad::Refresh) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        if (std::exchange(state->refreshPending, false)) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
     }));
 
     bag.insert(input.thirdPayTrigger

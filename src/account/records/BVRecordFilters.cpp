@@ -36,9 +36,10 @@ BVDetailOrderFilterConfig BVRecordOptionFilterView::config(Kind kind) {
         config.titleIsChoice = true;
         break;
     }
-    // One group: a row or two of options over the buttons.
-    config.contentHeight = 202;
-    config.gridHeight = 150;
+    // One group over the buttons: two rows of options for the states, one for the channels.
+    const bool oneRow = kind == Kind::DepositChannel;
+    config.contentHeight = oneRow ? 142 : 202;
+    config.gridHeight = oneRow ? 98 : 150;
     return config;
 }
 
@@ -60,16 +61,19 @@ void BVRecordFilterButtonView::filterButtonTapped(int index, bool animated) {
     else delegate->stateButtonTapped(animated);
 }
 
-void BVRecordFilterButtonView::layoutSubviews() {
-    const auto& buttons = filterButtons();
-    if (buttons.isEmpty()) return;
-    const double width = bounds().width() / double(buttons.size());
-    const bool rtl = isInterfaceRightToLeft();
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const double x = width * double(i);
-        buttons[i]->titleLabel()->setFont(appFont(scaledToWidth(13)));
-        buttons[i]->setFrame({rtl ? bounds().width() - x - width : x, 0, width, bounds().height()});
+void BVRecordFilterButtonView::updateChannelButton(bool isSelected, const QString& title) {
+    if (m_channelButton && !title.isEmpty()) {
+        m_stateButton->setHidden(title != sys::localized(QStringLiteral("入金")));
+        m_channelButton->setTitle(title, kit::StateNormal);
     }
+    if (m_channelButton) m_channelButton->setSelected(isSelected);
+    isOpen = false;
+    setNeedsLayout();
+}
+
+void BVRecordFilterButtonView::layoutSubviews() {
+    if (m_channelButton) layoutLeadingAndCentred(m_channelButton, m_timeButton, m_stateButton);
+    else layoutLeadingAndCentred(m_timeButton, m_stateButton);
 }
 
 BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::View(parent) {
@@ -82,11 +86,13 @@ BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::V
     line->setCornerRadius(2);
     addSubview(line);
     m_titleLabel = new kit::Label(sys::localized(title));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
     m_valueLabel = new kit::Label(QStringLiteral("$0"));
-    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
-    addSubview(m_titleLabel);
+    m_valueLabel->setTextColor(GlobalPicker::profitGreen());
     addSubview(m_valueLabel);
+    addSubview(m_titleLabel);
 }
 
 void BVRecordAllView::setTitle(const QString& sourceTitle) {
@@ -111,14 +117,16 @@ void BVRecordAllView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer leading{width, rtl};
     const auto place = [&](kit::View* view, double x, double w, double h) { leading(view, x, (height - h) / 2, w, h); };
-    m_titleLabel->setFont(appFont(scaledToWidth(13)));
-    m_valueLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));
+    // The amount keeps its text's width; the caption takes the rest and shrinks to fit, down to half.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double titleX = scaledToWidth(24);
+    const double titleX = scaledToWidth(22);
     const double valueX = width - scaledToWidth(16) - value.width();
     place(m_valueLabel, valueX, value.width(), value.height());
-    place(m_titleLabel, titleX, std::max(0.0, valueX - scaledToWidth(8) - titleX), m_titleLabel->intrinsicContentSize().height());
+    const double titleWidth = std::max(0.0, valueX - scaledToWidth(6) - titleX);
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    place(m_titleLabel, titleX, titleWidth, m_titleLabel->intrinsicContentSize().height());
 }
 
 #include "moc_BVRecordFilters.cpp"

@@ -39,7 +39,8 @@ public:
 };
 
 // The filter bar of the deposit records ("入金", "近三个月", "状态") and, without the channel, of
-// the withdrawal records ("近三个月", "状态"): equal columns across the width.
+// the withdrawal records ("近三个月", "状态"): the first button 24 in from the leading edge, the
+// second centred, the deposit bar's third 24 in from the trailing edge.
 class BVRecordFilterButtonView : public BVRecordFilterBar {
     Q_OBJECT
 public:
@@ -49,6 +50,10 @@ public:
     kit::Button* channelButton() const { return m_channelButton; }
     kit::Button* timeButton() const { return m_timeButton; }
     kit::Button* stateButton() const { return m_stateButton; }
+    // The channel panel closed itself with `title`, the chosen channel's name, or "" when it was
+    // dismissed without a choice: a choice becomes the channel button's title and offers the
+    // status button only for "入金" (bonuses and commissions have no status); "" leaves both.
+    void updateChannelButton(bool isSelected, const QString& title);
     void layoutSubviews() override;
 
 protected:

@@ -40,7 +40,11 @@ void BVRecordPageParts::build(kit::View* root, kit::View* list, const QString& t
 
     std::weak_ptr<int> alive = m_alive;
     if (channelFilter) {
-        channelFilter->hideSelf = filters.closer(channelFilter, buttonView, buttonView->channelButton());
+        channelFilter->hideSelf = [this, alive](const QString& title) {
+            if (alive.expired()) return;
+            filters.toggle(channelFilter, true);
+            buttonView->updateChannelButton(false, title);
+        };
         channelFilter->valueConfig = [this, alive, choose = choices.channel](const QString& channel) {
             if (alive.expired()) return;
             allView->setTitle(BVRecordAllView::channelTitle(channel));

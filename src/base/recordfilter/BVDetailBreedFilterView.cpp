@@ -8,6 +8,9 @@
 #include "base/ThemedLabel.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
+#include "base/refresh/BVRefreshBinding.h"
+#include "base/refresh/BVRefreshFooter.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/TextField.h"
@@ -68,6 +71,8 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
     std::shared_ptr<BVDetailBreedFilterViewModel> viewModel;
     BVDetailBreedSearchView* searchView = nullptr;
     kit::TableView* tableView = nullptr;
+    BVRefreshHeader* header = nullptr;
+    BVRefreshFooter* footer = nullptr;
     QList<BVProductModel> rows;
     QString nowFeature;
     rx::PublishSubject<rx::Unit> reloadTrigger;
@@ -109,10 +114,17 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     d->searchView = new BVDetailBreedSearchView;
     d->tableView = new kit::TableView;
     d->tableView->setBackgroundColor(Qt::transparent);
+    d->tableView->setSeparatorsVisible(false);
+    d->tableView->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     d->tableView->registerCell(kBreedCellId, [] { return new BVDetailBreedFilterCell(kBreedCellId); });
     d->tableView->setDataSource(d.get());
     d->tableView->setTableDelegate(d.get());
     d->tableView->setHidden(true);
+    // A pull searches the text again from its first page; the footer loads the next pages.
+    d->header = new BVRefreshHeader;
+    d->header->attach(d->tableView);
+    d->footer = new BVRefreshFooter;
+    d->footer->attach(d->tableView);
     kit::EmptyState::of(d->tableView)->setSource(d.get());
     kit::EmptyState::of(d->tableView)->setDelegate(d.get());
     contentView()->addSubview(d->searchView);
@@ -125,6 +137,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
         weak->d->tableView->setHidden(text.isEmpty());
         weak->setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
     }).disposed(bag);
+    BVRefreshBinding{[weak] { return weak ? int(weak->d->rows.size()) : 0; }, {}}.bind(*d->viewModel, d->header, d->footer, bag);
     const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
     out.list.subscribe([weak](const QList<BVProductModel>& rows) {
         if (!weak) return;
@@ -158,6 +171,8 @@ BVDetailBreedFilterViewModel& BVDetailBreedFilterView::viewModel() { return *d->
 BVDetailBreedSearchView* BVDetailBreedFilterView::searchView() const { return d->searchView; }
 kit::TableView* BVDetailBreedFilterView::tableView() const { return d->tableView; }
 const QList<BVProductModel>& BVDetailBreedFilterView::rows() const { return d->rows; }
+BVRefreshHeader* BVDetailBreedFilterView::refreshHeader() const { return d->header; }
+BVRefreshFooter* BVDetailBreedFilterView::refreshFooter() const { return d->footer; }
 
 void BVDetailBreedFilterView::selectRow(int index) {
     if (index < 0 || index >= d->rows.size()) return;

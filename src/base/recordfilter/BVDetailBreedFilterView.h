@@ -9,12 +9,15 @@
 
 class BVDetailBreedFilterViewModel;
 class BVDetailBreedSearchView;
+class BVRefreshFooter;
+class BVRefreshHeader;
 namespace kit { class TableView; }
 
 // A record list's instrument panel ("Breed"): a search field and, while it holds text, the
-// instruments found. A chosen one restricts the list (`pronoConfig` with its id) and titles the
-// bar's button with its code; emptying the field and closing removes the restriction. The list
-// hands in the search's view model, made with its own request.
+// instruments found, pulled to search again and paged by their footer. A chosen one restricts the
+// list (`pronoConfig` with its id) and titles the bar's button with its code; emptying the field
+// and closing removes the restriction. The list hands in the search's view model, made with its
+// own request.
 class BVDetailBreedFilterView : public BVRecordFilterPanel {
     Q_OBJECT
 public:
@@ -28,6 +31,9 @@ public:
     BVDetailBreedSearchView* searchView() const;
     kit::TableView* tableView() const;
     const QList<BVProductModel>& rows() const;
+    // The table's pull-to-refresh header and load-more footer.
+    BVRefreshHeader* refreshHeader() const;
+    BVRefreshFooter* refreshFooter() const;
     // A tap on the row at `index`.
     void selectRow(int index);
     void layoutSubviews() override;

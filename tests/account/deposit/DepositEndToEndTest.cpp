@@ -27,6 +27,9 @@
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
+#include "account/kyc/BVVerificationStatusViewController.h"
+#include "account/deposit/BVDepositRealView.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/theme/Theme.h"
@@ -421,4 +424,60 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         save("denied");
         BVAlertView::hideAlert();
     }
+}
+
+// On the compact phone the three cards scroll in the area above the pay band, so the credited card
+// comes fully into view above "下一步"; a pull reloads the page's lists and ends; opened over the
+// verification status screen, back returns to the first screen.
+TEST(DepositEndToEnd, TheCardsScrollAboveThePayButtonAPullReloadsAndBackSkipsTheStatusScreen) {
+    DepositOnSimulator d(kit::DeviceProfile::phoneCompact());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
+    d.page->amountField()->resignFirstResponder();
+    d.time.settle(600);
+    kit::ScrollView* scroll = d.page->scrollView();
+    ASSERT_TRUE(scroll);
+    const QRectF pay = d.page->nextButton()->convertRect(d.page->nextButton()->bounds(), nullptr);
+    EXPECT_LE(scroll->convertRect(scroll->bounds(), nullptr).bottom(), pay.top() + 0.5) << "the pay band is not scrolled over";
+    // A drag up as far as the content goes.
+    const auto drag = [&](double dy) {
+        const QRectF box = scroll->convertRect(scroll->bounds(), nullptr);
+        const QPointF from{box.center().x(), dy < 0 ? box.bottom() - 20 : box.top() + 20};
+        const bvtest::PacedTime::Finger finger(d.time);
+        bvtest::mouse(d.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 20; ++i) {
+            d.time.settle(16);
+            bvtest::mouse(d.window.get(), QEvent::MouseMove, from + QPointF(0, dy * i / 20));
+        }
+        d.time.settle(200);
+        bvtest::mouse(d.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, dy));
+        d.time.settle(800);
+    };
+    drag(-300);
+    const QRectF credited = d.page->realView()->convertRect(d.page->realView()->bounds(), nullptr);
+    EXPECT_LE(credited.bottom(), pay.top() + 0.5) << "the credited card scrolls fully into view";
+    EXPECT_GT(scroll->contentOffset().y(), 0);
+
+    scroll->setContentOffset({0, 0});
+    d.time.settle(300);
+    const int loads = d.server->requestCount(QStringLiteral("app.user/money_list"));
+    drag(300);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.server->requestCount(QStringLiteral("app.user/money_list")) == loads + 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !d.page->refreshHeader()->isRefreshing(); }));
+
+    // Back over the status screen goes to the first screen.
+    auto* first = new kit::ViewController;
+    auto* status = new BVVerificationStatusViewController;
+    auto* again = new BVDepositViewController;
+    d.navigation->setViewControllers({first, status, again}, false);
+    d.time.settle(300);
+    again->backAction();
+    d.time.settle(800);
+    EXPECT_EQ(d.navigation->topViewController(), first);
+    // Over any other screen, back goes one screen.
+    auto* other = new BVDepositViewController;
+    d.navigation->pushViewController(other, false);
+    d.time.settle(300);
+    other->backAction();
+    d.time.settle(800);
+    EXPECT_EQ(d.navigation->topViewController(), first);
 }

@@ -168,7 +168,8 @@ TEST_F(DepositSheetsTest, TheRememberedGroupOpensOnItsMethodAndBankAndItsCloseKe
     ASSERT_TRUE(marked);
     EXPECT_TRUE(marked->isCheck());
 
-    // The bank sheet's close leaves the method sheet; its close leaves the chooser.
+    // The bank sheet's close leaves the method sheet; its close leaves the chooser; neither
+    // announces a closing while a sheet is still up, the chooser's own close does.
     const int before = closings;
     bvtest::tap(window.get(), banks->closeButton()->convertRect(banks->closeButton()->bounds(), nullptr).center());
     run();
@@ -178,8 +179,12 @@ TEST_F(DepositSheetsTest, TheRememberedGroupOpensOnItsMethodAndBankAndItsCloseKe
     auto* chooser = topAs<BVDepositWaysViewControllerV2>();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->selectIndex1, 0);
-    EXPECT_EQ(closings, before + 2);
+    EXPECT_EQ(closings, before);
     EXPECT_EQ(calls, (std::vector<Call>{{0, 1, 2}, {0, 1, 2}}));
+    bvtest::tap(window.get(), chooser->closeButton()->convertRect(chooser->closeButton()->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(top(), nullptr);
+    EXPECT_EQ(closings, before + 1);
 }
 
 namespace {
@@ -328,5 +333,108 @@ TEST(DepositRealView, ShowsTheAmountInItsVoucherOrPlainFace) {
         EXPECT_EQ(card.valueNoCouponLabel()->text(), QString::fromLatin1(f.plain));
         EXPECT_EQ(card.giveLabel()->isHidden(), !f.coupon);
         EXPECT_EQ(card.valueNoCouponLabel()->isHidden(), f.coupon);
+    }
+}
+
+// The method card's triangle against the sheets it opens, stacked as the user stacks them: it
+// points up while any sheet is up and down again once the last one has closed, whichever way
+// through the sheets the user went.
+TEST_F(DepositSheetsTest, TheMethodCardsTrianglePointsDownOnceTheLastStackedSheetCloses) {
+    auto* card = new BVDepositWaysView;
+    page->view()->addSubview(card);
+    card->setFrame({16, 100, 343, 120});
+    card->showWay(depositWay(QStringLiteral("USDT")));
+    card->changeButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { openChooser(); });
+    run();
+    const auto pointsUp = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI) - M_PI) < 1e-6; };
+    const auto pointsDown = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI)) < 1e-6; };
+    const auto tapView = [this](kit::View* v) {
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    };
+    enum Step { row0, row1, row2, close };
+    struct Path {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Path paths[] = {
+        {"a plain method", {row1}},
+        {"a method with banks, then a bank", {row2, row1}},
+        {"a group, then its plain method", {row0, row0}},
+        {"a group, its method with banks, then a bank", {row0, row1, row0}},
+        {"a group closed, then the chooser closed", {row0, close, close}},
+        {"a bank list closed, then its method sheet, then the chooser", {row0, row1, close, close, close}},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        tapView(card->changeButton());
+        ASSERT_TRUE(top());
+        EXPECT_TRUE(pointsUp());
+        for (Step step : path.steps) {
+            if (step == close) {
+                auto* sheet = dynamic_cast<BVDepositSheetFrame*>(top());
+                ASSERT_TRUE(sheet);
+                tapView(sheet->closeButton());
+            } else {
+                tapRow(int(step));
+            }
+            EXPECT_EQ(pointsUp(), top() != nullptr) << "a sheet is up: the triangle points up";
+        }
+        EXPECT_EQ(top(), nullptr);
+        EXPECT_TRUE(pointsDown());
+    }
+}
+
+// A method card takes its lengths anew when the screen's width changes under it (a wider phone
+// screen than the design's): the logo, the fonts and the gaps follow the new width.
+TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    auto* sheet = new BVDepositWaysViewController;
+    sheet->wayModels = {depositWay(QStringLiteral("PayQuick")), depositWay(QStringLiteral("BankLink"), 2)};
+    presentPanModal(page, sheet);
+    run();
+    const auto cardAt = [sheet](int row) { return dynamic_cast<BVDepositWaysCell*>(sheet->collectionView()->cellForItem(kit::IndexPath::forItem(row, 0))); };
+    // A card kept across the turn, as a list keeps the cards it shows.
+    auto* kept = new BVDepositWaysCell;
+    kept->configure(depositWay(QStringLiteral("PayQuick")));
+    page->view()->addSubview(kept);
+    auto* bank = new BVDepositBankListCell;
+    bank->titleLabel()->setText(QStringLiteral("Bank 0"));
+    page->view()->addSubview(bank);
+    auto* switcher = new BVDepositWaysView;
+    switcher->showWay(depositWay(QStringLiteral("PayQuick")));
+    page->view()->addSubview(switcher);
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), wide}) {
+        window->setProfile(profile);
+        run();
+        SCOPED_TRACE(window->bounds().width());
+        kept->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(80)});
+        run();
+        const double s = scaledToWidth(1);
+        for (BVDepositWaysCell* card : {cardAt(0), kept}) {
+            ASSERT_TRUE(card);
+            EXPECT_NEAR(card->wayIconImageView()->frame().width(), 30 * s, 0.5);
+            EXPECT_NEAR(card->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+            EXPECT_NEAR(card->wayIconImageView()->frame().left(), 12 * s, 0.5);
+            EXPECT_NEAR(card->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+            EXPECT_NEAR(card->tipsLabel()->font().pixelSize(), 12 * s, 0.6);
+            EXPECT_NEAR(card->titleLabel()->frame().top(), 12 * s, 0.5);
+            EXPECT_NEAR(card->iconImageView()->frame().width(), 16 * s, 0.5);
+            EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
+        }
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), 16 * s, 0.5);
+        // The page's method switcher, kept across the change as well.
+        switcher->setFrame({16, 100, screenWidth() - 32 * s, 120});
+        run();
+        EXPECT_NEAR(switcher->nameLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(switcher->wayIconImageView()->frame().width(), 30 * s, 0.5);
+        EXPECT_NEAR(switcher->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+        EXPECT_NEAR(switcher->changeButton()->frame().left(), 16 * s, 0.5);
+        bank->setFrame({16, 300, screenWidth() - 32 * s, 60});
+        run();
+        EXPECT_NEAR(bank->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(bank->iconImageView()->frame().width(), 16 * s, 0.5);
+        EXPECT_NEAR(bank->titleLabel()->frame().left(), 12 * s, 0.5);
     }
 }
