@@ -224,6 +224,37 @@ TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
     EXPECT_EQ(changes, 1);
 }
 
+// A tap reloads the list into reused rows: each row's name is measured for its own text, so no
+// name is cut short, however the rows were dealt out before.
+TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
+        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    for (const char* code : {"de", "ja", "pt-BR"}) {
+        SCOPED_TRACE(code);
+        BVChooseLanguageCell* picked = screen->row(rowOf(code));
+        ASSERT_TRUE(picked);
+        bvtest::tap(window.get(), picked->convertRect(picked->bounds(), nullptr).center());
+        run();
+        int shown = 0;
+        const auto& table = BVLanguageManager::shared().data();
+        for (int i = 0; i < table.size(); ++i) {
+            BVChooseLanguageCell* cell = screen->row(i);
+            if (!cell || cell->isHidden()) continue;
+            ++shown;
+            EXPECT_EQ(cell->titleLabel()->text(), table[i].name);
+            EXPECT_FALSE(cell->titleLabel()->isTruncated()) << table[i].name.toStdString();
+            EXPECT_GE(cell->titleLabel()->frame().width() + 0.5, cell->titleLabel()->intrinsicContentSize().width()) << table[i].name.toStdString();
+        }
+        EXPECT_GE(shown, 8);
+    }
+}
+
 TEST(AccountLanguageCell, ShowsTheNativeNameOfTheLanguageInUseOrEnglish) {
     BVAccountLanguageCell cell;
     BVLanguageManager::shared().setLanguage(QStringLiteral("de"));

@@ -865,36 +865,49 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     EXPECT_EQ(toast->shown.size(), 2);
 }
 
-// In a right-to-left language each value sits across the row from its title, as in a
-// left-to-right one, never over it.
+// Each value sits across the row from its title, 16 or more after the title's end, in both
+// reading directions and on a narrow phone: a long title ("Country of residence" beside
+// "221 Station Road, Leeds") wraps within its room and the row grows to hold it, never running
+// into its value.
 TEST_F(MePanelsTest, PersonalDataValuesSitAcrossFromTheirTitlesInBothDirections) {
     BVUserModel user = meUser("1");
     user.email = QStringLiteral("verified@brisvale.example");
+    user.familyName = QStringLiteral("Shah");
+    user.lastName = QStringLiteral("Priya");
+    user.country = QStringLiteral("United Kingdom");
+    user.currentAddress = QStringLiteral("221 Station Road, Leeds");
     session.userModel().accept(user);
-    for (const char* language : {"en", "ar"}) {
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        auto* data = new BVPersonalDataViewController;
-        screen->navigationController()->pushViewController(data, false);
-        window.layoutIfNeeded();
-        settle();
-        window.layoutIfNeeded();
-        int checked = 0;
-        for (kit::TableViewCell* cell : data->tableView()->visibleCells()) {
-            auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
-            if (!row) continue;
-            for (kit::Label* label : row->findChildren<kit::Label*>()) {
-                if (label == row->titleLabel() || label->text().isEmpty() || label->isHidden()) continue;
-                const QRectF title = row->titleLabel()->convertRect(row->titleLabel()->bounds(), row);
-                const QRectF value = label->convertRect(label->bounds(), row);
-                if (QString::fromLatin1(language) == "ar") EXPECT_LE(value.right(), title.left() + 0.5) << label->text().toStdString();
-                else EXPECT_GE(value.left(), title.right() - 0.5) << label->text().toStdString();
-                ++checked;
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact()})
+        for (const char* language : {"en", "ar", "de"}) {
+            SCOPED_TRACE(profile.name.toStdString() + " " + language);
+            window.setProfile(profile);
+            BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+            auto* data = new BVPersonalDataViewController;
+            screen->navigationController()->pushViewController(data, false);
+            window.layoutIfNeeded();
+            settle();
+            window.layoutIfNeeded();
+            int checked = 0;
+            for (kit::TableViewCell* cell : data->tableView()->visibleCells()) {
+                auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
+                if (!row) continue;
+                kit::Label* title = row->titleLabel();
+                const QRectF titleFrame = title->convertRect(title->bounds(), row);
+                EXPECT_FALSE(title->isTruncated()) << title->text().toStdString();
+                EXPECT_GE(row->bounds().height() + 0.5, titleFrame.height()) << title->text().toStdString();
+                for (kit::Label* label : row->findChildren<kit::Label*>()) {
+                    if (label == title || label->text().isEmpty() || label->isHidden()) continue;
+                    const QRectF value = label->convertRect(label->bounds(), row);
+                    if (QString::fromLatin1(language) == "ar") EXPECT_LE(value.right(), titleFrame.left() - scaledToWidth(16) + 0.5) << label->text().toStdString();
+                    else EXPECT_GE(value.left(), titleFrame.right() + scaledToWidth(16) - 0.5) << label->text().toStdString();
+                    EXPECT_FALSE(label->isTruncated()) << label->text().toStdString();
+                    ++checked;
+                }
             }
+            EXPECT_GE(checked, 5);
+            screen->navigationController()->popViewController(false);
+            settle();
         }
-        EXPECT_GE(checked, 2) << language;
-        screen->navigationController()->popViewController(false);
-        settle();
-    }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 

@@ -76,6 +76,13 @@ void BVChooseLanguageCell::applyDirection() {
     setNeedsLayout();
 }
 
+void BVChooseLanguageCell::configure(const QString& flag, const QString& name, bool checked) {
+    m_iconLabel->setText(flag);
+    m_titleLabel->setText(name);
+    m_stateImageView->setHidden(!checked);
+    setNeedsLayout();
+}
+
 void BVChooseLanguageCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -172,9 +179,7 @@ kit::CollectionViewCell* BVChooseLanguageViewController::cellForItem(kit::Collec
     const int i = path.item();
     const int n = int(m_list.size());
     const BVChooseLanguageModel& entry = m_list[i];
-    cell->iconLabel()->setText(entry.country);
-    cell->titleLabel()->setText(entry.name);
-    cell->stateImageView()->setHidden(!entry.isCheck);
+    cell->configure(entry.country, entry.name, entry.isCheck);
     kit::View* content = cell->contentView();
     if (n == 1) {
         content->setCornerRadius(kLanguageCardRadius);
