@@ -9,6 +9,7 @@
 #include "base/CheckMarkImageView.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -105,9 +106,13 @@ void BVChooseLanguageCell::layoutSubviews() {
 
 void rebuildRootAfterLanguageChange() {
     if (kit::Window* window = currentKeyWindow()) window->setRootViewController(nullptr);
-    if (kit::Window* window = currentKeyWindow())
+    if (kit::Window* window = currentKeyWindow()) {
+        // The window holds the reading direction of the language it was opened in; the new root
+        // is laid out in the new one, so that edges and arrows agree.
+        window->setLanguage(BVLanguageManager::shared().currentLanguage());
         if (auto* root = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::tabBar)))
             window->setRootViewController(root);
+    }
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
 }
 
