@@ -1,6 +1,10 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
+#include "account/settings/BVChooseLanguageViewController.h"
+#include "base/popup/BVVersionUpdatesView.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -40,6 +44,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "support/FakeRequests.h"
@@ -262,6 +267,38 @@ TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
     EXPECT_EQ(stack(first, 0)->viewControllers().size(), 2u);
     BVTabBarViewController* afterLanguageSwitch = makeRoot();
     EXPECT_EQ(stack(afterLanguageSwitch, 0)->viewControllers().size(), 1u);
+}
+
+// The start-up popups show once a run: the tab shown first runs its chain (here the version
+// prompt), while the interface built again for another language shows none of them again.
+TEST_F(TabBarControllerTest, ALanguageSwitchRebuildsTheTabsWithoutTheStartupPopups) {
+    BVVersionInfoModel version;
+    version.newVersion = QStringLiteral("9.9.0");
+    version.showPageIdArr = {QStringLiteral("home"), QStringLiteral("trading"), QStringLiteral("order"), QStringLiteral("my")};
+    BVStartupStore::shared().versionInfo().accept(version);
+    const auto prompts = [this] { return window.findChildren<BVVersionUpdatesView*>(); };
+    BVTabBarViewController* first = makeRoot();
+    scheduler->advanceBy(1s);
+    ASSERT_EQ(prompts().size(), 1) << "the first tab's chain at start";
+    prompts().first()->closeButtonAction();
+    scheduler->advanceBy(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(prompts().isEmpty());
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("de"));
+    rebuildRootAfterLanguageChange();
+    window.layoutIfNeeded();
+    scheduler->advanceBy(1s);
+    auto* rebuilt = qobject_cast<BVTabBarViewController*>(window.rootViewController());
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, first);
+    for (int tab : {1, 2, 3, 0}) {
+        rebuilt->setSelectedIndex(tab);
+        window.layoutIfNeeded();
+        scheduler->advanceBy(1s);
+    }
+    EXPECT_TRUE(prompts().isEmpty()) << "no tab shows the version prompt again";
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {
