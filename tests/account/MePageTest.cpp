@@ -64,6 +64,7 @@
 #include <QPointer>
 #include <QJsonObject>
 #include <chrono>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -674,6 +675,30 @@ TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
     loose->detailButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(routes.size(), 3);
     delete loose;
+}
+
+// The shortcut captions wrap by words: in every language each word of a caption fits its line, so
+// that no word is broken across two lines ("Einzahlungsverlau" / "f").
+TEST_F(MePanelsTest, FundsRecordShortcutCaptionsBreakOnlyBetweenWords) {
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        SCOPED_TRACE(language.languageCode.toStdString());
+        BVLanguageManager::shared().setLanguage(language.languageCode);
+        auto* card = new BVAccountRealPropertyView;
+        screen->view()->addSubview(card);
+        card->setFrame({14, 100, 347, card->heightForWidth(347)});
+        card->layoutSubviews();
+        BVRealDealMenuView* menu = card->realView();
+        menu->layoutSubviews();
+        for (BVAccountPropertyButton* button : {menu->withdrawButton(), menu->detailButton(), menu->rechargeButton()}) {
+            button->layoutSubviews();
+            kit::Label* caption = button->bottomLabel();
+            const QFontMetricsF metrics(caption->font());
+            for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), caption->frame().width() + 0.5) << word.toStdString();
+        }
+        delete card;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {
