@@ -31,6 +31,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/GlobalPicker.h"
 #include "account/panels/BVAccountBalanceView.h"
+#include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVRealDealMenuView.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
@@ -65,6 +66,8 @@
 #include <QJsonObject>
 #include <chrono>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -795,6 +798,98 @@ TEST_F(MePanelsTest, DemoExpirySheetRestsAtItsContentWithThePictureOnTop) {
         settle();
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The account information: the user's card (avatar, nickname, "UID: " with its copy button, an
+// arrow), the member level in a blue tag and the identity check's badge, green "已认证" only for
+// "1"; the card opens the personal data, the check row the form for "3" and the status otherwise,
+// the level row nothing; in Arabic the card and rows mirror.
+TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
+    appNavigator().handle(QStringLiteral("bv://account/user/personal/data"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    BVUserModel user = meUser("3");
+    user.groupName = QStringLiteral("Standard");
+    session.userModel().accept(user);
+    auto* info = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(info, false);
+    window.layoutIfNeeded();
+    settle();
+    window.layoutIfNeeded();
+    BVAccountInfoHeaderView* header = info->headerView();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->nameLabel()->text(), "Priya Shah");
+    EXPECT_EQ(header->uidLabel()->text(), "UID: 10101");
+    const QRectF uid = header->uidLabel()->frame(), copy = header->copyButton()->frame(), name = header->nameLabel()->frame();
+    EXPECT_NEAR(copy.left() - uid.right(), scaledToWidth(4), 0.5) << "the copy button after the UID";
+    EXPECT_NEAR(name.top(), header->avatarView()->frame().top(), 0.5);
+    EXPECT_LT(header->avatarView()->frame().right(), name.left());
+    EXPECT_GT(header->arrowView()->frame().left(), name.right());
+    bvtest::tap(&window, header->copyButton()->convertRect(header->copyButton()->bounds(), nullptr).center());
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101") << "the bare user id";
+
+    auto* level = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 0}));
+    auto* check = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(level && check);
+    EXPECT_EQ(level->titleLabel()->text(), sys::localized(QStringLiteral("会员等级")));
+    EXPECT_EQ(level->stateLabel()->text(), "Standard");
+    EXPECT_EQ(level->stateLabel()->textColor(), GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(level->lineView()->isHidden());
+    EXPECT_TRUE(check->lineView()->isHidden());
+    EXPECT_EQ(check->stateLabel()->text(), sys::localized(QStringLiteral("未认证")));
+    EXPECT_EQ(check->stateLabel()->textColor(), GlobalPicker::warningRed());
+    EXPECT_NEAR(check->arrowView()->frame().left() - check->stateView()->frame().right(), scaledToWidth(10), 0.5);
+
+    const auto tapRow = [&](BVAccountInfoCell* row) {
+        bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
+        settle();
+    };
+    opened.clear();
+    tapRow(level);
+    EXPECT_TRUE(opened.isEmpty()) << "the level row opens nothing";
+    tapRow(check);
+    EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
+    bvtest::tap(&window, header->nameLabel()->convertRect(header->nameLabel()->bounds(), nullptr).center());
+    settle();
+    EXPECT_EQ(opened.last(), "bv://account/user/personal/data");
+
+    // A verified user, and no group name: the green badge and an empty tag 36 wide.
+    user.isRealName = QStringLiteral("1");
+    user.groupName.clear();
+    session.userModel().accept(user);
+    settle();
+    window.layoutIfNeeded();
+    level = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 0}));
+    check = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(level && check);
+    level->layoutIfNeeded();
+    EXPECT_EQ(check->stateLabel()->text(), sys::localized(QStringLiteral("已认证")));
+    EXPECT_EQ(check->stateLabel()->textColor(), GlobalPicker::safeGreen());
+    EXPECT_NEAR(level->stateView()->frame().width(), scaledToWidth(36), 0.5);
+    opened.clear();
+    tapRow(check);
+    EXPECT_EQ(opened, QStringList{"bv://account/verification/status"});
+    screen->navigationController()->popViewController(false);
+    settle();
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window.setLanguage(QStringLiteral("ar"));
+    auto* mirrored = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(mirrored, false);
+    window.layoutIfNeeded();
+    settle();
+    window.layoutIfNeeded();
+    const double cardWidth = mirrored->headerView()->cardView()->bounds().width();
+    EXPECT_GT(mirrored->headerView()->avatarView()->frame().left(), cardWidth / 2) << "the avatar at the right";
+    EXPECT_LT(mirrored->headerView()->arrowView()->frame().right(), cardWidth / 2);
+    auto* row = dynamic_cast<BVAccountInfoCell*>(mirrored->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(row);
+    EXPECT_LT(row->arrowView()->frame().right(), row->stateView()->frame().left());
+    EXPECT_LT(row->stateView()->frame().right(), row->titleLabel()->frame().left());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
 }
 
 TEST(PersonalData, RowsFollowWhatTheUserRecordHolds) {
