@@ -240,6 +240,50 @@ TEST_F(MePageTest, PageMirrorsInRightToLeftSignedOutAndSignedIn) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
+// The user block: the nickname, "UID: " with its copy button under it, then the group's blue pill
+// (36 wide at least) with the verification badge beside it, green only for "1"; the arrow 34 from
+// the trailing edge; mirrored in Arabic. The copy button copies the bare id.
+TEST_F(MePageTest, TheUserBlockStacksNameUidAndPillWithTheBadge) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QString(language) == "ar";
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        BVUserModel user = meUser(rtl ? "1" : "0");
+        user.groupName = rtl ? QStringLiteral("Standard") : QString();
+        signIn(user, "0");
+        open();
+        ASSERT_TRUE(page->currentHeader());
+        BVAccountUserInfoView* block = page->currentHeader()->userInfoView();
+        window.layoutIfNeeded();
+        const auto leading = [&](kit::View* v) { return rtl ? block->bounds().width() - v->frame().right() : v->frame().left(); };
+        const QRectF name = block->nameLabel()->frame(), uid = block->uidLabel()->frame();
+        const QRectF pill = block->groupLabel()->frame(), badge = block->badgeLabel()->frame();
+        EXPECT_NEAR(name.top(), 0, 0.5);
+        EXPECT_NEAR(uid.top(), name.bottom(), 0.5) << "the UID under the name";
+        EXPECT_NEAR(pill.top(), uid.bottom() + scaledToWidth(4), 0.5) << "the pill under the UID";
+        EXPECT_NEAR(leading(block->groupLabel()), leading(block->nameLabel()), 0.5);
+        EXPECT_NEAR(leading(block->badgeLabel()) - leading(block->groupLabel()) - pill.width(), scaledToWidth(6), 0.5);
+        EXPECT_NEAR(pill.center().y(), badge.center().y(), 0.5);
+        if (!rtl) {
+            EXPECT_NEAR(pill.width(), scaledToWidth(36), 0.5) << "an empty group keeps its pill";
+        }
+        EXPECT_EQ(block->groupLabel()->textColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(block->badgeLabel()->text(), sys::localized(rtl ? QStringLiteral("已认证") : QStringLiteral("未认证")));
+        const double arrowTrailing = rtl ? block->arrowView()->frame().left() : block->bounds().width() - block->arrowView()->frame().right();
+        EXPECT_NEAR(arrowTrailing, scaledToWidth(34), 0.5);
+        EXPECT_NEAR(leading(block->avatarView()), scaledToWidth(28), 0.5);
+        kit::Button* copy = block->copyButton();
+        bvtest::tap(&window, copy->convertRect(copy->bounds(), nullptr).center());
+        settle();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101");
+        clearLoginSession();
+        settle();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
+}
+
 TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccount) {
     signIn(meUser("1"), "0");
     open();
