@@ -2,6 +2,8 @@
 // signed in) and what it writes, a failed batch writing nothing, the popup merge of a language
 // change, and the screen in a window with its rows and the rebuilt root.
 #include "account/settings/BVAccountLanguageCell.h"
+#include "account/settings/BVAccountSetViewController.h"
+#include "base/BaseNavigationBar.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -222,6 +224,78 @@ TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
     EXPECT_EQ(requests->sent.size(), 8);
     EXPECT_NE(window->rootViewController(), nav) << "a new root";
     EXPECT_EQ(changes, 1);
+}
+
+// A tap reloads the list into reused rows: each row's name is measured for its own text, so no
+// name is cut short, however the rows were dealt out before.
+TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
+        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    for (const char* code : {"de", "ja", "pt-BR"}) {
+        SCOPED_TRACE(code);
+        BVChooseLanguageCell* picked = screen->row(rowOf(code));
+        ASSERT_TRUE(picked);
+        bvtest::tap(window.get(), picked->convertRect(picked->bounds(), nullptr).center());
+        run();
+        int shown = 0;
+        const auto& table = BVLanguageManager::shared().data();
+        for (int i = 0; i < table.size(); ++i) {
+            BVChooseLanguageCell* cell = screen->row(i);
+            if (!cell || cell->isHidden()) continue;
+            ++shown;
+            EXPECT_EQ(cell->titleLabel()->text(), table[i].name);
+            EXPECT_FALSE(cell->titleLabel()->isTruncated()) << table[i].name.toStdString();
+            EXPECT_GE(cell->titleLabel()->frame().width() + 0.5, cell->titleLabel()->intrinsicContentSize().width()) << table[i].name.toStdString();
+        }
+        EXPECT_GE(shown, 8);
+    }
+}
+
+// A window opened in English and switched to Arabic from the list: the rebuilt interface reads
+// right to left throughout, so a screen's back button stands at the right edge, pointing right.
+TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window->setLanguage(QStringLiteral("en"));  // as the app opens its window
+    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] {
+        auto* nav = new kit::NavigationController(new kit::ViewController);
+        nav->pushViewController(new BVAccountSetViewController, false);
+        return nav;
+    });
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
+        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    const int arabic = rowOf("ar");
+    screen->collectionView()->scrollToItem({0, arabic}, kit::CollectionScrollPosition::CenteredVertically, false);
+    run();
+    BVChooseLanguageCell* row = screen->row(arabic);
+    ASSERT_TRUE(row);
+    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    run();
+    kit::Button* done = screen->rightButton();
+    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    run();
+    auto* rebuilt = dynamic_cast<kit::NavigationController*>(window->rootViewController());
+    ASSERT_TRUE(rebuilt);
+    auto* settings = dynamic_cast<BVAccountSetViewController*>(rebuilt->topViewController());
+    ASSERT_TRUE(settings);
+    run();
+    EXPECT_TRUE(settings->view()->isRightToLeft());
+    kit::Button* back = settings->xNavBar()->leftButton();
+    const QRectF backFrame = back->convertRect(back->bounds(), nullptr);
+    EXPECT_GT(backFrame.center().x(), window->bounds().width() / 2) << "the back button at the right";
+    EXPECT_EQ(settings->xNavBar()->arrowImageView()->image().name(), "nav_back_rtl");
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window->setLanguage(QStringLiteral("en"));
 }
 
 TEST(AccountLanguageCell, ShowsTheNativeNameOfTheLanguageInUseOrEnglish) {

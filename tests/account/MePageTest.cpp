@@ -15,6 +15,7 @@
 #include "account/panels/BVAvatarChangeViewController.h"
 #include "account/panels/BVMoniExpiredViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
+#include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVRealDealMenuView.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
@@ -66,6 +67,9 @@
 #include <QPointer>
 #include <QJsonObject>
 #include <chrono>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +240,50 @@ TEST_F(MePageTest, PageMirrorsInRightToLeftSignedOutAndSignedIn) {
         settle();
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The user block: the nickname, "UID: " with its copy button under it, then the group's blue pill
+// (36 wide at least) with the verification badge beside it, green only for "1"; the arrow 34 from
+// the trailing edge; mirrored in Arabic. The copy button copies the bare id.
+TEST_F(MePageTest, TheUserBlockStacksNameUidAndPillWithTheBadge) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QString(language) == "ar";
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        BVUserModel user = meUser(rtl ? "1" : "0");
+        user.groupName = rtl ? QStringLiteral("Standard") : QString();
+        signIn(user, "0");
+        open();
+        ASSERT_TRUE(page->currentHeader());
+        BVAccountUserInfoView* block = page->currentHeader()->userInfoView();
+        window.layoutIfNeeded();
+        const auto leading = [&](kit::View* v) { return rtl ? block->bounds().width() - v->frame().right() : v->frame().left(); };
+        const QRectF name = block->nameLabel()->frame(), uid = block->uidLabel()->frame();
+        const QRectF pill = block->groupLabel()->frame(), badge = block->badgeLabel()->frame();
+        EXPECT_NEAR(name.top(), 0, 0.5);
+        EXPECT_NEAR(uid.top(), name.bottom(), 0.5) << "the UID under the name";
+        EXPECT_NEAR(pill.top(), uid.bottom() + scaledToWidth(4), 0.5) << "the pill under the UID";
+        EXPECT_NEAR(leading(block->groupLabel()), leading(block->nameLabel()), 0.5);
+        EXPECT_NEAR(leading(block->badgeLabel()) - leading(block->groupLabel()) - pill.width(), scaledToWidth(6), 0.5);
+        EXPECT_NEAR(pill.center().y(), badge.center().y(), 0.5);
+        if (!rtl) {
+            EXPECT_NEAR(pill.width(), scaledToWidth(36), 0.5) << "an empty group keeps its pill";
+        }
+        EXPECT_EQ(block->groupLabel()->textColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(block->badgeLabel()->text(), sys::localized(rtl ? QStringLiteral("已认证") : QStringLiteral("未认证")));
+        const double arrowTrailing = rtl ? block->arrowView()->frame().left() : block->bounds().width() - block->arrowView()->frame().right();
+        EXPECT_NEAR(arrowTrailing, scaledToWidth(34), 0.5);
+        EXPECT_NEAR(leading(block->avatarView()), scaledToWidth(28), 0.5);
+        kit::Button* copy = block->copyButton();
+        bvtest::tap(&window, copy->convertRect(copy->bounds(), nullptr).center());
+        settle();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101");
+        clearLoginSession();
+        settle();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccount) {
@@ -678,6 +726,30 @@ TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
     delete loose;
 }
 
+// The shortcut captions wrap by words: in every language each word of a caption fits its line, so
+// that no word is broken across two lines ("Einzahlungsverlau" / "f").
+TEST_F(MePanelsTest, FundsRecordShortcutCaptionsBreakOnlyBetweenWords) {
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        SCOPED_TRACE(language.languageCode.toStdString());
+        BVLanguageManager::shared().setLanguage(language.languageCode);
+        auto* card = new BVAccountRealPropertyView;
+        screen->view()->addSubview(card);
+        card->setFrame({14, 100, 347, card->heightForWidth(347)});
+        card->layoutSubviews();
+        BVRealDealMenuView* menu = card->realView();
+        menu->layoutSubviews();
+        for (BVAccountPropertyButton* button : {menu->withdrawButton(), menu->detailButton(), menu->rechargeButton()}) {
+            button->layoutSubviews();
+            kit::Label* caption = button->bottomLabel();
+            const QFontMetricsF metrics(caption->font());
+            for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), caption->frame().width() + 0.5) << word.toStdString();
+        }
+        delete card;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {
     struct Case { const char* amount; bool allowed; };
     const Case cases[] = {{"49999.99", true}, {"0", true},   {"50000", false}, {"50000.00", false},
@@ -811,6 +883,98 @@ TEST_F(MePanelsTest, DemoExpirySheetRestsAtItsContentWithThePictureOnTop) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
+// The account information: the user's card (avatar, nickname, "UID: " with its copy button, an
+// arrow), the member level in a blue tag and the identity check's badge, green "已认证" only for
+// "1"; the card opens the personal data, the check row the form for "3" and the status otherwise,
+// the level row nothing; in Arabic the card and rows mirror.
+TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
+    appNavigator().handle(QStringLiteral("bv://account/user/personal/data"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    BVUserModel user = meUser("3");
+    user.groupName = QStringLiteral("Standard");
+    session.userModel().accept(user);
+    auto* info = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(info, false);
+    window.layoutIfNeeded();
+    settle();
+    window.layoutIfNeeded();
+    BVAccountInfoHeaderView* header = info->headerView();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->nameLabel()->text(), "Priya Shah");
+    EXPECT_EQ(header->uidLabel()->text(), "UID: 10101");
+    const QRectF uid = header->uidLabel()->frame(), copy = header->copyButton()->frame(), name = header->nameLabel()->frame();
+    EXPECT_NEAR(copy.left() - uid.right(), scaledToWidth(4), 0.5) << "the copy button after the UID";
+    EXPECT_NEAR(name.top(), header->avatarView()->frame().top(), 0.5);
+    EXPECT_LT(header->avatarView()->frame().right(), name.left());
+    EXPECT_GT(header->arrowView()->frame().left(), name.right());
+    bvtest::tap(&window, header->copyButton()->convertRect(header->copyButton()->bounds(), nullptr).center());
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101") << "the bare user id";
+
+    auto* level = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 0}));
+    auto* check = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(level && check);
+    EXPECT_EQ(level->titleLabel()->text(), sys::localized(QStringLiteral("会员等级")));
+    EXPECT_EQ(level->stateLabel()->text(), "Standard");
+    EXPECT_EQ(level->stateLabel()->textColor(), GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(level->lineView()->isHidden());
+    EXPECT_TRUE(check->lineView()->isHidden());
+    EXPECT_EQ(check->stateLabel()->text(), sys::localized(QStringLiteral("未认证")));
+    EXPECT_EQ(check->stateLabel()->textColor(), GlobalPicker::warningRed());
+    EXPECT_NEAR(check->arrowView()->frame().left() - check->stateView()->frame().right(), scaledToWidth(10), 0.5);
+
+    const auto tapRow = [&](BVAccountInfoCell* row) {
+        bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
+        settle();
+    };
+    opened.clear();
+    tapRow(level);
+    EXPECT_TRUE(opened.isEmpty()) << "the level row opens nothing";
+    tapRow(check);
+    EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
+    bvtest::tap(&window, header->nameLabel()->convertRect(header->nameLabel()->bounds(), nullptr).center());
+    settle();
+    EXPECT_EQ(opened.last(), "bv://account/user/personal/data");
+
+    // A verified user, and no group name: the green badge and an empty tag 36 wide.
+    user.isRealName = QStringLiteral("1");
+    user.groupName.clear();
+    session.userModel().accept(user);
+    settle();
+    window.layoutIfNeeded();
+    level = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 0}));
+    check = dynamic_cast<BVAccountInfoCell*>(info->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(level && check);
+    level->layoutIfNeeded();
+    EXPECT_EQ(check->stateLabel()->text(), sys::localized(QStringLiteral("已认证")));
+    EXPECT_EQ(check->stateLabel()->textColor(), GlobalPicker::safeGreen());
+    EXPECT_NEAR(level->stateView()->frame().width(), scaledToWidth(36), 0.5);
+    opened.clear();
+    tapRow(check);
+    EXPECT_EQ(opened, QStringList{"bv://account/verification/status"});
+    screen->navigationController()->popViewController(false);
+    settle();
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window.setLanguage(QStringLiteral("ar"));
+    auto* mirrored = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(mirrored, false);
+    window.layoutIfNeeded();
+    settle();
+    window.layoutIfNeeded();
+    const double cardWidth = mirrored->headerView()->cardView()->bounds().width();
+    EXPECT_GT(mirrored->headerView()->avatarView()->frame().left(), cardWidth / 2) << "the avatar at the right";
+    EXPECT_LT(mirrored->headerView()->arrowView()->frame().right(), cardWidth / 2);
+    auto* row = dynamic_cast<BVAccountInfoCell*>(mirrored->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(row);
+    EXPECT_LT(row->arrowView()->frame().right(), row->stateView()->frame().left());
+    EXPECT_LT(row->stateView()->frame().right(), row->titleLabel()->frame().left());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
+}
+
 TEST(PersonalData, RowsFollowWhatTheUserRecordHolds) {
     BVUserModel user;
     user.lastName = QStringLiteral("Priya");
@@ -904,36 +1068,49 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     EXPECT_EQ(toast->shown.size(), 2);
 }
 
-// In a right-to-left language each value sits across the row from its title, as in a
-// left-to-right one, never over it.
+// Each value sits across the row from its title, 16 or more after the title's end, in both
+// reading directions and on a narrow phone: a long title ("Country of residence" beside
+// "221 Station Road, Leeds") wraps within its room and the row grows to hold it, never running
+// into its value.
 TEST_F(MePanelsTest, PersonalDataValuesSitAcrossFromTheirTitlesInBothDirections) {
     BVUserModel user = meUser("1");
     user.email = QStringLiteral("verified@brisvale.example");
+    user.familyName = QStringLiteral("Shah");
+    user.lastName = QStringLiteral("Priya");
+    user.country = QStringLiteral("United Kingdom");
+    user.currentAddress = QStringLiteral("221 Station Road, Leeds");
     session.userModel().accept(user);
-    for (const char* language : {"en", "ar"}) {
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        auto* data = new BVPersonalDataViewController;
-        screen->navigationController()->pushViewController(data, false);
-        window.layoutIfNeeded();
-        settle();
-        window.layoutIfNeeded();
-        int checked = 0;
-        for (kit::TableViewCell* cell : data->tableView()->visibleCells()) {
-            auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
-            if (!row) continue;
-            for (kit::Label* label : row->findChildren<kit::Label*>()) {
-                if (label == row->titleLabel() || label->text().isEmpty() || label->isHidden()) continue;
-                const QRectF title = row->titleLabel()->convertRect(row->titleLabel()->bounds(), row);
-                const QRectF value = label->convertRect(label->bounds(), row);
-                if (QString::fromLatin1(language) == "ar") EXPECT_LE(value.right(), title.left() + 0.5) << label->text().toStdString();
-                else EXPECT_GE(value.left(), title.right() - 0.5) << label->text().toStdString();
-                ++checked;
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact()})
+        for (const char* language : {"en", "ar", "de"}) {
+            SCOPED_TRACE(profile.name.toStdString() + " " + language);
+            window.setProfile(profile);
+            BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+            auto* data = new BVPersonalDataViewController;
+            screen->navigationController()->pushViewController(data, false);
+            window.layoutIfNeeded();
+            settle();
+            window.layoutIfNeeded();
+            int checked = 0;
+            for (kit::TableViewCell* cell : data->tableView()->visibleCells()) {
+                auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
+                if (!row) continue;
+                kit::Label* title = row->titleLabel();
+                const QRectF titleFrame = title->convertRect(title->bounds(), row);
+                EXPECT_FALSE(title->isTruncated()) << title->text().toStdString();
+                EXPECT_GE(row->bounds().height() + 0.5, titleFrame.height()) << title->text().toStdString();
+                for (kit::Label* label : row->findChildren<kit::Label*>()) {
+                    if (label == title || label->text().isEmpty() || label->isHidden()) continue;
+                    const QRectF value = label->convertRect(label->bounds(), row);
+                    if (QString::fromLatin1(language) == "ar") EXPECT_LE(value.right(), titleFrame.left() - scaledToWidth(16) + 0.5) << label->text().toStdString();
+                    else EXPECT_GE(value.left(), titleFrame.right() + scaledToWidth(16) - 0.5) << label->text().toStdString();
+                    EXPECT_FALSE(label->isTruncated()) << label->text().toStdString();
+                    ++checked;
+                }
             }
+            EXPECT_GE(checked, 5);
+            screen->navigationController()->popViewController(false);
+            settle();
         }
-        EXPECT_GE(checked, 2) << language;
-        screen->navigationController()->popViewController(false);
-        settle();
-    }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 

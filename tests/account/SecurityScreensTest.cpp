@@ -13,7 +13,12 @@
 #include "account/security/BVTwoFactorViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "base/BVProgressHUD.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
@@ -152,6 +157,59 @@ TEST_F(SecurityScreens, APhoneIsBoundWithTheOutboxCodeAndTheCardShowsIt) {
     window->layoutIfNeeded();
     EXPECT_EQ(security->phoneButton()->value(), "740***9777");
     EXPECT_TRUE(security->phoneButton()->isSelected());
+}
+
+// What the rows show of the user record: a bound card ticked in green with its value regular and
+// faded, an unbound one crossed with its value medium and full; "设置密码" while the account has
+// no password, leading to the first password, and "修改密码" as soon as the record has one, leading
+// to the password check; a separator under "设备管理" and none under "注销账户".
+TEST_F(SecurityScreens, TheRowsShowBoundStatesThePasswordTitleAndTheirSeparators) {
+    openSecurityCentre("10146");  // a phone, no e-mail, no password
+    time.settle(300);
+    const QFont regular = appFont(scaledToWidth(14)), medium = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    const auto expectCard = [&](BVSecuritySettingsButton* card, bool bound, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(card->isSelected(), bound);
+        const kit::Image state = card->stateImageView()->image();
+        EXPECT_EQ(state.name(), bound ? "security_ok" : "security_no");
+        if (bound) EXPECT_EQ(state.tintColor(), GlobalPicker::safeGreen());
+        EXPECT_EQ(card->valueLabel()->font().weight(), (bound ? regular : medium).weight());
+        EXPECT_EQ(card->valueLabel()->alpha(), bound ? 0.5 : 1.0);
+    };
+    expectCard(security->phoneButton(), true, "phone");
+    EXPECT_EQ(security->phoneButton()->value(), "770***0146");
+    expectCard(security->emailButton(), false, "e-mail");
+    EXPECT_EQ(security->emailButton()->value(), sys::localized("验证邮箱"));
+    // A new width lays the cards out again; the bound value keeps its regular weight.
+    window->resize(window->width() + 40, window->height());
+    window->layoutIfNeeded();
+    expectCard(security->phoneButton(), true, "phone after a new layout");
+    EXPECT_FALSE(security->deviceView()->lineHidden());
+    EXPECT_TRUE(security->cancelView()->lineHidden());
+
+    const auto confirmNotice = [&] {
+        tapOn(security->passwordView());
+        auto* notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView());
+        EXPECT_TRUE(notice);
+        if (!notice) return;
+        time.settle(300);
+        tapOn(notice->sureButton());
+    };
+    EXPECT_EQ(security->passwordView()->titleText(), sys::localized("设置密码"));
+    confirmNotice();
+    EXPECT_TRUE(waitForTop<BVChangePasswordViewController>()) << "a first password";
+    me->popViewController(false);
+    time.settle(400);
+
+    BVUserModel withPassword = *BVSessionStore::shared().userModel().value();
+    withPassword.emptyPassword = QStringLiteral("0");
+    withPassword.email = QStringLiteral("jo@brisvale.example");
+    BVSessionStore::shared().userModel().accept(withPassword);
+    window->layoutIfNeeded();
+    EXPECT_EQ(security->passwordView()->titleText(), sys::localized("修改密码"));
+    expectCard(security->emailButton(), true, "e-mail once bound");
+    confirmNotice();
+    EXPECT_TRUE(waitForTop<BVChangeVerifyPasswordViewController>()) << "the password check first";
 }
 
 // The password row's notice, the password check, the new password: signed out on the Me tab, and

@@ -9,6 +9,7 @@
 #include "account/settings/BVNotificationSettingCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "account/settings/BVThemeManagerViewController.h"
+#include "foundation/BVLanguageManager.h"
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVSheetCompletion.h"
@@ -292,6 +293,22 @@ TEST_F(SettingsScreensTest, KeepScreenOnStoresAndHoldsTheIdleTimer) {
     EXPECT_TRUE(kit::Application::shared().isIdleTimerDisabled());
     tapView(keepOn);
     EXPECT_FALSE(kit::Application::shared().isIdleTimerDisabled());
+}
+
+// The hint between the follow-system row and the keep-screen-on row names the row it explains, in
+// every language, so that it is not read as the follow-system row's caption.
+TEST_F(SettingsScreensTest, TheKeepScreenOnHintNamesItsRowInEveryLanguage) {
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        SCOPED_TRACE(language.languageCode.toStdString());
+        BVLanguageManager::shared().setLanguage(language.languageCode);
+        auto* screen = push(new BVThemeManagerViewController);
+        const QString row = screen->screenAlwaysOnView()->titleLabel()->text();
+        EXPECT_FALSE(row.isEmpty());
+        EXPECT_TRUE(screen->tipLabel()->text().startsWith(row)) << screen->tipLabel()->text().toStdString();
+        EXPECT_LT(screen->systemSelectView()->frame().bottom(), screen->tipLabel()->frame().top());
+        EXPECT_LT(screen->tipLabel()->frame().bottom(), screen->screenAlwaysOnView()->frame().top());
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST(NotificationSettingCell, PushOrEmailAndOnOnlyForOne) {

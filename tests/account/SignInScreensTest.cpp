@@ -1,6 +1,11 @@
 // The sign-in screens in a window against the simulated broker: the outside sign-in buttons, how a
 // finished sign-in closes its flow, and the country picker's taps.
 #include "SignInScreens.h"
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewController.h"
+#include "account/security/BVTwoFactorViewController.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "foundation/records/BVUserModel.h"
 
 // Each outside service signs in through the broker, and the presented login flow closes.
 TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {
@@ -422,4 +427,65 @@ TEST_F(SignInScreens, AnAccountThatIsNoNumberOrAddressIsRefusedWithAToastOnBothF
         }
     }
     EXPECT_EQ(sent.count(QStringLiteral("app.user/two_step_login")), 0);
+}
+
+// Every screen with a code row or the password rules lays them out from the reading direction:
+// "发送" at the trailing end of its row (a tap there reaches it), and each rule's tick at the
+// leading end with its rule beside it.
+TEST_F(SignInScreens, CodeRowsAndRuleTicksFollowTheReadingDirection) {
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+    const std::vector<std::pair<const char*, std::function<kit::ViewController*()>>> screens{
+        {"login code", [] { return new BVLoginCodeViewController; }},
+        {"registration code", [] { return new BVRegisterCodeViewController; }},
+        {"recovery code by SMS", [] { return new BVForgotPasswordSMSCodeViewController; }},
+        {"recovery code by e-mail", [] { return new BVForgotPasswordEmailCodeViewController; }},
+        {"bind phone", [] { return new BVBindMobileViewController; }},
+        {"bind e-mail", [] { return new BVBindEmailViewController; }},
+        {"withdrawal e-mail code", [] { return new BVWithdrawalEmailCodeViewController; }},
+        {"two-step SMS code", [user] { return new BVTwoFactorSMSCodeViewController(user); }},
+        {"two-step e-mail code", [user] { return new BVTwoFactorEmailCodeViewController(user); }},
+        {"registration password", [] { return new BVRegisterSetPasswordVC; }},
+        {"new password", [] { return new BVResetPasswordViewController; }},
+        {"first password", [] { return new BVChangePasswordViewController; }},
+        {"binding password", [] { return new BVBindMoblieSetNewPasswordViewController; }},
+    };
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QString(language) == "ar";
+        window->setLanguage(QLatin1String(language));
+        for (const auto& [name, make] : screens) {
+            SCOPED_TRACE(std::string(name) + " " + language);
+            auto* navigation = new kit::NavigationController(new kit::ViewController);
+            window->setRootViewController(navigation);
+            navigation->pushViewController(make(), false);
+            time.settle(400);
+            BVProgressHUD::hide();
+            window->layoutIfNeeded();
+            int rows = 0;
+            for (auto* code : window->findChildren<BVSecurityVerifyCodeView*>()) {
+                if (!code->isVisible()) continue;
+                ++rows;
+                const QRectF row = code->convertRect(code->bounds(), nullptr);
+                const QRectF send = code->sendButton()->convertRect(code->sendButton()->bounds(), nullptr);
+                const QRectF field = code->textField()->convertRect(code->textField()->bounds(), nullptr);
+                EXPECT_NEAR(rtl ? send.left() - row.left() : row.right() - send.right(), 0, 0.5);
+                EXPECT_LE(rtl ? send.right() : field.right(), (rtl ? field.left() : send.left()) + 0.5) << "field and button apart";
+                EXPECT_NEAR(rtl ? row.right() - field.right() : field.left() - row.left(), scaledToWidth(12), 0.5);
+                const QPointF nearTrailingEnd(rtl ? row.left() + 4 : row.right() - 4, row.center().y());
+                kit::View* hit = window->rootView()->hitTest(nearTrailingEnd);
+                while (hit && hit != code->sendButton()) hit = hit->superview();
+                EXPECT_EQ(hit, code->sendButton()) << "a tap at the trailing end reaches 发送";
+            }
+            for (auto* rule : window->findChildren<BVRegisterSetCheckView*>()) {
+                if (!rule->isVisible()) continue;
+                ++rows;
+                const QRectF box = rule->convertRect(rule->bounds(), nullptr);
+                const QRectF tick = rule->icon()->convertRect(rule->icon()->bounds(), nullptr);
+                const QRectF label = rule->label()->convertRect(rule->label()->bounds(), nullptr);
+                EXPECT_NEAR(rtl ? box.right() - tick.right() : tick.left() - box.left(), 0, 0.5);
+                EXPECT_NEAR(rtl ? tick.left() - label.right() : label.left() - tick.right(), scaledToWidth(4), 0.5) << "the rule beside its tick";
+            }
+            EXPECT_GE(rows, 1) << "the screen shows its code row or its rules";
+        }
+    }
+    window->setLanguage(QStringLiteral("en"));
 }

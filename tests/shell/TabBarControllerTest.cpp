@@ -1,6 +1,10 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
+#include "account/settings/BVChooseLanguageViewController.h"
+#include "base/popup/BVVersionUpdatesView.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -14,6 +18,8 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
@@ -41,6 +47,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "support/FakeRequests.h"
@@ -280,6 +287,62 @@ TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
     EXPECT_EQ(stack(first, 0)->viewControllers().size(), 2u);
     BVTabBarViewController* afterLanguageSwitch = makeRoot();
     EXPECT_EQ(stack(afterLanguageSwitch, 0)->viewControllers().size(), 1u);
+}
+
+// The start-up popups show once a run: the tab shown first runs its chain (here the version
+// prompt), while the interface built again for another language shows none of them again. The
+// rebuilt interface reads right to left throughout in Arabic: the home tab's "更多" shows whole,
+// and a version card puts its title at the right, away from its mirrored rocket.
+TEST_F(TabBarControllerTest, ALanguageSwitchRebuildsTheTabsWithoutTheStartupPopups) {
+    window.setLanguage(QStringLiteral("en"));  // as the app opens its window
+    BVVersionInfoModel version;
+    version.newVersion = QStringLiteral("9.9.0");
+    version.showPageIdArr = {QStringLiteral("home"), QStringLiteral("trading"), QStringLiteral("order"), QStringLiteral("my")};
+    BVStartupStore::shared().versionInfo().accept(version);
+    const auto prompts = [this] { return window.findChildren<BVVersionUpdatesView*>(); };
+    BVTabBarViewController* first = makeRoot();
+    scheduler->advanceBy(1s);
+    ASSERT_EQ(prompts().size(), 1) << "the first tab's chain at start";
+    prompts().first()->closeButtonAction();
+    scheduler->advanceBy(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(prompts().isEmpty());
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    rebuildRootAfterLanguageChange();
+    window.layoutIfNeeded();
+    scheduler->advanceBy(1s);
+    auto* rebuilt = qobject_cast<BVTabBarViewController*>(window.rootViewController());
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, first);
+    EXPECT_TRUE(rebuilt->view()->isRightToLeft());
+    window.layoutIfNeeded();
+    int more = 0;
+    for (kit::Button* button : rebuilt->view()->findChildren<kit::Button*>()) {
+        if (button->title() != sys::localized(QStringLiteral("更多"))) continue;
+        ++more;
+        EXPECT_FALSE(button->titleLabel()->isTruncated()) << "the whole word";
+        const QRectF shown = button->titleLabel()->frame();
+        EXPECT_GE(shown.left(), -0.5) << "within the button";
+        EXPECT_LE(shown.right(), button->bounds().width() + 0.5) << "within the button";
+    }
+    EXPECT_GE(more, 1);
+    for (int tab : {1, 2, 3, 0}) {
+        rebuilt->setSelectedIndex(tab);
+        window.layoutIfNeeded();
+        scheduler->advanceBy(1s);
+    }
+    EXPECT_TRUE(prompts().isEmpty()) << "no tab shows the version prompt again";
+
+    auto* card = new BVVersionUpdatesView;
+    window.rootView()->addSubview(card);
+    card->setFrame(window.rootView()->bounds());
+    card->layoutIfNeeded();
+    const QRectF title = card->titleLabel()->frame();
+    EXPECT_GT(title.center().x(), card->bgCoverView()->bounds().width() / 2) << "the title at the right";
+    delete card;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {

@@ -6,6 +6,7 @@
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -43,10 +44,12 @@ void BVRegisterSetCheckView::layoutSubviews() {
     const QFont font = appFont(scaledToWidth(11));
     m_label->setFont(font);
     const double icon = scaledToWidth(12);
-    const double h = bounds().height();
-    m_mark->setFrame({0, (h - icon) / 2, icon, icon});
+    const double w = bounds().width(), h = bounds().height();
+    // The tick at the leading edge and its rule beside it: mirrored right to left.
+    const kit::LeadingPlacer place{w, isRightToLeft()};
+    place(m_mark, {0, (h - icon) / 2, icon, icon});
     const double x = icon + scaledToWidth(4);
-    m_label->setFrame({x, 0, bounds().width() - x, h});
+    place(m_label, {x, 0, std::max(0.0, w - x), h});
 }
 
 QList<BVRegisterSetCheckView*> makePasswordRuleRows() {

@@ -7,6 +7,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
@@ -74,9 +75,11 @@ void BVSecurityVerifyCodeView::layoutSubviews() {
     m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
     m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
     const double sendWidth = QFontMetricsF(appFont(scaledToWidth(16))).horizontalAdvance(m_send->title()) + scaledToWidth(32);
-    const double h = bounds().height();
-    m_send->setFrame({bounds().width() - sendWidth, 0, sendWidth, h});
-    m_field->setFrame({scaledToWidth(12), 0, bounds().width() - sendWidth - scaledToWidth(32), h});
+    const double w = bounds().width(), h = bounds().height();
+    // The button at the trailing end, the field from the leading one: mirrored right to left.
+    const kit::LeadingPlacer place{w, isRightToLeft()};
+    place(m_send, {w - sendWidth, 0, sendWidth, h});
+    place(m_field, {scaledToWidth(12), 0, std::max(0.0, w - sendWidth - scaledToWidth(32)), h});
 }
 
 #include "moc_BVSecurityVerifyCodeView.cpp"

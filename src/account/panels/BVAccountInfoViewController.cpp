@@ -3,13 +3,19 @@
 #include "account/panels/BVAccountTable.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"
+#include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/list/TableView.h"
@@ -17,35 +23,200 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace {
 
 double is(double v) { return scaledToWidth(v); }
 
-// The user's card above the rows; a tap anywhere on it opens the personal data.
-class AccountInfoCard : public kit::View {
-public:
-    explicit AccountInfoCard(const rx::Observable<std::optional<BVUserModel>>& feed) {
-        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-        card = new kit::View;
-        kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
-        card->setCornerRadius(14);
-        card->setClipsToBounds(true);
-        user = new BVAccountUserInfoView(feed);
-        addSubview(card);
-        card->addSubview(user);
-    }
-    void layoutSubviews() override {
-        kit::View::layoutSubviews();
-        card->setFrame({is(14), is(10), bounds().width() - 2 * is(14), bounds().height() - is(20)});
-        user->setFrame({0, is(8), card->bounds().width(), card->bounds().height() - is(8)});
-    }
-    kit::View* card;
-    BVAccountUserInfoView* user;
+// Design lengths of the account information's card and rows.
+struct AccountInfoStyle {
+    double headerHeight = 78;
+    double cardTop = 12;
+    double rowsTop = 12;      // from the card to the rows' card
+    double side = 16;         // the cards from the screen's sides
+    double avatar = 46;
+    double avatarLeading = 16;
+    double nameGap = 12;      // from the avatar to the name
+    double uidBottom = 6;     // the UID line's bottom above the avatar's bottom
+    double copySize = 12;
+    double copyGap = 4;
+    double arrowWidth = 7;
+    double arrowHeight = 12;
+    double headerArrowTrailing = 18;
+    double rowHeight = 46;
+    double iconLeading = 16;
+    double icon = 16;
+    double titleGap = 10;
+    double tagTrailing = 33;
+    double tagHeight = 20;
+    double tagMinimumWidth = 36;
+    double tagPadding = 3;
+    double rowArrowTrailing = 16;
+    double badgeGap = 10;     // from the badge to the arrow
+    double lineInset = 16;
 };
+constexpr AccountInfoStyle kInfoStyle;
+constexpr double kInfoCardRadius = 14;  // not scaled
+constexpr double kInfoTagRadius = 5;
+
+QColor withAlphaF(QColor colour, double alpha) {
+    colour.setAlphaF(alpha);
+    return colour;
+}
 
 } // namespace
+
+BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
+    : kit::View(parent), m_card(new kit::View), m_avatar(new kit::ImageView), m_name(new kit::Label), m_uid(new kit::Label),
+      m_copy(new kit::Button), m_arrow(makeRightArrowImageView()) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    m_card->setCornerRadius(kInfoCardRadius);
+    m_card->setClipsToBounds(true);
+    m_avatar->setClipsToBounds(true);
+    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_uid, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    m_copy->setAlpha(0.6);
+    m_copy->setHitAreaInsets({-6, -10, -6, -10});
+    QPointer<BVAccountInfoHeaderView> weak(this);
+    m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->copyAction();
+    });
+    addSubview(m_card);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_uid, m_copy, m_arrow}) m_card->addSubview(v);
+    user.subscribe([weak](const std::optional<BVUserModel>& record) {
+        if (weak && record) weak->update(*record);
+    }).disposed(objectDisposeBag(this));
+}
+
+void BVAccountInfoHeaderView::update(const BVUserModel& user) {
+    m_name->setText(user.nickname);
+    m_uid->setText(QStringLiteral("UID: ") + user.userId);
+    m_copyValue = user.userId;
+    loadUserAvatar(m_avatar, user);
+    setNeedsLayout();
+}
+
+void BVAccountInfoHeaderView::copyAction() {
+    QGuiApplication::clipboard()->setText(m_copyValue);
+    BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+}
+
+void BVAccountInfoHeaderView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const QRectF b = bounds();
+    m_card->setFrame({is(kInfoStyle.side), is(kInfoStyle.cardTop), std::max(0.0, b.width() - 2 * is(kInfoStyle.side)),
+                      std::max(0.0, b.height() - is(kInfoStyle.cardTop) - is(kInfoStyle.rowsTop))});
+    const double w = m_card->bounds().width(), h = m_card->bounds().height();
+    const kit::LeadingPlacer place{w, isRightToLeft()};
+    m_name->setFont(appFont(is(14), kit::FontWeight::Semibold));
+    m_uid->setFont(appFont(is(10), kit::FontWeight::Medium));
+    const double avatar = is(kInfoStyle.avatar);
+    const double avatarTop = (h - avatar) / 2;
+    m_avatar->setCornerRadius(avatar / 2);
+    place(m_avatar, {is(kInfoStyle.avatarLeading), avatarTop, avatar, avatar});
+    const double arrowX = w - is(kInfoStyle.headerArrowTrailing) - is(kInfoStyle.arrowWidth);
+    place(m_arrow, {arrowX, (h - is(kInfoStyle.arrowHeight)) / 2, is(kInfoStyle.arrowWidth), is(kInfoStyle.arrowHeight)});
+    const double textX = is(kInfoStyle.avatarLeading) + avatar + is(kInfoStyle.nameGap);
+    const double room = std::max(0.0, arrowX - is(kInfoStyle.titleGap) - textX);
+    const QSizeF name = m_name->intrinsicContentSize();
+    place(m_name, {textX, avatarTop, std::min(name.width(), room), name.height()});
+    const QSizeF uid = m_uid->intrinsicContentSize();
+    const double copy = is(kInfoStyle.copySize);
+    const double uidWidth = std::min(uid.width(), std::max(0.0, room - is(kInfoStyle.copyGap) - copy));
+    const double uidTop = avatarTop + avatar - is(kInfoStyle.uidBottom) - uid.height();
+    place(m_uid, {textX, uidTop, uidWidth, uid.height()});
+    place(m_copy, {textX + uidWidth + is(kInfoStyle.copyGap), uidTop + (uid.height() - copy) / 2, copy, copy});
+}
+
+BVAccountInfoCell::BVAccountInfoCell(Kind kind, const QString& identifier, QWidget* parent)
+    : kit::TableViewCell(identifier, parent), m_kind(kind), m_card(new kit::View), m_icon(new kit::ImageView), m_title(new kit::Label),
+      m_state(new kit::View), m_stateLabel(new kit::Label), m_line(new kit::View) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    m_card->setClipsToBounds(true);
+    kit::themeTintColor(m_icon, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_state->setCornerRadius(kInfoTagRadius);
+    m_state->setClipsToBounds(true);
+    m_stateLabel->setTextAlignment(kit::TextAlignment::Center);
+    if (kind == Kind::level) {
+        m_state->setBackgroundColor(withAlphaF(GlobalPicker::themeBlueColor(), 0.2));
+        m_stateLabel->setTextColor(GlobalPicker::themeBlueColor());
+    } else {
+        m_arrow = makeRightArrowImageView();
+        setVerifyState(QString());
+    }
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    contentView()->addSubview(m_card);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_state, m_line}) m_card->addSubview(v);
+    m_state->addSubview(m_stateLabel);
+    if (m_arrow) m_card->addSubview(m_arrow);
+}
+
+void BVAccountInfoCell::configure(const QString& title) {
+    m_title->setText(title);
+    setNeedsLayout();
+}
+
+void BVAccountInfoCell::setTag(const QString& text) {
+    m_stateLabel->setText(text);
+    setNeedsLayout();
+}
+
+void BVAccountInfoCell::setVerifyState(const QString& isRealName) {
+    const bool verified = isRealName == QLatin1String("1");
+    const QColor colour = verified ? GlobalPicker::safeGreen() : GlobalPicker::warningRed();
+    m_stateLabel->setText(sys::localized(verified ? QStringLiteral("已认证") : QStringLiteral("未认证")));
+    m_stateLabel->setTextColor(colour);
+    m_state->setBackgroundColor(withAlphaF(colour, 0.2));
+    setNeedsLayout();
+}
+
+void BVAccountInfoCell::shapeForRow(int row, int count) {
+    m_card->setCornerRadius(kInfoCardRadius);
+    m_card->setMaskedCorners(count <= 1 ? kit::AllCorners : row == 0 ? kit::TopCorners : row == count - 1 ? kit::BottomCorners : 0u);
+    if (count > 1 && row > 0 && row < count - 1) m_card->setCornerRadius(0);
+    m_line->setHidden(row == count - 1);
+}
+
+void BVAccountInfoCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const QRectF b = bounds();
+    m_card->setFrame({is(kInfoStyle.side), 0, std::max(0.0, b.width() - 2 * is(kInfoStyle.side)), b.height()});
+    const double w = m_card->bounds().width(), h = m_card->bounds().height();
+    const kit::LeadingPlacer place{w, isRightToLeft()};
+    m_title->setFont(appFont(is(14), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(is(10)));
+    const double icon = is(kInfoStyle.icon);
+    place(m_icon, {is(kInfoStyle.iconLeading), (h - icon) / 2, icon, icon});
+    const double titleX = is(kInfoStyle.iconLeading) + icon + is(kInfoStyle.titleGap);
+    const QSizeF tagText = m_stateLabel->intrinsicContentSize();
+    double tagWidth = tagText.width() + 2 * is(kInfoStyle.tagPadding);
+    double tagRight = w - is(kInfoStyle.tagTrailing);
+    if (m_kind == Kind::level) {
+        tagWidth = std::max(tagWidth, is(kInfoStyle.tagMinimumWidth));
+    } else {
+        const double arrowX = w - is(kInfoStyle.rowArrowTrailing) - is(kInfoStyle.arrowWidth);
+        place(m_arrow, {arrowX, (h - is(kInfoStyle.arrowHeight)) / 2, is(kInfoStyle.arrowWidth), is(kInfoStyle.arrowHeight)});
+        tagRight = arrowX - is(kInfoStyle.badgeGap);
+    }
+    const double tagHeight = is(kInfoStyle.tagHeight);
+    tagWidth = std::min(tagWidth, std::max(0.0, tagRight - titleX - is(kInfoStyle.titleGap)));
+    place(m_state, {tagRight - tagWidth, (h - tagHeight) / 2, tagWidth, tagHeight});
+    m_stateLabel->setFrame({is(kInfoStyle.tagPadding), 0, std::max(0.0, tagWidth - 2 * is(kInfoStyle.tagPadding)), tagHeight});
+    const QSizeF title = m_title->intrinsicContentSize();
+    const double titleRoom = std::max(0.0, tagRight - tagWidth - is(kInfoStyle.titleGap) - titleX);
+    place(m_title, {titleX, (h - title.height()) / 2, std::min(title.width(), titleRoom), title.height()});
+    const double hairline = hairlineWidth();
+    place(m_line, {is(kInfoStyle.lineInset), h - hairline, std::max(0.0, w - 2 * is(kInfoStyle.lineInset)), hairline});
+}
 
 BVAccountInfoViewController::BVAccountInfoViewController(QObject* parent)
     : BVAccountInfoViewController(std::make_shared<BVAccountInfoViewModel>(), parent) {}
@@ -62,18 +233,18 @@ void BVAccountInfoViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("账户信息")));
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_table = makeAccountTable(this, this);
-    m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
-    auto* card = new AccountInfoCard(m_viewModel->user());
-    card->setFrame({0, 0, screenWidth(), is(96)});
+    m_table->registerCell(QStringLiteral("LevelCell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::level, QStringLiteral("LevelCell")); });
+    m_table->registerCell(QStringLiteral("Cell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::verification, QStringLiteral("Cell")); });
+    m_header = new BVAccountInfoHeaderView(m_viewModel->user());
+    m_header->setFrame({0, 0, screenWidth(), is(kInfoStyle.headerHeight + kInfoStyle.rowsTop)});
     // The card opens the personal data, not the account information it sits on.
-    auto* tap = new kit::TapGestureRecognizer(card);
+    auto* tap = new kit::TapGestureRecognizer(m_header);
     QPointer<BVAccountInfoViewController> weak(this);
     tap->addAction([weak](kit::GestureRecognizer*) {
         if (weak) weak->openPersonalData();
     });
-    card->addGestureRecognizer(tap);
-    card->user->setUserInteractionEnabled(false);
-    m_table->setTableHeaderView(card);
+    m_header->addGestureRecognizer(tap);
+    m_table->setTableHeaderView(m_header);
     view()->addSubview(m_table);
 
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -107,15 +278,15 @@ void BVAccountInfoViewController::openPersonalData() {
 void BVAccountInfoViewController::selectRow(int row) { m_selected.onNext(row); }
 
 kit::TableViewCell* BVAccountInfoViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
     const bool level = path.row == 0;
-    cell->setTitle(sys::localized(level ? QStringLiteral("会员等级") : QStringLiteral("身份认证")) + QStringLiteral("  ·  ") +
-                   (level ? m_groupName
-                          : sys::localized(m_isRealName == QLatin1String("1") ? QStringLiteral("已认证") : QStringLiteral("未认证"))));
+    auto* cell = static_cast<BVAccountInfoCell*>(table->dequeueReusableCell(level ? QStringLiteral("LevelCell") : QStringLiteral("Cell"), path));
+    cell->configure(sys::localized(level ? QStringLiteral("会员等级") : QStringLiteral("身份认证")));
+    if (level) cell->setTag(m_groupName);
+    else cell->setVerifyState(m_isRealName);
     cell->shapeForRow(path.row, 2);
     return cell;
 }
 
-std::optional<double> BVAccountInfoViewController::heightForRow(kit::TableView*, kit::IndexPath) { return is(52); }
+std::optional<double> BVAccountInfoViewController::heightForRow(kit::TableView*, kit::IndexPath) { return is(kInfoStyle.rowHeight); }
 
 #include "moc_BVAccountInfoViewController.cpp"

@@ -4,7 +4,6 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
-#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVScreenName.h"
@@ -32,17 +31,27 @@ namespace {
 
 // Design lengths of the block, scaled where they are used.
 struct UserInfoStyle {
-    double leading = 14;
+    double leading = 28;
+    double avatarTop = 12;
     double avatar = 46;
-    double nameGap = 10;
-    double rowGap = 4;
-    double pillPadding = 8;
+    double textGap = 12;      // from the avatar to the texts
+    double nameHeight = 26;
+    double copySize = 12;
+    double copyGap = 4;
+    double pillTop = 4;       // below the UID line
     double pillHeight = 16;
+    double pillMinimumWidth = 36;
+    double pillPadding = 3;
     double badgeGap = 6;
-    double copySize = 14;
-    double arrowTrailing = 18;
+    double badgeHeight = 14;
+    double badgePadding = 14; // added to the badge text's width
+    double arrowTrailing = 34;
+    double arrowWidth = 7;
+    double arrowHeight = 12;
 };
 constexpr UserInfoStyle kInfo;
+constexpr double kPillRadius = 5;
+constexpr double kBadgeRadius = 7;
 
 double us(double v) { return scaledToWidth(v); }
 
@@ -67,19 +76,23 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_avatar->setClipsToBounds(true);
     m_avatar->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_name = new kit::Label;
-    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary().withAlpha(0.9));
     m_group = new kit::Label;
-    kit::themeTextColor(m_group, GlobalPicker::themeTextSecondary());
-    kit::themeBackgroundColor(m_group, GlobalPicker::themeFillSoft());
+    m_group->setTextColor(GlobalPicker::themeBlueColor());
+    QColor pill = GlobalPicker::themeBlueColor();
+    pill.setAlphaF(0.2);
+    m_group->setBackgroundColor(pill);
     m_group->setTextAlignment(kit::TextAlignment::Center);
     m_group->setClipsToBounds(true);
     m_badge = new kit::Label;
     m_badge->setTextAlignment(kit::TextAlignment::Center);
     m_badge->setClipsToBounds(true);
     m_uid = new kit::Label;
-    kit::themeTextColor(m_uid, GlobalPicker::themeTextTertiary());
+    kit::themeTextColor(m_uid, GlobalPicker::themeTextPrimary().withAlpha(0.6));
     m_copy = new kit::Button;
-    m_copy->setImage(kit::Image::named(QStringLiteral("acc_copy")));
+    m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    m_copy->setAlpha(0.6);
     m_copy->setHitAreaInsets({-2, -10, -10, -10});
     m_arrow = makeRightArrowImageView();
     for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_uid, m_copy, m_arrow}) addSubview(v);
@@ -122,38 +135,42 @@ void BVAccountUserInfoView::pushInfoVC() {
     if (navigation) BVRouteScreens::show(BVScreenName::accountInformation, {}, navigation, BVRoutePresentation::push);
 }
 
+// Three lines beside the avatar: the nickname, "UID: " with its copy button, then the group's pill
+// and the verification badge; the arrow faces the avatar's middle.
 void BVAccountUserInfoView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    const bool rtl = isInterfaceRightToLeft();
-    const kit::LeadingPlacer place{w, rtl};
+    const kit::LeadingPlacer place{w, isRightToLeft()};
     const double avatar = us(kInfo.avatar);
     m_avatar->setCornerRadius(avatar / 2);
-    place(m_avatar, {us(kInfo.leading), us(6), avatar, avatar});
+    place(m_avatar, {us(kInfo.leading), us(kInfo.avatarTop), avatar, avatar});
     m_name->setFont(appFont(us(14), kit::FontWeight::Medium));
     m_group->setFont(appFont(us(10)));
     m_badge->setFont(appFont(us(10), kit::FontWeight::Medium));
     m_uid->setFont(appFont(us(10), kit::FontWeight::Medium));
-    const double textX = us(kInfo.leading) + avatar + us(kInfo.nameGap);
-    const double nameHeight = m_name->intrinsicContentSize().height();
-    const double nameWidth = m_name->intrinsicContentSize().width();
-    place(m_name, {textX, us(8), nameWidth, nameHeight});
+    const double arrowX = w - us(kInfo.arrowTrailing) - us(kInfo.arrowWidth);
+    place(m_arrow, {arrowX, us(kInfo.avatarTop) + (avatar - us(kInfo.arrowHeight)) / 2, us(kInfo.arrowWidth), us(kInfo.arrowHeight)});
+    const double textX = us(kInfo.leading) + avatar + us(kInfo.textGap);
+    const double room = std::max(0.0, arrowX - us(kInfo.textGap) - textX);
+    const double nameHeight = us(kInfo.nameHeight);
+    place(m_name, {textX, 0, std::min(m_name->intrinsicContentSize().width(), room), nameHeight});
+    const QSizeF uid = m_uid->intrinsicContentSize();
+    const double copy = us(kInfo.copySize);
+    const double uidWidth = std::min(uid.width(), std::max(0.0, room - us(kInfo.copyGap) - copy));
+    place(m_uid, {textX, nameHeight, uidWidth, uid.height()});
+    place(m_copy, {textX + uidWidth + us(kInfo.copyGap), nameHeight + (uid.height() - copy) / 2, copy, copy});
+    const double pillTop = nameHeight + uid.height() + us(kInfo.pillTop);
     const double pill = us(kInfo.pillHeight);
-    const double groupWidth = m_group->intrinsicContentSize().width() + 2 * us(kInfo.pillPadding) + us(20);
-    m_group->setCornerRadius(5);
-    place(m_group, {textX + nameWidth + us(kInfo.badgeGap), us(8) + (nameHeight - pill) / 2, groupWidth, pill});
-    const double badgeWidth = m_badge->intrinsicContentSize().width() + us(24);
-    m_badge->setCornerRadius(7);
+    const double pillWidth = std::max(us(kInfo.pillMinimumWidth), m_group->intrinsicContentSize().width() + 2 * us(kInfo.pillPadding));
+    m_group->setCornerRadius(kPillRadius);
+    place(m_group, {textX, pillTop, pillWidth, pill});
+    const double badgeWidth = m_badge->intrinsicContentSize().width() + us(kInfo.badgePadding);
+    const double badgeHeight = us(kInfo.badgeHeight);
+    m_badge->setCornerRadius(kBadgeRadius);
     QColor wash = m_badge->textColor();
     wash.setAlphaF(0.2);
     m_badge->setBackgroundColor(wash);
-    place(m_badge, {textX + nameWidth + us(kInfo.badgeGap) * 2 + groupWidth, us(8) + (nameHeight - us(14)) / 2, badgeWidth, us(14)});
-    const double uidY = us(8) + nameHeight + us(kInfo.rowGap);
-    const double uidWidth = m_uid->intrinsicContentSize().width();
-    const double uidHeight = m_uid->intrinsicContentSize().height();
-    place(m_uid, {textX, uidY, uidWidth, uidHeight});
-    place(m_copy, {textX + uidWidth + us(4), uidY + (uidHeight - us(kInfo.copySize)) / 2, us(kInfo.copySize), us(kInfo.copySize)});
-    place(m_arrow, {w - us(kInfo.arrowTrailing) - us(7), us(6) + (avatar - us(12)) / 2, us(7), us(12)});
+    place(m_badge, {textX + pillWidth + us(kInfo.badgeGap), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
 }
 
 #include "moc_BVAccountUserInfoView.cpp"

@@ -31,6 +31,9 @@ public:
 
     kit::Label* nameLabel() const { return m_name; }
     kit::Label* uidLabel() const { return m_uid; }
+    kit::ImageView* avatarView() const { return m_avatar; }
+    kit::Label* groupLabel() const { return m_group; }
+    kit::Label* badgeLabel() const { return m_badge; }
     kit::Button* copyButton() const { return m_copy; }
     kit::ImageView* arrowView() const { return m_arrow; }
 

@@ -3,6 +3,7 @@
 #include "account/panels/BVAccountTable.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"
+#include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/RightToLeft.h"
@@ -27,7 +28,23 @@ namespace {
 
 double pds(double v) { return scaledToWidth(v); }
 
-// A row of the personal data: the title, and the value or (first row) the avatar.
+// Design lengths of a personal-data row, within its card.
+struct PersonalRowStyle {
+    double side = 16;          // title's leading and value's trailing inset in the card
+    double valueGap = 16;      // from the title's end to the value
+    double vertical = 12;      // above and below a title
+    double minimumHeight = 48; // a one-line row
+    double avatarRowHeight = 56;
+    double avatarSize = 40;
+    double avatarTrailing = 12;
+    double font = 14;
+};
+constexpr PersonalRowStyle kPersonalRow;
+
+// A row of the personal data: the title, and the value or (first row) the avatar. The value keeps
+// its own width and the title wraps in what is left, so the value starts 16 after the title's
+// end; a value too long for the row gives way down to a third of the room for the title, and is
+// cut short at its end.
 class PersonalDataCell : public BVAccountTableViewCell {
 public:
     explicit PersonalDataCell(const QString& identifier) : BVAccountTableViewCell(identifier) {
@@ -35,25 +52,66 @@ public:
         kit::themeTextColor(value, GlobalPicker::themeTextPrimary());
         avatar = new kit::ImageView;
         avatar->setClipsToBounds(true);
+        titleLabel()->setNumberOfLines(0);
         contentView()->addSubview(value);
         contentView()->addSubview(avatar);
+    }
+    void configure(const QString& title, const QString& valueText, bool avatarRow) {
+        setTitle(title);
+        value->setText(valueText);
+        value->setHidden(avatarRow);
+        avatar->setHidden(!avatarRow);
+        setNeedsLayout();
+    }
+    // The height the row needs at `width` for what it shows.
+    double fittingHeight(double width) const {
+        if (!avatar->isHidden()) return pds(kPersonalRow.avatarRowHeight);
+        return std::max(pds(kPersonalRow.minimumHeight), measure(width).titleHeight + 2 * pds(kPersonalRow.vertical));
     }
     void layoutSubviews() override {
         BVAccountTableViewCell::layoutSubviews();
         const double w = bounds().width();
         const double h = bounds().height();
-        value->setFont(titleLabel()->font());
-        const double width = std::min(value->intrinsicContentSize().width(), w / 2);
-        // Laid out left to right, then mirrored in a right-to-left language with the title and
-        // arrow of the row.
-        const bool rtl = isInterfaceRightToLeft();
-        const kit::LeadingPlacer place{w, rtl};
-        place(value, {w - pds(40) - width, 0, width, h});
-        avatar->setCornerRadius(pds(20));
-        place(avatar, {w - pds(40) - pds(40), (h - pds(40)) / 2, pds(40), pds(40)});
+        m_icon->setHidden(true);
+        m_arrow->setHidden(true);
+        const Measure m = measure(w);
+        const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
+        if (!avatar->isHidden()) {
+            const double size = pds(kPersonalRow.avatarSize);
+            avatar->setCornerRadius(size / 2);
+            place(avatar, {m.right + pds(kPersonalRow.side) - pds(kPersonalRow.avatarTrailing) - size, (h - size) / 2, size, size});
+            const double titleWidth = std::max(0.0, m.right - m.left - size);
+            place(titleLabel(), {m.left, (h - m.titleHeight) / 2, titleWidth, m.titleHeight});
+            return;
+        }
+        place(titleLabel(), {m.left, (h - m.titleHeight) / 2, m.titleWidth, m.titleHeight});
+        const double valueHeight = value->intrinsicContentSize().height();
+        place(value, {m.right - m.valueWidth, (h - valueHeight) / 2, m.valueWidth, valueHeight});
     }
     kit::Label* value;
     kit::ImageView* avatar;
+
+private:
+    struct Measure {
+        double left, right, titleWidth, titleHeight, valueWidth;
+    };
+    Measure measure(double w) const {
+        const QFont font = appFont(pds(kPersonalRow.font));
+        titleLabel()->setFont(font);
+        value->setFont(font);
+        const double inset = scaledToHeight(14);  // the card's side, as the menu rows have it
+        const double left = inset + pds(kPersonalRow.side);
+        const double right = w - inset - pds(kPersonalRow.side);
+        const double room = std::max(0.0, right - left);
+        double valueWidth = 0;
+        if (!value->isHidden() && !value->text().isEmpty()) {
+            const double titleFloor = std::min(titleLabel()->intrinsicContentSize().width(), room / 3);
+            valueWidth = std::clamp(value->intrinsicContentSize().width(), 0.0, std::max(0.0, room - pds(kPersonalRow.valueGap) - titleFloor));
+        }
+        const double titleWidth = std::max(0.0, room - (valueWidth > 0 ? valueWidth + pds(kPersonalRow.valueGap) : 0));
+        const double titleHeight = titleLabel()->sizeThatFits({titleWidth, 1e6}).height();
+        return {left, right, titleWidth, titleHeight, valueWidth};
+    }
 };
 
 } // namespace
@@ -101,10 +159,8 @@ kit::TableViewCell* BVPersonalDataViewController::cellForRow(kit::TableView* tab
     auto* cell = static_cast<PersonalDataCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
     if (path.row >= m_rows.size()) return cell;
     const QStringList& row = m_rows.at(path.row);
-    cell->setTitle(row.value(0));
+    cell->configure(row.value(0), path.row == 0 ? QString() : row.value(row.size() - 1), path.row == 0);
     cell->shapeForRow(path.row, int(m_rows.size()));
-    cell->value->setText(path.row == 0 ? QString() : row.value(row.size() - 1));
-    cell->avatar->setHidden(path.row != 0);
     if (path.row == 0) {
         BVUserModel user;
         user.avatar = m_avatar.first;
@@ -114,7 +170,14 @@ kit::TableViewCell* BVPersonalDataViewController::cellForRow(kit::TableView* tab
     return cell;
 }
 
-std::optional<double> BVPersonalDataViewController::heightForRow(kit::TableView*, kit::IndexPath path) { return pds(path.row == 0 ? 56 : 48); }
+std::optional<double> BVPersonalDataViewController::heightForRow(kit::TableView* table, kit::IndexPath path) {
+    if (path.row >= m_rows.size()) return pds(kPersonalRow.minimumHeight);
+    if (!m_sizingCell) m_sizingCell = std::make_unique<PersonalDataCell>(QStringLiteral("Cell"));  // measures only; never shown
+    auto* sizing = static_cast<PersonalDataCell*>(m_sizingCell.get());
+    const QStringList& row = m_rows.at(path.row);
+    sizing->configure(row.value(0), path.row == 0 ? QString() : row.value(row.size() - 1), path.row == 0);
+    return sizing->fittingHeight(table->bounds().width());
+}
 
 void BVPersonalDataViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row == 0) openAvatarSheet();

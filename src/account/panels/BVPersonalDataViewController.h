@@ -12,6 +12,7 @@
 namespace kit {
 class AlertController;
 class TableView;
+class TableViewCell;
 } // namespace kit
 
 // The personal data ("bv://account/user/personal/data"): one read-only row per item of the user
@@ -56,4 +57,5 @@ private:
     kit::TableView* m_table = nullptr;
     QList<QStringList> m_rows;
     std::pair<QString, std::optional<QImage>> m_avatar;
+    std::unique_ptr<kit::TableViewCell> m_sizingCell;  // measures the rows' heights
 };

@@ -30,6 +30,7 @@ public:
     QString value() const;
     void setBound(bool bound);
     kit::ImageView* stateImageView() const { return m_state; }
+    kit::Label* valueLabel() const { return m_value; }
     void layoutSubviews() override;
 
 private:

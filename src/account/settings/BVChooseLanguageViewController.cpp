@@ -9,10 +9,12 @@
 #include "base/CheckMarkImageView.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/Geometry.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -76,6 +78,13 @@ void BVChooseLanguageCell::applyDirection() {
     setNeedsLayout();
 }
 
+void BVChooseLanguageCell::configure(const QString& flag, const QString& name, bool checked) {
+    m_iconLabel->setText(flag);
+    m_titleLabel->setText(name);
+    m_stateImageView->setHidden(!checked);
+    setNeedsLayout();
+}
+
 void BVChooseLanguageCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -97,10 +106,16 @@ void BVChooseLanguageCell::layoutSubviews() {
 }
 
 void rebuildRootAfterLanguageChange() {
+    // The start-up popups have been seen; the rebuilt tabs do not show them a second time.
+    BVStartupStore::shared().startupPopupsDone = true;
     if (kit::Window* window = currentKeyWindow()) window->setRootViewController(nullptr);
-    if (kit::Window* window = currentKeyWindow())
+    if (kit::Window* window = currentKeyWindow()) {
+        // The window holds the reading direction of the language it was opened in; the new root
+        // is laid out in the new one, so that edges and arrows agree.
+        window->setLanguage(BVLanguageManager::shared().currentLanguage());
         if (auto* root = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::tabBar)))
             window->setRootViewController(root);
+    }
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
 }
 
@@ -172,9 +187,7 @@ kit::CollectionViewCell* BVChooseLanguageViewController::cellForItem(kit::Collec
     const int i = path.item();
     const int n = int(m_list.size());
     const BVChooseLanguageModel& entry = m_list[i];
-    cell->iconLabel()->setText(entry.country);
-    cell->titleLabel()->setText(entry.name);
-    cell->stateImageView()->setHidden(!entry.isCheck);
+    cell->configure(entry.country, entry.name, entry.isCheck);
     kit::View* content = cell->contentView();
     if (n == 1) {
         content->setCornerRadius(kLanguageCardRadius);

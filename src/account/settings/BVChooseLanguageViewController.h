@@ -26,6 +26,9 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::ImageView* stateImageView() const { return m_stateImageView; }
     kit::View* lineView() const { return m_lineView; }
+    // Shows a row's flag, name and check mark; the name's width is measured again at the next
+    // layout pass, as a reused row may have held a shorter name.
+    void configure(const QString& flag, const QString& name, bool checked);
 
 protected:
     void layoutSubviews() override;

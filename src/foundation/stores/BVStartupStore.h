@@ -33,6 +33,10 @@ public:
     BVStartupStore& operator=(const BVStartupStore&) = delete;
 
     QString openPushRoute;
+    // Set once the interface has been built again for another language: the tabs' start-up popups
+    // (their chains and the open-screen advert) have had their turn in this run and do not show
+    // again on the rebuilt tabs.
+    bool startupPopupsDone = false;
     const rx::BehaviorRelay<std::optional<QString>>& deepLinkCode() const;
     const rx::BehaviorRelay<QList<BVCountryModel>>& countryList() const;
     const rx::BehaviorRelay<std::optional<BVIpInfoModel>>& ipInfo() const;

@@ -49,6 +49,7 @@ void resetOutsideServices(BVOutsideServicesStore& outside) {
 
 void resetStartup(BVStartupStore& startup) {
     startup.openPushRoute.clear();
+    startup.startupPopupsDone = false;
     clearOptional(startup.deepLinkCode());
     clearOptional(startup.ipInfo());
     clearOptional(startup.versionInfo());
