@@ -235,6 +235,10 @@ void BVHomeAfficheView::layoutSubviews() {
 
 // ---- Adverts ----
 
+// The advert carousel's close button: its side (scaled) and its corner radius (not scaled).
+constexpr double kAdvertClose = 16;
+constexpr double kAdvertCloseCorner = 12;
+
 struct BVHomeAdvertVkew::Private : FSPagerViewDataSource, FSPagerViewDelegate {
     BVHomeAdvertVkew* view = nullptr;
     FSPagerView* pager = nullptr;
@@ -275,9 +279,12 @@ BVHomeAdvertVkew::BVHomeAdvertVkew(QWidget* parent) : kit::View(parent), d(std::
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     d->close->setImageEdgeInsets({headerScaled(2), headerScaled(2), headerScaled(2), headerScaled(2)});
-    d->close->setBackgroundColor(GlobalPicker::advertCloseFill());
-    d->close->setCornerRadius(12);
-    d->close->setMaskedCorners(isInterfaceRightToLeft() ? kit::BottomRightCorner : kit::BottomLeftCorner);
+    kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
+    // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
+    // right to left, where it sits at the top-left.
+    d->close->setCornerRadius(kAdvertCloseCorner);
+    d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
+                                                        : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
     d->close->setClipsToBounds(true);
     d->close->setHitAreaInsets({-headerScaled(8), -headerScaled(8), -headerScaled(8), -headerScaled(8)});
     addSubview(d->pager);
@@ -314,7 +321,7 @@ void BVHomeAdvertVkew::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
     d->dots->setFrame({0, b.height() - headerScaled(8) - headerScaled(6), b.width(), headerScaled(6)});
-    const double c = headerScaled(20);
+    const double c = headerScaled(kAdvertClose);
     d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
 }
 
