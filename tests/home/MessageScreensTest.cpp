@@ -29,6 +29,8 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
 #include "foundation/device/DeviceUUID.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimFaults.h"
@@ -235,6 +237,29 @@ TEST(MessageScreens, AnAnnouncementsPageAndItsPreviewReportItRead) {
         EXPECT_TRUE(readOnServer(previewed));
     }
     kit::WebView::setBackendMaker(before);
+}
+
+// Signed out, the centre brings up the sign-in (the unread count's quiet 401 does not take the
+// page's request with it); once signed in, the held page is sent again and the messages show.
+TEST(MessageScreens, SignedOutTheCentreBringsUpTheSignInAndLoadsAfterIt) {
+    bvtest::SimulatorWindow sim;
+    int signIns = 0;
+    BVApiManager::setLoginPresenter([&signIns] { ++signIns; });
+    auto* centre = new BVMessageViewController;
+    sim.show(centre);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return signIns == 1 && sim.server->requestCount("app.message/getlist") == 1; }));
+    sim.time.settle(300);
+    EXPECT_TRUE(centre->list().isEmpty());
+
+    sim.signIn();
+    BVUserModel user;
+    user.msgNums = QStringLiteral("9");
+    BVAppStores::session().userModel().accept(user);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 15; }));
+    EXPECT_EQ(sim.server->requestCount("app.message/getlist"), 2);
+    BVApiManager::setLoginPresenter({});
+    BVAppStores::session().userModel().accept(std::nullopt);
 }
 
 TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitchBack) {

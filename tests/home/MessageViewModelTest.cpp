@@ -148,16 +148,21 @@ TEST_F(MessageCentre, FooterRulesAndTotals) {
     EXPECT_EQ(strictInteger("+40").value_or(0), 40);
 }
 
-TEST_F(MessageCentre, WithoutAUserOrWithAFailedCountNothingIsApplied) {
+// A failed count (a signed-out user's 401 fails it quietly) ends neither the page's request nor
+// keeps its page away: the page shows and the user's count stays. Without a user nothing applies.
+TEST_F(MessageCentre, AFailedCountLeavesTheCountAndWithoutAUserNothingIsApplied) {
     answerPage(messagePage(1, 3, "3"));
     requests->fail(BVAPI::Case::messageCount);
     load();
-    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(lists.last().size(), 3);
+    EXPECT_EQ(unread(), "3");
     requests->failures.clear();
     session.userModel().accept(std::nullopt);
+    const qsizetype published = lists.size();
+    answerPage(messagePage(1, 5, "5"));
     load();
     EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), 2);
-    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(lists.size(), published) << "without a user no page is applied";
 }
 
 TEST_F(MessageCentre, ReadAllAsksOnlyWithUnreadMessagesAndMarksEveryRow) {
