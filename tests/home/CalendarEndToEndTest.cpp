@@ -6,6 +6,10 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/BVLanguageManager.h"
+#include "base/ScreenMetrics.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/controller/ViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDayScreens.h"
@@ -207,6 +211,46 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     ASSERT_TRUE(app.wait([&] { return tab->presentedViewController() == nullptr; }));
     EXPECT_EQ(strip->currentDate.value().date(), nextMonthDay);
     EXPECT_EQ(strip->modelList().at(60).date.date(), nextMonthDay);
+}
+
+// The day strip in a right-to-left language: the calendar button stands at the left edge with its
+// grown touch area swapped (the wider side towards the days), and a tap on a day shown in the row
+// picks the very day shown there.
+TEST(CalendarStrip, RightToLeftEachTouchAreaIsTheDayShownUnderIt) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    kit::Window window;
+    window.setLanguage(QStringLiteral("ar"));
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* strip = new BVHomeCalendarSelectView;
+    root->view()->addSubview(strip);
+    strip->setFrame({14, 120, 347, 60});
+    window.layoutIfNeeded();
+
+    kit::Button* calendar = strip->calendarButton();
+    EXPECT_LT(calendar->frame().center().x(), strip->bounds().width() / 2) << "the trailing end is the left";
+    const kit::Insets reach = calendar->hitAreaInsets();
+    EXPECT_DOUBLE_EQ(reach.left, -scaledToWidth(14));
+    EXPECT_DOUBLE_EQ(reach.right, -scaledToWidth(10));
+    EXPECT_DOUBLE_EQ(reach.top, -scaledToWidth(16));
+
+    const auto dayAt = [&](const QDate& day) -> kit::CollectionViewCell* {
+        for (kit::CollectionViewCell* cell : strip->collectionView()->visibleCells())
+            for (kit::Label* label : cell->findChildren<kit::Label*>())
+                if (label->text() == day.toString("dd-MM") && !cell->isHidden()) return cell;
+        return nullptr;
+    };
+    const QDate today = strip->modelList().at(60).date.date();
+    for (int offset : {-2, -1, 1, 2}) {
+        const QDate day = today.addDays(offset);
+        kit::CollectionViewCell* cell = dayAt(day);
+        ASSERT_NE(cell, nullptr) << offset;
+        bvtest::tap(&window, cell->convertRect(cell->bounds(), nullptr).center());
+        window.layoutIfNeeded();
+        EXPECT_EQ(strip->currentDate.value().date(), day) << offset;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 // The grid's colours, chosen by the theme the sheet opens in: the weekday names in the text colour
