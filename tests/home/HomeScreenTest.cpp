@@ -8,6 +8,8 @@
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -215,6 +217,32 @@ TEST_F(HomeScreenTest, TheAnnouncementStripShowsTheTitleAcrossItsCell) {
     EXPECT_GT(cell->bounds().width(), 100);
     EXPECT_GT(title->frame().width(), cell->bounds().width() / 2);
     EXPECT_GT(title->frame().height(), 0);
+}
+
+// Right to left the strip's line reads from the right: the title at the leading (right) edge,
+// its date at the trailing (left) one, in the text colour at half opacity.
+TEST(HomeAnnouncementStrip, RightToLeftTheTitleLeadsAndTheDateTrails) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    kit::Window window;
+    window.setLanguage(QStringLiteral("ar"));
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* strip = new BVHomeAfficheView;
+    root->view()->addSubview(strip);
+    strip->setFrame({14, 200, 347, 40});
+    strip->setModelList({BVNoticeModel(sys::JSON(QJsonObject{{"id", "31"}, {"title", "Holiday hours"}, {"createtime", "1700000000"}}))});
+    window.layoutIfNeeded();
+    FSPagerViewCell* cell = strip->pagerView()->cellForItem(0);
+    ASSERT_NE(cell, nullptr);
+    kit::Label* title = nullptr;
+    kit::Label* date = nullptr;
+    for (kit::Label* label : cell->findChildren<kit::Label*>()) (label->text() == QLatin1String("Holiday hours") ? title : date) = label;
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(date, nullptr);
+    EXPECT_GT(title->frame().left(), date->frame().right());
+    EXPECT_EQ(date->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {

@@ -19,6 +19,7 @@
 #include "home/home/BVHomeProductView.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -154,16 +155,18 @@ public:
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         timeLabel = new kit::Label;
         timeLabel->setFont(appFont(headerScaled(12)));
-        kit::themeTextColor(timeLabel, GlobalPicker::themeTextSecondary());
+        kit::themeTextColor(timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(timeLabel);
     }
+    // The title from the leading edge, the date at the trailing one (mirrored right to left).
     void layoutSubviews() override {
         FSPagerViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
+        const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
         const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
-        timeLabel->setFrame({b.width() - timeWidth, 0, timeWidth, b.height()});
-        titleLabel->setFrame({headerScaled(6), 0, std::max(0.0, b.width() - timeWidth - headerScaled(4) - headerScaled(6)), b.height()});
+        place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
+        place(titleLabel, headerScaled(6), 0, std::max(0.0, b.width() - timeWidth - headerScaled(4) - headerScaled(6)), b.height());
     }
     kit::Label* titleLabel;
     kit::Label* timeLabel;
@@ -201,6 +204,8 @@ BVHomeAfficheView::BVHomeAfficheView(QWidget* parent) : kit::View(parent), d(std
     d->pager->setInfinite(true);
     d->pager->setRemovesInfiniteLoopForSingleItem(false);
     d->pager->setBackgroundColor(Qt::transparent);
+    d->pager->setCornerRadius(16);
+    d->pager->setClipsToBounds(true);
     d->pager->dataSource = d.get();
     d->pager->delegate = d.get();
     addSubview(d->tag);
