@@ -61,11 +61,14 @@ QJsonObject article(const QString& category, int n, qint64 now, const QString& o
 } // namespace
 
 void addNewsRoutes(SimRouter& router) {
-    router.add(QStringLiteral("app.flash_news/falsh"), {"POST", false, {QStringLiteral("page"), QStringLiteral("size")}, [](SimCall& call) {
+    router.add(QStringLiteral("app.flash_news/falsh"), {"POST", false, {QStringLiteral("important"), QStringLiteral("page"), QStringLiteral("size")}, [](SimCall& call) {
                    const auto page = newsNumber(call, QStringLiteral("page"), 1);
                    const auto size = newsNumber(call, QStringLiteral("size"), 1);
                    if (!page || !size) return SimReply::fail(400, QStringLiteral("page and size must be whole numbers from 1"));
-                   const bool important = call.text(QStringLiteral("important")) == QLatin1String("1");
+                   // "1" lists the important items only, "0" every item.
+                   const QString filter = call.body.value(QStringLiteral("important")).toString();
+                   if (filter != QLatin1String("0") && filter != QLatin1String("1")) return SimReply::fail(400, QStringLiteral("important must be \"0\" or \"1\""));
+                   const bool important = filter == QLatin1String("1");
                    const qint64 now = newsNow();
                    QJsonArray all;
                    for (int n = 1; n <= kFlashItems; ++n)

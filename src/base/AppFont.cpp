@@ -71,3 +71,15 @@ QFont appFont(double size, AppFontWeight weight) {
 
 QFont scaledRegularFont(double size) { return appFont(scaledToWidth(size), kit::FontWeight::Regular); }
 
+QFont cardDisplayFont(double size, kit::FontWeight weight) {
+    const QString family = QStringLiteral("Noto Sans Display");
+    return familyExists(family) ? kit::namedFont(family, size, weight) : appFont(size, weight);
+}
+
+QFont numericDisplayFont(double size, kit::FontWeight weight) {
+    const QString family = QStringLiteral("DejaVu Sans");
+    if (!familyExists(family)) return appFont(size, weight);
+    QFont font = kit::namedFont(family, size, weight);
+    font.setStretch(QFont::Condensed);
+    return font;
+}

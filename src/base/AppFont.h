@@ -25,4 +25,9 @@ QFont appFont(double size, AppFontWeight weight = kit::FontWeight::Regular);
 QString appFontName(AppFontWeight weight);
 // appFont of the regular weight at scaledToWidth(size).
 QFont scaledRegularFont(double size);
+// The two faces the voucher cards carry besides the app's: the card face of names and identifiers
+// (Noto Sans Display) and the numeric face of amounts (DejaVu Sans, condensed). Where a face is
+// not installed, appFont of the same size and weight stands in.
+QFont cardDisplayFont(double size, kit::FontWeight weight = kit::FontWeight::Regular);
+QFont numericDisplayFont(double size, kit::FontWeight weight = kit::FontWeight::Bold);
 

@@ -6,7 +6,7 @@
 namespace {
 
 // How a load changes the list: a first load, a pull or a further page.
-enum class ShortPagesLoad { First, Pull, More };
+enum class ShortPagesLoad { First, Quiet, Pull, More };
 
 struct ShortPage {
     bool more = false;
@@ -26,6 +26,11 @@ BVShortPagesViewModel::BVShortPagesViewModel(int pageSize) : m_pages(std::make_s
 BVShortPagesViewModel::~BVShortPagesViewModel() = default;
 
 void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, PageRequest request, ShowRows show, bool blockFirstLoad) {
+    bindPages(getData, rx::empty<rx::Unit>(), rx::empty<rx::Unit>(), std::move(request), std::move(show), blockFirstLoad);
+}
+
+void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, const rx::Observable<rx::Unit>& quietLoads,
+                                      const rx::Observable<rx::Unit>& pulls, PageRequest request, ShowRows show, bool blockFirstLoad) {
     std::weak_ptr<Pages> weak = m_pages;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     auto load = [this, weak, request, blockFirstLoad](ShortPagesLoad kind) -> rx::Observable<ShortPage> {
@@ -35,11 +40,14 @@ void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, P
         const int page = more ? pages->page + 1 : 1;
         auto answer = request(page).map([more, page](const QList<sys::JSON>& rows) { return ShortPage{more, page, rows}; });
         if (kind == ShortPagesLoad::First && blockFirstLoad) answer = hudLoading.track(answer);
-        return loading.track(error.track(answer)).catchError([](const rx::Error&) { return rx::empty<ShortPage>(); });
+        answer = error.track(answer);
+        if (kind != ShortPagesLoad::Quiet) answer = loading.track(answer);
+        return answer.catchError([](const rx::Error&) { return rx::empty<ShortPage>(); });
     };
     auto kindOf = [](ShortPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
     disposeBag().insert(rx::merge(rx::merge(getData, reloadTrigger.asObservable()).map(kindOf(ShortPagesLoad::First)),
-                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(ShortPagesLoad::Pull)),
+                                  quietLoads.map(kindOf(ShortPagesLoad::Quiet)),
+                                  rx::merge(refreshOutputs.headerRefreshRespond.asObservable(), pulls).map(kindOf(ShortPagesLoad::Pull)),
                                   refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(ShortPagesLoad::More)))
                             .flatMapLatest(load)
                             .subscribe([this, weak, show](const ShortPage& answer) {

@@ -10,11 +10,8 @@ std::span<const QLatin1StringView> all() {
 }
 
 std::span<const QLatin1StringView> notBuiltYet() {
-    static constexpr QLatin1StringView names[] = {
-        // Invite rewards, rebates and commission: the formula sheet of a rebate.
-        commissionFormula,
-    };
-    return names;
+    // Every screen of the table is built: a name that waits for its screen goes here until then.
+    return {};
 }
 
 } // namespace BVScreenName

@@ -95,6 +95,10 @@ const kit::ColorPicker& themeBackdropErrorCover();
 const kit::ColorPicker& themeSkeletonBand();
 // The lighter middle that slides along a skeleton block.
 const kit::ColorPicker& themeSkeletonShimmer();
+// The close button's fill on the home page's advert carousel.
+const kit::ColorPicker& themeHomeAdvertCloseFill();
+// The numbers of the neighbouring months' days in a month calendar.
+const kit::ColorPicker& themeCalendarNeighbourDay();
 
 // ---- Text and tints
 // Text and icons.
@@ -202,6 +206,8 @@ const QColor& fundsIncrease();
 const QColor& fundsDecrease();
 // Coupons, rewards and the current margin level.
 const QColor& highlightOrange();
+// The state of a voided rebate.
+const QColor& rebateVoidRed();
 // The demo-account tag.
 const QColor& demoPurple();
 // A profit figure before its first quote.

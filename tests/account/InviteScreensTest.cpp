@@ -24,6 +24,7 @@
 #include "account/rebates/BVRebateListViewModels.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -43,6 +44,8 @@
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -296,6 +299,19 @@ TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
     EXPECT_EQ(members->shownNames(2).size(), 1);
     EXPECT_TRUE(members->shownNames(3).isEmpty());
     EXPECT_EQ(BVMembersListViewModel::levelTitle(3, 0), sys::localized("三级会员") + "\n\n0" + sys::localized("人"));
+    // Three equal tabs across the bar, each title whole: the level over its count, nothing cut.
+    run();
+    BVPagingTitleBar* tabs = members->pagingView()->titleBar();
+    for (int level = 0; level < 3; ++level) {
+        kit::Button* tab = tabs->titleButton(level);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_NEAR(tab->frame().width(), tabs->bounds().width() / 3, 0.5) << level;
+        EXPECT_TRUE(tab->title().startsWith(sys::localized(level == 0 ? "一级会员" : level == 1 ? "二级会员" : "三级会员")));
+        EXPECT_FALSE(tab->titleLabel()->isTruncated()) << level << ": " << tab->title().toStdString() << " in " << tab->titleLabel()->frame().width() << "x"
+                                                        << tab->titleLabel()->frame().height() << " of " << tab->frame().width() << "x" << tab->frame().height()
+                                                        << " needs " << tab->titleLabel()->sizeThatFits({tab->titleLabel()->frame().width(), 1e6}).height();
+        EXPECT_GT(tab->titleLabel()->frame().height(), 2 * tab->titleLabel()->font().pixelSize()) << "the count stands under the level";
+    }
     // A transfer from the members list moves the balance the invite page shows.
     tap(members->infoView()->drawButton());
     auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
@@ -322,9 +338,32 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_EQ(detail->list().size(), 11);
     EXPECT_EQ(detail->amountLabel()->text(), "$1,234.50");
     EXPECT_TRUE(detail->amountLabel()->font().strikeOut());
+    // Voided: struck through in the text colour at half opacity, not in the commission's orange.
+    EXPECT_EQ(detail->amountLabel()->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+    // The state row: "无效" in red, and under it the reason after its label.
+    ASSERT_NE(detail->stateValueLabel(), nullptr);
+    EXPECT_EQ(detail->stateValueLabel()->text(), sys::localized("无效"));
+    EXPECT_EQ(detail->stateValueLabel()->textColor(), GlobalPicker::rebateVoidRed());
+    ASSERT_NE(detail->remarkLabel(), nullptr);
+    EXPECT_EQ(detail->remarkLabel()->text(), sys::localized("无效原因") + ": Cancelled");
+    EXPECT_EQ(detail->remarkLabel()->textAlignment(), kit::TextAlignment::Right);
+    EXPECT_GE(detail->remarkLabel()->frame().top(), detail->stateValueLabel()->frame().bottom() - 0.5);
+    EXPECT_GT(detail->remarkLabel()->frame().height(), 0);
+    // The order ID's copy is the small picture after the ID, not a text button against it.
+    kit::Button* copy = detail->copyButton();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->title().isEmpty());
+    EXPECT_EQ(copy->backgroundImage().name(), "trade_copy");
+    EXPECT_DOUBLE_EQ(copy->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(copy->frame().width(), scaledToWidth(12));
+    EXPECT_DOUBLE_EQ(copy->frame().height(), scaledToWidth(12));
+    EXPECT_NEAR(copy->frame().right(), detail->amountLabel()->frame().width() - scaledToWidth(16), 0.5) << "16 from the card's edge";
+    tap(copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "U9");
     const QStringList rows = detail->rowTexts();
     EXPECT_TRUE(rows.at(1).endsWith(sys::localized("二级会员")));
     EXPECT_TRUE(rows.at(2).endsWith("7%"));
+    EXPECT_TRUE(rows.at(7).endsWith("U9")) << qPrintable(rows.at(7));
     EXPECT_FALSE(rows.last().contains("Gold"));
     EXPECT_FALSE(detail->formulaButton());
     detail->toggleTrade();

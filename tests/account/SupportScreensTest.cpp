@@ -19,6 +19,8 @@
 #include "base/BVPhotoBrowser.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "kit/scroll/ScrollView.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "base/AppFont.h"
 #include "foundation/BVLanguageManager.h"
@@ -486,19 +488,55 @@ TEST_F(SupportScreensTest, FeedbackHistoryFailureShowsTheRetryText) {
     EXPECT_EQ(screen->listState(), BVListState::Failed) << "the empty area offers the retry";
 }
 
+// The sheet as laid out in the window: a short text gets a sheet just tall enough for the title,
+// the whole text, the button and their spacing above the home indicator; a very long one stops at
+// the screen's height less 200 and scrolls its text while the button stays in view.
 TEST_F(SupportScreensTest, GlossarySheetFitsItsTextUpToTheCapAndScrollsBeyond) {
-    BVKeywordsViewController shortSheet;
-    shortSheet.keyTitle = "Equity";
-    shortSheet.content = "Balance plus open profit and loss.";
-    const double width = screenWidth() - scaledToWidth(44);
-    const double expected = wrappedTextHeight(shortSheet.keyTitle, appFont(scaledToWidth(16), kit::FontWeight::Medium), width) +
-                            wrappedTextHeight(shortSheet.content, appFont(scaledToWidth(13)), width) + scaledToWidth(136);
-    EXPECT_DOUBLE_EQ(shortSheet.sheetHeight(), expected);
-    BVKeywordsViewController longSheet;
-    longSheet.content = QString("Margin is the money held while a position is open. ").repeated(200);
-    EXPECT_DOUBLE_EQ(longSheet.sheetHeight(), screenHeight() - scaledToWidth(200));
-    BVKeywordsViewController empty;
-    EXPECT_GT(empty.sheetHeight(), scaledToWidth(136) - 1) << "a sheet without texts keeps its spacing";
+    auto* host = push(new kit::ViewController);
+    const auto open = [&](const QString& title, const QString& text) {
+        auto* sheet = new BVKeywordsViewController;
+        sheet->keyTitle = title;
+        sheet->content = text;
+        presentPanModal(host, sheet);
+        run();
+        return sheet;
+    };
+    const auto inSheet = [](BVKeywordsViewController* sheet, kit::View* v) { return v->convertRect(v->bounds(), sheet->view()); };
+
+    BVKeywordsViewController* sheet = open("Equity", "Balance plus open profit and loss, the money the account would hold if every position closed now.");
+    const QRectF frame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_NEAR(frame.bottom(), window->height(), 0.5) << "the sheet stands on the window's bottom";
+    const QRectF title = inSheet(sheet, sheet->titleLabel());
+    const QRectF text = inSheet(sheet, sheet->scrollView());
+    const QRectF button = inSheet(sheet, sheet->dismissButton());
+    EXPECT_NEAR(title.top(), scaledToWidth(28), 0.5);
+    EXPECT_NEAR(text.top(), title.bottom() + scaledToWidth(14), 0.5);
+    EXPECT_NEAR(button.top(), text.bottom() + scaledToWidth(26), 0.5);
+    EXPECT_NEAR(button.bottom(), frame.height() - bottomSafeAreaInset() - scaledToWidth(24), 0.5);
+    // The whole text shows without scrolling, in a view no taller than it.
+    const double textHeight = sheet->contentLabel()->frame().height();
+    EXPECT_GT(textHeight, sheet->contentLabel()->font().pixelSize() * 1.5) << "two lines at least";
+    EXPECT_NEAR(sheet->scrollView()->bounds().height(), textHeight, 1.0);
+    EXPECT_FALSE(sheet->contentLabel()->isTruncated());
+    bvtest::tap(window.get(), sheet->dismissButton()->convertRect(sheet->dismissButton()->bounds(), nullptr).center());
+    run();
+    flushDeletes();
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+
+    sheet = open("Margin", QString("Margin is the money held while a position is open. ").repeated(200));
+    const QRectF capped = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_NEAR(capped.height(), screenHeight() - scaledToWidth(200) + bottomSafeAreaInset(), 0.5);
+    EXPECT_GT(sheet->scrollView()->contentSize().height(), sheet->scrollView()->bounds().height() + 100) << "the text scrolls";
+    const QRectF shownButton = sheet->dismissButton()->convertRect(sheet->dismissButton()->bounds(), nullptr);
+    EXPECT_LE(shownButton.bottom(), window->height() - bottomSafeAreaInset());
+    EXPECT_GE(inSheet(sheet, sheet->scrollView()).top(), inSheet(sheet, sheet->titleLabel()).bottom());
+
+    // Without texts the sheet keeps its spacing.
+    sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    flushDeletes();
+    sheet = open(QString(), QString());
+    EXPECT_GT(sheet->view()->bounds().height(), scaledToWidth(136) - 1);
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/BVActivityDetailViewController.h"
 #include "home/activities/BVActivityListViewController.h"
+#include "base/sheet/BVLimitedOfferViewController.h"
+#include "base/widgets/BVActivityTagViews.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "home/vouchers/BVCouponCardCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"
@@ -43,9 +47,10 @@ namespace {
 struct ActivityBroker : bvtest::SimulatorWindow {
     QStringList opened;
 
-    ActivityBroker() {
+    explicit ActivityBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) : bvtest::SimulatorWindow(profile) {
         show();
-        for (const char* route : {"bv://user/login", "bv://account/funds/change/detai", "bv://position/order/detail", "bv://home/active/web"})
+        for (const char* route : {"bv://user/login", "bv://account/funds/change/detai", "bv://position/order/detail", "bv://home/active/web",
+                                  "bv://trade/product/detail"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
                 return true;
@@ -180,6 +185,72 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     used->viewModel().reloadTrigger.onNext(rx::Unit());
     broker.time.settle(300);
     EXPECT_EQ(used->list().size(), 3);
+}
+
+// On a tablet every card holds its button whole; an expired voucher shows its name and ID in the
+// card face, its amount in the numeric face, its three tags and the moment it expired, and its
+// products tag opens the sheet whose second product opens that instrument's page.
+TEST(ActivityEndToEnd, VoucherCardsHoldTheirButtonsAndAnExpiredOneShowsItsVoucher) {
+    ActivityBroker broker(kit::DeviceProfile::tablet());
+    broker.signIn();
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    auto* usable = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(0));
+    ASSERT_NE(usable, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !usable->list().isEmpty(); }));
+    broker.time.settle(300);
+    broker.window->layoutIfNeeded();
+    for (int i = 0; i < int(usable->list().size()); ++i) {
+        auto* card = dynamic_cast<BVCouponCardCell*>(usable->collectionView()->cellForItem({0, i}));
+        if (!card) continue;
+        const QRectF button = card->getButton()->convertRect(card->getButton()->bounds(), card);
+        EXPECT_TRUE(card->bounds().contains(button)) << i << ": the button " << button.bottom() << " in a card " << card->bounds().height() << " high";
+        EXPECT_EQ(card->getButton()->title(), sys::localized("使用"));
+        EXPECT_FALSE(card->getButton()->titleLabel()->isTruncated()) << i;
+    }
+
+    screen->selectPage(2);
+    broker.window->layoutIfNeeded();
+    auto* expired = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(2));
+    ASSERT_NE(expired, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !expired->list().isEmpty(); }));
+    broker.time.settle(300);
+    broker.window->layoutIfNeeded();
+    auto* card = dynamic_cast<BVExpiredCouponCell*>(expired->collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(card, nullptr);
+    const BVDepositCouponsItemModel& voucher = expired->list().first();
+    EXPECT_EQ(card->titleLabel()->text(), voucher.name);
+    EXPECT_EQ(card->titleLabel()->font().family(), "Noto Sans Display");
+    EXPECT_EQ(card->idLabel()->text(), "ID:" + voucher.id);
+    EXPECT_EQ(card->idLabel()->font().family(), "Noto Sans Display");
+    EXPECT_EQ(card->valueLabel()->text(), "+" + localizedDecimalText(voucher.money));
+    EXPECT_EQ(card->valueLabel()->font().family(), "DejaVu Sans");
+    EXPECT_TRUE(card->timeLabel()->text().endsWith(sys::localized("已过期")));
+    EXPECT_GT(card->timeLabel()->text().size(), sys::localized("已过期").size()) << "the moment it expired comes first";
+    EXPECT_EQ(card->getButton()->title(), sys::localized("已过期"));
+    EXPECT_FALSE(card->getButton()->isUserInteractionEnabled());
+    ASSERT_EQ(card->tagViews().size(), 3);
+    ASSERT_GE(voucher.product.size(), 2) << "a voucher for several products";
+    auto* products = dynamic_cast<BVActivityIndicateView*>(card->tagViews().at(1));
+    ASSERT_NE(products, nullptr);
+    EXPECT_EQ(products->termLabel()->text(), sys::localized("商品") + " " + QString::number(voucher.product.size()));
+    auto* lots = dynamic_cast<BVActivityValueView*>(card->tagViews().at(2));
+    ASSERT_NE(lots, nullptr);
+    EXPECT_EQ(lots->titleLabel()->text(), voucher.tradeNums + sys::localized("手"));
+
+    broker.tapOn(products);
+    broker.time.settle(600);
+    auto* sheet = qobject_cast<BVLimitedOfferViewController*>(expired->presentedViewController() ? expired->presentedViewController()
+                                                                                                 : broker.navigation->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->products.value_or(QStringList()).size(), voucher.product.size());
+    broker.window->layoutIfNeeded();
+    kit::CollectionViewCell* second = sheet->collectionView()->cellForItem({0, 1});
+    ASSERT_NE(second, nullptr);
+    broker.tapOn(second);
+    broker.time.settle(600);
+    EXPECT_TRUE(broker.opened.contains("bv://trade/product/detail?a=" + voucher.product.at(1).id)) << broker.opened.join(", ").toStdString();
 }
 
 // A swipe from the leading edge goes back only while the first page shows: the used and expired

@@ -2,6 +2,7 @@
 // detail, list and voucher view models against a fake request service.
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
+#include "support/VirtualTime.h"
 
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/formatting/Rounding.h"
@@ -314,3 +315,55 @@ TEST(GiftCoupons, StatusSentAsGivenAndAFailureKeepsTheList) {
     EXPECT_EQ(sizes.last(), 2);
     EXPECT_EQ(ended, 0);
 }
+
+// The vouchers of one state: empty before any answer, every answer the whole list, a newer load
+// abandoning an older one, and the inline loading for the loads of the page, never for a pull.
+TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVGiftCouponsViewModel vm(requests);
+    rx::PublishSubject<rx::Unit> getData;
+    QList<QStringList> lists;
+    QList<bool> loading;
+    int ended = 0;
+    rx::DisposeBag bag;
+    vm.loading.asObservable().subscribe([&loading](bool on) { loading.append(on); }).disposed(bag);
+    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([&ended](const rx::Unit&) { ++ended; }).disposed(bag);
+    vm.transform({"0", getData.asObservable()}).list.subscribe([&lists](const QList<BVDepositCouponsItemModel>& l) {
+        QStringList ids;
+        for (const BVDepositCouponsItemModel& voucher : l) ids << voucher.id;
+        lists << ids;
+    }).disposed(bag);
+    time.flush();
+    EXPECT_EQ(lists, QList<QStringList>{QStringList()}) << "empty before any answer";
+
+    // Two loads in quick succession: one list, the second request's.
+    requests->hold(BVAPI::Case::userCoupon);
+    getData.onNext(rx::Unit());
+    getData.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::userCoupon), 2);
+    requests->release(BVAPI::Case::userCoupon, sys::JSON(QJsonArray{QJsonObject{{"id", "7"}}, QJsonObject{{"id", "8"}}}));
+    time.flush();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists.last(), (QStringList{"7", "8"}));
+    EXPECT_TRUE(loading.contains(true));
+
+    // A pull replaces the list and ends the header, without the inline loading.
+    loading.clear();
+    requests->answers[BVAPI::Case::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "9"}}});
+    vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(lists.last(), QStringList{"9"});
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(loading.contains(true));
+
+    // An empty answer empties the list; every request names no product.
+    requests->answers[BVAPI::Case::userCoupon] = sys::JSON(QJsonArray{});
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(lists.last(), QStringList());
+    for (const BVAPI& sent : requests->sent)
+        if (sent.kind() == BVAPI::Case::userCoupon) EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
+}
+

@@ -6,6 +6,10 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/BVLanguageManager.h"
+#include "base/ScreenMetrics.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/controller/ViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDayScreens.h"
@@ -24,6 +28,7 @@
 #include "kit/controller/ShareSheet.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -171,6 +176,111 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     EXPECT_EQ(strip->modelList().size(), 121);
     EXPECT_EQ(strip->modelList().at(60).date.date(), picked);
     EXPECT_EQ(strip->modelList().first().date.date(), picked.addDays(-60));
+
+    // Again from the picked day: a sideways swipe turns the month and back, and a tap on a greyed
+    // day of the next month goes to that day.
+    strip->calendarButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<BVHomeCalendarSheetView*>(tab->presentedViewController())) != nullptr; }));
+    app.time.settle(600);
+    app.window->layoutIfNeeded();
+    kit::MonthCalendarView* grid = sheet->calendarView();
+    ASSERT_EQ(grid->page(), picked);
+    const auto swipe = [&](double dx) {
+        const bvtest::PacedTime::Finger finger(app.time);
+        const QPointF from = grid->convertRect(grid->bounds(), nullptr).center();
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i) {
+            app.time.settle(16);
+            bvtest::mouse(app.window.get(), QEvent::MouseMove, from + QPointF(dx * i / 8, 0));
+        }
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonRelease, from + QPointF(dx, 0));
+        app.time.settle(400);
+        app.window->layoutIfNeeded();
+    };
+    swipe(-150);
+    EXPECT_EQ(grid->page(), picked.addMonths(1));
+    EXPECT_EQ(sheet->headerView()->date(), grid->page());
+    swipe(150);
+    EXPECT_EQ(grid->page(), picked);
+    EXPECT_EQ(tab->presentedViewController(), sheet) << "a swipe picks no day";
+    int greyed = 41;
+    while (grid->firstShownDay().addDays(greyed - 1).month() != picked.month()) --greyed;
+    const QDate nextMonthDay = grid->firstShownDay().addDays(greyed);
+    ASSERT_EQ(nextMonthDay.month(), picked.addMonths(1).month());
+    EXPECT_EQ(grid->dayButton(greyed)->titleColor(), grid->dimmedTextColor);
+    bvtest::tap(app.window.get(), grid->dayButton(greyed)->convertRect(grid->dayButton(greyed)->bounds(), nullptr).center());
+    ASSERT_TRUE(app.wait([&] { return tab->presentedViewController() == nullptr; }));
+    EXPECT_EQ(strip->currentDate.value().date(), nextMonthDay);
+    EXPECT_EQ(strip->modelList().at(60).date.date(), nextMonthDay);
+}
+
+// The day strip in a right-to-left language: the calendar button stands at the left edge with its
+// grown touch area swapped (the wider side towards the days), and a tap on a day shown in the row
+// picks the very day shown there.
+TEST(CalendarStrip, RightToLeftEachTouchAreaIsTheDayShownUnderIt) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    kit::Window window;
+    window.setLanguage(QStringLiteral("ar"));
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* strip = new BVHomeCalendarSelectView;
+    root->view()->addSubview(strip);
+    strip->setFrame({14, 120, 347, 60});
+    window.layoutIfNeeded();
+
+    kit::Button* calendar = strip->calendarButton();
+    EXPECT_LT(calendar->frame().center().x(), strip->bounds().width() / 2) << "the trailing end is the left";
+    const kit::Insets reach = calendar->hitAreaInsets();
+    EXPECT_DOUBLE_EQ(reach.left, -scaledToWidth(14));
+    EXPECT_DOUBLE_EQ(reach.right, -scaledToWidth(10));
+    EXPECT_DOUBLE_EQ(reach.top, -scaledToWidth(16));
+
+    const auto dayAt = [&](const QDate& day) -> kit::CollectionViewCell* {
+        for (kit::CollectionViewCell* cell : strip->collectionView()->visibleCells())
+            for (kit::Label* label : cell->findChildren<kit::Label*>())
+                if (label->text() == day.toString("dd-MM") && !cell->isHidden()) return cell;
+        return nullptr;
+    };
+    const QDate today = strip->modelList().at(60).date.date();
+    for (int offset : {-2, -1, 1, 2}) {
+        const QDate day = today.addDays(offset);
+        kit::CollectionViewCell* cell = dayAt(day);
+        ASSERT_NE(cell, nullptr) << offset;
+        bvtest::tap(&window, cell->convertRect(cell->bounds(), nullptr).center());
+        window.layoutIfNeeded();
+        EXPECT_EQ(strip->currentDate.value().date(), day) << offset;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The grid's colours, chosen by the theme the sheet opens in: the weekday names in the text colour
+// at half opacity, the neighbouring months' days white at 0.2 in the dark theme and a light grey in
+// the light one.
+TEST(CalendarSheet, TheNeighbouringDaysAndWeekdaysTakeTheThemesColours) {
+    struct Case {
+        int theme;
+        QColor weekday, neighbour, day;
+    };
+    const Case cases[] = {{0, QColor(255, 255, 255, 128), QColor(255, 255, 255, 51), QColor(255, 255, 255)},
+                          {1, QColor(51, 51, 51, 128), QColor(214, 216, 225), QColor(51, 51, 51)}};
+    for (const Case& c : cases) {
+        kit::Theme::setIndex(c.theme);
+        BVHomeCalendarSheetView sheet;
+        sheet.pageDate = QDateTime(QDate(2024, 3, 14), QTime(9, 30));
+        sheet.view();
+        kit::MonthCalendarView* grid = sheet.calendarView();
+        EXPECT_EQ(grid->page(), QDate(2024, 3, 1));
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 && std::abs(a.blue() - b.blue()) <= 1 && std::abs(a.alpha() - b.alpha()) <= 1;
+        };
+        EXPECT_TRUE(near(grid->weekdayTextColor, c.weekday)) << c.theme << " " << grid->weekdayTextColor.name(QColor::HexArgb).toStdString();
+        EXPECT_TRUE(near(grid->dimmedTextColor, c.neighbour)) << c.theme << " " << grid->dimmedTextColor.name(QColor::HexArgb).toStdString();
+        EXPECT_TRUE(near(grid->dayButton(grid->positionOf(QDate(2024, 2, 26)))->titleColor(), c.neighbour)) << c.theme;
+        EXPECT_TRUE(near(grid->dayButton(grid->positionOf(QDate(2024, 3, 20)))->titleColor(), c.day)) << c.theme;
+        // The strip's day carries the today mark.
+        EXPECT_EQ(grid->dayButton(grid->positionOf(QDate(2024, 3, 14)))->backgroundColor(), GlobalPicker::themeBlueColor());
+    }
 }
 
 TEST(CalendarEndToEnd, TheDetailRingsSharesSignedInAndAsksToSignInOtherwise) {

@@ -14,6 +14,8 @@
 #include "kit/scroll/ScrollView.h"
 #include "sys/PhotoLibrary.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "sys/Localization.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/window/Window.h"
@@ -55,6 +57,55 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     EXPECT_EQ(sim.server->requestCount("app.flash_news/falsh_detail"), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text() == detail->aiNarrate(); }, 20000));
 
+}
+
+// The card opens with the pinned "今天" header and its "只看重要" switch: a tap lists the important
+// items only (the simulator filters by the "important" sent), in the accent colour; a second tap
+// lists every item again. The header stays on top while the rows scroll, and the last row closes
+// the card with its bottom corners.
+TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
+    bvtest::SimulatorWindow sim;
+    auto* list = new BVHomeBreakingViewController;
+    sim.show(list);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    sim.window->layoutIfNeeded();
+    BVHomeBreakingHeaderView* header = list->headerView();
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->isHidden());
+    EXPECT_EQ(header->titleLabel()->text(), sys::localized("今天"));
+    EXPECT_EQ(header->importantLabel()->text(), sys::localized("只看重要"));
+    EXPECT_GT(header->importantLabel()->frame().width(), 0);
+    EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
+    EXPECT_EQ(header->bgView()->maskedCorners(), unsigned(kit::TopCorners));
+    kit::TableViewCell* first = list->tableView()->cellForRow({0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(first->convertRect(first->bounds(), nullptr).top(), header->convertRect(header->bounds(), nullptr).bottom() - 0.5);
+    EXPECT_DOUBLE_EQ(first->contentView()->cornerRadius(), 0);
+    const int everyItem = sim.server->requestCount("app.flash_news/falsh");
+
+    sim.tapOn(header->importantButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount("app.flash_news/falsh") > everyItem && list->list().size() == 15; }));
+    for (const BVHomeBreakingModel& item : list->list()) EXPECT_TRUE(item.isImportant()) << item.id.toStdString();
+    EXPECT_TRUE(header->importantButton()->isSelected());
+    EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 1.0);
+    EXPECT_EQ(header->importantLabel()->textColor(), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(header->importantImageView()->tintColor(), GlobalPicker::themeBlueColor());
+    sim.window->layoutIfNeeded();
+    const double headerTop = header->convertRect(header->bounds(), nullptr).top();
+    list->tableView()->scrollToRow({0, 14}, kit::ScrollPosition::Bottom, false);
+    sim.window->layoutIfNeeded();
+    kit::TableViewCell* last = list->tableView()->cellForRow({0, 14});
+    ASSERT_NE(last, nullptr);
+    EXPECT_DOUBLE_EQ(last->contentView()->cornerRadius(), 16);
+    EXPECT_EQ(last->contentView()->maskedCorners(), unsigned(kit::BottomCorners));
+    EXPECT_GT(list->tableView()->contentOffset().y(), 0);
+    EXPECT_NEAR(header->convertRect(header->bounds(), nullptr).top(), headerTop, 0.5) << "the header stays pinned while the rows scroll";
+
+    sim.tapOn(header->importantButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    EXPECT_FALSE(list->list().first().isImportant());
+    EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
+    EXPECT_EQ(header->importantLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
 }
 
 TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {

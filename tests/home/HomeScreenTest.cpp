@@ -2,11 +2,14 @@
 // opens its page, drags in the header lock the page, and the tab item turns into back-to-top
 // once the header has scrolled away (and back on the way down or when the tab is left).
 #include "base/BVProgressHUD.h"
+#include "base/advert/BVAdvertDisplayManager.h"
 #include "base/ScreenMetrics.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -51,11 +54,12 @@ struct HomeScreenTest : bvtest::WindowTest {
     QList<bool> styles;
     QStringList opened;
     rx::DisposeBag bag;
+    sys::JSON adverts{QJsonArray()};
 
     void SetUp() override {
         requests->answers[BVAPI::Case::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
         requests->answers[BVAPI::Case::homeNotice] = sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday hours"}}});
-        requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
+        requests->answers[BVAPI::Case::userActiveBanner] = adverts;
         appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
             opened.append(url.toString());
             return true;
@@ -77,7 +81,64 @@ struct HomeScreenTest : bvtest::WindowTest {
     }
 };
 
+// The header's advert carousel from the adverts the server sends: each advert counted under
+// "HomeAdvert" and its id as it goes in.
+struct HomeAdvertTest : HomeScreenTest {
+    HomeAdvertTest() {
+        adverts = sys::JSON(QJsonArray{QJsonObject{{"id", "ha1"}, {"show_nums", "1"}, {"banner_page_url", "bv://trade/product/detail?a=9"}, {"login_view", "1"}},
+                                       QJsonObject{{"id", "ha2"}, {"show_nums", "0"}},
+                                       QJsonObject{{"id", "ha3"}, {"show_nums", "abc"}, {"banner_page_url", "bv://trade/product/detail?a=3"}, {"login_view", "0"}}});
+        for (const char* id : {"ha1", "ha2", "ha3"}) BVAdvertDisplayManager(QStringLiteral("HomeAdvert")).setShownCount(QLatin1String(id), 0);
+    }
+};
+
 } // namespace
+
+// The carousel holds the adverts that may still show, each counted once; its close button is the
+// small rounded square at its top trailing corner, and a tap on it takes the carousel away. A
+// signed-out tap on an advert that asks for a user brings up the sign-in.
+TEST_F(HomeAdvertTest, TheCarouselCountsItsAdvertsOpensThemAndClosesByItsCornerButton) {
+    BVHomeHeaderView* header = home->headerView();
+    ASSERT_TRUE(header->isShowAdvert());
+    BVHomeAdvertVkew* advert = header->advertView();
+    ASSERT_NE(advert, nullptr);
+    QStringList ids;
+    for (const BVAdvertModel& model : advert->advertList()) ids << model.id;
+    EXPECT_EQ(ids, (QStringList{"ha1", "ha3"})) << "an advert allowed no showing stays out";
+    const BVAdvertDisplayManager counters(QStringLiteral("HomeAdvert"));
+    EXPECT_EQ(counters.shownCount("ha1"), 1);
+    EXPECT_EQ(counters.shownCount("ha2"), 0);
+    EXPECT_EQ(counters.shownCount("ha3"), 1);
+
+    kit::Button* close = advert->closeButton();
+    EXPECT_DOUBLE_EQ(close->frame().width(), scaledToWidth(16));
+    EXPECT_DOUBLE_EQ(close->frame().height(), scaledToWidth(16));
+    EXPECT_DOUBLE_EQ(close->frame().right(), advert->bounds().width());
+    EXPECT_DOUBLE_EQ(close->frame().top(), 0);
+    EXPECT_DOUBLE_EQ(close->cornerRadius(), 12);
+    EXPECT_EQ(close->maskedCorners(), unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
+    EXPECT_EQ(close->backgroundColor(), GlobalPicker::themeHomeAdvertCloseFill().current());
+
+    QStringList signIns;
+    appNavigator().handle(QStringLiteral("bv://user/login"), [&signIns](const QUrl& url, const QVariantMap&, QObject*) {
+        signIns.append(url.toString());
+        return true;
+    });
+    home->mainScrollView()->scrollRectToVisible(advert->convertRect(advert->bounds(), home->mainScrollView()), false);
+    run();
+    const QRectF onScreen = advert->convertRect(advert->bounds(), nullptr);
+    ASSERT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(onScreen.center()));
+    bvtest::tap(window.get(), onScreen.center());
+    run();
+    EXPECT_EQ(signIns, QStringList{"bv://user/login"}) << "the first advert asks a signed-out user to sign in";
+    EXPECT_TRUE(opened.isEmpty());
+
+    bvtest::tap(window.get(), close->convertRect(close->bounds(), nullptr).center());
+    run();
+    EXPECT_FALSE(header->isShowAdvert());
+    EXPECT_EQ(advert->superview(), nullptr);
+    appNavigator().handle(QStringLiteral("bv://user/login"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+}
 
 TEST_F(HomeScreenTest, ListsTapsLocksAndTheBackToTopItem) {
     EXPECT_EQ(home->headerView()->bannerView()->bannerList().size(), 1);
@@ -156,6 +217,32 @@ TEST_F(HomeScreenTest, TheAnnouncementStripShowsTheTitleAcrossItsCell) {
     EXPECT_GT(cell->bounds().width(), 100);
     EXPECT_GT(title->frame().width(), cell->bounds().width() / 2);
     EXPECT_GT(title->frame().height(), 0);
+}
+
+// Right to left the strip's line reads from the right: the title at the leading (right) edge,
+// its date at the trailing (left) one, in the text colour at half opacity.
+TEST(HomeAnnouncementStrip, RightToLeftTheTitleLeadsAndTheDateTrails) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    kit::Window window;
+    window.setLanguage(QStringLiteral("ar"));
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* strip = new BVHomeAfficheView;
+    root->view()->addSubview(strip);
+    strip->setFrame({14, 200, 347, 40});
+    strip->setModelList({BVNoticeModel(sys::JSON(QJsonObject{{"id", "31"}, {"title", "Holiday hours"}, {"createtime", "1700000000"}}))});
+    window.layoutIfNeeded();
+    FSPagerViewCell* cell = strip->pagerView()->cellForItem(0);
+    ASSERT_NE(cell, nullptr);
+    kit::Label* title = nullptr;
+    kit::Label* date = nullptr;
+    for (kit::Label* label : cell->findChildren<kit::Label*>()) (label->text() == QLatin1String("Holiday hours") ? title : date) = label;
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(date, nullptr);
+    EXPECT_GT(title->frame().left(), date->frame().right());
+    EXPECT_EQ(date->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {

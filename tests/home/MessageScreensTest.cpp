@@ -26,6 +26,11 @@
 #include "kit/image/ImageView.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "kit/web/RecordingWebBackend.h"
+#include "kit/web/WebView.h"
+#include "foundation/device/DeviceUUID.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimFaults.h"
@@ -166,6 +171,95 @@ TEST(MessageScreens, TheAnnouncementsOpenByIdAndReadAllOnce) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().at(3).isRead == "1"; }));
     EXPECT_FALSE(notices->rightButton()->isUserInteractionEnabled());
     EXPECT_EQ(broker.server->requestCount("app.index/set_annou_read"), 1);
+}
+
+// An announcement's page under its bar, and the same page as a row's long-press preview without
+// one: each tells the server this device read it and shows the server's announcement; a preview
+// dismissed unopened leaves the row and the server's record read.
+TEST(MessageScreens, AnAnnouncementsPageAndItsPreviewReportItRead) {
+    QList<kit::RecordingWebBackend*> pages;
+    const kit::WebView::BackendMaker before = kit::WebView::setBackendMaker([&pages] {
+        auto backend = std::make_unique<kit::RecordingWebBackend>();
+        pages.append(backend.get());
+        return backend;
+    });
+    {
+        MessageBroker broker;
+        const QString device = DeviceUUID::loadOrCreate();
+        const auto readOnServer = [&](const QString& id) {
+            for (const QJsonValue row : broker.server->messages().announcements(device, "en"))
+                if (row["id"].toVariant().toString() == id) return row["is_read"].toVariant().toString() == "1";
+            return false;
+        };
+        auto* page = new BVNoticeDetailViewController;
+        page->id = QStringLiteral("3");
+        broker.navigation->pushViewController(page, false);
+        const QJsonObject announcement = broker.server->messages().announcement("3", "en").value_or(QJsonObject());
+        const QString shownTitle = announcement["title"].toString().toHtmlEscaped();
+        ASSERT_FALSE(shownTitle.isEmpty());
+        const auto shows = [&](const QString& text) { return !pages.isEmpty() && !pages.last()->htmls.isEmpty() && pages.last()->htmls.last().contains(text); };
+        ASSERT_TRUE(bvtest::waitUntil([&] { return shows(shownTitle) && broker.server->requestCount("app.index/set_annou_read") == 1; }));
+        broker.window->layoutIfNeeded();
+        EXPECT_EQ(broker.server->requestCount("app.index/set_annou_read"), 1);
+        EXPECT_TRUE(readOnServer("3"));
+        EXPECT_FALSE(page->xNavBar()->isHidden());
+        EXPECT_EQ(page->xNavBar()->titleLabel()->text(), sys::localized("公告详情"));
+        EXPECT_DOUBLE_EQ(page->webView()->frame().top(), navigationBarTotalHeight());
+        broker.navigation->popViewController(false);
+
+        auto* notices = new BVNoticeViewController;
+        broker.navigation->pushViewController(notices, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().size() == 45; }));
+        broker.window->layoutIfNeeded();
+        const QString previewed = notices->list().at(4).id;
+        ASSERT_FALSE(readOnServer(previewed));
+        kit::TableViewCell* row = notices->tableView()->cellForRow({0, 4});
+        ASSERT_NE(row, nullptr);
+        const QPointF pressed = row->convertRect(row->bounds(), nullptr).center();
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, pressed);
+        broker.time.settle(700);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, pressed);
+        kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(broker.window.get());
+        ASSERT_NE(menu, nullptr);
+        auto* preview = qobject_cast<BVNoticeMenuDetailViewController*>(menu->previewController());
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->id, previewed);
+        EXPECT_TRUE(menu->configuration().actions.empty());
+        const QString previewTitle = broker.server->messages().announcement(previewed, "en").value_or(QJsonObject())["title"].toString().toHtmlEscaped();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.index/set_annou_read") == 2 && shows(previewTitle); }));
+        broker.window->layoutIfNeeded();
+        EXPECT_TRUE(preview->xNavBar()->isHidden());
+        EXPECT_EQ(preview->webView()->frame(), preview->view()->bounds()) << "the page fills the preview";
+        EXPECT_EQ(notices->list().at(4).isRead, "1");
+        menu->dismiss();
+        broker.time.settle(600);
+        EXPECT_TRUE(broker.opened.isEmpty()) << "dismissed, the preview opens nothing";
+        EXPECT_TRUE(readOnServer(previewed));
+    }
+    kit::WebView::setBackendMaker(before);
+}
+
+// Signed out, the centre brings up the sign-in (the unread count's quiet 401 does not take the
+// page's request with it); once signed in, the held page is sent again and the messages show.
+TEST(MessageScreens, SignedOutTheCentreBringsUpTheSignInAndLoadsAfterIt) {
+    bvtest::SimulatorWindow sim;
+    int signIns = 0;
+    BVApiManager::setLoginPresenter([&signIns] { ++signIns; });
+    auto* centre = new BVMessageViewController;
+    sim.show(centre);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return signIns == 1 && sim.server->requestCount("app.message/getlist") == 1; }));
+    sim.time.settle(300);
+    EXPECT_TRUE(centre->list().isEmpty());
+
+    sim.signIn();
+    BVUserModel user;
+    user.msgNums = QStringLiteral("9");
+    BVAppStores::session().userModel().accept(user);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 15; }));
+    EXPECT_EQ(sim.server->requestCount("app.message/getlist"), 2);
+    BVApiManager::setLoginPresenter({});
+    BVAppStores::session().userModel().accept(std::nullopt);
 }
 
 TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitchBack) {

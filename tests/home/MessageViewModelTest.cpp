@@ -9,6 +9,11 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVMessageViewModel.h"
+#include "home/messages/BVNoticeDetailViewModel.h"
+#include "foundation/device/DeviceUUID.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "kit/theme/Theme.h"
+#include "sys/NotificationCenter.h"
 #include "home/messages/BVNotificationSettingViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -143,16 +148,21 @@ TEST_F(MessageCentre, FooterRulesAndTotals) {
     EXPECT_EQ(strictInteger("+40").value_or(0), 40);
 }
 
-TEST_F(MessageCentre, WithoutAUserOrWithAFailedCountNothingIsApplied) {
+// A failed count (a signed-out user's 401 fails it quietly) ends neither the page's request nor
+// keeps its page away: the page shows and the user's count stays. Without a user nothing applies.
+TEST_F(MessageCentre, AFailedCountLeavesTheCountAndWithoutAUserNothingIsApplied) {
     answerPage(messagePage(1, 3, "3"));
     requests->fail(BVAPI::Case::messageCount);
     load();
-    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(lists.last().size(), 3);
+    EXPECT_EQ(unread(), "3");
     requests->failures.clear();
     session.userModel().accept(std::nullopt);
+    const qsizetype published = lists.size();
+    answerPage(messagePage(1, 5, "5"));
     load();
     EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), 2);
-    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(lists.size(), published) << "without a user no page is applied";
 }
 
 TEST_F(MessageCentre, ReadAllAsksOnlyWithUnreadMessagesAndMarksEveryRow) {
@@ -240,6 +250,73 @@ TEST_F(MessageFixture, TheDetailLowersTheCountOnlyForAnUnreadMessage) {
     time.flush();
     EXPECT_EQ(requests->count(BVAPI::Case::messageDetail), 2);
     EXPECT_EQ(unread(), "2");
+}
+
+// An announcement: every load tells the server this device read it and fetches it; a reload after a
+// failure asks both again for the latest id; the content goes in as the server wrote it, and a
+// theme change rebuilds the document. The user's unread count is not touched.
+TEST_F(MessageFixture, AnAnnouncementIsReportedReadOnEveryLoadAndShownAsWritten) {
+    signIn("3");
+    BVNoticeDetailViewModel vm(services());
+    rx::PublishSubject<QString> getData;
+    rx::BehaviorSubject<QString> id{QString("31")};
+    QStringList documents, titles;
+    int errors = 0;
+    rx::DisposeBag bag;
+    const FAQDetailOutput output = vm.transform({getData.asObservable(), id.asObservable()});
+    output.htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
+    output.title.subscribe([&](const QString& title) { titles << title; }).disposed(bag);
+    vm.error.asDriver().drive([&](const rx::Error&) { ++errors; }).disposed(bag);
+    EXPECT_EQ(documents, QStringList{QString()}) << "empty until the announcement arrives";
+
+    requests->answers.insert_or_assign(BVAPI::Case::questionDetail,
+                                       sys::JSON(QJsonObject{{"title", "Holiday <hours>"}, {"createtime", "1700000000"},
+                                                             {"content", "Closed &lt;b&gt;Monday&lt;/b&gt; <i>all day</i>"}}));
+    getData.onNext("31");
+    time.flush();
+    const QString device = DeviceUUID::loadOrCreate();
+    EXPECT_FALSE(device.isEmpty());
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::announcementRead), (QJsonObject{{"uuid", device}, {"message_ids", "31"}}));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail), (QJsonObject{{"id", "31"}}));
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_TRUE(documents.last().contains("<p>Closed &lt;b&gt;Monday&lt;/b&gt; <i>all day</i></p>")) << documents.last().toStdString();
+    EXPECT_TRUE(documents.last().contains("&lt;hours&gt;")) << "the title is text";
+    EXPECT_EQ(titles.last(), "Holiday <hours>");
+    EXPECT_EQ(unread(), "3");
+
+    // The same announcement opened again is reported again.
+    getData.onNext("31");
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::announcementRead), 2);
+
+    // A failed load shows the error; the retry asks both again for the latest id.
+    requests->fail(BVAPI::Case::questionDetail);
+    id.onNext("32");
+    getData.onNext("32");
+    time.flush();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(documents.size(), 3) << "a failure publishes no document";
+    requests->failures.clear();
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::announcementRead), 4);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::announcementRead).value("message_ids").toString(), "32");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail).value("id").toString(), "32");
+    ASSERT_EQ(documents.size(), 4);
+
+    // A failed read report changes nothing of the page.
+    requests->fail(BVAPI::Case::announcementRead);
+    getData.onNext("32");
+    time.flush();
+    EXPECT_EQ(documents.size(), 5);
+    EXPECT_EQ(errors, 1);
+
+    // The theme's change rebuilds the document from the announcement shown.
+    const int before = int(documents.size());
+    kit::Theme::setIndex(kit::Theme::index() == 0 ? 1 : 0);  // posts "ThemeUpdateNotification"
+    time.flush();
+    ASSERT_EQ(documents.size(), before + 1);
+    EXPECT_NE(documents.last(), documents.at(before - 1));
 }
 
 TEST_F(MessageFixture, NotificationSettingsTitleCategoriesByIdAndApplyEachSwitchOnItsOwn) {

@@ -3,9 +3,11 @@
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
+#include "foundation/keys/BVNotificationName.h"
 #include "home/news/BVHomeBreakingViewModel.h"
 #include "home/news/BVHomeNewsViewModel.h"
 #include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -23,17 +25,20 @@ struct FlashPaging : ::testing::Test {
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     BVHomeBreakingViewModel vm{requests};
     rx::PublishSubject<rx::Unit> getData;
+    rx::BehaviorRelay<bool> important{false};
     QList<int> sizes;
     QList<BVFooterState> footers;
     int headerEnds = 0;
     QList<bool> blocking;
+    QList<bool> listLoading;
     rx::DisposeBag bag;
 
     void SetUp() override {
+        vm.loading.asObservable().subscribe([this](bool on) { listLoading.append(on); }).disposed(bag);
         vm.refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState state) { footers.append(state); }).disposed(bag);
         vm.refreshOutputs.endHeaderRefreshRespond.drive([this](const rx::Unit&) { ++headerEnds; }).disposed(bag);
         vm.hudLoading.asObservable().subscribe([this](bool on) { blocking.append(on); }).disposed(bag);
-        vm.transform({getData.asObservable()}).list.subscribe([this](const QList<BVHomeBreakingModel>& l) { sizes << int(l.size()); }).disposed(bag);
+        vm.transform({getData.asObservable(), important.asObservable()}).list.subscribe([this](const QList<BVHomeBreakingModel>& l) { sizes << int(l.size()); }).disposed(bag);
         time.flush();
     }
     void answer(int count) { requests->answers.insert_or_assign(BVAPI::Case::breakingNewsList, newsPage(count)); }
@@ -42,6 +47,7 @@ struct FlashPaging : ::testing::Test {
         time.flush();
     }
     int askedPage() const { return requests->lastBody(BVAPI::Case::breakingNewsList).value("page").toInt(); }
+    QString askedFilter() const { return requests->lastBody(BVAPI::Case::breakingNewsList).value("important").toString(); }
 };
 
 TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
@@ -51,7 +57,7 @@ TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
     EXPECT_EQ(requests->lastBody(BVAPI::Case::breakingNewsList).value("size").toInt(), 20);
     EXPECT_EQ(sizes.last(), 20);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
-    EXPECT_EQ(headerEnds, 1);
+    EXPECT_EQ(headerEnds, 2);  // the switch's first load and the first load, each of page 1
     EXPECT_TRUE(blocking.contains(true));  // the first load blocks
 
     requests->fail(BVAPI::Case::breakingNewsList);
@@ -68,7 +74,7 @@ TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
     EXPECT_EQ(askedPage(), 3);
     EXPECT_EQ(sizes.last(), 43);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
-    EXPECT_EQ(headerEnds, 1);  // further pages end no pull
+    EXPECT_EQ(headerEnds, 2);  // further pages end no pull
 }
 
 TEST_F(FlashPaging, APullStartsAgainWithoutBlockingAndAnEmptyListHidesTheFooter) {
@@ -81,7 +87,7 @@ TEST_F(FlashPaging, APullStartsAgainWithoutBlockingAndAnEmptyListHidesTheFooter)
     EXPECT_EQ(askedPage(), 1);
     EXPECT_EQ(sizes.last(), 0);
     EXPECT_EQ(footers.last(), BVFooterState::Hidden);
-    EXPECT_EQ(headerEnds, 2);
+    EXPECT_EQ(headerEnds, 3);
     EXPECT_FALSE(blocking.contains(true));
     answer(20);
     run(vm.refreshInputs.beginFooterRefresh);
@@ -98,6 +104,68 @@ TEST_F(FlashPaging, ANewerLoadAbandonsTheOneRunning) {
     time.flush();
     EXPECT_EQ(sizes.last(), 5);  // only the pull's page, as page 1
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+}
+
+// The switch's state goes with every request; each switch loads page 1 again, neither blocking
+// nor showing the list's loading state, and the paging starts over from it.
+TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne) {
+    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsList), 1) << "the switch's first state loads at once";
+    EXPECT_EQ(askedFilter(), "0");
+    answer(20);
+    run(getData);
+    run(vm.refreshInputs.beginFooterRefresh);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 3);
+    EXPECT_EQ(askedFilter(), "0");
+
+    blocking.clear();
+    listLoading.clear();
+    answer(7);
+    important.accept(true);
+    time.flush();
+    EXPECT_EQ(askedFilter(), "1");
+    EXPECT_EQ(askedPage(), 1);
+    EXPECT_EQ(sizes.last(), 7) << "the important items replace the list";
+    EXPECT_FALSE(blocking.contains(true));
+    EXPECT_FALSE(listLoading.contains(true));
+    important.accept(true);
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsList), 5) << "the same state again loads nothing";
+    answer(20);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 2);
+    EXPECT_EQ(askedFilter(), "1");
+    run(vm.refreshInputs.beginHeaderRefresh);
+    EXPECT_EQ(askedFilter(), "1") << "a pull keeps the filter";
+
+    // Two switches in quick succession: only the second one's answer shows.
+    requests->hold(BVAPI::Case::breakingNewsList);
+    important.accept(false);
+    important.accept(true);
+    time.flush();
+    const qsizetype shown = sizes.size();
+    requests->release(BVAPI::Case::breakingNewsList, newsPage(3));
+    time.flush();
+    EXPECT_EQ(sizes.size(), shown + 1);
+    EXPECT_EQ(sizes.last(), 3);
+    EXPECT_EQ(askedFilter(), "1");
+}
+
+// The home page's pull reloads page 1 as a pull does, and the paging goes on from it.
+TEST_F(FlashPaging, TheHomePagesRefreshReloadsThePageOne) {
+    answer(20);
+    run(getData);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(sizes.last(), 40);
+    blocking.clear();
+    answer(20);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::newsListRefresh);
+    time.flush();
+    EXPECT_EQ(askedPage(), 1);
+    EXPECT_EQ(sizes.last(), 20);
+    EXPECT_FALSE(blocking.contains(true));
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 2);
 }
 
 TEST(NewsPaging, AsksItsCategoryAndNeverBlocks) {

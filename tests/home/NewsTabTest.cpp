@@ -1,6 +1,10 @@
 // The home page's news tab against the simulated broker in a phone window: the categories arrive
 // with "all" in front, the first list loads its first page, and a tapped row opens the article.
+#include "base/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
+#include "home/news/BVHomeNewsModel.h"
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsViewController.h"
 #include "kit/controller/NavigationController.h"
@@ -38,6 +42,29 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_EQ(tab->madeList(1), nullptr);
 
     sim.window->layoutIfNeeded();
+    // The rows stand as one card: the first rounds its top, the article's picture at the trailing
+    // side, its source and relative time under the headline.
+    auto* top = static_cast<BVHomeNewsListCell*>(first->tableView()->cellForRow({0, 0}));
+    ASSERT_NE(top, nullptr);
+    const BVHomeNewsModel& article = first->list().first();
+    EXPECT_DOUBLE_EQ(top->bounds().height(), scaledToWidth(88));
+    EXPECT_NEAR(first->tableView()->frame().width(), sim.window->width() - scaledToWidth(28), 0.5);
+    EXPECT_DOUBLE_EQ(top->contentView()->cornerRadius(), 14);
+    EXPECT_EQ(top->contentView()->maskedCorners(), unsigned(kit::TopCorners));
+    EXPECT_FALSE(top->lineView()->isHidden());
+    EXPECT_EQ(top->titleLabel()->text(), article.title);
+    EXPECT_EQ(top->tagLabel()->text(), article.source);
+    EXPECT_EQ(top->timeLabel()->text(), newsTimeText(article.time, QDateTime::currentDateTime()));
+    EXPECT_FALSE(top->timeLabel()->text().isEmpty());
+    const QRectF picture = top->showImageView()->frame();
+    EXPECT_NEAR(picture.right(), top->contentView()->bounds().width() - scaledToWidth(14), 0.5);
+    EXPECT_NEAR(picture.width(), scaledToWidth(97.08), 0.5);
+    EXPECT_LE(top->titleLabel()->frame().right(), picture.left() - scaledToWidth(10) + 0.5);
+    EXPECT_NEAR(top->tagLabel()->frame().bottom(), picture.bottom(), 0.5);
+    EXPECT_EQ(top->showImageView()->imageUrl(), QUrl(article.thumbnail));
+    auto* middle = static_cast<BVHomeNewsListCell*>(first->tableView()->cellForRow({0, 1}));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_DOUBLE_EQ(middle->contentView()->cornerRadius(), 0);
     kit::TableViewCell* row = first->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
     bvtest::tap(sim.window.get(), row->convertRect(row->bounds(), nullptr).center());

@@ -3,7 +3,10 @@
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
+#include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "home/news/BVHomeNewsModel.h"
+#include "sys/Localization.h"
 #include "home/news/BVHomeBreakingDetailViewModel.h"
 #include "home/news/BVHomeNewsDetailsViewModel.h"
 #include "kit/theme/Theme.h"
@@ -12,6 +15,34 @@
 #include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>
+
+// An article's time as its row shows it: relative today, "昨天" yesterday, else the language's
+// pattern; any text that is not a plain number shows nothing.
+TEST(NewsTime, RelativeTodayYesterdayAndTheLanguagesPatternOtherwise) {
+    const QDateTime now(QDate(2026, 3, 10), QTime(14, 30, 0));
+    const auto at = [&](qint64 secondsAgo) { return QString::number(now.toSecsSinceEpoch() - secondsAgo); };
+    struct Case {
+        QString time;
+        QString shown;
+    };
+    const Case cases[] = {
+        {at(-30), sys::localized("刚刚")},
+        {at(59), sys::localized("刚刚")},
+        {at(60), sys::localized("分钟前").arg("1")},
+        {at(3599), sys::localized("分钟前").arg("59")},
+        {at(3600), sys::localized("小时前").arg("1")},
+        {QString::number(QDateTime(QDate(2026, 3, 9), QTime(23, 50)).toSecsSinceEpoch()), sys::localized("昨天") + " 23:50"},
+        {QString::number(QDateTime(QDate(2026, 3, 8), QTime(9, 5)).toSecsSinceEpoch()), "08 Mar, 09:05"},
+        {"", ""},
+        {" " + at(60), ""},
+        {at(60) + " ", ""},
+        {"abc", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(newsTimeText(c.time, now), c.shown) << c.time.toStdString();
+    BVLanguageManager::shared().setLanguage("zh-Hant");
+    EXPECT_EQ(newsTimeText(QString::number(QDateTime(QDate(2026, 3, 8), QTime(9, 5)).toSecsSinceEpoch()), now), QString::fromUtf8("03月08日 09:05"));
+    BVLanguageManager::shared().setLanguage("en");
+}
 
 TEST(FlashRecord, SecondsFromMillisecondsImportanceAndRowHeight) {
     const BVHomeBreakingModel item(sys::JSON(QJsonObject{{"id", 7}, {"summary", "Gold rose"}, {"createTime", 1700000000999LL}, {"importantLevel", "0"}}), 375.0);

@@ -14,7 +14,10 @@
 #include "home/popups/BVPopupHandler.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/Label.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -146,6 +149,55 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     flushDeletes();
     ASSERT_NE(shown<BVAdvertActiveView>(), nullptr) << "closing the coupon hands on to the activity advert";
     EXPECT_EQ(BVHomeActiveModel::load()->showNums, "1");
+}
+
+// The activity advert's picture under a finger: signed out it brings up the sign-in on the selected
+// tab and stays; signed in it opens the stored page there and goes; with no stored record by then
+// it opens nothing and goes.
+TEST_F(PopupChainTest, TheActivityAdvertsPictureSignsInFirstThenOpensItsPageOnTheSelectedTab) {
+    auto* tabs = new kit::TabBarController;
+    tabs->setViewControllers({new kit::ViewController, new kit::ViewController});
+    tabs->setSelectedIndex(1);
+    window->setRootViewController(tabs);
+    QList<std::pair<QString, QObject*>> opened;
+    for (const char* route : {"bv://user/login", "bv://page/webview"})
+        appNavigator().handle(QLatin1String(route), [&opened](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened.append({url.toString(QUrl::FullyEncoded), context});
+            return true;
+        });
+    const auto tapPicture = [this](BVAdvertActiveView* popup) {
+        kit::Button* picture = popup->pictureButton();
+        bvtest::tap(window.get(), picture->convertRect(picture->bounds(), nullptr).center());
+        run();
+        flushDeletes();
+    };
+    storeActive("5", {"home"});
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    BVAdvertActiveView* popup = shown<BVAdvertActiveView>();
+    ASSERT_NE(popup, nullptr);
+    tapPicture(popup);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).first, "bv://user/login");
+    EXPECT_EQ(opened.at(0).second, tabs->selectedViewController());
+    EXPECT_EQ(shown<BVAdvertActiveView>(), popup) << "the popup waits for the signed-in user";
+
+    BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
+    tapPicture(popup);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.at(1).first, "bv://page/webview?a=https%3A%2F%2Fbrisvale.example%2Fa");
+    EXPECT_EQ(opened.at(1).second, tabs->selectedViewController());
+    EXPECT_EQ(shown<BVAdvertActiveView>(), nullptr);
+
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    ASSERT_NE(popup = shown<BVAdvertActiveView>(), nullptr);
+    BVHomeActiveModel::remove();
+    tapPicture(popup);
+    EXPECT_EQ(opened.size(), 2) << "no stored record: nothing opens";
+    EXPECT_EQ(shown<BVAdvertActiveView>(), nullptr);
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    appNavigator().reset();
 }
 
 // The coupon popup in a long language, on a phone and on a tablet: its whole title shows, the

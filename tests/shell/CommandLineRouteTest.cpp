@@ -1,5 +1,6 @@
 // What --open opens: the app's routes, and the developer's bv://dev/screen that shows any registered
 // screen, which nothing but the command line can reach.
+#include "account/rebates/BVCommissionFormulaViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/BVScreenName.h"
@@ -101,6 +102,18 @@ TEST_F(CommandLineRouteTest, TheDeveloperRoutePushesAScreenOrPresentsASheetOnThe
     EXPECT_EQ(tab->viewControllers().size(), 2u);
 }
 
+// Every screen of the table is built, the rebate's formula sheet among them: the route makes the
+// app's own sheet.
+TEST_F(CommandLineRouteTest, TheCommissionFormulaSheetOpensByItsName) {
+    EXPECT_TRUE(BVScreenName::notBuiltYet().empty());
+    tab = showTabs();
+    const auto opened = BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVCommissionFormulaViewController"));
+    ASSERT_TRUE(opened) << opened.error().toStdString();
+    settle();
+    EXPECT_NE(dynamic_cast<BVCommissionFormulaViewController*>(presented()), nullptr);
+    EXPECT_NE(panModalPresentationController(presented()), nullptr);
+}
+
 TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
     BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the position route needs a session
     tab = showTabs();
@@ -118,7 +131,6 @@ TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
         {"bv://dev/screen", "needs a screen name"},
         {"bv://dev/screen?a=", "needs a screen name"},
         {"bv://dev/screen?a=BVMarketPriceTipViewControler", "no screen is registered as BVMarketPriceTipViewControler"},
-        {"bv://dev/screen?a=BVCommissionFormulaViewController", "BVCommissionFormulaViewController is not built yet"},
         {"bv://dev/screen?a=BVTradeBalanceSelectView", "not a screen"},
         {"bv://dev/screens?a=BVTradeNumbersViewController", "no developer route"},
         {"bv://account/unknown", "no registered route opened"},

@@ -212,8 +212,8 @@ TEST_F(RouteTest, SignedInRoutesOpenTheLoginFirstAndTheirScreenAfterASignIn) {
 }
 
 TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {
-    // A route to the one screen not built yet.
-    registerRouteTable({{"bv://test/unbuilt", BVScreenName::commissionFormula, {}}});
+    // A route to a screen this build does not have.
+    registerRouteTable({{"bv://test/unbuilt", QLatin1StringView("BVUnbuiltViewController"), {}}});
     EXPECT_FALSE(appNavigator().open("bv://test/unbuilt", &navigation));
     EXPECT_EQ(log.size(), 1) << "one console line for a screen not built yet";
     EXPECT_FALSE(appNavigator().open("bv://trade/never/registered", &navigation));

@@ -182,7 +182,7 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     EXPECT_EQ(stack(root, 0)->viewControllers().size(), 1u);
 
     log.clear();
-    registerRouteTable({{"bv://test/unbuilt", BVScreenName::commissionFormula, {}}});
+    registerRouteTable({{"bv://test/unbuilt", QLatin1StringView("BVUnbuiltViewController"), {}}});
     EXPECT_FALSE(BVRouteOpener::openOnSelectedTab("bv://test/unbuilt")) << "not built yet";
     EXPECT_EQ(log.size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 2u);

@@ -43,13 +43,17 @@ protected:
 };
 
 TEST_F(SimNewsRoutes, FlashPagesDetailsAndArticles) {
-    const QJsonObject first = call("app.flash_news/falsh", {{"important", ""}, {"page", 1}, {"size", 20}}).response.toObject();
+    const QJsonObject first = call("app.flash_news/falsh", {{"important", "0"}, {"page", 1}, {"size", 20}}).response.toObject();
     EXPECT_EQ(first["total"].toString(), "60");
     ASSERT_EQ(first["list"].toArray().size(), 20);
     EXPECT_GT(first["list"][0]["createTime"].toDouble(), 1e12);  // milliseconds
     const QJsonObject important = call("app.flash_news/falsh", {{"important", "1"}, {"page", 1}, {"size", 20}}).response.toObject();
     EXPECT_EQ(important["total"].toString(), "15");
-    EXPECT_EQ(call("app.flash_news/falsh", {{"page", 0}, {"size", 20}}).status, 400);
+    EXPECT_EQ(call("app.flash_news/falsh", {{"important", "0"}, {"page", 0}, {"size", 20}}).status, 400);
+    // The filter is "0" or "1", nothing else, and never left out.
+    for (const QJsonValue filter : {QJsonValue(""), QJsonValue("2"), QJsonValue(1)})
+        EXPECT_EQ(call("app.flash_news/falsh", {{"important", filter}, {"page", 1}, {"size", 20}}).status, 400) << filter.toVariant().toString().toStdString();
+    EXPECT_EQ(call("app.flash_news/falsh", {{"page", 1}, {"size", 20}}).status, 400);
     EXPECT_FALSE(call("app.flash_news/falsh_detail", {{"id", "4"}}).response["aiNarrate"].toString().isEmpty());
     EXPECT_EQ(call("app.flash_news/falsh_detail", {{"id", "999"}}).status, 404);
 

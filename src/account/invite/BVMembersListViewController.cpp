@@ -103,6 +103,8 @@ void BVMembersListViewController::viewDidLoad() {
     m_pagingView = new BVPagingListView;
     m_pagingView->titleBarHeight = membersScaled(70);
     m_pagingView->titleBar()->setTitleFontSize(15);
+    // Three equal tabs, each title (the level over its count) on up to three lines, never cut.
+    m_pagingView->titleBar()->setEqualItemLines(3);
     QPointer<kit::View> bar(m_pagingView->titleBar());
     kit::Theme::bind(m_pagingView->titleBar(), QStringLiteral("membersTitles"), [bar](int index) {
         if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) titles->setSelectedStyle(GlobalPicker::themeTextPrimary().at(index), kit::FontWeight::Semibold);

@@ -6,6 +6,8 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/DashedLineView.h"
@@ -45,7 +47,14 @@ struct EarningsRow {
     kit::Label* value = nullptr;
     kit::Button* action = nullptr;
     DashedLineView* line = nullptr;  // under a row of the friend's trade
+    kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
+    bool copy = false;               // the order ID's row: the copy picture after the value
 };
+
+// The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
+constexpr double kCopySide = 12, kCopyGap = 4, kCopyRoom = 32;
+// The copy picture's touch area beyond its frame, above and below and on either side.
+constexpr double kCopyReachY = 10, kCopyReachX = 16;
 } // namespace
 
 BVEarningsDetailViewModel::BVEarningsDetailViewModel() : BVEarningsDetailViewModel(BVRequestService::app()) {}
@@ -114,15 +123,19 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
     const BVEarningsDetailModel& model = rows.first().model;
     m_amountLabel->setText(earningsDollars(model.price));
+    const bool voided = model.status == QLatin1String("3");
     QFont amountFont = appFont(detailRowScaled(20), kit::FontWeight::Medium);
-    amountFont.setStrikeOut(model.status == QLatin1String("3"));
+    amountFont.setStrikeOut(voided);
     m_amountLabel->setFont(amountFont);
+    // A voided rebate's amount is struck through at half opacity in the text colour, not orange.
+    if (voided) kit::themeTextColor(m_amountLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    else kit::themeTextColor(m_amountLabel, kit::ColorPicker{GlobalPicker::highlightOrange(), GlobalPicker::highlightOrange()});
     const auto addRow = [this](const QString& title, const QString& value, const QColor& valueColor) {
         EarningsRow row;
         row.title = new kit::Label(title);
@@ -151,8 +164,13 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         case 7: addRow(title, timestampDateTimeText(model.createtime), {}); break;
         case 8: {
             EarningsRow row = addRow(title, model.uniOrdersn, {});
-            row.action = new kit::Button(sys::localized(QStringLiteral("复制")));
-            row.action->setTitleColor(GlobalPicker::themeBlueColor());
+            row.action = new kit::Button;
+            row.action->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+            kit::Theme::bind(row.action, QStringLiteral("tint"), [button = row.action](int theme) {
+                button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
+            });
+            row.action->setAlpha(0.5);
+            setHitAreaInsets(row.action, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
             const QString value = model.uniOrdersn;
             row.action->tap().subscribe([value](const rx::Unit&) {
                 if (value.isEmpty()) return;
@@ -161,11 +179,20 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
             }).disposed(objectDisposeBag(row.action));
             m_card->addSubview(row.action);
             d->rows.last().action = row.action;
+            d->rows.last().copy = true;
             break;
         }
         default:
-            if (i == rows.size() - 2 && model.status == QLatin1String("3")) {
-                addRow(title, sys::localized(QStringLiteral("无效")) + QStringLiteral("\n") + model.remark, GlobalPicker::warningRed());
+            if (i == rows.size() - 2 && voided) {
+                // The state: "无效" in red above the middle line, the reason under it.
+                EarningsRow row = addRow(title, sys::localized(QStringLiteral("无效")), GlobalPicker::rebateVoidRed());
+                row.value->setNumberOfLines(1);
+                row.remark = new kit::Label(sys::localized(QStringLiteral("无效原因")) + sep + model.remark);
+                row.remark->setNumberOfLines(0);
+                row.remark->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+                kit::themeTextColor(row.remark, GlobalPicker::themeTextPrimary().withAlpha(0.4));
+                m_card->addSubview(row.remark);
+                d->rows.last().remark = row.remark;
             } else {
                 // The friend's trade, folded out on a tap: its rows apart by dashed lines, the
                 // commission with the button of its formula.
@@ -222,6 +249,24 @@ void BVEarningsDetailViewController::toggleTrade() {
     show(m_list);
 }
 
+kit::Button* BVEarningsDetailViewController::copyButton() const {
+    for (const EarningsRow& row : d->rows)
+        if (row.copy) return row.action;
+    return nullptr;
+}
+
+kit::Label* BVEarningsDetailViewController::stateValueLabel() const {
+    for (const EarningsRow& row : d->rows)
+        if (row.remark) return row.value;
+    return nullptr;
+}
+
+kit::Label* BVEarningsDetailViewController::remarkLabel() const {
+    for (const EarningsRow& row : d->rows)
+        if (row.remark) return row.remark;
+    return nullptr;
+}
+
 QStringList BVEarningsDetailViewController::rowTexts() const {
     QStringList texts;
     for (const EarningsRow& row : d->rows) texts << row.title->text() + row.value->text();
@@ -246,6 +291,33 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     for (const EarningsRow& row : d->rows) {
         row.title->setFont(appFont(detailRowScaled(12)));
         row.value->setFont(appFont(detailRowScaled(12)));
+        if (row.remark) {
+            // The title centred on the left; "无效" ends on the middle line and the reason starts there.
+            row.value->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+            row.remark->setFont(appFont(detailRowScaled(10)));
+            const double top = detailRowScaled(10);
+            const double stateHeight = row.value->sizeThatFits({valueWidth, 1e6}).height();
+            const double remarkHeight = row.remark->sizeThatFits({valueWidth, 1e6}).height();
+            const double middle = y + top + stateHeight;
+            const double height = top + stateHeight + remarkHeight + detailRowScaled(10);
+            place(row.title, detailRowScaled(16), y, titleWidth, height);
+            place(row.value, detailRowScaled(16) + titleWidth, y + top, valueWidth + detailRowScaled(16), stateHeight);
+            place(row.remark, detailRowScaled(16) + titleWidth, middle, valueWidth + detailRowScaled(16), remarkHeight);
+            y += height;
+            continue;
+        }
+        if (row.copy) {
+            // The ID ends 32 from the card's edge; the copy picture follows it 4 after.
+            const double room = valueWidth + detailRowScaled(32) - detailRowScaled(kCopyRoom);
+            const double valueHeight = row.value->sizeThatFits({room, 1e6}).height();
+            const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
+            place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
+            place(row.value, detailRowScaled(16) + titleWidth, y + detailRowScaled(10), room, valueHeight);
+            const double side = detailRowScaled(kCopySide);
+            place(row.action, width - detailRowScaled(kCopyRoom) + detailRowScaled(kCopyGap), y + detailRowScaled(10) + (valueHeight - side) / 2, side, side);
+            y += height;
+            continue;
+        }
         const bool icon = row.action && row.action->title().isEmpty();
         const double actionWidth = row.action ? detailRowScaled(icon ? 28 : 40) : 0;
         const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();

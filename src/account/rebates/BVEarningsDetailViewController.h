@@ -55,6 +55,10 @@ public:
     // The shown rows as "title value" texts, in order.
     QStringList rowTexts() const;
     kit::Label* amountLabel() const { return m_amountLabel; }
+    // The order ID row's copy button, and the state row's reason of a voided rebate (null without).
+    kit::Button* copyButton() const;
+    kit::Label* stateValueLabel() const;
+    kit::Label* remarkLabel() const;
 
 protected:
     void viewDidLoad() override;

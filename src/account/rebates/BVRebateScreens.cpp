@@ -2,6 +2,7 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/rebates/BVCommissionDetailViewController.h"
+#include "account/rebates/BVCommissionFormulaViewController.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "foundation/BVScreenName.h"
@@ -21,6 +22,7 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::earningsMain, [] { return new BVEarningsMainViewController; });
     BVRouteScreens::registerScreen(BVScreenName::commissionDetail, [] { return new BVCommissionDetailViewController; });
     BVRouteScreens::registerScreen(BVScreenName::earningsDetail, [] { return new BVEarningsDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::commissionFormula, [] { return new BVCommissionFormulaViewController; });
 }
 
 } // namespace BVRebateScreens

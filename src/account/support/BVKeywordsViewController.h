@@ -28,6 +28,7 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* contentLabel() const { return m_contentLabel; }
     kit::Button* dismissButton() const { return m_dismissButton; }
+    kit::ScrollView* scrollView() const { return m_scrollView; }
 
     // The height the sheet asks for: title and text wrapped within the screen width less 44, plus
     // the fixed spacing, at most the screen height less 200.

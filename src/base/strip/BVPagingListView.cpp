@@ -134,11 +134,48 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
     return {width + scaledToWidth(16), -1};
 }
 
+void BVPagingTitleBar::setEqualItemLines(int maximumLines) {
+    m_equalLines = std::max(0, maximumLines);
+    restyle();
+}
+
 void BVPagingTitleBar::layoutSubviews() {
     // The scale follows the screen's width: a rotation sets the fonts again for the new one.
     if (scaledToWidth(1) != m_styledScale) restyle();
     const double width = bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    if (m_equalLines > 0 && !m_buttons.empty()) {
+        const double w = width / double(m_buttons.size());
+        for (int i = 0; i < int(m_buttons.size()); ++i) {
+            kit::Button* button = m_buttons[size_t(i)];
+            button->titleLabel()->setNumberOfLines(m_equalLines);
+            button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
+            // A title that would need more lines than it has (a long word in the selected weight)
+            // steps its size down, to 70 % at the least, rather than lose its last line.
+            const kit::FontWeight weight = i == m_selected ? m_selectedWeight : kit::FontWeight::Regular;
+            const double height = bounds().height();
+            double size = scaledToWidth(m_fontSize);
+            QFont font = appFont(size, weight);
+            const auto fits = [&](const QFont& f) {
+                const QSizeF all = kit::measureText(button->title(), f, w, 0);
+                return all.height() <= kit::measureText(button->title(), f, w, m_equalLines).height() + 0.5 && all.height() <= height + 0.5;
+            };
+            while (!fits(font) && size > scaledToWidth(m_fontSize) * 0.7) {
+                size -= 0.5;
+                font = appFont(size, weight);
+            }
+            button->titleLabel()->setFont(font);
+            place(button, i * w, 0, w, bounds().height());
+            if (i == m_selected) {
+                const double lineWidth = scaledToWidth(18);
+                place(m_indicator, i * w + (w - lineWidth) / 2, bounds().height() - scaledToWidth(4), lineWidth, scaledToWidth(2));
+                m_indicator->setCornerRadius(scaledToWidth(1));
+            }
+        }
+        m_indicator->setHidden(m_line != nullptr);
+        placeLine();
+        return;
+    }
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
     // side insets so that the last one is not cut.
     double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(16);

@@ -35,11 +35,15 @@ public:
     // Scaled design sizes of the titles (regular and selected medium) and the gap between them.
     void setTitleFontSize(double size);
     void setItemSpacing(double spacing);
+    // The titles share the bar's width in equal parts, each centred and wrapped on up to
+    // `maximumLines` lines (0: each as wide as its one line, the default).
+    void setEqualItemLines(int maximumLines);
     // A count badge after each title: a pill in the accent colour when its title is selected, grey
     // otherwise; -1 (or no entry) shows none, 0 shows "0".
     void setNumbers(const std::vector<int>& numbers);
     const std::vector<int>& numbers() const { return m_numbers; }
     kit::Label* badge(int index) const;
+    kit::Button* titleButton(int index) const { return index >= 0 && index < int(m_buttons.size()) ? m_buttons[size_t(index)] : nullptr; }
     // The selected title's colour and weight; without a colour it keeps the others' colour, fully
     // opaque.
     void setSelectedStyle(const QColor& color, kit::FontWeight weight);
@@ -68,6 +72,7 @@ private:
     int m_selected = 0;
     double m_fontSize = 16;
     double m_spacing = 16;
+    int m_equalLines = 0;
     double m_styledScale = 0;  // the scale the fonts were last set at
     QColor m_selectedColor;
     kit::FontWeight m_selectedWeight = kit::FontWeight::Medium;

@@ -102,7 +102,10 @@ void BVHomeCalendarSheetView::viewDidLoad() {
     const int theme = kit::Theme::index();
     m_calendarView->locale = QLocale(BVLanguageManager::shared().currentLanguage());
     m_calendarView->textColor = GlobalPicker::themeTextPrimary().at(theme);
-    m_calendarView->dimmedTextColor = kit::withAlpha(GlobalPicker::themeTextPrimary().at(theme), 0.3);
+    m_calendarView->weekdayTextColor = kit::withAlpha(GlobalPicker::themeTextPrimary().at(theme), 0.5);
+    m_calendarView->dimmedTextColor = GlobalPicker::themeCalendarNeighbourDay().at(theme);
+    m_calendarView->minimumDate = earliestDate();
+    m_calendarView->maximumDate = latestDate();
     m_calendarView->selectionColor = GlobalPicker::themeBlueColor();
     m_calendarView->selectedTextColor = GlobalPicker::textOnAccent();
     m_calendarView->dayFont = appFont(scaledToWidth(15));
@@ -164,12 +167,8 @@ void BVHomeCalendarSheetView::select(const QDateTime& date) {
     dismiss(true);
 }
 
-void BVHomeCalendarSheetView::moveTo(const QDate& date) {
-    if (!date.isValid()) return;
-    const QDate first(earliestDate().year(), earliestDate().month(), 1);
-    if (date < first || date > latestDate()) return;
-    m_calendarView->setPage(date, true);
-}
+// The calendar shows no month outside its first and last day.
+void BVHomeCalendarSheetView::moveTo(const QDate& date) { m_calendarView->setPage(date, true); }
 
 void BVHomeCalendarSheetView::lastMonth() {
     const QDate date = pageDate.date().addMonths(-1);

@@ -19,6 +19,7 @@
 #include "home/home/BVHomeProductView.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -154,16 +155,18 @@ public:
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         timeLabel = new kit::Label;
         timeLabel->setFont(appFont(headerScaled(12)));
-        kit::themeTextColor(timeLabel, GlobalPicker::themeTextSecondary());
+        kit::themeTextColor(timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(timeLabel);
     }
+    // The title from the leading edge, the date at the trailing one (mirrored right to left).
     void layoutSubviews() override {
         FSPagerViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
+        const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
         const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
-        timeLabel->setFrame({b.width() - timeWidth, 0, timeWidth, b.height()});
-        titleLabel->setFrame({headerScaled(6), 0, std::max(0.0, b.width() - timeWidth - headerScaled(4) - headerScaled(6)), b.height()});
+        place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
+        place(titleLabel, headerScaled(6), 0, std::max(0.0, b.width() - timeWidth - headerScaled(4) - headerScaled(6)), b.height());
     }
     kit::Label* titleLabel;
     kit::Label* timeLabel;
@@ -201,6 +204,8 @@ BVHomeAfficheView::BVHomeAfficheView(QWidget* parent) : kit::View(parent), d(std
     d->pager->setInfinite(true);
     d->pager->setRemovesInfiniteLoopForSingleItem(false);
     d->pager->setBackgroundColor(Qt::transparent);
+    d->pager->setCornerRadius(16);
+    d->pager->setClipsToBounds(true);
     d->pager->dataSource = d.get();
     d->pager->delegate = d.get();
     addSubview(d->tag);
@@ -234,6 +239,10 @@ void BVHomeAfficheView::layoutSubviews() {
 }
 
 // ---- Adverts ----
+
+// The advert carousel's close button: its side (scaled) and its corner radius (not scaled).
+constexpr double kAdvertClose = 16;
+constexpr double kAdvertCloseCorner = 12;
 
 struct BVHomeAdvertVkew::Private : FSPagerViewDataSource, FSPagerViewDelegate {
     BVHomeAdvertVkew* view = nullptr;
@@ -275,9 +284,12 @@ BVHomeAdvertVkew::BVHomeAdvertVkew(QWidget* parent) : kit::View(parent), d(std::
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     d->close->setImageEdgeInsets({headerScaled(2), headerScaled(2), headerScaled(2), headerScaled(2)});
-    d->close->setBackgroundColor(GlobalPicker::advertCloseFill());
-    d->close->setCornerRadius(12);
-    d->close->setMaskedCorners(isInterfaceRightToLeft() ? kit::BottomRightCorner : kit::BottomLeftCorner);
+    kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
+    // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
+    // right to left, where it sits at the top-left.
+    d->close->setCornerRadius(kAdvertCloseCorner);
+    d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
+                                                        : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
     d->close->setClipsToBounds(true);
     d->close->setHitAreaInsets({-headerScaled(8), -headerScaled(8), -headerScaled(8), -headerScaled(8)});
     addSubview(d->pager);
@@ -314,7 +326,7 @@ void BVHomeAdvertVkew::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
     d->dots->setFrame({0, b.height() - headerScaled(8) - headerScaled(6), b.width(), headerScaled(6)});
-    const double c = headerScaled(20);
+    const double c = headerScaled(kAdvertClose);
     d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
 }
 

@@ -11,6 +11,7 @@
 #include "sys/Localization.h"
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct MessagePage {
     MessageLoad kind = MessageLoad::First;
     int page = 1;
     qsizetype total = 0;
-    QString unread;
+    std::optional<QString> unread;  // none when the count could not be had
     QList<BVSystemInfoModel> rows;
     bool skipped = false;  // a load more with every message shown already: nothing was sent
 };
@@ -75,8 +76,13 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
     auto pageRequest = [services](int page) {
         return services.requests->requestPage(BVAPI::messageCenter(QStringLiteral("user"), page)).asObservable();
     };
+    // The count goes with the first page, but its failure (a signed-out user's 401 fails it quietly)
+    // neither ends the page's request, whose 401 brings up the sign-in, nor keeps the page away.
     auto countRequest = [services] {
-        return services.requests->requestJSON(BVAPI::messageCount()).asObservable().map([](const sys::JSON& json) { return BVMessageCountModel(json).nums; });
+        return services.requests->requestJSON(BVAPI::messageCount())
+            .asObservable()
+            .map([](const sys::JSON& json) { return std::optional<QString>(BVMessageCountModel(json).nums); })
+            .catchError([](const rx::Error&) { return rx::just(std::optional<QString>()); });
     };
     auto load = [this, weak, pageRequest, countRequest](MessageLoad kind) -> rx::Observable<MessagePage> {
         auto state = weak.lock();
@@ -89,7 +95,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
                 return MessagePage{MessageLoad::More, page, strictInteger(model.total).value_or(0), {}, messagesOf(model), false};
             });
         } else {
-            answer = rx::zip(pageRequest(1), countRequest()).map([kind](const std::tuple<BVPageModel, QString>& both) {
+            answer = rx::zip(pageRequest(1), countRequest()).map([kind](const std::tuple<BVPageModel, std::optional<QString>>& both) {
                 const BVPageModel& model = std::get<0>(both);
                 return MessagePage{kind, 1, strictInteger(model.total).value_or(0), std::get<1>(both), messagesOf(model), false};
             });
@@ -97,7 +103,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
         }
         return loading.track(error.track(answer)).catchError([](const rx::Error&) { return rx::empty<MessagePage>(); });
     };
-    auto apply = [this, weak, writeUnread](const MessagePage& answer) {
+    auto apply = [this, weak, writeUnread, services](const MessagePage& answer) {
         auto state = weak.lock();
         if (!state) return;
         if (answer.kind == MessageLoad::More) {
@@ -109,8 +115,8 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
             refreshInputs.endFooterRefresh.onNext(answer.skipped ? BVFooterState::NoMoredData : morePageFooterState(answer.rows.size()));
             return;
         }
-        // The page and the count are applied together, and only for a signed-in user.
-        if (!writeUnread(answer.unread)) return;
+        // Only for a signed-in user; the count as the server gave it, or as it was when it failed.
+        if (answer.unread ? !writeUnread(*answer.unread) : !services.session->userModel().value()) return;
         state->page = 1;
         state->total = answer.total;
         state->rows = answer.rows;

@@ -5,6 +5,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVShareButton.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -16,6 +17,7 @@
 #include "kit/ShapeView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "network/BVAPISession.h"
 #include "kit/controller/NavigationController.h"
@@ -36,7 +38,12 @@ namespace {
 struct FlashStyle {
     double rowSide = 14, textLeading = 34, circleLeading = 14, circleSide = 6, textGap = 10, timeFont = 12, textFont = 14, rowExtra = 40;
     double detailSide = 16, detailTop = 16, summaryFont = 16, detailTimeFont = 12, narrateFont = 14, disclaimerFont = 10, gap = 12;
+    double headerHeight = 52, headerInset = 14, headerTitleFont = 16, switchFont = 10, switchIcon = 10, switchGap = 2;
+    double switchReachY = 6, switchReachX = 12;
 };
+// The card's corners (the header's top ones, the last row's bottom ones); not scaled.
+constexpr double kFlashCardCorner = 16;
+constexpr double kSwitchOffAlpha = 0.5;
 constexpr FlashStyle kFlash;
 
 double fs(double v) { return scaledToWidth(v); }
@@ -103,6 +110,64 @@ void BVHomeBreakingCell::layoutSubviews() {
     place(m_titleLabel, fs(s.textLeading), timeHeight + fs(s.textGap), textWidth, wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
 }
 
+BVHomeBreakingHeaderView::BVHomeBreakingHeaderView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    m_bgView = new kit::View;
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
+    m_bgView->setCornerRadius(kFlashCardCorner);
+    m_bgView->setMaskedCorners(kit::TopCorners);
+    m_bgView->setClipsToBounds(true);
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("今天")));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_importantButton = new kit::Button;
+    m_importantButton->setAlpha(kSwitchOffAlpha);
+    setHitAreaInsets(m_importantButton, {fs(kFlash.switchReachY), fs(kFlash.switchReachX), fs(kFlash.switchReachY), fs(kFlash.switchReachX)});
+    m_importantLabel = new kit::Label(sys::localized(QStringLiteral("只看重要")));
+    m_importantLabel->setUserInteractionEnabled(false);
+    m_importantImageView = new kit::ImageView(kit::Image::named(QStringLiteral("broadcast_important_n")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_importantImageView->setUserInteractionEnabled(false);
+    m_importantButton->addSubview(m_importantLabel);
+    m_importantButton->addSubview(m_importantImageView);
+    m_bgView->addSubview(m_titleLabel);
+    m_bgView->addSubview(m_importantButton);
+    addSubview(m_bgView);
+    m_importantButton->addAction(kit::ControlEvent::TouchUpInside, [this] { importantButtonAction(); });
+    kit::Theme::bind(this, QStringLiteral("importantSwitch"), [this](int) { restyle(); });
+}
+
+void BVHomeBreakingHeaderView::importantButtonAction() {
+    m_importantButton->setSelected(!m_importantButton->isSelected());
+    restyle();
+    importantRelay.accept(m_importantButton->isSelected());
+}
+
+void BVHomeBreakingHeaderView::restyle() {
+    const bool on = m_importantButton->isSelected();
+    m_importantButton->setAlpha(on ? 1.0 : kSwitchOffAlpha);
+    const QColor colour = on ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
+    m_importantLabel->setTextColor(colour);
+    m_importantImageView->setTintColor(colour);
+}
+
+void BVHomeBreakingHeaderView::layoutSubviews() {
+    const FlashStyle& s = kFlash;
+    const QRectF b = bounds();
+    m_bgView->setFrame(b);
+    const bool rtl = isRightToLeft();
+    const kit::LeadingPlacer place{b.width(), rtl};
+    m_titleLabel->setFont(appFont(fs(s.headerTitleFont), kit::FontWeight::Medium));
+    m_importantLabel->setFont(appFont(fs(s.switchFont)));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    place(m_titleLabel, fs(s.headerInset), (b.height() - title.height()) / 2, title.width(), title.height());
+    const QSizeF label = m_importantLabel->intrinsicContentSize();
+    const double icon = fs(s.switchIcon);
+    const double buttonWidth = label.width() + fs(s.switchGap) + icon;
+    place(m_importantButton, b.width() - fs(s.headerInset) - buttonWidth, 0, buttonWidth, b.height());
+    const kit::LeadingPlacer inButton{buttonWidth, rtl};
+    inButton(m_importantLabel, 0, (b.height() - label.height()) / 2, label.width(), label.height());
+    inButton(m_importantImageView, buttonWidth - icon, (b.height() - icon) / 2, icon, icon);
+}
+
 BVHomeBreakingViewController::BVHomeBreakingViewController(QObject* parent) : BVBaseTableViewController<BVHomeBreakingViewModel>(parent) {}
 
 BVHomeBreakingViewController::~BVHomeBreakingViewController() = default;
@@ -113,6 +178,10 @@ void BVHomeBreakingViewController::setupUI() {
     table->setSeparatorsVisible(false);
     table->setDataSource(this);
     table->setTableDelegate(this);
+    // The header with the switch stays at the top while the rows scroll under it.
+    m_header = new BVHomeBreakingHeaderView;
+    m_header->setHidden(true);
+    table->addSubview(m_header);
     view()->addSubview(table);
 }
 
@@ -124,7 +193,10 @@ void BVHomeBreakingViewController::viewDidLoad() {
     BVHomeBreakingViewModel& vm = viewModel();
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVHomeBreakingViewController> weak(this);
-    bag.insert(vm.transform({m_getData.asObservable()}).list.subscribe([weak](const QList<BVHomeBreakingModel>& list) {
+    bag.insert(m_header->importantRelay.asObservable().subscribe([weak](bool on) {
+        if (weak) weak->m_importantRelay.accept(on);
+    }));
+    bag.insert(vm.transform({m_getData.asObservable(), m_importantRelay.asObservable()}).list.subscribe([weak](const QList<BVHomeBreakingModel>& list) {
         if (!weak) return;
         weak->m_list = list;
         weak->tableView()->reloadData();
@@ -148,8 +220,17 @@ int BVHomeBreakingViewController::numberOfRows(kit::TableView*, int) { return in
 kit::TableViewCell* BVHomeBreakingViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
     auto* cell = static_cast<BVHomeBreakingCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
     if (path.row >= 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
+    // The last row closes the card the header opens.
+    const bool last = path.row == m_list.size() - 1;
+    cell->contentView()->setCornerRadius(last ? kFlashCardCorner : 0);
+    cell->contentView()->setMaskedCorners(last ? unsigned(kit::BottomCorners) : unsigned(kit::AllCorners));
+    cell->contentView()->setClipsToBounds(last);
     return cell;
 }
+
+std::optional<double> BVHomeBreakingViewController::heightForHeader(kit::TableView*, int) { return fs(kFlash.headerHeight); }
+
+kit::View* BVHomeBreakingViewController::viewForHeader(kit::TableView*, int) { return m_header; }
 
 std::optional<double> BVHomeBreakingViewController::heightForRow(kit::TableView*, kit::IndexPath path) {
     const double text = path.row >= 0 && path.row < m_list.size() ? m_list.at(path.row).cellHeight : 0;

@@ -7,6 +7,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
 
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace kit {
 class Button;
+class ImageView;
 class Label;
 class ShapeView;
 } // namespace kit
@@ -53,6 +55,33 @@ private:
     bool m_important = false;
 };
 
+// The list's pinned header: "今天" and the "只看重要" switch, the top of the card the rows close.
+// A tap on the switch turns it over and sends its state to `importantRelay`: on, the label and icon
+// in the accent colour at full opacity; off, in the text colour at half.
+class BVHomeBreakingHeaderView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVHomeBreakingHeaderView(QWidget* parent = nullptr);
+    rx::BehaviorRelay<bool> importantRelay{false};
+    kit::View* bgView() const { return m_bgView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Button* importantButton() const { return m_importantButton; }
+    kit::Label* importantLabel() const { return m_importantLabel; }
+    kit::ImageView* importantImageView() const { return m_importantImageView; }
+    void importantButtonAction();
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void restyle();
+    kit::View* m_bgView;
+    kit::Label* m_titleLabel;
+    kit::Button* m_importantButton;
+    kit::Label* m_importantLabel;
+    kit::ImageView* m_importantImageView;
+};
+
 // The flash-news list: a tap opens the item's detail with its commentary; a long press previews that
 // detail, and committing the preview opens it.
 class BVHomeBreakingViewController : public BVBaseTableViewController<BVHomeBreakingViewModel>,
@@ -68,6 +97,9 @@ public:
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
+    std::optional<double> heightForHeader(kit::TableView*, int section) override;
+    kit::View* viewForHeader(kit::TableView*, int section) override;
+    BVHomeBreakingHeaderView* headerView() const { return m_header; }
     std::optional<kit::ContextMenuConfiguration> contextMenu(kit::TableView*, kit::IndexPath path) override;
 
 protected:
@@ -79,6 +111,8 @@ private:
     void openDetail(int row);
     QList<BVHomeBreakingModel> m_list;
     rx::PublishRelay<rx::Unit> m_getData;
+    rx::BehaviorRelay<bool> m_importantRelay{false};
+    BVHomeBreakingHeaderView* m_header = nullptr;
 };
 
 // One flash-news item: its text and time, then the commentary typed out one grapheme at a time,

@@ -3,19 +3,25 @@
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
 
 BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests)
     : BVShortPagesViewModel(pageSize), m_requests(requests ? std::move(requests) : BVRequestService::app()),
-      m_list(std::make_shared<rx::BehaviorRelay<QList<BVHomeBreakingModel>>>(QList<BVHomeBreakingModel>{})) {}
+      m_list(std::make_shared<rx::BehaviorRelay<QList<BVHomeBreakingModel>>>(QList<BVHomeBreakingModel>{})),
+      m_important(std::make_shared<bool>(false)) {}
 
 BVHomeBreakingViewModel::~BVHomeBreakingViewModel() = default;
 
 BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& input) {
     const auto requests = m_requests;
     const auto list = m_list;
-    auto pageRows = [requests](int page) {
-        return requests->requestPage(BVAPI::breakingNewsList(QString(), page, pageSize)).asObservable().map([](const BVPageModel& model) {
+    const auto important = m_important;
+    // Each load asks with the switch's state at the moment it starts.
+    auto pageRows = [requests, important](int page) {
+        const QString filter = *important ? QStringLiteral("1") : QStringLiteral("0");
+        return requests->requestPage(BVAPI::breakingNewsList(filter, page, pageSize)).asObservable().map([](const BVPageModel& model) {
             return model.list;
         });
     };
@@ -25,6 +31,8 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
         list->accept(shown);
         return shown.size();
     };
-    bindPages(input.getData, pageRows, show, true);
+    auto switched = input.important.distinctUntilChanged().doOnNext([important](bool on) { *important = on; }).mapToUnit();
+    auto refreshed = sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit();
+    bindPages(input.getData, switched, refreshed, pageRows, show, true);
     return {list->asObservable()};
 }

@@ -3,7 +3,13 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/BVLanguageManager.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -13,6 +19,27 @@ BVHomeNewsModel::BVHomeNewsModel(const sys::JSON& json)
       isTop(json["isTop"].stringValue()), isHot(json["isHot"].stringValue()), upCount(json["upCount"].stringValue()),
       downCount(json["downCount"].stringValue()), source(json["source"].stringValue()), instruments(json["instruments"].stringValue()),
       upDown(json["upDown"].stringValue()) {}
+
+QString newsTimeText(const QString& time, const QDateTime& now) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!decimal.match(time).hasMatch()) return QString();
+    bool ok = false;
+    const double seconds = time.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds)) return QString();
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(seconds * 1000))).toTimeZone(now.timeZone());
+    const QDate today = now.date();
+    if (at.date() == today) {
+        const qint64 ago = qint64(std::floor(double(at.msecsTo(now)) / 1000));
+        if (ago < 60) return sys::localized(QStringLiteral("刚刚"));
+        if (ago < 3600) return sys::localized(QStringLiteral("分钟前")).arg(QString::number(ago / 60));
+        return sys::localized(QStringLiteral("小时前")).arg(QString::number(ago / 3600));
+    }
+    if (at.date() == today.addDays(-1)) return sys::localized(QStringLiteral("昨天")) + QStringLiteral(" ") + QLocale().toString(at.time(), QStringLiteral("HH:mm"));
+    const QString language = BVLanguageManager::shared().currentLanguage();
+    if (language.startsWith(QLatin1String("ar"))) return QLocale(QStringLiteral("ar_SA")).toString(at, QStringLiteral("MM-dd HH:mm"));
+    if (language.startsWith(QLatin1String("zh"))) return QLocale(QStringLiteral("zh_CN")).toString(at, QStringLiteral("MM月dd日 HH:mm"));
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(at, QStringLiteral("dd MMM, HH:mm"));
+}
 
 double BVHomeBreakingModel::summaryHeight(const QString& summary, std::optional<double> width) {
     if (summary.isEmpty()) return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,11 @@ struct BVHomeNewsModel {
     BVHomeNewsModel() = default;
     explicit BVHomeNewsModel(const sys::JSON& json);
 };
+
+// An article's time (`time`, Unix seconds as decimal text) as its row shows it against `now`: "刚刚"
+// under a minute (also for a time ahead), then minutes and hours ago, today; "昨天" and the time
+// for yesterday; else the date and time in the language's pattern. Empty for any other text.
+QString newsTimeText(const QString& time, const QDateTime& now);
 
 // One flash-news item; `cellHeight` is the height its summary needs in the list row.
 struct BVHomeBreakingModel {

@@ -14,6 +14,9 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -28,10 +31,18 @@ namespace {
 
 // Design lengths of the news tab and its rows, scaled where used.
 struct NewsStyle {
-    double barHeight = 40, side = 14, top = 12, gap = 6, titleFont = 15, timeFont = 12, rowHeight = 78;
-    double titleSpacing = 12;
+    double barHeight = 40, titleSpacing = 12;
 };
 constexpr NewsStyle kNews;
+
+// Design lengths of an article row, scaled where used.
+struct NewsRowStyle {
+    double rowHeight = 88, side = 14, gap = 10, titleFont = 14, tagFont = 12, timeFont = 10;
+    double pictureWidth = 97.08, pictureHeight = 60, lineInset = 12, cardBottom = 12;
+};
+constexpr NewsRowStyle kNewsRow;
+// The picture's and the card's corners and the separator's lift off the row's bottom; not scaled.
+constexpr double kNewsPictureCorner = 10, kNewsCardCorner = 14, kNewsLineLift = 0.1;
 
 double ns(double v) { return scaledToWidth(v); }
 
@@ -39,30 +50,61 @@ double ns(double v) { return scaledToWidth(v); }
 
 BVHomeNewsListCell::BVHomeNewsListCell(const QString& identifier) : kit::TableViewCell(identifier) {
     setBackgroundColor(Qt::transparent);
-    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundPage());
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+    m_showImageView = new kit::ImageView;
+    m_showImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_showImageView->setClipsToBounds(true);
+    m_showImageView->setCornerRadius(kNewsPictureCorner);
     m_titleLabel = new kit::Label;
     m_titleLabel->setNumberOfLines(2);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, text);
+    m_tagLabel = new kit::Label;
+    kit::themeTextColor(m_tagLabel, text.withAlpha(0.6));
     m_timeLabel = new kit::Label;
-    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextTertiary());
-    contentView()->addSubview(m_titleLabel);
-    contentView()->addSubview(m_timeLabel);
+    kit::themeTextColor(m_timeLabel, text.withAlpha(0.5));
+    m_lineView = new kit::View;
+    m_lineView->setTag(100);
+    kit::themeBackgroundColor(m_lineView, text.withAlpha(0.1));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_tagLabel, m_timeLabel, m_lineView}) contentView()->addSubview(v);
 }
 
 void BVHomeNewsListCell::configure(const BVHomeNewsModel& model) {
     m_titleLabel->setText(model.title);
-    m_timeLabel->setText(timestampDateTimeText(model.time, QStringLiteral("dd/MM HH:mm")));
+    m_tagLabel->setText(model.source);
+    m_timeLabel->setText(newsTimeText(model.time, QDateTime::currentDateTime()));
+    // An address that is none leaves the picture as it was.
+    const QUrl address(model.thumbnail, QUrl::StrictMode);
+    if (address.isValid() && !address.scheme().isEmpty())
+        m_showImageView->setImageUrl(address, kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_home_lt") : QStringLiteral("default_home")));
+    setNeedsLayout();
 }
 
 void BVHomeNewsListCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
+    const NewsRowStyle& s = kNewsRow;
     const QRectF b = contentView()->bounds();
-    const double width = b.width() - 2 * ns(kNews.side);
-    m_titleLabel->setFont(appFont(ns(kNews.titleFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(ns(kNews.timeFont)));
-    const double titleHeight = std::min(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), width), std::ceil(QFontMetricsF(m_titleLabel->font()).height() * 2));
-    m_titleLabel->setFrame(QRectF(ns(kNews.side), ns(kNews.top), width, titleHeight));
-    m_timeLabel->setFrame(QRectF(ns(kNews.side), ns(kNews.top) + titleHeight + ns(kNews.gap), width, std::ceil(QFontMetricsF(m_timeLabel->font()).height())));
+    const kit::LeadingPlacer place{b.width(), isRightToLeft()};
+    m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Semibold));
+    m_tagLabel->setFont(appFont(ns(s.tagFont)));
+    m_timeLabel->setFont(appFont(ns(s.timeFont)));
+    const double pictureWidth = ns(s.pictureWidth), pictureHeight = ns(s.pictureHeight);
+    const double pictureX = b.width() - ns(s.side) - pictureWidth;
+    const double pictureY = (b.height() - pictureHeight) / 2;
+    place(m_showImageView, pictureX, pictureY, pictureWidth, pictureHeight);
+    const double textRight = pictureX - ns(s.gap);
+    const double titleWidth = std::max(0.0, textRight - ns(s.side));
+    const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
+    place(m_titleLabel, ns(s.side), ns(s.side), titleWidth, titleHeight);
+    const QSizeF time = m_timeLabel->intrinsicContentSize();
+    const double timeWidth = std::min(titleWidth, std::ceil(time.width()));
+    const double bottom = pictureY + pictureHeight;
+    place(m_timeLabel, textRight - timeWidth, bottom - std::ceil(time.height()), timeWidth, std::ceil(time.height()));
+    const double tagHeight = std::ceil(m_tagLabel->intrinsicContentSize().height());
+    place(m_tagLabel, ns(s.side), bottom - tagHeight, std::max(0.0, titleWidth - timeWidth - ns(s.gap)), tagHeight);
+    const double pixel = hairlineWidth();
+    place(m_lineView, ns(s.lineInset), b.height() - kNewsLineLift - pixel, std::max(0.0, b.width() - 2 * ns(s.lineInset)), pixel);
 }
 
 BVHomeNewsListViewController::BVHomeNewsListViewController(QObject* parent) : BVBaseTableViewController<BVHomeNewsListViewModel>(parent) {}
@@ -92,7 +134,10 @@ void BVHomeNewsListViewController::viewDidLoad() {
 
 void BVHomeNewsListViewController::viewDidLayoutSubviews() {
     BVBaseTableViewController<BVHomeNewsListViewModel>::viewDidLayoutSubviews();
-    tableView()->setFrame(view()->bounds());
+    // The rows stand as one card inset from the sides.
+    const QRectF b = view()->bounds();
+    const double side = ns(kNewsRow.side);
+    tableView()->setFrame({side, 0, std::max(0.0, b.width() - 2 * side), b.height()});
 }
 
 int BVHomeNewsListViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }
@@ -100,10 +145,17 @@ int BVHomeNewsListViewController::numberOfRows(kit::TableView*, int) { return in
 kit::TableViewCell* BVHomeNewsListViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
     auto* cell = static_cast<BVHomeNewsListCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
     if (path.row >= 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
+    // The first and last rows round the card's corners; the last shows no separator.
+    const int count = int(m_list.size());
+    const unsigned corners = count == 1 ? unsigned(kit::AllCorners) : path.row == 0 ? unsigned(kit::TopCorners) : path.row == count - 1 ? unsigned(kit::BottomCorners) : 0u;
+    cell->contentView()->setCornerRadius(corners ? kNewsCardCorner : 0);
+    cell->contentView()->setMaskedCorners(corners ? corners : unsigned(kit::AllCorners));
+    cell->contentView()->setClipsToBounds(corners != 0);
+    cell->lineView()->setHidden(path.row == count - 1);
     return cell;
 }
 
-std::optional<double> BVHomeNewsListViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ns(kNews.rowHeight); }
+std::optional<double> BVHomeNewsListViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ns(kNewsRow.rowHeight); }
 
 void BVHomeNewsListViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < 0 || path.row >= m_list.size()) return;

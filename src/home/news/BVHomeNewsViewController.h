@@ -16,23 +16,32 @@ class BVLazyPages;
 class BVPagingListView;
 class BVSegmentedTitleView;
 namespace kit {
+class ImageView;
 class Label;
 class ScrollView;
 } // namespace kit
 
-// An article row: title and time.
+// An article row: the headline over its source and relative time, the picture at the trailing side.
 class BVHomeNewsListCell : public kit::TableViewCell {
     Q_OBJECT
 public:
     explicit BVHomeNewsListCell(const QString& identifier = QStringLiteral("cell"));
     void configure(const BVHomeNewsModel& model);
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* tagLabel() const { return m_tagLabel; }
+    kit::Label* timeLabel() const { return m_timeLabel; }
+    kit::ImageView* showImageView() const { return m_showImageView; }
+    kit::View* lineView() const { return m_lineView; }
 
 protected:
     void layoutSubviews() override;
 
 private:
+    kit::ImageView* m_showImageView;
     kit::Label* m_titleLabel;
+    kit::Label* m_tagLabel;
     kit::Label* m_timeLabel;
+    kit::View* m_lineView;
 };
 
 // The articles of one category; a tap opens the article's page.

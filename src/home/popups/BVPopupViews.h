@@ -82,6 +82,7 @@ public:
     void closeButtonAction();
     void pushAction();
     kit::Button* closeButton() const { return m_close; }
+    kit::Button* pictureButton() const { return m_picture; }
     void layoutSubviews() override;
 
 private:

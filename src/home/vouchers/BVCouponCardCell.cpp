@@ -213,9 +213,9 @@ void BVCouponCardCell::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
-    m_titleLabel->setFont(appFont(cardScaled(16), kit::FontWeight::Semibold));
-    m_idLabel->setFont(appFont(cardScaled(12), kit::FontWeight::Medium));
-    m_valueLabel->setFont(appFont(cardScaled(24), kit::FontWeight::Bold));
+    m_titleLabel->setFont(cardDisplayFont(cardScaled(16), kit::FontWeight::Semibold));
+    m_idLabel->setFont(cardDisplayFont(cardScaled(12), kit::FontWeight::Medium));
+    m_valueLabel->setFont(numericDisplayFont(cardScaled(24), kit::FontWeight::Bold));
     m_unitLabel->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));
     m_timeLabel->setFont(appFont(cardScaled(10), kit::FontWeight::Light));
     m_getButton->titleLabel()->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));

@@ -2,10 +2,13 @@
 
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/gesture/Gestures.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace kit {
 
@@ -24,12 +27,7 @@ MonthCalendarView::MonthCalendarView(QWidget* parent) : View(parent) {
     for (int i = 0; i < 42; ++i) {
         auto* day = new Button;
         day->setClipsToBounds(true);
-        day->addAction(ControlEvent::TouchUpInside, [this, i] {
-            const QDate date = firstShownDay().addDays(i);
-            if (date.month() != m_page.month()) return;
-            setSelectedDate(date);
-            if (onSelect) onSelect(date);
-        });
+        day->addAction(ControlEvent::TouchUpInside, [this, i] { tapDay(i); });
         addSubview(day);
         m_days.append(day);
     }
@@ -37,15 +35,48 @@ MonthCalendarView::MonthCalendarView(QWidget* parent) : View(parent) {
     m_page = QDate(m_page.year(), m_page.month(), 1);
     m_selected = QDate::currentDate();
     m_today = QDate::currentDate();
+    // Sideways only: an upward or downward drag stays with whatever holds the calendar (a sheet).
+    auto* pan = new PanGestureRecognizer;
+    pan->shouldBegin = [this](GestureRecognizer* g) {
+        const QPointF t = static_cast<PanGestureRecognizer*>(g)->translation(this);
+        return std::abs(t.x()) > std::abs(t.y());
+    };
+    pan->addAction([this](GestureRecognizer* g) {
+        if (g->state() != GestureRecognizer::State::Ended) return;
+        const double dx = static_cast<PanGestureRecognizer*>(g)->translation(this).x();
+        swiped(isRightToLeft() ? dx : -dx);
+    });
+    addGestureRecognizer(pan);
     reloadData();
 }
 
 MonthCalendarView::~MonthCalendarView() = default;
 
+bool MonthCalendarView::inRange(const QDate& date) const {
+    return (!minimumDate.isValid() || date >= minimumDate) && (!maximumDate.isValid() || date <= maximumDate);
+}
+
+void MonthCalendarView::tapDay(int position) {
+    const QDate date = firstShownDay().addDays(position);
+    if (!inRange(date)) return;
+    const bool neighbour = date.month() != m_page.month();
+    setSelectedDate(date);
+    QPointer<MonthCalendarView> alive(this);
+    if (onSelect) onSelect(date);
+    if (alive && neighbour) setPage(date, true);
+}
+
+void MonthCalendarView::swiped(double forward) {
+    if (std::abs(forward) < swipeDistance) return;
+    setPage(m_page.addMonths(forward > 0 ? 1 : -1), true);
+}
+
 void MonthCalendarView::setPage(const QDate& dayInMonth, bool animated) {
     (void)animated;
     if (!dayInMonth.isValid()) return;
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
+    // A month wholly before the first day or after the last is not shown.
+    if ((minimumDate.isValid() && first.addMonths(1).addDays(-1) < minimumDate) || (maximumDate.isValid() && first > maximumDate)) return;
     const bool changed = first != m_page;
     m_page = first;
     reloadData();
@@ -77,13 +108,13 @@ void MonthCalendarView::reloadData() {
         const int weekday = (int(firstDayOfWeek) - 1 + i) % 7 + 1;
         m_weekdays[i]->setText(locale.dayName(weekday, QLocale::ShortFormat));
         m_weekdays[i]->setFont(weekdayFont);
-        m_weekdays[i]->setTextColor(lookColour(dimmedTextColor, QPalette::PlaceholderText));
+        m_weekdays[i]->setTextColor(weekdayTextColor.isValid() ? weekdayTextColor : lookColour(dimmedTextColor, QPalette::PlaceholderText));
     }
     const QDate first = firstShownDay();
     for (int i = 0; i < 42; ++i) {
         const QDate date = first.addDays(i);
         Button* day = m_days[i];
-        const bool inMonth = date.month() == m_page.month();
+        const bool inMonth = date.month() == m_page.month() && inRange(date);
         const bool selected = inMonth && m_selected.isValid() && date == m_selected;
         const bool today = !selected && inMonth && m_today.isValid() && date == m_today;
         const QColor selectedText = lookColour(selectedTextColor, QPalette::HighlightedText);

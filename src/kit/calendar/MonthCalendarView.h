@@ -16,7 +16,10 @@ class Label;
 
 // One month as a grid of days under a row of weekday names: six weeks of seven days from the week
 // holding the month's first day (weeks start on `firstDayOfWeek`), the days of the neighbouring
-// months dimmed. A tap on a day of the month selects it and reports it; setPage shows another month.
+// months dimmed. A tap on a day selects it and reports it; a neighbouring month's day also turns
+// the page to its month. A sideways swipe turns to the next month (leftwards, or rightwards right
+// to left) or the previous one; setPage shows any month. No page lies outside the months of
+// `minimumDate` and `maximumDate`, and days outside them take no tap.
 class MonthCalendarView : public View {
     Q_OBJECT
 public:
@@ -36,7 +39,8 @@ public:
     // Look; set before or after the first layout. A colour left unset takes the application
     // palette's (text, placeholder text, highlight, highlighted text).
     QColor textColor;
-    QColor dimmedTextColor;
+    QColor dimmedTextColor;  // the neighbouring months' days and those out of range
+    QColor weekdayTextColor; // unset: the dimmed colour
     QColor selectionColor;
     QColor selectedTextColor;
     // The today mark: its fill and its day's number (unset: the selection's).
@@ -46,6 +50,11 @@ public:
     QFont weekdayFont;
     QLocale locale;
     Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
+    // The first and last day shown (invalid: no bound).
+    QDate minimumDate;
+    QDate maximumDate;
+    // A sideways drag at least this long turns the page (points).
+    double swipeDistance = 40;
     // Re-applies the look (after a change of colours, fonts or locale).
     void reloadData();
 
@@ -61,6 +70,9 @@ public:
     void layoutSubviews() override;
 
 private:
+    void tapDay(int position);
+    void swiped(double forward);
+    bool inRange(const QDate& date) const;
     QDate m_page;
     QDate m_selected;
     QDate m_today;
