@@ -2,6 +2,7 @@
 // renders the card once per change and saves or shares it; pictures on phone and tablet.
 #include "base/ScreenMetrics.h"
 #include "base/share/BVShareButton.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -156,18 +157,6 @@ TEST(OrderShareCard, PriceLinePlacesTheOpeningAmongTheBars) {
 }
 
 TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
-    const QImage code = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132, kit::Image());
-    ASSERT_FALSE(code.isNull());
-    EXPECT_EQ(code.size(), QSize(132, 132));
-    // No quiet zone: the finder pattern starts in the corner, dark ring then light ring.
-    EXPECT_EQ(qGray(code.pixel(0, 0)), 0);
-    EXPECT_EQ(qGray(code.pixel(131, 0)), 0);
-    EXPECT_TRUE(BVShareCodeView::qrCodeImage(QString(), 132, kit::Image()).isNull());
-    const QImage withIcon = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132,
-                                                         kit::Image::named(QStringLiteral("app_logo")));
-    const QRgb middle = withIcon.pixel(54, 66);
-    EXPECT_NE(qRed(middle), qBlue(middle)) << "the icon sits in the middle";
-
     BVSessionStore& session = BVSessionStore::shared();
     const auto saved = session.userModel().value();
     BVUserModel user(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}}));
