@@ -501,7 +501,7 @@ TEST_F(SimulatorTest, IdentityStatusFollowsTheSeededUsers) {
         EXPECT_EQ(answer[QStringLiteral("status")].toString(), QString::fromLatin1(status)) << email;
         EXPECT_EQ(answer.size(), 14);
     }
-    const QByteArray noMail = login({}, QStringLiteral("44-7700900103"));
+    const QByteArray noMail = login({}, QStringLiteral("44-7400123103"));
     EXPECT_TRUE(call("GET", "app.user/userinfo", {}, noMail).response()[QStringLiteral("email")].toString().isEmpty());
 }
 
