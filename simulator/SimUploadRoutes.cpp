@@ -62,7 +62,7 @@ void addUploadRoutes(SimRouter& router) {
 }
 
 SimReply simUploadedFile(const SimRequest& request, const SimState& state) {
-    if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Method not allowed"));
+    if (request.method != "GET") return SimReply::methodNotAllowed("GET", QStringLiteral("Method not allowed"));
     const auto file = state.upload(request.path);
     if (!file) return SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path));
     return SimReply::raw(200, file->data, file->contentType);
