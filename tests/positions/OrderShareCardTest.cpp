@@ -22,6 +22,7 @@
 #include "positions/share/BVOrderShareViewController.h"
 #include "positions/share/BVShareLineChartView.h"
 #include "rx/BehaviorRelay.h"
+#include "support/QrReader.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
@@ -207,6 +208,29 @@ TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
     kit::Theme::setIndex(1);
     EXPECT_TRUE(card->shareImage.isNull()) << "a theme change drops the picture";
     kit::Theme::setIndex(0);
+}
+
+// The card's QR code, as drawn on screen and in the saved picture, reads with a reader the app does
+// not use as the user's invite link, in both themes.
+TEST(OrderShareCard, TheCodeReadsAsTheInviteLinkInBothThemes) {
+    BVSessionStore& session = BVSessionStore::shared();
+    const auto saved = session.userModel().value();
+    const int theme = kit::Theme::index();
+    const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K");
+    session.userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", link}})));
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        ShareCardShown shown;
+        BVQRCodeView* code = shown.card->codeView()->codeView();
+        shown.window.layoutIfNeeded();
+        EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(&shown.window, code->convertRect(code->bounds(), nullptr))), QStringList{link})
+            << "theme " << index;
+        shown.card->bottomView()->saveButtonAction();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !shown.card->shareImage.isNull(); }));
+        EXPECT_EQ(bvtest::readQrCodes(shown.card->shareImage), QStringList{link}) << "theme " << index;
+    }
+    kit::Theme::setIndex(theme);
+    session.userModel().accept(saved);
 }
 
 TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
