@@ -84,6 +84,22 @@ TEST(QRCode, PicturesKeepTheQuietZoneOnWholePixels) {
     EXPECT_TRUE(code.imageFitting(0, kit::Image()).isNull());
 }
 
+// A picture of a code on whole pixels with its quiet zone (a payee's code from the server) reads
+// back as the code; a scaled one, or one without the quiet zone, is no grid and stays a picture.
+TEST(QRCode, APictureOfACodeOnWholePixelsReadsBackAsTheCode) {
+    const BVQRCode code = BVQRCode::encode(kLink);
+    for (int modulePixels : {1, 3, 6}) {
+        const BVQRCode read = BVQRCode::fromPicture(code.image(modulePixels, kit::Image()));
+        ASSERT_FALSE(read.isNull()) << modulePixels;
+        EXPECT_EQ(read.grid(), code.grid()) << modulePixels;
+    }
+    const QImage picture = code.image(6, kit::Image());
+    EXPECT_TRUE(BVQRCode::fromPicture(picture.scaled(316, 316, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).isNull());
+    const int margin = 6 * BVQRCode::quietZone;
+    EXPECT_TRUE(BVQRCode::fromPicture(picture.copy(margin, margin, picture.width() - 2 * margin, picture.height() - 2 * margin)).isNull());
+    EXPECT_TRUE(BVQRCode::fromPicture(kit::Image::named(QStringLiteral("app_logo")).toImage(1)).isNull());
+}
+
 class QRCodeViewTest : public bvtest::WindowTest, public ::testing::WithParamInterface<int> {
 protected:
     kit::ViewController* root = new kit::ViewController;

@@ -234,7 +234,10 @@ void BVCheckoutContentView::loadCode(const QUrl& url) {
     QPointer<BVCheckoutContentView> weak(this);
     kit::ImageLoader::shared().load(url, [weak, load](const kit::Image& image) {
         if (!weak || load != weak->m_codeLoad || image.isNull()) return;
-        weak->m_code->setPicture(image);
+        // A payee's code drawn as a code, on whole pixels; any other picture as it is.
+        const BVQRCode code = BVQRCode::fromPicture(image.toImage(1));
+        if (code.isNull()) weak->m_code->setPicture(image);
+        else weak->m_code->setCode(code, scaledToWidth(kCodeSide));
         weak->m_codePicture = image.toImage(1);
         weak->m_codeLoaded = true;
     });

@@ -44,6 +44,41 @@ BVQRCode BVQRCode::encode(const QString& text) {
     return made;
 }
 
+BVQRCode BVQRCode::fromPicture(const QImage& picture) {
+    BVQRCode read;
+    if (picture.isNull() || picture.width() != picture.height()) return read;
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int side = gray.width();
+    const auto dark = [&gray](int x, int y) { return gray.constScanLine(y)[x] < 128; };
+    // The first dark pixel is the finder pattern's corner; its top edge is seven modules long.
+    int corner = -1;
+    for (int i = 0; i < side && corner < 0; ++i)
+        if (dark(i, i)) corner = i;
+    if (corner <= 0) return read;
+    for (int y = 0; y < corner; ++y)
+        for (int x = 0; x < side; ++x)
+            if (dark(x, y)) return read;
+    int run = 0;
+    while (corner + run < side && dark(corner + run, corner)) ++run;
+    if (run % 7 != 0) return read;
+    const int pixels = run / 7;
+    if (corner % pixels != 0 || corner / pixels < quietZone || side % pixels != 0) return read;
+    const int modules = side / pixels;
+    QImage grid(modules, modules, QImage::Format_RGB32);
+    const QRgb darkModule = GlobalPicker::qrModule().rgb(), lightModule = GlobalPicker::qrBackground().rgb();
+    for (int my = 0; my < modules; ++my)
+        for (int mx = 0; mx < modules; ++mx) {
+            const bool isDark = dark(mx * pixels, my * pixels);
+            // Every pixel of a module alike, or it is no grid of whole pixels.
+            for (int y = my * pixels; y < (my + 1) * pixels; ++y)
+                for (int x = mx * pixels; x < (mx + 1) * pixels; ++x)
+                    if (dark(x, y) != isDark) return read;
+            grid.setPixel(mx, my, isDark ? darkModule : lightModule);
+        }
+    read.m_grid = grid;
+    return read;
+}
+
 int BVQRCode::modulePixelsFor(double pixels) const {
     if (isNull()) return minimumModulePixels;
     return std::max(minimumModulePixels, int(std::floor(pixels / modules() + 1e-9)));

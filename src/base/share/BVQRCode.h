@@ -23,6 +23,10 @@ public:
     BVQRCode() = default;
     // A null code when the text is empty or cannot be encoded.
     static BVQRCode encode(const QString& text);
+    // The code a picture of one shows (a payee's code from the server): a square grid of flat
+    // modules of whole pixels with at least the quiet zone around it. A null code for any other
+    // picture, which is then shown as it is.
+    static BVQRCode fromPicture(const QImage& picture);
 
     bool isNull() const { return m_grid.isNull(); }
     // Modules across, the quiet zone included.

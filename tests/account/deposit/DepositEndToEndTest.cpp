@@ -292,6 +292,7 @@ TEST(DepositEndToEnd, CheckoutCodesReadAsWhatTheScreensShowInBothThemes) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return bank->isViewLoaded() && bank->contentView()->hasLoadedCode(); }));
         const QString account = bank->bankContentView()->numberView()->valueLabel()->text().remove(QLatin1Char(' '));
         ASSERT_FALSE(account.isEmpty());
+        EXPECT_FALSE(bank->contentView()->codeImageView()->code().isNull()) << "the payee's picture is drawn as a code, on whole pixels";
         const QStringList read = readCode(bank->contentView());
         ASSERT_EQ(read.size(), 1) << "theme " << theme;
         EXPECT_TRUE(read.first().endsWith(QStringLiteral("/payee/") + account)) << read.first().toStdString();
