@@ -30,10 +30,17 @@ SimReply SimReply::raw(int status, const QByteArray& body, const QByteArray& con
     return {status, body, contentType};
 }
 
+SimReply SimReply::methodNotAllowed(const QByteArray& method, const QString& message) {
+    SimReply reply = fail(405, message);
+    reply.allow = method == "GET" ? QByteArray("GET, HEAD") : method;
+    return reply;
+}
+
 QByteArray SimReply::http(bool keepAlive) const {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + simReasonPhrase(status) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!allow.isEmpty()) head += "Allow: " + allow + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     return head + body;
 }
@@ -42,8 +49,8 @@ QByteArray simReasonPhrase(int status) {
     static const QHash<int, QByteArray> phrases{
         {200, "OK"}, {201, "Created"}, {204, "No Content"}, {400, "Bad Request"}, {401, "Unauthorized"},
         {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}, {408, "Request Timeout"}, {409, "Conflict"}, {411, "Length Required"},
-        {413, "Payload Too Large"}, {422, "Unprocessable Entity"}, {429, "Too Many Requests"},
-        {500, "Internal Server Error"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
+        {413, "Payload Too Large"}, {422, "Unprocessable Entity"}, {426, "Upgrade Required"}, {429, "Too Many Requests"},
+        {500, "Internal Server Error"}, {501, "Not Implemented"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
         {504, "Gateway Timeout"},
     };
     return phrases.value(status, "Status");

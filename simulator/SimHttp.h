@@ -27,10 +27,13 @@ struct SimReply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    QByteArray allow;  // the methods the resource takes, sent as Allow with a 405
 
     static SimReply ok(const QJsonValue& response, const QString& message = QStringLiteral("success"));
     static SimReply fail(int status, const QString& message);
     static SimReply raw(int status, const QByteArray& body, const QByteArray& contentType);
+    // 405 naming the method the resource takes (a GET resource takes HEAD too).
+    static SimReply methodNotAllowed(const QByteArray& method, const QString& message);
 
     // The answer as it goes on the wire, saying whether the connection stays open after it.
     QByteArray http(bool keepAlive = true) const;

@@ -187,7 +187,7 @@ SimReply simPatternPages(const QString& path, const QString& theme, const QStrin
 } // namespace
 
 SimReply simWebPage(const SimRequest& request) {
-    if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Pages are read with GET"));
+    if (request.method != "GET") return SimReply::methodNotAllowed("GET", QStringLiteral("Pages are read with GET"));
     const QUrlQuery query(request.query);
     const QString theme = query.queryItemValue(QStringLiteral("theme")) == QLatin1String("light") ? QStringLiteral("light") : QStringLiteral("dark");
     const QString given = query.queryItemValue(QStringLiteral("lang"));

@@ -34,7 +34,7 @@ SimReply SimRouter::dispatch(const SimRequest& request, SimState& state) const {
         if (it == m_routes.end()) return SimReply::fail(404, QStringLiteral("Unknown endpoint: %1").arg(request.path));
         const SimRoute& route = *it;
         if (request.method != route.method)
-            return SimReply::fail(405, QStringLiteral("%1 expects %2").arg(request.path, QString::fromLatin1(route.method)));
+            return SimReply::methodNotAllowed(route.method, QStringLiteral("%1 expects %2").arg(request.path, QString::fromLatin1(route.method)));
 
         SimCall call{request, {}, state, std::nullopt, QString::fromUtf8(request.header("token"))};
         call.userId = state.userIdForToken(call.token);

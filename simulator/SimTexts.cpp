@@ -169,5 +169,7 @@ SimReply simLocalizedFailure(const SimReply& reply, const QString& language) {
     const QString message = envelope.value(QStringLiteral("message")).toString();
     if (message.isEmpty()) return reply;
     envelope.insert(QStringLiteral("message"), simText(message, language));
-    return SimReply::raw(reply.status, QJsonDocument(envelope).toJson(QJsonDocument::Compact), reply.contentType);
+    SimReply localized = reply;
+    localized.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return localized;
 }

@@ -72,7 +72,7 @@ void addUploadRoutes(SimRouter& router) {
 }
 
 SimReply simUploadedFile(const SimRequest& request, const SimState& state) {
-    if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Method not allowed"));
+    if (request.method != "GET") return SimReply::methodNotAllowed("GET", QStringLiteral("Method not allowed"));
     const auto userId = state.userIdForToken(QString::fromUtf8(request.header("token")));
     if (!userId) return SimReply::fail(401, QStringLiteral("Sign in to see this file"));
     // Another user's file is not told apart from a missing one.

@@ -1,19 +1,18 @@
 #include "stream/StreamServer.h"
 
 #include "stream/PriceWalk.h"
+#include "stream/WebSocketConnection.h"
 
 #include <QDateTime>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
-#include <QWebSocket>
-#include <QWebSocketServer>
 #include <QtGlobal>
 
 StreamServer::StreamServer(const StreamBackend& backend, Options options, QObject* parent)
     : QObject(parent), m_backend(backend), m_options(std::move(options)),
-      m_server(std::make_unique<QWebSocketServer>(QStringLiteral("brisvale-sim"), QWebSocketServer::NonSecureMode)),
+      m_server(std::make_unique<WebSocketListener>()),
       m_quoteTimer(new QTimer(this)), m_sessionTimer(new QTimer(this)) {
     if (!m_options.clock) m_options.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
     const double rate = std::clamp(m_options.quoteRate, 0.01, 1000.0);
@@ -22,7 +21,7 @@ StreamServer::StreamServer(const StreamBackend& backend, Options options, QObjec
     connect(m_quoteTimer, &QTimer::timeout, this, &StreamServer::tick);
     m_sessionTimer->setInterval(1000);
     connect(m_sessionTimer, &QTimer::timeout, this, &StreamServer::checkSessions);
-    connect(m_server.get(), &QWebSocketServer::newConnection, this, &StreamServer::onNewConnection);
+    connect(m_server.get(), &WebSocketListener::newConnection, this, &StreamServer::onNewConnection);
 }
 
 StreamServer::~StreamServer() {
@@ -45,21 +44,21 @@ quint16 StreamServer::port() const { return m_server->serverPort(); }
 qint64 StreamServer::now() const { return m_options.clock(); }
 
 void StreamServer::onNewConnection() {
-    while (QWebSocket* socket = m_server->nextPendingConnection()) {
+    while (WebSocketConnection* socket = m_server->nextPendingConnection()) {
         m_clients.emplace(socket, Client{});
         ++m_accepted;
-        connect(socket, &QWebSocket::textMessageReceived, this,
+        connect(socket, &WebSocketConnection::textMessageReceived, this,
                 [this, socket](const QString& text) { onMessage(socket, text.toUtf8()); });
-        connect(socket, &QWebSocket::binaryMessageReceived, this,
+        connect(socket, &WebSocketConnection::binaryMessageReceived, this,
                 [this, socket](const QByteArray& data) { onMessage(socket, data); });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        connect(socket, &WebSocketConnection::disconnected, this, [this, socket] {
             m_clients.erase(socket);
             socket->deleteLater();
         });
     }
 }
 
-void StreamServer::onMessage(QWebSocket* socket, const QByteArray& message) {
+void StreamServer::onMessage(WebSocketConnection* socket, const QByteArray& message) {
     const auto found = m_clients.find(socket);
     if (found == m_clients.end()) return;
     if (message == "ping") {
@@ -147,7 +146,7 @@ std::optional<PriceWalk::CurrentCandle> StreamServer::currentCandle(const QStrin
     return walk(code, *instrument).currentCandle(minutes, now(), buySide);
 }
 
-void StreamServer::send(QWebSocket* socket, const QString& type, const QJsonObject& data) {
+void StreamServer::send(WebSocketConnection* socket, const QString& type, const QJsonObject& data) {
     socket->sendTextMessage(QString::fromUtf8(
         QJsonDocument(QJsonObject{{"type", type}, {"data", data}}).toJson(QJsonDocument::Compact)));
 }
@@ -166,10 +165,10 @@ void StreamServer::userSignedIn(const QString& userId, const QString& newDeviceU
 
 void StreamServer::dropAllConnections() {
     // Abort rather than close: the client sees the connection vanish, as with a failed network.
-    std::vector<QWebSocket*> sockets;
+    std::vector<WebSocketConnection*> sockets;
     for (const auto& [socket, client] : m_clients) sockets.push_back(socket);
     m_clients.clear();
-    for (QWebSocket* socket : sockets) {
+    for (WebSocketConnection* socket : sockets) {
         socket->disconnect(this);
         socket->abort();
         socket->deleteLater();

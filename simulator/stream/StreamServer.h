@@ -12,10 +12,11 @@
 
 class QJsonObject;
 class QTimer;
-class QWebSocket;
-class QWebSocketServer;
+class WebSocketConnection;
+class WebSocketListener;
 
-// The simulator's WebSocket endpoint, serving both streams on one loopback port.
+// The simulator's WebSocket endpoint, serving both streams on one loopback port, as strict about the
+// protocol as a real broker's server (see WebSocketConnection).
 //
 // Market stream: {"type":"sub","data":{"symbol":"A,B"}} replaces the connection's instruments;
 // each open instrument then gets `quoteRate` quotes a second from a seeded random walk, with its
@@ -76,17 +77,17 @@ private:
     };
 
     void onNewConnection();
-    void onMessage(QWebSocket* socket, const QByteArray& message);
+    void onMessage(WebSocketConnection* socket, const QByteArray& message);
     void tick();
     void checkSessions();
     PriceWalk& walk(const QString& code, const StreamInstrument& instrument);
-    void send(QWebSocket* socket, const QString& type, const QJsonObject& data);
+    void send(WebSocketConnection* socket, const QString& type, const QJsonObject& data);
     qint64 now() const;
 
     const StreamBackend& m_backend;
     Options m_options;
-    std::unique_ptr<QWebSocketServer> m_server;
-    std::map<QWebSocket*, Client> m_clients;
+    std::unique_ptr<WebSocketListener> m_server;
+    std::map<WebSocketConnection*, Client> m_clients;
     std::map<QString, std::unique_ptr<PriceWalk>> m_walks;
     QHash<QString, bool> m_sessionOpen;
     QTimer* m_quoteTimer;

@@ -7,6 +7,7 @@
 #include "account/invite/BVInviteRewardsCodeView.h"
 #include "account/invite/BVInviteRewardsRankView.h"
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
+#include "base/share/BVQRCodeView.h"
 #include "account/invite/BVInviteRewardsViewController.h"
 #include "account/invite/BVInviteScreens.h"
 #include "account/invite/BVMembersListViewController.h"
@@ -40,6 +41,7 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/Looks.h"
+#include "support/QrReader.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -173,6 +175,31 @@ TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->links.value_or(QString()), "https://www.brisvale.example/invite?code=BV7Q2K");
     EXPECT_EQ(sheet->data().size(), 4);
+}
+
+// The poster's QR code reads with a reader the app does not use, in both themes, as drawn on the
+// screen (at least two pixels a module) and in the poster picture that is saved and shared: it is the
+// link of the invite code the page shows.
+TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
+    const int theme = kit::Theme::index();
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        showOnScreen(page->codeView()->button());
+        tap(page->codeView()->button());
+        auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                           : navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        run(1000);
+        BVQRCodeView* code = sheet->bottomView()->codeImageView();
+        const QString link = QStringLiteral("https://www.brisvale.example/invite?code=") + page->codeView()->codeValueLabel()->text();
+        EXPECT_GE(code->bounds().width() * window->devicePixelRatioF(), 2.0 * code->code().modules());
+        EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), code->convertRect(code->bounds(), nullptr))), QStringList{link})
+            << "theme " << index;
+        EXPECT_EQ(bvtest::readQrCodes(sheet->posterImage()), QStringList{link}) << "theme " << index;
+        sheet->dismiss(false);
+        run();
+    }
+    kit::Theme::setIndex(theme);
 }
 
 TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {

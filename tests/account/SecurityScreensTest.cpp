@@ -293,8 +293,8 @@ TEST_F(SecurityScreens, SmsTwoStepTurnsOnWithTheSheetAndOffWithTheCode) {
     auto* code = waitForTop<BVTwoFactorSMSCodeViewController>();
     ASSERT_TRUE(code);
     tapOn(code->verifyView()->sendButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor("44-7700900101").isEmpty(); }));
-    QTest::keyClicks(code->verifyView()->textField()->lineEdit(), codeFor("44-7700900101"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor("44-7400123101").isEmpty(); }));
+    QTest::keyClicks(code->verifyView()->textField()->lineEdit(), codeFor("44-7400123101"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == twoFactor; }));
     EXPECT_EQ(server->state().userRecord("10101").value("two_step_verify").toString(), "");
     EXPECT_FALSE(twoFactor->smsView()->selectSwitch()->isOn());

@@ -98,7 +98,7 @@ TEST_F(SecuritySimRoutesTest, SmsTwoStepTurnsOnAsksAtSignInAndTurnsOffWithTheBou
 
     // The code goes to the bound phone whatever the request names.
     EXPECT_EQ(post("app.sms/send", {{"mobile", "44-1"}, {"event", "close_two_step_verify"}}, token).status, 200);
-    const QString code = codeFor("44-7700900101", "close_two_step_verify");
+    const QString code = codeFor("44-7400123101", "close_two_step_verify");
     ASSERT_FALSE(code.isEmpty());
     const QString credential =
         post("app.user/get_credentials", {{"scene", "close_two_step_verify"}, {"captcha", code}, {"method", "mobile"}}, token).field("credentials");

@@ -1,5 +1,11 @@
 // The simulated broker's sign-in rules, over HTTP on the loopback interface.
+#include "foundation/formatting/PhoneNumberParser.h"
 #include "support/SimulatorCallTest.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <phonenumbers/phonenumberutil.h>
 
 namespace {
 
@@ -124,4 +130,33 @@ TEST_F(SimLoginRoutesTest, OutsideSignInsCreateOnFirstUseAndCheckTheirTokens) {
     const QJsonArray countries = post("app.index/get_region", {}, {}, "GET").response.toArray();
     EXPECT_GE(countries.size(), 240);
     for (const QJsonValue& c : countries) EXPECT_TRUE(c["dialingCode"].toString().startsWith('+')) << qPrintable(c["countryCode"].toString());
+}
+
+// Every seeded user with a phone has a mobile number of the user's country, as the phone-number
+// library reads it (the app's own check with it takes the number typed without its dialling code),
+// and the broker finds the user by it.
+TEST_F(SimLoginRoutesTest, EverySeededPhoneIsAValidMobileOfTheUsersCountry) {
+    QFile file(QStringLiteral(":/sim/data/users.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray users = QJsonDocument::fromJson(file.readAll()).object().value("users").toArray();
+    ASSERT_GE(users.size(), 16);
+    const auto* util = i18n::phonenumbers::PhoneNumberUtil::GetInstance();
+    int phones = 0;
+    for (const QJsonValue& user : users) {
+        const QString mobile = user["mobile"].toString(), country = user["country"].toString(), id = user["id"].toString();
+        if (mobile.isEmpty()) continue;
+        ++phones;
+        const QStringList parts = mobile.split('-');
+        ASSERT_EQ(parts.size(), 2) << id.toStdString();
+        i18n::phonenumbers::PhoneNumber number;
+        ASSERT_EQ(util->Parse(("+" + parts[0] + parts[1]).toStdString(), country.toStdString(), &number), i18n::phonenumbers::PhoneNumberUtil::NO_PARSING_ERROR)
+            << id.toStdString();
+        EXPECT_TRUE(util->IsValidNumberForRegion(number, country.toStdString())) << id.toStdString() << ' ' << mobile.toStdString();
+        const auto type = util->GetNumberType(number);
+        EXPECT_TRUE(type == i18n::phonenumbers::PhoneNumberUtil::MOBILE || type == i18n::phonenumbers::PhoneNumberUtil::FIXED_LINE_OR_MOBILE)
+            << id.toStdString() << ' ' << mobile.toStdString();
+        EXPECT_TRUE(PhoneNumberParser::parse(parts[1], country).has_value()) << id.toStdString() << ' ' << mobile.toStdString();
+        EXPECT_EQ(server->state().userIdForAccount({}, mobile), id) << mobile.toStdString();
+    }
+    EXPECT_GE(phones, 16);
 }

@@ -1,3 +1,4 @@
+#include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/DecimalFormatter.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/LockedNumberFormatter.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <unicode/unumberformatter.h>
 
 using bvtest::LocaleScope;
 
@@ -183,20 +185,49 @@ TEST(CachedNumberFormatter, SharesOneInstancePerKey) {
     EXPECT_NE(a, cachedNumberFormatter(2, true, &en));
 }
 
-// Whole parts are grouped from separator places read once per formatter; every length and locale
-// (threes, Indian three-then-two, no grouping below five digits, other digits) reads as the locale
-// itself writes it. A formatter found again for the same locale is the one the cache holds.
-TEST(CachedNumberFormatter, GroupsWholePartsAsTheLocaleDoes) {
-    for (const char* name : {"en_US", "de_DE", "hi_IN", "es_ES", "pl_PL", "ar_EG", "fr_FR"}) {
-        const QLocale locale(QString::fromLatin1(name));
-        const auto formatter = cachedNumberFormatter(0, true, &locale);
-        EXPECT_EQ(formatter, cachedNumberFormatter(0, true, &locale));
+namespace {
+
+// ICU's own text of a number in a locale, with a skeleton ("" or ".00").
+QString icuNumberText(const QLocale& locale, const QString& decimal, const char16_t* skeleton) {
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormatter* formatter = unumf_openForSkeletonAndLocale(skeleton, -1, locale.name().toLatin1().constData(), &status);
+    UFormattedNumber* result = unumf_openResult(&status);
+    const QByteArray digits = decimal.toLatin1();
+    unumf_formatDecimal(formatter, digits.constData(), int32_t(digits.size()), result, &status);
+    UChar text[128];
+    const int32_t length = unumf_resultToString(result, text, 128, &status);
+    unumf_closeResult(result);
+    unumf_close(formatter);
+    return U_SUCCESS(status) ? QString(reinterpret_cast<const QChar*>(text), length) : QStringLiteral("<ICU failed>");
+}
+
+} // namespace
+
+// Whole parts are grouped as ICU groups them (threes, Indian three-then-two, no grouping below
+// five digits in Spanish and Polish, the language's own digits and separators), in every interface
+// language, for every length and at a few magnitudes with fractions; Qt's own grouping drops the
+// first separator of "1.234.567" in Spanish and Polish. A formatter found again for the same locale
+// is the one the cache holds.
+TEST(CachedNumberFormatter, GroupsWholePartsAsIcuInEveryInterfaceLanguage) {
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        const QLocale locale(language.languageCode);
+        const auto whole = cachedNumberFormatter(0, true, &locale);
+        EXPECT_EQ(whole, cachedNumberFormatter(0, true, &locale));
         quint64 value = 0;
         for (int count = 1; count <= 18; ++count) {
             value = value * 10 + quint64(count % 10);
-            EXPECT_EQ(formatter->string(*DecimalNumber::parse(QString::number(value))), locale.toString(value)) << name << ' ' << value;
+            const QString text = QString::number(value);
+            EXPECT_EQ(whole->string(*DecimalNumber::parse(text)), icuNumberText(locale, text, u"")) << language.languageCode.toStdString() << ' ' << value;
         }
+        const auto cents = cachedNumberFormatter(2, true, &locale);
+        for (const char* decimal : {"1234.5", "12345.678", "1234567.891", "123456789.125", "98765432101.995"})
+            EXPECT_EQ(cents->string(*DecimalNumber::parse(QString::fromLatin1(decimal))), icuNumberText(locale, QString::fromLatin1(decimal), u".00"))
+                << language.languageCode.toStdString() << ' ' << decimal;
     }
+    // What the issue saw, as the user reads it.
+    EXPECT_EQ(DecimalFormatter(QLocale("es"), {2, 2}).string(1234567.891), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(DecimalFormatter(QLocale("pl"), {2, 2}).string(1234567.891), QStringLiteral("1\u00a0234\u00a0567,89"));
+    EXPECT_EQ(DecimalFormatter(QLocale("es"), {2, 2}).string(1234.5), QStringLiteral("1234,50"));
 }
 
 // Doubles are formatted on a short path; it must give what their shortest digits give through

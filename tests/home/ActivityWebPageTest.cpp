@@ -4,6 +4,8 @@
 #include "base/BVErrorView.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/share/BVCalendarShareV2ViewController.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -16,13 +18,17 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "network/BVBaseURLManager.h"
+#include "support/QrReader.h"
 #include "support/TestSupport.h"
+#include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
 #include <cmath>
@@ -274,4 +280,62 @@ TEST_F(ActivityWebScreen, TheBarFadesInBackWalksThePageAndOnlyRealFailuresShowTh
     tapOn(window.get(), bar->leftButton());
     window->layoutIfNeeded();
     EXPECT_NE(navigation->topViewController(), page);
+}
+
+namespace {
+
+// The page's part for a share: the page measures 375 × 1200 and its whole picture is one colour.
+class SharedPageBackend : public kit::RecordingWebBackend {
+public:
+    QColor pageColour{40, 160, 90};
+    void evaluate(const QString& script, Result done) override {
+        scripts.append(script);
+        if (done) done(script.contains(QLatin1String("scrollHeight")) ? QJsonValue(QJsonArray{375, 1200}) : QJsonValue(QJsonValue::Undefined), QString());
+    }
+    void captureWholePage(std::function<void(const QImage&)> done) override {
+        QImage page(375, 1216, QImage::Format_ARGB32_Premultiplied);
+        page.fill(pageColour);
+        if (done) done(page);
+    }
+};
+
+} // namespace
+
+// The shared long picture is the logo strip, the whole page and the QR strip whose code is the
+// signed-in user's invite link, read by a reader the app does not use, in both themes.
+TEST_F(ActivityWebScreen, TheSharedPictureHasTheLogoStripThePageAndTheInviteCode) {
+    SharedPageBackend* shared = nullptr;
+    kit::WebView::setBackendMaker([&shared] {
+        auto made = std::make_unique<SharedPageBackend>();
+        shared = made.get();
+        return made;
+    });
+    BVSessionStore& session = BVAppStores::session();
+    const auto saved = session.userModel().value();
+    const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K");
+    session.userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", link}})));
+    const int theme = kit::Theme::index();
+    page->webUrl = QStringLiteral("https://www.brisvale.example/a");
+    navigation->pushViewController(page, false);
+    window->layoutIfNeeded();
+    ASSERT_NE(shared, nullptr);
+    shared->finish();
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        shared->postMessage("nativeBridge", QJsonObject{{"action", "share"}});
+        auto* poster = qobject_cast<BVCalendarShareV2ViewController*>(page->presentedViewController());
+        ASSERT_NE(poster, nullptr) << "theme " << index;
+        const QImage picture = poster->centerImage;
+        const int logo = int(std::lround(scaledToWidth(62))), code = int(std::lround(scaledToWidth(104)));
+        ASSERT_EQ(picture.height(), logo + 1216 + code);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 4, logo / 2), GlobalPicker::themeBackgroundShareLogo().at(index)) << "the logo strip on top";
+        EXPECT_EQ(picture.pixelColor(4, logo + 600), shared->pageColour);
+        const QImage strip = picture.copy(0, logo + 1216, picture.width(), code);
+        EXPECT_EQ(strip.pixelColor(4, code - 4), GlobalPicker::themeBackgroundBase().at(index));
+        EXPECT_EQ(bvtest::readQrCodes(strip), QStringList{link}) << "theme " << index;
+        poster->dismiss(false);
+        window->layoutIfNeeded();
+    }
+    kit::Theme::setIndex(theme);
+    session.userModel().accept(saved);
 }

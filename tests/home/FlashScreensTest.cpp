@@ -2,10 +2,14 @@
 // page of items, a tap opens the item, whose commentary is asked for by the item's id and typed out;
 // share opens the poster of the item and its commentary.
 #include "base/BaseNavigationBar.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"
+#include "base/share/BVShareCodeView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "home/news/BVHomeBreakingShareViewController.h"
 #include "home/news/BVHomeBreakingViewController.h"
 #include "kit/control/Button.h"
@@ -18,15 +22,20 @@
 #include "sys/Localization.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/QrReader.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "rx/BehaviorRelay.h"
+#include "sys/JSON.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
@@ -135,6 +144,9 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
     EXPECT_EQ(opened, QStringList{"bv://user/login"});
     const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
     BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+    const QString inviteLink = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K");
+    const auto savedUser = BVSessionStore::shared().userModel().value();
+    BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", inviteLink}})));
     detail->shareButtonAction();
     BVHomeBreakingShareViewController* poster = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (poster = qobject_cast<BVHomeBreakingShareViewController*>(detail->presentedViewController())) != nullptr; }));
@@ -145,16 +157,30 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
     EXPECT_EQ(poster->animatedLabel()->text(), detail->aiNarrate());
     EXPECT_GE(poster->animatedLabel()->frame().top(), poster->timeLabel()->frame().bottom());
 
+    // The poster's QR code reads as the user's invite link, on screen in both themes and in the
+    // saved picture, with a reader the app does not use.
+    BVShareCodeView* strip = poster->view()->findChild<BVShareCodeView*>();
+    ASSERT_NE(strip, nullptr);
+    const int theme = kit::Theme::index();
+    for (int index : {1 - theme, theme}) {
+        kit::Theme::setIndex(index);
+        window->layoutIfNeeded();
+        EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), strip->codeView()->convertRect(strip->codeView()->bounds(), nullptr))),
+                  QStringList{inviteLink})
+            << "theme " << index;
+    }
     const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
     poster->bottomView()->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
     ASSERT_TRUE(poster->shareImage.has_value());
+    EXPECT_EQ(bvtest::readQrCodes(*poster->shareImage), QStringList{inviteLink});
     EXPECT_GE(poster->shareImage->height() / poster->shareImage->devicePixelRatio(), poster->bgScrollView()->contentSize().height() - 1);
     poster->bottomView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<kit::ShareSheet*>(poster->presentedViewController()) != nullptr; }));
     EXPECT_EQ(poster->captures(), 1);
 
     window.reset();
+    BVSessionStore::shared().userModel().accept(savedUser);
     BVBaseURLManager::shared().setBaseURLs({});
     BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
     appNavigator().reset();

@@ -2,6 +2,7 @@
 // renders the card once per change and saves or shares it; pictures on phone and tablet.
 #include "base/ScreenMetrics.h"
 #include "base/share/BVShareButton.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -21,6 +22,7 @@
 #include "positions/share/BVOrderShareViewController.h"
 #include "positions/share/BVShareLineChartView.h"
 #include "rx/BehaviorRelay.h"
+#include "support/QrReader.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
@@ -156,18 +158,6 @@ TEST(OrderShareCard, PriceLinePlacesTheOpeningAmongTheBars) {
 }
 
 TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
-    const QImage code = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132, kit::Image());
-    ASSERT_FALSE(code.isNull());
-    EXPECT_EQ(code.size(), QSize(132, 132));
-    // No quiet zone: the finder pattern starts in the corner, dark ring then light ring.
-    EXPECT_EQ(qGray(code.pixel(0, 0)), 0);
-    EXPECT_EQ(qGray(code.pixel(131, 0)), 0);
-    EXPECT_TRUE(BVShareCodeView::qrCodeImage(QString(), 132, kit::Image()).isNull());
-    const QImage withIcon = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132,
-                                                         kit::Image::named(QStringLiteral("app_logo")));
-    const QRgb middle = withIcon.pixel(54, 66);
-    EXPECT_NE(qRed(middle), qBlue(middle)) << "the icon sits in the middle";
-
     BVSessionStore& session = BVSessionStore::shared();
     const auto saved = session.userModel().value();
     BVUserModel user(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}}));
@@ -218,6 +208,29 @@ TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
     kit::Theme::setIndex(1);
     EXPECT_TRUE(card->shareImage.isNull()) << "a theme change drops the picture";
     kit::Theme::setIndex(0);
+}
+
+// The card's QR code, as drawn on screen and in the saved picture, reads with a reader the app does
+// not use as the user's invite link, in both themes.
+TEST(OrderShareCard, TheCodeReadsAsTheInviteLinkInBothThemes) {
+    BVSessionStore& session = BVSessionStore::shared();
+    const auto saved = session.userModel().value();
+    const int theme = kit::Theme::index();
+    const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K");
+    session.userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", link}})));
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        ShareCardShown shown;
+        BVQRCodeView* code = shown.card->codeView()->codeView();
+        shown.window.layoutIfNeeded();
+        EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(&shown.window, code->convertRect(code->bounds(), nullptr))), QStringList{link})
+            << "theme " << index;
+        shown.card->bottomView()->saveButtonAction();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !shown.card->shareImage.isNull(); }));
+        EXPECT_EQ(bvtest::readQrCodes(shown.card->shareImage), QStringList{link}) << "theme " << index;
+    }
+    kit::Theme::setIndex(theme);
+    session.userModel().accept(saved);
 }
 
 TEST(OrderShareCard, PicturesOnPhoneAndTablet) {

@@ -434,6 +434,102 @@ TEST_F(SimulatorTest, BytesThatAreNotHttpGet400AndAClose) {
     EXPECT_EQ(call("GET", "app.index/get_region").status, 200);
 }
 
+// The answers on one connection to `bytes`, read until one has come whole for each entry of
+// `toHead` (true: an answer to HEAD, which has no body whatever its Content-Length says), or until
+// the server closed. Each is its head, up to the blank line, and its body.
+struct RawAnswer {
+    QByteArray head, body;
+    QByteArray header(const QByteArray& name) const {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith(name.toLower() + ':')) return line.mid(name.size() + 1).trimmed();
+        return {};
+    }
+};
+
+QList<RawAnswer> answersTo(quint16 port, const QByteArray& bytes, const QList<bool>& toHead) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(socket.waitForConnected(3000));
+    socket.write(bytes);
+    QByteArray got;
+    QList<RawAnswer> answers;
+    bvtest::waitUntil([&] {
+        got += socket.readAll();
+        while (answers.size() < toHead.size()) {
+            const qsizetype end = got.indexOf("\r\n\r\n");
+            if (end < 0) break;
+            RawAnswer answer;
+            answer.head = got.left(end + 2);
+            const qsizetype length = toHead[answers.size()] ? 0 : answer.header("Content-Length").toLongLong();
+            if (got.size() < end + 4 + length) break;
+            answer.body = got.mid(end + 4, length);
+            got.remove(0, end + 4 + length);
+            answers << answer;
+        }
+        return answers.size() == toHead.size() || socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    EXPECT_TRUE(got.isEmpty()) << "bytes after the answers: " << got.left(80).toStdString();
+    return answers;
+}
+
+// As a real server: a 405 names the methods the resource takes; HEAD answers a GET's head with no
+// body (the next answer on the connection follows right after it); a body may come in chunks,
+// with extensions and trailer fields, and a malformed or mixed framing is refused.
+TEST_F(SimulatorTest, MethodsAndBodyFramingsAsARealServer) {
+    const QByteArray host = "Host: 127.0.0.1\r\n";
+    const QList<RawAnswer> wrong = answersTo(server->port(),
+                                             "POST /api/app.index/get_region HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n"
+                                             "GET /api/app.user/two_step_login HTTP/1.1\r\n" + host + "\r\n"
+                                             "DELETE /pages/activity/ HTTP/1.1\r\n" + host + "\r\n",
+                                             {false, false, false});
+    ASSERT_EQ(wrong.size(), 3);
+    EXPECT_TRUE(wrong[0].head.startsWith("HTTP/1.1 405 Method Not Allowed\r\n")) << wrong[0].head.toStdString();
+    EXPECT_EQ(wrong[0].header("Allow"), "GET, HEAD");
+    EXPECT_EQ(wrong[1].header("Allow"), "POST");
+    EXPECT_EQ(wrong[2].header("Allow"), "GET, HEAD");
+
+    const QByteArray get = "GET /api/app.index/get_region HTTP/1.1\r\n" + host + "\r\n";
+    const QList<RawAnswer> headed = answersTo(server->port(), "HEAD /api/app.index/get_region HTTP/1.1\r\n" + host + "\r\n" + get, {true, false});
+    ASSERT_EQ(headed.size(), 2);
+    EXPECT_TRUE(headed[0].head.startsWith("HTTP/1.1 200 OK\r\n")) << headed[0].head.toStdString();
+    EXPECT_TRUE(headed[1].head.startsWith("HTTP/1.1 200 OK\r\n")) << "the GET after it: " << headed[1].head.toStdString();
+    EXPECT_EQ(headed[0].header("Content-Length").toLongLong(), headed[1].body.size()) << "the length the GET's body has";
+    EXPECT_EQ(headed[0].header("Content-Type"), headed[1].header("Content-Type"));
+    const QList<RawAnswer> headedPage = answersTo(server->port(), "HEAD /pages/activity/ HTTP/1.1\r\n" + host + "\r\n", {true});
+    ASSERT_EQ(headedPage.size(), 1);
+    EXPECT_TRUE(headedPage[0].head.startsWith("HTTP/1.1 200 OK\r\n")) << headedPage[0].head.toStdString();
+
+    const QByteArray login = R"({"email":"demo@brisvale.example","mobile":"","password":"Demo1234!","device_uuid":"D1"})";
+    const QByteArray chunked = "POST /api/app.user/two_step_login HTTP/1.1\r\n" + host + "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                               QByteArray::number(20, 16) + "\r\n" + login.left(20) + "\r\n" + QByteArray::number(login.size() - 20, 16).toUpper() +
+                               " ; part=last\r\n" + login.mid(20) + "\r\n0\r\nX-Checked: yes\r\n\r\n";
+    const QList<RawAnswer> signedIn = answersTo(server->port(), chunked + get, {false, false});
+    ASSERT_EQ(signedIn.size(), 2);
+    EXPECT_TRUE(signedIn[0].head.startsWith("HTTP/1.1 200 OK\r\n")) << signedIn[0].head.toStdString() << signedIn[0].body.toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(signedIn[0].body).object().value("response").toObject().value("token").toString().isEmpty());
+    EXPECT_TRUE(signedIn[1].head.startsWith("HTTP/1.1 200 OK\r\n")) << "the request after the last chunk";
+
+    struct Refused {
+        const char* framing;
+        QByteArray body;
+        const char* status;
+    };
+    const Refused refused[] = {
+        {"Transfer-Encoding: chunked", "zz\r\nab\r\n0\r\n\r\n", "400 Bad Request"},
+        {"Transfer-Encoding: chunked", "2\r\nabcd\r\n0\r\n\r\n", "400 Bad Request"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 5", "0\r\n\r\n", "400 Bad Request"},
+        {"Transfer-Encoding: gzip, chunked", "0\r\n\r\n", "501 Not Implemented"},
+        {"Transfer-Encoding: chunked", "1000000\r\n", "413 Payload Too Large"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.framing + std::string(" / ") + r.body.left(12).toStdString());
+        const RawExchange result = exchange(server->port(), "POST /api/app.index/get_statement HTTP/1.1\r\n" + host + r.framing + "\r\n\r\n" + r.body);
+        EXPECT_TRUE(result.answer.startsWith("HTTP/1.1 " + QByteArray(r.status) + "\r\n")) << result.answer.left(80).toStdString();
+        EXPECT_TRUE(result.closed);
+    }
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 0);
+}
+
 TEST_F(SimulatorTest, ABodyOverTheLimitIsRefusedAsSoonAsItsLengthIsRead) {
     // The answer comes after the head alone, before the body; the rest the client sends is passed
     // over and the connection closed.
@@ -553,7 +649,7 @@ TEST_F(SimulatorTest, IdentityStatusFollowsTheSeededUsers) {
         EXPECT_EQ(answer[QStringLiteral("status")].toString(), QString::fromLatin1(status)) << email;
         EXPECT_EQ(answer.size(), 14);
     }
-    const QByteArray noMail = login({}, QStringLiteral("44-7700900103"));
+    const QByteArray noMail = login({}, QStringLiteral("44-7400123103"));
     EXPECT_TRUE(call("GET", "app.user/userinfo", {}, noMail).response()[QStringLiteral("email")].toString().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "base/AppFont.h"
 #include "base/BVToastService.h"
 #include "base/ScreenMetrics.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/widgets/BVMoneyPageViews.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"

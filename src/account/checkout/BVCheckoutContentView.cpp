@@ -3,6 +3,8 @@
 #include "account/checkout/BVCheckoutSheets.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/capture/SnapshotKit.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
@@ -115,7 +117,7 @@ BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent
     setCornerRadius(14);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    m_code = new kit::ImageView;
+    m_code = new BVQRCodeView;
     m_code->setUserInteractionEnabled(true);
     m_save = checkoutCardButton(QStringLiteral("保存二维码"), 15);
     m_pay = checkoutCardButton(QStringLiteral("去支付"), 18);
@@ -215,11 +217,11 @@ void BVCheckoutContentView::placeVoucherRow(kit::View* row, kit::View* anchor, d
     }
 }
 
-void BVCheckoutContentView::showCode(const QImage& code) {
+void BVCheckoutContentView::showCode(const BVQRCode& code) {
     ++m_codeLoad;
     if (code.isNull()) return;  // the old code stays
-    m_code->setImage(kit::Image::fromImage(code, 2));
-    m_codePicture = code;
+    m_code->setCode(code, scaledToWidth(kCodeSide));
+    m_codePicture = m_code->image().toImage(SnapshotKit::screenScale());
     m_codeLoaded = true;
 }
 
@@ -227,12 +229,15 @@ void BVCheckoutContentView::showCode(const QImage& code) {
 void BVCheckoutContentView::loadCode(const QUrl& url) {
     const int load = ++m_codeLoad;
     m_codeLoaded = false;
-    m_code->setImage(kit::Theme::index() == 0 ? kit::Image::named(QStringLiteral("default_circle_lt")) : kit::Image::named(QStringLiteral("default_circle")));
+    m_code->setPicture(kit::Theme::index() == 0 ? kit::Image::named(QStringLiteral("default_circle_lt")) : kit::Image::named(QStringLiteral("default_circle")));
     if (!url.isValid() || url.scheme().isEmpty()) return;
     QPointer<BVCheckoutContentView> weak(this);
     kit::ImageLoader::shared().load(url, [weak, load](const kit::Image& image) {
         if (!weak || load != weak->m_codeLoad || image.isNull()) return;
-        weak->m_code->setImage(image);
+        // A payee's code drawn as a code, on whole pixels; any other picture as it is.
+        const BVQRCode code = BVQRCode::fromPicture(image.toImage(1));
+        if (code.isNull()) weak->m_code->setPicture(image);
+        else weak->m_code->setCode(code, scaledToWidth(kCodeSide));
         weak->m_codePicture = image.toImage(1);
         weak->m_codeLoaded = true;
     });

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class BVQRCode;
+class BVQRCodeView;
 class QRegularExpression;
 class QUrl;
 
@@ -50,7 +52,7 @@ public:
     // The chosen voucher photo, none when there is none.
     rx::BehaviorRelay<std::optional<QImage>> selectImage{std::nullopt};
 
-    kit::ImageView* codeImageView() const { return m_code; }
+    BVQRCodeView* codeImageView() const { return m_code; }
     kit::Button* saveButton() const { return m_save; }
     kit::Button* payButton() const { return m_pay; }
     BVCryptoCheckoutContentButton* addButton() const { return m_add; }
@@ -81,8 +83,9 @@ protected:
     // Removes every row and adds the views of `showSubViews` in order, each placed by placeRow.
     void layoutShownRows();
     virtual void placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) = 0;
-    // Shows a code drawn here, or one loaded from its address (the placeholder until it came).
-    void showCode(const QImage& code);
+    // Shows a code drawn here (a null one leaves the old), or one loaded from its address (the
+    // placeholder until it came).
+    void showCode(const BVQRCode& code);
     void loadCode(const QUrl& url);
     void setShowSubViews(const QList<kit::View*>& rows);
     QList<kit::View*> voucherViews() const;
@@ -95,7 +98,7 @@ private:
     void addAction();
     void deleteButtonAction();
 
-    kit::ImageView* m_code = nullptr;
+    BVQRCodeView* m_code = nullptr;
     kit::Button* m_save = nullptr;
     kit::Button* m_pay = nullptr;
     BVCryptoCheckoutContentButton* m_add = nullptr;

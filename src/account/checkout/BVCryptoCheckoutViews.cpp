@@ -5,7 +5,8 @@
 #include "base/BVToastService.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "base/share/BVShareCodeView.h"
+#include "base/share/BVQRCode.h"
+#include "base/share/BVQRCodeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kCodeSide = 158;
 constexpr double kSides = 16;
 
 kit::Label* richLabel() {
@@ -92,7 +92,7 @@ void BVCryptoCheckoutContentView::configure(const BVBankCheckoutOrderInfo& order
 }
 
 void BVCryptoCheckoutContentView::configure(const BVCryptoCheckoutPayinfo& payInfo) {
-    showCode(BVShareCodeView::qrCodeImage(payInfo.addr, int(scaledToWidth(kCodeSide) * 2), kit::Image()));
+    showCode(BVQRCode::encode(payInfo.addr));
     m_address = payInfo.addr;
     updateLinkLabel();
     emit rowsChanged();

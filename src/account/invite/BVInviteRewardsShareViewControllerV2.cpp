@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/share/BVShareButton.h"
-#include "base/share/BVShareCodeView.h"
+#include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/Label.h"
@@ -26,6 +26,8 @@
 
 namespace {
 double posterScaled(double v) { return scaledToWidth(v); }
+// The design side of the poster's code.
+constexpr double kPosterCodeBox = 66;
 
 kit::Label* posterLabel(const QString& key, const QFont& font, int lines) {
     auto* label = new kit::Label(sys::localized(key));
@@ -79,7 +81,7 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
       m_appNameLabel(posterLabel(QStringLiteral("扫码加入"), appFont(posterScaled(16), kit::FontWeight::Medium), 1)),
       m_tipLabel3(posterLabel(QStringLiteral("0佣金交易全球热门投资品种"), appFont(posterScaled(12), kit::FontWeight::Medium), 2)),
       m_tipLabel2(posterLabel(QStringLiteral("原油/黄金/美股/外汇/指数/加密货币"), appFont(posterScaled(12)), 2)),
-      m_codeImageView(new kit::ImageView) {
+      m_codeImageView(new BVQRCodeView) {
     setBackgroundColor(GlobalPicker::textOnAccent());
     m_tipLabel->setNumberOfLines(0);
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeInvitePosterTip());
@@ -87,45 +89,47 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
         label->setAdjustsFontSizeToFitWidth(true);
         label->setMinimumScaleFactor(0.5);
     }
-    const QImage code = posterCode(links, int(std::lround(posterScaled(66) * SnapshotKit::screenScale())));
-    if (!code.isNull()) m_codeImageView->setImage(kit::Image::fromImage(code, SnapshotKit::screenScale()));
+    m_codeImageView->setCode(BVQRCode::encode(links), posterScaled(kPosterCodeBox), kit::Image::named(QStringLiteral("app_logo")));
     for (kit::View* v : std::initializer_list<kit::View*>{m_tipLabel, m_appNameLabel, m_tipLabel3, m_tipLabel2, m_codeImageView}) addSubview(v);
 }
 
-QImage BVInviteShareBottomView::posterCode(const QString& link, int pixels) {
-    return BVShareCodeView::qrCodeImage(link, pixels, kit::Image::named(QStringLiteral("app_logo")));
+// The slogans top to bottom, the lower two narrowed to keep clear of the code at their trailing
+// side. A code that needs more than its box on this screen (too few pixels a module) keeps every
+// line clear of it and the poster tall enough for it.
+BVInviteShareBottomView::Frames BVInviteShareBottomView::framesFor(double width) const {
+    m_tipLabel->setFont(appFont(posterScaled(12), kit::FontWeight::Medium));
+    const double box = posterScaled(kPosterCodeBox);
+    const double code = m_codeImageView->sideFor(box);
+    const double text = std::max(0.0, width - posterScaled(40));
+    const double narrow = std::max(0.0, width - posterScaled(20) - (posterScaled(20) + std::max(code, box) + posterScaled(10)));
+    const double upper = code > box ? narrow : text;
+    Frames frames;
+    double y = posterScaled(16);
+    const auto stack = [&](QRectF& frame, kit::Label* label, double lineWidth, double gapAfter) {
+        frame = QRectF(posterScaled(20), y, lineWidth, label->sizeThatFits({lineWidth, 1e6}).height());
+        y = frame.bottom() + gapAfter;
+    };
+    stack(frames.tip, m_tipLabel, upper, posterScaled(10));
+    stack(frames.appName, m_appNameLabel, upper, posterScaled(10));
+    stack(frames.tip3, m_tipLabel3, narrow, posterScaled(4));
+    stack(frames.tip2, m_tipLabel2, narrow, 0);
+    const double codeBottom = std::max(frames.tip2.bottom(), posterScaled(16) + code);
+    frames.code = QRectF(width - posterScaled(20) - code, codeBottom - code, code, code);
+    frames.height = codeBottom + posterScaled(20);
+    return frames;
 }
 
-double BVInviteShareBottomView::contentHeight(double width) const {
-    m_tipLabel->setFont(appFont(posterScaled(12), kit::FontWeight::Medium));
-    const double text = std::max(0.0, width - posterScaled(40));
-    const double narrow = std::max(0.0, width - posterScaled(116));
-    return posterScaled(16) + m_tipLabel->sizeThatFits({text, 1e6}).height() + posterScaled(10) + m_appNameLabel->sizeThatFits({text, 1e6}).height() +
-           posterScaled(10) + m_tipLabel3->sizeThatFits({narrow, 1e6}).height() + posterScaled(4) + m_tipLabel2->sizeThatFits({narrow, 1e6}).height() +
-           posterScaled(20);
-}
+double BVInviteShareBottomView::contentHeight(double width) const { return framesFor(width).height; }
 
 void BVInviteShareBottomView::layoutSubviews() {
-    const QRectF b = bounds();
-    const bool rtl = isRightToLeft();
-    const kit::LeadingPlacer place{b.width(), rtl};
-    m_tipLabel->setFont(appFont(posterScaled(12), kit::FontWeight::Medium));
-    const double text = std::max(0.0, b.width() - posterScaled(40));
-    const double narrow = std::max(0.0, b.width() - posterScaled(116));
-    double y = posterScaled(16);
-    double h = m_tipLabel->sizeThatFits({text, 1e6}).height();
-    place(m_tipLabel, posterScaled(20), y, text, h);
-    y += h + posterScaled(10);
-    h = m_appNameLabel->sizeThatFits({text, 1e6}).height();
-    place(m_appNameLabel, posterScaled(20), y, text, h);
-    y += h + posterScaled(10);
-    h = m_tipLabel3->sizeThatFits({narrow, 1e6}).height();
-    place(m_tipLabel3, posterScaled(20), y, narrow, h);
-    y += h + posterScaled(4);
-    h = m_tipLabel2->sizeThatFits({narrow, 1e6}).height();
-    place(m_tipLabel2, posterScaled(20), y, narrow, h);
-    const double code = posterScaled(66);
-    place(m_codeImageView, b.width() - posterScaled(20) - code, y + h - code, code, code);
+    const kit::LeadingPlacer place{bounds().width(), isRightToLeft()};
+    const Frames frames = framesFor(bounds().width());
+    const auto put = [&](kit::View* view, const QRectF& frame) { place(view, frame.x(), frame.y(), frame.width(), frame.height()); };
+    put(m_tipLabel, frames.tip);
+    put(m_appNameLabel, frames.appName);
+    put(m_tipLabel3, frames.tip3);
+    put(m_tipLabel2, frames.tip2);
+    put(m_codeImageView, frames.code);
 }
 
 BVInviteRewardsShareViewControllerV2::BVInviteRewardsShareViewControllerV2(QObject* parent) : kit::ViewController(parent) {

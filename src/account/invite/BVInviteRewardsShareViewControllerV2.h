@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,8 @@ class Button;
 class ImageView;
 class Label;
 } // namespace kit
+
+class BVQRCodeView;
 
 // One action of a share sheet: its localised caption and its icon.
 struct BVInviteRewardsShareModel {
@@ -26,18 +29,22 @@ class BVInviteShareBottomView : public kit::View {
     Q_OBJECT
 public:
     explicit BVInviteShareBottomView(const QString& links, QWidget* parent = nullptr);
-    kit::ImageView* codeImageView() const { return m_codeImageView; }
+    BVQRCodeView* codeImageView() const { return m_codeImageView; }
     double contentHeight(double width) const;
     void layoutSubviews() override;
-    // The code of `link` with the app's logo in its middle, `pixels` wide; null when it cannot be made.
-    static QImage posterCode(const QString& link, int pixels);
 
 private:
+    struct Frames {
+        QRectF tip, appName, tip3, tip2, code;
+        double height = 0;
+    };
+    Frames framesFor(double width) const;
+
     kit::Label* m_tipLabel;
     kit::Label* m_appNameLabel;
     kit::Label* m_tipLabel3;
     kit::Label* m_tipLabel2;
-    kit::ImageView* m_codeImageView;
+    BVQRCodeView* m_codeImageView;
 };
 
 // The invite poster sheet: the poster (picture, headline, the newcomer gift, slogans and the QR code

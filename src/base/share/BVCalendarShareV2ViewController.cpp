@@ -86,12 +86,17 @@ void BVCalendarShareV2ViewController::viewDidLoad() {
     m_imageView = new kit::ImageView;
     m_imageView->setImage(kit::Image::fromImage(centerImage));
     m_scrollView->addSubview(m_imageView);
+}
+
+// The poster fills the scroll area's width at its own aspect ratio; the scroll view's content is the
+// poster, so a tall one scrolls and a short one sits at the top. (Solved as constraints against the
+// scroll view's own edges, the height would win and squeeze the width of a tall poster.)
+void BVCalendarShareV2ViewController::viewDidLayoutSubviews() {
+    if (!m_scrollView || !m_imageView) return;
+    const double width = m_scrollView->bounds().width();
     const double ratio = centerImage.isNull() || centerImage.width() == 0 ? 1.0 : double(centerImage.height()) / centerImage.width();
-    m_imageView->makeConstraints([this, ratio](kit::ConstraintMaker& make) {
-        make.leading().trailing().top().bottom().equalToSuperview();
-        make.width().equalTo(m_scrollView->anchors().width());
-        make.height().equalTo(m_scrollView->anchors().width()).multipliedBy(ratio);
-    });
+    m_imageView->setFrame({0, 0, width, width * ratio});
+    m_scrollView->setContentSize({width, width * ratio});
 }
 
 void BVCalendarShareV2ViewController::didSelectShareAction(int action) {

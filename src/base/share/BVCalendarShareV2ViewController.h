@@ -54,6 +54,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     BVCalendarShareV2BottomView* m_bottomView = nullptr;

@@ -2,9 +2,68 @@
 
 #include "foundation/formatting/DecimalNumber.h"
 
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unicode/uchar.h>
+#include <unicode/unumberformatter.h>
+
+namespace {
+
+using GroupBreaks = std::vector<std::vector<int>>;
+using SharedGroupBreaks = std::shared_ptr<const GroupBreaks>;
+
+// Where ICU's number formatter of the locale puts its group separators in a whole number of each
+// length up to 18 digits: its grouping sizes and its minimum grouping digits, read from its own
+// text of 1, 11, 111, … (QLocale leaves out the first separator in some locales, "1234.567" in
+// Spanish). Empty when ICU cannot format for the locale.
+GroupBreaks icuGroupBreaks(const QLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    // Qt's C locale groups as English does; ICU's ("en_US_POSIX") would not group at all.
+    const QByteArray name = locale.language() == QLocale::C ? QByteArray("en") : locale.name().toLatin1();
+    UNumberFormatter* formatter = unumf_openForSkeletonAndLocale(u"", 0, name.constData(), &status);
+    UFormattedNumber* result = unumf_openResult(&status);
+    GroupBreaks breaks(19);
+    qint64 ones = 0;
+    for (int count = 1; count <= 18 && U_SUCCESS(status); ++count) {
+        ones = ones * 10 + 1;
+        unumf_formatInt(formatter, ones, result, &status);
+        UChar text[64];
+        const int32_t length = unumf_resultToString(result, text, 64, &status);
+        if (U_FAILURE(status) || length >= 64) break;
+        int digits = 0;
+        bool separated = false;
+        for (int32_t i = 0; i < length; ++i) {
+            if (u_charDigitValue(text[i]) >= 0) {
+                if (separated && digits > 0) breaks[size_t(count)].push_back(digits);
+                separated = false;
+                ++digits;
+            } else {
+                separated = true;
+            }
+        }
+        if (digits != count) status = U_INTERNAL_PROGRAM_ERROR;
+    }
+    if (result) unumf_closeResult(result);
+    if (formatter) unumf_close(formatter);
+    if (U_FAILURE(status)) breaks.clear();
+    return breaks;
+}
+
+// Formatters are made for each call in places; ICU's reading is kept per locale.
+SharedGroupBreaks groupBreaksOf(const QLocale& locale) {
+    static QMutex mutex;
+    static QHash<QString, SharedGroupBreaks> known;
+    const QMutexLocker lock(&mutex);
+    auto found = known.constFind(locale.name());
+    if (found != known.constEnd()) return *found;
+    GroupBreaks breaks = icuGroupBreaks(locale);
+    return *known.insert(locale.name(), breaks.empty() ? nullptr : std::make_shared<const GroupBreaks>(std::move(breaks)));
+}
+
+} // namespace
 
 DecimalFormatter::DecimalFormatter(const QLocale& locale, const Style& style)
     : m_locale(locale), m_style(style) {
@@ -20,33 +79,7 @@ DecimalFormatter::DecimalFormatter(const QLocale& locale, const Style& style)
     }
     m_locale.setNumberOptions(m_style.grouping ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     if (!m_style.grouping) return;
-    // Read once from the locale's own text of 1, 11, 111, …: where its separators fall.
-    const QString separator = m_locale.groupSeparator();
-    const QString one = m_digits.value(1);
-    m_groupBreaks.resize(19);
-    quint64 ones = 0;
-    for (int count = 1; count <= 18; ++count) {
-        ones = ones * 10 + 1;
-        const QString text = m_locale.toString(ones);
-        int digits = 0;
-        for (qsizetype i = 0; i < text.size();) {
-            if (!one.isEmpty() && text.mid(i, one.size()) == one) {
-                ++digits;
-                i += one.size();
-            } else if (!separator.isEmpty() && text.mid(i, separator.size()) == separator) {
-                m_groupBreaks[count].push_back(digits);
-                i += separator.size();
-            } else {
-                // A text this reading does not follow: these lengths go through the locale.
-                m_groupBreaks.clear();
-                return;
-            }
-        }
-        if (digits != count) {
-            m_groupBreaks.clear();
-            return;
-        }
-    }
+    m_groupBreaks = groupBreaksOf(m_locale);
 }
 
 QString DecimalFormatter::digitText(const QByteArray& digits) const {
@@ -58,10 +91,10 @@ QString DecimalFormatter::digitText(const QByteArray& digits) const {
 
 QString DecimalFormatter::integerText(const QByteArray& digits) const {
     if (!m_style.grouping) return digitText(digits);
-    if (digits.size() <= 18 && !m_groupBreaks.empty() && (digits.size() == 1 || digits[0] != '0')) {
+    if (digits.size() <= 18 && m_groupBreaks && (digits.size() == 1 || digits[0] != '0')) {
         QString out;
         out.reserve(digits.size() * 2);
-        const std::vector<int>& breaks = m_groupBreaks[size_t(digits.size())];
+        const std::vector<int>& breaks = (*m_groupBreaks)[size_t(digits.size())];
         size_t nextBreak = 0;
         for (int i = 0; i < digits.size(); ++i) {
             if (nextBreak < breaks.size() && breaks[nextBreak] == i) {
@@ -73,7 +106,7 @@ QString DecimalFormatter::integerText(const QByteArray& digits) const {
         return out;
     }
     if (digits.size() <= 18) {
-        // The locale knows its own grouping sizes (three, or three then two in Indian locales).
+        // Without ICU's reading the locale groups by its own sizes (three, or three then two in Indian locales).
         QString text = m_locale.toString(digits.toULongLong());
         if (m_group != m_locale.groupSeparator()) text.replace(m_locale.groupSeparator(), m_group);
         return text;
@@ -156,7 +189,7 @@ std::optional<QString> DecimalFormatter::shortString(double value) const {
     while (end - fractionStart > m_style.minimumFractionDigits && kept[end - 1] == '0') --end;
 
     const int wholeDigits = fractionStart - begin;
-    if (m_digitChars.empty() || wholeDigits > 18 || (m_style.grouping && m_groupBreaks.empty())) {
+    if (m_digitChars.empty() || wholeDigits > 18 || (m_style.grouping && !m_groupBreaks)) {
         QString text = integerText(QByteArray::fromRawData(kept + begin, wholeDigits));
         if (end > fractionStart) text += m_decimal + digitText(QByteArray::fromRawData(kept + fractionStart, end - fractionStart));
         if (negative) text.prepend(m_minus);
@@ -170,7 +203,7 @@ std::optional<QString> DecimalFormatter::shortString(double value) const {
     };
     if (negative) put(m_minus);
     static const std::vector<int> noBreaks;
-    const std::vector<int>& breaks = m_style.grouping ? m_groupBreaks[size_t(wholeDigits)] : noBreaks;
+    const std::vector<int>& breaks = m_style.grouping ? (*m_groupBreaks)[size_t(wholeDigits)] : noBreaks;
     size_t nextBreak = 0;
     for (int i = 0; i < wholeDigits; ++i) {
         if (nextBreak < breaks.size() && breaks[nextBreak] == i) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     QStringList m_digits;
     std::vector<QChar> m_digitChars;  // empty unless every digit is one character
     // Per count of integer digits up to 18, how many digits come before each group separator, as
-    // the locale groups them (three, or three then two, or not below five digits).
-    std::vector<std::vector<int>> m_groupBreaks;
+    // ICU groups them in the locale (three, or three then two, or not below five digits); shared
+    // by every formatter of the locale, null when ICU could not tell.
+    std::shared_ptr<const std::vector<std::vector<int>>> m_groupBreaks;
 };

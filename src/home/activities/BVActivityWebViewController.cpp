@@ -52,8 +52,14 @@ QImage composeLongImage(const QImage& header, const QImage& page, const QImage& 
     return image;
 }
 
-QImage pictureOf(kit::View* view, double width) {
-    view->setFrame({0, 0, width, view->sizeThatFits({width, 1e6}).height()});
+// The strips around a shared page, in design lengths: the logo strip above and the QR strip below,
+// as tall as the share pictures of the calendar give them.
+constexpr double kShareLogoStripHeight = 62;
+constexpr double kShareCodeStripHeight = 104;
+
+// A strip's picture at the page's width and its own height.
+QImage pictureOf(kit::View* view, double width, double height) {
+    view->setFrame({0, 0, width, height});
     view->layoutIfNeeded();
     return view->grab().toImage();
 }
@@ -296,7 +302,9 @@ void BVActivityWebViewController::shareLongImage() {
         const double width = weak->m_webView->bounds().width();
         BVShareLogoView header;
         BVShareCodeView footer;
-        weak->m_poster = composeLongImage(pictureOf(&header, width), page, pictureOf(&footer, width));
+        // The strip has the signed-in user's invite code from the moment it is made.
+        weak->m_poster = composeLongImage(pictureOf(&header, width, scaledToWidth(kShareLogoStripHeight)), page,
+                                          pictureOf(&footer, width, scaledToWidth(kShareCodeStripHeight)));
         auto* poster = new BVCalendarShareV2ViewController;
         poster->centerImage = weak->m_poster;
         poster->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);

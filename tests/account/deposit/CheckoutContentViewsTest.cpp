@@ -6,7 +6,8 @@
 #include "account/checkout/BVBankCountDownView.h"
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCryptoCheckoutViews.h"
-#include "base/share/BVShareCodeView.h"
+#include "base/share/BVQRCode.h"
+#include "base/share/BVQRCodeView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/AttributedText.h"
@@ -250,7 +251,7 @@ TEST_F(CheckoutContentViewsTest, TheBankPayeesCodeIsSavedOnlyOnceItsPictureCame)
     EXPECT_EQ(int(sys::PhotoLibrary::imagePaths().size()), before);
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return body->hasLoadedCode(); }));
-    const QImage code = BVShareCodeView::qrCodeImage(QStringLiteral("https://pay.brisvale.example/payee/6222021001123456"), 316, kit::Image());
+    const QImage code = QImage(QStringLiteral(":/sim/data/payee-qr.png"));
     EXPECT_TRUE(sameImage(body->codePicture(), code));
     tap(body->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == before + 1; }));
@@ -274,7 +275,7 @@ TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesA
     body->configure(address);
     run();
     EXPECT_TRUE(body->hasLoadedCode());
-    EXPECT_TRUE(sameImage(body->codePicture(), BVShareCodeView::qrCodeImage(address.addr, int(scaledToWidth(158) * 2), kit::Image())));
+    EXPECT_TRUE(sameImage(body->codePicture(), BVQRCode::encode(address.addr).imageFitting(int(scaledToWidth(158) * 2), kit::Image())));
     const QChar picture = kit::AttributedText::attachmentCharacter;
     EXPECT_TRUE(body->realLabel()->attributedText().string().endsWith(QStringLiteral(": 1,234.50") + picture));
     EXPECT_EQ(body->linkLabel()->attributedText().string(), address.addr + picture + picture);  // a spacer, then the button

@@ -7,6 +7,7 @@
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
+#include "base/share/BVQRCodeView.h"
 #include "account/deposit/BVDepositCouponViewController.h"
 #include "account/deposit/BVDepositItemCell.h"
 #include "account/deposit/BVDepositPanelButton.h"
@@ -20,6 +21,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
+#include "kit/text/AttributedText.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/app/Application.h"
 #include "kit/app/OutsideApps.h"
@@ -39,6 +41,7 @@
 #include "network/BVBaseURLManager.h"
 #include "support/Looks.h"
 #include "support/PacedTime.h"
+#include "support/QrReader.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
@@ -60,12 +63,14 @@ struct DepositOnSimulator {
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
     QPointer<BVDepositViewController> page;
+    QString userId;  // of the user signed in
 
     explicit DepositOnSimulator(const kit::DeviceProfile& device = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en")) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        userId = server->state().userIdForToken(token.value_or(QString())).value_or(QString());
         BVServiceLog::clear();
         page = new BVDepositViewController;
         window = std::make_unique<kit::Window>(device);
@@ -251,6 +256,52 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
 
 // The voucher a deposit used is held by its order: back on the page it is neither on offer nor
 // still chosen, and the next deposit goes without it.
+// Each checkout's QR code, as its screen draws it on its card, reads with a reader the app does
+// not use in both themes: the crypto code is the address the card shows, the bank payee's picture
+// (the server's) the link of the payee account the card shows.
+TEST(DepositEndToEnd, CheckoutCodesReadAsWhatTheScreensShowInBothThemes) {
+    const bvtest::LooksRestored restored;
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        DepositOnSimulator d;
+        const auto placed = [&](const QJsonObject& body) {
+            const auto answer = d.server->deposits().recharge(d.userId, body);
+            return answer ? answer->toObject().value(QStringLiteral("orderid")).toString() : QString();
+        };
+        const QString cryptoOrder = placed({{"type", "11"}, {"money", "100"}, {"currency_code", "USDT"}, {"rmb_price", "100.00"}});
+        const QString bankOrder = placed({{"type", "12"}, {"money", "100"}, {"currency_code", "CNY"}, {"bankcode", "ABC"}, {"rmb_price", "725.00"}});
+        ASSERT_FALSE(cryptoOrder.isEmpty());
+        ASSERT_FALSE(bankOrder.isEmpty());
+        const auto readCode = [&](BVCheckoutContentView* body) {
+            d.time.settle(700);
+            d.window->layoutIfNeeded();
+            kit::View* code = body->codeImageView();
+            return bvtest::readQrCodes(bvtest::windowPictureAround(d.window.get(), code->convertRect(code->bounds(), nullptr)));
+        };
+
+        auto* crypto = new BVCryptoCheckoutViewController;
+        crypto->orderId = cryptoOrder;
+        d.navigation->pushViewController(crypto, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return crypto->isViewLoaded() && crypto->contentView()->hasLoadedCode(); }));
+        BVCryptoCheckoutContentView* cryptoBody = crypto->cryptoContentView();
+        QString address = cryptoBody->linkLabel()->attributedText().string();
+        address.remove(kit::AttributedText::attachmentCharacter);
+        ASSERT_FALSE(address.isEmpty());
+        EXPECT_EQ(readCode(cryptoBody), QStringList{address}) << "theme " << theme;
+
+        auto* bank = new BVBankCheckoutViewController;
+        bank->orderId = bankOrder;
+        d.navigation->pushViewController(bank, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bank->isViewLoaded() && bank->contentView()->hasLoadedCode(); }));
+        const QString account = bank->bankContentView()->numberView()->valueLabel()->text().remove(QLatin1Char(' '));
+        ASSERT_FALSE(account.isEmpty());
+        EXPECT_FALSE(bank->contentView()->codeImageView()->code().isNull()) << "the payee's picture is drawn as a code, on whole pixels";
+        const QStringList read = readCode(bank->contentView());
+        ASSERT_EQ(read.size(), 1) << "theme " << theme;
+        EXPECT_TRUE(read.first().endsWith(QStringLiteral("/payee/") + account)) << read.first().toStdString();
+    }
+}
+
 TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
     DepositOnSimulator d;
     BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
