@@ -85,7 +85,7 @@ void BVLiveDetectViewController::viewDidLoad() {
     bag.insert(out.submitSuccess.subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController()) weak->navigationController()->pushViewController(new BVUnderReviewViewController, true);
     }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
         sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("请重试"))); });
         if (weak) weak->resumeDetection();

@@ -134,7 +134,7 @@ void BVRealNameAuthenViewController::viewDidLoad() {
         weak->navigationController()->pushViewController(next, true);
     }));
     if (loadsStoredCase()) {
-        bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+        bag.insert(BVProgressHUD::bindLoading(viewModel().loading.asObservable()));
         bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
             if (weak) weak->errorView()->setHidden(false);
         }));

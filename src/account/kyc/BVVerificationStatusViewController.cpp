@@ -135,8 +135,8 @@ void BVVerificationStatusViewController::viewDidLoad() {
     }));
     // Bound first, so that an answer already at hand is not missed.
     getData.onNext(rx::Unit{});
-    bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().loading.asObservable()));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
         if (weak) weak->errorView()->setHidden(false);
     }));
@@ -178,7 +178,7 @@ void BVUnderReviewViewController::viewDidLoad() {
     bag.insert(out.failReason.subscribe([weak](const QString& reason) {
         if (weak) weak->m_states.failedView->tipsLabel()->setText(reason);
     }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
 }
 
 void BVUnderReviewViewController::viewDidLayoutSubviews() {
