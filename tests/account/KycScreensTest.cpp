@@ -374,3 +374,33 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
     EXPECT_EQ(documents->submitModel->sex, "0");
     EXPECT_EQ(documents->submitModel->current, "France");
 }
+
+// The front camera's feed that ./run gives: the face search finds the portrait's face in the mask's
+// circle, at the right size, on every device, so the face step takes its photo well within its 15 s.
+TEST_F(KycScreensTest, TheShippedPortraitFeedPassesTheFaceStepOnEveryDevice) {
+    kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_TEST_DATA "/../../resources/camera/face-portrait.jpg"));
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        window = std::make_unique<kit::Window>(profile);
+        forgetDeviceFacts();
+        auto* device = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(device);
+        window->makeKeyAndVisible();
+        run();
+        auto* screen = new BVLiveDetectViewController;
+        screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
+        screen->submitModel = sampleForm();
+        screen->authModel = BVRealAuthSubmitModel("id", "I-1", "3000-01-01", "http://127.0.0.1/uploads/7/a.jpg", QString("http://127.0.0.1/uploads/7/b.jpg"));
+        screen->idImage = picture(Qt::red, {4, 4});
+        screen->frameQueue = clock;
+        device->pushViewController(screen, false);
+        run(100);
+        for (int i = 0; i < 60 && uploaded.isEmpty(); ++i) frames(1);  // four seconds at most
+        EXPECT_EQ(uploaded.size(), 1) << profile.name.toStdString() << ": the photo is taken";
+        EXPECT_FALSE(screen->presentedViewController()) << profile.name.toStdString() << ": no time-out";
+        uploaded.clear();
+        window.reset();
+        flushDeletes();
+    }
+    window = std::make_unique<kit::Window>();
+    forgetDeviceFacts();
+}
