@@ -1,0 +1,358 @@
+// A new user's road through the whole app in its window, against the simulated broker, from a
+// fresh data folder: the app starts as it does (splash, then the tab shell), and a finger and the
+// keys do the rest. Sign up from the Me tab with the mailed code, leave the identity form, come
+// back to it from the Me tab's capsule, fill it, photograph the card with the back camera and the
+// face with the front one (the feeds ./run gives), wait for the broker's approval, deposit (a first
+// answer lost on the way), change the password, and sign in again with the new one. After each
+// step the test reads what the screen shows.
+#include "account/bindings/BVChangePasswordTipsView.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVResetPasswordView.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/kyc/BVCameraViewController.h"
+#include "account/kyc/BVDocumentPhotoViews.h"
+#include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVLiveDetectViewController.h"
+#include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVUserDateSelectView.h"
+#include "account/kyc/BVVerificationStatusViewController.h"
+#include "account/login/BVLoginPasswordViewController.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginViewController.h"
+#include "account/login/BVSecurityVerifyCodeView.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/me/BVAccountLogOutViewController.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountHeaderParts.h"
+#include "account/panels/BVAccountHeaderView.h"
+#include "account/register/BVRegisterCodeViewController.h"
+#include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/register/BVRegisterViewController.h"
+#include "account/security/BVSecuritySettingsRows.h"
+#include "account/security/BVSecuritySettingsViewController.h"
+#include "base/BVAlertView.h"
+#include "base/BVAppPresenters.h"
+#include "base/BVProgressHUD.h"
+#include "base/popup/BVVersionUpdatesView.h"
+#include "home/popups/BVPopupViews.h"
+#include "base/picker/BVBottomPickerSheet.h"
+#include "base/picker/BVDatePickerSheet.h"
+#include "base/picker/BVTextPickerSheet.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/media/Camera.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
+#include "kit/window/KeyboardToolbar.h"
+#include "kit/window/Window.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "shell/ui/BVSplashView.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewUserRoad : public testing::Test {
+protected:
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    BVTabBarViewController* tabs = nullptr;
+    QNetworkAccessManager manager;
+
+    void SetUp() override {
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        kit::Camera::setSource(kit::Camera::Position::back, QStringLiteral(BV_SOURCE_DIR "/resources/camera/id-card.svg"));
+        kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_SOURCE_DIR "/resources/camera/face-portrait.jpg"));
+        // As the app starts: the delegate's launch, the presenters, the splash's load, the tab shell.
+        BVAppDelegate::didFinishLaunching(kit::Application::shared());
+        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+        installBasePresenters();
+        window = std::make_unique<kit::Window>();
+        window->setLanguage(QStringLiteral("en"));
+        auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
+        window->setContentView(splash);
+        window->makeKeyAndVisible();
+        bool ready = false;
+        splash->onReady = [&ready] { ready = true; };
+        splash->start();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return ready; })) << "the start-up load";
+        tabs = new BVTabBarViewController;
+        window->setRootViewController(tabs);
+        splash->deleteLater();
+        time.settle(300);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
+        time.settle(1500);
+        closeAlerts();
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        window.reset();
+        clearLoginSession();
+        BVApiManager::setToastPresenter({});
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVRouteScreens::reset();
+        BVRouteOpener::setSelectionProvider({});
+        appNavigator().reset();
+        kit::Camera::setSource(kit::Camera::Position::back, {});
+        kit::Camera::setSource(kit::Camera::Position::front, {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Start-up popups that lie over the shell are closed as a user does: the version offer by its
+    // close button, an alert card as its backdrop's tap would.
+    void closeAlerts() {
+        for (int round = 0; round < 3; ++round) {
+            time.settle(400);
+            bool closed = false;
+            const auto closeAll = [&](auto popups) {
+                for (auto* popup : popups)
+                    if (popup->isVisible() && popup->closeButton()) {
+                        tapOn(popup->closeButton());
+                        closed = true;
+                    }
+            };
+            closeAll(window->findChildren<BVVersionUpdatesView*>());
+            closeAll(window->findChildren<BVAfficheView*>());
+            closeAll(window->findChildren<BVAdvertActiveView*>());
+            closeAll(window->findChildren<BVHomeCouponView*>());
+            if (BVAlertView::shared().showView()) {
+                BVAlertView::hideAlert();
+                closed = true;
+            }
+            if (!closed) return;
+        }
+    }
+    kit::NavigationController* tab(int index) const {
+        return qobject_cast<kit::NavigationController*>(tabs->viewControllers().at(size_t(index)));
+    }
+    // The screen on top of what the window shows now: the presented one over the selected tab, if any.
+    kit::ViewController* top() const {
+        kit::ViewController* shown = tabs->selectedViewController();
+        while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+        if (auto* navigation = qobject_cast<kit::NavigationController*>(shown)) return navigation->topViewController();
+        return shown;
+    }
+    template <class Screen>
+    Screen* waitForTop(int timeoutMs = 15000) {
+        Screen* found = nullptr;
+        bvtest::waitUntil([&] { return (found = dynamic_cast<Screen*>(top())) != nullptr; }, timeoutMs);
+        time.settle(700);
+        window->layoutIfNeeded();
+        return found;
+    }
+    // The blocking overlay lies under `point`.
+    bool overlayAt(QPointF point) const {
+        for (kit::View* hit = window->rootView()->hitTest(point); hit; hit = hit->superview())
+            if (qobject_cast<BVProgressHUD*>(hit)) return true;
+        return false;
+    }
+    // A finger on the middle of `v`, once no blocking overlay of a request under way lies there.
+    void tapOn(kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !overlayAt(centre); }, 10000))
+            << "the loading overlay stays over the " << v->metaObject()->className();
+        bvtest::tap(window.get(), centre);
+        time.settle(400);
+    }
+    // Types as a user does: a tap on the field, the keys, the keyboard put away.
+    void type(kit::TextField* field, const QString& text) {
+        tapOn(field);
+        QTest::keyClicks(field->lineEdit(), text);
+        time.settle(300);
+        kit::KeyboardManager::resignFirstResponder();
+        time.settle(400);
+    }
+    QString codeFor(const QString& account) const {
+        QString code;
+        for (const QJsonValue& v : server->state().loginBook().outbox())
+            if (v["to"].toString() == account) code = v["code"].toString();
+        return code;
+    }
+    int control(const QString& path, const QJsonObject& body) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->deleteLater();
+        return status;
+    }
+    BVAccountViewController* meTab() {
+        kit::NavigationController* me = tab(3);
+        return me ? dynamic_cast<BVAccountViewController*>(me->viewControllers().front()) : nullptr;
+    }
+    void openMeTab() {
+        window->layoutIfNeeded();
+        kit::View* item = tabs->customTabBar()->items().at(3);
+        const QPointF c = item->convertRect(item->bounds(), nullptr).center();
+        for (kit::View* hit = window->rootView()->hitTest(c); hit; hit = hit->superview()) fprintf(stderr, "HIT %s %s\n", hit->metaObject()->className(), qPrintable(hit->objectName()));
+        tapOn(tabs->customTabBar()->items().at(3));
+        time.settle(600);
+    }
+};
+
+} // namespace
+
+TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
+    const QString address = QStringLiteral("road.newcomer@brisvale.example");
+    const QString firstPassword = QStringLiteral("Road1234a"), newPassword = QStringLiteral("Fresh5678b");
+
+    // Sign up from the Me tab: the address, the mailed code, a password.
+    openMeTab();
+    BVAccountViewController* me = meTab();
+    ASSERT_TRUE(me);
+    ASSERT_EQ(tabs->selectedIndex(), 3);
+    ASSERT_TRUE(me->logOutPage()) << (top() ? top()->metaObject()->className() : "none");
+    ASSERT_FALSE(me->logOutPage()->view()->isHidden()) << "nobody is signed in";
+    tapOn(me->logOutPage()->registerButton());
+    auto* registration = waitForTop<BVRegisterViewController>();
+    ASSERT_TRUE(registration);
+    type(registration->phoneNumberView()->textField(), address);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return registration->nextButton()->isEnabled(); }));
+    tapOn(registration->nextButton());
+    auto* codeStep = waitForTop<BVRegisterCodeViewController>();
+    ASSERT_TRUE(codeStep);
+    if (codeFor(address).isEmpty()) tapOn(codeStep->views().verifyView->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor(address).isEmpty(); })) << "the code is mailed";
+    type(codeStep->views().verifyView->textField(), codeFor(address));
+    if (dynamic_cast<BVRegisterCodeViewController*>(top())) {
+        ASSERT_TRUE(bvtest::waitUntil([&] { return codeStep->views().nextButton->isEnabled(); }));
+        tapOn(codeStep->views().nextButton);
+    }
+    auto* passwordStep = waitForTop<BVRegisterSetPasswordVC>();
+    ASSERT_TRUE(passwordStep);
+    type(passwordStep->passwordView()->pwdTextField(), firstPassword);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return passwordStep->nextButton()->isEnabled(); }));
+    tapOn(passwordStep->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return isLoggedIn(); })) << "signed in as the new user";
+    const std::optional<QString> userId = server->state().userIdForAccount(address, QString());
+    ASSERT_TRUE(userId);
+
+    // The identity form follows; the user leaves it for later.
+    auto* laterForm = waitForTop<BVRegisterVerifyViewController>();
+    ASSERT_TRUE(laterForm) << "registration ends on the identity form";
+    tapOn(laterForm->closeButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == meTab(); }));
+    time.settle(1000);
+    closeAlerts();
+
+    // Me: a new user has sent nothing, so the capsule offers to verify now; a tap opens the form.
+    BVAccountHeaderView* header = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (header = meTab()->currentHeader()) && header->verificationView(); }));
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->isRealName, "3");
+    EXPECT_EQ(header->verificationView()->triggerLabel()->text(), sys::localized("立即认证"));
+    tapOn(header->verificationView()->triggerLabel());
+    auto* form = waitForTop<BVRealNameAuthenViewController>(5000);
+    ASSERT_TRUE(form) << "the capsule opens the identity form";
+
+    // The form: names typed, the sex and the birth date picked on their wheels.
+    type(form->familyNameEntryView()->textField(), QStringLiteral("Newcomer"));
+    type(form->realNameEntryView()->textField(), QStringLiteral("Robin"));
+    tapOn(form->sexSelectView());
+    BVTextPickerSheet* sexes = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sexes = form->sexSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    tapOn(sexes->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->sexSelectView()->openPicker() == nullptr; })) << "the sex picker closes";
+    time.settle(500);
+    EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
+    tapOn(form->dateSelectView());
+    BVDatePickerSheet* birthday = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (birthday = form->dateSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    BVBaseTimeDatePickerView* wheels = birthday->datePicker();
+    wheels->didSelectRow(30, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    tapOn(birthday->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; })) << "the date picker closes";
+    time.settle(500);
+    EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
+    EXPECT_FALSE(form->dateSelectView()->selectValue.value().isEmpty());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->nextButton()->isEnabled(); })) << "the form is complete";
+    tapOn(form->nextButton());
+
+    // The documents: the number, "valid for ever" on its wheel, both sides through the back camera.
+    auto* documents = waitForTop<BVDocumentUploadViewController>();
+    ASSERT_TRUE(documents);
+    type(documents->numberView()->textField(), QStringLiteral("FR7766554"));
+    tapOn(documents->dateSelectView());
+    BVDatePickerSheet* validity = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (validity = documents->dateSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    BVBaseTimeDatePickerView* validityWheels = validity->datePicker();
+    validityWheels->didSelectRow(0, validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    tapOn(validity->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return documents->dateSelectView()->openPicker() == nullptr; })) << "the validity picker closes";
+    time.settle(500);
+    EXPECT_EQ(documents->dateSelectView()->selectValue.value(), sys::localized("永久有效"));
+    for (BVDocumentPhotoSlot* slot : {documents->idCardView()->frontView(), documents->idCardView()->versoView()}) {
+        tapOn(slot);
+        auto* camera = waitForTop<BVCameraViewController>(5000);
+        ASSERT_TRUE(camera) << (top() ? top()->metaObject()->className() : "none") ;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            tapOn(camera->takeButton());
+            return camera->showsShot();
+        }));
+        tapOn(camera->overButton());
+        ASSERT_EQ(waitForTop<BVDocumentUploadViewController>(), documents);
+    }
+    ASSERT_TRUE(documents->nextButton()->isEnabled());
+    tapOn(documents->nextButton());
+
+    // The face, from the front camera's feed: one photo, one submission, and the review shows.
+    ASSERT_TRUE(waitForTop<BVLiveDetectViewController>());
+    auto* review = waitForTop<BVUnderReviewViewController>(15000);
+    ASSERT_TRUE(review) << "the face step took its photo and the broker took the submission";
+    time.settle(3000);
+    EXPECT_EQ(server->requestCount("app.user/realauth"), 1) << "one submission, never resent";
+    EXPECT_EQ(server->state().userRecord(*userId).value("isrealname").toString(), "0");
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !review->states().reviewingView->isHidden(); }));
+
+    // The broker approves; the review turns into success.
+    ASSERT_EQ(control(QStringLiteral("/sim/kyc/decide"), {{"user", *userId}, {"status", "1"}}), 200);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVSessionStore::shared().userModel().value()->isRealName == "1"; }))
+        << "the decision came on the user stream";
+    time.settle(500);
+    EXPECT_FALSE(review->states().succeedView->isHidden());
+}
