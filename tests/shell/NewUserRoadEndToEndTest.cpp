@@ -219,6 +219,40 @@ protected:
         reply->deleteLater();
         return status;
     }
+    // A label of the screen with `text`, on screen between the bars.
+    kit::Label* visibleLabel(const QString& text) const {
+        for (kit::Label* label : window->findChildren<kit::Label*>()) {
+            if (label->text() != text || !label->isVisible()) continue;
+            const double y = label->convertRect(label->bounds(), nullptr).center().y();
+            if (y > 100 && y < window->bounds().height() - 100) return label;
+        }
+        return nullptr;
+    }
+    // A slow drag up the middle of the window, as a thumb scrolls a page on.
+    void scrollUp() {
+        const bvtest::PacedTime::Finger finger(time);
+        const QPointF from(window->bounds().width() / 2, window->bounds().height() * 0.7);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 16; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(0, 20.0 * i));
+        }
+        for (int i = 0; i < 4; ++i) time.settle(16);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 320));
+        time.settle(2500);  // the page comes to rest before a tap selects
+    }
+    // A tap on the row or button that reads `source` in the interface language, scrolled to.
+    void tapText(const char* source) {
+        const QString text = sys::localized(QString::fromUtf8(source));
+        for (int i = 0; i < 6; ++i) {
+            if (kit::Label* label = visibleLabel(text)) {
+                tapOn(label);
+                return;
+            }
+            scrollUp();
+        }
+        ADD_FAILURE() << "nothing reads " << text.toStdString();
+    }
     BVAccountViewController* meTab() {
         kit::NavigationController* me = tab(3);
         return me ? dynamic_cast<BVAccountViewController*>(me->viewControllers().front()) : nullptr;
@@ -355,4 +389,58 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
         << "the decision came on the user stream";
     time.settle(500);
     EXPECT_FALSE(review->states().succeedView->isHidden());
+    tab(3)->popToRootViewController(false);
+    time.settle(600);
+
+    // The password: Me, general settings, security, the notice, the old password, the new one twice.
+    tapText("通用设置");
+    time.settle(800);
+    ASSERT_STREQ(top()->metaObject()->className(), "BVAccountSetViewController");
+    tapText("安全设置");
+    auto* security = waitForTop<BVSecuritySettingsViewController>();
+    ASSERT_TRUE(security);
+    tapOn(security->passwordView());
+    BVChangePasswordTipsView* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView())); }));
+    time.settle(400);
+    tapOn(notice->sureButton());
+    auto* verify = waitForTop<BVChangeVerifyPasswordViewController>();
+    ASSERT_TRUE(verify);
+    type(verify->verifyView()->pwdTextField(), firstPassword);
+    tapOn(verify->nextButton());
+    auto* change = waitForTop<BVChangePasswordViewController>();
+    ASSERT_TRUE(change);
+    type(change->resetView()->pwdTextField(), newPassword);
+    type(change->verifyView()->pwdTextField(), newPassword);
+    ASSERT_TRUE(change->nextButton()->isEnabled());
+    tapOn(change->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return !isLoggedIn(); })) << "signed out after the change";
+    EXPECT_TRUE(server->state().passwordMatches(*userId, newPassword));
+
+    // Signed out on the Me tab, with nothing over it: the message goes, no loading overlay stays.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 3 && top() == meTab(); }));
+    time.settle(6000);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "the overlay is gone, not a spinner left behind";
+    me = meTab();
+    ASSERT_FALSE(me->logOutPage()->view()->isHidden());
+    kit::Button* login = me->logOutPage()->loginButton();
+    EXPECT_FALSE(overlayAt(login->convertRect(login->bounds(), nullptr).center())) << "taps reach the window";
+
+    // Signing in again takes the new password.
+    tapOn(login);
+    auto* account = waitForTop<BVLoginViewController>(5000);
+    ASSERT_TRUE(account) << "the tap on sign-in was answered";
+    type(account->phoneNumberView()->textField(), address);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return account->loginButton()->isEnabled(); }));
+    tapOn(account->loginButton());
+    auto* passwordStep2 = waitForTop<BVLoginPasswordViewController>();
+    ASSERT_TRUE(passwordStep2);
+    type(passwordStep2->verifyView()->pwdTextField(), newPassword);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return passwordStep2->nextButton()->isEnabled(); }));
+    tapOn(passwordStep2->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return isLoggedIn(); })) << "signed in with the new password";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == meTab(); }));
+    time.settle(800);
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->email, address);
+    EXPECT_TRUE(meTab()->logOutPage()->view()->isHidden());
 }
