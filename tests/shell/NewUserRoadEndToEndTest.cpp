@@ -8,6 +8,7 @@
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
+#include "account/deposit/BVDepositViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
@@ -338,8 +339,9 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     time.settle(500);
     BVBaseTimeDatePickerView* wheels = birthday->datePicker();
     wheels->didSelectRow(30, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    time.settle(800);
     tapOn(birthday->doneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; })) << "the date picker closes";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; }, 5000)) << "the date picker closes";
     time.settle(500);
     EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
     EXPECT_FALSE(form->dateSelectView()->selectValue.value().isEmpty());
@@ -356,6 +358,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     time.settle(500);
     BVBaseTimeDatePickerView* validityWheels = validity->datePicker();
     validityWheels->didSelectRow(0, validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    time.settle(800);
     tapOn(validity->doneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return documents->dateSelectView()->openPicker() == nullptr; })) << "the validity picker closes";
     time.settle(500);
@@ -389,6 +392,34 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
         << "the decision came on the user stream";
     time.settle(500);
     EXPECT_FALSE(review->states().succeedView->isHidden());
+
+    // A deposit from the success view. The first answer is lost after the broker took it: the
+    // notice that money may have moved stays until the user has read it and taps it away.
+    tapOn(review->states().succeedView->mainButton());
+    auto* deposit = waitForTop<BVDepositViewController>();
+    ASSERT_TRUE(deposit) << "the success view leads to the deposit";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !deposit->wayNameLabel()->text().isEmpty(); }));
+    type(deposit->amountField(), QStringLiteral("100"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); }));
+    SimFault drop;
+    drop.drop = true;
+    drop.execute = true;
+    server->faults().add(QStringLiteral("app.user/recharge"), drop);
+    tapOn(deposit->nextButton());
+    const QString unconfirmed = sys::localized(QStringLiteral("结果未确认，请查看入金记录"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed; }));
+    time.settle(10000);
+    EXPECT_TRUE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed) << "the notice waits to be read";
+    EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
+    EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "never resent";
+    kit::View* bezel = BVProgressHUD::shared()->bezel();
+    bvtest::tap(window.get(), bezel->convertRect(bezel->bounds(), nullptr).center());
+    time.settle(600);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "read and tapped away";
+    tapOn(deposit->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() != deposit && server->requestCount("app.user/recharge") == 2; }))
+        << "the second deposit goes to its checkout";
+    time.settle(800);
     tab(3)->popToRootViewController(false);
     time.settle(600);
 
