@@ -47,6 +47,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/Label.h"
@@ -129,6 +130,7 @@ protected:
         window.reset();
         clearLoginSession();
         BVApiManager::setToastPresenter({});
+        BVOutsideServicesStore::shared().setFCMTokenRegistrar({});  // the launch's: no later test's token goes to the broker
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVRouteScreens::reset();
