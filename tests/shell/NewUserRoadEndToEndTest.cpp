@@ -318,8 +318,8 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     // Me: a new user has sent nothing, so the capsule offers to verify now; a tap opens the form.
     BVAccountHeaderView* header = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (header = meTab()->currentHeader()) && header->verificationView(); }));
-    EXPECT_EQ(BVSessionStore::shared().userModel().value()->isRealName, "3");
-    EXPECT_EQ(header->verificationView()->triggerLabel()->text(), sys::localized("立即认证"));
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->isRealName.toStdString(), "3") << "a new user has sent nothing yet";
+    EXPECT_EQ(header->verificationView()->triggerLabel()->text().toStdString(), sys::localized("立即认证").toStdString());
     tapOn(header->verificationView()->triggerLabel());
     auto* form = waitForTop<BVRealNameAuthenViewController>(5000);
     ASSERT_TRUE(form) << "the capsule opens the identity form";
