@@ -3,8 +3,8 @@
 // keys do the rest. Sign up from the Me tab with the mailed code, leave the identity form, come
 // back to it from the Me tab's capsule, fill it, photograph the card with the back camera and the
 // face with the front one (the feeds ./run gives), wait for the broker's approval, deposit (a first
-// answer lost on the way), change the password, and sign in again with the new one. After each
-// step the test reads what the screen shows.
+// answer lost on the way), trade on the demo account, change the password, and sign in again with
+// the new one. After each step the test reads what the screen shows.
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
@@ -33,10 +33,18 @@
 #include "account/register/BVRegisterViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVPositionsStore.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVVersionUpdatesView.h"
+#include "home/home/BVStatementUpdateViewController.h"
 #include "home/popups/BVPopupViews.h"
 #include "base/picker/BVBottomPickerSheet.h"
 #include "base/picker/BVDatePickerSheet.h"
@@ -141,8 +149,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Start-up popups that lie over the shell are closed as a user does: the version offer by its
-    // close button, an alert card as its backdrop's tap would.
+    // Popups that lie over the shell are closed as a user does: the version offer, notices and
+    // offers by their close buttons, changed terms by agreeing, an alert card as its backdrop's tap would.
     void closeAlerts() {
         for (int round = 0; round < 3; ++round) {
             time.settle(400);
@@ -158,6 +166,10 @@ protected:
             closeAll(window->findChildren<BVAfficheView*>());
             closeAll(window->findChildren<BVAdvertActiveView*>());
             closeAll(window->findChildren<BVHomeCouponView*>());
+            if (auto* terms = dynamic_cast<BVStatementUpdateViewController*>(top())) {  // changed terms: agreed to
+                tapOn(terms->agreeButton());
+                closed = true;
+            }
             if (BVAlertView::shared().showView()) {
                 BVAlertView::hideAlert();
                 closed = true;
@@ -424,6 +436,41 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     time.settle(800);
     tab(3)->popToRootViewController(false);
     time.settle(600);
+
+    // A trade on the demo account: Me's switch, an instrument of the home tab's hot list, buy, confirm.
+    tapText("切换到模拟账户");
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().moniAccount().value() == QLatin1String("1"); }))
+        << "on the demo account";
+    time.settle(1000);
+    closeAlerts();
+    tapOn(tabs->customTabBar()->items().at(0));
+    time.settle(1500);
+    closeAlerts();
+    tapText("Gold / US Dollar");
+    auto* instrument = waitForTop<BVTradeDetailsViewController>();
+    ASSERT_TRUE(instrument) << "a tap on the hot list's row opens its instrument";
+    BVDetailBottomView* bar = instrument->view()->findChild<BVDetailBottomView*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); })) << "live prices";
+    tapOn(bar->buyButton());
+    auto* order = waitForTop<BVTradeConfigViewController>();
+    ASSERT_TRUE(order) << "buy opens the order form";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !order->navBar()->titleLabel()->text().isEmpty(); }));
+    time.settle(1000);
+    tapOn(order->configButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.trading/create_order")) == 1; })) << "the order goes once";
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVPositionsStore::shared().positionList().value().isEmpty(); })) << "and is held";
+    BVTradeSuccessViewController* success = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (success = dynamic_cast<BVTradeSuccessViewController*>(top())) != nullptr; }))
+        << "the success sheet shows the order, not " << (top() ? top()->metaObject()->className() : "nothing");
+    time.settle(800);
+    tapOn(success->resumeButton());  // go on trading: the sheet goes
+    ASSERT_TRUE(bvtest::waitUntil([&] { return dynamic_cast<BVTradeSuccessViewController*>(top()) == nullptr; }));
+    time.settle(800);
+    tab(0)->popToRootViewController(false);
+    tapOn(tabs->customTabBar()->items().at(3));
+    time.settle(800);
+    closeAlerts();
 
     // The password: Me, general settings, security, the notice, the old password, the new one twice.
     tapText("通用设置");
