@@ -144,7 +144,10 @@ QString SimState::createUser(const QString& email, const QString& mobile, const 
     user.insert(QStringLiteral("mobile"), mobile);
     user.insert(QStringLiteral("username"), name);
     user.insert(QStringLiteral("nickname"), name);
-    user.insert(QStringLiteral("isrealname"), QStringLiteral("0"));
+    // A new user has sent nothing for the identity check yet, and has none of the seed's personal data.
+    user.insert(QStringLiteral("isrealname"), QStringLiteral("3"));
+    for (const char* key : {"family_name", "last_name", "gender", "current_address", "residence", "residence_code", "id_type", "kyc_case"})
+        user.remove(QLatin1String(key));
     user.insert(QStringLiteral("msg_nums"), QStringLiteral("0"));
     user.insert(QStringLiteral("two_step_verify"), QString());
     user.insert(QStringLiteral("createtime"), QString::number(m_loginBook->now()));

@@ -8,13 +8,16 @@
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
+#include "rx/Observable.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QTextBoundaryFinder>
+#include <set>
 
 namespace {
 
@@ -45,6 +48,12 @@ QString& pendingText() {
     return text;
 }
 
+// The claims on the loading state that are on now.
+std::set<std::uint64_t>& claimsOn() {
+    static std::set<std::uint64_t> on;
+    return on;
+}
+
 } // namespace
 
 double BVProgressHUD::readingRate(const QString& code) { return readingRates().value(code, 0.18); }
@@ -68,6 +77,11 @@ BVProgressHUD::BVProgressHUD() : m_bezel(new kit::View), m_label(new kit::Label)
     m_label->setNumberOfLines(maxLines);
     m_label->setLineBreakMode(kit::LineBreakMode::TruncateTail);
     m_label->setTextAlignment(kit::TextAlignment::Center);
+    auto* tap = new kit::TapGestureRecognizer(m_bezel);
+    tap->addAction([this](kit::GestureRecognizer*) {
+        if (isHeld()) dismissHeld();
+    });
+    m_bezel->addGestureRecognizer(tap);
 }
 
 BVProgressHUD::~BVProgressHUD() { m_hideTimer.dispose(); }
@@ -83,35 +97,31 @@ void BVProgressHUD::showHeld(unsigned style, const QString& text) {
     hud->m_held = false;
     hud->present(std::min(style, unsigned(Message)), text, currentKeyWindow());
     hud->m_held = true;
-    // Never for ever: a release that does not come (its requests time out well before) ends it.
-    hud->m_hideTimer.dispose();  // the toast's own reading time
-    hud->m_hideTimer = kit::Clock::scheduler()->scheduleAfter(std::chrono::seconds(90), [hud] {
-        hud->m_held = false;
-        hud->toastEnded();
-    });
+    hud->m_hideTimer.dispose();  // no reading time: it stands until the user has read it
 }
 
-void BVProgressHUD::release(const QString& text) {
-    BVProgressHUD* hud = sharedInstance();
-    if (!hud || !hud->m_held || !hud->m_showNow || hud->text() != text) return;
-    // Still held for its reading time: the end of a loading state does not take it away.
-    const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
-    hud->m_hideTimer.dispose();
-    hud->m_hideTimer = kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(qRound64(seconds * 1000)), [hud] {
-        hud->m_held = false;
-        hud->toastEnded();
-    });
+// Money may have moved either way: what the user reads stays until the user takes it away.
+void BVProgressHUD::release(const QString& text) { (void)text; }
+
+void BVProgressHUD::dismissHeld() {
+    m_held = false;
+    toastEnded();
 }
 
-// Nothing made yet, nothing to hide: the end of a loading state makes no HUD.
+kit::View* BVProgressHUD::hitTest(QPointF p) {
+    if (!isHeld() || isHidden() || alpha() < 0.01) return kit::View::hitTest(p);
+    if (m_bezel->frame().contains(p)) return m_bezel;
+    return m_loadingOn ? this : nullptr;
+}
+
+// Nothing made yet, nothing to hide: hiding makes no HUD. Every claim is forgotten (a claim that
+// ends later changes nothing).
 void BVProgressHUD::hide() {
+    claimsOn().clear();
     BVProgressHUD* hud = sharedInstance();
     if (!hud) return;
     hud->m_loadingOn = false;
-    if (hud->m_held && hud->m_showNow) {
-        hud->setUserInteractionEnabled(false);  // the held notice stays until released
-        return;
-    }
+    hud->m_held = false;
     hud->m_showNow = false;
     hud->m_hideTimer.dispose();
     hud->fadeOut();
@@ -125,10 +135,60 @@ bool BVProgressHUD::isShowNow() {
 QString BVProgressHUD::pendingLoadingText() { return pendingText(); }
 void BVProgressHUD::setPendingLoadingText(const QString& text) { pendingText() = text; }
 
-void BVProgressHUD::loadingBinder(bool loading) {
-    if (loading) showLoading(pendingText());
-    else hide();
+BVProgressHUD::LoadingClaim::LoadingClaim() {
+    static std::uint64_t last = 0;
+    m_id = ++last;
+}
+
+BVProgressHUD::LoadingClaim::~LoadingClaim() { set(false); }
+
+void BVProgressHUD::LoadingClaim::set(bool on) {
+    if (on != m_on) {
+        m_on = on;
+        if (on) claim(m_id);
+        else unclaim(m_id);
+    }
     pendingText().clear();
+}
+
+void BVProgressHUD::claim(std::uint64_t id) {
+    claimsOn().insert(id);
+    showLoading(pendingText());
+}
+
+void BVProgressHUD::unclaim(std::uint64_t id) {
+    if (claimsOn().erase(id) && claimsOn().empty()) endLoading();
+}
+
+// The last claim ended: the loading state goes; a toast showing now stays for the rest of its
+// time, a held notice until it is released.
+void BVProgressHUD::endLoading() {
+    BVProgressHUD* hud = sharedInstance();
+    if (!hud) return;
+    hud->m_loadingOn = false;
+    if (hud->m_showNow && (hud->m_held || hud->m_style < Loading)) {
+        hud->setUserInteractionEnabled(false);
+        return;
+    }
+    hud->m_showNow = false;
+    hud->m_hideTimer.dispose();
+    hud->fadeOut();
+}
+
+int BVProgressHUD::loadingClaims() { return int(claimsOn().size()); }
+
+rx::Disposable BVProgressHUD::bindLoading(const rx::Observable<bool>& loading, const QString& text) {
+    auto held = std::make_shared<LoadingClaim>();
+    const rx::Disposable subscription = loading.subscribe(
+        [held, text](bool on) {
+            if (on && !text.isEmpty()) pendingText() = text;
+            held->set(on);
+        },
+        [held](const rx::Error&) { held->set(false); }, [held] { held->set(false); });
+    return rx::Disposable::create([subscription, held] {
+        subscription.dispose();
+        held->set(false);
+    });
 }
 
 QString BVProgressHUD::text() const { return m_label->text(); }

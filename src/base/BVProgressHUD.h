@@ -2,6 +2,9 @@
 
 #include "kit/View.h"
 #include "rx/Disposable.h"
+#include "rx/Fwd.h"
+
+#include <cstdint>
 
 namespace kit {
 class Label;
@@ -13,7 +16,12 @@ class Label;
 // language); 4 (and any higher code) is the blocking loading overlay with the logo animation,
 // which swallows touches until hide(). A show replaces what the overlay was showing; a toast
 // shown while the loading state is on keeps the screen blocked and gives the loading state back
-// when it ends.
+// when its time is over.
+//
+// Screens put up the loading state only through claims: a binding (bindLoading) or a claim they
+// hold (LoadingClaim). The overlay blocks while any claim is on; a claim ends with what owns it
+// (the binding's bag, the claim itself), so no screen leaves the overlay up after it is gone.
+// When the last claim ends, a toast that shows then stays for the rest of its time.
 class BVProgressHUD : public kit::View {
     Q_OBJECT
 public:
@@ -26,20 +34,41 @@ public:
     // On `in`, else on the key window; with neither it is configured but not placed.
     static void show(unsigned style, const QString& text, kit::View* in = nullptr);
     static void showLoading(const QString& text = {});
-    // A toast held until release() of the same text: for an outcome still being found out. While
-    // it stands other toasts are dropped and the loading state only blocks touches under it.
+    // A notice held until the user taps it: for an outcome that may have moved money and is still
+    // being found out. While it stands other toasts are dropped, touches beside it pass (unless the
+    // loading state blocks them) and a tap on it takes it away.
     static void showHeld(unsigned style, const QString& text);
-    // Starts the reading time of the held toast when it still shows `text`; it stays held until
-    // that time is over.
+    // The outcome behind the held notice of `text` is known; the notice still stands until tapped.
     static void release(const QString& text);
+    // Takes everything down: the loading state (every claim forgotten), a toast, a held notice.
     static void hide();
     static bool isShowNow();
 
-    // The text the next loading binding shows; emptied after every use of the binding.
+    // One claim on the loading state, held by its owner: set(true) shows the loading state (with
+    // the pending text), set(false) or the claim's end gives it back.
+    class LoadingClaim {
+    public:
+        LoadingClaim();
+        ~LoadingClaim();
+        LoadingClaim(const LoadingClaim&) = delete;
+        LoadingClaim& operator=(const LoadingClaim&) = delete;
+        void set(bool on);
+        bool isOn() const { return m_on; }
+
+    private:
+        std::uint64_t m_id;
+        bool m_on = false;
+    };
+
+    // The text the next claim that turns on shows; emptied after every use of a claim.
     static QString pendingLoadingText();
     static void setPendingLoadingText(const QString& text);
-    // The blocking-overlay binding screens bind their view model's `hudLoading` to.
-    static void loadingBinder(bool loading);
+    // The blocking-overlay binding screens bind their view model's `hudLoading` to: a claim of its
+    // own that follows `loading` and ends when the returned handle is disposed (with the screen's
+    // bag) or the stream ends. With a text, the loading state shows it (else the pending text).
+    [[nodiscard]] static rx::Disposable bindLoading(const rx::Observable<bool>& loading, const QString& text = {});
+    // How many claims are on now.
+    static int loadingClaims();
 
     // Seconds per character of toast text in a language (0.18 for languages not in the table).
     static double readingRate(const QString& languageCode);
@@ -50,6 +79,9 @@ public:
     unsigned style() const { return m_style; }
     QString text() const;
     bool isBlocking() const { return isUserInteractionEnabled(); }
+    // A held notice stands.
+    bool isHeld() const { return m_held && m_showNow; }
+    kit::View* hitTest(QPointF p) override;
     kit::View* bezel() const { return m_bezel; }
     // The most lines a toast or loading text shows.
     static constexpr int maxLines = 5;
@@ -69,6 +101,10 @@ private:
     void fadeIn();
     void fadeOut();
     void toastEnded();
+    void dismissHeld();
+    static void claim(std::uint64_t id);
+    static void unclaim(std::uint64_t id);
+    static void endLoading();
 
     kit::View* m_bezel;
     kit::Label* m_label;

@@ -13,10 +13,10 @@ public:
 
     virtual ~BVToastService();
     virtual void show(unsigned style, const QString& text) = 0;
-    // A toast that stands until release() of the same text, for an outcome still being found out:
-    // while it stands other toasts are dropped. By default an ordinary toast.
+    // A notice that money may have moved (an answer lost after the request went): it stands until
+    // the user taps it, and while it stands other toasts are dropped. By default an ordinary toast.
     virtual void hold(unsigned style, const QString& text) { show(style, text); }
-    // Lets the held toast go once its reading time is over.
+    // The outcome behind the held notice of `text` is known (the notice still stands until read).
     virtual void release(const QString& text) { (void)text; }
 
     // The app's: BVProgressHUD::show on the key window.

@@ -164,21 +164,55 @@ TEST_F(KycScreensTest, FaceCaptureTimesOutAfterFifteenSecondsAndRetries) {
     EXPECT_EQ(top(), root);
 }
 
-TEST_F(KycScreensTest, AFaceUploadThatFailsSaysTryAgainAndGoesOnDetecting) {
-    kyc.uploadImage = [](const QImage&) { return rx::Single<sys::JSON>::just(QJsonObject{}); }; // no address
-    auto* screen = new BVLiveDetectViewController;
-    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
-    screen->submitModel = sampleForm();
-    screen->authModel = BVRealAuthSubmitModel("car", "C-1", "2031-01-01", "http://127.0.0.1/uploads/7/c.jpg", std::nullopt);
-    screen->idImage = picture(Qt::red, {4, 4});
-    navigation->pushViewController(screen, false);
-    run();
-    screen->pauseDetection();
-    screen->faceImage.accept(picture(Qt::gray, {8, 8}));
-    run(200);
-    EXPECT_FALSE(screen->isDetectionPaused());
-    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 0);
-    EXPECT_EQ(top(), screen);
+// A failed upload or a refused submission is never sent again by itself: the camera stays stopped
+// under "请重试" until the user taps "重试" (one new attempt) or "取消" (back to the documents).
+TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
+    kit::Camera::setSource(kit::Camera::Position::front, [] {
+        const QString path = bvtest::dataFolder() + "/front.png";
+        picture(Qt::darkGray).save(path);
+        return path;
+    }());
+    struct Case { const char* what; bool uploadHasAddress; int realauthSent; };
+    for (const Case& c : {Case{"an upload without an address", false, 0}, Case{"a submission refused as already sent", true, 1}}) {
+        requests = std::make_shared<bvtest::FakeRequests>();
+        requests->fail(BVAPI::Case::realauth, rx::Error{QStringLiteral("test"), 409, QStringLiteral("already under review"), {}});
+        kyc.requests = requests;
+        int uploads = 0;
+        kyc.uploadImage = [&uploads, c](const QImage&) {
+            ++uploads;
+            return rx::Single<sys::JSON>::just(c.uploadHasAddress ? QJsonObject{{"url", "http://127.0.0.1/uploads/7/f.jpg"}} : QJsonObject{});
+        };
+        auto* screen = new BVLiveDetectViewController;
+        screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
+        screen->submitModel = sampleForm();
+        screen->authModel = BVRealAuthSubmitModel("car", "C-1", "2031-01-01", "http://127.0.0.1/uploads/7/c.jpg", std::nullopt);
+        screen->idImage = picture(Qt::red, {4, 4});
+        screen->frameQueue = clock;
+        screen->detectFaces = [screen](const QImage&) {  // a good face in every frame
+            const QRectF t = screen->faceTargetRect();
+            return QList<QRectF>{QRectF((t.center().x() - 60) / 375, (t.center().y() - 60) / 812, 120.0 / 375, 120.0 / 812)};
+        };
+        navigation->pushViewController(screen, false);
+        frames(4);
+        EXPECT_EQ(uploads, 1) << c.what;
+        EXPECT_EQ(requests->count(BVAPI::Case::realauth), c.realauthSent) << c.what;
+        auto* alert = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
+        ASSERT_TRUE(alert) << c.what;
+        EXPECT_EQ(alert->title(), "请重试");
+        frames(60);  // four seconds of good faces
+        EXPECT_TRUE(screen->isDetectionPaused()) << c.what;
+        EXPECT_EQ(uploads, 1) << c.what << ": nothing is sent again by itself";
+        EXPECT_EQ(requests->count(BVAPI::Case::realauth), c.realauthSent) << c.what;
+        alert->performAction(0);  // "重试"
+        run();
+        frames(4);
+        EXPECT_EQ(uploads, 2) << c.what << ": one new attempt on the user's word";
+        auto* again = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
+        ASSERT_TRUE(again) << c.what;
+        again->performAction(1);  // "取消"
+        run();
+        EXPECT_EQ(top(), root) << c.what;
+    }
 }
 
 TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
@@ -537,4 +571,34 @@ TEST(KycStatusViews, TheReviewStepsMirrorRightToLeft) {
     }
     EXPECT_NEAR(review->tipsLabel()->frame().left(), 30 * s, 0.5);
     EXPECT_NEAR(review->nextButton()->frame().center().x(), 375 / 2.0, 0.5);
+}
+
+// The front camera's feed that ./run gives: the face search finds the portrait's face in the mask's
+// circle, at the right size, on every device, so the face step takes its photo well within its 15 s.
+TEST_F(KycScreensTest, TheShippedPortraitFeedPassesTheFaceStepOnEveryDevice) {
+    kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_TEST_DATA "/../../resources/camera/face-portrait.jpg"));
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        window = std::make_unique<kit::Window>(profile);
+        forgetDeviceFacts();
+        auto* device = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(device);
+        window->makeKeyAndVisible();
+        run();
+        auto* screen = new BVLiveDetectViewController;
+        screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
+        screen->submitModel = sampleForm();
+        screen->authModel = BVRealAuthSubmitModel("id", "I-1", "3000-01-01", "http://127.0.0.1/uploads/7/a.jpg", QString("http://127.0.0.1/uploads/7/b.jpg"));
+        screen->idImage = picture(Qt::red, {4, 4});
+        screen->frameQueue = clock;
+        device->pushViewController(screen, false);
+        run(100);
+        for (int i = 0; i < 60 && uploaded.isEmpty(); ++i) frames(1);  // four seconds at most
+        EXPECT_EQ(uploaded.size(), 1) << profile.name.toStdString() << ": the photo is taken";
+        EXPECT_FALSE(screen->presentedViewController()) << profile.name.toStdString() << ": no time-out";
+        uploaded.clear();
+        window.reset();
+        flushDeletes();
+    }
+    window = std::make_unique<kit::Window>();
+    forgetDeviceFacts();
 }

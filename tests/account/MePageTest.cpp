@@ -458,7 +458,10 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
         opened.clear();
         session.userModel().accept(meUser(QString::fromLatin1(c.isRealName)));
         EXPECT_EQ(panel->triggerLabel()->text(), sys::localized(QString::fromUtf8(c.trigger))) << c.isRealName;
-        panel->tapTrigger();
+        window.layoutIfNeeded();
+        kit::Label* capsule = panel->triggerLabel();
+        bvtest::tap(&window, capsule->convertRect(capsule->bounds(), nullptr).center());  // a finger on the capsule
+        settle();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.route)}) << c.isRealName;
     }
 }

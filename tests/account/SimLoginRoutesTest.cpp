@@ -75,7 +75,13 @@ TEST_F(SimLoginRoutesTest, ACodeGivesOneCredentialAndFiveWrongTriesVoidIt) {
     EXPECT_FALSE(registered.field("token").isEmpty());
     EXPECT_EQ(registered.field("is_new_user"), "1");
     EXPECT_EQ(post("app.user/credentials_register", good).status, 400);  // single use
-    EXPECT_EQ(post("app.user/userinfo", {}, registered.field("token"), "GET").response["email"].toString(), "new@x.example");
+    const QJsonObject info = post("app.user/userinfo", {}, registered.field("token"), "GET").response.toObject();
+    EXPECT_EQ(info["email"].toString(), "new@x.example");
+    // A new user has sent nothing for the identity check: unverified, with an empty case.
+    EXPECT_EQ(info["isrealname"].toString(), "3");
+    const QJsonObject kyc = post("app.user/get_auth_status", {}, registered.field("token")).response.toObject();
+    EXPECT_EQ(kyc["status"].toString(), "3");
+    EXPECT_EQ(kyc["family_name"].toString(), "");
 }
 
 TEST_F(SimLoginRoutesTest, PasswordsLockAfterFiveMistakesAndTwoStepUsersGetACredential) {

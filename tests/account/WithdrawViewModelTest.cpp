@@ -344,6 +344,7 @@ TEST(WithdrawFundsViewModel, ALostAnswerIsNeverResentAndReloadsBillAndMethods) {
     EXPECT_EQ(page.count(BVAPI::Case::withdrawalSubmit), 1);
     EXPECT_EQ(page.successes, 0);
     EXPECT_EQ(page.toast->texts(), QStringList{WithdrawVM::unconfirmedText()});
+    EXPECT_EQ(page.toast->held, QStringList{WithdrawVM::unconfirmedText()}) << "held until the user has read it";
     EXPECT_EQ(page.count(BVAPI::Case::userBill), 1);
     EXPECT_EQ(page.count(BVAPI::Case::withdrawalMethods), loads + 1);
     EXPECT_EQ(page.bill.value()->amount, "947.50");

@@ -9,7 +9,12 @@
 #include "kit/anim/Clock.h"
 #include "kit/Label.h"
 #include "kit/window/Window.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
 #include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -83,12 +88,13 @@ TEST(ProgressHUD, NothingShownYetMeansNothingMadeToHide) {
     const auto huds = [] {
         return std::ranges::count_if(QApplication::allWidgets(), [](QWidget* w) { return qobject_cast<BVProgressHUD*>(w); });
     };
-    BVProgressHUD::loadingBinder(false);
+    BVProgressHUD::LoadingClaim().set(false);
     BVProgressHUD::hide();
     BVProgressHUD::release(QStringLiteral("done"));
     EXPECT_FALSE(BVProgressHUD::isShowNow());
     EXPECT_EQ(huds(), 0);
-    BVProgressHUD::loadingBinder(true);
+    BVProgressHUD::LoadingClaim claim;
+    claim.set(true);
     EXPECT_TRUE(BVProgressHUD::isShowNow());
     EXPECT_TRUE(screen.hudOnScreen());
     EXPECT_EQ(huds(), 1);
@@ -120,12 +126,16 @@ TEST(ProgressHUD, StylesSizeTheBezelAndTheBindingUsesThePendingTextOnce) {
     BVProgressHUD::show(99, QString());
     EXPECT_EQ(hud->style(), BVProgressHUD::Loading) << "codes above 4 load";
 
+    BVProgressHUD::hide();
+    const rx::BehaviorRelay<bool> loading{false};
+    rx::Disposable binding = BVProgressHUD::bindLoading(loading.asObservable());
     BVProgressHUD::setPendingLoadingText(QStringLiteral("Syncing"));
-    BVProgressHUD::loadingBinder(true);
+    loading.accept(true);
     EXPECT_EQ(hud->text(), QStringLiteral("Syncing"));
     EXPECT_TRUE(BVProgressHUD::pendingLoadingText().isEmpty());
-    BVProgressHUD::loadingBinder(false);
+    loading.accept(false);
     EXPECT_FALSE(BVProgressHUD::isShowNow());
+    binding.dispose();
 }
 
 // A server message echoing a huge value shows a few lines ending in an ellipsis, inside the window.
@@ -200,32 +210,113 @@ TEST(ToastLabel, IsTenPointsWiderThanItsText) {
     EXPECT_DOUBLE_EQ(label.intrinsicContentSize().height(), plain.intrinsicContentSize().height());
 }
 
-// The notice of an outcome still being found out: neither another toast (the request manager's "try
-// again") nor the end of the reload's loading takes it away; once released it stays for its
-// reading time, and after it toasts show again.
-TEST(ProgressHUD, AHeldNoticeStandsUntilReleasedAndThenForItsReadingTime) {
+// The notice that money may have moved: neither another toast (the request manager's "try again")
+// nor the end of the loading state, nor its outcome being known, nor any time takes it away; it
+// stands until the user taps it, touches beside it reach the screen, and after it toasts show again.
+TEST(ProgressHUD, AHeldNoticeStandsUntilTheUserTapsIt) {
     Screen screen;
-    const QString notice = QStringLiteral("Order result not confirmed, please check your positions");
+    auto* page = new kit::View;
+    screen.window.setContentView(page);
+    auto* button = new kit::Button(QStringLiteral("Records"));
+    int taps = 0;
+    button->addAction(kit::ControlEvent::TouchUpInside, [&taps] { ++taps; });
+    page->addSubview(button);
+    button->setFrame({100, 700, 175, 50});
+    const QString notice = QStringLiteral("Result not confirmed, please check your deposit records");
     const std::shared_ptr<BVToastService> toast = BVToastService::app();
     BVProgressHUD* hud = BVProgressHUD::shared();
-    toast->hold(BVToastService::Failure, notice);
-    BVProgressHUD::showLoading();
-    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Please check your connection and try again"));
-    EXPECT_EQ(hud->text(), notice);
-    screen.advance(10);
-    BVProgressHUD::hide();
-    toast->release(QStringLiteral("another text"));
-    screen.advance(10);
-    EXPECT_TRUE(screen.hudOnScreen());
-    EXPECT_EQ(hud->text(), notice);
-    EXPECT_FALSE(hud->isBlocking()) << "the loading that ended blocks nothing";
-
+    {
+        BVProgressHUD::LoadingClaim loading;
+        loading.set(true);
+        toast->hold(BVToastService::Message, notice);
+        BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Please check your connection and try again"));
+        EXPECT_EQ(hud->text(), notice);
+        screen.advance(10);
+    }  // the request's loading ends
     toast->release(notice);
-    const double reading = BVProgressHUD::toastDuration(notice, QStringLiteral("en"));
-    screen.advance(reading - 0.2);
-    EXPECT_TRUE(screen.hudOnScreen());
-    screen.advance(1.2);
+    screen.advance(600);
+    ASSERT_TRUE(screen.hudOnScreen());
+    EXPECT_EQ(hud->text(), notice);
+    EXPECT_TRUE(hud->isHeld());
+    screen.window.layoutIfNeeded();
+    bvtest::tap(&screen.window, button->convertRect(button->bounds(), nullptr).center());
+    EXPECT_EQ(taps, 1) << "the loading that ended blocks nothing";
+    EXPECT_TRUE(hud->isHeld());
+
+    bvtest::tap(&screen.window, hud->bezel()->convertRect(hud->bezel()->bounds(), nullptr).center());
+    EXPECT_FALSE(hud->isHeld()) << "read and tapped away";
+    screen.advance(1);
     EXPECT_FALSE(screen.hudOnScreen());
     BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Next"));
     EXPECT_EQ(hud->text(), QStringLiteral("Next"));
+}
+
+namespace {
+
+// A screen that binds a loading state of its own to the overlay, with its bag.
+class LoadingScreen : public kit::ViewController {
+public:
+    explicit LoadingScreen(const rx::BehaviorRelay<bool>& loading) { m_bag.insert(BVProgressHUD::bindLoading(loading.asObservable())); }
+
+private:
+    rx::DisposeBag m_bag;
+};
+
+} // namespace
+
+// Each binding is a claim of its own: the overlay blocks while any is on, one screen's end of
+// loading does not uncover another's, and a screen destroyed while loading takes its claim with it,
+// so taps reach the window again; a toast that shows when the last claim ends stays for its time.
+TEST(ProgressHUD, EveryBindingIsAClaimThatEndsWithItsScreen) {
+    Screen screen;
+    auto* root = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(root);
+    screen.window.setRootViewController(navigation);
+    auto* button = new kit::Button(QStringLiteral("Tap"));
+    int taps = 0;
+    button->addAction(kit::ControlEvent::TouchUpInside, [&taps] { ++taps; });
+    root->view()->addSubview(button);
+    button->setFrame({100, 300, 175, 50});
+    screen.window.layoutIfNeeded();
+    const auto tapButton = [&] { bvtest::tap(&screen.window, button->convertRect(button->bounds(), nullptr).center()); };
+
+    const rx::BehaviorRelay<bool> first{false}, second{false};
+    auto* one = new LoadingScreen(first);
+    auto* two = new LoadingScreen(second);
+    navigation->pushViewController(one, false);
+    navigation->pushViewController(two, false);
+    first.accept(true);
+    second.accept(true);
+    EXPECT_EQ(BVProgressHUD::loadingClaims(), 2);
+    first.accept(false);
+    EXPECT_TRUE(BVProgressHUD::shared()->isBlocking()) << "the other screen still loads";
+
+    // The screen goes while it loads: popped and destroyed, its loading never ends by itself.
+    navigation->popToRootViewController(false);
+    delete two;
+    delete one;
+    EXPECT_EQ(BVProgressHUD::loadingClaims(), 0);
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+    screen.advance(1);
+    EXPECT_FALSE(screen.hudOnScreen());
+    tapButton();
+    EXPECT_EQ(taps, 1) << "taps reach the window";
+    second.accept(false);
+    second.accept(true);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "a gone screen's binding shows nothing";
+
+    // A toast during a binding's loading outlives it for its own time and blocks nothing after.
+    auto* three = new LoadingScreen(first);
+    first.accept(true);
+    BVProgressHUD::show(BVProgressHUD::Failure, QString(20, 'a'));
+    first.accept(false);
+    EXPECT_TRUE(BVProgressHUD::isShowNow());
+    EXPECT_FALSE(BVProgressHUD::shared()->isBlocking());
+    tapButton();
+    EXPECT_EQ(taps, 2);
+    screen.advance(2.4);
+    EXPECT_TRUE(screen.hudOnScreen());
+    screen.advance(1);
+    EXPECT_FALSE(screen.hudOnScreen());
+    delete three;
 }

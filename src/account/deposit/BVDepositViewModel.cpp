@@ -187,7 +187,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
         const auto lost = [weak, done](const rx::Error& e) {
             done();
             const auto p = weak.lock();
-            if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->show(BVToastService::Message, unconfirmedText());
+            if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->hold(BVToastService::Message, unconfirmedText());
         };
         p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
                                  .subscribe(

@@ -209,7 +209,7 @@ void BVInviteRewardsViewController::bindViewModel() {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
     const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
-    rx::merge(vm.hudLoading.asObservable(), transfer->busy()).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    BVProgressHUD::bindLoading(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
     vm.error.asDriver().drive([weak](const rx::Error&) {
         if (weak) weak->errorView()->showBelowNavigationBar();
     }).disposed(bag);

@@ -85,10 +85,11 @@ void BVLiveDetectViewController::viewDidLoad() {
     bag.insert(out.submitSuccess.subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController()) weak->navigationController()->pushViewController(new BVUnderReviewViewController, true);
     }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    // A failed or refused submission is never sent again by itself: detection stays paused until
+    // the user asks for another try.
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
-        sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("请重试"))); });
-        if (weak) weak->resumeDetection();
+        if (weak) weak->showRetryAlert();
     }));
     startDetectionTimer();
 }
@@ -158,6 +159,19 @@ void BVLiveDetectViewController::resumeDetection() {
 
 void BVLiveDetectViewController::showTimeoutAlert() {
     auto* alert = new kit::AlertController(QStringLiteral("操作超时"), QStringLiteral("请确保光线充足，正对相机并重新尝试"));
+    QPointer<BVLiveDetectViewController> weak(this);
+    alert->addAction({QStringLiteral("重试"), kit::AlertActionStyle::Default, [weak] {
+                          if (weak) weak->resumeDetection();
+                      }});
+    alert->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, [weak] {
+                          if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
+                      }});
+    present(alert, true);
+}
+
+void BVLiveDetectViewController::showRetryAlert() {
+    pauseDetection();
+    auto* alert = new kit::AlertController(QStringLiteral("请重试"), QString());
     QPointer<BVLiveDetectViewController> weak(this);
     alert->addAction({QStringLiteral("重试"), kit::AlertActionStyle::Default, [weak] {
                           if (weak) weak->resumeDetection();

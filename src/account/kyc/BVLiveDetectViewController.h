@@ -21,7 +21,8 @@ class ImageView;
 // The face capture, the last step: the front camera under a mask with a round hole. Faces are
 // searched on the camera's frame queue; once a face has been the right size in the middle of the
 // hole for three frames in a row, the current frame is the photo, and the view model submits the
-// verification. Without a good photo within 15 s the screen stops and offers to try again.
+// verification. Without a good photo within 15 s the screen stops and offers to try again; a
+// failed or refused submission does the same and waits for the user.
 class BVLiveDetectViewController : public BVBaseViewController<BVLiveDetectViewModel> {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ private:
     void startDetectionTimer();
     void stopDetectionTimer();
     void showTimeoutAlert();
+    void showRetryAlert();
     QRectF frameToView(const QRectF& normalised, const QSize& frameSize) const;
     struct Private;
     std::unique_ptr<Private> d;

@@ -30,7 +30,7 @@ void BVLoginCodeViewController::viewDidLoad() {
         if (weak) weak->m_views.verifyView->startCountdownSubject.onNext({});
     }));
     bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
     m_sendCodeSubject.onNext({});  // the first code goes without a tap
 }
 

@@ -152,9 +152,8 @@ void BVAccountViewController::bindViewModel() {
         weak->m_couponInfo = info;
         weak->m_table->reloadData();
     }).disposed(bag);
-    const auto overlay = [](bool loading) { BVProgressHUD::loadingBinder(loading); };
-    m_viewModel->hudLoading.asObservable().subscribe(overlay).disposed(bag);
-    m_viewModel->switcher().hudLoading.asObservable().subscribe(overlay).disposed(bag);
+    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::bindLoading(m_viewModel->switcher().hudLoading.asObservable()).disposed(bag);
     const auto endRefresh = [weak](const rx::Unit&) {
         if (weak && weak->m_refresh) weak->m_refresh->endRefreshing();
     };

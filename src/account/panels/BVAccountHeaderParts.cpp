@@ -95,6 +95,7 @@ BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::o
     m_trigger->setTextAlignment(kit::TextAlignment::Center);
     m_trigger->setCornerRadius(6);
     m_trigger->setClipsToBounds(true);
+    m_trigger->setUserInteractionEnabled(true);  // a label takes no touches of itself: the capsule does
     addSubview(m_tip);
     addSubview(m_trigger);
     QPointer<BVAccountVerificationView> weak(this);

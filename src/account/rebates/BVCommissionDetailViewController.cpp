@@ -31,7 +31,7 @@ BVCommissionDetailViewController::~BVCommissionDetailViewController() = default;
 
 void BVCommissionDetailViewController::viewDidLoad() {
     BVFundsChangeDetailScreen::viewDidLoad();
-    viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(objectDisposeBag(this));
+    BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()).disposed(objectDisposeBag(this));
 }
 
 BVFundsChangeDefaultView* BVCommissionDetailViewController::makeTypeRow() {

@@ -84,7 +84,7 @@ void BVDepositRecordViewController::bindViewModel() {
         weak->collectionView()->reloadData();
     }).disposed(bag);
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
-    vm.deleteLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    BVProgressHUD::bindLoading(vm.deleteLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());
 }
 

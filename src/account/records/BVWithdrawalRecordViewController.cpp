@@ -65,8 +65,8 @@ void BVWithdrawalRecordViewController::bindViewModel() {
         weak->collectionView()->reloadData();
     }).disposed(bag);
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
-    rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(), [](bool query, bool deleting) { return query || deleting; })
-        .subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); })
+    BVProgressHUD::bindLoading(rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(),
+                                                  [](bool query, bool deleting) { return query || deleting; }))
         .disposed(bag);
     d->getData.onNext(rx::Unit());
 }

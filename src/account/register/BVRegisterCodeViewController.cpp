@@ -36,7 +36,7 @@ void BVRegisterCodeViewController::viewDidLoad() {
         setPassword->inviteCode = next.second;
         weak->navigationController()->pushViewController(setPassword, true);
     }));
-    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
 }
 
 #include "moc_BVRegisterCodeViewController.cpp"

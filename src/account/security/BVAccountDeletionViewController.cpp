@@ -268,7 +268,7 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
         BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
         if (weak) dismissPanModal(weak, true);
     }));
-    m_bag.insert(m_viewModel.hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel.hudLoading.asObservable()));
 }
 
 #include "moc_BVAccountDeletionViewController.cpp"

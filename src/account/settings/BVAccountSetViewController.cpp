@@ -171,8 +171,7 @@ void BVAccountSetViewController::bindViewModel() {
     m_bag.insert(output.logoutSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->handleLogoutSuccess();
     }));
-    m_bag.insert(viewModel().signOutLoading().distinctUntilChanged().skip(1).subscribe(
-        [](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    m_bag.insert(BVProgressHUD::bindLoading(viewModel().signOutLoading().distinctUntilChanged().skip(1)));
 }
 
 void BVAccountSetViewController::updateFooter() {

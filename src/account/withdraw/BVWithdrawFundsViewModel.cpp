@@ -240,7 +240,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                          if (!BVNetworkError::answerLost(e)) return;
                                          reloadBill();
                                          startLoad(false, false);
-                                         if (p->services.toast) p->services.toast->show(BVToastService::Message, unconfirmedText());
+                                         if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
                                      }));
     }));
 

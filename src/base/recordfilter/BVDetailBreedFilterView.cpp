@@ -156,8 +156,8 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     }).disposed(bag);
     d->viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->d->setLoading(loading);
-        BVProgressHUD::loadingBinder(loading);
     }).disposed(bag);
+    BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 BVDetailBreedFilterView::~BVDetailBreedFilterView() {

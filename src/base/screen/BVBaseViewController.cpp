@@ -53,7 +53,7 @@ void BVBaseViewControllerCore::bindLoadingAndErrorViews() {
     bag.insert(model.loading.asDriver().drive([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
-    bag.insert(model.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(BVProgressHUD::bindLoading(model.hudLoading.asDriver().asObservable()));
     bindErrorView();
 }
 

@@ -224,8 +224,7 @@ void BVActivityWebViewController::performBridgeAction(const bridge::Message& mes
         if (text.isString() && !text.toString().isEmpty()) BVProgressHUD::show(3, text.toString());
     } else if (action == QLatin1String("loading")) {
         const QJsonValue show = params.value(QStringLiteral("show"));
-        if (show.toBool(false) || (show.isDouble() && show.toDouble() != 0)) BVProgressHUD::showLoading();
-        else BVProgressHUD::hide();
+        m_pageLoading->set(show.toBool(false) || (show.isDouble() && show.toDouble() != 0));
     } else if (action == QLatin1String("getUserInfo")) {
         reply(message.callbackId, 0, bridge::nativeInfo(m_pageTrusted));
     } else if (action == QLatin1String("login")) {
@@ -294,10 +293,12 @@ void BVActivityWebViewController::shareLongImage() {
         BVProgressHUD::show(3, sys::localized(QStringLiteral("内容加载中，请稍后重试")));
         return;
     }
-    BVProgressHUD::showLoading();
+    // The capture's claim on the overlay ends with its callback, whether or not that ever runs.
+    auto loading = std::make_shared<BVProgressHUD::LoadingClaim>();
+    loading->set(true);
     QPointer<BVActivityWebViewController> weak(this);
-    m_webView->captureWholePage([weak](const QImage& page) {
-        BVProgressHUD::hide();
+    m_webView->captureWholePage([weak, loading](const QImage& page) {
+        loading->set(false);
         if (!weak) return;
         const double width = weak->m_webView->bounds().width();
         BVShareLogoView header;

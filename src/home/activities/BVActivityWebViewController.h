@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BVProgressHUD.h"
 #include "base/screen/BaseViewController.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "home/activities/BVActivityUser.h"
@@ -76,4 +77,6 @@ private:
     bool m_pageTrusted = false;
     double m_barFade = 0;
     QImage m_poster;
+    // The page's own loading state ("loading" messages), taken back with the screen.
+    std::unique_ptr<BVProgressHUD::LoadingClaim> m_pageLoading = std::make_unique<BVProgressHUD::LoadingClaim>();
 };

@@ -79,12 +79,7 @@ void BVCalendarDayListScreenCore::viewDidLoad() {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
     // The blocking overlay stands while a new day loads.
-    bag.insert(vm.dateLoading.asDriver().drive([shown = std::make_shared<bool>(false)](bool loading) {
-        if (loading == *shown) return;
-        *shown = loading;
-        if (loading) BVProgressHUD::showLoading();
-        else BVProgressHUD::hide();
-    }));
+    bag.insert(BVProgressHUD::bindLoading(vm.dateLoading.asDriver().asObservable().distinctUntilChanged()));
     getData.onNext(rx::Unit{});
 }
 

@@ -110,10 +110,7 @@ BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices service
     output.switchSuccess.subscribe([weak](const QString& flag) {
         if (weak) weak->switched(flag);
     }).disposed(bag);
-    d->viewModel->switching().distinctUntilChanged().skip(1).subscribe([](bool loading) {
-        if (loading) BVProgressHUD::showLoading();
-        else BVProgressHUD::hide();
-    }).disposed(bag);
+    BVProgressHUD::bindLoading(d->viewModel->switching().distinctUntilChanged().skip(1)).disposed(bag);
 }
 
 BVHomeButtonView::~BVHomeButtonView() = default;

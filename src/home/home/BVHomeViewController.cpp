@@ -252,17 +252,9 @@ void BVHomeViewController::viewDidLoad() {
         if (weak) weak->m_interfaceStyle = followedInterfaceStyle();
     }, bag);
     // A user arriving by a deferred link is signed in behind the blocking overlay.
-    auto shown = std::make_shared<bool>(false);
-    BVOutsideServicesStore::shared().deferredLinkLoading().asObservable().subscribe([shown](bool loading) {
-        if (loading) {
-            *shown = true;
-            BVProgressHUD::show(4, sys::localized(QStringLiteral("同步用户信息中")));
-        } else if (*shown) {
-            *shown = false;
-            BVProgressHUD::hide();
-        }
-        BVProgressHUD::setPendingLoadingText(QString());
-    }).disposed(bag);
+    BVProgressHUD::bindLoading(BVOutsideServicesStore::shared().deferredLinkLoading().asObservable(),
+                               sys::localized(QStringLiteral("同步用户信息中")))
+        .disposed(bag);
 
     // The account switcher lies over the launch tab's window when that is this tab.
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == 0) {

@@ -107,15 +107,16 @@ void BVHomeNewsDetailsViewController::shareAction() {
     // One capture at a time: taps meanwhile are ignored.
     if (!rect || m_capturing) return;
     m_capturing = true;
-    BVProgressHUD::showLoading(QString());
+    // The capture's claim on the overlay ends with its callback, whether or not that ever runs.
+    auto loading = std::make_shared<BVProgressHUD::LoadingClaim>();
     BVProgressHUD::setPendingLoadingText(QString());
+    loading->set(true);
     QPointer<BVHomeNewsDetailsViewController> weak(this);
     m_headerView->setHidden(false);
     m_codeView->setHidden(false);
-    ViewSnapshots::snapshotLongImage(m_webView, m_headerView, m_codeView, *rect, [weak](const QImage& image) {
+    ViewSnapshots::snapshotLongImage(m_webView, m_headerView, m_codeView, *rect, [weak, loading](const QImage& image) {
         // The overlay goes even when the screen has gone; a capture without a picture opens no poster.
-        BVProgressHUD::hide();
-        BVProgressHUD::setPendingLoadingText(QString());
+        loading->set(false);
         if (!weak) return;
         weak->m_headerView->setHidden(true);
         weak->m_codeView->setHidden(true);

@@ -223,10 +223,8 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_viewModel->transform({taps.asObservable()}).getSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->pushAction();
     }).disposed(bag);
-    m_viewModel->hudLoading.asObservable().distinctUntilChanged().skip(1).subscribe([](bool loading) {
-        if (loading) BVProgressHUD::showLoading(sys::localized(QStringLiteral("领取中...")));
-        else BVProgressHUD::hide();
-    }).disposed(bag);
+    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable().distinctUntilChanged().skip(1), sys::localized(QStringLiteral("领取中...")))
+        .disposed(bag);
 }
 
 BVHomeCouponView::~BVHomeCouponView() = default;

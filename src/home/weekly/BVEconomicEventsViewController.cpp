@@ -387,13 +387,15 @@ void BVEconomicEventsScreen::shareButtonAction() {
     }
     if (m_capturing) return;
     m_capturing = true;
-    BVProgressHUD::showLoading(QString());
+    // The capture's claim on the overlay ends with its callback, whether or not that ever runs.
+    auto loading = std::make_shared<BVProgressHUD::LoadingClaim>();
+    loading->set(true);
     m_collectionView->setContentOffset(m_collectionView->contentOffset(), false);
     m_collectionView->setScrollEnabled(false);
     QPointer<BVEconomicEventsScreen> weak(this);
-    ViewSnapshots::snapshotLongImage(m_collectionView, nullptr, m_codeView, [weak](const QImage& image) {
+    ViewSnapshots::snapshotLongImage(m_collectionView, nullptr, m_codeView, [weak, loading](const QImage& image) {
         // The overlay goes even when the screen has gone; a capture without a picture opens no poster.
-        BVProgressHUD::hide();
+        loading->set(false);
         if (!weak) return;
         weak->m_capturing = false;
         if (!image.isNull()) {

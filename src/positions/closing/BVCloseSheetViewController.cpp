@@ -247,9 +247,7 @@ void BVCloseSheetViewController::bindSheet(const BVCloseSheetEngine::Output& she
     sheet.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->finishClose();
     }).disposed(m_bag);
-    loading.subscribe([weak](bool on) {
-        if (weak) weak->setLoading(on);
-    }).disposed(m_bag);
+    BVProgressHUD::bindLoading(loading).disposed(m_bag);
 }
 
 void BVCloseSheetViewController::setName(const QString& name) { m_productTitleLabel->setText(name); }
@@ -263,8 +261,6 @@ void BVCloseSheetViewController::setRiseFall(const BVCloseRiseFall& value) {
     m_profitLossLabel->setText(positionProfitText(value.amount));
     m_profitLossLabel->setTextColor(profitToneColor(value.tone));
 }
-
-void BVCloseSheetViewController::setLoading(bool loading) { BVProgressHUD::loadingBinder(loading); }
 
 void BVCloseSheetViewController::finishClose() {
     if (m_finished) return;

@@ -66,7 +66,6 @@ protected:
     void setTradeNum(const QString& text);
     void setLeverage(const QString& multi);
     void setRiseFall(const BVCloseRiseFall& value);
-    void setLoading(bool loading);
     // The close went through: store, dismiss, then `complete`.
     void finishClose();
 

@@ -126,7 +126,7 @@ void BVEntrustOrderViewController::bindViewModel() {
         edit->marginLevelModel = data.marginLevel;
         weak->navigationController()->pushViewController(edit, true);
     }).disposed(bag);
-    d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVEntrustOrderViewController::selectCard(int index) {

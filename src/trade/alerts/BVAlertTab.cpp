@@ -29,7 +29,7 @@ void BVAlertTab::bindRequests(const rx::Driver<rx::Unit>& openTip, const rx::Dri
             BVAlertTabSupport::openSystemSettings();
         })
         .disposed(bag);
-    viewModel.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    BVProgressHUD::bindLoading(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
 }
 
 BVAlertTabInput BVAlertTab::tabInput() const {

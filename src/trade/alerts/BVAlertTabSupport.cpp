@@ -158,7 +158,7 @@ void bindScreenLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewMo
             if (weak) BVLoading::loadingBinder(weak->view(), loading);
         })
         .disposed(bag);
-    viewModel.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    BVProgressHUD::bindLoading(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
     viewModel.error.asDriver()
         .drive([weak](const rx::Error&) {
             if (!weak) return;

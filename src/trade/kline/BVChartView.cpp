@@ -166,6 +166,7 @@ void BVChartView::bindViewModel() {
         })
         .disposed(bag);
     vm.hudLoading.asObservable().skip(1).subscribe([this](bool loading) { hudLoadingChanged(loading); }).disposed(bag);
+    BVProgressHUD::bindLoading(vm.hudLoading.asObservable().skip(1)).disposed(bag);
 }
 
 // ---- binders --------------------------------------------------------------------------------------
@@ -250,12 +251,7 @@ void BVChartView::prependBars(const QuoteList& bars) {
 }
 
 void BVChartView::hudLoadingChanged(bool loading) {
-    if (loading) {
-        BVProgressHUD::show(4, QString());
-    } else {
-        m_period = BVKLinePeriods::storedPeriod();
-        BVProgressHUD::hide();
-    }
+    if (!loading) m_period = BVKLinePeriods::storedPeriod();
     m_preventPopView->setHidden(!loading);
 }
 

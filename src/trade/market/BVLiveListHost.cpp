@@ -121,7 +121,7 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
     bindBanner(output.isRealName, output.realNameStatus, bag);
     bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
     followListSettings(bag);
-    bag.insert(actions.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(BVProgressHUD::bindLoading(actions.asObservable().skip(1)));
 }
 
 // The skeleton stands from now until the first load that starts has ended.

@@ -206,6 +206,7 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
     page.requests->fail(BVAPI::Case::depositSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
     page.tap();
     EXPECT_EQ(page.toast->texts(), QStringList{VM::unconfirmedText()});
+    EXPECT_EQ(page.toast->held, QStringList{VM::unconfirmedText()}) << "held until the user has read it";
     EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 2);
     EXPECT_TRUE(page.checkouts.isEmpty());
     EXPECT_TRUE(page.tracked.isEmpty());

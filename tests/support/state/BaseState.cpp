@@ -1,10 +1,14 @@
 // The base layer's process state, the same before every test: no device facts read yet, so that they
-// come from the test's own key window.
+// come from the test's own key window; no loading claim or notice left on the overlay.
+#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "support/TestState.h"
 
 namespace {
 
-const bvtest::StateReset baseState([] { forgetDeviceFacts(); });
+const bvtest::StateReset baseState([] {
+    forgetDeviceFacts();
+    BVProgressHUD::hide();
+});
 
 } // namespace

@@ -1,0 +1,526 @@
+// A new user's road through the whole app in its window, against the simulated broker, from a
+// fresh data folder: the app starts as it does (splash, then the tab shell), and a finger and the
+// keys do the rest. Sign up from the Me tab with the mailed code, leave the identity form, come
+// back to it from the Me tab's capsule, fill it, photograph the card with the back camera and the
+// face with the front one (the feeds ./run gives), wait for the broker's approval, deposit (a first
+// answer lost on the way), trade on the demo account, change the password, and sign in again with
+// the new one. After each step the test reads what the screen shows.
+#include "account/bindings/BVChangePasswordTipsView.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVResetPasswordView.h"
+#include "account/deposit/BVDepositViewController.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/kyc/BVCameraViewController.h"
+#include "account/kyc/BVDocumentPhotoViews.h"
+#include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVLiveDetectViewController.h"
+#include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVUserDateSelectView.h"
+#include "account/kyc/BVVerificationStatusViewController.h"
+#include "account/login/BVLoginPasswordViewController.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginViewController.h"
+#include "account/login/BVSecurityVerifyCodeView.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/me/BVAccountLogOutViewController.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountHeaderParts.h"
+#include "account/panels/BVAccountHeaderView.h"
+#include "account/register/BVRegisterCodeViewController.h"
+#include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/register/BVRegisterViewController.h"
+#include "account/security/BVSecuritySettingsRows.h"
+#include "account/security/BVSecuritySettingsViewController.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVPositionsStore.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
+#include "base/BVAlertView.h"
+#include "base/BVAppPresenters.h"
+#include "base/BVProgressHUD.h"
+#include "base/popup/BVVersionUpdatesView.h"
+#include "home/home/BVStatementUpdateViewController.h"
+#include "home/popups/BVPopupViews.h"
+#include "base/picker/BVBottomPickerSheet.h"
+#include "base/picker/BVDatePickerSheet.h"
+#include "base/picker/BVTextPickerSheet.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "base/recordfilter/BVBaseTimeDatePickerView.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/media/Camera.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
+#include "kit/window/KeyboardToolbar.h"
+#include "kit/window/Window.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "shell/ui/BVSplashView.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewUserRoad : public testing::Test {
+protected:
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    BVTabBarViewController* tabs = nullptr;
+    QNetworkAccessManager manager;
+
+    void SetUp() override {
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        kit::Camera::setSource(kit::Camera::Position::back, QStringLiteral(BV_SOURCE_DIR "/resources/camera/id-card.svg"));
+        kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_SOURCE_DIR "/resources/camera/face-portrait.jpg"));
+        // As the app starts: the delegate's launch, the presenters, the splash's load, the tab shell.
+        BVAppDelegate::didFinishLaunching(kit::Application::shared());
+        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+        installBasePresenters();
+        window = std::make_unique<kit::Window>();
+        window->setLanguage(QStringLiteral("en"));
+        auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
+        window->setContentView(splash);
+        window->makeKeyAndVisible();
+        bool ready = false;
+        splash->onReady = [&ready] { ready = true; };
+        splash->start();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return ready; })) << "the start-up load";
+        tabs = new BVTabBarViewController;
+        window->setRootViewController(tabs);
+        splash->deleteLater();
+        time.settle(300);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
+        time.settle(1500);
+        closeAlerts();
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        window.reset();
+        clearLoginSession();
+        BVApiManager::setToastPresenter({});
+        BVOutsideServicesStore::shared().setFCMTokenRegistrar({});  // the launch's: no later test's token goes to the broker
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVRouteScreens::reset();
+        BVRouteOpener::setSelectionProvider({});
+        appNavigator().reset();
+        kit::Camera::setSource(kit::Camera::Position::back, {});
+        kit::Camera::setSource(kit::Camera::Position::front, {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Popups that lie over the shell are closed as a user does: the version offer, notices and
+    // offers by their close buttons, changed terms by agreeing, an alert card as its backdrop's tap would.
+    void closeAlerts() {
+        for (int round = 0; round < 3; ++round) {
+            time.settle(400);
+            bool closed = false;
+            const auto closeAll = [&](auto popups) {
+                for (auto* popup : popups)
+                    if (popup->isVisible() && popup->closeButton()) {
+                        tapOn(popup->closeButton());
+                        closed = true;
+                    }
+            };
+            closeAll(window->findChildren<BVVersionUpdatesView*>());
+            closeAll(window->findChildren<BVAfficheView*>());
+            closeAll(window->findChildren<BVAdvertActiveView*>());
+            closeAll(window->findChildren<BVHomeCouponView*>());
+            if (auto* terms = dynamic_cast<BVStatementUpdateViewController*>(top())) {  // changed terms: agreed to
+                tapOn(terms->agreeButton());
+                closed = true;
+            }
+            if (BVAlertView::shared().showView()) {
+                BVAlertView::hideAlert();
+                closed = true;
+            }
+            if (!closed) return;
+        }
+    }
+    kit::NavigationController* tab(int index) const {
+        return qobject_cast<kit::NavigationController*>(tabs->viewControllers().at(size_t(index)));
+    }
+    // The screen on top of what the window shows now: the presented one over the selected tab, if any.
+    kit::ViewController* top() const {
+        kit::ViewController* shown = tabs->selectedViewController();
+        while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+        if (auto* navigation = qobject_cast<kit::NavigationController*>(shown)) return navigation->topViewController();
+        return shown;
+    }
+    template <class Screen>
+    Screen* waitForTop(int timeoutMs = 15000) {
+        Screen* found = nullptr;
+        bvtest::waitUntil([&] { return (found = dynamic_cast<Screen*>(top())) != nullptr; }, timeoutMs);
+        time.settle(700);
+        window->layoutIfNeeded();
+        return found;
+    }
+    // The blocking overlay lies under `point`.
+    bool overlayAt(QPointF point) const {
+        for (kit::View* hit = window->rootView()->hitTest(point); hit; hit = hit->superview())
+            if (qobject_cast<BVProgressHUD*>(hit)) return true;
+        return false;
+    }
+    // A finger on the middle of `v`, once no blocking overlay of a request under way lies there.
+    void tapOn(kit::View* v) {
+        ASSERT_TRUE(v);
+        window->layoutIfNeeded();
+        const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !overlayAt(centre); }, 10000))
+            << "the loading overlay stays over the " << v->metaObject()->className();
+        bvtest::tap(window.get(), centre);
+        time.settle(400);
+    }
+    // Types as a user does: a tap on the field, the keys, the keyboard put away.
+    void type(kit::TextField* field, const QString& text) {
+        tapOn(field);
+        QTest::keyClicks(field->lineEdit(), text);
+        time.settle(300);
+        kit::KeyboardManager::resignFirstResponder();
+        time.settle(400);
+    }
+    QString codeFor(const QString& account) const {
+        QString code;
+        for (const QJsonValue& v : server->state().loginBook().outbox())
+            if (v["to"].toString() == account) code = v["code"].toString();
+        return code;
+    }
+    int control(const QString& path, const QJsonObject& body) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->deleteLater();
+        return status;
+    }
+    // A label of the screen with `text`, on screen between the bars.
+    kit::Label* visibleLabel(const QString& text) const {
+        for (kit::Label* label : window->findChildren<kit::Label*>()) {
+            if (label->text() != text || !label->isVisible()) continue;
+            const double y = label->convertRect(label->bounds(), nullptr).center().y();
+            if (y > 100 && y < window->bounds().height() - 100) return label;
+        }
+        return nullptr;
+    }
+    // A slow drag up the middle of the window, as a thumb scrolls a page on.
+    void scrollUp() {
+        const bvtest::PacedTime::Finger finger(time);
+        const QPointF from(window->bounds().width() / 2, window->bounds().height() * 0.7);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 16; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(0, 20.0 * i));
+        }
+        for (int i = 0; i < 4; ++i) time.settle(16);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 320));
+        time.settle(2500);  // the page comes to rest before a tap selects
+    }
+    // A tap on the row or button that reads `source` in the interface language, scrolled to.
+    void tapText(const char* source) {
+        const QString text = sys::localized(QString::fromUtf8(source));
+        for (int i = 0; i < 6; ++i) {
+            if (kit::Label* label = visibleLabel(text)) {
+                tapOn(label);
+                return;
+            }
+            scrollUp();
+        }
+        ADD_FAILURE() << "nothing reads " << text.toStdString();
+    }
+    BVAccountViewController* meTab() {
+        kit::NavigationController* me = tab(3);
+        return me ? dynamic_cast<BVAccountViewController*>(me->viewControllers().front()) : nullptr;
+    }
+    void openMeTab() {
+        window->layoutIfNeeded();
+        kit::View* item = tabs->customTabBar()->items().at(3);
+        const QPointF c = item->convertRect(item->bounds(), nullptr).center();
+        for (kit::View* hit = window->rootView()->hitTest(c); hit; hit = hit->superview()) fprintf(stderr, "HIT %s %s\n", hit->metaObject()->className(), qPrintable(hit->objectName()));
+        tapOn(tabs->customTabBar()->items().at(3));
+        time.settle(600);
+    }
+};
+
+} // namespace
+
+TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
+    const QString address = QStringLiteral("road.newcomer@brisvale.example");
+    const QString firstPassword = QStringLiteral("Road1234a"), newPassword = QStringLiteral("Fresh5678b");
+
+    // Sign up from the Me tab: the address, the mailed code, a password.
+    openMeTab();
+    BVAccountViewController* me = meTab();
+    ASSERT_TRUE(me);
+    ASSERT_EQ(tabs->selectedIndex(), 3);
+    ASSERT_TRUE(me->logOutPage()) << (top() ? top()->metaObject()->className() : "none");
+    ASSERT_FALSE(me->logOutPage()->view()->isHidden()) << "nobody is signed in";
+    tapOn(me->logOutPage()->registerButton());
+    auto* registration = waitForTop<BVRegisterViewController>();
+    ASSERT_TRUE(registration);
+    type(registration->phoneNumberView()->textField(), address);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return registration->nextButton()->isEnabled(); }));
+    tapOn(registration->nextButton());
+    auto* codeStep = waitForTop<BVRegisterCodeViewController>();
+    ASSERT_TRUE(codeStep);
+    if (codeFor(address).isEmpty()) tapOn(codeStep->views().verifyView->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor(address).isEmpty(); })) << "the code is mailed";
+    type(codeStep->views().verifyView->textField(), codeFor(address));
+    if (dynamic_cast<BVRegisterCodeViewController*>(top())) {
+        ASSERT_TRUE(bvtest::waitUntil([&] { return codeStep->views().nextButton->isEnabled(); }));
+        tapOn(codeStep->views().nextButton);
+    }
+    auto* passwordStep = waitForTop<BVRegisterSetPasswordVC>();
+    ASSERT_TRUE(passwordStep);
+    type(passwordStep->passwordView()->pwdTextField(), firstPassword);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return passwordStep->nextButton()->isEnabled(); }));
+    tapOn(passwordStep->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return isLoggedIn(); })) << "signed in as the new user";
+    const std::optional<QString> userId = server->state().userIdForAccount(address, QString());
+    ASSERT_TRUE(userId);
+
+    // The identity form follows; the user leaves it for later.
+    auto* laterForm = waitForTop<BVRegisterVerifyViewController>();
+    ASSERT_TRUE(laterForm) << "registration ends on the identity form";
+    tapOn(laterForm->closeButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == meTab(); }));
+    time.settle(1000);
+    closeAlerts();
+
+    // Me: a new user has sent nothing, so the capsule offers to verify now; a tap opens the form.
+    BVAccountHeaderView* header = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (header = meTab()->currentHeader()) && header->verificationView(); }));
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->isRealName.toStdString(), "3") << "a new user has sent nothing yet";
+    EXPECT_EQ(header->verificationView()->triggerLabel()->text().toStdString(), sys::localized("立即认证").toStdString());
+    tapOn(header->verificationView()->triggerLabel());
+    auto* form = waitForTop<BVRealNameAuthenViewController>(5000);
+    ASSERT_TRUE(form) << "the capsule opens the identity form";
+
+    // The form: names typed, the sex and the birth date picked on their wheels.
+    type(form->familyNameEntryView()->textField(), QStringLiteral("Newcomer"));
+    type(form->realNameEntryView()->textField(), QStringLiteral("Robin"));
+    tapOn(form->sexSelectView());
+    BVTextPickerSheet* sexes = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sexes = form->sexSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    tapOn(sexes->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->sexSelectView()->openPicker() == nullptr; })) << "the sex picker closes";
+    time.settle(500);
+    EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
+    tapOn(form->dateSelectView());
+    BVDatePickerSheet* birthday = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (birthday = form->dateSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    BVBaseTimeDatePickerView* wheels = birthday->datePicker();
+    wheels->didSelectRow(30, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    time.settle(800);
+    tapOn(birthday->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; }, 5000)) << "the date picker closes";
+    time.settle(500);
+    EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
+    EXPECT_FALSE(form->dateSelectView()->selectValue.value().isEmpty());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->nextButton()->isEnabled(); })) << "the form is complete";
+    tapOn(form->nextButton());
+
+    // The documents: the number, "valid for ever" on its wheel, both sides through the back camera.
+    auto* documents = waitForTop<BVDocumentUploadViewController>();
+    ASSERT_TRUE(documents);
+    type(documents->numberView()->textField(), QStringLiteral("FR7766554"));
+    tapOn(documents->dateSelectView());
+    BVDatePickerSheet* validity = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (validity = documents->dateSelectView()->openPicker()) != nullptr; }));
+    time.settle(500);
+    BVBaseTimeDatePickerView* validityWheels = validity->datePicker();
+    validityWheels->didSelectRow(0, validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    time.settle(800);
+    tapOn(validity->doneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return documents->dateSelectView()->openPicker() == nullptr; })) << "the validity picker closes";
+    time.settle(500);
+    EXPECT_EQ(documents->dateSelectView()->selectValue.value(), sys::localized("永久有效"));
+    for (BVDocumentPhotoSlot* slot : {documents->idCardView()->frontView(), documents->idCardView()->versoView()}) {
+        tapOn(slot);
+        auto* camera = waitForTop<BVCameraViewController>(5000);
+        ASSERT_TRUE(camera) << (top() ? top()->metaObject()->className() : "none") ;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            tapOn(camera->takeButton());
+            return camera->showsShot();
+        }));
+        tapOn(camera->overButton());
+        ASSERT_EQ(waitForTop<BVDocumentUploadViewController>(), documents);
+    }
+    ASSERT_TRUE(documents->nextButton()->isEnabled());
+    tapOn(documents->nextButton());
+
+    // The face, from the front camera's feed: one photo, one submission, and the review shows.
+    ASSERT_TRUE(waitForTop<BVLiveDetectViewController>());
+    auto* review = waitForTop<BVUnderReviewViewController>(15000);
+    ASSERT_TRUE(review) << "the face step took its photo and the broker took the submission";
+    time.settle(3000);
+    EXPECT_EQ(server->requestCount("app.user/realauth"), 1) << "one submission, never resent";
+    EXPECT_EQ(server->state().userRecord(*userId).value("isrealname").toString(), "0");
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !review->states().reviewingView->isHidden(); }));
+
+    // The broker approves; the review turns into success.
+    ASSERT_EQ(control(QStringLiteral("/sim/kyc/decide"), {{"user", *userId}, {"status", "1"}}), 200);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVSessionStore::shared().userModel().value()->isRealName == "1"; }))
+        << "the decision came on the user stream";
+    time.settle(500);
+    EXPECT_FALSE(review->states().succeedView->isHidden());
+
+    // A deposit from the success view. The first answer is lost after the broker took it: the
+    // notice that money may have moved stays until the user has read it and taps it away.
+    tapOn(review->states().succeedView->mainButton());
+    auto* deposit = waitForTop<BVDepositViewController>();
+    ASSERT_TRUE(deposit) << "the success view leads to the deposit";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !deposit->wayNameLabel()->text().isEmpty(); }));
+    type(deposit->amountField(), QStringLiteral("100"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); }));
+    SimFault drop;
+    drop.drop = true;
+    drop.execute = true;
+    server->faults().add(QStringLiteral("app.user/recharge"), drop);
+    tapOn(deposit->nextButton());
+    const QString unconfirmed = sys::localized(QStringLiteral("结果未确认，请查看入金记录"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed; }));
+    time.settle(10000);
+    EXPECT_TRUE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed) << "the notice waits to be read";
+    EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
+    EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "never resent";
+    kit::View* bezel = BVProgressHUD::shared()->bezel();
+    bvtest::tap(window.get(), bezel->convertRect(bezel->bounds(), nullptr).center());
+    time.settle(600);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "read and tapped away";
+    tapOn(deposit->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() != deposit && server->requestCount("app.user/recharge") == 2; }))
+        << "the second deposit goes to its checkout";
+    time.settle(800);
+    tab(3)->popToRootViewController(false);
+    time.settle(600);
+
+    // A trade on the demo account: Me's switch, an instrument of the home tab's hot list, buy, confirm.
+    tapText("切换到模拟账户");
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().moniAccount().value() == QLatin1String("1"); }))
+        << "on the demo account";
+    time.settle(1000);
+    closeAlerts();
+    tapOn(tabs->customTabBar()->items().at(0));
+    time.settle(1500);
+    closeAlerts();
+    tapText("Gold / US Dollar");
+    auto* instrument = waitForTop<BVTradeDetailsViewController>();
+    ASSERT_TRUE(instrument) << "a tap on the hot list's row opens its instrument";
+    BVDetailBottomView* bar = instrument->view()->findChild<BVDetailBottomView*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); })) << "live prices";
+    tapOn(bar->buyButton());
+    auto* order = waitForTop<BVTradeConfigViewController>();
+    ASSERT_TRUE(order) << "buy opens the order form";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !order->navBar()->titleLabel()->text().isEmpty(); }));
+    time.settle(1000);
+    tapOn(order->configButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.trading/create_order")) == 1; })) << "the order goes once";
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVPositionsStore::shared().positionList().value().isEmpty(); })) << "and is held";
+    BVTradeSuccessViewController* success = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (success = dynamic_cast<BVTradeSuccessViewController*>(top())) != nullptr; }))
+        << "the success sheet shows the order, not " << (top() ? top()->metaObject()->className() : "nothing");
+    time.settle(800);
+    tapOn(success->resumeButton());  // go on trading: the sheet goes
+    ASSERT_TRUE(bvtest::waitUntil([&] { return dynamic_cast<BVTradeSuccessViewController*>(top()) == nullptr; }));
+    time.settle(800);
+    tab(0)->popToRootViewController(false);
+    tapOn(tabs->customTabBar()->items().at(3));
+    time.settle(800);
+    closeAlerts();
+
+    // The password: Me, general settings, security, the notice, the old password, the new one twice.
+    tapText("通用设置");
+    time.settle(800);
+    ASSERT_STREQ(top()->metaObject()->className(), "BVAccountSetViewController");
+    tapText("安全设置");
+    auto* security = waitForTop<BVSecuritySettingsViewController>();
+    ASSERT_TRUE(security);
+    tapOn(security->passwordView());
+    BVChangePasswordTipsView* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView())); }));
+    time.settle(400);
+    tapOn(notice->sureButton());
+    auto* verify = waitForTop<BVChangeVerifyPasswordViewController>();
+    ASSERT_TRUE(verify);
+    type(verify->verifyView()->pwdTextField(), firstPassword);
+    tapOn(verify->nextButton());
+    auto* change = waitForTop<BVChangePasswordViewController>();
+    ASSERT_TRUE(change);
+    type(change->resetView()->pwdTextField(), newPassword);
+    type(change->verifyView()->pwdTextField(), newPassword);
+    ASSERT_TRUE(change->nextButton()->isEnabled());
+    tapOn(change->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return !isLoggedIn(); })) << "signed out after the change";
+    EXPECT_TRUE(server->state().passwordMatches(*userId, newPassword));
+
+    // Signed out on the Me tab, with nothing over it: the message goes, no loading overlay stays.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 3 && top() == meTab(); }));
+    time.settle(6000);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "the overlay is gone, not a spinner left behind";
+    me = meTab();
+    ASSERT_FALSE(me->logOutPage()->view()->isHidden());
+    kit::Button* login = me->logOutPage()->loginButton();
+    EXPECT_FALSE(overlayAt(login->convertRect(login->bounds(), nullptr).center())) << "taps reach the window";
+
+    // Signing in again takes the new password.
+    tapOn(login);
+    auto* account = waitForTop<BVLoginViewController>(5000);
+    ASSERT_TRUE(account) << "the tap on sign-in was answered";
+    type(account->phoneNumberView()->textField(), address);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return account->loginButton()->isEnabled(); }));
+    tapOn(account->loginButton());
+    auto* passwordStep2 = waitForTop<BVLoginPasswordViewController>();
+    ASSERT_TRUE(passwordStep2);
+    type(passwordStep2->verifyView()->pwdTextField(), newPassword);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return passwordStep2->nextButton()->isEnabled(); }));
+    tapOn(passwordStep2->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([] { return isLoggedIn(); })) << "signed in with the new password";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == meTab(); }));
+    time.settle(800);
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->email, address);
+    EXPECT_TRUE(meTab()->logOutPage()->view()->isHidden());
+}
