@@ -1,4 +1,5 @@
 #include "account/checkout/BVMainDepositViewController.h"
+#include "account/checkout/BVCheckoutModels.h"
 
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "base/BVErrorView.h"
@@ -203,6 +204,21 @@ bool BVMainDepositViewController::saveDataImage(const QString& address) {
     }
     saveImageToAlbum(image, true);
     return true;
+}
+
+void BVMainDepositViewController::openPaymentPage(kit::NavigationController* navigation, const BVThirdPayResultModel& page) {
+    const QUrl url(page.url);
+    if (page.isApp) {
+        if (!navigation) return;
+        auto* web = new BVMainDepositViewController;
+        web->setTitle(sys::localized(QStringLiteral("入金")));
+        web->webUrl = page.url;
+        web->scheme = page.schemes;
+        navigation->pushViewController(web, true);
+        return;
+    }
+    // The browser outside the app takes only https addresses.
+    if (BVWebCheckoutPolicy::mayOpenInBrowser(url)) kit::Application::shared().openURL(url);
 }
 
 #include "moc_BVMainDepositViewController.cpp"

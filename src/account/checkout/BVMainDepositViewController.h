@@ -24,12 +24,21 @@ struct WebError;
 // own links and new windows follow decideNavigation. What the page hands over as a download (an
 // answer the engine cannot show, a link marked for download) goes to a temporary file and, when it
 // is a picture, to the album; the file goes either way.
+struct BVThirdPayResultModel;
+namespace kit {
+class NavigationController;
+}
+
 class BVMainDepositViewController : public BaseViewController {
     Q_OBJECT
     Q_PROPERTY(QString webUrl MEMBER webUrl)
 public:
     explicit BVMainDepositViewController(QObject* parent = nullptr);
     ~BVMainDepositViewController() override;
+
+    // A deposit's payment page: in the app's web screen pushed on `navigation` when the method pays
+    // in the app, else in the browser outside (https only).
+    static void openPaymentPage(kit::NavigationController* navigation, const BVThirdPayResultModel& page);
 
     QString webUrl;
     QStringList scheme;  // the payment apps of the method; kept, not read

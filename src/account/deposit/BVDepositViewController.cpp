@@ -257,7 +257,7 @@ void BVDepositViewController::bindViewModel() {
         if (weak) weak->openCheckout(order);
     }));
     bag.insert(out.orderSubmitWithThird.drive([weak](const BVThirdPayResultModel& page) {
-        if (weak) weak->openPaymentPage(page);
+        if (weak) BVMainDepositViewController::openPaymentPage(weak->navigationController(), page);
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
@@ -301,19 +301,5 @@ void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) 
     navigationController()->pushViewController(checkout, true);
 }
 
-void BVDepositViewController::openPaymentPage(const BVThirdPayResultModel& page) {
-    const QUrl url(page.url);
-    if (page.isApp) {
-        if (!navigationController()) return;
-        auto* web = new BVMainDepositViewController;
-        web->setTitle(sys::localized(QStringLiteral("入金")));
-        web->webUrl = page.url;
-        web->scheme = page.schemes;
-        navigationController()->pushViewController(web, true);
-        return;
-    }
-    // The browser outside the app takes only https addresses.
-    if (BVWebCheckoutPolicy::mayOpenInBrowser(url)) kit::Application::shared().openURL(url);
-}
 
 #include "moc_BVDepositViewController.cpp"

@@ -59,7 +59,6 @@ private:
     void bindHeaderRefresh();
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
     void openCheckout(const BVDepositCheckoutOrder& order);
-    void openPaymentPage(const BVThirdPayResultModel& page);
     void openDepositRecords();
 
     struct Private;

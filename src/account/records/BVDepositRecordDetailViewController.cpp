@@ -39,7 +39,7 @@ rx::Observable<QList<BVDepositRecordDetailItemModel>> BVDepositRecordDetailViewC
     const auto out = viewModel.transform({id, getData, m_thirdPay.asObservable()});
     QPointer<BVDepositRecordDetailViewController> weak(this);
     viewModel.disposeBag().insert(out.orderSubmitWithThird.subscribe([weak](const BVThirdPayResultModel& page) {
-        if (weak) weak->openPaymentPage(page);
+        if (weak) BVMainDepositViewController::openPaymentPage(weak->navigationController(), page);
     }));
     // The button follows each order shown.
     return out.list.map([weak](const QList<BVDepositRecordDetailItemModel>& rows) {
@@ -104,20 +104,6 @@ void BVDepositRecordDetailViewController::pay() {
     navigationController()->pushViewController(checkout, true);
 }
 
-void BVDepositRecordDetailViewController::openPaymentPage(const BVThirdPayResultModel& page) {
-    const QUrl url(page.url);
-    if (page.isApp) {
-        if (!navigationController()) return;
-        auto* web = new BVMainDepositViewController;
-        web->setTitle(sys::localized(QStringLiteral("入金")));
-        web->webUrl = page.url;
-        web->scheme = page.schemes;
-        navigationController()->pushViewController(web, true);
-        return;
-    }
-    // The browser outside the app takes only https addresses.
-    if (BVWebCheckoutPolicy::mayOpenInBrowser(url)) kit::Application::shared().openURL(url);
-}
 
 // Each row carries the whole order; its place says what it shows.
 BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {

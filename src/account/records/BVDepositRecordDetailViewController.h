@@ -34,7 +34,6 @@ protected:
 
 private:
     void pay();
-    void openPaymentPage(const BVThirdPayResultModel& page);
     kit::Button* m_pay = nullptr;
     rx::PublishSubject<rx::Unit> m_thirdPay;
 };
