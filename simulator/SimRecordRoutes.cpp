@@ -129,6 +129,25 @@ struct RecordRange {
     bool contains(qint64 time) const { return !(from && time < *from) && !(to && time > *to); }
 };
 
+// The page of a book's orders that the call asks for: those of its status ("" for all) and time
+// range, newest first as the book gives them, a record made only for each order on the page.
+template <class Order>
+QJsonObject orderDaysPage(const SimCall& call, const QList<Order>& orders, const std::function<QString(const Order&)>& statusOf,
+                          const std::function<QJsonObject(const Order&)>& recordOf) {
+    const QString status = call.text(QStringLiteral("status"));
+    const RecordRange range(call);
+    QList<qsizetype> found;
+    QList<qint64> times;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const Order& order = orders.at(i);
+        if (!status.isEmpty() && statusOf(order) != status) continue;
+        if (!range.contains(order.createTime)) continue;
+        found.append(i);
+        times.append(order.createTime);
+    }
+    return recordDaysPage(call, times, [&](qsizetype i) { return recordOf(orders.at(found.at(i))); });
+}
+
 // A trade's change as the transaction records carry it: profit and loss as type "1", margin and
 // fee as "2" (with whether the position has closed), the trade's order in full.
 QJsonObject transactionRecord(const SimFundsLedger::Entry& entry, const SimOrderBook& book, const SimState& state) {
@@ -235,19 +254,9 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                                                    {QStringLiteral("list"), rows}});
                }});
     router.add(QStringLiteral("app.user/get_tixian_order"), {"POST", true, {}, [&withdrawals, &book](SimCall& call) {
-                   const QString status = call.text(QStringLiteral("status"));
-                   const QList<SimWithdrawBook::Order> orders = withdrawals.orders(*call.userId);
-                   QList<qsizetype> found;
-                   QList<qint64> times;
-                   const RecordRange range(call);
-                   for (qsizetype i = 0; i < orders.size(); ++i) {
-                       const SimWithdrawBook::Order& order = orders.at(i);
-                       if (!status.isEmpty() && order.state != status) continue;
-                       if (!range.contains(order.createTime)) continue;
-                       found.append(i);
-                       times.append(order.createTime);
-                   }
-                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return withdrawalRecord(orders.at(found.at(i)), book); }));
+                   return SimReply::ok(orderDaysPage<SimWithdrawBook::Order>(
+                       call, withdrawals.orders(*call.userId), [](const SimWithdrawBook::Order& order) { return order.state; },
+                       [&book](const SimWithdrawBook::Order& order) { return withdrawalRecord(order, book); }));
                }});
     router.add(QStringLiteral("app.user/tixian_order_detail"), {"POST", true, {QStringLiteral("id")}, [&withdrawals, &book](SimCall& call) {
                    const auto order = withdrawals.order(call.text(QStringLiteral("id")));
@@ -258,20 +267,10 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                    return recordAnswer(withdrawals.remove(*call.userId, call.text(QStringLiteral("id"))));
                }});
     router.add(QStringLiteral("app.user/get_chongzhi_order"), {"POST", true, {}, [&deposits, &book](SimCall& call) {
-                   const QString status = call.text(QStringLiteral("status"));
-                   const QList<SimDepositBook::Order> orders = deposits.orders(*call.userId);
-                   QList<qsizetype> found;
-                   QList<qint64> times;
-                   const RecordRange range(call);
-                   for (qsizetype i = 0; i < orders.size(); ++i) {
-                       const SimDepositBook::Order& order = orders.at(i);
-                       if (!status.isEmpty() && depositRecordStatus(order.state) != status) continue;
-                       if (!range.contains(order.createTime)) continue;
-                       found.append(i);
-                       times.append(order.createTime);
-                   }
                    const QString origin = call.state.httpOrigin();
-                   return SimReply::ok(recordDaysPage(call, times, [&](qsizetype i) { return depositRecord(orders.at(found.at(i)), book, origin); }));
+                   return SimReply::ok(orderDaysPage<SimDepositBook::Order>(
+                       call, deposits.orders(*call.userId), [](const SimDepositBook::Order& order) { return depositRecordStatus(order.state); },
+                       [&book, &origin](const SimDepositBook::Order& order) { return depositRecord(order, book, origin); }));
                }});
     router.add(QStringLiteral("app.user/recharge_order_detail"), {"POST", true, {QStringLiteral("id")}, [&deposits, &book](SimCall& call) {
                    const auto order = deposits.order(call.text(QStringLiteral("id")));
