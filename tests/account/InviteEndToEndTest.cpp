@@ -13,9 +13,11 @@
 #include "account/rebates/BVRebateScreens.h"
 #include "account/funds/BVFundsChangeRows.h"
 #include "base/BVAlertView.h"
+#include "base/BaseNavigationBar.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -24,6 +26,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/image/ImageView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
@@ -172,4 +175,31 @@ TEST(InviteEndToEnd, AnUnverifiedUserIsSentToTheIdentityCheck) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
     EXPECT_EQ(broker.opened, QStringList{"bv://account/verification/status"});
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 0);
+}
+
+// In Arabic the rebates page reads from the right: its back arrow stands at the right edge and
+// points right, the rebates tab comes first from the right, and the card's button sits at its left.
+TEST(InviteEndToEnd, TheRebatesPageMirrorsInArabic) {
+    InviteBroker broker(QStringLiteral("verified@brisvale.example"), QStringLiteral("1"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    broker.window->setLanguage(QStringLiteral("ar"));
+    BVInviteRewardsViewController* page = broker.openInvitePage();
+    BVInviteRewardsAllView* summary = page->rankView()->allView();
+    page->bgScrollView()->scrollRectToVisible(summary->convertRect(summary->bounds(), page->bgScrollView()), false);
+    broker.tapOn(summary->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(broker.navigation->topViewController());
+    ASSERT_NE(rebates, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return rebates->earningsVC() && rebates->earningsVC()->rows().size() == 15; }));
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    const auto inWindow = [&broker](kit::View* view) { return view->convertRect(view->bounds(), nullptr); };
+    const double width = broker.window->bounds().width();
+    const QRectF arrow = inWindow(rebates->xNavBar()->arrowImageView());
+    EXPECT_GT(arrow.center().x(), width * 0.75);
+    EXPECT_EQ(rebates->xNavBar()->arrowImageView()->image().name(), "nav_back_rtl");  // ">", drawn as it is
+    EXPECT_FALSE(rebates->xNavBar()->arrowImageView()->image().flipsForRightToLeftLayoutDirection());
+    BVPagingTitleBar* tabs = rebates->pagingView()->titleBar();
+    EXPECT_GT(inWindow(tabs->titleButton(0)).center().x(), inWindow(tabs->titleButton(1)).center().x());
+    EXPECT_LT(inWindow(rebates->infoView()->drawButton()).center().x(), inWindow(rebates->infoView()->valueLabel()).center().x());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
