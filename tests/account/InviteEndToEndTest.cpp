@@ -18,6 +18,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -27,6 +28,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
@@ -120,6 +122,17 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     auto* rebates = qobject_cast<BVEarningsMainViewController*>(broker.navigation->topViewController());
     ASSERT_NE(rebates, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return rebates->earningsVC() && rebates->earningsVC()->rows().size() == 15; }));
+    // A rebate's amount is orange; a voided one (the seeded fifth) is struck through in the dimmed text colour.
+    broker.window->layoutIfNeeded();
+    for (int row : {0, 4}) {
+        kit::Label* amount = rebates->earningsVC()->shownAmount(row);
+        ASSERT_NE(amount, nullptr) << row;
+        const bool voided = rebates->earningsVC()->rows().at(row)["status"].stringValue() == "3";
+        EXPECT_EQ(voided, row == 4);
+        EXPECT_EQ(amount->font().strikeOut(), voided) << row;
+        EXPECT_EQ(amount->textColor(), voided ? GlobalPicker::themeTextPrimary().withAlpha(0.5).at(kit::Theme::index()) : GlobalPicker::highlightOrange())
+            << row;
+    }
 
     broker.tapOn(rebates->infoView()->drawButton());
     auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
@@ -156,6 +169,9 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     broker.time.settle(400);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !rebates->commissionDetailVC()->rows().isEmpty(); }));
     EXPECT_EQ(rebates->commissionDetailVC()->rows().first()["amount"].stringValue(), "36.40");
+    broker.window->layoutIfNeeded();
+    ASSERT_NE(rebates->commissionDetailVC()->shownAmount(0), nullptr);
+    EXPECT_EQ(rebates->commissionDetailVC()->shownAmount(0)->textColor(), GlobalPicker::fundsDecrease());
     const double billAfter = broker.server->state().billOf(QStringLiteral("10101")).value(QStringLiteral("amount")).toString().toDouble();
     EXPECT_NEAR(billAfter - billBefore, 36.4, 0.001);
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 1);
