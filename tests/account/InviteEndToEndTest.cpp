@@ -13,9 +13,12 @@
 #include "account/rebates/BVRebateScreens.h"
 #include "account/funds/BVFundsChangeRows.h"
 #include "base/BVAlertView.h"
+#include "base/BaseNavigationBar.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -24,6 +27,8 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
@@ -117,6 +122,17 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     auto* rebates = qobject_cast<BVEarningsMainViewController*>(broker.navigation->topViewController());
     ASSERT_NE(rebates, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return rebates->earningsVC() && rebates->earningsVC()->rows().size() == 15; }));
+    // A rebate's amount is orange; a voided one (the seeded fifth) is struck through in the dimmed text colour.
+    broker.window->layoutIfNeeded();
+    for (int row : {0, 4}) {
+        kit::Label* amount = rebates->earningsVC()->shownAmount(row);
+        ASSERT_NE(amount, nullptr) << row;
+        const bool voided = rebates->earningsVC()->rows().at(row)["status"].stringValue() == "3";
+        EXPECT_EQ(voided, row == 4);
+        EXPECT_EQ(amount->font().strikeOut(), voided) << row;
+        EXPECT_EQ(amount->textColor(), voided ? GlobalPicker::themeTextPrimary().withAlpha(0.5).at(kit::Theme::index()) : GlobalPicker::highlightOrange())
+            << row;
+    }
 
     broker.tapOn(rebates->infoView()->drawButton());
     auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
@@ -153,6 +169,9 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     broker.time.settle(400);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !rebates->commissionDetailVC()->rows().isEmpty(); }));
     EXPECT_EQ(rebates->commissionDetailVC()->rows().first()["amount"].stringValue(), "36.40");
+    broker.window->layoutIfNeeded();
+    ASSERT_NE(rebates->commissionDetailVC()->shownAmount(0), nullptr);
+    EXPECT_EQ(rebates->commissionDetailVC()->shownAmount(0)->textColor(), GlobalPicker::fundsDecrease());
     const double billAfter = broker.server->state().billOf(QStringLiteral("10101")).value(QStringLiteral("amount")).toString().toDouble();
     EXPECT_NEAR(billAfter - billBefore, 36.4, 0.001);
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 1);
@@ -172,4 +191,31 @@ TEST(InviteEndToEnd, AnUnverifiedUserIsSentToTheIdentityCheck) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
     EXPECT_EQ(broker.opened, QStringList{"bv://account/verification/status"});
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 0);
+}
+
+// In Arabic the rebates page reads from the right: its back arrow stands at the right edge and
+// points right, the rebates tab comes first from the right, and the card's button sits at its left.
+TEST(InviteEndToEnd, TheRebatesPageMirrorsInArabic) {
+    InviteBroker broker(QStringLiteral("verified@brisvale.example"), QStringLiteral("1"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    broker.window->setLanguage(QStringLiteral("ar"));
+    BVInviteRewardsViewController* page = broker.openInvitePage();
+    BVInviteRewardsAllView* summary = page->rankView()->allView();
+    page->bgScrollView()->scrollRectToVisible(summary->convertRect(summary->bounds(), page->bgScrollView()), false);
+    broker.tapOn(summary->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(broker.navigation->topViewController());
+    ASSERT_NE(rebates, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return rebates->earningsVC() && rebates->earningsVC()->rows().size() == 15; }));
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    const auto inWindow = [&broker](kit::View* view) { return view->convertRect(view->bounds(), nullptr); };
+    const double width = broker.window->bounds().width();
+    const QRectF arrow = inWindow(rebates->xNavBar()->arrowImageView());
+    EXPECT_GT(arrow.center().x(), width * 0.75);
+    EXPECT_EQ(rebates->xNavBar()->arrowImageView()->image().name(), "nav_back_rtl");  // ">", drawn as it is
+    EXPECT_FALSE(rebates->xNavBar()->arrowImageView()->image().flipsForRightToLeftLayoutDirection());
+    BVPagingTitleBar* tabs = rebates->pagingView()->titleBar();
+    EXPECT_GT(inWindow(tabs->titleButton(0)).center().x(), inWindow(tabs->titleButton(1)).center().x());
+    EXPECT_LT(inWindow(rebates->infoView()->drawButton()).center().x(), inWindow(rebates->infoView()->valueLabel()).center().x());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -325,6 +325,17 @@ TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
     EXPECT_NE(first.at(0), first.at(1));
     EXPECT_EQ(members->shownNames(2).size(), 1);
     EXPECT_TRUE(members->shownNames(3).isEmpty());
+    // Rows 48 high in one card, a hairline under each row but the last.
+    run();
+    const QList<kit::Label*> rows = members->shownRows(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_NEAR(rows.at(0)->frame().height(), scaledToWidth(48), 0.5);
+    const QList<kit::View*> lines = members->shownSeparators(1);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_FALSE(lines.at(0)->isHidden());
+    EXPECT_NEAR(lines.at(0)->frame().bottom(), rows.at(0)->frame().bottom(), 0.5);
+    EXPECT_NEAR(lines.at(0)->frame().height(), hairlineWidth(), 0.01);
+    EXPECT_TRUE(members->shownSeparators(2).isEmpty()) << "one member: no line";
     EXPECT_EQ(BVMembersListViewModel::levelTitle(3, 0), sys::localized("三级会员") + "\n\n0" + sys::localized("人"));
     // Three equal tabs across the bar, each title whole: the level over its count, nothing cut.
     run();

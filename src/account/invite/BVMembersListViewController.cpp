@@ -20,7 +20,7 @@
 namespace {
 double membersScaled(double v) { return scaledToWidth(v); }
 
-// One level's page: the members' names in one card, or "没有数据".
+// One level's page: the members' names in one card, a hairline between rows, or "没有数据".
 class MembersPage : public kit::ScrollView {
 public:
     explicit MembersPage(const QList<BVMembersListModel>& members) {
@@ -44,8 +44,17 @@ public:
             label->setAlpha(0.9);
             m_card->addSubview(label);
             m_labels.append(label);
+            // A hairline under every row but the last.
+            if (m_labels.size() == members.size()) continue;
+            auto* line = new kit::View;
+            kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary());
+            line->setAlpha(0.1);
+            m_card->addSubview(line);
+            m_lines.append(line);
         }
     }
+    QList<kit::Label*> rows() const { return m_card ? m_labels : QList<kit::Label*>(); }
+    QList<kit::View*> separators() const { return m_lines; }
     QStringList names() const {
         QStringList out;
         if (m_card)
@@ -60,19 +69,23 @@ public:
             m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(50) - 10, b.width(), 20});
             return;
         }
-        const double width = std::max(0.0, b.width() - membersScaled(28));
-        const double row = membersScaled(50);
+        const double width = std::max(0.0, b.width() - membersScaled(32));
+        const double row = membersScaled(48);
+        const double inset = membersScaled(16);
         for (int i = 0; i < m_labels.size(); ++i) {
             m_labels.at(i)->setFont(appFont(membersScaled(16)));
-            m_labels.at(i)->setFrame({membersScaled(16), row * i, width - membersScaled(32), row});
+            m_labels.at(i)->setFrame({inset, row * i, std::max(0.0, width - 2 * inset), row});
         }
-        m_card->setFrame({membersScaled(14), membersScaled(10), width, row * m_labels.size()});
-        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(10)});
+        for (int i = 0; i < m_lines.size(); ++i)
+            m_lines.at(i)->setFrame({inset, row * (i + 1) - hairlineWidth(), std::max(0.0, width - 2 * inset), hairlineWidth()});
+        m_card->setFrame({inset, membersScaled(10), width, row * m_labels.size()});
+        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(12)});
     }
 
 private:
     kit::View* m_card = nullptr;
     QList<kit::Label*> m_labels;
+    QList<kit::View*> m_lines;
 };
 } // namespace
 
@@ -92,6 +105,16 @@ rx::Observable<QString> BVMembersListViewController::callbackMoney() const { ret
 QStringList BVMembersListViewController::shownNames(int level) const {
     if (level < 1 || level > int(d->pages.size())) return {};
     return static_cast<MembersPage*>(d->pages[size_t(level - 1)])->names();
+}
+
+QList<kit::Label*> BVMembersListViewController::shownRows(int level) const {
+    if (level < 1 || level > int(d->pages.size())) return {};
+    return static_cast<MembersPage*>(d->pages[size_t(level - 1)])->rows();
+}
+
+QList<kit::View*> BVMembersListViewController::shownSeparators(int level) const {
+    if (level < 1 || level > int(d->pages.size())) return {};
+    return static_cast<MembersPage*>(d->pages[size_t(level - 1)])->separators();
 }
 
 void BVMembersListViewController::viewDidLoad() {

@@ -10,6 +10,7 @@ class BVPagingListView;
 class BVRewardsInfoView;
 namespace kit {
 class Label;
+class View;
 }
 
 // The invited members ("邀请会员列表"), opened from the invite page with its balance: the earnings
@@ -29,6 +30,9 @@ public:
     BVPagingListView* pagingView() const { return m_pagingView; }
     // The names shown on a level's page.
     QStringList shownNames(int level) const;
+    // A level's rows and the lines between them.
+    QList<kit::Label*> shownRows(int level) const;
+    QList<kit::View*> shownSeparators(int level) const;
 
 protected:
     void viewDidLoad() override;

@@ -56,6 +56,9 @@ public:
         QFont font = appFont(listScaled(14), kit::FontWeight::Medium);
         font.setStrikeOut(row.voided);
         m_amount->setFont(font);
+        if (row.voided) kit::themeTextColor(m_amount, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        else if (row.amountColor.isValid()) kit::themeTextColor(m_amount, kit::ColorPicker{row.amountColor, row.amountColor});
+        else kit::themeTextColor(m_amount, GlobalPicker::themeTextPrimary());
         m_line->setHidden(index == count - 1);
         unsigned corners = 0;
         if (index == 0) corners |= kit::TopLeftCorner | kit::TopRightCorner;
@@ -64,6 +67,7 @@ public:
         m_card->setMaskedCorners(corners);
         setNeedsLayout();
     }
+    kit::Label* amountLabel() const { return m_amount; }
     void layoutSubviews() override {
         kit::TableViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
@@ -130,6 +134,11 @@ kit::TableViewCell* BVRebateTableCore::cellForRow(kit::TableView* table, kit::In
     return cell;
 }
 
+kit::Label* BVRebateTableCore::shownAmount(int row) {
+    auto* cell = static_cast<RebateRowCell*>(tableView()->cellForRow({0, row}));
+    return cell ? cell->amountLabel() : nullptr;
+}
+
 void BVRebateTableCore::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < 0 || path.row >= m_rows.size()) return;
     const QString route = routeAt(m_rows.at(path.row));
@@ -146,7 +155,7 @@ void BVEarningsViewController::viewDidLoad() {
 BVRebateTableCore::Row BVEarningsViewController::rowAt(const sys::JSON& json) const {
     const BVEarningsModel model(json);
     return {sys::localized(QStringLiteral("好友ID")) + QStringLiteral(": ") + model.fromuid, rebateDollars(model.price),
-            timestampDateTimeText(model.createtime), model.status == QLatin1String("3")};
+            timestampDateTimeText(model.createtime), model.status == QLatin1String("3"), GlobalPicker::highlightOrange()};
 }
 
 QString BVEarningsViewController::routeAt(const sys::JSON& json) const {
@@ -163,7 +172,8 @@ void BVCommissionViewController::viewDidLoad() {
 
 BVRebateTableCore::Row BVCommissionViewController::rowAt(const sys::JSON& json) const {
     const BVCommissionDetailModel model(json);
-    return {sys::localized(QStringLiteral("佣金划转")), rebateDollars(model.amount), timestampDateTimeText(model.createTime), false};
+    return {sys::localized(QStringLiteral("佣金划转")), rebateDollars(model.amount), timestampDateTimeText(model.createTime), false,
+            GlobalPicker::fundsDecrease()};
 }
 
 QString BVCommissionViewController::routeAt(const sys::JSON& json) const {

@@ -7,6 +7,10 @@
 
 #include <QList>
 
+namespace kit {
+class Label;
+}
+
 // What the two lists of the rebates page share: one card of rows, each with a title, an amount
 // and a time, a tap opening the row's route. They live inside the rebates page (no bar of their own).
 class BVRebateTableCore : public BVBaseTableControllerCore, protected kit::TableViewDataSource, protected kit::TableViewDelegate {
@@ -15,6 +19,8 @@ public:
     explicit BVRebateTableCore(QObject* parent = nullptr);
     ~BVRebateTableCore() override;
     const QList<sys::JSON>& rows() const { return m_rows; }
+    // The amount a shown row reads, or nullptr while the row is not on screen.
+    kit::Label* shownAmount(int row);
     // Rows pushed from outside (a first page fetched after a transfer).
     rx::PublishSubject<QList<sys::JSON>>& historyList() { return m_historyList; }
 
@@ -23,6 +29,8 @@ public:
         QString amount;
         QString time;
         bool voided = false;
+        // The amount's colour, the same in both themes; a voided amount is the text colour at half.
+        QColor amountColor;
     };
     virtual Row rowAt(const sys::JSON& json) const = 0;
     virtual QString routeAt(const sys::JSON& json) const = 0;
