@@ -9,6 +9,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace kit {
 
@@ -74,6 +75,7 @@ struct LayoutEngine::Impl {
     std::vector<View*> solvedViews; // constraint-placed views of the tree, parents first
     bool structureDirty = true;
     bool rebuildAll = false;
+    bool moved = true; // a view of the tree moved since the last update
 
     Item& item(const void* key, const QString& name) {
         auto it = items.find(key);
@@ -312,8 +314,10 @@ struct LayoutEngine::Impl {
         }
     }
 
-    void feedInputs() {
-        feedFrames();
+    // The frames of hand-placed views change only when a view moves (`moved`); insets and
+    // intrinsic sizes are read every time.
+    void feedInputs(bool moved) {
+        if (moved) feedFrames();
         for (auto& [g, guide] : guides) {
             Insets in = g->owningView()->safeAreaInsets();
             if (in == guide.insets) continue;
@@ -370,8 +374,9 @@ struct LayoutEngine::Impl {
         in.size = size;
     }
 
-    bool writeFrames() {
-        solver.updateVariables();
+    // Without a change in the solution and with no view moved, every solved frame is as written.
+    bool writeFrames(bool moved) {
+        if (!solver.updateVariables() && !moved) return false;
         bool changed = false;
         for (View* v : solvedViews) {
             const Item& i = items.contains(v) ? items.at(v) : item(v, nameOf(v));
@@ -410,6 +415,8 @@ LayoutEngine::~LayoutEngine() {
 }
 
 void LayoutEngine::setStructureDirty() { d->structureDirty = true; }
+
+void LayoutEngine::noteMoved() { d->moved = true; }
 
 void LayoutEngine::setDirectionChanged() {
     d->structureDirty = true;
@@ -478,9 +485,11 @@ void LayoutEngine::forgetView(View* v) {
 }
 
 bool LayoutEngine::update() {
-    if (d->structureDirty) d->sync();
-    d->feedInputs();
-    return d->writeFrames();
+    const bool synced = d->structureDirty;
+    if (synced) d->sync(); // feeds the hand-placed frames
+    const bool moved = std::exchange(d->moved, false) || synced;
+    d->feedInputs(moved && !synced);
+    return d->writeFrames(moved);
 }
 
 } // namespace kit

@@ -23,6 +23,9 @@ public:
     void constantChanged(LayoutConstraint::Data* c);
     void priorityChanged(LayoutConstraint::Data* c);
     void forgetView(View* v);
+    // A view of the tree has a new frame or shows its subviews from another origin: the frames of
+    // hand-placed views are read again, and the solved frames checked, at the next update.
+    void noteMoved();
     // Syncs, solves and writes frames; returns whether any frame changed.
     bool update();
 

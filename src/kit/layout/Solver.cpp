@@ -269,6 +269,7 @@ struct Solver::Impl {
     Objective objective;
     std::unique_ptr<Row> artificial;
     uint32_t nextId = 1;
+    bool changed = true; // since the solution was last copied out
 
     Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
 
@@ -294,11 +295,13 @@ struct Solver::Impl {
     }
 
     void putRow(Symbol basic, Row row) {
+        changed = true;
         Row& placed = rows.emplace(basic, std::move(row)).first->second;
         for (const auto& [s, c] : placed.cells()) link(s, basic, &placed);
     }
 
     Row takeRow(std::unordered_map<Symbol, Row, SymbolHash>::iterator it) {
+        changed = true;
         const Symbol basic = it->first;
         Row row = std::move(it->second);
         rows.erase(it);
@@ -406,6 +409,7 @@ struct Solver::Impl {
     }
 
     void substitute(Symbol s, const Row& row) {
+        changed = true;
         if (auto column = columns.find(s); column != columns.end()) {
             const std::vector<Holder> holders = std::move(column->second);
             columns.erase(column);
@@ -605,6 +609,7 @@ struct Solver::Impl {
     // that holds the marker moves with it; rows that turn negative go through the dual simplex.
     bool shift(const Tag& tag, double delta) {
         const double step = -delta / tag.markerCoefficient;
+        changed = true;
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
             if (it->second.add(step) < 0 && it->first.kind != Kind::External) infeasible.push_back(it->first);
@@ -695,11 +700,14 @@ std::expected<void, SolverError> Solver::suggestValue(const Variable& variable, 
     return {};
 }
 
-void Solver::updateVariables() {
+bool Solver::updateVariables() {
+    if (!d->changed) return false;
+    d->changed = false;
     for (auto& [id, entry] : d->variables) {
         auto it = d->rows.find(entry.second);
         entry.first.setValue(it == d->rows.end() ? 0.0 : it->second.constant());
     }
+    return true;
 }
 
 void Solver::reset() { d = std::make_unique<Impl>(); }

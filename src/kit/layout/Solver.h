@@ -34,8 +34,9 @@ public:
     bool hasEditVariable(const Variable& variable) const;
     std::expected<void, SolverError> suggestValue(const Variable& variable, double value);
 
-    // Copies the solution into the variables.
-    void updateVariables();
+    // Copies the solution into the variables; false, and nothing done, when no change since the
+    // last copy can have moved any of them.
+    bool updateVariables();
     void reset();
 
 private:
