@@ -149,7 +149,7 @@ void View::setFrame(const QRectF& frame) {
     }
     if (resized) setNeedsLayout();
     View* root = rootView();
-    if (auto* engine = Private::of(root)->engine.get()) engine->noteMoved();
+    if (auto* engine = Private::of(root)->engine.get()) engine->noteMoved(this);
     if (root != this || d->engine) root->setNeedsLayout();
     if (superview()) superview()->update();
 }
@@ -159,7 +159,7 @@ QPointF View::boundsOrigin() const { return d->boundsOrigin; }
 void View::setBoundsOrigin(QPointF origin) {
     if (origin == d->boundsOrigin) return;
     d->boundsOrigin = origin;
-    if (auto* engine = Private::of(rootView())->engine.get()) engine->noteMoved();
+    if (auto* engine = Private::of(rootView())->engine.get()) engine->noteMoved(nullptr);
     // Only the widgets move: frames, constraints and layout are untouched by scrolling.
     for (View* s : subviews()) {
         auto* sp = Private::of(s);
