@@ -1,7 +1,8 @@
 // Constraint layout cost: a screen of 200 views held by 800 constraints, laid out from scratch,
 // and laid out again after one constant changes (the incremental path screens take when a
 // height constraint moves) or the screen resizes; and the same screen with 600 more constraints
-// of several priorities.
+// of several priorities. Then a window of 420 views in 20 cards, laid out again after one row of
+// the last card changes, and with nothing changed.
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -92,6 +93,70 @@ BENCHMARK(BM_LayoutWithPriorityLevels)->Unit(benchmark::kMillisecond);
 
 void BM_RelayoutWithPriorityLevelsAfterResize(benchmark::State& state) { relayoutAfterResize(state, true); }
 BENCHMARK(BM_RelayoutWithPriorityLevelsAfterResize)->Unit(benchmark::kMicrosecond);
+
+// A window of many cards, each a column of chained rows: one row of one card grows and shrinks.
+// The pass's work should follow the card that changed, not the cards that exist (the tab screens
+// and pages a used app keeps in its window).
+struct Cards {
+    static constexpr int cardCount = 20, rowCount = 20;
+    std::unique_ptr<kit::View> root = std::make_unique<kit::View>();
+    kit::Constraint oneHeight;
+
+    Cards() {
+        root->setFrame({0, 0, 375, 812});
+        kit::View* previousCard = nullptr;
+        for (int c = 0; c < cardCount; ++c) {
+            auto* card = new kit::View;
+            root->addSubview(card);
+            card->makeConstraints([&](kit::ConstraintMaker& make) {
+                make.leading().trailing().equalToSuperview().inset(12);
+                if (previousCard) make.top().equalTo(previousCard->anchors().bottom()).offset(8);
+                else make.top().equalToSuperview();
+            });
+            kit::View* previous = nullptr;
+            for (int i = 0; i < rowCount; ++i) {
+                auto* row = new kit::View;
+                card->addSubview(row);
+                row->makeConstraints([&](kit::ConstraintMaker& make) {
+                    make.leading().trailing().equalToSuperview().inset(8);
+                    if (previous) make.top().equalTo(previous->anchors().bottom()).offset(2);
+                    else make.top().equalToSuperview().offset(4);
+                    if (i == rowCount - 1) make.bottom().equalToSuperview().offset(-4);
+                    auto height = make.height().equalTo(18 + i % 3).constraint();
+                    if (c == cardCount - 1 && i == rowCount / 2) oneHeight = height;
+                });
+                previous = row;
+            }
+            previousCard = card;
+        }
+    }
+};
+
+void BM_RelayoutOneCardOfMany(benchmark::State& state) {
+    Cards cards;
+    cards.root->layoutIfNeeded();
+    double h = 18;
+    for (auto _ : state) {
+        h = h == 18 ? 30 : 18;
+        cards.oneHeight.updateOffset(h);
+        cards.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(cards.root->subviews().back()->frame());
+    }
+    state.counters["views"] = Cards::cardCount * (Cards::rowCount + 1);
+}
+BENCHMARK(BM_RelayoutOneCardOfMany)->Unit(benchmark::kMicrosecond);
+
+// The same window laid out again with nothing changed (a pass that a tap or a timer asks for).
+void BM_RelayoutWithNothingChanged(benchmark::State& state) {
+    Cards cards;
+    cards.root->layoutIfNeeded();
+    for (auto _ : state) {
+        cards.root->setNeedsLayout();
+        cards.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(cards.root->subviews().back()->frame());
+    }
+}
+BENCHMARK(BM_RelayoutWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

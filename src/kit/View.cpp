@@ -148,7 +148,9 @@ void View::setFrame(const QRectF& frame) {
         d->settingGeometry = false;
     }
     if (resized) setNeedsLayout();
-    if (View* root = rootView(); root != this || d->engine) root->setNeedsLayout();
+    View* root = rootView();
+    if (auto* engine = Private::of(root)->engine.get()) engine->noteMoved(this);
+    if (root != this || d->engine) root->setNeedsLayout();
     if (superview()) superview()->update();
 }
 
@@ -157,6 +159,7 @@ QPointF View::boundsOrigin() const { return d->boundsOrigin; }
 void View::setBoundsOrigin(QPointF origin) {
     if (origin == d->boundsOrigin) return;
     d->boundsOrigin = origin;
+    if (auto* engine = Private::of(rootView())->engine.get()) engine->noteMoved(nullptr);
     // Only the widgets move: frames, constraints and layout are untouched by scrolling.
     for (View* s : subviews()) {
         auto* sp = Private::of(s);
@@ -410,8 +413,23 @@ View* View::rootView() {
     return v;
 }
 
+namespace {
+
+// Marks the branch from `v` up to its root as leading to a view that needs layout. A marked view's
+// ancestors are marked too, so the walk stops at the first one marked already.
+void markBranchForLayout(View* v) {
+    for (; v; v = v->superview()) {
+        auto* p = View::Private::of(v);
+        if (p->subtreeNeedsLayout) return;
+        p->subtreeNeedsLayout = true;
+    }
+}
+
+} // namespace
+
 void View::setNeedsLayout() {
     d->needsLayout = true;
+    markBranchForLayout(superview());
     View* root = rootView();
     QCoreApplication::postEvent(root, new QEvent(QEvent::LayoutRequest));
 }
@@ -421,8 +439,10 @@ bool View::needsLayout() const { return d->needsLayout; }
 namespace {
 
 bool layoutTree(View* v) {
-    bool ran = false;
     auto* p = View::Private::of(v);
+    if (!p->needsLayout && !p->subtreeNeedsLayout) return false;
+    p->subtreeNeedsLayout = false;
+    bool ran = false;
     if (p->needsLayout) {
         p->needsLayout = false;
         v->layoutSubviews();
@@ -753,6 +773,10 @@ bool View::event(QEvent* e) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         if (dispatchTouch(this, static_cast<QTouchEvent*>(e))) return true;
+        break;
+    case QEvent::ChildAdded:
+        // A view made with this one as its parent, or given it, needs its first layout.
+        markBranchForLayout(this);
         break;
     case QEvent::LayoutDirectionChange:
         if (auto* engine = Private::of(rootView())->engine.get()) engine->setDirectionChanged();

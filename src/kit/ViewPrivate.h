@@ -36,6 +36,9 @@ struct View::Private {
     bool hiddenExplicit = false;
     bool interaction = true;
     bool needsLayout = true;
+    // Some view below needs layout: set on the way up from it, cleared as the layout pass walks
+    // down, so that a pass visits only the branches that lead to such views.
+    bool subtreeNeedsLayout = true;
     float hugging[2] = {250, 250};     // horizontal, vertical
     float compression[2] = {750, 750}; // horizontal, vertical
     LayoutDirection direction = LayoutDirection::Inherit;

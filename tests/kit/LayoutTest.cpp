@@ -1,4 +1,5 @@
 #include "kit/View.h"
+#include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutGuide.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -327,4 +328,235 @@ TEST(Layout, DeletingConstrainedViewsInsideALiveTreeIsSafe) {
     s.root.layoutIfNeeded();
     EXPECT_EQ(sibling->constraints().size(), 3u);
     EXPECT_EQ(sibling->frame().x(), 0);
+}
+
+namespace {
+
+// Two columns of chained rows: a change in one column leaves the other's frames as they are.
+struct TwoColumns : PhoneRoot {
+    static constexpr int rowCount = 20;
+    View* columns[2] = {new View, new View};
+    std::vector<View*> rows[2];
+    Constraint firstHeight[2];
+
+    TwoColumns() {
+        for (int c = 0; c < 2; ++c) {
+            root.addSubview(columns[c]);
+            columns[c]->makeConstraints([&](ConstraintMaker& make) {
+                make.top().equalToSuperview();
+                make.width().equalTo(180);
+                make.height().equalTo(800);
+                if (c == 0) make.leading().equalToSuperview();
+                else make.trailing().equalToSuperview();
+            });
+            View* previous = nullptr;
+            for (int i = 0; i < rowCount; ++i) {
+                auto* row = new View;
+                columns[c]->addSubview(row);
+                row->makeConstraints([&](ConstraintMaker& make) {
+                    make.leading().trailing().equalToSuperview();
+                    if (previous) make.top().equalTo(previous->anchors().bottom());
+                    else make.top().equalToSuperview();
+                    auto height = make.height().equalTo(20).constraint();
+                    if (!previous) firstHeight[c] = height;
+                });
+                rows[c].push_back(row);
+                previous = row;
+            }
+        }
+        root.layoutIfNeeded();
+    }
+    size_t checked() const { return View::Private::of(&root)->engine->framesChecked(); }
+};
+
+} // namespace
+
+TEST(Layout, APassWorksOutOnlyTheFramesThatCanHaveChanged) {
+    TwoColumns s;
+    ASSERT_EQ(s.rows[1][5]->frame(), QRectF(0, 100, 180, 20));
+    size_t before = s.checked();
+    s.firstHeight[0].updateOffset(30);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(s.rows[0][0]->frame(), QRectF(0, 0, 180, 30));
+    EXPECT_EQ(s.rows[0][5]->frame(), QRectF(0, 110, 180, 20));
+    EXPECT_EQ(s.rows[1][5]->frame(), QRectF(0, 100, 180, 20));
+    // The rows of the left column moved, and only those were looked at.
+    EXPECT_GT(s.checked() - before, 0u);
+    EXPECT_LE(s.checked() - before, size_t(TwoColumns::rowCount));
+
+    // A pass with nothing changed looks at no frame.
+    before = s.checked();
+    s.root.setNeedsLayout();
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(s.checked(), before);
+
+    // A solved frame set by hand is put back, on its own.
+    s.rows[1][3]->setFrame({5, 5, 5, 5});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(s.rows[1][3]->frame(), QRectF(0, 60, 180, 20));
+    EXPECT_EQ(s.checked() - before, 1u);
+
+    // A new size for the window moves the right column and its rows: each is looked at.
+    before = s.checked();
+    s.root.setFrame({0, 0, 400, 812});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(s.columns[1]->frame(), QRectF(220, 0, 180, 800));
+    EXPECT_EQ(s.rows[1][5]->frame(), QRectF(0, 100, 180, 20)); // in the column's coordinates
+    EXPECT_GE(s.checked() - before, 1u);
+    EXPECT_LE(s.checked() - before, size_t(TwoColumns::rowCount + 1));
+}
+
+// A solved frame is in its superview's coordinates: when the superview moves and the view keeps
+// its place in the window, the frame changes though the view's own solution does not.
+TEST(Layout, SolvedFramesFollowTheSuperviewsTheyAreRelativeTo) {
+    struct Case {
+        const char* name;
+        bool grandparentSolved; // the superview sits in a solved view, or in the root
+        bool superviewSolved;   // the superview is placed by the layout, or by hand
+    } cases[] = {
+        {"solved superview", false, true},
+        {"hand-placed superview", false, false},
+        {"hand-placed superview in a solved view", true, false},
+    };
+    for (const Case& c : cases) {
+        PhoneRoot s;
+        View* holder = &s.root;
+        Constraint top;
+        if (c.grandparentSolved) {
+            holder = new View;
+            s.root.addSubview(holder);
+            holder->makeConstraints([&](ConstraintMaker& make) {
+                top = make.top().equalToSuperview().offset(10).constraint();
+                make.leading().equalToSuperview();
+                make.size().equalTo(QSizeF(300, 600));
+            });
+        }
+        auto* parent = new View;
+        holder->addSubview(parent);
+        if (c.superviewSolved)
+            parent->makeConstraints([&](ConstraintMaker& make) {
+                top = make.top().equalToSuperview().offset(10).constraint();
+                make.leading().equalToSuperview();
+                make.size().equalTo(QSizeF(300, 600));
+            });
+        else
+            parent->setFrame({0, 10, 300, 600});
+        auto* child = new View;
+        parent->addSubview(child);
+        // Held by the window, not by its superview.
+        child->makeConstraints([&](ConstraintMaker& make) {
+            make.top().equalTo(s.root.anchors().top()).offset(200);
+            make.leading().equalTo(s.root.anchors().leading()).offset(20);
+            make.size().equalTo(QSizeF(40, 40));
+        });
+        s.root.layoutIfNeeded();
+        const double above = c.grandparentSolved ? 20 : 10;
+        EXPECT_EQ(child->frame(), QRectF(20, 200 - above, 40, 40)) << c.name;
+        if (!top.isNull()) top.updateOffset(40);
+        if (!c.superviewSolved) parent->setFrame({0, c.grandparentSolved ? 10 : 40, 300, 600});
+        s.root.layoutIfNeeded();
+        const double now = c.grandparentSolved ? 50 : 40;
+        EXPECT_EQ(child->frame(), QRectF(20, 200 - now, 40, 40)) << c.name;
+        EXPECT_EQ(child->convertRect(child->bounds(), nullptr), QRectF(20, 200, 40, 40)) << c.name;
+    }
+}
+
+TEST(Layout, PassesReachEveryViewThatNeedsLayoutAndOnlyThose) {
+    struct Counting : View {
+        using View::View;
+        int runs = 0;
+        void layoutSubviews() override { ++runs; }
+    };
+    PhoneRoot s;
+    auto* branch = new Counting;
+    auto* other = new Counting;
+    s.root.addSubview(branch);
+    s.root.addSubview(other);
+    auto* deep = new Counting(branch); // made with its superview, not added to it
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(deep->runs, 1);
+    const int otherRuns = other->runs;
+    // A view made inside a laid-out branch has its first layout at the next pass.
+    auto* late = new Counting(deep);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(late->runs, 1);
+    // One deep view asks again: it runs, its neighbours do not.
+    deep->setNeedsLayout();
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(deep->runs, 2);
+    EXPECT_EQ(late->runs, 1);
+    EXPECT_EQ(other->runs, otherRuns);
+    // A branch made apart, with views waiting for layout inside, joins the tree.
+    auto* apart = new Counting;
+    auto* inside = new Counting(new Counting(apart));
+    s.root.layoutIfNeeded();
+    other->addSubview(apart);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(inside->runs, 1);
+    // A view moved between branches keeps its pending layout.
+    inside->setNeedsLayout();
+    deep->addSubview(inside);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(inside->runs, 2);
+}
+
+// Views change places and lists change their cells while the layout runs: frames stay true.
+TEST(Layout, ViewsMovedOrReplacedDuringPassesArePlacedWhereTheyAre) {
+    struct List : View {
+        View* cell = nullptr;
+        int made = 0;
+        void layoutSubviews() override {
+            // Lets its cell go and makes another, as a list does when its size changes.
+            delete cell;
+            cell = new View;
+            addSubview(cell);
+            ++made;
+            cell->makeConstraints([&](ConstraintMaker& make) {
+                make.leading().top().equalToSuperview().offset(made);
+                make.width().equalToSuperview().multipliedBy(0.5);
+                make.height().equalTo(10);
+            });
+        }
+    };
+    PhoneRoot s;
+    auto* list = new List;
+    auto* a = new View;
+    auto* b = new View;
+    for (View* v : {static_cast<View*>(list), a, b}) s.root.addSubview(v);
+    list->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(100);
+    });
+    a->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(list->anchors().bottom());
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(100, 100));
+    });
+    b->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(a->anchors().bottom());
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(100, 100));
+    });
+    auto* moving = new View;
+    a->addSubview(moving);
+    moving->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(list->cell->frame(), QRectF(list->made, list->made, 187.5, 10));
+    EXPECT_EQ(moving->frame(), QRectF(5, 5, 90, 90));
+    // Moved to another superview, with constraints to it.
+    b->addSubview(moving);
+    moving->remakeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview().offset(2);
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(moving->frame(), QRectF(2, 2, 10, 10));
+    EXPECT_EQ(moving->convertRect(moving->bounds(), nullptr), QRectF(2, 202, 10, 10));
+    // A new width makes the list replace its cell in the pass.
+    const int made = list->made;
+    s.root.setFrame({0, 0, 320, 600});
+    s.root.layoutIfNeeded();
+    EXPECT_GT(list->made, made);
+    EXPECT_EQ(list->cell->frame(), QRectF(list->made, list->made, 160, 10));
+    EXPECT_EQ(b->frame(), QRectF(0, 200, 100, 100));
 }

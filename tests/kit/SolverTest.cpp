@@ -217,3 +217,35 @@ TEST(Solver, ManyRemovalsAndReturnsEndWhereAFreshSolverStarts) {
         EXPECT_NEAR(w[i].value(), values[size_t(2 * i + 1)], 1e-6) << "w" << i;
     }
 }
+
+// A copy of the solution reads only the rows that changed since the last one and names the
+// variables whose value moved; nothing changed, nothing is named.
+TEST(Solver, ACopyOfTheSolutionNamesTheVariablesThatChanged) {
+    Variable a("a"), b("b"), c("c");
+    Solver solver;
+    const LinearConstraint aFixed = eq(a, 10);
+    ASSERT_TRUE(solver.addConstraint(aFixed));
+    ASSERT_TRUE(solver.addConstraint(eq(b, a + 5)));
+    ASSERT_TRUE(solver.addConstraint(eq(c, 30)));
+    std::vector<Variable> changed;
+    EXPECT_TRUE(solver.updateVariables(&changed));
+    EXPECT_EQ(changed.size(), 3u);
+    changed.clear();
+    EXPECT_FALSE(solver.updateVariables(&changed));
+    EXPECT_TRUE(changed.empty());
+    ASSERT_TRUE(solver.setConstant(aFixed, -20));
+    EXPECT_TRUE(solver.updateVariables(&changed));
+    ASSERT_EQ(changed.size(), 2u); // a and b, not c
+    EXPECT_TRUE((changed[0] == a && changed[1] == b) || (changed[0] == b && changed[1] == a));
+    EXPECT_EQ(a.value(), 20);
+    EXPECT_EQ(b.value(), 25);
+    EXPECT_EQ(c.value(), 30);
+    // A variable that joins without a row of its own holds zero in the solution, whatever it held
+    // before.
+    Variable p("p"), q("q");
+    q.setValue(99);
+    ASSERT_TRUE(solver.addConstraint(eq(p, q)));
+    solver.updateVariables();
+    EXPECT_EQ(q.value(), 0);
+    EXPECT_EQ(p.value(), 0);
+}

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace kit {
 
@@ -71,14 +72,29 @@ struct LayoutEngine::Impl {
     std::unordered_map<LayoutConstraint::Data*, Installed> installed;
     std::unordered_map<View*, Intrinsic> intrinsic;
     std::unordered_map<LayoutGuide*, Guide> guides;
-    std::vector<View*> solvedViews; // constraint-placed views of the tree, parents first
+    // The constraint-placed views of the tree, parents first (null where one was deleted since the
+    // tree was last taken), each one's place in that list, and the places of those whose
+    // superview is placed by hand (its frame, not the solution, gives their origin).
+    std::vector<View*> solvedViews;
+    std::unordered_map<const View*, size_t> solvedIndex;
+    std::vector<size_t> looseViews;
+    // What the next writing of frames looks at besides the views whose solution changed: every
+    // solved view once the tree was taken again, and the solved views whose frames others set.
+    bool writeAll = true;
+    std::vector<const View*> overwritten;
+    const View* writing = nullptr; // the view whose frame the engine is setting
+    std::vector<Variable> changedVariables;
+    std::vector<size_t> toWrite;
+    size_t framesChecked = 0;
     bool structureDirty = true;
     bool rebuildAll = false;
+    bool moved = true; // a view of the tree moved since the last update
 
     Item& item(const void* key, const QString& name) {
         auto it = items.find(key);
         if (it != items.end()) return it->second;
         Item i{Variable(name + ".x"), Variable(name + ".y"), Variable(name + ".w"), Variable(name + ".h")};
+        for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) var->setOwner(key);
         return items.emplace(key, std::move(i)).first->second;
     }
 
@@ -280,6 +296,17 @@ struct LayoutEngine::Impl {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < solvedByDepth.size(); ++i) solvedViews[i] = solvedByDepth[i].second;
         editHandPlaced(solvedSet);
+        solvedIndex.clear();
+        looseViews.clear();
+        for (size_t i = 0; i < solvedViews.size(); ++i) {
+            View* v = solvedViews[i];
+            solvedIndex.emplace(v, i);
+            (void)item(v, nameOf(v));
+            View* parent = v->superview();
+            if (parent != root && !solvedSet.contains(parent)) looseViews.push_back(i);
+        }
+        overwritten.clear();
+        writeAll = true;
     }
 
     // Every referenced item that is not solved gets its frame fed in through edits.
@@ -312,8 +339,10 @@ struct LayoutEngine::Impl {
         }
     }
 
-    void feedInputs() {
-        feedFrames();
+    // The frames of hand-placed views change only when a view moves (`moved`); insets and
+    // intrinsic sizes are read every time.
+    void feedInputs(bool moved) {
+        if (moved) feedFrames();
         for (auto& [g, guide] : guides) {
             Insets in = g->owningView()->safeAreaInsets();
             if (in == guide.insets) continue;
@@ -324,7 +353,8 @@ struct LayoutEngine::Impl {
             (void)solver.setConstant(guide.constraints[2], in.left + in.right);
             (void)solver.setConstant(guide.constraints[3], in.top + in.bottom);
         }
-        for (View* v : solvedViews) feedIntrinsic(v);
+        for (View* v : solvedViews)
+            if (v) feedIntrinsic(v);
     }
 
     void feedIntrinsic(View* v) {
@@ -370,11 +400,42 @@ struct LayoutEngine::Impl {
         in.size = size;
     }
 
-    bool writeFrames() {
-        solver.updateVariables();
+    // Writes the frames that can have changed: those of the views whose solution changed, of the
+    // solved subviews of views that moved in the solution (frames are in the superview's
+    // coordinates), of the views under views placed by hand once any view moved, and those that
+    // others set; every one after the tree was taken again. Parents go first.
+    bool writeFrames(bool moved) {
+        // Views left the tree while the inputs were read: the next round takes it again first.
+        if (structureDirty) return true;
+        changedVariables.clear();
+        const bool solved = solver.updateVariables(&changedVariables);
+        toWrite.clear();
+        if (writeAll) {
+            for (size_t i = 0; i < solvedViews.size(); ++i) toWrite.push_back(i);
+        } else {
+            for (const Variable& var : changedVariables) {
+                auto at = solvedIndex.find(static_cast<const View*>(var.owner()));
+                if (at == solvedIndex.end()) continue; // a view placed by hand, or a guide
+                toWrite.push_back(at->second);
+                const Item& i = items.at(var.owner());
+                if (!(var == i.x || var == i.y)) continue;
+                for (View* s : solvedViews[at->second]->subviews())
+                    if (auto child = solvedIndex.find(s); child != solvedIndex.end()) toWrite.push_back(child->second);
+            }
+            if (moved || solved) toWrite.insert(toWrite.end(), looseViews.begin(), looseViews.end());
+            for (const View* v : overwritten)
+                if (auto at = solvedIndex.find(v); at != solvedIndex.end()) toWrite.push_back(at->second);
+            std::sort(toWrite.begin(), toWrite.end());
+            toWrite.erase(std::unique(toWrite.begin(), toWrite.end()), toWrite.end());
+        }
+        writeAll = false;
+        overwritten.clear();
         bool changed = false;
-        for (View* v : solvedViews) {
-            const Item& i = items.contains(v) ? items.at(v) : item(v, nameOf(v));
+        for (size_t index : toWrite) {
+            View* v = solvedViews[index];
+            if (!v) continue;
+            ++framesChecked;
+            const Item& i = items.at(v);
             View* parent = v->superview();
             QPointF origin;
             if (parent && parent != root) {
@@ -386,7 +447,9 @@ struct LayoutEngine::Impl {
             QRectF r(snap(i.x.value() - origin.x()), snap(i.y.value() - origin.y()), snap(std::max(0.0, i.w.value())),
                      snap(std::max(0.0, i.h.value())));
             if (r != v->frame()) {
+                writing = v;
                 v->setFrame(r);
+                writing = nullptr;
                 changed = true;
                 // A new frame may take views out of the tree and delete them (a list letting go
                 // of cells it no longer shows): the rest of this list may be gone, so the next
@@ -410,6 +473,12 @@ LayoutEngine::~LayoutEngine() {
 }
 
 void LayoutEngine::setStructureDirty() { d->structureDirty = true; }
+
+void LayoutEngine::noteMoved(const View* v) {
+    d->moved = true;
+    // A solved frame set from outside is written again at the next update.
+    if (v && v != d->writing && v != d->root && View::Private::of(v)->usesConstraints) d->overwritten.push_back(v);
+}
 
 void LayoutEngine::setDirectionChanged() {
     d->structureDirty = true;
@@ -473,14 +542,23 @@ void LayoutEngine::forgetView(View* v) {
         }
         d->items.erase(g);
     }
-    std::erase(d->solvedViews, v);
+    // Its place stays, empty, until the tree is taken again: the places others hold stay true.
+    if (auto it = d->solvedIndex.find(v); it != d->solvedIndex.end()) {
+        d->solvedViews[it->second] = nullptr;
+        d->solvedIndex.erase(it);
+    }
+    std::erase(d->overwritten, v);
     d->structureDirty = true;
 }
 
+std::size_t LayoutEngine::framesChecked() const { return d->framesChecked; }
+
 bool LayoutEngine::update() {
-    if (d->structureDirty) d->sync();
-    d->feedInputs();
-    return d->writeFrames();
+    const bool synced = d->structureDirty;
+    if (synced) d->sync(); // feeds the hand-placed frames
+    const bool moved = std::exchange(d->moved, false) || synced;
+    d->feedInputs(moved && !synced);
+    return d->writeFrames(moved);
 }
 
 } // namespace kit

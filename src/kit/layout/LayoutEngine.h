@@ -2,6 +2,7 @@
 
 #include "kit/layout/LayoutConstraint.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace kit {
@@ -23,8 +24,15 @@ public:
     void constantChanged(LayoutConstraint::Data* c);
     void priorityChanged(LayoutConstraint::Data* c);
     void forgetView(View* v);
+    // A view of the tree has a new frame (`v`), or shows its subviews from another origin (null):
+    // the frames of hand-placed views are read again at the next update, and a solved frame set
+    // from outside is written again.
+    void noteMoved(const View* v);
     // Syncs, solves and writes frames; returns whether any frame changed.
     bool update();
+    // How many solved frames the updates so far worked out and compared with the views' own: the
+    // work of a pass, which follows the views that changed rather than the views of the tree.
+    std::size_t framesChecked() const;
 
 private:
     struct Impl;

@@ -14,12 +14,16 @@ public:
     void setValue(double v) { d->value = v; }
     const QString& name() const { return d->name; }
     const void* id() const { return d.get(); }
+    // What the variable measures, for its user to tell the changed variables apart.
+    const void* owner() const { return d->owner; }
+    void setOwner(const void* owner) { d->owner = owner; }
     friend bool operator==(const Variable& a, const Variable& b) { return a.d == b.d; }
 
 private:
     struct Data {
         QString name;
         double value = 0;
+        const void* owner = nullptr;
     };
     std::shared_ptr<Data> d;
 };

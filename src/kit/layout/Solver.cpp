@@ -269,6 +269,14 @@ struct Solver::Impl {
     Objective objective;
     std::unique_ptr<Row> artificial;
     uint32_t nextId = 1;
+    // The variables by symbol, and the symbols of variables whose row was made, taken out or
+    // changed since the solution was last copied out: a copy reads only those.
+    std::unordered_map<Symbol, Variable, SymbolHash> externals;
+    std::vector<Symbol> touched;
+
+    void touch(Symbol basic) {
+        if (basic.kind == Kind::External) touched.push_back(basic);
+    }
 
     Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
 
@@ -294,12 +302,14 @@ struct Solver::Impl {
     }
 
     void putRow(Symbol basic, Row row) {
+        touch(basic);
         Row& placed = rows.emplace(basic, std::move(row)).first->second;
         for (const auto& [s, c] : placed.cells()) link(s, basic, &placed);
     }
 
     Row takeRow(std::unordered_map<Symbol, Row, SymbolHash>::iterator it) {
         const Symbol basic = it->first;
+        touch(basic);
         Row row = std::move(it->second);
         rows.erase(it);
         for (const auto& [s, c] : row.cells()) unlink(s, basic);
@@ -331,6 +341,7 @@ struct Solver::Impl {
             auto row = rows.find(v->second.second);
             if (row != rows.end()) takeRow(row);
             else if (columns.contains(v->second.second)) continue; // parametric and still in rows
+            externals.erase(v->second.second);
             variables.erase(v);
         }
     }
@@ -340,6 +351,8 @@ struct Solver::Impl {
         if (it != variables.end()) return it->second.second;
         Symbol s = newSymbol(Kind::External);
         variables.emplace(v.id(), std::make_pair(v, s));
+        externals.emplace(s, v);
+        touched.push_back(s); // parametric, at zero, whatever it held before
         return s;
     }
 
@@ -410,6 +423,7 @@ struct Solver::Impl {
             const std::vector<Holder> holders = std::move(column->second);
             columns.erase(column);
             for (const auto& [basic, held] : holders) {
+                touch(basic);
                 Row& r = *held;
                 r.substitute(s, row, [&](Symbol t, bool added) { added ? link(t, basic, held) : unlink(t, basic); });
                 if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
@@ -610,6 +624,7 @@ struct Solver::Impl {
             if (it->second.add(step) < 0 && it->first.kind != Kind::External) infeasible.push_back(it->first);
         } else if (const std::vector<Holder>* holders = holdersOf(tag.marker)) {
             for (const auto& [basic, held] : *holders) {
+                touch(basic);
                 Row& r = *held;
                 const double c = r.coefficientFor(tag.marker);
                 if (r.add(-c * step) < 0 && basic.kind != Kind::External) infeasible.push_back(basic);
@@ -695,11 +710,23 @@ std::expected<void, SolverError> Solver::suggestValue(const Variable& variable, 
     return {};
 }
 
-void Solver::updateVariables() {
-    for (auto& [id, entry] : d->variables) {
-        auto it = d->rows.find(entry.second);
-        entry.first.setValue(it == d->rows.end() ? 0.0 : it->second.constant());
+bool Solver::updateVariables(std::vector<Variable>* changed) {
+    std::vector<Symbol>& touched = d->touched;
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    bool any = false;
+    for (Symbol s : touched) {
+        auto var = d->externals.find(s);
+        if (var == d->externals.end()) continue; // left the solver
+        auto row = d->rows.find(s);
+        const double value = row == d->rows.end() ? 0.0 : row->second.constant();
+        if (value == var->second.value()) continue;
+        var->second.setValue(value);
+        any = true;
+        if (changed) changed->push_back(var->second);
     }
+    touched.clear();
+    return any;
 }
 
 void Solver::reset() { d = std::make_unique<Impl>(); }

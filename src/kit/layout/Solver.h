@@ -4,6 +4,7 @@
 
 #include <expected>
 #include <memory>
+#include <vector>
 
 namespace kit::layout {
 
@@ -34,8 +35,9 @@ public:
     bool hasEditVariable(const Variable& variable) const;
     std::expected<void, SolverError> suggestValue(const Variable& variable, double value);
 
-    // Copies the solution into the variables.
-    void updateVariables();
+    // Copies the solution into the variables whose rows changed since the last copy, and appends
+    // those whose value changed to `changed` (when given); returns whether any value changed.
+    bool updateVariables(std::vector<Variable>* changed = nullptr);
     void reset();
 
 private:
