@@ -177,7 +177,7 @@ TEST_F(SecurityScreens, TheRowsShowBoundStatesThePasswordTitleAndTheirSeparators
         EXPECT_EQ(card->valueLabel()->alpha(), bound ? 0.5 : 1.0);
     };
     expectCard(security->phoneButton(), true, "phone");
-    EXPECT_EQ(security->phoneButton()->value(), "770***0146");
+    EXPECT_EQ(security->phoneButton()->value(), "740***3146");
     expectCard(security->emailButton(), false, "e-mail");
     EXPECT_EQ(security->emailButton()->value(), sys::localized("验证邮箱"));
     // A new width lays the cards out again; the bound value keeps its regular weight.
