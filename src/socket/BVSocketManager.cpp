@@ -154,6 +154,9 @@ void BVSocketManager::closeOnRequest() {
     m_closedOnRequest = true;
     m_pendingConnectAfterNetwork = false;
     if (m_socket) m_socket->disconnect(kNormalClosure);
+    // Closed from here: the client reports it as cancelled, if at all, so the next connect() must
+    // not take the connection for still open.
+    m_isConnected = false;
     m_reconnectAttempts = 0;
     setState(State::disconnected(QStringLiteral("manual"), kNormalClosure));
 }

@@ -26,6 +26,7 @@
 #include "simulator/SimServer.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
@@ -37,20 +38,6 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The simulator's clock, which the test moves on.
-class SimulatorClock final : public BVClock {
-public:
-    explicit SimulatorClock(SimServer& server) : m_server(server) {}
-    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(m_server.state().loginBook().now()); }
-
-private:
-    SimServer& m_server;
-};
-
-} // namespace
 
 TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
     bvtest::PacedTime time;
@@ -87,7 +74,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
     });
     auto* page = new BVWithdrawFundsViewController;
     auto services = BVWithdrawFundsViewModel::Services::live();
-    services.clock = std::make_shared<SimulatorClock>(*server);
+    services.clock = std::make_shared<bvtest::SimulatorClock>(*server);
     services.scheduler = time.clock;
     page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
     {

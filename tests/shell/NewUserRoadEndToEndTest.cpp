@@ -1,13 +1,19 @@
 // A new user's road through the whole app in its window, against the simulated broker, from a
-// fresh data folder: the app starts as it does (splash, then the tab shell), and a finger and the
-// keys do the rest. Sign up from the Me tab with the mailed code, leave the identity form, come
-// back to it from the Me tab's capsule, fill it, photograph the card with the back camera and the
-// face with the front one (the feeds ./run gives), wait for the broker's approval, deposit (a first
-// answer lost on the way), trade on the demo account, change the password, and sign in again with
-// the new one. After each step the test reads what the screen shows.
+// fresh data folder: the app starts as it does (splash, then the tab shell, no version offer to a
+// current app), and a finger and the keys do the rest. Sign up from the Me tab with the mailed
+// code, leave the identity form, come back to it from the Me tab's capsule, fill it (the birth
+// date the wheels show is the one sent), photograph the card with the back camera and the face
+// with the front one (the feeds ./run gives), wait for the broker's approval, deposit (a first
+// answer lost on the way), trade on the demo account, withdraw from the real one (a phone bound
+// first, the withdrawal account added with the mailed code, its day's hold, then one withdrawal a
+// day later on the broker's clock, which the app's follows), change the password, and sign in
+// again with the new one. After each step the test reads what the screen shows.
+#include "NewUserRoadFixture.h"
+
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
+#include "account/checkout/BVCheckoutViewController.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/kyc/BVCameraViewController.h"
@@ -43,6 +49,7 @@
 #include "base/BVAlertView.h"
 #include "base/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "home/home/BVStatementUpdateViewController.h"
 #include "home/popups/BVPopupViews.h"
@@ -79,8 +86,11 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "shell/ui/BVSplashView.h"
 #include "simulator/SimServer.h"
+#include "socket/BVSocketManager.h"
+#include "socket/BVUserSocketManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -94,197 +104,204 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-namespace {
+void NewUserRoad::SetUp() {
+    server = bvtest::startSimulator();
+    ASSERT_TRUE(server);
+    appClock = std::make_unique<BVClock::Mock>(std::make_shared<bvtest::SimulatorClock>(*server));
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    kit::Camera::setSource(kit::Camera::Position::back, QStringLiteral(BV_SOURCE_DIR "/resources/camera/id-card.svg"));
+    kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_SOURCE_DIR "/resources/camera/face-portrait.jpg"));
+    // As the app starts: the delegate's launch, the presenters, the splash's load, the tab shell.
+    BVAppDelegate::didFinishLaunching(kit::Application::shared());
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    installBasePresenters();
+    window = std::make_unique<kit::Window>();
+    window->setLanguage(QStringLiteral("en"));
+    auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
+    window->setContentView(splash);
+    window->makeKeyAndVisible();
+    bool ready = false;
+    splash->onReady = [&ready] { ready = true; };
+    splash->start();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return ready; })) << "the start-up load";
+    tabs = new BVTabBarViewController;
+    window->setRootViewController(tabs);
+    splash->deleteLater();
+    time.settle(300);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
+    time.settle(1500);
+    closeAlerts();
+}
 
-class NewUserRoad : public testing::Test {
-protected:
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server;
-    std::unique_ptr<kit::Window> window;
-    BVTabBarViewController* tabs = nullptr;
-    QNetworkAccessManager manager;
+void NewUserRoad::TearDown() {
+    BVUserSocketManager::shared().socketManager()->disconnect();  // no later test meets this broker's stream
+    BVAlertView::hideAlert();
+    BVProgressHUD::hide();
+    window.reset();
+    clearLoginSession();
+    BVApiManager::setToastPresenter({});
+    BVOutsideServicesStore::shared().setFCMTokenRegistrar({});  // the launch's: no later test's token goes to the broker
+    BVApiManager::shared().setScheduler(nullptr);
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVRouteScreens::reset();
+    BVRouteOpener::setSelectionProvider({});
+    appNavigator().reset();
+    kit::Camera::setSource(kit::Camera::Position::back, {});
+    kit::Camera::setSource(kit::Camera::Position::front, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    appClock.reset();
+}
 
-    void SetUp() override {
-        server = bvtest::startSimulator();
-        ASSERT_TRUE(server);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        kit::Camera::setSource(kit::Camera::Position::back, QStringLiteral(BV_SOURCE_DIR "/resources/camera/id-card.svg"));
-        kit::Camera::setSource(kit::Camera::Position::front, QStringLiteral(BV_SOURCE_DIR "/resources/camera/face-portrait.jpg"));
-        // As the app starts: the delegate's launch, the presenters, the splash's load, the tab shell.
-        BVAppDelegate::didFinishLaunching(kit::Application::shared());
-        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
-        installBasePresenters();
-        window = std::make_unique<kit::Window>();
-        window->setLanguage(QStringLiteral("en"));
-        auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
-        window->setContentView(splash);
-        window->makeKeyAndVisible();
-        bool ready = false;
-        splash->onReady = [&ready] { ready = true; };
-        splash->start();
-        ASSERT_TRUE(bvtest::waitUntil([&] { return ready; })) << "the start-up load";
-        tabs = new BVTabBarViewController;
-        window->setRootViewController(tabs);
-        splash->deleteLater();
-        time.settle(300);
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
-        time.settle(1500);
-        closeAlerts();
-    }
-    void TearDown() override {
-        BVAlertView::hideAlert();
-        BVProgressHUD::hide();
-        window.reset();
-        clearLoginSession();
-        BVApiManager::setToastPresenter({});
-        BVOutsideServicesStore::shared().setFCMTokenRegistrar({});  // the launch's: no later test's token goes to the broker
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVRouteScreens::reset();
-        BVRouteOpener::setSelectionProvider({});
-        appNavigator().reset();
-        kit::Camera::setSource(kit::Camera::Position::back, {});
-        kit::Camera::setSource(kit::Camera::Position::front, {});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Popups that lie over the shell are closed as a user does: the version offer, notices and
-    // offers by their close buttons, changed terms by agreeing, an alert card as its backdrop's tap would.
-    void closeAlerts() {
-        for (int round = 0; round < 3; ++round) {
-            time.settle(400);
-            bool closed = false;
-            const auto closeAll = [&](auto popups) {
-                for (auto* popup : popups)
-                    if (popup->isVisible() && popup->closeButton()) {
-                        tapOn(popup->closeButton());
-                        closed = true;
-                    }
-            };
-            closeAll(window->findChildren<BVVersionUpdatesView*>());
-            closeAll(window->findChildren<BVAfficheView*>());
-            closeAll(window->findChildren<BVAdvertActiveView*>());
-            closeAll(window->findChildren<BVHomeCouponView*>());
-            if (auto* terms = dynamic_cast<BVStatementUpdateViewController*>(top())) {  // changed terms: agreed to
-                tapOn(terms->agreeButton());
-                closed = true;
-            }
-            if (BVAlertView::shared().showView()) {
-                BVAlertView::hideAlert();
-                closed = true;
-            }
-            if (!closed) return;
-        }
-    }
-    kit::NavigationController* tab(int index) const {
-        return qobject_cast<kit::NavigationController*>(tabs->viewControllers().at(size_t(index)));
-    }
-    // The screen on top of what the window shows now: the presented one over the selected tab, if any.
-    kit::ViewController* top() const {
-        kit::ViewController* shown = tabs->selectedViewController();
-        while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
-        if (auto* navigation = qobject_cast<kit::NavigationController*>(shown)) return navigation->topViewController();
-        return shown;
-    }
-    template <class Screen>
-    Screen* waitForTop(int timeoutMs = 15000) {
-        Screen* found = nullptr;
-        bvtest::waitUntil([&] { return (found = dynamic_cast<Screen*>(top())) != nullptr; }, timeoutMs);
-        time.settle(700);
-        window->layoutIfNeeded();
-        return found;
-    }
-    // The blocking overlay lies under `point`.
-    bool overlayAt(QPointF point) const {
-        for (kit::View* hit = window->rootView()->hitTest(point); hit; hit = hit->superview())
-            if (qobject_cast<BVProgressHUD*>(hit)) return true;
-        return false;
-    }
-    // A finger on the middle of `v`, once no blocking overlay of a request under way lies there.
-    void tapOn(kit::View* v) {
-        ASSERT_TRUE(v);
-        window->layoutIfNeeded();
-        const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !overlayAt(centre); }, 10000))
-            << "the loading overlay stays over the " << v->metaObject()->className();
-        bvtest::tap(window.get(), centre);
+// Popups that lie over the shell are closed as a user does: notices and offers by their close
+// buttons, changed terms by agreeing, an alert card as its backdrop's tap would. A version offer
+// is a fault: the app is current.
+void NewUserRoad::closeAlerts() {
+    for (int round = 0; round < 3; ++round) {
         time.settle(400);
-    }
-    // Types as a user does: a tap on the field, the keys, the keyboard put away.
-    void type(kit::TextField* field, const QString& text) {
-        tapOn(field);
-        QTest::keyClicks(field->lineEdit(), text);
-        time.settle(300);
-        kit::KeyboardManager::resignFirstResponder();
-        time.settle(400);
-    }
-    QString codeFor(const QString& account) const {
-        QString code;
-        for (const QJsonValue& v : server->state().loginBook().outbox())
-            if (v["to"].toString() == account) code = v["code"].toString();
-        return code;
-    }
-    int control(const QString& path, const QJsonObject& body) {
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->deleteLater();
-        return status;
-    }
-    // A label of the screen with `text`, on screen between the bars.
-    kit::Label* visibleLabel(const QString& text) const {
-        for (kit::Label* label : window->findChildren<kit::Label*>()) {
-            if (label->text() != text || !label->isVisible()) continue;
-            const double y = label->convertRect(label->bounds(), nullptr).center().y();
-            if (y > 100 && y < window->bounds().height() - 100) return label;
+        bool closed = false;
+        const auto closeAll = [&](auto popups) {
+            for (auto* popup : popups)
+                if (popup->isVisible() && popup->closeButton()) {
+                    tapOn(popup->closeButton());
+                    closed = true;
+                }
+        };
+        for (auto* offer : window->findChildren<BVVersionUpdatesView*>())
+            EXPECT_FALSE(offer->isVisible()) << "the broker offers no newer version to a current app";
+        closeAll(window->findChildren<BVAfficheView*>());
+        closeAll(window->findChildren<BVAdvertActiveView*>());
+        closeAll(window->findChildren<BVHomeCouponView*>());
+        if (auto* terms = dynamic_cast<BVStatementUpdateViewController*>(top())) {  // changed terms: agreed to
+            tapOn(terms->agreeButton());
+            closed = true;
         }
-        return nullptr;
-    }
-    // A slow drag up the middle of the window, as a thumb scrolls a page on.
-    void scrollUp() {
-        const bvtest::PacedTime::Finger finger(time);
-        const QPointF from(window->bounds().width() / 2, window->bounds().height() * 0.7);
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
-        for (int i = 1; i <= 16; ++i) {
-            time.settle(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(0, 20.0 * i));
+        if (BVAlertView::shared().showView()) {
+            BVAlertView::hideAlert();
+            closed = true;
         }
-        for (int i = 0; i < 4; ++i) time.settle(16);
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 320));
-        time.settle(2500);  // the page comes to rest before a tap selects
+        if (!closed) return;
     }
-    // A tap on the row or button that reads `source` in the interface language, scrolled to.
-    void tapText(const char* source) {
-        const QString text = sys::localized(QString::fromUtf8(source));
-        for (int i = 0; i < 6; ++i) {
-            if (kit::Label* label = visibleLabel(text)) {
-                tapOn(label);
-                return;
-            }
-            scrollUp();
-        }
-        ADD_FAILURE() << "nothing reads " << text.toStdString();
-    }
-    BVAccountViewController* meTab() {
-        kit::NavigationController* me = tab(3);
-        return me ? dynamic_cast<BVAccountViewController*>(me->viewControllers().front()) : nullptr;
-    }
-    void openMeTab() {
-        window->layoutIfNeeded();
-        kit::View* item = tabs->customTabBar()->items().at(3);
-        const QPointF c = item->convertRect(item->bounds(), nullptr).center();
-        for (kit::View* hit = window->rootView()->hitTest(c); hit; hit = hit->superview()) fprintf(stderr, "HIT %s %s\n", hit->metaObject()->className(), qPrintable(hit->objectName()));
-        tapOn(tabs->customTabBar()->items().at(3));
-        time.settle(600);
-    }
-};
+}
 
-} // namespace
+kit::NavigationController* NewUserRoad::tab(int index) const {
+    return qobject_cast<kit::NavigationController*>(tabs->viewControllers().at(size_t(index)));
+}
 
-TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
+// The screen on top of what the window shows now: the presented one over the selected tab, if any.
+kit::ViewController* NewUserRoad::top() const {
+    kit::ViewController* shown = tabs->selectedViewController();
+    while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+    if (auto* navigation = qobject_cast<kit::NavigationController*>(shown)) return navigation->topViewController();
+    return shown;
+}
+
+// The blocking overlay lies under `point`.
+bool NewUserRoad::overlayAt(QPointF point) const {
+    for (kit::View* hit = window->rootView()->hitTest(point); hit; hit = hit->superview())
+        if (qobject_cast<BVProgressHUD*>(hit)) return true;
+    return false;
+}
+
+// A finger on the middle of `v`, once no blocking overlay of a request under way lies there.
+void NewUserRoad::tapOn(kit::View* v) {
+    ASSERT_TRUE(v);
+    window->layoutIfNeeded();
+    const QPointF centre = v->convertRect(v->bounds(), nullptr).center();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !overlayAt(centre); }, 10000))
+        << "the loading overlay stays over the " << v->metaObject()->className();
+    bvtest::tap(window.get(), centre);
+    time.settle(400);
+}
+
+// Types as a user does: a tap on the field, the keys, the keyboard put away.
+void NewUserRoad::type(kit::TextField* field, const QString& text) {
+    tapOn(field);
+    QTest::keyClicks(field->lineEdit(), text);
+    time.settle(300);
+    kit::KeyboardManager::resignFirstResponder();
+    time.settle(400);
+}
+
+QString NewUserRoad::codeFor(const QString& account) const {
+    QString code;
+    for (const QJsonValue& v : server->state().loginBook().outbox())
+        if (v["to"].toString() == account) code = v["code"].toString();
+    return code;
+}
+
+int NewUserRoad::control(const QString& path, const QJsonObject& body) {
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+    bvtest::waitUntil([&] { return reply->isFinished(); });
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    return status;
+}
+
+// A label of the screen with `text`, on screen between the bars.
+kit::Label* NewUserRoad::visibleLabel(const QString& text) const {
+    for (kit::Label* label : window->findChildren<kit::Label*>()) {
+        if (label->text() != text || !label->isVisible()) continue;
+        const double y = label->convertRect(label->bounds(), nullptr).center().y();
+        if (y > 100 && y < window->bounds().height() - 100) return label;
+    }
+    return nullptr;
+}
+
+// A slow drag up the middle of the window, as a thumb scrolls a page on.
+void NewUserRoad::scrollUp() {
+    const bvtest::PacedTime::Finger finger(time);
+    const QPointF from(window->bounds().width() / 2, window->bounds().height() * 0.7);
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 16; ++i) {
+        time.settle(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(0, 20.0 * i));
+    }
+    for (int i = 0; i < 4; ++i) time.settle(16);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 320));
+    time.settle(2500);  // the page comes to rest before a tap selects
+}
+
+// A tap on the row or button that reads `source` in the interface language, scrolled to.
+void NewUserRoad::tapText(const char* source) {
+    const QString text = sys::localized(QString::fromUtf8(source));
+    for (int i = 0; i < 6; ++i) {
+        if (kit::Label* label = visibleLabel(text)) {
+            tapOn(label);
+            return;
+        }
+        scrollUp();
+    }
+    ADD_FAILURE() << "nothing reads " << text.toStdString();
+}
+
+// The back button of the screen on top.
+void NewUserRoad::tapBack() {
+    kit::ViewController* shown = top();
+    ASSERT_TRUE(shown && shown->isViewLoaded());
+    for (BaseNavigationBar* bar : shown->view()->findChildren<BaseNavigationBar*>())
+        if (bar->isVisible() && bar->leftButton() && bar->leftButton()->isVisible()) {
+            tapOn(bar->leftButton());
+            time.settle(600);
+            return;
+        }
+    ADD_FAILURE() << "no back button on " << shown->metaObject()->className();
+}
+
+BVAccountViewController* NewUserRoad::meTab() {
+    kit::NavigationController* me = tab(3);
+    return me ? dynamic_cast<BVAccountViewController*>(me->viewControllers().front()) : nullptr;
+}
+
+void NewUserRoad::openMeTab() {
+    window->layoutIfNeeded();
+    tapOn(tabs->customTabBar()->items().at(3));
+    time.settle(600);
+}
+
+TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAgain) {
     const QString address = QStringLiteral("road.newcomer@brisvale.example");
     const QString firstPassword = QStringLiteral("Road1234a"), newPassword = QStringLiteral("Fresh5678b");
 
@@ -352,13 +369,21 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return (birthday = form->dateSelectView()->openPicker()) != nullptr; }));
     time.settle(500);
     BVBaseTimeDatePickerView* wheels = birthday->datePicker();
-    wheels->didSelectRow(30, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    const int yearWheel = wheels->componentOf(BVBaseTimeDatePickerView::Field::Year);
+    wheels->didSelectRow(30, yearWheel);
     time.settle(800);
+    const QString shownYear = wheels->rowTitle(yearWheel, wheels->selectedRow(yearWheel));
+    const QDate shownDay = wheels->currentDate();
+    ASSERT_TRUE(shownDay.isValid());
     tapOn(birthday->doneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; }, 5000)) << "the date picker closes";
     time.settle(500);
     EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
-    EXPECT_FALSE(form->dateSelectView()->selectValue.value().isEmpty());
+    // The birth date kept is the day the wheels showed, an adult's.
+    ASSERT_TRUE(form->dateSelectView()->selectDate);
+    EXPECT_EQ(*form->dateSelectView()->selectDate, shownDay);
+    EXPECT_TRUE(shownYear.contains(QString::number(shownDay.year()))) << shownYear.toStdString();
+    EXPECT_LE(shownDay, QDate::currentDate().addYears(-18));
     ASSERT_TRUE(bvtest::waitUntil([&] { return form->nextButton()->isEnabled(); })) << "the form is complete";
     tapOn(form->nextButton());
 
@@ -398,6 +423,9 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     time.settle(3000);
     EXPECT_EQ(server->requestCount("app.user/realauth"), 1) << "one submission, never resent";
     EXPECT_EQ(server->state().userRecord(*userId).value("isrealname").toString(), "0");
+    ASSERT_TRUE(server->state().kycBook().find(*userId));
+    EXPECT_EQ(server->state().kycBook().find(*userId)->fields.value("birthday").toString(), shownDay.toString(Qt::ISODate))
+        << "the broker has the day the wheels showed";
     EXPECT_TRUE(bvtest::waitUntil([&] { return !review->states().reviewingView->isHidden(); }));
 
     // The broker approves; the review turns into success.
@@ -434,6 +462,9 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return top() != deposit && server->requestCount("app.user/recharge") == 2; }))
         << "the second deposit goes to its checkout";
     time.settle(800);
+    auto* checkout = dynamic_cast<BVCheckoutViewController*>(top());
+    ASSERT_TRUE(checkout) << (top() ? top()->metaObject()->className() : "none");
+    const QString depositOrder = checkout->orderId;
     tab(3)->popToRootViewController(false);
     time.settle(600);
 
@@ -471,6 +502,9 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     tapOn(tabs->customTabBar()->items().at(3));
     time.settle(800);
     closeAlerts();
+
+    // A withdrawal from the real account, with its e-mail code and the day's hold.
+    ASSERT_NO_FATAL_FAILURE(withdrawOnce(*userId, address, firstPassword, depositOrder));
 
     // The password: Me, general settings, security, the notice, the old password, the new one twice.
     tapText("通用设置");
@@ -523,4 +557,8 @@ TEST_F(NewUserRoad, SignUpVerifyDepositChangeThePasswordAndSignInAgain) {
     time.settle(800);
     EXPECT_EQ(BVSessionStore::shared().userModel().value()->email, address);
     EXPECT_TRUE(meTab()->logOutPage()->view()->isHidden());
+    // The user's event stream, closed by the sign-out, opens again with the new session.
+    EXPECT_TRUE(bvtest::waitUntil([] {
+        return BVUserSocketManager::shared().socketManager()->state().kind == BVSocketManager::State::Kind::Connected;
+    })) << "the user's stream stays closed after signing in again";
 }

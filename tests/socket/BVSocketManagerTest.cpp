@@ -171,6 +171,29 @@ TEST_F(SocketManagerTest, RequestedCloseStaysClosed) {
     EXPECT_EQ(clients.last().connects, 2);
 }
 
+// The Qt client reports a close it was asked for as cancelled, not as a disconnection: the next
+// connect (signing in again, coming back from the background) still opens the connection.
+TEST_F(SocketManagerTest, AConnectAfterARequestedCloseReportedAsCancelledOpensAgain) {
+    connectAndHandshake();
+    manager->disconnect();
+    run();
+    fire(BVWebSocketEvent::cancelled());
+    EXPECT_FALSE(manager->isConnected());
+    manager->connect();
+    run();
+    EXPECT_EQ(clients.last().connects, 2);
+    EXPECT_EQ(states.back(), State::connecting());
+    fire(BVWebSocketEvent::connected());
+    EXPECT_EQ(states.back(), State::connected());
+
+    manager->appDidEnterBackground();
+    run();
+    fire(BVWebSocketEvent::cancelled());
+    manager->appDidBecomeActive();
+    run();
+    EXPECT_EQ(clients.last().connects, 3);
+}
+
 TEST_F(SocketManagerTest, BackgroundClosesAndNothingReconnectsUntilActiveAgain) {
     connectAndHandshake();
     manager->appDidEnterBackground();
