@@ -1,10 +1,12 @@
 // The withdraw funds screen in a window against the simulated broker: the default account shown,
 // an amount typed, one withdrawal sent with its exact values, the records opened and the bill
 // lowered; a dropped answer is not sent again and says so; the customer-service link.
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -14,6 +16,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -133,6 +136,38 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     // The bill reloaded after it: 50.55 and the 2.50 fee less.
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
     EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
+}
+
+TEST(WithdrawEndToEnd, TheMethodBlockShowsTheChosenAccountOnTheTileItsAddTileCovered) {
+    WithdrawOnSimulator w;
+    BVWithdrawChangeButton* tile = w.page->changeButton();
+    EXPECT_FALSE(w.page->addTile()->isHidden());  // no list yet: the add tile covers the change tile
+    EXPECT_EQ(w.page->addTile()->topLabel()->text(), sys::localized(QStringLiteral("添加出金账户")));
+    EXPECT_EQ(w.page->wayView()->titleLabel()->text(), sys::localized(QStringLiteral("出金方式")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tile->titleLabel()->text().endsWith("-Priya Shah"); }));
+    w.window->layoutIfNeeded();
+    EXPECT_TRUE(w.page->addTile()->isHidden());
+    EXPECT_EQ(w.page->addTile()->frame(), tile->frame());
+    EXPECT_FALSE(tile->titleLabel()->text().startsWith("-"));  // the kind's name leads
+    EXPECT_FALSE(tile->disLabel()->text().isEmpty());          // the account's description
+    EXPECT_EQ(tile->changeLabel()->text(), sys::localized(QStringLiteral("切换")));
+    EXPECT_FALSE(tile->changeLabel()->isHidden());
+    const double s = scaledToWidth(1);
+    EXPECT_GE(tile->frame().height(), 66 * s - 0.5);
+    EXPECT_NEAR(tile->changeLabel()->frame().right(), tile->triangleImageView()->frame().left() - 6 * s, 0.5);
+
+    // A wallet: "kind-name", a long address cut in its middle, the description; none keeps it.
+    BVWithdrawalUserWallets wallet;
+    wallet.type = QStringLiteral("usdt");
+    wallet.walletTypeName = QString();
+    wallet.name = QStringLiteral("Cold");
+    wallet.number = QStringLiteral("TQ1234567890abcdefghij1234567890ABCDEFGHIJ");
+    wallet.description = QStringLiteral("TRC20");
+    tile->configure(wallet);
+    tile->configure(std::nullopt);
+    EXPECT_EQ(tile->titleLabel()->text(), "-Cold");
+    EXPECT_EQ(tile->subTitleLabel()->text(), "TQ12345678.........ABCDEFGHIJ");
+    EXPECT_EQ(tile->disLabel()->text(), "TRC20");
 }
 
 TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {

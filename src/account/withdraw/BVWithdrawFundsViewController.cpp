@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
@@ -45,7 +46,6 @@ struct WithdrawPageStyle {
     double gap = 12;
     double cardPadding = 14;
     double balanceHeight = 100;
-    double methodHeight = 64;
     double fieldHeight = 44;
     double receivedHeight = 96;
     double buttonHeight = 44;
@@ -127,18 +127,7 @@ void BVWithdrawFundsViewController::buildViews() {
     balanceCard->addSubview(balanceCaption);
 
     // The chosen account, or the tile that adds one.
-    kit::View* methodCard = BVMoneyPageViews::card();
-    m_methodName = BVMoneyPageViews::label(15, kit::FontWeight::Medium);
-    m_methodNumber = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    m_change = new kit::Button(sys::localized(QStringLiteral("切换")));
-    m_change->setTitleColor(GlobalPicker::themeBlueColor());
-    m_change->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
-    m_add = new kit::Button(QStringLiteral("+ ") + sys::localized(QStringLiteral("添加出金方式")));
-    m_add->setTitleColor(GlobalPicker::themeBlueColor());
-    m_add->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeBackgroundColor(m_add, GlobalPicker::themeBackgroundElevated());
-    m_add->setCornerRadius(14);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_methodName, m_methodNumber, m_change, m_add}) methodCard->addSubview(v);
+    m_way = new BVWDWayView;
 
     m_warning = new kit::Label;
     m_warning->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
@@ -210,7 +199,7 @@ void BVWithdrawFundsViewController::buildViews() {
         });
     }
 
-    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, methodCard, m_warning, amountCard, receivedCard, m_next, m_tips})
+    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, amountCard, receivedCard, m_next, m_tips})
         m_content->addSubview(v);
     const double side = scaledToWidth(s.margin);
     const double pad = scaledToWidth(s.cardPadding);
@@ -228,29 +217,13 @@ void BVWithdrawFundsViewController::buildViews() {
         make.centerX().equalToSuperview();
         make.bottom().equalToSuperview().offset(-scaledToWidth(24));
     });
-    methodCard->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_way->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(balanceCard->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(s.methodHeight));
     });
-    m_methodName->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(pad);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
-    });
-    m_methodNumber->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(pad);
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
-        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
-    });
-    m_change->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-pad);
-        make.centerY().equalToSuperview();
-    });
-    m_add->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     m_warning->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(methodCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.top().equalTo(m_way->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(scaledToWidth(32));
         make.trailing().equalToSuperview().offset(-scaledToWidth(32));
     });
@@ -353,6 +326,11 @@ void BVWithdrawFundsViewController::showMarginLevel() {
     if (shown) m_margin->setText(sys::localized(QStringLiteral("出金后保证金水平")) + marginLevelText(equity, margin, amount));
 }
 
+kit::Label* BVWithdrawFundsViewController::methodNameLabel() const { return m_way->changeButton()->titleLabel(); }
+kit::Label* BVWithdrawFundsViewController::methodNumberLabel() const { return m_way->changeButton()->subTitleLabel(); }
+BVWithdrawChangeButton* BVWithdrawFundsViewController::changeButton() const { return m_way->changeButton(); }
+BVWithdrawAddButton* BVWithdrawFundsViewController::addTile() const { return m_way->addButton(); }
+
 void BVWithdrawFundsViewController::bindViewModel() {
     QPointer<BVWithdrawFundsViewController> weak(this);
     rx::DisposeBag& bag = viewModel().disposeBag();
@@ -363,20 +341,17 @@ void BVWithdrawFundsViewController::bindViewModel() {
         if (kept != typed) weak->m_amountField->setText(kept);
         if (kept != weak->p->amount.value()) weak->p->amount.onNext(kept);
     });
-    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_add->tap(), m_change->tap(),
+    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_way->addButton()->tap(), m_way->changeButton()->controlEvent(kit::ControlEvent::TouchUpInside),
                                             p->amount.asObservable(), m_next->tap()});
     p->getData.onNext({});
     bag.insert(out.warningMessage.drive([weak](const QString& text) {
         if (weak) weak->m_warning->setText(text);
     }));
     bag.insert(out.hasMethod.drive([weak](bool has) {
-        if (weak) weak->m_add->setHidden(has);
+        if (weak) weak->m_way->addButton()->setHidden(has);
     }));
     bag.insert(out.nowMethod.drive([weak](const std::optional<BVWithdrawalUserWallets>& wallet) {
-        if (!weak) return;
-        weak->m_methodName->setText(wallet ? (wallet->walletTypeName.isEmpty() ? wallet->name : wallet->walletTypeName + QStringLiteral(" · ") + wallet->name)
-                                           : QString());
-        weak->m_methodNumber->setText(wallet ? withdrawalNumberText(*wallet) : QString());
+        if (weak) weak->m_way->changeButton()->configure(wallet);
     }));
     bag.insert(out.buttonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);

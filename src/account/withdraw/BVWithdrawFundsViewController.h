@@ -3,6 +3,9 @@
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
+class BVWDWayView;
+class BVWithdrawAddButton;
+class BVWithdrawChangeButton;
 namespace kit {
 class Button;
 class Label;
@@ -23,10 +26,11 @@ public:
     ~BVWithdrawFundsViewController() override;
 
     kit::Label* balanceLabel() const { return m_balance; }
-    kit::Label* methodNameLabel() const { return m_methodName; }
-    kit::Label* methodNumberLabel() const { return m_methodNumber; }
-    kit::Button* changeButton() const { return m_change; }
-    kit::Button* addTile() const { return m_add; }
+    BVWDWayView* wayView() const { return m_way; }
+    kit::Label* methodNameLabel() const;
+    kit::Label* methodNumberLabel() const;
+    BVWithdrawChangeButton* changeButton() const;
+    BVWithdrawAddButton* addTile() const;
     kit::Label* warningLabel() const { return m_warning; }
     kit::TextField* amountField() const { return m_amountField; }
     kit::Label* rateLabel() const { return m_rate; }
@@ -61,10 +65,7 @@ private:
     struct Private;
     std::unique_ptr<Private> p;
     kit::Label* m_balance = nullptr;
-    kit::Label* m_methodName = nullptr;
-    kit::Label* m_methodNumber = nullptr;
-    kit::Button* m_change = nullptr;
-    kit::Button* m_add = nullptr;
+    BVWDWayView* m_way = nullptr;
     kit::Label* m_warning = nullptr;
     kit::TextField* m_amountField = nullptr;
     kit::Label* m_rate = nullptr;
