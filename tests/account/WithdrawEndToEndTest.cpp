@@ -17,6 +17,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -109,14 +110,24 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     EXPECT_FALSE(w.page->nextButton()->isEnabled());
     const QString before = w.bill();
 
+    EXPECT_EQ(w.page->amountField()->placeholder(), sys::localized(QStringLiteral("最低出金金额")));
     w.type("9.99");
     EXPECT_FALSE(w.page->minimumTipLabel()->isHidden());
+    EXPECT_TRUE(w.page->receivedLabel()->isHidden());
+    EXPECT_EQ(w.page->minimumTipLabel()->textColor(), QColor(244, 53, 71));
     EXPECT_FALSE(w.page->nextButton()->isEnabled());
     w.type("050.555");  // the amount rule keeps 50.55
     EXPECT_EQ(w.page->amountField()->text(), "50.55");
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); }));
     EXPECT_TRUE(w.page->minimumTipLabel()->isHidden());
     EXPECT_EQ(w.page->receivedLabel()->text(), "363.96");
+    // The received amount in red at the well's leading side, its currency at the trailing side.
+    w.window->layoutIfNeeded();
+    kit::Label* unit = w.page->receivedUnitLabel();
+    EXPECT_EQ(w.page->receivedLabel()->textColor(), QColor(244, 53, 71));
+    EXPECT_EQ(unit->text(), "CNY");
+    EXPECT_NEAR(unit->frame().right(), unit->superview()->bounds().width() - scaledToWidth(12), 0.5);
+    EXPECT_NEAR(w.page->receivedLabel()->frame().left(), scaledToWidth(12), 0.5);
     EXPECT_NEAR(w.page->nextButton()->backgroundColor().alphaF(), 1.0, 0.01);
     w.page->amountField()->resignFirstResponder();
     w.time.settle(600);
@@ -260,6 +271,12 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             WithdrawOnSimulator w(QStringLiteral("10086"), device, look.languageCode());
             ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->addTile()->isHidden(); }));
             save(w, "funds-no-account");
+            // The tips whole, customer-service link included, on every device: their text's height and
+            // 10 more (at just their text's height the label leaves out its last line).
+            kit::Label* tips = w.page->tipsLabel();
+            EXPECT_NEAR(tips->frame().height(), std::ceil(tips->sizeThatFits({tips->frame().width(), 1e6}).height()) + 10, 0.5)
+                << look.suffix().toStdString();
+            EXPECT_GE(w.page->scrollView()->contentSize().height(), tips->convertRect(tips->bounds(), w.page->scrollView()).bottom());
         }
         {
             WithdrawOnSimulator w(QStringLiteral("10102"), device, look.languageCode());

@@ -47,7 +47,7 @@ struct WithdrawPageStyle {
     double cardPadding = 14;
     double balanceHeight = 100;
     double fieldHeight = 44;
-    double receivedHeight = 96;
+    double receivedHeight = 122;
     double buttonHeight = 44;
 };
 const WithdrawPageStyle kWithdrawStyle;
@@ -136,25 +136,36 @@ void BVWithdrawFundsViewController::buildViews() {
 
     // The amount, its rate and the margin level it leaves.
     kit::View* amountCard = BVMoneyPageViews::card();
-    auto* amountTitle = BVMoneyPageViews::label(15, kit::FontWeight::Medium);
-    amountTitle->setText(sys::localized(QStringLiteral("出金金额")));
-    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("请输入出金金额")), &m_amountField);
-    m_rate = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
+    auto* amountTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    amountTitle->setText(sys::localized(QStringLiteral("金额")));
+    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
+    m_rate = BVMoneyPageViews::label(10, kit::FontWeight::Regular, 0.6);
     m_margin = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
     m_margin->setHidden(true);
     for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, fieldBox, m_rate, m_margin}) amountCard->addSubview(v);
 
-    // The amount received in the account's currency, or the minimum.
+    // The amount received in the account's currency, or the minimum, in a well under the title.
     kit::View* receivedCard = BVMoneyPageViews::card();
-    auto* receivedTitle = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
+    auto* receivedTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
     receivedTitle->setText(sys::localized(QStringLiteral("到账金额")));
-    m_received = BVMoneyPageViews::label(20, kit::FontWeight::Semibold);
+    m_receivedWell = new kit::View;
+    m_receivedWell->setCornerRadius(14);
+    m_receivedWell->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_receivedWell, GlobalPicker::themeBackgroundPage());
+    m_received = new kit::Label;
+    m_received->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_received->setTextColor(GlobalPicker::depositCreditedRed());
     m_receivedUnit = BVMoneyPageViews::label(14, kit::FontWeight::Medium);
-    m_minimumTip = BVMoneyPageViews::label(12);
-    m_minimumTip->setTextColor(GlobalPicker::warningRed());
+    m_receivedUnit->setText(QStringLiteral("USD"));
+    m_minimumTip = new kit::Label;
+    m_minimumTip->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_minimumTip->setTextColor(GlobalPicker::depositCreditedRed());
+    kit::themeBackgroundColor(m_minimumTip, GlobalPicker::themeBackgroundElevated());
     m_minimumTip->setText(sys::localized(QStringLiteral("单笔出金金额最低$10")));
     m_minimumTip->setHidden(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{receivedTitle, m_received, m_receivedUnit, m_minimumTip}) receivedCard->addSubview(v);
+    receivedCard->addSubview(receivedTitle);
+    receivedCard->addSubview(m_receivedWell);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_received, m_receivedUnit, m_minimumTip}) m_receivedWell->addSubview(v);
 
     m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
@@ -258,20 +269,23 @@ void BVWithdrawFundsViewController::buildViews() {
         make.height().equalTo(scaledToWidth(s.receivedHeight));
     });
     receivedTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
     });
-    m_received->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-pad);
-        make.leading().equalToSuperview().offset(pad);
+    m_receivedWell->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(42));
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
     });
+    for (kit::Label* label : {m_received, m_minimumTip})
+        label->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(12));
+            make.centerY().equalToSuperview();
+        });
     m_receivedUnit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_received->anchors().trailing()).offset(scaledToWidth(6));
-        make.lastBaseline().equalTo(m_received);
-    });
-    m_minimumTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.centerY().equalToSuperview();
     });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(24));
@@ -280,7 +294,7 @@ void BVWithdrawFundsViewController::buildViews() {
         make.height().equalTo(scaledToWidth(s.buttonHeight));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(24));
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(46));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
@@ -296,8 +310,15 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (m_content->frame().width() != width)
         m_content->setFrame({0, 0, width, std::max(m_content->frame().height(), view()->bounds().height())});
+    // The tips as high as their text needs at the page's width, and 10 more.
+    const double tipsWidth = std::floor(width - 2 * scaledToWidth(kWithdrawStyle.margin));
+    const double tipsHeight = std::ceil(m_tips->sizeThatFits({tipsWidth, 1e6}).height()) + 10;
+    if (tipsHeight != m_tipsHeight) {
+        m_tipsHeight = tipsHeight;
+        m_tips->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(tipsHeight); });
+    }
     m_content->layoutIfNeeded();
-    const double height = m_tips->frame().bottom() + scaledToWidth(24) + bottomSafeAreaInset();
+    const double height = m_tips->frame().bottom() + scaledToWidth(36) + bottomSafeAreaInset();
     if (m_content->frame().size() != QSizeF(width, height)) {
         m_content->setFrame({0, 0, width, height});
         m_scroll->setContentSize({width, height});

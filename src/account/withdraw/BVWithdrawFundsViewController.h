@@ -36,6 +36,7 @@ public:
     kit::Label* rateLabel() const { return m_rate; }
     kit::Label* marginLabel() const { return m_margin; }
     kit::Label* receivedLabel() const { return m_received; }
+    kit::Label* receivedUnitLabel() const { return m_receivedUnit; }
     kit::Label* minimumTipLabel() const { return m_minimumTip; }
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
@@ -56,6 +57,7 @@ private:
     kit::ScrollView* m_scroll = nullptr;
     kit::View* m_content = nullptr;
     bool m_sizingContent = false;
+    double m_tipsHeight = -1;
     void buildViews();
     void bindViewModel();
     void showMarginLevel();
@@ -70,6 +72,7 @@ private:
     kit::TextField* m_amountField = nullptr;
     kit::Label* m_rate = nullptr;
     kit::Label* m_margin = nullptr;
+    kit::View* m_receivedWell = nullptr;
     kit::Label* m_received = nullptr;
     kit::Label* m_receivedUnit = nullptr;
     kit::Label* m_minimumTip = nullptr;
