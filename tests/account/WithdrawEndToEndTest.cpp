@@ -231,6 +231,17 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     EXPECT_TRUE(methods->rows().at(0).isEmpty());
     ASSERT_EQ(methods->rows().at(2).size(), 1);
     EXPECT_TRUE(methods->highlightedWallet());
+    // The account's row: its logo (the placeholder) at the leading side and the 14-point pencil, no title.
+    kit::Button* edit = methods->editButtons().at(2).at(0);
+    EXPECT_TRUE(edit->title().isEmpty());
+    EXPECT_NEAR(edit->frame().width(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(edit->frame().height(), scaledToWidth(14), 0.5);
+    kit::ImageView* logo = nullptr;
+    for (kit::ImageView* v : methods->rows().at(2).at(0)->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly))
+        if (!v->isHidden() && std::abs(v->frame().width() - scaledToWidth(32)) < 0.5) logo = v;
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->image().isNull());
+    EXPECT_LT(logo->frame().right(), methods->rows().at(2).at(0)->bounds().width() / 2);
     // Without a phone the add button explains and offers the security settings.
     w.tap(methods->addButtons().at(0));
     auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
