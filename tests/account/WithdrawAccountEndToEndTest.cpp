@@ -3,6 +3,7 @@
 // lowered bill and the review that pays it out.
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeNotFoundViewController.h"
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"

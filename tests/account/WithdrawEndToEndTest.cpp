@@ -1,10 +1,12 @@
 // The withdraw funds screen in a window against the simulated broker: the default account shown,
 // an amount typed, one withdrawal sent with its exact values, the records opened and the bill
 // lowered; a dropped answer is not sent again and says so; the customer-service link.
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -14,6 +16,8 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -106,14 +110,24 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     EXPECT_FALSE(w.page->nextButton()->isEnabled());
     const QString before = w.bill();
 
+    EXPECT_EQ(w.page->amountField()->placeholder(), sys::localized(QStringLiteral("最低出金金额")));
     w.type("9.99");
     EXPECT_FALSE(w.page->minimumTipLabel()->isHidden());
+    EXPECT_TRUE(w.page->receivedLabel()->isHidden());
+    EXPECT_EQ(w.page->minimumTipLabel()->textColor(), QColor(244, 53, 71));
     EXPECT_FALSE(w.page->nextButton()->isEnabled());
     w.type("050.555");  // the amount rule keeps 50.55
     EXPECT_EQ(w.page->amountField()->text(), "50.55");
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); }));
     EXPECT_TRUE(w.page->minimumTipLabel()->isHidden());
     EXPECT_EQ(w.page->receivedLabel()->text(), "363.96");
+    // The received amount in red at the well's leading side, its currency at the trailing side.
+    w.window->layoutIfNeeded();
+    kit::Label* unit = w.page->receivedUnitLabel();
+    EXPECT_EQ(w.page->receivedLabel()->textColor(), QColor(244, 53, 71));
+    EXPECT_EQ(unit->text(), "CNY");
+    EXPECT_NEAR(unit->frame().right(), unit->superview()->bounds().width() - scaledToWidth(12), 0.5);
+    EXPECT_NEAR(w.page->receivedLabel()->frame().left(), scaledToWidth(12), 0.5);
     EXPECT_NEAR(w.page->nextButton()->backgroundColor().alphaF(), 1.0, 0.01);
     w.page->amountField()->resignFirstResponder();
     w.time.settle(600);
@@ -133,6 +147,38 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     // The bill reloaded after it: 50.55 and the 2.50 fee less.
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
     EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
+}
+
+TEST(WithdrawEndToEnd, TheMethodBlockShowsTheChosenAccountOnTheTileItsAddTileCovered) {
+    WithdrawOnSimulator w;
+    BVWithdrawChangeButton* tile = w.page->changeButton();
+    EXPECT_FALSE(w.page->addTile()->isHidden());  // no list yet: the add tile covers the change tile
+    EXPECT_EQ(w.page->addTile()->topLabel()->text(), sys::localized(QStringLiteral("添加出金账户")));
+    EXPECT_EQ(w.page->wayView()->titleLabel()->text(), sys::localized(QStringLiteral("出金方式")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tile->titleLabel()->text().endsWith("-Priya Shah"); }));
+    w.window->layoutIfNeeded();
+    EXPECT_TRUE(w.page->addTile()->isHidden());
+    EXPECT_EQ(w.page->addTile()->frame(), tile->frame());
+    EXPECT_FALSE(tile->titleLabel()->text().startsWith("-"));  // the kind's name leads
+    EXPECT_FALSE(tile->disLabel()->text().isEmpty());          // the account's description
+    EXPECT_EQ(tile->changeLabel()->text(), sys::localized(QStringLiteral("切换")));
+    EXPECT_FALSE(tile->changeLabel()->isHidden());
+    const double s = scaledToWidth(1);
+    EXPECT_GE(tile->frame().height(), 66 * s - 0.5);
+    EXPECT_NEAR(tile->changeLabel()->frame().right(), tile->triangleImageView()->frame().left() - 6 * s, 0.5);
+
+    // A wallet: "kind-name", a long address cut in its middle, the description; none keeps it.
+    BVWithdrawalUserWallets wallet;
+    wallet.type = QStringLiteral("usdt");
+    wallet.walletTypeName = QString();
+    wallet.name = QStringLiteral("Cold");
+    wallet.number = QStringLiteral("TQ1234567890abcdefghij1234567890ABCDEFGHIJ");
+    wallet.description = QStringLiteral("TRC20");
+    tile->configure(wallet);
+    tile->configure(std::nullopt);
+    EXPECT_EQ(tile->titleLabel()->text(), "-Cold");
+    EXPECT_EQ(tile->subTitleLabel()->text(), "TQ12345678.........ABCDEFGHIJ");
+    EXPECT_EQ(tile->disLabel()->text(), "TRC20");
 }
 
 TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {
@@ -185,6 +231,17 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     EXPECT_TRUE(methods->rows().at(0).isEmpty());
     ASSERT_EQ(methods->rows().at(2).size(), 1);
     EXPECT_TRUE(methods->highlightedWallet());
+    // The account's row: its logo (the placeholder) at the leading side and the 14-point pencil, no title.
+    kit::Button* edit = methods->editButtons().at(2).at(0);
+    EXPECT_TRUE(edit->title().isEmpty());
+    EXPECT_NEAR(edit->frame().width(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(edit->frame().height(), scaledToWidth(14), 0.5);
+    kit::ImageView* logo = nullptr;
+    for (kit::ImageView* v : methods->rows().at(2).at(0)->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly))
+        if (!v->isHidden() && std::abs(v->frame().width() - scaledToWidth(32)) < 0.5) logo = v;
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->image().isNull());
+    EXPECT_LT(logo->frame().right(), methods->rows().at(2).at(0)->bounds().width() / 2);
     // Without a phone the add button explains and offers the security settings.
     w.tap(methods->addButtons().at(0));
     auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
@@ -225,6 +282,12 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             WithdrawOnSimulator w(QStringLiteral("10086"), device, look.languageCode());
             ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->addTile()->isHidden(); }));
             save(w, "funds-no-account");
+            // The tips whole, customer-service link included, on every device: their text's height and
+            // 10 more (at just their text's height the label leaves out its last line).
+            kit::Label* tips = w.page->tipsLabel();
+            EXPECT_NEAR(tips->frame().height(), std::ceil(tips->sizeThatFits({tips->frame().width(), 1e6}).height()) + 10, 0.5)
+                << look.suffix().toStdString();
+            EXPECT_GE(w.page->scrollView()->contentSize().height(), tips->convertRect(tips->bounds(), w.page->scrollView()).bottom());
         }
         {
             WithdrawOnSimulator w(QStringLiteral("10102"), device, look.languageCode());

@@ -24,7 +24,7 @@ BVBankCountDownView::BVBankCountDownView(std::shared_ptr<BVClock> clock, QWidget
     const auto red = [](const QString& text, double size, kit::FontWeight weight) {
         auto* label = new kit::Label(text);
         label->setFont(appFont(scaledToWidth(size), weight));
-        label->setTextColor(GlobalPicker::warningRed());
+        label->setTextColor(GlobalPicker::depositCreditedRed());
         return label;
     };
     m_minutes = red(QStringLiteral("10"), 17, kit::FontWeight::Semibold);

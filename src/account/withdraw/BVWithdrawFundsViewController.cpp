@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
@@ -45,9 +46,8 @@ struct WithdrawPageStyle {
     double gap = 12;
     double cardPadding = 14;
     double balanceHeight = 100;
-    double methodHeight = 64;
     double fieldHeight = 44;
-    double receivedHeight = 96;
+    double receivedHeight = 122;
     double buttonHeight = 44;
 };
 const WithdrawPageStyle kWithdrawStyle;
@@ -127,18 +127,7 @@ void BVWithdrawFundsViewController::buildViews() {
     balanceCard->addSubview(balanceCaption);
 
     // The chosen account, or the tile that adds one.
-    kit::View* methodCard = BVMoneyPageViews::card();
-    m_methodName = BVMoneyPageViews::label(15, kit::FontWeight::Medium);
-    m_methodNumber = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    m_change = new kit::Button(sys::localized(QStringLiteral("切换")));
-    m_change->setTitleColor(GlobalPicker::themeBlueColor());
-    m_change->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
-    m_add = new kit::Button(QStringLiteral("+ ") + sys::localized(QStringLiteral("添加出金方式")));
-    m_add->setTitleColor(GlobalPicker::themeBlueColor());
-    m_add->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeBackgroundColor(m_add, GlobalPicker::themeBackgroundElevated());
-    m_add->setCornerRadius(14);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_methodName, m_methodNumber, m_change, m_add}) methodCard->addSubview(v);
+    m_way = new BVWDWayView;
 
     m_warning = new kit::Label;
     m_warning->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
@@ -147,25 +136,36 @@ void BVWithdrawFundsViewController::buildViews() {
 
     // The amount, its rate and the margin level it leaves.
     kit::View* amountCard = BVMoneyPageViews::card();
-    auto* amountTitle = BVMoneyPageViews::label(15, kit::FontWeight::Medium);
-    amountTitle->setText(sys::localized(QStringLiteral("出金金额")));
-    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("请输入出金金额")), &m_amountField);
-    m_rate = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
+    auto* amountTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    amountTitle->setText(sys::localized(QStringLiteral("金额")));
+    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
+    m_rate = BVMoneyPageViews::label(10, kit::FontWeight::Regular, 0.6);
     m_margin = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
     m_margin->setHidden(true);
     for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, fieldBox, m_rate, m_margin}) amountCard->addSubview(v);
 
-    // The amount received in the account's currency, or the minimum.
+    // The amount received in the account's currency, or the minimum, in a well under the title.
     kit::View* receivedCard = BVMoneyPageViews::card();
-    auto* receivedTitle = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
+    auto* receivedTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
     receivedTitle->setText(sys::localized(QStringLiteral("到账金额")));
-    m_received = BVMoneyPageViews::label(20, kit::FontWeight::Semibold);
+    m_receivedWell = new kit::View;
+    m_receivedWell->setCornerRadius(14);
+    m_receivedWell->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_receivedWell, GlobalPicker::themeBackgroundPage());
+    m_received = new kit::Label;
+    m_received->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_received->setTextColor(GlobalPicker::depositCreditedRed());
     m_receivedUnit = BVMoneyPageViews::label(14, kit::FontWeight::Medium);
-    m_minimumTip = BVMoneyPageViews::label(12);
-    m_minimumTip->setTextColor(GlobalPicker::warningRed());
+    m_receivedUnit->setText(QStringLiteral("USD"));
+    m_minimumTip = new kit::Label;
+    m_minimumTip->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_minimumTip->setTextColor(GlobalPicker::depositCreditedRed());
+    kit::themeBackgroundColor(m_minimumTip, GlobalPicker::themeBackgroundElevated());
     m_minimumTip->setText(sys::localized(QStringLiteral("单笔出金金额最低$10")));
     m_minimumTip->setHidden(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{receivedTitle, m_received, m_receivedUnit, m_minimumTip}) receivedCard->addSubview(v);
+    receivedCard->addSubview(receivedTitle);
+    receivedCard->addSubview(m_receivedWell);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_received, m_receivedUnit, m_minimumTip}) m_receivedWell->addSubview(v);
 
     m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
@@ -210,7 +210,7 @@ void BVWithdrawFundsViewController::buildViews() {
         });
     }
 
-    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, methodCard, m_warning, amountCard, receivedCard, m_next, m_tips})
+    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, amountCard, receivedCard, m_next, m_tips})
         m_content->addSubview(v);
     const double side = scaledToWidth(s.margin);
     const double pad = scaledToWidth(s.cardPadding);
@@ -228,29 +228,13 @@ void BVWithdrawFundsViewController::buildViews() {
         make.centerX().equalToSuperview();
         make.bottom().equalToSuperview().offset(-scaledToWidth(24));
     });
-    methodCard->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_way->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(balanceCard->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(s.methodHeight));
     });
-    m_methodName->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(pad);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
-    });
-    m_methodNumber->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(pad);
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
-        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
-    });
-    m_change->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-pad);
-        make.centerY().equalToSuperview();
-    });
-    m_add->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     m_warning->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(methodCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.top().equalTo(m_way->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(scaledToWidth(32));
         make.trailing().equalToSuperview().offset(-scaledToWidth(32));
     });
@@ -285,20 +269,23 @@ void BVWithdrawFundsViewController::buildViews() {
         make.height().equalTo(scaledToWidth(s.receivedHeight));
     });
     receivedTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
     });
-    m_received->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-pad);
-        make.leading().equalToSuperview().offset(pad);
+    m_receivedWell->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(42));
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
     });
+    for (kit::Label* label : {m_received, m_minimumTip})
+        label->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(12));
+            make.centerY().equalToSuperview();
+        });
     m_receivedUnit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_received->anchors().trailing()).offset(scaledToWidth(6));
-        make.lastBaseline().equalTo(m_received);
-    });
-    m_minimumTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.centerY().equalToSuperview();
     });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(24));
@@ -307,7 +294,7 @@ void BVWithdrawFundsViewController::buildViews() {
         make.height().equalTo(scaledToWidth(s.buttonHeight));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(24));
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(46));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
@@ -323,8 +310,15 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (m_content->frame().width() != width)
         m_content->setFrame({0, 0, width, std::max(m_content->frame().height(), view()->bounds().height())});
+    // The tips as high as their text needs at the page's width, and 10 more.
+    const double tipsWidth = std::floor(width - 2 * scaledToWidth(kWithdrawStyle.margin));
+    const double tipsHeight = std::ceil(m_tips->sizeThatFits({tipsWidth, 1e6}).height()) + 10;
+    if (tipsHeight != m_tipsHeight) {
+        m_tipsHeight = tipsHeight;
+        m_tips->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(tipsHeight); });
+    }
     m_content->layoutIfNeeded();
-    const double height = m_tips->frame().bottom() + scaledToWidth(24) + bottomSafeAreaInset();
+    const double height = m_tips->frame().bottom() + scaledToWidth(36) + bottomSafeAreaInset();
     if (m_content->frame().size() != QSizeF(width, height)) {
         m_content->setFrame({0, 0, width, height});
         m_scroll->setContentSize({width, height});
@@ -353,6 +347,11 @@ void BVWithdrawFundsViewController::showMarginLevel() {
     if (shown) m_margin->setText(sys::localized(QStringLiteral("出金后保证金水平")) + marginLevelText(equity, margin, amount));
 }
 
+kit::Label* BVWithdrawFundsViewController::methodNameLabel() const { return m_way->changeButton()->titleLabel(); }
+kit::Label* BVWithdrawFundsViewController::methodNumberLabel() const { return m_way->changeButton()->subTitleLabel(); }
+BVWithdrawChangeButton* BVWithdrawFundsViewController::changeButton() const { return m_way->changeButton(); }
+BVWithdrawAddButton* BVWithdrawFundsViewController::addTile() const { return m_way->addButton(); }
+
 void BVWithdrawFundsViewController::bindViewModel() {
     QPointer<BVWithdrawFundsViewController> weak(this);
     rx::DisposeBag& bag = viewModel().disposeBag();
@@ -363,20 +362,17 @@ void BVWithdrawFundsViewController::bindViewModel() {
         if (kept != typed) weak->m_amountField->setText(kept);
         if (kept != weak->p->amount.value()) weak->p->amount.onNext(kept);
     });
-    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_add->tap(), m_change->tap(),
+    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_way->addButton()->tap(), m_way->changeButton()->controlEvent(kit::ControlEvent::TouchUpInside),
                                             p->amount.asObservable(), m_next->tap()});
     p->getData.onNext({});
     bag.insert(out.warningMessage.drive([weak](const QString& text) {
         if (weak) weak->m_warning->setText(text);
     }));
     bag.insert(out.hasMethod.drive([weak](bool has) {
-        if (weak) weak->m_add->setHidden(has);
+        if (weak) weak->m_way->addButton()->setHidden(has);
     }));
     bag.insert(out.nowMethod.drive([weak](const std::optional<BVWithdrawalUserWallets>& wallet) {
-        if (!weak) return;
-        weak->m_methodName->setText(wallet ? (wallet->walletTypeName.isEmpty() ? wallet->name : wallet->walletTypeName + QStringLiteral(" · ") + wallet->name)
-                                           : QString());
-        weak->m_methodNumber->setText(wallet ? withdrawalNumberText(*wallet) : QString());
+        if (weak) weak->m_way->changeButton()->configure(wallet);
     }));
     bag.insert(out.buttonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);

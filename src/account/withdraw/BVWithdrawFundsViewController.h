@@ -3,6 +3,9 @@
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
+class BVWDWayView;
+class BVWithdrawAddButton;
+class BVWithdrawChangeButton;
 namespace kit {
 class Button;
 class Label;
@@ -23,15 +26,17 @@ public:
     ~BVWithdrawFundsViewController() override;
 
     kit::Label* balanceLabel() const { return m_balance; }
-    kit::Label* methodNameLabel() const { return m_methodName; }
-    kit::Label* methodNumberLabel() const { return m_methodNumber; }
-    kit::Button* changeButton() const { return m_change; }
-    kit::Button* addTile() const { return m_add; }
+    BVWDWayView* wayView() const { return m_way; }
+    kit::Label* methodNameLabel() const;
+    kit::Label* methodNumberLabel() const;
+    BVWithdrawChangeButton* changeButton() const;
+    BVWithdrawAddButton* addTile() const;
     kit::Label* warningLabel() const { return m_warning; }
     kit::TextField* amountField() const { return m_amountField; }
     kit::Label* rateLabel() const { return m_rate; }
     kit::Label* marginLabel() const { return m_margin; }
     kit::Label* receivedLabel() const { return m_received; }
+    kit::Label* receivedUnitLabel() const { return m_receivedUnit; }
     kit::Label* minimumTipLabel() const { return m_minimumTip; }
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
@@ -52,6 +57,7 @@ private:
     kit::ScrollView* m_scroll = nullptr;
     kit::View* m_content = nullptr;
     bool m_sizingContent = false;
+    double m_tipsHeight = -1;
     void buildViews();
     void bindViewModel();
     void showMarginLevel();
@@ -61,14 +67,12 @@ private:
     struct Private;
     std::unique_ptr<Private> p;
     kit::Label* m_balance = nullptr;
-    kit::Label* m_methodName = nullptr;
-    kit::Label* m_methodNumber = nullptr;
-    kit::Button* m_change = nullptr;
-    kit::Button* m_add = nullptr;
+    BVWDWayView* m_way = nullptr;
     kit::Label* m_warning = nullptr;
     kit::TextField* m_amountField = nullptr;
     kit::Label* m_rate = nullptr;
     kit::Label* m_margin = nullptr;
+    kit::View* m_receivedWell = nullptr;
     kit::Label* m_received = nullptr;
     kit::Label* m_receivedUnit = nullptr;
     kit::Label* m_minimumTip = nullptr;

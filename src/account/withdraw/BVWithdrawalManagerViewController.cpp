@@ -11,6 +11,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -18,6 +19,7 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -141,10 +143,21 @@ void BVWithdrawalManagerViewController::showList(const QList<BVWithdrawalManager
             number->setFont(appFont(scaledToWidth(12)));
             number->setAlpha(0.5);
             kit::themeTextColor(number, GlobalPicker::themeTextPrimary());
-            auto* edit = new kit::Button(sys::localized(QStringLiteral("编辑")));
-            edit->setTitleColor(GlobalPicker::themeBlueColor());
-            edit->titleLabel()->setFont(appFont(scaledToWidth(12)));
-            for (kit::View* v : std::initializer_list<kit::View*>{name, number, edit}) row->addSubview(v);
+            // The account's logo (the placeholder when it has none) and the pencil that edits it.
+            auto* logo = new kit::ImageView;
+            logo->setCornerRadius(scaledToWidth(16));
+            logo->setClipsToBounds(true);
+            logo->setUserInteractionEnabled(false);
+            const kit::Image placeholder =
+                kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+            const QUrl logoUrl(wallet.logoImg);
+            if (logoUrl.isValid() && !logoUrl.scheme().isEmpty()) logo->setImageUrl(logoUrl, placeholder);
+            else logo->setImage(placeholder);
+            auto* edit = new kit::Button;
+            edit->setBackgroundImage(kit::Image::named(QStringLiteral("authen_edit")).withRenderingMode(kit::Image::RenderingMode::Template));
+            kit::Theme::bind(edit, QStringLiteral("walletEdit"), [edit](int theme) { edit->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+            edit->setHitAreaInsets({-scaledToWidth(15), -scaledToWidth(20), -scaledToWidth(20), -scaledToWidth(12)});
+            for (kit::View* v : std::initializer_list<kit::View*>{logo, name, number, edit}) row->addSubview(v);
             card->addSubview(row);
             const double top = s.headerHeight + i * s.rowHeight;
             row->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -153,19 +166,25 @@ void BVWithdrawalManagerViewController::showList(const QList<BVWithdrawalManager
                 make.trailing().equalToSuperview().offset(-scaledToWidth(16));
                 make.height().equalTo(scaledToWidth(s.rowHeight - 10));
             });
+            logo->makeConstraints([&](kit::ConstraintMaker& make) {
+                make.leading().equalToSuperview().offset(scaledToWidth(6));  // 22 from the card's edge
+                make.centerY().equalToSuperview();
+                make.width().height().equalTo(scaledToWidth(32));
+            });
             name->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().equalToSuperview().offset(scaledToWidth(12));
+                make.leading().equalTo(logo->anchors().trailing()).offset(scaledToWidth(6));
                 make.top().equalToSuperview().offset(scaledToWidth(14));
                 make.trailing().lessThanOrEqualTo(edit->anchors().leading()).offset(-scaledToWidth(6));
             });
             number->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().equalToSuperview().offset(scaledToWidth(12));
+                make.leading().equalTo(logo->anchors().trailing()).offset(scaledToWidth(6));
                 make.bottom().equalToSuperview().offset(-scaledToWidth(14));
                 make.trailing().lessThanOrEqualTo(edit->anchors().leading()).offset(-scaledToWidth(6));
             });
             edit->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+                make.trailing().equalToSuperview().offset(-scaledToWidth(8));  // 24 from the card's edge
                 make.centerY().equalToSuperview();
+                make.width().height().equalTo(scaledToWidth(14));
             });
             bag.insert(row->tap().subscribe([weak, wallet](const rx::Unit&) {
                 if (!weak) return;

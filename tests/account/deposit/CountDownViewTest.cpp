@@ -29,6 +29,8 @@ TEST(BankCountDown, TicksEverySecondUntilTheDeadline) {
     view.start("12a");  // unreadable: the placeholders stay
     EXPECT_EQ(view.minuteValueLabel()->text(), "10");
     EXPECT_EQ(view.secondValueLabel()->text(), "36");
+    // The figures in the checkout's amount red, not the warning red of the bank tips.
+    for (kit::Label* figure : {view.minuteValueLabel(), view.secondValueLabel()}) EXPECT_EQ(figure->textColor(), QColor(244, 53, 71));
     view.start("1125");
     view.start("+1125");  // a restart keeps one timer
     EXPECT_EQ(view.secondValueLabel()->text(), "05");
