@@ -541,6 +541,30 @@ TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
     EXPECT_EQ(bar->nameLabel()->text(), "Renamed");
 }
 
+// The message button takes touches 20 beyond its side that faces the theme button and 10 beyond
+// the other, in both reading directions.
+TEST_F(MePanelsTest, TheMessageButtonsSlackFacesTheThemeButtonInBothDirections) {
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{meUser("1")};
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        window.setLanguage(QLatin1String(language));
+        auto* bar = new BVAccountNavigationBar(feed.asObservable());
+        screen->view()->addSubview(bar);
+        bar->setFrame({0, 0, screenWidth(), navigationBarTotalHeight()});
+        bar->layoutIfNeeded();
+        kit::Button* msg = bar->msgButton();
+        const bool themeOnTheRight = bar->themeButton()->frame().left() > msg->frame().left();
+        EXPECT_EQ(themeOnTheRight, QString(language) == "en") << language;
+        const double w = msg->bounds().width(), mid = msg->bounds().height() / 2;
+        const double towardTheme = themeOnTheRight ? w + 15 : -15, away = themeOnTheRight ? -15 : w + 15;
+        EXPECT_TRUE(msg->pointInside({towardTheme, mid})) << language;
+        EXPECT_FALSE(msg->pointInside({away, mid})) << language;
+        delete bar;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
+}
+
 TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
     auto* panel = new BVAccountDemoBalanceView;
     screen->view()->addSubview(panel);
