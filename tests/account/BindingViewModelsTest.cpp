@@ -99,6 +99,10 @@ TEST_F(BindingViewModelsTest, TheCodeGoesOnlyToAValidAccountWithTheEventOfTheRec
             EXPECT_EQ(broker.requests->lastBody(path), (QJsonObject{{mobile ? "mobile" : "email", c.sentTo}, {"event", c.event}}))
                 << c.account;
             EXPECT_EQ(b->countdowns, 1) << c.account;
+            // An e-mail code is confirmed in words 0.1 s after its countdown started; an SMS is not.
+            EXPECT_TRUE(broker.toast->texts().isEmpty());
+            time.scheduler->advanceBy(std::chrono::milliseconds(100));
+            EXPECT_EQ(broker.toast->texts(), mobile ? QStringList{} : QStringList{sys::localized("发送成功")}) << c.account;
         }
         bag = rx::DisposeBag();
     }

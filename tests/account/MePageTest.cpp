@@ -46,6 +46,7 @@
 #include "kit/list/TableView.h"
 #include "kit/media/Camera.h"
 #include "kit/media/ImagePickerController.h"
+#include "kit/GradientView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -292,6 +293,15 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
     ASSERT_TRUE(page->currentHeader());
     EXPECT_EQ(page->currentHeader()->kind(), 1);
     ASSERT_TRUE(page->footView()) << "the real account offers the switch to the demo account";
+    {
+        // The footer's button: from the footer's top to 12 above the tab bar, corners of 10.
+        BVAccountFooterView* footer = page->footView();
+        const QRectF button = footer->button()->frame();
+        EXPECT_NEAR(button.top(), 0, 0.5);
+        EXPECT_NEAR(button.bottom(), footer->height() - scaledToWidth(12) - tabBarTotalHeight(), 0.5);
+        EXPECT_NEAR(button.left(), scaledToWidth(14), 0.5);
+        EXPECT_DOUBLE_EQ(footer->button()->cornerRadius(), 10);
+    }
     EXPECT_TRUE(page->currentHeader()->realPayoutsView());
     EXPECT_EQ(page->currentHeader()->userInfoView()->uidLabel()->text(), "UID: 10101");
 
@@ -304,13 +314,41 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
     EXPECT_FALSE(page->footView());
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到模拟账户"))});
 
-    // The demo header's menu switches back.
+    // The demo header's menu: the withdraw button's gradient by theme under its title, the section
+    // title 6 from the leading edge and 14 above the bottom; it switches back.
     ASSERT_TRUE(page->currentHeader()->menuView());
+    {
+        BVDemoDealMenuView* menu = page->currentHeader()->menuView();
+        const int theme = kit::Theme::index();
+        for (const int index : {0, 1}) {
+            kit::Theme::setIndex(index);
+            const std::vector<QColor> colors = index == 0 ? std::vector<QColor>{GlobalPicker::payoutGradientStart(), GlobalPicker::payoutGradientEnd()}
+                                                          : std::vector<QColor>{GlobalPicker::payoutShadowStart(), GlobalPicker::payoutShadowEnd()};
+            EXPECT_EQ(menu->bgLayer()->colors(), colors) << index;
+        }
+        kit::Theme::setIndex(theme);
+        menu->layoutSubviews();
+        EXPECT_EQ(menu->bgLayer()->frame(), menu->demoButton()->bounds());
+        EXPECT_DOUBLE_EQ(menu->bgLayer()->cornerRadius(), scaledToWidth(21)) << "the gradient keeps the button's round ends";
+        EXPECT_LT(menu->demoButton()->children().indexOf(menu->bgLayer()), menu->demoButton()->children().indexOf(menu->demoButton()->titleLabel()))
+            << "the gradient lies under the title";
+        EXPECT_NEAR(menu->titleLabel()->frame().left(), scaledToWidth(6), 0.5);
+        EXPECT_NEAR(menu->titleLabel()->frame().bottom(), menu->height() - scaledToWidth(14), 0.5);
+    }
     page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     settle();
     EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
     EXPECT_EQ(page->currentHeader()->kind(), 1);
     EXPECT_TRUE(page->footView());
+}
+
+// On a narrow screen the footer's button keeps 200 and its sides give way.
+TEST(MePageFooter, TheSwitchButtonKeepsTwoHundredOnANarrowScreen) {
+    BVAccountFooterView footer;
+    footer.setFrame({0, 0, 210, scaledToWidth(60) + tabBarTotalHeight()});
+    footer.layoutSubviews();
+    EXPECT_DOUBLE_EQ(footer.button()->frame().width(), 200);
+    EXPECT_DOUBLE_EQ(footer.button()->frame().left(), 5);
 }
 
 TEST_F(MePageTest, CancellingClosingRemovesTheBannerAndAFailureKeepsIt) {
@@ -464,6 +502,10 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
         settle();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.route)}) << c.isRealName;
     }
+    // The shield sits 10 in and 10 down, 14 square, before the tip.
+    EXPECT_FALSE(panel->imageView()->image().isNull());
+    EXPECT_EQ(panel->imageView()->frame(), QRectF(scaledToWidth(10), scaledToWidth(10), scaledToWidth(14), scaledToWidth(14)));
+    EXPECT_NEAR(panel->tipLabel()->frame().left(), panel->imageView()->frame().right() + scaledToWidth(4), 0.01);
 }
 
 // The header, the bar and the avatar sheet follow the user feed their maker hands them, not the
@@ -499,6 +541,30 @@ TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
     EXPECT_EQ(bar->nameLabel()->text(), "Renamed");
 }
 
+// The message button takes touches 20 beyond its side that faces the theme button and 10 beyond
+// the other, in both reading directions.
+TEST_F(MePanelsTest, TheMessageButtonsSlackFacesTheThemeButtonInBothDirections) {
+    const rx::BehaviorRelay<std::optional<BVUserModel>> feed{meUser("1")};
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        window.setLanguage(QLatin1String(language));
+        auto* bar = new BVAccountNavigationBar(feed.asObservable());
+        screen->view()->addSubview(bar);
+        bar->setFrame({0, 0, screenWidth(), navigationBarTotalHeight()});
+        bar->layoutIfNeeded();
+        kit::Button* msg = bar->msgButton();
+        const bool themeOnTheRight = bar->themeButton()->frame().left() > msg->frame().left();
+        EXPECT_EQ(themeOnTheRight, QString(language) == "en") << language;
+        const double w = msg->bounds().width(), mid = msg->bounds().height() / 2;
+        const double towardTheme = themeOnTheRight ? w + 15 : -15, away = themeOnTheRight ? -15 : w + 15;
+        EXPECT_TRUE(msg->pointInside({towardTheme, mid})) << language;
+        EXPECT_FALSE(msg->pointInside({away, mid})) << language;
+        delete bar;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
+}
+
 TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
     auto* panel = new BVAccountDemoBalanceView;
     screen->view()->addSubview(panel);
@@ -520,6 +586,24 @@ TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset)
     panel->addFundsButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
     funds.fundsPanel().accept(std::nullopt);
+}
+
+// Both balance panels show their rounded corners: the picture and the badge that fill the card's
+// corners are rounded with it, so nothing square pokes out of them.
+TEST_F(MePanelsTest, TheBalancePanelsShowRoundCorners) {
+    for (const bool demo : {false, true}) {
+        kit::View* panel = demo ? static_cast<kit::View*>(new BVAccountDemoBalanceView) : new BVAccountBalanceView;
+        screen->view()->addSubview(panel);
+        panel->setFrame({14, 100, 347, 98});
+        panel->layoutIfNeeded();
+        const QImage image = kit::renderView(panel, 2);
+        ASSERT_FALSE(image.isNull());
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (const QPoint corner : {QPoint(1, 1), QPoint(w - 1, 1), QPoint(1, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << (demo ? "demo " : "real ") << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, 40)), 255) << "the picture fills the card";
+        delete panel;
+    }
 }
 
 TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {

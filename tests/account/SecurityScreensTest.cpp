@@ -318,6 +318,19 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     EXPECT_EQ(values[0], "Test phone");
     EXPECT_EQ(values[2], "United Kingdom");
     EXPECT_EQ(values[3], "192.***.***.20");
+    EXPECT_EQ(detail->title(), sys::localized("设备详情"));
+    // A long place wraps within its value beside a title that stays whole.
+    auto* longPlace = new BVDeviceDetailViewController;
+    longPlace->model = devices->list().first();
+    longPlace->model.countryName = "The United Kingdom of Great Britain and Northern Ireland";
+    me->pushViewController(longPlace, false);
+    window->layoutIfNeeded();
+    kit::Label* title = longPlace->titleLabels()[2];
+    kit::Label* place = longPlace->valueLabels()[2];
+    EXPECT_GE(title->width() + 0.5, title->intrinsicContentSize().width());
+    EXPECT_GE(place->frame().left(), title->frame().right() + scaledToWidth(16) - 0.5);
+    EXPECT_GT(place->sizeThatFits({place->width(), 1e6}).height(), place->font().pointSizeF() * 2) << "the place wraps";
+    EXPECT_LE(place->sizeThatFits({place->width(), 1e6}).height(), place->height() + 0.5);
 }
 
 // The secure mode switch shows the stored setting and stores only the user's change.

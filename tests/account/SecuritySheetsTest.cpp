@@ -16,6 +16,9 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
@@ -148,6 +151,43 @@ TEST_F(SecuritySheets, TheTwoStepSheetsGrowWithTheirTitle) {
                 wrappedTextHeight(longTitle, measured, width) - wrappedTextHeight(shortTitle, measured, width), 0.01);
     BVTwoFactorNotTipViewController notVerified;
     EXPECT_EQ(notVerified.longForm().kind, BVPanModalFormHeight::Kind::contentIgnoringSafeArea);
+}
+
+// The closing sheet: each step row carries its round icon before its title; the customer-service
+// icon follows the theme and takes a tap just beside it, which closes the sheet and then calls back.
+TEST_F(SecuritySheets, TheClosingSheetsStepsHaveTheirIconsAndTheServiceIconTakesATapBesideIt) {
+    show(kit::DeviceProfile::phone(), QStringLiteral("en"));
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+    auto* sheet = new BVAccountDeletionViewController(user);
+    int served = 0;
+    sheet->serviceCallBack = [&] { ++served; };
+    presentPanModal(root, sheet);
+    run(1000);
+    QStringList icons;
+    for (kit::ImageView* image : sheet->view()->findChildren<kit::ImageView*>()) {
+        if (qobject_cast<kit::Button*>(image->parentWidget())) continue;  // a button's own picture
+        icons.append(image->image().name());
+        EXPECT_NEAR(image->parentWidget()->width(), scaledToWidth(44), 0.5);
+        EXPECT_FALSE(image->image().isNull()) << image->image().name().toStdString();
+    }
+    icons.sort();
+    EXPECT_EQ(icons, (QStringList{"acc_delete_icon1", "acc_delete_icon2"}));
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>()) {
+        if (label->text() != sys::localized(QStringLiteral("提取资金"))) continue;
+        EXPECT_NEAR(label->frame().left(), scaledToWidth(10 + 44 + 6), 0.5) << "the title starts after the icon";
+    }
+    kit::Button* service = sheet->serviceButton();
+    EXPECT_EQ(service->imageView()->tintColor(), GlobalPicker::themeTextPrimary().at(0));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(service->imageView()->tintColor(), GlobalPicker::themeTextPrimary().at(1));
+    const QRectF icon = service->convertRect(service->bounds(), nullptr);
+    bvtest::tap(window.get(), {icon.left() - scaledToWidth(8), icon.bottom() + scaledToWidth(8)});
+    run(1000);
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    kit::Theme::setIndex(theme);
 }
 
 TEST_F(SecuritySheets, TheHiddenInfoButtonOpensTheSecureModeSheetWhoseVideoIsSquareAndWhoseButtonCloses) {

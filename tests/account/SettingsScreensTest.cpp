@@ -28,6 +28,9 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "base/CheckMarkImageView.h"
+#include "foundation/GlobalPicker.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -194,6 +197,50 @@ TEST_F(SettingsScreensTest, PriceTipsSheetOpensFromTheHeaderAndCloses) {
     EXPECT_GT(tips->sheetHeight(), 177);
     tapView(tips->dismissButton());
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The info marks of the trade and market settings are drawn in the theme's text colour, so they
+// show on the dark rows too; the check mark is a disc with the tick cut out of it, so the tick
+// shows in its tint.
+TEST_F(SettingsScreensTest, InfoMarksFollowTheThemeAndTheCheckMarkShowsItsTick) {
+    const int theme = kit::Theme::index();
+    auto* market = push(new BVMarketSettingsViewController);
+    auto* header = dynamic_cast<BVMarketSettingsHeaderView*>(
+        market->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+    ASSERT_TRUE(header);
+    auto* trade = push(new BVTradingSetupViewController);
+    auto* row = dynamic_cast<BVTradingSetupTwoCell*>(trade->row(1, 0));
+    ASSERT_TRUE(row);
+    // The colour of the most opaque pixel of a rendered view.
+    const auto inkOf = [](kit::View* view) {
+        const QImage image = kit::renderView(view, 4);
+        QColor ink;
+        int alpha = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > alpha) {
+                    alpha = qAlpha(image.pixel(x, y));
+                    ink = QColor::fromRgb(image.pixel(x, y));
+                }
+        return ink;
+    };
+    for (const int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        run();
+        const QColor text = GlobalPicker::themeTextPrimary().at(index);
+        for (kit::Button* info : {header->infoButton(), row->infoButton()}) {
+            const QColor ink = inkOf(info);
+            EXPECT_NEAR(ink.red(), text.red(), 8) << index;
+            EXPECT_NEAR(ink.green(), text.green(), 8) << index;
+            EXPECT_NEAR(ink.blue(), text.blue(), 8) << index;
+        }
+    }
+    kit::Theme::setIndex(theme);
+    std::unique_ptr<kit::ImageView> check(makeCheckMarkImageView());
+    check->setFrame({0, 0, 16, 16});
+    const QImage mark = kit::renderView(check.get(), 4);
+    EXPECT_EQ(qAlpha(mark.pixel(int(6.8 * 4), int(10.2 * 4))), 0) << "the tick is cut out of the disc";
+    EXPECT_EQ(qAlpha(mark.pixel(8 * 4, 3 * 4)), 255) << "the disc around it is drawn";
 }
 
 // Switching quick open on asks first: cancelled it stays off and nothing is stored or posted;

@@ -270,6 +270,22 @@ TEST_F(SignInScreens, ThePasswordEyeSitsAtTheTrailingEndAndFollowsTheTheme) {
     window->setLanguage(QStringLiteral("en"));
 }
 
+// The boxes of a new password type in semibold 14, the sign-in box in 16.
+TEST_F(SignInScreens, ANewPasswordBoxTypesSmallerThanTheSignInBox) {
+    auto* reset = new BVResetPasswordViewController;
+    window->setRootViewController(new kit::NavigationController(reset));
+    window->layoutIfNeeded();
+    const QFont semibold14 = appFont(scaledToWidth(14), kit::FontWeight::Semibold);
+    for (BVVerifyPasswordView* box : {static_cast<BVVerifyPasswordView*>(reset->resetView()), static_cast<BVVerifyPasswordView*>(reset->verifyView())}) {
+        EXPECT_NEAR(box->pwdTextField()->font().pointSizeF(), semibold14.pointSizeF(), 0.01);
+        EXPECT_EQ(box->pwdTextField()->font().weight(), semibold14.weight());
+    }
+    auto* signIn = new BVLoginPasswordViewController;
+    window->setRootViewController(new kit::NavigationController(signIn));
+    window->layoutIfNeeded();
+    EXPECT_NEAR(signIn->verifyView()->pwdTextField()->font().pointSizeF(), appFont(scaledToWidth(16)).pointSizeF(), 0.01);
+}
+
 // The referral code's fold-out on the registration screen: its arrow is a picture tinted in the
 // theme's text colour, a tap opens the box (58) and turns the arrow up, another closes it (8) and
 // turns it down again; title, arrow and the screen's other texts follow a theme switch.

@@ -8,6 +8,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
+#include "sys/Dispatch.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -95,7 +96,14 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
         }
         const QString event = codeEvent(channel, state->originalIsEmpty);
         const BVAPI api = channel == Channel::mobile ? BVAPI::sendSms(*target, event) : BVAPI::sendEms(*target, event);
-        return quietRequest(s, api, *hud);
+        if (channel == Channel::mobile) return quietRequest(s, api, *hud);
+        // A sent e-mail code is confirmed in words a moment after its countdown has started.
+        return quietRequest(s, api, *hud).map([s](const rx::Unit& sent) {
+            sys::Dispatch::mainAfter(std::chrono::milliseconds(100), [s] {
+                if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("发送成功")));
+            });
+            return sent;
+        });
     });
 
     rx::PublishSubject<rx::Unit> expired, success;

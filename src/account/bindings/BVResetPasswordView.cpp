@@ -1,3 +1,12 @@
 #include "account/bindings/BVResetPasswordView.h"
 
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/control/TextField.h"
+
+void BVResetPasswordView::layoutSubviews() {
+    BVVerifyPasswordView::layoutSubviews();
+    pwdTextField()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+}
+
 #include "moc_BVResetPasswordView.cpp"

@@ -56,7 +56,6 @@ kit::Button* barButton(const char* image) {
 BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     m_theme = barButton("account_theme");
     m_msg = barButton("account_msg");
-    m_msg->setHitAreaInsets({-5, -10, -5, -20});
     m_badge = new kit::View;
     m_badge->setBackgroundColor(GlobalPicker::badgeRed());
     m_badge->setClipsToBounds(true);
@@ -120,6 +119,8 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double themeX = w - ns(kBar.themeTrailing) - button;
     place(m_theme, {themeX, buttonY, button, button});
     place(m_msg, {themeX - ns(kBar.buttonGap) - button, buttonY, button, button});
+    // The message button's wider slack (20) lies toward the theme button in either direction.
+    m_msg->setHitAreaInsets(rtl ? kit::Insets{-5, -20, -5, -10} : kit::Insets{-5, -10, -5, -20});
     m_count->setFont(appFont(ns(10), kit::FontWeight::Medium));
     const double text = m_count->intrinsicContentSize().width();
     const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));

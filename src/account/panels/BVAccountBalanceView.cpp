@@ -26,8 +26,12 @@ BVAccountBalanceView::BVAccountBalanceView(const Tiles& tiles, const QString& ba
     : kit::View(parent), m_left(tiles.left), m_right(tiles.right), m_equity(tiles.equity), m_usable(tiles.usable), m_hide(tiles.hide) {
     setCornerRadius(cardRadius());
     setClipsToBounds(true);
+    // The panel's rounding clips only what it draws itself: the picture and the badge, which reach
+    // its corners, take the rounding of their own.
     m_background = new kit::ImageView;
     m_background->setContentMode(kit::ContentMode::ScaleToFill);
+    m_background->setCornerRadius(cardRadius());
+    m_background->setClipsToBounds(true);
     kit::Theme::bind(m_background, QStringLiteral("image"), [image = m_background](int) {
         image->setImage(kit::ImagePicker({QStringLiteral("property_bg_lt"), QStringLiteral("property_bg")}).current());
     });
@@ -35,6 +39,9 @@ BVAccountBalanceView::BVAccountBalanceView(const Tiles& tiles, const QString& ba
     m_line->setBackgroundColor(kit::withAlpha(GlobalPicker::textOnAccent(), 0.2));
     m_badge = new kit::ImageView;
     m_badge->setImage(kit::Image::named(badge));
+    m_badge->setCornerRadius(cardRadius());
+    m_badge->setMaskedCorners(kit::TopRightCorner);
+    m_badge->setClipsToBounds(true);
     for (kit::View* view : std::initializer_list<kit::View*>{m_background, m_left, m_right, m_line, m_badge}) addSubview(view);
 }
 

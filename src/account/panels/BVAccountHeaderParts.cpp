@@ -12,19 +12,24 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
 double ps(double v) { return scaledToWidth(v); }
+constexpr double kFooterMinimumWidth = 200;  // not scaled
 
 QRectF leading(QRectF frame, double width) {
     if (isInterfaceRightToLeft()) frame.moveLeft(width - frame.x() - frame.width());
@@ -86,6 +91,7 @@ BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::o
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
     setCornerRadius(8);
     setClipsToBounds(true);
+    m_image = new kit::ImageView(kit::Image::named(QStringLiteral("mine_authen")));
     m_tip = new kit::Label;
     m_tip->setTextColor(GlobalPicker::navChangeRed());
     m_tip->setNumberOfLines(0);
@@ -96,6 +102,7 @@ BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::o
     m_trigger->setCornerRadius(6);
     m_trigger->setClipsToBounds(true);
     m_trigger->setUserInteractionEnabled(true);  // a label takes no touches of itself: the capsule does
+    addSubview(m_image);
     addSubview(m_tip);
     addSubview(m_trigger);
     QPointer<BVAccountVerificationView> weak(this);
@@ -138,6 +145,7 @@ void BVAccountVerificationView::layoutSubviews() {
     m_trigger->setFont(appFont(ps(12), kit::FontWeight::Medium));
     const double tipWidth = std::max(0.0, w - ps(38));
     const double tipHeight = m_tip->sizeThatFits({tipWidth, 10000}).height();
+    m_image->setFrame(leading({ps(10), ps(10), ps(14), ps(14)}, w));
     m_tip->setFrame(leading({ps(28), ps(10), tipWidth, tipHeight}, w));
     const QSizeF text = m_trigger->intrinsicContentSize();
     const double triggerWidth = text.width() + ps(24);
@@ -147,8 +155,20 @@ void BVAccountVerificationView::layoutSubviews() {
 BVDemoDealMenuView::BVDemoDealMenuView(QWidget* parent) : kit::View(parent) {
     m_button = new kit::Button(sys::localized(QStringLiteral("切换到真实账户")));
     m_button->setTitleColor(GlobalPicker::textOnAccent());
-    m_button->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_button->setClipsToBounds(true);
+    // The gradient of the withdraw button, under the title, following the theme.
+    m_bgLayer = new kit::GradientView;
+    m_bgLayer->setUserInteractionEnabled(false);
+    m_bgLayer->setLocations({0, 0.99});
+    m_bgLayer->setStartPoint({-0.03, 0.13});
+    m_bgLayer->setEndPoint({0.73, 0.73});
+    m_button->insertSubview(m_bgLayer, 0);
+    QPointer<kit::GradientView> layer(m_bgLayer);
+    kit::Theme::bind(m_bgLayer, QStringLiteral("demoMenuGradient"), [layer](int index) {
+        if (!layer) return;
+        if (index == 0) layer->setColors({GlobalPicker::payoutGradientStart(), GlobalPicker::payoutGradientEnd()});
+        else layer->setColors({GlobalPicker::payoutShadowStart(), GlobalPicker::payoutShadowEnd()});
+    });
     m_title = new kit::Label(sys::localized(QStringLiteral("更多服务")));
     kit::themeTextColor(m_title, GlobalPicker::themeTextSoft());
     addSubview(m_button);
@@ -163,9 +183,11 @@ void BVDemoDealMenuView::layoutSubviews() {
     m_button->titleLabel()->setFont(appFont(ps(16), kit::FontWeight::Semibold));
     m_button->setCornerRadius(ps(21));
     m_button->setFrame({0, ps(16), w, ps(42)});
+    m_bgLayer->setFrame(m_button->bounds());
+    m_bgLayer->setCornerRadius(ps(21));
     m_title->setFont(appFont(ps(15), kit::FontWeight::Semibold));
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame(leading({0, ps(16) + ps(42) + ps(20), title.width(), title.height()}, w));
+    m_title->setFrame(leading({ps(6), bounds().height() - ps(14) - title.height(), title.width(), title.height()}, w));
 }
 
 BVAccountFooterView::BVAccountFooterView(QWidget* parent) : kit::View(parent) {
@@ -182,8 +204,10 @@ void BVAccountFooterView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
     m_button->titleLabel()->setFont(appFont(ps(14), kit::FontWeight::Medium));
-    m_button->setCornerRadius(12);
-    m_button->setFrame({ps(14), ps(8), w - 2 * ps(14), ps(44)});
+    m_button->setCornerRadius(10);
+    // 14 from each side, but never narrower than 200: on a narrow screen the sides give way.
+    const double width = std::max(kFooterMinimumWidth, w - 2 * ps(14));
+    m_button->setFrame({(w - width) / 2, 0, width, std::max(0.0, bounds().height() - ps(12) - tabBarTotalHeight())});
 }
 
 #include "moc_BVAccountHeaderParts.cpp"

@@ -13,6 +13,8 @@ class BVAccountPayoutButton;
 struct BVUserModel;
 namespace kit {
 class Button;
+class GradientView;
+class ImageView;
 class Label;
 } // namespace kit
 
@@ -48,11 +50,13 @@ public:
     void configure(const QString& isRealName);
     void tapTrigger();
     kit::Label* tipLabel() const { return m_tip; }
+    kit::ImageView* imageView() const { return m_image; }
     kit::Label* triggerLabel() const { return m_trigger; }
     double heightForWidth(double width) const;
     void layoutSubviews() override;
 
 private:
+    kit::ImageView* m_image;
     kit::Label* m_tip;
     kit::Label* m_trigger;
     QString m_isRealName;
@@ -65,10 +69,13 @@ public:
     explicit BVDemoDealMenuView(QWidget* parent = nullptr);
     rx::PublishSubject<rx::Unit> switchToRealTrigger;
     kit::Button* demoButton() const { return m_button; }
+    kit::GradientView* bgLayer() const { return m_bgLayer; }
+    kit::Label* titleLabel() const { return m_title; }
     void layoutSubviews() override;
 
 private:
     kit::Button* m_button;
+    kit::GradientView* m_bgLayer;
     kit::Label* m_title;
 };
 

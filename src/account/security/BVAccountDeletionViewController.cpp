@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
@@ -38,11 +39,15 @@ kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight,
     return label;
 }
 
+// The customer-service icon: tinted in the theme's text colour (following a switch of theme), and
+// taking touches 10 beyond its frame on every side.
 kit::Button* serviceIcon() {
     auto* button = new kit::Button;
     button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
-    button->setTintColor(GlobalPicker::themeTextPrimary().current());
+    kit::Theme::bind(button, QStringLiteral("serviceTint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     button->setAlpha(0.8);
+    const double slack = scaledToWidth(10);
+    button->setHitAreaInsets({-slack, -slack, -slack, -slack});
     return button;
 }
 
@@ -53,24 +58,45 @@ kit::Button* makeLaterButton(const QString& source) {
     return button;
 }
 
-// A step of the closing sheet: title and description on a card.
-kit::View* stepCard(const QString& title, const QString& detail) {
+// A step of the closing sheet: a round icon on the leading side, title and description on a card.
+kit::View* stepCard(const QString& title, const QString& detail, const QString& icon) {
     auto* card = new kit::View;
     kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
     card->setCornerRadius(14);
     card->setClipsToBounds(true);
+    auto* circle = new kit::View;
+    QColor fill = GlobalPicker::themeBlueColor();
+    fill.setAlphaF(0.2);
+    circle->setBackgroundColor(fill);
+    circle->setCornerRadius(scaledToWidth(22));
+    circle->setClipsToBounds(true);
+    auto* image = new kit::ImageView(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(image, GlobalPicker::themeTextPrimary());
+    circle->addSubview(image);
     auto* top = sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
     auto* dis = sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
+    card->addSubview(circle);
     card->addSubview(top);
     card->addSubview(dis);
+    circle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(10));
+        make.width().equalTo(scaledToWidth(44));
+        make.height().equalTo(scaledToWidth(44));
+    });
+    image->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        make.width().equalTo(scaledToWidth(24));
+        make.height().equalTo(scaledToWidth(24));
+    });
     top->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalTo(circle->anchors().trailing()).offset(scaledToWidth(6));
         make.trailing().equalToSuperview().offset(-scaledToWidth(22));
     });
     dis->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(top->anchors().bottom()).offset(scaledToWidth(4));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalTo(top->anchors().leading());
         make.trailing().equalToSuperview().offset(-scaledToWidth(22));
         make.bottom().equalToSuperview().offset(-scaledToWidth(16));
     });
@@ -131,15 +157,19 @@ void BVAccountDeletionViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     auto* title = sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
     auto* subTitle = sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
-    kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"));
-    kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"));
+    kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"), QStringLiteral("acc_delete_icon1"));
+    kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"), QStringLiteral("acc_delete_icon2"));
     const QString sentence = sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"));
     const QString link = sys::localized(QStringLiteral("点击这里"));
     m_remind = sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
     kit::TextAttributes plain;
     plain.font = appFont(scaledToWidth(12));
+    kit::ParagraphStyle spaced;
+    spaced.lineSpacing = 6;
+    plain.paragraph = spaced;
     kit::TextAttributes accent;
     accent.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+    accent.paragraph = spaced;
     accent.color = GlobalPicker::themeBlueColor();
     // Without the phrase the whole sentence is the link.
     const qsizetype at = sentence.indexOf(link);

@@ -232,11 +232,13 @@ QStringList BVDeviceDetailViewController::values() const {
 
 void BVDeviceDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(sys::localized(QStringLiteral("设备管理")));
+    setTitle(sys::localized(QStringLiteral("设备详情")));
     const std::pair<QString, QString> rows[] = {{QStringLiteral("设备名称"), model.deviceName},
                                                 {QStringLiteral("登录时间"), model.timeText()},
                                                 {QStringLiteral("设备地"), model.countryName},
                                                 {QStringLiteral("IP地址"), maskedIPAddress(model.ip)}};
+    // One card of four 48-high rows, 14 from the screen's sides; a long value wraps beside its title.
+    const double rowHeight = scaledToWidth(48);
     auto* card = new kit::View;
     kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
     card->setCornerRadius(14);
@@ -244,31 +246,33 @@ void BVDeviceDetailViewController::viewDidLoad() {
     view()->addSubview(card);
     card->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(4 * 52));
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.height().equalTo(4 * rowHeight);
     });
     int i = 0;
     for (const auto& [title, value] : rows) {
-        auto* titleLabel = themedLabel(14, kit::FontWeight::Regular, 0.6);
+        auto* titleLabel = themedLabel(14, kit::FontWeight::Regular, 1);
         titleLabel->setText(sys::localized(title));
-        auto* valueLabel = themedLabel(14, kit::FontWeight::Medium, 1);
+        auto* valueLabel = themedLabel(12, kit::FontWeight::Regular, 0.7);
         valueLabel->setText(value);
         valueLabel->setTextAlignment(kit::TextAlignment::Right);
+        valueLabel->setNumberOfLines(0);
         card->addSubview(titleLabel);
         card->addSubview(valueLabel);
-        const double top = scaledToWidth(52) * i++;
+        const double top = rowHeight * i++;
         titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(top);
-            make.height().equalTo(scaledToWidth(52));
+            make.height().equalTo(rowHeight);
             make.leading().equalToSuperview().offset(scaledToWidth(16));
         });
         valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(top);
-            make.height().equalTo(scaledToWidth(52));
+            make.height().equalTo(rowHeight);
             make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(12));
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(16));
         });
+        m_titles.append(titleLabel);
         m_values.append(valueLabel);
     }
 }

@@ -60,10 +60,14 @@ public:
     BVDeviceManagementModel model;
     // The four rows' values, in order.
     QStringList values() const;
+    // The rows' title and value labels, in order.
+    const QList<kit::Label*>& titleLabels() const { return m_titles; }
+    const QList<kit::Label*>& valueLabels() const { return m_values; }
 
 protected:
     void viewDidLoad() override;
 
 private:
+    QList<kit::Label*> m_titles;
     QList<kit::Label*> m_values;
 };

@@ -73,7 +73,7 @@ kit::ImageView* templateIcon(const char* name) {
 BVMarketSettingsHeaderView::BVMarketSettingsHeaderView(const QString& identifier)
     : kit::CollectionReusableView(identifier), m_titleLabel(new kit::Label), m_infoButton(new kit::Button) {
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")));
+    BVSettingsList::setInfoImage(m_infoButton);
     const double grow = scaledToWidth(kMarket.infoHitArea);
     setHitAreaInsets(m_infoButton, {grow, grow, grow, grow});
     addSubview(m_titleLabel);

@@ -5,7 +5,9 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
@@ -40,6 +42,11 @@ void detach(kit::CollectionView* list) {
     if (!list) return;
     list->setDataSource(nullptr);
     list->setCollectionDelegate(nullptr);
+}
+
+void setInfoImage(kit::Button* button) {
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(button, QStringLiteral("infoTint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
 }
 
 } // namespace BVSettingsList

@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace kit {
+class Button;
 class CollectionView;
 class CollectionViewDataSource;
 class CollectionViewDelegate;
@@ -19,5 +20,8 @@ kit::CollectionView* make(kit::ViewController* screen, kit::CollectionViewDataSo
                           std::function<void()> turned = {});
 // Lets go of the screen as the list's data source and delegate (null is fine).
 void detach(kit::CollectionView* list);
+// Gives `button` the settings' info mark ("secFloor_dialog"), drawn in the theme's text colour so
+// that it shows on the dark theme's rows as on the light theme's.
+void setInfoImage(kit::Button* button);
 
 } // namespace BVSettingsList

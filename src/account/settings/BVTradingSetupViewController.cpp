@@ -119,7 +119,7 @@ BVTradingSetupTwoCell::BVTradingSetupTwoCell(const QString& identifier)
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     contentView()->setClipsToBounds(true);
     setupTitle(m_titleLabel);
-    m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")));
+    BVSettingsList::setInfoImage(m_infoButton);
     const double grow = kSetup.infoHitArea;
     setHitAreaInsets(m_infoButton, {grow, grow, grow, grow});
     m_stateSwitch->setScale(kSetupSwitchScale);
