@@ -93,7 +93,7 @@ BVCalendarDayCell::BVCalendarDayCell(const QString& identifier, QWidget* parent)
     m_flag->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_flag->setClipsToBounds(true);
     m_flag->setCornerRadius(dayLength(8));
-    m_flag->setImage(calendarFlag(QString()));
+    m_flag->setImage(calendarPlaceholderFlag());
     m_body->addSubview(m_flag);
     m_titleLabel = dayLabel(m_body, 14, kit::FontWeight::Medium);
     m_lineView = new kit::View;
