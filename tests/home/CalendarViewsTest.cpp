@@ -298,4 +298,32 @@ TEST(CalendarViews, EventAndHolidayRowsTakeTheirFixedHeights) {
     for (const Case& c : cases)
         EXPECT_EQ(c.screen->sizeForItem(&list, nullptr, kit::IndexPath::forItem(0, 0)), QSizeF(375 - scaledToWidth(28), scaledToWidth(c.height)))
             << c.height;
+
+    // Inside the rows: an event's flag is 16 (a release's 14), a holiday's 16 with its title 12
+    // after it; both hairlines run 14 in from the sides, a release's 12.
+    BVCalendarDataModel record = calendarRow(QString(), QString(), QStringLiteral("2"), kViewsNow);
+    record.countryCode = QStringLiteral("US");
+    const double width = 375 - scaledToWidth(28);
+    BVCalendarEventCell event;
+    event.configure(record, kViewsNow);
+    BVCalendarHolidayCell holiday;
+    holiday.configure(record);
+    BVCalendarDataCell release;
+    release.configure(record, kViewsNow);
+    struct Row {
+        BVCalendarDayCell* cell;
+        double height, flag, line;
+    } rows[] = {{&event, 66, 16, 14}, {&holiday, 50, 16, 14}, {&release, 160, 14, 12}};
+    for (const Row& r : rows) {
+        r.cell->setFrame({0, 0, width, scaledToWidth(r.height)});
+        r.cell->layoutIfNeeded();
+        const QRectF flag = r.cell->countryImageView()->convertRect(r.cell->countryImageView()->bounds(), r.cell);
+        EXPECT_NEAR(flag.width(), scaledToWidth(r.flag), 0.01) << r.height;
+        EXPECT_NEAR(flag.left(), scaledToWidth(14), 0.01) << r.height;
+        const QRectF line = r.cell->lineView()->convertRect(r.cell->lineView()->bounds(), r.cell);
+        EXPECT_NEAR(line.left(), scaledToWidth(r.line), 0.01) << r.height;
+        EXPECT_NEAR(width - line.right(), scaledToWidth(r.line), 0.01) << r.height;
+    }
+    const QRectF holidayTitle = holiday.titleLabel()->convertRect(holiday.titleLabel()->bounds(), &holiday);
+    EXPECT_NEAR(holidayTitle.left(), scaledToWidth(14 + 16 + 12), 0.01);
 }
