@@ -1,8 +1,12 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
 #include "base/LineChartView.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
@@ -13,6 +17,10 @@
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/Color.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "support/FakeRequests.h"
@@ -22,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +88,20 @@ TEST(CalendarViews, DataRowShowsTagPillFiguresStarsAndBell) {
     EXPECT_EQ(event.ratingView()->filledStars(), 2);
     event.configure(calendarRow(QString(), QString(), QString(), kViewsNow - 1), kViewsNow);
     EXPECT_TRUE(event.msgButton()->isHidden());
+
+    // A row shows the placeholder flag until configured; a reused row with an empty or unknown
+    // economy shows no flag, never the previous row's.
+    BVCalendarEventCell fresh;
+    EXPECT_FALSE(fresh.countryImageView()->image().isNull());
+    for (const char* code : {"", "XX1"}) {
+        BVCalendarDataModel us = calendarRow(QString(), QString(), QString(), kViewsNow);
+        us.countryCode = QStringLiteral("US");
+        fresh.configure(us, kViewsNow);
+        EXPECT_FALSE(fresh.countryImageView()->image().isNull());
+        us.countryCode = QLatin1String(code);
+        fresh.configure(us, kViewsNow);
+        EXPECT_TRUE(fresh.countryImageView()->image().isNull()) << code;
+    }
 }
 
 TEST(CalendarViews, EffectTagFollowsTheExactDirection) {
@@ -89,6 +112,68 @@ TEST(CalendarViews, EffectTagFollowsTheExactDirection) {
     tag.configure(QStringLiteral("Up"), QStringLiteral("USD"));
     EXPECT_NE(tag.titleLabel()->text(), up); // "Up" is another word: negative
     EXPECT_EQ(tag.titleLabel()->text(), calendarEffectText(QStringLiteral("down"), QStringLiteral("USD")));
+}
+
+// The effect tag is drawn in the user's own rise and fall colours (either scheme), with its hint
+// icon in the same colour, as an 18-high capsule; a tap on it opens the calendar's disclaimer over
+// its screen. The "待公布" pill is outlined in the theme's text colour.
+TEST(CalendarViews, EffectTagTakesTheUsersColoursAndOpensTheDisclaimer) {
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager& colours = BVTradeColorManager::shared();
+    {
+        BVCalendarStateView tag;
+        QList<QColor> rises;
+        for (qint64 trade : {0, 1}) {
+            BVUserDefaults::set(trade, BVUserDefaultsKey::tradeTypeKey);
+            colours.reloadColors();
+            struct Case {
+                const char* direction;
+                QColor colour;
+            } cases[] = {{"up", colours.selfUpColor()}, {"Up", colours.selfDownColor()}, {"", colours.selfDownColor()},
+                         {"slight", GlobalPicker::unchangedGrey()}};
+            for (const Case& c : cases) {
+                tag.configure(QLatin1String(c.direction), QStringLiteral("USD"));
+                EXPECT_EQ(tag.titleLabel()->textColor(), c.colour) << trade << c.direction;
+                EXPECT_EQ(tag.iconView()->tintColor(), c.colour) << trade << c.direction;
+                EXPECT_EQ(tag.backgroundColor(), kit::withAlpha(c.colour, 0.1)) << trade << c.direction;
+            }
+            rises << colours.selfUpColor();
+        }
+        EXPECT_NE(rises[0], rises[1]); // the two schemes swap the colours, and the tag follows
+        EXPECT_NEAR(tag.intrinsicContentSize().height(), scaledToWidth(18), 0.01);
+    }
+    BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+    colours.reloadColors();
+
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(new kit::NavigationController(screen));
+    window.makeKeyAndVisible();
+    auto* tag = new BVCalendarStateView;
+    screen->view()->addSubview(tag);
+    tag->configure(QStringLiteral("up"), QStringLiteral("USD"));
+    const QSizeF size = tag->intrinsicContentSize();
+    tag->setFrame({40, 200, size.width(), size.height()});
+    auto* pill = new BVCalendUnannouncedView;
+    screen->view()->addSubview(pill);
+    window.layoutIfNeeded();
+    EXPECT_LE(tag->titleLabel()->frame().right(), tag->iconView()->frame().left());
+    EXPECT_LE(tag->iconView()->frame().right(), tag->bounds().width());
+    EXPECT_EQ(pill->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
+    EXPECT_EQ(pill->borderColor(), GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
+
+    QStringList opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        const QUrlQuery query(url);
+        opened << query.queryItemValue("a", QUrl::FullyDecoded) << query.queryItemValue("b", QUrl::FullyDecoded);
+        EXPECT_EQ(context, screen);
+        return true;
+    });
+    bvtest::tap(&window, tag->convertRect(tag->bounds(), nullptr).center());
+    EXPECT_EQ(opened, (QStringList{sys::localized("免责声明"), sys::localized("日历列表免责声明")}));
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(CalendarViews, FeaturedCardDrawsATrendFromThreeValues) {
@@ -213,4 +298,32 @@ TEST(CalendarViews, EventAndHolidayRowsTakeTheirFixedHeights) {
     for (const Case& c : cases)
         EXPECT_EQ(c.screen->sizeForItem(&list, nullptr, kit::IndexPath::forItem(0, 0)), QSizeF(375 - scaledToWidth(28), scaledToWidth(c.height)))
             << c.height;
+
+    // Inside the rows: an event's flag is 16 (a release's 14), a holiday's 16 with its title 12
+    // after it; both hairlines run 14 in from the sides, a release's 12.
+    BVCalendarDataModel record = calendarRow(QString(), QString(), QStringLiteral("2"), kViewsNow);
+    record.countryCode = QStringLiteral("US");
+    const double width = 375 - scaledToWidth(28);
+    BVCalendarEventCell event;
+    event.configure(record, kViewsNow);
+    BVCalendarHolidayCell holiday;
+    holiday.configure(record);
+    BVCalendarDataCell release;
+    release.configure(record, kViewsNow);
+    struct Row {
+        BVCalendarDayCell* cell;
+        double height, flag, line;
+    } rows[] = {{&event, 66, 16, 14}, {&holiday, 50, 16, 14}, {&release, 160, 14, 12}};
+    for (const Row& r : rows) {
+        r.cell->setFrame({0, 0, width, scaledToWidth(r.height)});
+        r.cell->layoutIfNeeded();
+        const QRectF flag = r.cell->countryImageView()->convertRect(r.cell->countryImageView()->bounds(), r.cell);
+        EXPECT_NEAR(flag.width(), scaledToWidth(r.flag), 0.01) << r.height;
+        EXPECT_NEAR(flag.left(), scaledToWidth(14), 0.01) << r.height;
+        const QRectF line = r.cell->lineView()->convertRect(r.cell->lineView()->bounds(), r.cell);
+        EXPECT_NEAR(line.left(), scaledToWidth(r.line), 0.01) << r.height;
+        EXPECT_NEAR(width - line.right(), scaledToWidth(r.line), 0.01) << r.height;
+    }
+    const QRectF holidayTitle = holiday.titleLabel()->convertRect(holiday.titleLabel()->bounds(), &holiday);
+    EXPECT_NEAR(holidayTitle.left(), scaledToWidth(14 + 16 + 12), 0.01);
 }

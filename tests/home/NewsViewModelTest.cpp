@@ -14,6 +14,7 @@
 #include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 // An article's time as its row shows it: relative today, "昨天" yesterday, else the language's
@@ -42,6 +43,30 @@ TEST(NewsTime, RelativeTodayYesterdayAndTheLanguagesPatternOtherwise) {
     BVLanguageManager::shared().setLanguage("zh-Hant");
     EXPECT_EQ(newsTimeText(QString::number(QDateTime(QDate(2026, 3, 8), QTime(9, 5)).toSecsSinceEpoch()), now), QString::fromUtf8("03月08日 09:05"));
     BVLanguageManager::shared().setLanguage("en");
+}
+
+// An article carries its flags as Booleans and its instruments as records in the server's order;
+// numbers stay text.
+TEST(NewsRecord, FlagsInstrumentsAndTextsAsTheServerWroteThem) {
+    const BVHomeNewsModel empty{sys::JSON(QJsonObject{})};
+    EXPECT_FALSE(empty.isTop);
+    EXPECT_FALSE(empty.isHot);
+    EXPECT_TRUE(empty.instruments.isEmpty());
+    EXPECT_EQ(empty.time, "");
+    const BVHomeNewsModel article{sys::JSON(QJsonObject{
+        {"time", 1700000000}, {"isTop", true}, {"isHot", false}, {"upCount", 12},
+        {"instruments", QJsonArray{QJsonObject{{"symbol", "EURUSD"}, {"name", "Euro"}, {"dailyChangeInPercentage", 0.25}}, QJsonObject{}}}})};
+    EXPECT_EQ(article.time, "1700000000");
+    EXPECT_TRUE(article.isTop);
+    EXPECT_FALSE(article.isHot);
+    EXPECT_EQ(article.upCount, "12");
+    ASSERT_EQ(article.instruments.size(), 2);
+    EXPECT_EQ(article.instruments[0].symbol, "EURUSD");
+    EXPECT_EQ(article.instruments[0].name, "Euro");
+    EXPECT_EQ(article.instruments[0].dailyChangeInPercentage, "0.25");
+    EXPECT_EQ(article.instruments[1].symbol, "");
+    EXPECT_EQ(article.instruments[1].dailyChangeInValue, "");
+    EXPECT_TRUE(BVHomeNewsModel(sys::JSON(QJsonObject{{"instruments", QJsonValue::Null}})).instruments.isEmpty());
 }
 
 TEST(FlashRecord, SecondsFromMillisecondsImportanceAndRowHeight) {

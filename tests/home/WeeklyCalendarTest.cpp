@@ -263,6 +263,32 @@ TEST(WeeklyCalendarRows, TheRowShowsItsRecordCaptionBellAndCorners) {
     sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
 }
 
+// Right to left, a row's record mirrors (the flag at the right, the stars at the left) while its
+// heading keeps its order: the date, the weekday and the caption from the left.
+TEST(WeeklyCalendarRows, InArabicTheRecordMirrorsAndTheHeadingKeepsItsOrder) {
+    kit::Window window(kit::DeviceProfile::phone());
+    window.setLanguage(QStringLiteral("ar"));
+    sys::Localization::setLanguage(QStringLiteral("ar"));
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* header = new BVEconomicEventHeaderCell;
+    screen->view()->addSubview(header);
+    const qint64 now = 1'900'000'000;
+    header->configure(weeklyRecord("data", now + 60, "CPI"), false, now);
+    header->setFrame({14, 100, 347, scaledToWidth(112)});
+    window.layoutIfNeeded();
+    header->layoutIfNeeded();
+    const auto in = [header](kit::View* v) { return v->convertRect(v->bounds(), header); };
+    EXPECT_LT(in(header->dateLabel()).left(), in(header->weekLabel()).left());
+    EXPECT_LT(in(header->weekLabel()).left(), in(header->targetLabel()).left());
+    EXPECT_NEAR(in(header->dateLabel()).left(), scaledToWidth(14), 0.5);
+    EXPECT_GT(in(header->countryImageView()).left(), in(header->ratingView()).right());
+    EXPECT_NEAR(347 - in(header->countryImageView()).right(), scaledToWidth(14), 0.5);
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 namespace {
 
 struct WeeklyOnSimulator {

@@ -25,7 +25,7 @@ namespace {
 struct CalendarDayRowStyle {
     double side = 14;
     double flagTop = 12;
-    double flag = 14;
+    double flag = 14, eventFlag = 16;
     double gap = 4;
     double bell = 14;
     double starsWidth = 40;
@@ -34,6 +34,7 @@ struct CalendarDayRowStyle {
     double figuresBlock = 58;  // the figure rows under the title
     double eventHeight = 66;
     double holidayHeight = 50;
+    double holidayFlag = 16, holidayTitleGap = 12;
 };
 const CalendarDayRowStyle kDayRow;
 
@@ -57,8 +58,10 @@ void placeCentered(kit::View* view, double x, double centerY) {
 }
 
 // The flag, time, bell and stars row at the top of a release or event row.
-void placeDayHead(kit::View* content, kit::ImageView* flag, kit::Label* time, kit::Button* bell, kit::View* stars) {
-    const double side = dayLength(kDayRow.side), top = dayLength(kDayRow.flagTop), size = dayLength(kDayRow.flag);
+// A release row's flag is 14 wide, an event row's 16.
+void placeDayHead(kit::View* content, kit::ImageView* flag, kit::Label* time, kit::Button* bell, kit::View* stars,
+                  double flagDesign = kDayRow.flag) {
+    const double side = dayLength(kDayRow.side), top = dayLength(kDayRow.flagTop), size = dayLength(flagDesign);
     flag->setFrame({side, top, size, size});
     const double centerY = top + size / 2;
     placeCentered(time, side + size + dayLength(kDayRow.gap), centerY);
@@ -68,9 +71,10 @@ void placeDayHead(kit::View* content, kit::ImageView* flag, kit::Label* time, ki
     stars->setFrame({content->width() - side - starsWidth, centerY - starsHeight / 2, starsWidth, starsHeight});
 }
 
-void placeDayLine(kit::View* line, double width, double height) {
+// The hairline: 12 in from the sides under a release, 14 under an event or a holiday.
+void placeDayLine(kit::View* line, double width, double height, double insetDesign = 12) {
     const double pixel = 0.5;
-    line->setFrame({dayLength(12), height - 0.1 - pixel, width - dayLength(24), pixel});
+    line->setFrame({dayLength(insetDesign), height - 0.1 - pixel, width - 2 * dayLength(insetDesign), pixel});
 }
 
 } // namespace
@@ -93,7 +97,7 @@ BVCalendarDayCell::BVCalendarDayCell(const QString& identifier, QWidget* parent)
     m_flag->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_flag->setClipsToBounds(true);
     m_flag->setCornerRadius(dayLength(8));
-    m_flag->setImage(calendarFlag(QString()));
+    m_flag->setImage(calendarPlaceholderFlag());
     m_body->addSubview(m_flag);
     m_titleLabel = dayLabel(m_body, 14, kit::FontWeight::Medium);
     m_lineView = new kit::View;
@@ -214,11 +218,11 @@ BVCalendarEventCell::BVCalendarEventCell(const QString& identifier, QWidget* par
     m_rating = new BVHomeCalendarRatingView(2);
     m_body->addSubview(m_rating);
     m_body->layout = [this](kit::View* body) {
-        placeDayHead(body, m_flag, m_timeLabel, m_bell, m_rating);
+        placeDayHead(body, m_flag, m_timeLabel, m_bell, m_rating, kDayRow.eventFlag);
         const double side = dayLength(kDayRow.side);
         const QSizeF title = m_titleLabel->sizeThatFits({body->width() - 2 * side, 1e4});
         m_titleLabel->setFrame({side, body->height() - dayLength(10) - title.height(), body->width() - 2 * side, title.height()});
-        placeDayLine(m_lineView, body->width(), body->height());
+        placeDayLine(m_lineView, body->width(), body->height(), kDayRow.side);
     };
 }
 
@@ -235,14 +239,17 @@ void BVCalendarEventCell::configure(const BVCalendarDataModel& model, qint64 now
 }
 
 BVCalendarHolidayCell::BVCalendarHolidayCell(const QString& identifier, QWidget* parent) : BVCalendarDayCell(identifier, parent) {
+    // A long title shrinks down to half its size before it is cut.
     m_titleLabel->setNumberOfLines(1);
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
     m_body->layout = [this](kit::View* body) {
-        const double side = dayLength(kDayRow.side), flag = dayLength(20), width = body->width(), height = body->height();
+        const double side = dayLength(kDayRow.side), flag = dayLength(kDayRow.holidayFlag), width = body->width(), height = body->height();
         m_flag->setFrame({side, (height - flag) / 2, flag, flag});
         m_flag->setCornerRadius(flag / 2);
-        const double x = m_flag->frame().right() + dayLength(10);
+        const double x = m_flag->frame().right() + dayLength(kDayRow.holidayTitleGap);
         m_titleLabel->setFrame({x, 0, std::max(10.0, width - side - x), height});
-        placeDayLine(m_lineView, width, height);
+        placeDayLine(m_lineView, width, height, kDayRow.side);
     };
 }
 

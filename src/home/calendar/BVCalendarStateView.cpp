@@ -1,63 +1,133 @@
 #include "home/calendar/BVCalendarStateView.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/CountryFlag.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "home/calendar/BVCalendarDataModel.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <cmath>
 
 namespace {
 
+// The tag's lengths, scaled to the screen width.
+struct CalendarTagStyle {
+    double height = 18;
+    double radius = 9;
+    double font = 10;
+    double side = 6;
+    double iconGap = 2;
+    double icon = 12;
+    double pillVertical = 3;
+    double pillSide = 4;
+};
+const CalendarTagStyle kTag;
+
+double tagLength(double v) { return scaledToWidth(v); }
+
 kit::Label* calendarTagLabel(kit::View* owner) {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(11), kit::FontWeight::Medium));
+    label->setFont(appFont(tagLength(kTag.font), kit::FontWeight::Medium));
     label->setTextAlignment(kit::TextAlignment::Center);
     owner->addSubview(label);
-    label->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    owner->setCornerRadius(scaledToWidth(4));
+    owner->setCornerRadius(tagLength(kTag.radius));
     owner->setClipsToBounds(true);
     return label;
 }
 
-QSizeF calendarTagSize(const kit::Label* label) {
-    const QFontMetricsF metrics(label->font());
-    return {std::ceil(metrics.horizontalAdvance(label->text())) + scaledToWidth(12), scaledToWidth(20)};
-}
+double tagTextWidth(const kit::Label* label) { return std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())); }
+double tagTextHeight(const kit::Label* label) { return std::ceil(QFontMetricsF(label->font()).height()); }
 
 } // namespace
 
-BVCalendarStateView::BVCalendarStateView(QWidget* parent) : kit::View(parent), m_titleLabel(calendarTagLabel(this)) {}
-
-void BVCalendarStateView::configure(const QString& direction, const QString& name) {
-    const QColor colour = direction == QLatin1String("slight") ? GlobalPicker::unchangedGrey()
-                          : direction == QLatin1String("up")   ? GlobalPicker::fundsIncrease()
-                                                               : GlobalPicker::fundsDecrease();
-    m_titleLabel->setText(calendarEffectText(direction, name));
-    m_titleLabel->setTextColor(colour);
-    setBackgroundColor(kit::withAlpha(colour, 0.12));
-    invalidateIntrinsicContentSize();
+BVCalendarStateView::BVCalendarStateView(QWidget* parent) : kit::View(parent), m_titleLabel(calendarTagLabel(this)), m_icon(new kit::ImageView) {
+    m_icon->setImage(kit::Image::named(QStringLiteral("home_state")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_icon->setTintColor(BVTradeColorManager::shared().selfUpColor());
+    m_icon->setAlpha(0.5);
+    addSubview(m_icon);
+    auto* tap = new kit::TapGestureRecognizer;
+    QPointer<BVCalendarStateView> weak(this);
+    tap->addAction([weak](kit::GestureRecognizer*) {
+        if (weak) weak->statementAction();
+    });
+    addGestureRecognizer(tap);
 }
 
-QSizeF BVCalendarStateView::intrinsicContentSize() const { return calendarTagSize(m_titleLabel); }
+void BVCalendarStateView::configure(const QString& direction, const QString& name) {
+    BVTradeColorManager& colours = BVTradeColorManager::shared();
+    const QColor colour = direction == QLatin1String("slight") ? GlobalPicker::unchangedGrey()
+                          : direction == QLatin1String("up")   ? colours.selfUpColor()
+                                                               : colours.selfDownColor();
+    m_titleLabel->setText(calendarEffectText(direction, name));
+    m_titleLabel->setTextColor(colour);
+    m_icon->setTintColor(colour);
+    setBackgroundColor(kit::withAlpha(colour, 0.1));
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+// The label leads and the icon trails, mirrored in a right-to-left language.
+void BVCalendarStateView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double text = tagTextWidth(m_titleLabel), textHeight = tagTextHeight(m_titleLabel);
+    const double icon = tagLength(kTag.icon);
+    const double labelX = tagLength(kTag.side);
+    const double iconX = labelX + text + tagLength(kTag.iconGap);
+    const bool rtl = isInterfaceRightToLeft();
+    const auto flipped = [&](double x, double w) { return rtl ? b.width() - x - w : x; };
+    m_titleLabel->setFrame({flipped(labelX, text), (b.height() - textHeight) / 2, text, textHeight});
+    m_icon->setFrame({flipped(iconX, icon), (b.height() - icon) / 2, icon, icon});
+}
+
+QSizeF BVCalendarStateView::intrinsicContentSize() const {
+    return {tagLength(kTag.side) + tagTextWidth(m_titleLabel) + tagLength(kTag.iconGap) + tagLength(kTag.icon) + tagLength(kTag.side),
+            tagLength(kTag.height)};
+}
+
+// The calendar's disclaimer, as a glossary sheet over the tag's screen.
+void BVCalendarStateView::statementAction() {
+    appNavigator().open(appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                            {{QStringLiteral("a"), sys::localized(QStringLiteral("免责声明"))},
+                                             {QStringLiteral("b"), sys::localized(QStringLiteral("日历列表免责声明"))}}),
+                        owningViewController(this));
+}
 
 BVCalendUnannouncedView::BVCalendUnannouncedView(QWidget* parent) : kit::View(parent), m_titleLabel(calendarTagLabel(this)) {
     m_titleLabel->setText(sys::localized(QStringLiteral("待公布")));
-    m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
-    setBackgroundColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.12));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    setBorderWidth(1);
+    kit::themeBorderColor(this, GlobalPicker::themeTextPrimary());
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(tagLength(kTag.pillVertical));
+        make.bottom().equalToSuperview().offset(-tagLength(kTag.pillVertical));
+        make.leading().equalToSuperview().offset(tagLength(kTag.pillSide));
+        make.trailing().equalToSuperview().offset(-tagLength(kTag.pillSide));
+    });
 }
 
-QSizeF BVCalendUnannouncedView::intrinsicContentSize() const { return calendarTagSize(m_titleLabel); }
+QSizeF BVCalendUnannouncedView::intrinsicContentSize() const {
+    return {tagTextWidth(m_titleLabel) + 2 * tagLength(kTag.pillSide), tagTextHeight(m_titleLabel) + 2 * tagLength(kTag.pillVertical)};
+}
+
+kit::Image calendarPlaceholderFlag() { return countryFlag(QStringLiteral("AD")); }
 
 kit::Image calendarFlag(const QString& countryCode) {
-    if (countryCode.isEmpty()) return countryFlag(QStringLiteral("AD"));
+    if (countryCode.isEmpty()) return kit::Image();
     if (countryCode == QLatin1String("EMU")) return countryFlag(QStringLiteral("EU"));
     if (countryCode == QLatin1String("UK")) return countryFlag(QStringLiteral("GB"));
     return countryFlag(countryCode);

@@ -13,12 +13,17 @@
 
 #include <cmath>
 
+BVHomeNewsInstrumentModel::BVHomeNewsInstrumentModel(const sys::JSON& json)
+    : symbol(json["symbol"].stringValue()), name(json["name"].stringValue()),
+      dailyChangeInPercentage(json["dailyChangeInPercentage"].stringValue()), dailyChangeInValue(json["dailyChangeInValue"].stringValue()) {}
+
 BVHomeNewsModel::BVHomeNewsModel(const sys::JSON& json)
     : id(json["id"].stringValue()), topicId(json["topicId"].stringValue()), title(json["title"].stringValue()),
       content(json["content"].stringValue()), thumbnail(json["thumbnail"].stringValue()), time(json["time"].stringValue()),
-      isTop(json["isTop"].stringValue()), isHot(json["isHot"].stringValue()), upCount(json["upCount"].stringValue()),
-      downCount(json["downCount"].stringValue()), source(json["source"].stringValue()), instruments(json["instruments"].stringValue()),
-      upDown(json["upDown"].stringValue()) {}
+      isTop(json["isTop"].boolValue()), isHot(json["isHot"].boolValue()), upCount(json["upCount"].stringValue()),
+      downCount(json["downCount"].stringValue()), source(json["source"].stringValue()), upDown(json["upDown"].stringValue()) {
+    for (const sys::JSON& instrument : json["instruments"].arrayValue()) instruments.append(BVHomeNewsInstrumentModel(instrument));
+}
 
 QString newsTimeText(const QString& time, const QDateTime& now) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));

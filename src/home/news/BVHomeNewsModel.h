@@ -1,12 +1,24 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace sys {
 class JSON;
 }
+
+// One instrument an article mentions; the changes stay text as the server wrote them.
+struct BVHomeNewsInstrumentModel {
+    QString symbol;
+    QString name;
+    QString dailyChangeInPercentage;
+    QString dailyChangeInValue;
+
+    BVHomeNewsInstrumentModel() = default;
+    explicit BVHomeNewsInstrumentModel(const sys::JSON& json);
+};
 
 // One news article, as the news lists and the article page receive it.
 struct BVHomeNewsModel {
@@ -16,12 +28,12 @@ struct BVHomeNewsModel {
     QString content;    // HTML
     QString thumbnail;  // image address
     QString time;       // Unix seconds as text
-    QString isTop;
-    QString isHot;
+    bool isTop = false;
+    bool isHot = false;
     QString upCount;
     QString downCount;
     QString source;
-    QString instruments;
+    QList<BVHomeNewsInstrumentModel> instruments; // in the server's order
     QString upDown;
 
     BVHomeNewsModel() = default;

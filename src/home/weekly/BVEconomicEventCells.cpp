@@ -137,7 +137,7 @@ void BVEconomicEventRowCell::setupUI() {
     }
     m_countryImageView = new kit::ImageView;
     m_countryImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
-    m_countryImageView->setImage(calendarFlag(QString()));
+    m_countryImageView->setImage(calendarPlaceholderFlag());
     m_countryImageView->setClipsToBounds(true);
     m_countryImageView->setCornerRadius(rowLength(style.flag) / 2);
     content->addSubview(m_countryImageView);
