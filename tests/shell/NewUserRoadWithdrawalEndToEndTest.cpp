@@ -15,6 +15,7 @@
 #include "account/records/BVWithdrawalRecordViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
