@@ -172,7 +172,9 @@ TEST_F(SecurityScreens, TheRowsShowBoundStatesThePasswordTitleAndTheirSeparators
         EXPECT_EQ(card->isSelected(), bound);
         const kit::Image state = card->stateImageView()->image();
         EXPECT_EQ(state.name(), bound ? "security_ok" : "security_no");
-        if (bound) EXPECT_EQ(state.tintColor(), GlobalPicker::safeGreen());
+        if (bound) {
+            EXPECT_EQ(state.tintColor(), GlobalPicker::safeGreen());
+        }
         EXPECT_EQ(card->valueLabel()->font().weight(), (bound ? regular : medium).weight());
         EXPECT_EQ(card->valueLabel()->alpha(), bound ? 0.5 : 1.0);
     };
@@ -329,8 +331,8 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     kit::Label* place = longPlace->valueLabels()[2];
     EXPECT_GE(title->width() + 0.5, title->intrinsicContentSize().width());
     EXPECT_GE(place->frame().left(), title->frame().right() + scaledToWidth(16) - 0.5);
-    EXPECT_GT(place->sizeThatFits({place->width(), 1e6}).height(), place->font().pointSizeF() * 2) << "the place wraps";
-    EXPECT_LE(place->sizeThatFits({place->width(), 1e6}).height(), place->height() + 0.5);
+    EXPECT_GT(place->sizeThatFits({double(place->width()), 1e6}).height(), place->font().pointSizeF() * 2) << "the place wraps";
+    EXPECT_LE(place->sizeThatFits({double(place->width()), 1e6}).height(), place->height() + 0.5);
 }
 
 // The secure mode switch shows the stored setting and stores only the user's change.
