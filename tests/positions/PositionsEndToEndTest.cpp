@@ -258,7 +258,6 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     ASSERT_TRUE(sim.tab);
     BVAccountStore& account = sim.account;
     BVPositionsStore& positions = sim.positions;
-    BVFundsStore& funds = sim.funds;
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     EXPECT_EQ(orderCount(positions.positionList().value()), 0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));

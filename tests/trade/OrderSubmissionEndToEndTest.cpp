@@ -108,7 +108,6 @@ struct OrderFormOnSimulator {
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
-        BVFundsStore& funds = BVFundsStore::shared();
         positions.positionList().accept({});
         positions.entrustOrderList().accept({});
         account.moniAccount().accept(QStringLiteral("1"));
