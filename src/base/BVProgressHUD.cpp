@@ -177,7 +177,7 @@ void BVProgressHUD::endLoading() {
 
 int BVProgressHUD::loadingClaims() { return int(claimsOn().size()); }
 
-rx::Disposable BVProgressHUD::bindLoading(const rx::Observable<bool>& loading, const QString& text) {
+rx::Disposable BVProgressHUD::loadingBinder(const rx::Observable<bool>& loading, const QString& text) {
     auto held = std::make_shared<LoadingClaim>();
     const rx::Disposable subscription = loading.subscribe(
         [held, text](bool on) {

@@ -18,7 +18,7 @@ class Label;
 // shown while the loading state is on keeps the screen blocked and gives the loading state back
 // when its time is over.
 //
-// Screens put up the loading state only through claims: a binding (bindLoading) or a claim they
+// Screens put up the loading state only through claims: a binding (loadingBinder) or a claim they
 // hold (LoadingClaim). The overlay blocks while any claim is on; a claim ends with what owns it
 // (the binding's bag, the claim itself), so no screen leaves the overlay up after it is gone.
 // When the last claim ends, a toast that shows then stays for the rest of its time.
@@ -66,7 +66,7 @@ public:
     // The blocking-overlay binding screens bind their view model's `hudLoading` to: a claim of its
     // own that follows `loading` and ends when the returned handle is disposed (with the screen's
     // bag) or the stream ends. With a text, the loading state shows it (else the pending text).
-    [[nodiscard]] static rx::Disposable bindLoading(const rx::Observable<bool>& loading, const QString& text = {});
+    [[nodiscard]] static rx::Disposable loadingBinder(const rx::Observable<bool>& loading, const QString& text = {});
     // How many claims are on now.
     static int loadingClaims();
 

@@ -128,7 +128,7 @@ TEST(ProgressHUD, StylesSizeTheBezelAndTheBindingUsesThePendingTextOnce) {
 
     BVProgressHUD::hide();
     const rx::BehaviorRelay<bool> loading{false};
-    rx::Disposable binding = BVProgressHUD::bindLoading(loading.asObservable());
+    rx::Disposable binding = BVProgressHUD::loadingBinder(loading.asObservable());
     BVProgressHUD::setPendingLoadingText(QStringLiteral("Syncing"));
     loading.accept(true);
     EXPECT_EQ(hud->text(), QStringLiteral("Syncing"));
@@ -256,7 +256,7 @@ namespace {
 // A screen that binds a loading state of its own to the overlay, with its bag.
 class LoadingScreen : public kit::ViewController {
 public:
-    explicit LoadingScreen(const rx::BehaviorRelay<bool>& loading) { m_bag.insert(BVProgressHUD::bindLoading(loading.asObservable())); }
+    explicit LoadingScreen(const rx::BehaviorRelay<bool>& loading) { m_bag.insert(BVProgressHUD::loadingBinder(loading.asObservable())); }
 
 private:
     rx::DisposeBag m_bag;

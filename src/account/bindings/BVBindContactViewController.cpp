@@ -98,7 +98,7 @@ void BVBindContactViewController::viewDidLoad() {
     m_bag.insert(m_next->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->m_code->textField()->resignFirstResponder();
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
     BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
 }
 

@@ -33,7 +33,7 @@ void BVBindSetNewPasswordViewController::viewDidLoad() {
         sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("密码设置成功"))); });
         if (weak && weak->navigationController()) weak->navigationController()->pushViewController(weak->makeBindScreen(credential), true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 BVBindMoblieSetNewPasswordViewController::BVBindMoblieSetNewPasswordViewController(QObject* parent)

@@ -69,7 +69,7 @@ void BVChangePasswordViewController::viewDidLoad() {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
         sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("密码设置成功"))); });
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
 }
 

@@ -44,7 +44,7 @@ void BVVerifyPasswordBaseViewController::viewDidLoad() {
         if (kit::NavigationController* navigation = weak->navigationController())
             navigation->pushViewController(weak->makeNextScreen(credential), true);
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
     m_bag.insert(m_forget->tap().subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController())
             appNavigator().open(QStringLiteral("bv://account/forgot/password"), weak->navigationController());

@@ -13,5 +13,5 @@ void bindRecordPageCovers(kit::ViewController* screen, const BVRecordPagesViewMo
     model.hudLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(model.queryLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(model.queryLoading.asObservable()).disposed(bag);
 }

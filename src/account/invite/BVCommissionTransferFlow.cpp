@@ -78,7 +78,7 @@ void bindBalance(kit::ViewController* screen, BVRewardsInfoView* info, BVCommiss
     output.pushFundsDetail.subscribe([weak](const QString& logId) {
         if (weak) openDetail(weak, logId);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(rx::merge(viewModel.hudLoading.asObservable(), viewModel.transferService()->busy())).disposed(bag);
+    BVProgressHUD::loadingBinder(rx::merge(viewModel.hudLoading.asObservable(), viewModel.transferService()->busy())).disposed(bag);
 }
 
 } // namespace BVCommissionTransferFlow

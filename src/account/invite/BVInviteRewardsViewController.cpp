@@ -209,7 +209,7 @@ void BVInviteRewardsViewController::bindViewModel() {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
     const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
-    BVProgressHUD::bindLoading(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
+    BVProgressHUD::loadingBinder(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
     vm.error.asDriver().drive([weak](const rx::Error&) {
         if (weak) weak->errorView()->showBelowNavigationBar();
     }).disposed(bag);

@@ -124,7 +124,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
         next->idImage = std::get<2>(submission);
         weak->navigationController()->pushViewController(next, true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().loading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().loading.asObservable()));
 }
 
 void BVDocumentUploadViewController::showArea(const QString& type) {

@@ -85,7 +85,7 @@ void BVLiveDetectViewController::viewDidLoad() {
     bag.insert(out.submitSuccess.subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController()) weak->navigationController()->pushViewController(new BVUnderReviewViewController, true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     // A failed or refused submission is never sent again by itself: detection stays paused until
     // the user asks for another try.
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {

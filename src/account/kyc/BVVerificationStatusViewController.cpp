@@ -282,7 +282,7 @@ void BVVerificationStatusViewController::viewDidLoad() {
     bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
         if (weak) BVLoading::loadingBinder(weak->view(), on);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
         if (weak) weak->errorView()->setHidden(false);
     }));
@@ -324,7 +324,7 @@ void BVUnderReviewViewController::viewDidLoad() {
     bag.insert(out.failReason.subscribe([weak](const QString& reason) {
         if (weak) weak->m_states.failedView->tipsLabel()->setText(reason);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 void BVUnderReviewViewController::viewDidLayoutSubviews() {

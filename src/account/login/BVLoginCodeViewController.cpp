@@ -30,7 +30,7 @@ void BVLoginCodeViewController::viewDidLoad() {
         if (weak) weak->m_views.verifyView->startCountdownSubject.onNext({});
     }));
     bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     m_sendCodeSubject.onNext({});  // the first code goes without a tap
 }
 

@@ -45,7 +45,7 @@ void BVLoginPasswordViewController::viewDidLoad() {
     bag.insert(out.pushForgetVC.subscribe([weak](const std::pair<BVLoginType, QString>& p) {
         if (weak) BVLoginScreens::pushForgotPassword(weak, p.first, p.second);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 // The step asks for one thing: its field takes the keys as the step appears, and again when the user

@@ -118,7 +118,7 @@ void BVLoginViewController::bindViewModel() {
     }));
     bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
     bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 
     bag.insert(m_create->tap().subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController()) appNavigator().open(QStringLiteral("bv://user/register"), weak->navigationController());

@@ -152,8 +152,8 @@ void BVAccountViewController::bindViewModel() {
         weak->m_couponInfo = info;
         weak->m_table->reloadData();
     }).disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()).disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->switcher().hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->switcher().hudLoading.asObservable()).disposed(bag);
     const auto endRefresh = [weak](const rx::Unit&) {
         if (weak && weak->m_refresh) weak->m_refresh->endRefreshing();
     };

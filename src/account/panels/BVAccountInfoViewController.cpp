@@ -261,7 +261,7 @@ void BVAccountInfoViewController::viewDidLoad() {
     out.logoutSuccess.subscribe([weak](const rx::Unit&) {
         if (weak && weak->navigationController()) weak->navigationController()->popToRootViewController(true);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVAccountInfoViewController::viewDidLayoutSubviews() {

@@ -146,7 +146,7 @@ void BVPersonalDataViewController::viewDidLoad() {
         weak->m_rows = rows;
         weak->m_table->reloadData();
     }).disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVPersonalDataViewController::viewDidLayoutSubviews() {

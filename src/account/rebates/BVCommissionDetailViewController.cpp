@@ -31,7 +31,7 @@ BVCommissionDetailViewController::~BVCommissionDetailViewController() = default;
 
 void BVCommissionDetailViewController::viewDidLoad() {
     BVFundsChangeDetailScreen::viewDidLoad();
-    BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()).disposed(objectDisposeBag(this));
+    BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()).disposed(objectDisposeBag(this));
 }
 
 BVFundsChangeDefaultView* BVCommissionDetailViewController::makeTypeRow() {

@@ -84,7 +84,7 @@ void BVDepositRecordViewController::bindViewModel() {
         weak->collectionView()->reloadData();
     }).disposed(bag);
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
-    BVProgressHUD::bindLoading(vm.deleteLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(vm.deleteLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());
 }
 

@@ -65,7 +65,7 @@ void BVWithdrawalRecordViewController::bindViewModel() {
         weak->collectionView()->reloadData();
     }).disposed(bag);
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
-    BVProgressHUD::bindLoading(rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(),
+    BVProgressHUD::loadingBinder(rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(),
                                                   [](bool query, bool deleting) { return query || deleting; }))
         .disposed(bag);
     d->getData.onNext(rx::Unit());

@@ -40,7 +40,7 @@ void BVForgotPasswordCodeViewController::viewDidLoad() {
         reset->model = credential;
         weak->navigationController()->pushViewController(reset, true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     m_sendCodeSubject.onNext({});  // the first code goes once, as the screen opens
 }
 

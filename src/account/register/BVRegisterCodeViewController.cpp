@@ -36,7 +36,7 @@ void BVRegisterCodeViewController::viewDidLoad() {
         setPassword->inviteCode = next.second;
         weak->navigationController()->pushViewController(setPassword, true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 #include "moc_BVRegisterCodeViewController.cpp"

@@ -52,7 +52,7 @@ void BVRegisterSetPasswordVC::viewDidLoad() {
     for (int i = 0; i < 3; ++i) bag.insert(rules[i]->subscribe([weak, i](bool on) { if (weak) weak->m_checks[i]->setCheck(on); }));
     bag.insert(out.sureEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
     bag.insert(out.registerSuccess.subscribe([weak](const rx::Unit&) { if (weak) weak->handleRegisterSuccess(); }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 void BVRegisterSetPasswordVC::handleRegisterSuccess() {

@@ -234,7 +234,7 @@ void BVRegisterViewController::bindViewModel() {
     }));
     bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
     bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     const BVLoginScreens::SignInSubjects subjects{&appleCode, &googleIdToken, &facebookAccessToken, &facebookJWT};
     bag.insert(m_apple->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startAppleSignIn(subjects); }));
     bag.insert(m_google->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startGoogleSignIn(subjects); }));

@@ -58,7 +58,7 @@ void BVResetPasswordViewController::viewDidLoad() {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
     bag.insert(out.resetSucess.subscribe([weak](const rx::Unit&) { if (weak) weak->handleResetSuccess(); }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
     setPopInterceptor([weak] { return weak ? weak->handleBack() : true; });
 }
 

@@ -298,7 +298,7 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
         BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
         if (weak) dismissPanModal(weak, true);
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel.hudLoading.asObservable()));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asObservable()));
 }
 
 #include "moc_BVAccountDeletionViewController.cpp"

@@ -153,7 +153,7 @@ void BVTwoFactorViewController::viewDidLoad() {
                                                     : QStringLiteral("要打开邮件验证，需要关闭短信验证"));
         presentPanModal(weak, sheet);
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asObservable()));
+    m_bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 
 void BVTwoFactorViewController::pushCodeScreen(bool sms) {
@@ -300,7 +300,7 @@ void BVTwoFactorCodeViewController::viewDidLoad() {
         weak->closeSuccessSubject.onNext(rx::Unit{});
         if (weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
 }
 
 #include "moc_BVTwoFactorViewController.cpp"

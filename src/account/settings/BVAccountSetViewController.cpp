@@ -171,7 +171,7 @@ void BVAccountSetViewController::bindViewModel() {
     m_bag.insert(output.logoutSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->handleLogoutSuccess();
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(viewModel().signOutLoading().distinctUntilChanged().skip(1)));
+    m_bag.insert(BVProgressHUD::loadingBinder(viewModel().signOutLoading().distinctUntilChanged().skip(1)));
 }
 
 void BVAccountSetViewController::updateFooter() {

@@ -156,7 +156,7 @@ void BVChooseLanguageViewController::bindViewModel() {
         if (weak) weak->applyButtonAlpha(alpha);
     }));
     m_bag.insert(output.changeSuccess.subscribe([](const rx::Unit&) { rebuildRootAfterLanguageChange(); }));
-    m_bag.insert(BVProgressHUD::bindLoading(viewModel().batchLoading().distinctUntilChanged().skip(1)));
+    m_bag.insert(BVProgressHUD::loadingBinder(viewModel().batchLoading().distinctUntilChanged().skip(1)));
     auto done = m_doneTrigger;
     m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [done] { done.accept(rx::Unit{}); });
 }

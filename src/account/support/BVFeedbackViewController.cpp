@@ -115,7 +115,7 @@ void BVFeedbackViewController::bindViewModel() {
     bag.insert(output.submitSucceed.subscribe([self](const rx::Unit&) {
         if (self) self->submitSucceeded();
     }));
-    bag.insert(BVProgressHUD::bindLoading(vm.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.hudLoading.asDriver().asObservable()));
 }
 
 void BVFeedbackViewController::submitSucceeded() {

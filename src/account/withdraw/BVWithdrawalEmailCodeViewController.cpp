@@ -104,7 +104,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     bag.insert(out.pushToNext.drive([weak](const BVCodeCredentials& credential) {
         if (weak && weak->next) weak->next(weak, credential);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asDriver().asObservable()));
     bag.insert(m_help->tap().subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         auto* sheet = new BVEmailCodeNotFoundViewController;

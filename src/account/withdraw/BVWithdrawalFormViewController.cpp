@@ -222,7 +222,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     bag.insert(out.updateSuccess.drive([weak](const QList<BVWithdrawalManagerModel>&) {
         if (weak) weak->finishUpdate();
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel().hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asDriver().asObservable()));
     bag.insert(m_delete->tap().subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         auto* sheet = new BVWithdrawDeleteViewController;

@@ -157,7 +157,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     d->viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->d->setLoading(loading);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 BVDetailBreedFilterView::~BVDetailBreedFilterView() {

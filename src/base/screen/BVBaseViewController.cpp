@@ -53,7 +53,7 @@ void BVBaseViewControllerCore::bindLoadingAndErrorViews() {
     bag.insert(model.loading.asDriver().drive([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(model.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(model.hudLoading.asDriver().asObservable()));
     bindErrorView();
 }
 

@@ -60,7 +60,7 @@ void BVActivityDetailTable::bindStates(BVBaseViewControllerCore* screen, BVActiv
     vm.loading.asObservable().subscribe([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(vm.hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable()).disposed(bag);
     vm.error.asDriver().drive([weak](const rx::Error&) {
         if (weak) weak->errorView()->showBelowNavigationBar();
     }).disposed(bag);

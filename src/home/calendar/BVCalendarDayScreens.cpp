@@ -79,7 +79,7 @@ void BVCalendarDayListScreenCore::viewDidLoad() {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
     // The blocking overlay stands while a new day loads.
-    bag.insert(BVProgressHUD::bindLoading(vm.dateLoading.asDriver().asObservable().distinctUntilChanged()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.dateLoading.asDriver().asObservable().distinctUntilChanged()));
     getData.onNext(rx::Unit{});
 }
 

@@ -110,7 +110,7 @@ BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices service
     output.switchSuccess.subscribe([weak](const QString& flag) {
         if (weak) weak->switched(flag);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(d->viewModel->switching().distinctUntilChanged().skip(1)).disposed(bag);
+    BVProgressHUD::loadingBinder(d->viewModel->switching().distinctUntilChanged().skip(1)).disposed(bag);
 }
 
 BVHomeButtonView::~BVHomeButtonView() = default;

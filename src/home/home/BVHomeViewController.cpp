@@ -252,7 +252,7 @@ void BVHomeViewController::viewDidLoad() {
         if (weak) weak->m_interfaceStyle = followedInterfaceStyle();
     }, bag);
     // A user arriving by a deferred link is signed in behind the blocking overlay.
-    BVProgressHUD::bindLoading(BVOutsideServicesStore::shared().deferredLinkLoading().asObservable(),
+    BVProgressHUD::loadingBinder(BVOutsideServicesStore::shared().deferredLinkLoading().asObservable(),
                                sys::localized(QStringLiteral("同步用户信息中")))
         .disposed(bag);
 

@@ -117,7 +117,7 @@ void BVNoticeViewController::viewDidLoad() {
     bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
         if (host) BVLoading::loadingBinder(host, loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(vm.readLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.readLoading.asDriver().asObservable()));
     m_getData.accept(rx::Unit());
 }
 

@@ -171,7 +171,7 @@ void BVNotificationSettingViewController::viewDidLoad() {
     bag.insert(vm.loading.asDriver().drive([host](bool loading) {
         if (host) BVLoading::loadingBinder(host, loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(vm.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.hudLoading.asDriver().asObservable()));
     bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
         if (weak) weak->errorView()->showBelowNavigationBar();
     }));

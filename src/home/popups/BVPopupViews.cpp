@@ -223,7 +223,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_viewModel->transform({taps.asObservable()}).getSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->pushAction();
     }).disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable().distinctUntilChanged().skip(1), sys::localized(QStringLiteral("领取中...")))
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable().distinctUntilChanged().skip(1), sys::localized(QStringLiteral("领取中...")))
         .disposed(bag);
 }
 

@@ -247,7 +247,7 @@ void BVCloseSheetViewController::bindSheet(const BVCloseSheetEngine::Output& she
     sheet.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
         if (weak) weak->finishClose();
     }).disposed(m_bag);
-    BVProgressHUD::bindLoading(loading).disposed(m_bag);
+    BVProgressHUD::loadingBinder(loading).disposed(m_bag);
 }
 
 void BVCloseSheetViewController::setName(const QString& name) { m_productTitleLabel->setText(name); }

@@ -302,7 +302,7 @@ void BVPSPositionsEditViewController::bindViewModel() {
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);
     }).disposed(m_bag);
-    BVProgressHUD::bindLoading(vm.hudLoading.asObservable()).disposed(m_bag);
+    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable()).disposed(m_bag);
 }
 
 // Back to the screen below the order's detail; without a detail screen in the stack, this screen

@@ -181,7 +181,7 @@ void BVPositionDetailViewController::bindViewModel() {
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);
     }).disposed(m_bag);
-    BVProgressHUD::bindLoading(vm.hudLoading.asObservable()).disposed(m_bag);
+    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable()).disposed(m_bag);
     vm.kLineLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->m_headerView->setLoading(loading);
     }).disposed(m_bag);

@@ -202,7 +202,7 @@ void BVPSHistoryViewController::bindViewModel() {
         weak->collectionView()->reloadData();
         kit::EmptyState::of(weak->collectionView())->reload();
     }).disposed(bag);
-    BVProgressHUD::bindLoading(vm.queryLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(vm.queryLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());
 }
 

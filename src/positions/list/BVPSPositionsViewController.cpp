@@ -184,7 +184,7 @@ void BVPSPositionsViewController::bindViewModel() {
         else if (auto* one = dynamic_cast<BVPSPositionsOneCell*>(cell)) one->configure(update.group);
         if (weak->listDidChange) weak->listDidChange(weak->d->dataList);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()).disposed(bag);
     output.presentGroupOrder.subscribe([weak](const BVPSPositionModel& group) {
         if (!weak) return;
         if (!BVRouteScreens::show(BVScreenName::closeGroupAlert,

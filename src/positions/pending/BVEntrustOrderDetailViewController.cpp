@@ -171,7 +171,7 @@ void BVEntrustOrderDetailViewController::bindViewModel() {
     bag.insert(d->viewModel->loading.asObservable().subscribe(onScreen([](Screen& screen, Private&, bool loading) {
         BVLoading::loadingBinder(screen.view(), loading);
     })));
-    bag.insert(BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()));
     bag.insert(d->viewModel->kLineLoading.asObservable().subscribe(onScreen([](Screen&, Private& s, bool loading) {
         s.headerView->setLoading(loading);
     })));

@@ -276,7 +276,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
         };
         presentPanModal(weak, notice);
     }));
-    bag.insert(BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()));
 }
 
 // Two places below the top: back over the screen that opened the order's detail. With fewer than

@@ -126,7 +126,7 @@ void BVEntrustOrderViewController::bindViewModel() {
         edit->marginLevelModel = data.marginLevel;
         weak->navigationController()->pushViewController(edit, true);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(d->viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVEntrustOrderViewController::selectCard(int index) {

@@ -126,7 +126,7 @@ void BVPositionUserChangeView::bindViewModel() {
     output.toDoClose.throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current())
         .subscribe([](const rx::Unit&) { postClose(nullptr); })
         .disposed(bag);
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVPositionUserChangeView::selectRow(int index) { m_taps->selectTrigger.onNext(index); }

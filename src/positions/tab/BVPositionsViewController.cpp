@@ -347,7 +347,7 @@ void BVPositionsViewController::bindViewModel() {
     output.resetHistoryList.subscribe([weak](const QList<BVPSPositionItemModel>& list) {
         if (weak) weak->d->historyLists.onNext(list);
     }).disposed(bag);
-    BVProgressHUD::bindLoading(p->viewModel->hudLoading.asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(p->viewModel->hudLoading.asObservable()).disposed(bag);
     p->viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([weak](const rx::Unit&) {
         if (weak) weak->endRefreshing();
     }).disposed(bag);

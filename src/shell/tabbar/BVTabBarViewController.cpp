@@ -259,7 +259,7 @@ void BVTabBarViewController::bindViewModel() {
     m_bag.insert(output.logoutSuccess.subscribe([self](const rx::Unit&) {
         if (self) self->handleLogoutSuccess();
     }));
-    m_bag.insert(BVProgressHUD::bindLoading(m_viewModel->hudLoading().distinctUntilChanged().skip(1)));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading().distinctUntilChanged().skip(1)));
 }
 
 void BVTabBarViewController::bindMarks() {

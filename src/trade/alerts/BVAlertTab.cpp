@@ -29,7 +29,7 @@ void BVAlertTab::bindRequests(const rx::Driver<rx::Unit>& openTip, const rx::Dri
             BVAlertTabSupport::openSystemSettings();
         })
         .disposed(bag);
-    BVProgressHUD::bindLoading(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
 }
 
 BVAlertTabInput BVAlertTab::tabInput() const {

@@ -158,7 +158,7 @@ void bindScreenLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewMo
             if (weak) BVLoading::loadingBinder(weak->view(), loading);
         })
         .disposed(bag);
-    BVProgressHUD::bindLoading(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(viewModel.hudLoading.asDriver().asObservable()).disposed(bag);
     viewModel.error.asDriver()
         .drive([weak](const rx::Error&) {
             if (!weak) return;

@@ -169,7 +169,7 @@ void BVMarketWatchPopupViewViewController::bindViewModel() {
     auto& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_futureId, rx::just(price.value_or(QString())), frequencyRelay.asObservable(),
                                              m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
-    BVProgressHUD::bindLoading(m_viewModel->hudLoading.asDriver().asObservable()).disposed(bag);
+    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asDriver().asObservable()).disposed(bag);
     QPointer<BVMarketWatchPopupViewViewController> weak(this);
     out.alertSuccess
         .drive([weak](const rx::Unit&) {

@@ -90,7 +90,7 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.payCashDeposit.drive(onBar([](BVDetailBottomView& b, const std::pair<QString, QString>& v) {
         b.updatePayCashDeposit(v);
     })));
-    bag.insert(BVProgressHUD::bindLoading(vm->hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm->hudLoading.asDriver().asObservable()));
 
     bag.insert(bar->shareTrigger.subscribe(onPage([](BVTradeDetailsViewController& p, const rx::Unit&) { p.shareTapped(); })));
     bag.insert(o.pushEarly.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::EarlyTarget& t) {

@@ -67,7 +67,7 @@ void BVMenuSearchResults::bind(kit::ViewController* menu, BVTradeMenuHeaderView*
     bag.insert(viewModel.hudLoading.asDriver().drive([weakMenu](bool loading) {
         if (kit::View* shown = weakMenu ? weakMenu->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel.addLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel.addLoading.asDriver().asObservable()));
 }
 
 void BVMenuSearchResults::choose(int row) const {

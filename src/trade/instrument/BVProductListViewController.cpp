@@ -77,7 +77,7 @@ void BVProductListViewController::bindViewModel() {
     bag.insert(vm.hudLoading.asDriver().drive([weak](bool loading) {
         if (kit::View* shown = weak ? weak->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(vm.countryLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.countryLoading.asDriver().asObservable()));
     bindPullDown(vm.refreshInputs.beginHeaderRefresh, vm.refreshOutputs.endHeaderRefreshRespond, vm.error.asDriver());
     getData.onNext(rx::Unit{});
 }

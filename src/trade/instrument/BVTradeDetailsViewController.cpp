@@ -470,7 +470,7 @@ void BVTradeDetailsViewController::bindViewModel() {
     bag.insert(vm.loading.asDriver().drive(onPage([](BVTradeDetailsViewController& p, bool loading) {
         BVLoading::loadingBinder(p.view(), loading);
     })));
-    bag.insert(BVProgressHUD::bindLoading(rx::merge(vm.hudLoading.asObservable()).asDriverOnErrorComplete().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(rx::merge(vm.hudLoading.asObservable()).asDriverOnErrorComplete().asObservable()));
     bag.insert(vm.error.asDriver().drive(onPage([](BVTradeDetailsViewController& p, const rx::Error& e) {
         qWarning().noquote() << "instrument page:" << e.description();
         p.errorView()->showBelowNavigationBar();

@@ -166,7 +166,7 @@ void BVChartView::bindViewModel() {
         })
         .disposed(bag);
     vm.hudLoading.asObservable().skip(1).subscribe([this](bool loading) { hudLoadingChanged(loading); }).disposed(bag);
-    BVProgressHUD::bindLoading(vm.hudLoading.asObservable().skip(1)).disposed(bag);
+    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable().skip(1)).disposed(bag);
 }
 
 // ---- binders --------------------------------------------------------------------------------------

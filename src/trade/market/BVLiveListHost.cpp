@@ -121,7 +121,7 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
     bindBanner(output.isRealName, output.realNameStatus, bag);
     bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
     followListSettings(bag);
-    bag.insert(BVProgressHUD::bindLoading(actions.asObservable().skip(1)));
+    bag.insert(BVProgressHUD::loadingBinder(actions.asObservable().skip(1)));
 }
 
 // The skeleton stands from now until the first load that starts has ended.

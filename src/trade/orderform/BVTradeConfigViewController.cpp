@@ -400,7 +400,7 @@ void BVTradeConfigViewController::bindViewModel() {
         BVTradeMarginLevelViewController::present(&p, warning);
     })));
     bag.insert(vm.loading.asDriver().drive(onPage([](Page& p, bool loading) { BVLoading::loadingBinder(p.view(), loading); })));
-    bag.insert(BVProgressHUD::bindLoading(vm.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(vm.hudLoading.asDriver().asObservable()));
     bag.insert(vm.error.asDriver().drive(onPage([](Page& p, const rx::Error&) {
         p.errorView()->showBelowNavigationBar();
         p.errorView()->raise();

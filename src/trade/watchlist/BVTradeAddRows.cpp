@@ -67,5 +67,5 @@ void bindAddListLoading(const BVInstrumentPagesViewModel& viewModel, kit::View* 
     bag.insert(viewModel.hudLoading.asDriver().drive([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak, loading);
     }));
-    bag.insert(BVProgressHUD::bindLoading(viewModel.addLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(viewModel.addLoading.asDriver().asObservable()));
 }

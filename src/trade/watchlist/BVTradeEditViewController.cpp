@@ -227,7 +227,7 @@ void BVTradeEditViewController::bindViewModel() {
         BVInstrumentStore::shared().userProductList().accept(weak->m_dataList);
         if (weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
-    bag.insert(BVProgressHUD::bindLoading(m_viewModel.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asDriver().asObservable()));
     m_tableView->reloadData();
 }
 

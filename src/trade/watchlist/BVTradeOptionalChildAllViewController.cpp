@@ -67,7 +67,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     };
     bag.insert(vm.baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe(end));
     bag.insert(vm.error.asDriver().asObservable().subscribe(end));
-    bag.insert(BVProgressHUD::bindLoading(vm.triggerLoading.asObservable().skip(1)));
+    bag.insert(BVProgressHUD::loadingBinder(vm.triggerLoading.asObservable().skip(1)));
 }
 
 void BVTradeOptionalChildAllViewController::viewWillAppear(bool animated) {
