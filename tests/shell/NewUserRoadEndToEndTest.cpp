@@ -40,12 +40,6 @@
 #include "account/security/BVSecuritySettingsRows.h"
 #include "account/security/BVSecuritySettingsViewController.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVPositionsStore.h"
-#include "trade/bottombar/BVDetailBottomView.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/orderform/BVTradeConfigNavigationBar.h"
-#include "trade/orderform/BVTradeConfigViewController.h"
-#include "trade/orderform/BVTradeSuccessViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
@@ -272,39 +266,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     time.settle(600);
 
     // A trade on the demo account: Me's switch, an instrument of the home tab's hot list, buy, confirm.
-    tapText("切换到模拟账户");
-    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().moniAccount().value() == QLatin1String("1"); }))
-        << "on the demo account";
-    time.settle(1000);
-    closeAlerts();
-    tapOn(tabs->customTabBar()->items().at(0));
-    time.settle(1500);
-    closeAlerts();
-    tapText("Gold / US Dollar");
-    auto* instrument = waitForTop<BVTradeDetailsViewController>();
-    ASSERT_TRUE(instrument) << "a tap on the hot list's row opens its instrument";
-    BVDetailBottomView* bar = instrument->view()->findChild<BVDetailBottomView*>();
-    ASSERT_TRUE(bar);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); })) << "live prices";
-    tapOn(bar->buyButton());
-    auto* order = waitForTop<BVTradeConfigViewController>();
-    ASSERT_TRUE(order) << "buy opens the order form";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !order->navBar()->titleLabel()->text().isEmpty(); }));
-    time.settle(1000);
-    tapOn(order->configButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount(QStringLiteral("app.trading/create_order")) == 1; })) << "the order goes once";
-    ASSERT_TRUE(bvtest::waitUntil([] { return !BVPositionsStore::shared().positionList().value().isEmpty(); })) << "and is held";
-    BVTradeSuccessViewController* success = nullptr;
-    ASSERT_TRUE(bvtest::waitUntil([&] { return (success = dynamic_cast<BVTradeSuccessViewController*>(top())) != nullptr; }))
-        << "the success sheet shows the order, not " << (top() ? top()->metaObject()->className() : "nothing");
-    time.settle(800);
-    tapOn(success->resumeButton());  // go on trading: the sheet goes
-    ASSERT_TRUE(bvtest::waitUntil([&] { return dynamic_cast<BVTradeSuccessViewController*>(top()) == nullptr; }));
-    time.settle(800);
-    tab(0)->popToRootViewController(false);
-    tapOn(tabs->customTabBar()->items().at(3));
-    time.settle(800);
-    closeAlerts();
+    ASSERT_NO_FATAL_FAILURE(tradeOnTheDemoAccount());
 
     // A withdrawal from the real account, with its e-mail code and the day's hold.
     ASSERT_NO_FATAL_FAILURE(withdrawOnce(*userId, address, firstPassword, depositOrder));

@@ -73,6 +73,7 @@ protected:
     BVAccountViewController* meTab();
     void openMeTab();
 
-    // Steps of the road in a file of their own.
+    // Steps of the road in files of their own.
+    void tradeOnTheDemoAccount();
     void withdrawOnce(const QString& userId, const QString& address, const QString& password, const QString& depositOrder);
 };
