@@ -113,9 +113,5 @@ BENCHMARK(BM_RebuildAfterLanguageChange)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::run(argc, argv, true, [] {
-        auto data = std::make_shared<QTemporaryDir>();
-        sys::DataFolder::setPath(data->path());
-        return std::static_pointer_cast<void>(data);
-    });
+    return bench::run(argc, argv, true, bench::temporaryDataFolder);
 }

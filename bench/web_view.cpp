@@ -154,11 +154,10 @@ BENCHMARK(BM_WebViewReloadInSameView)->UseManualTime()->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return bench::run(argc, argv, true, [] {
-        auto data = std::make_shared<QTemporaryDir>();
-        sys::DataFolder::setPath(data->path());
+        std::shared_ptr<void> data = bench::temporaryDataFolder();
         kit::WebEngine::install();
         std::shared_ptr<SimServer> server(SimServer::create().value_or(nullptr).release());
         if (server && server->start(0)) benchPage = server->baseUrl().resolved(QUrl("/pages/ai-pattern/?theme=dark&lang=en"));
-        return std::static_pointer_cast<void>(std::make_shared<std::pair<std::shared_ptr<QTemporaryDir>, std::shared_ptr<SimServer>>>(data, server));
+        return std::static_pointer_cast<void>(std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<SimServer>>>(data, server));
     });
 }

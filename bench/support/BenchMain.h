@@ -1,13 +1,23 @@
 #pragma once
 
+#include "sys/DataFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 namespace bench {
+
+// A data folder of the run's own, in place while the handle lives: a `setup` for run(), or a part of one.
+inline std::shared_ptr<void> temporaryDataFolder() {
+    auto data = std::make_shared<QTemporaryDir>();
+    sys::DataFolder::setPath(data->path());
+    return data;
+}
 
 // Runs the registered benchmarks inside a Qt application: a widget application on the offscreen
 // platform (unless another one is asked for) when `gui`, else a core one. `setup` runs once the
