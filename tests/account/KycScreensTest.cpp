@@ -78,6 +78,12 @@ protected:
         BVSessionStore::shared().userModel().accept(std::nullopt);
         bvtest::WindowTest::TearDown();
     }
+    // The signed-in user's record comes again with its identity state (the status, a decision).
+    static void userRecordWithState(const char* isRealName) {
+        BVUserModel user = *BVSessionStore::shared().userModel().value();
+        user.isRealName = QString::fromLatin1(isRealName);
+        BVSessionStore::shared().userModel().accept(user);
+    }
     // Frames come one every 1/15 s; what they hand to the main thread is handled after each.
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -216,9 +222,7 @@ TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
 }
 
 TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
-    BVUserModel user = *BVSessionStore::shared().userModel().value();
-    user.isRealName = "0";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("0");
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
     auto* screen = new BVVerificationStatusViewController;
     screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
@@ -227,8 +231,7 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     EXPECT_FALSE(screen->states().reviewingView->isHidden());
     // The decision arrives on the user stream: rejected, with the reason loaded.
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
-    user.isRealName = "2";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("2");
     run();
     EXPECT_FALSE(screen->states().failedView->isHidden());
     EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
@@ -383,9 +386,7 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
 // A user who submitted before: the stored case fills the real fields (their empty text when bound is
 // no typing), and a name typed afterwards stays when the case is loaded again.
 TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
-    BVUserModel user = *BVSessionStore::shared().userModel().value();
-    user.isRealName = "2";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("2");
     const sys::JSON stored =
         QJsonObject{{"family_name", "Silva"}, {"realname", "Ana"}, {"gender", "0"}, {"birthday", "1990-05-06"},
                     {"country_code", "FR"}, {"current_address_code", "FR"}, {"status", "2"}};
@@ -421,7 +422,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     given->end(false);
     for (int i = 0; i < 3; ++i) QTest::keyClick(given, Qt::Key_Backspace);
     QTest::keyClicks(given, "Bea");
-    BVSessionStore::shared().userModel().accept(user); // the user record loaded anew
+    userRecordWithState("2"); // the user record loaded anew
     run();
     EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 2);
     EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Bea");
@@ -439,9 +440,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
 // note, "知道了" as wide as its title and 120 more, the verified note and green deposit call, the
 // rejected view's outlined "知道了" and a reason that takes no room while empty.
 TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
-    BVUserModel user = *BVSessionStore::shared().userModel().value();
-    user.isRealName = "0";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("0");
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
     auto* screen = new BVVerificationStatusViewController;
     screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
@@ -483,8 +482,7 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     picture("review");
 
     // Verified, through the user record.
-    user.isRealName = "1";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("1");
     run();
     BVVerificationResultView* done = screen->states().succeedView;
     ASSERT_FALSE(done->isHidden());
@@ -502,8 +500,7 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
 
     // Rejected, with no reason yet: the empty reason takes no room.
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", ""}};
-    user.isRealName = "2";
-    BVSessionStore::shared().userModel().accept(user);
+    userRecordWithState("2");
     run();
     BVVerificationResultView* failed = screen->states().failedView;
     ASSERT_FALSE(failed->isHidden());
