@@ -3,7 +3,6 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/anim/Animate.h"
 #include "kit/theme/Theme.h"
 
 #include <QLinearGradient>
@@ -11,8 +10,6 @@
 #include <QPainterPath>
 
 namespace {
-const QString fillKey = QStringLiteral("progressFill");
-
 struct Band {
     double below; // upper bound of the band, exclusive
     QColor start, end;
@@ -31,7 +28,9 @@ std::pair<QColor, QColor> BVProgressView::colorsFor(double value) {
 }
 
 BVProgressView::BVProgressView(QWidget* parent)
-    : kit::View(parent), m_colors{GlobalPicker::progressPlainStart(), GlobalPicker::progressPlainEnd()} {
+    : kit::ProgressView(parent), m_colors{GlobalPicker::progressPlainStart(), GlobalPicker::progressPlainEnd()} {
+    setUserInteractionEnabled(true);
+    setAnimationDuration(1);
     setCornerRadius(scaledToWidth(5));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
@@ -41,38 +40,7 @@ BVProgressView::~BVProgressView() = default;
 
 void BVProgressView::setProgress(double value, bool animated) {
     m_colors = colorsFor(value);
-    const double from = shownProgress();
-    m_progress = std::clamp(value, 0.0, 1.0);
-    if (animated) {
-        kit::BasicAnimation a;
-        a.keyPath = fillKey;
-        a.from = from;
-        a.to = m_progress;
-        a.duration = 1;
-        a.removedOnCompletion = false;
-        kit::addAnimation(this, QStringLiteral("progressAnim"), a);
-    } else {
-        kit::removeAnimation(this, QStringLiteral("progressAnim"));
-        m_shown.reset();
-    }
-    update();
-}
-
-QVariant BVProgressView::valueForKeyPath(const QString& keyPath) const {
-    if (keyPath == fillKey) return shownProgress();
-    return kit::View::valueForKeyPath(keyPath);
-}
-
-void BVProgressView::setPresentationValue(const QString& keyPath, const QVariant& value) {
-    if (keyPath != fillKey) return kit::View::setPresentationValue(keyPath, value);
-    m_shown = value.toDouble();
-    update();
-}
-
-void BVProgressView::clearPresentationValue(const QString& keyPath) {
-    if (keyPath != fillKey) return kit::View::clearPresentationValue(keyPath);
-    m_shown.reset();
-    update();
+    kit::ProgressView::setProgress(value, animated);
 }
 
 void BVProgressView::draw(QPainter& painter, const QRectF& rect) {

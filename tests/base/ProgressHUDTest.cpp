@@ -185,7 +185,7 @@ TEST(ProgressView, ColoursByBandFromTheValueAsGivenAndFillsClamped) {
     EXPECT_EQ(view.gradientColors().first, QColor(255, 161, 161)) << "before any value";
     for (const Case& c : cases) {
         view.setProgress(c.value, false);
-        EXPECT_DOUBLE_EQ(view.currentProgress(), c.fill) << c.value;
+        EXPECT_DOUBLE_EQ(view.progress(), c.fill) << c.value;
         EXPECT_EQ(view.gradientColors().first, c.start) << c.value;
     }
 }

@@ -71,16 +71,19 @@ void postScrollEnabled(bool value) {
 
 // ---- Banners ----
 
-struct BVHomeBannerView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
-    BVHomeBannerView* view = nullptr;
+// A carousel of pictures with page dots: the pager's source and delegate over `items`, whose
+// `Picture` is the address each page shows; a tap goes to the owner's `tapItem`.
+template <class Owner, class Item, QString Item::*Picture>
+struct BVHomePictureCarousel : FSPagerViewDataSource, FSPagerViewDelegate {
+    Owner* view = nullptr;
     FSPagerView* pager = nullptr;
     FSPageControl* dots = nullptr;
-    QList<BVHomeBannerModel> banners;
+    QList<Item> items;
 
-    int numberOfItemsInPagerView(FSPagerView*) override { return int(banners.size()); }
+    int numberOfItemsInPagerView(FSPagerView*) override { return int(items.size()); }
     FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
         auto* cell = static_cast<BVHomeBannerCell*>(p->dequeueReusableCell(kHomeCellId, index));
-        if (index >= 0 && index < banners.size()) cell->setImageURL(banners.at(index).image);
+        if (index >= 0 && index < items.size()) cell->setImageURL(items.at(index).*Picture);
         return cell;
     }
     void pagerViewDidSelectItemAtIndex(FSPagerView*, int index) override { view->tapItem(index); }
@@ -91,6 +94,8 @@ struct BVHomeBannerView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
     }
     void pagerViewDidEndScrollAnimation(FSPagerView* p) override { dots->setCurrentPage(p->currentIndex); }
 };
+
+struct BVHomeBannerView::Private : BVHomePictureCarousel<BVHomeBannerView, BVHomeBannerModel, &BVHomeBannerModel::image> {};
 
 BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
     d->view = this;
@@ -121,17 +126,17 @@ BVHomeBannerView::~BVHomeBannerView() {
 }
 
 void BVHomeBannerView::setModelList(const QList<BVHomeBannerModel>& banners) {
-    d->banners = banners;
+    d->items = banners;
     d->dots->setNumberOfPages(int(banners.size()));
     d->pager->reloadData();
 }
 
-const QList<BVHomeBannerModel>& BVHomeBannerView::bannerList() const { return d->banners; }
+const QList<BVHomeBannerModel>& BVHomeBannerView::bannerList() const { return d->items; }
 FSPagerView* BVHomeBannerView::pagerView() const { return d->pager; }
 
 void BVHomeBannerView::tapItem(int index) {
-    if (index < 0 || index >= d->banners.size()) return;
-    const QString route = bannerTapRoute(d->banners.at(index), isLoggedIn());
+    if (index < 0 || index >= d->items.size()) return;
+    const QString route = bannerTapRoute(d->items.at(index), isLoggedIn());
     openFromView(this, route, route == QLatin1String("bv://user/login"));
 }
 
@@ -244,27 +249,9 @@ void BVHomeAfficheView::layoutSubviews() {
 constexpr double kAdvertClose = 16;
 constexpr double kAdvertCloseCorner = 12;
 
-struct BVHomeAdvertVkew::Private : FSPagerViewDataSource, FSPagerViewDelegate {
-    BVHomeAdvertVkew* view = nullptr;
-    FSPagerView* pager = nullptr;
-    FSPageControl* dots = nullptr;
+struct BVHomeAdvertVkew::Private : BVHomePictureCarousel<BVHomeAdvertVkew, BVAdvertModel, &BVAdvertModel::adpic> {
     kit::Button* close = nullptr;
-    QList<BVAdvertModel> adverts;
     BVAdvertDisplayManager manager{QStringLiteral("HomeAdvert")};
-
-    int numberOfItemsInPagerView(FSPagerView*) override { return int(adverts.size()); }
-    FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
-        auto* cell = static_cast<BVHomeBannerCell*>(p->dequeueReusableCell(kHomeCellId, index));
-        if (index >= 0 && index < adverts.size()) cell->setImageURL(adverts.at(index).adpic);
-        return cell;
-    }
-    void pagerViewDidSelectItemAtIndex(FSPagerView*, int index) override { view->tapItem(index); }
-    void pagerViewWillBeginDragging(FSPagerView*) override { postScrollEnabled(false); }
-    void pagerViewWillEndDragging(FSPagerView*, int target) override {
-        dots->setCurrentPage(target);
-        postScrollEnabled(true);
-    }
-    void pagerViewDidEndScrollAnimation(FSPagerView* p) override { dots->setCurrentPage(p->currentIndex); }
 };
 
 BVHomeAdvertVkew::BVHomeAdvertVkew(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
@@ -307,18 +294,18 @@ BVHomeAdvertVkew::~BVHomeAdvertVkew() {
 }
 
 void BVHomeAdvertVkew::configure(const QList<BVAdvertModel>& adverts) {
-    d->adverts = d->manager.takeShowable(adverts);
-    d->dots->setNumberOfPages(int(d->adverts.size()));
-    d->dots->setHidden(d->adverts.size() < 2);
+    d->items = d->manager.takeShowable(adverts);
+    d->dots->setNumberOfPages(int(d->items.size()));
+    d->dots->setHidden(d->items.size() < 2);
     d->pager->reloadData();
 }
 
-const QList<BVAdvertModel>& BVHomeAdvertVkew::advertList() const { return d->adverts; }
+const QList<BVAdvertModel>& BVHomeAdvertVkew::advertList() const { return d->items; }
 kit::Button* BVHomeAdvertVkew::closeButton() const { return d->close; }
 
 void BVHomeAdvertVkew::tapItem(int index) {
-    if (index < 0 || index >= d->adverts.size()) return;
-    const QString route = advertTapRoute(d->adverts.at(index), isLoggedIn());
+    if (index < 0 || index >= d->items.size()) return;
+    const QString route = advertTapRoute(d->items.at(index), isLoggedIn());
     openFromView(this, route, route == QLatin1String("bv://user/login"));
 }
 

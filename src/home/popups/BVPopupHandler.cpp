@@ -79,53 +79,45 @@ bool countedApplies(const QString& count, const QStringList& pageIds, const QStr
 
 } // namespace BVPopupRules
 
-void BVVersionUpdatesHandler::handle() {
-    if (!BVPopupRules::versionApplies(BVStartupStore::shared().versionInfo().value(), pageId)) return handOn();
-    auto* view = new BVVersionUpdatesView;
+std::function<void()> BVBasePopupHandler::closeHandsOn() const {
     std::shared_ptr<BVBasePopupHandler> next = nextHandler;
-    view->closeAction = [next] {
+    return [next] {
         if (next) next->handle();
     };
-    if (!present(view)) handOn();
+}
+
+template <class Model>
+void BVBasePopupHandler::showCounted(QString Model::*count, const std::function<kit::View*(std::function<void()>)>& make) {
+    std::optional<Model> stored = Model::load();
+    if (!stored || !BVPopupRules::countedApplies((*stored).*count, stored->showPageIdArr, pageId)) return handOn();
+    if (!present(make(closeHandsOn()))) return handOn();
+    (*stored).*count = countedDown((*stored).*count);
+    stored->save();
+}
+
+namespace {
+
+// A popup whose close action is a member set after it is made.
+template <class PopupView> kit::View* withCloseAction(std::function<void()> close) {
+    auto* view = new PopupView;
+    view->closeAction = std::move(close);
+    return view;
+}
+
+} // namespace
+
+void BVVersionUpdatesHandler::handle() {
+    if (!BVPopupRules::versionApplies(BVStartupStore::shared().versionInfo().value(), pageId)) return handOn();
+    if (!present(withCloseAction<BVVersionUpdatesView>(closeHandsOn()))) handOn();
 }
 
 void BVAffichePopupHandler::handle() {
-    std::optional<BVAfficheModel> stored = BVAfficheModel::load();
-    if (!stored || !BVPopupRules::countedApplies(stored->nums, stored->showPageIdArr, pageId)) return handOn();
-    std::shared_ptr<BVBasePopupHandler> next = nextHandler;
-    if (!present(new BVAfficheView([next] {
-            if (next) next->handle();
-        })))
-        return handOn();
-    stored->nums = countedDown(stored->nums);
-    stored->save();
+    showCounted(&BVAfficheModel::nums, [](std::function<void()> close) { return new BVAfficheView(std::move(close)); });
 }
 
-void BVCouponPopupHandler::handle() {
-    std::optional<BVHomeCouponModel> stored = BVHomeCouponModel::load();
-    if (!stored || !BVPopupRules::countedApplies(stored->showNums, stored->showPageIdArr, pageId)) return handOn();
-    auto* view = new BVHomeCouponView;
-    std::shared_ptr<BVBasePopupHandler> next = nextHandler;
-    view->closeAction = [next] {
-        if (next) next->handle();
-    };
-    if (!present(view)) return handOn();
-    stored->showNums = countedDown(stored->showNums);
-    stored->save();
-}
+void BVCouponPopupHandler::handle() { showCounted(&BVHomeCouponModel::showNums, withCloseAction<BVHomeCouponView>); }
 
-void BVAdvertActivePopupHandler::handle() {
-    std::optional<BVHomeActiveModel> stored = BVHomeActiveModel::load();
-    if (!stored || !BVPopupRules::countedApplies(stored->showNums, stored->showPageIdArr, pageId)) return handOn();
-    auto* view = new BVAdvertActiveView;
-    std::shared_ptr<BVBasePopupHandler> next = nextHandler;
-    view->closeAction = [next] {
-        if (next) next->handle();
-    };
-    if (!present(view)) return handOn();
-    stored->showNums = countedDown(stored->showNums);
-    stored->save();
-}
+void BVAdvertActivePopupHandler::handle() { showCounted(&BVHomeActiveModel::showNums, withCloseAction<BVAdvertActiveView>); }
 
 namespace BVPopupLinks {
 

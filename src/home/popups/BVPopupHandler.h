@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,12 @@ protected:
     void handOn();
     // Puts `popup` over the key window, edge to edge; false (and the popup dropped) without one.
     bool present(kit::View* popup);
+    // A close action that gives the next link its turn.
+    std::function<void()> closeHandsOn() const;
+    // A popup shown while its stored count (`count` of the stored `Model`) is not "0" and its pages
+    // hold the tab's, counted down once it is up; `make` builds it with its close action.
+    template <class Model>
+    void showCounted(QString Model::*count, const std::function<kit::View*(std::function<void()>)>& make);
 };
 
 // The rules of the links, apart from their views.

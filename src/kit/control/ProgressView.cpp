@@ -14,20 +14,20 @@ double ProgressView::progress() const { return m_progress; }
 
 void ProgressView::setProgress(double progress, bool animated) {
     progress = std::clamp(progress, 0.0, 1.0);
-    const double from = m_shown >= 0 ? m_shown : m_progress;
+    const double from = shownProgress();
     m_progress = progress;
     const QString key = QStringLiteral("progress");
     auto change = [&] {
         anim::animateValue(this, key, from, progress, [this, key](const QVariant& v) { setPresentationValue(key, v); },
                            [this, key](bool) { clearPresentationValue(key); });
     };
-    if (animated) animate(0.25, change);
+    if (animated) animate(m_duration, change);
     else performWithoutAnimation(change);
     update();
 }
 
 QVariant ProgressView::valueForKeyPath(const QString& k) const {
-    if (k == QLatin1String("progress")) return m_shown >= 0 ? m_shown : m_progress;
+    if (k == QLatin1String("progress")) return shownProgress();
     return View::valueForKeyPath(k);
 }
 
@@ -44,7 +44,7 @@ void ProgressView::clearPresentationValue(const QString& k) {
 }
 
 void ProgressView::draw(QPainter& painter, const QRectF& rect) {
-    const double value = m_shown >= 0 ? m_shown : m_progress;
+    const double value = shownProgress();
     const double radius = rect.height() / 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_track);

@@ -3,7 +3,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/rules/PositionProfit.h"
 #include "network/BVAPI.h"
-#include "positions/closing/BVCloseChain.h"
+#include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"

@@ -2,19 +2,14 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "positions/services/BVStoreListFollow.h"
 
-#include "base/BVToastService.h"
-#include "base/BVUnconfirmedNotice.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/records/BVPSPositionModel.h"
 #include "foundation/rules/PositionProfit.h"
-#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
-#include "network/BVNetworkError.h"
-#include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
+#include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 
 #include <mutex>
 
@@ -22,12 +17,6 @@ namespace {
 
 QString groupCloseKey(const BVPSGroupKey& key) { return QStringLiteral("group:%1:%2").arg(key.futureId, key.orderType); }
 QString orderCloseKey(const QString& ordersn) { return QStringLiteral("order:") + ordersn; }
-
-QList<BVPSPositionModel> decodePositionGroups(const sys::JSON& json) {
-    QList<BVPSPositionModel> groups;
-    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
-    return groups;
-}
 
 } // namespace
 
@@ -155,58 +144,17 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     return output;
 }
 
-// The collector waits for the group's close events; a failed request shows no success and
-// refreshes nothing.
+// The collector waits for the close events; the chain sends the close once and reloads after it.
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositionModel& group) {
     QStringList numbers;
     for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
-    const QString account = m_shared->account;
     m_services.closer->waitForGroup(numbers);
-    auto answer = hudLoading.track(
-        m_services.requests->requestJSON(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account)).asObservable());
-    return refreshAfterAnswer(answer, account);
+    const BVCloseChain chain{&m_services, &hudLoading, &error, m_shared->account, numbers, true};
+    return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, m_shared->account));
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
     m_services.closer->waitForOrder(order.ordersn);
-    const QString account = order.moni;
-    auto answer = hudLoading.track(m_services.requests->requestJSON(BVAPI::tradeCloseOrder(order.id, account)).asObservable());
-    return refreshAfterAnswer(answer, account);
-}
-
-// An answer refreshes after the close; a refusal ends it. A lost answer leaves unknown what was
-// closed: its notice is held until the reloaded positions tell.
-rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterAnswer(const rx::Observable<sys::JSON>& answer, const QString& account) {
-    return answer.map([](const sys::JSON&) { return true; })
-        .catchError([](const rx::Error& e) { return BVNetworkError::answerLost(e) ? rx::just(false) : rx::empty<bool>(); })
-        .flatMap([this, account](bool answered) {
-            if (answered) return refreshAfterClose(account);
-            const std::shared_ptr<BVToastService> toast = m_services.toast;
-            BVUnconfirmedNotice::hold(toast.get());
-            const auto settle = [toast] { BVUnconfirmedNotice::settle(toast.get()); };
-            BVPositionsStore* store = m_services.positions;
-            BVFundsStore* funds = m_services.funds;
-            return rx::zip(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
-                           m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
-                .take(1)
-                .map([store, funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                    publishPositions(*store, *funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
-                    return rx::Unit();
-                })
-                .doOn([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); })
-                .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
-        });
-}
-
-rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {
-    if (m_services.closeCompleted) m_services.closeCompleted();
-    BVPositionsStore* store = m_services.positions;
-    BVFundsStore* funds = m_services.funds;
-    auto positions = error.track(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable());
-    auto loads = rx::zip(positions, m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
-                     .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
-    return hudLoading.track(loads.map([store, funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*store, *funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
-        return rx::Unit();
-    }));
+    const BVCloseChain chain{&m_services, &hudLoading, &error, order.moni, {order.ordersn}, true};
+    return chain.run(BVAPI::tradeCloseOrder(order.id, order.moni));
 }

@@ -54,8 +54,6 @@ public:
 private:
     rx::Observable<rx::Unit> quickCloseGroup(const BVPSPositionModel& group);
     rx::Observable<rx::Unit> quickCloseOrder(const BVPSPositionItemModel& order);
-    rx::Observable<rx::Unit> refreshAfterClose(const QString& account);
-    rx::Observable<rx::Unit> refreshAfterAnswer(const rx::Observable<sys::JSON>& answer, const QString& account);
     BVPositionsServices m_services;
     std::shared_ptr<Shared> m_shared;
 };

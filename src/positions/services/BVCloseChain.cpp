@@ -1,4 +1,4 @@
-#include "positions/closing/BVCloseChain.h"
+#include "positions/services/BVCloseChain.h"
 
 #include "base/ActivityIndicator.h"
 #include "base/ErrorTracker.h"
