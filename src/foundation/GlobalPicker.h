@@ -527,4 +527,8 @@ const kit::ColorPicker& themeWeeklyCalendarCard();
 const QColor& weeklyCalendarTitle();
 const QColor& weeklyCalendarSlogan();
 
+// ---- Home page
+// The home bar's message and service icons.
+const kit::ColorPicker& themeHomeBarIcon();
+
 } // namespace GlobalPicker

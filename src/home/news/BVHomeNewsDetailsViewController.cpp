@@ -31,7 +31,9 @@ BVHomeNewsDetailsViewController::~BVHomeNewsDetailsViewController() = default;
 
 void BVHomeNewsDetailsViewController::viewDidLoad() {
     BVBaseViewController<BVHomeNewsDetailsViewModel>::viewDidLoad();
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    // The article's page is white in the light theme, its bar too.
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundBase());
     setTitle(sys::localized(QStringLiteral("新闻详情")));
     m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->setHidden(true);
