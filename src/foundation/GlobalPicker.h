@@ -523,6 +523,8 @@ const kit::ColorPicker& themeWeeklyCalendarPage();
 const kit::ColorPicker& themeWeeklyCalendarBar();
 // The day cards' rows below the first.
 const kit::ColorPicker& themeWeeklyCalendarCard();
+// A release tile in an economy's grid on the calendar's featured page.
+const kit::ColorPicker& themeCalendarEconomyTile();
 // The banner's title over its picture, and the closing banner's slogan.
 const QColor& weeklyCalendarTitle();
 const QColor& weeklyCalendarSlogan();
