@@ -319,6 +319,8 @@ void BVHomeBreakingDetailViewController::viewDidLoad() {
     m_card->addSubview(m_disclaimerLabel);
     m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareButtonAction(); });
+    // The bar stays on top, so that the error view, shown just below it, covers the page.
+    view()->bringSubviewToFront(xNavBar());
 
     BVHomeBreakingDetailViewModel& vm = viewModel();
     rx::DisposeBag& bag = objectDisposeBag(this);

@@ -58,6 +58,8 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     });
     m_webView = BVWebDetail::makeDetailWebView();
     view()->addSubview(m_webView);
+    // The bar stays on top, so that the error view, shown just below it, covers the page.
+    view()->bringSubviewToFront(xNavBar());
     new BVWebForegroundReveal(m_webView, true);
     QPointer<BVHomeNewsDetailsViewController> measured(this);
     const std::function<void()> before = m_webView->didFinishNavigation;
