@@ -24,6 +24,7 @@
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ShareSheet.h"
 #include "kit/list/ContextMenuOverlay.h"
@@ -394,6 +395,11 @@ TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysGridScrollsTo
     ASSERT_NE(cell, nullptr);
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->frame().height(), 250);
+    // The more button holds its whole title and the arrow after it.
+    kit::Button* more = cell->moreButton();
+    more->layoutIfNeeded();
+    EXPECT_GE(more->titleLabel()->frame().left(), -0.5);
+    EXPECT_LE(more->imageView()->frame().right(), more->bounds().width() + 0.5);
     const auto economy = std::get<BVCalendarEconomyModel>(economies.items.at(row));
     ASSERT_EQ(cell->tiles().size(), economy.list.size());
     // Two a row: the second tile beside the first, the third under it.

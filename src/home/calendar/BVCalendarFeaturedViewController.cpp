@@ -256,9 +256,12 @@ BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget*
     layoutImage(m_more, ButtonImagePosition::right, featuredLength(6));
     setHitAreaInsets(m_more, {10, featuredLength(16), 10, featuredLength(16)});
     content->addSubview(m_more);
-    m_more->makeConstraints([this, side](kit::ConstraintMaker& make) {
+    // The spacing between title and arrow widens the button beyond its content.
+    const double moreWidth = m_more->intrinsicContentSize().width() + featuredLength(6);
+    m_more->makeConstraints([this, side, moreWidth](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.centerY().equalTo(m_flag->anchors().centerY());
+        make.width().equalTo(moreWidth);
     });
     m_more->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onMore) onMore(m_model);
