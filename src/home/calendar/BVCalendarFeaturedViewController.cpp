@@ -66,19 +66,26 @@ kit::Label* featuredLabel(kit::View* parent, double size, kit::FontWeight weight
 
 QString featuredFigure(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
 
-// The separator under a card of a section: 12 in from the sides, in the text colour at 0.1, 0.36
-// high on phones and 0.5 on tablets (not scaled).
-kit::View* featuredSeparator(kit::View* content) {
+// A line in the text colour at 0.1 along the bottom of `parent`, `inset` (design length) in from
+// its sides and `height` points high.
+kit::View* featuredLine(kit::View* parent, double inset, double height) {
     auto* line = new kit::View;
-    line->setTag(100);
     kit::themeBackgroundColor(line, GlobalPicker::themeFillFaint());
-    content->addSubview(line);
-    line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(featuredLength(12));
-        make.trailing().equalToSuperview().offset(-featuredLength(12));
+    parent->addSubview(line);
+    line->makeConstraints([inset, height](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(featuredLength(inset));
+        make.trailing().equalToSuperview().offset(-featuredLength(inset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(isIPad() ? 0.5 : 0.36);
+        make.height().equalTo(height);
     });
+    return line;
+}
+
+// The separator under a card of a section: 12 in from the sides, 0.36 high on phones and 0.5 on
+// tablets (not scaled).
+kit::View* featuredSeparator(kit::View* content) {
+    kit::View* line = featuredLine(content, 12, isIPad() ? 0.5 : 0.36);
+    line->setTag(100);
     return line;
 }
 
@@ -190,15 +197,7 @@ BVCalendarFeaturedHeaderView::BVCalendarFeaturedHeaderView(const QString& identi
         make.centerY().equalToSuperview();
     });
     // A hairline under the title, one physical pixel high.
-    m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeFillFaint());
-    background->addSubview(m_line);
-    m_line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(featuredLength(16));
-        make.trailing().equalToSuperview().offset(-featuredLength(16));
-        make.bottom().equalToSuperview();
-        make.height().equalTo(hairlineWidth());
-    });
+    m_line = featuredLine(background, 16, hairlineWidth());
 }
 
 BVCalendarEconomyItemCell::BVCalendarEconomyItemCell(QWidget* parent) : kit::View(parent) {
