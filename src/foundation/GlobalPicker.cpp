@@ -312,6 +312,8 @@ THEME_PAIR(themeWeeklyCalendarBar, tipBackground(), QColor(91, 110, 249))
 THEME_PAIR(themeWeeklyCalendarCard, documentModule().at(0), themeBackgroundElevated().at(1))
 FIXED(weeklyCalendarTitle, QColor(255, 255, 176))
 FIXED(weeklyCalendarSlogan, invitePosterText())
+THEME_PAIR(themeCalendarEconomyTile, themeBackgroundMuted().at(0), hex("#F8F8F8"))
+THEME_PAIR(themeHomeBarIcon, hex("#FFFFFF"), hex("#5B5B5B"))
 
 #undef THEME_PAIR
 #undef FIXED

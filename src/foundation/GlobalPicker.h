@@ -523,8 +523,14 @@ const kit::ColorPicker& themeWeeklyCalendarPage();
 const kit::ColorPicker& themeWeeklyCalendarBar();
 // The day cards' rows below the first.
 const kit::ColorPicker& themeWeeklyCalendarCard();
+// A release tile in an economy's grid on the calendar's featured page.
+const kit::ColorPicker& themeCalendarEconomyTile();
 // The banner's title over its picture, and the closing banner's slogan.
 const QColor& weeklyCalendarTitle();
 const QColor& weeklyCalendarSlogan();
+
+// ---- Home page
+// The home bar's message and service icons.
+const kit::ColorPicker& themeHomeBarIcon();
 
 } // namespace GlobalPicker

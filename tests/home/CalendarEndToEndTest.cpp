@@ -24,6 +24,7 @@
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ShareSheet.h"
 #include "kit/list/ContextMenuOverlay.h"
@@ -344,6 +345,11 @@ TEST(CalendarEndToEnd, ALongPressOnAnEconomysCardPreviewsItsDetailAndTheCommitOp
     const auto row = std::get<BVCalendarFeaturedHotModel>(list->presenter()->sections().first().items.first());
     kit::CollectionViewCell* card = list->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
     ASSERT_NE(card, nullptr);
+    // Each card stands on its own: round all round, no separator, 12 above the next.
+    EXPECT_EQ(card->contentView()->maskedCorners(), unsigned(kit::AllCorners));
+    EXPECT_TRUE(static_cast<BVCalendarFeaturedCell*>(card)->lineView()->isHidden());
+    if (kit::CollectionViewCell* next = list->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)))
+        EXPECT_NEAR(next->frame().top() - card->frame().bottom(), 12, 0.5);
     const QPointF pressed = card->convertRect(card->bounds(), nullptr).center();
     bvtest::mouse(app.window.get(), QEvent::MouseButtonPress, pressed);
     app.time.settle(700);
@@ -359,7 +365,7 @@ TEST(CalendarEndToEnd, ALongPressOnAnEconomysCardPreviewsItsDetailAndTheCommitOp
     EXPECT_EQ(app.opened, QStringList{QStringLiteral("bv://calendar/detail?a=") + row.id});
 }
 
-TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysStripScrollsToEveryRelease) {
+TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysGridScrollsToEveryRelease) {
     auto* featured = new BVCalendarFeaturedViewController;
     CalendarOnSimulator app(featured);
     ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
@@ -368,27 +374,47 @@ TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysStripScrollsT
     auto* header = qobject_cast<BVCalendarFeaturedHeaderView*>(list->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->titleLabel()->text(), featured->presenter()->sections().first().header);
-    // The first item of a section is its first record, not its title.
+    // The header's hairline runs 16 in from its card's sides.
+    header->layoutIfNeeded();
+    EXPECT_FALSE(header->lineView()->isHidden());
+    EXPECT_NEAR(header->lineView()->frame().width(), header->width() - 2 * 14 - 2 * 16, 0.5);
+    // The first item of a section is its first record, not its title; the hot cards are 116 high.
     EXPECT_EQ(list->numberOfItems(0), featured->presenter()->sections().first().items.size());
+    ASSERT_GT(list->numberOfItems(0), 0);
+    if (kit::CollectionViewCell* hot = list->cellForItem(kit::IndexPath::forItem(0, 0))) EXPECT_EQ(hot->frame().height(), 116);
 
-    // The economies: find one with more releases than the strip shows at once.
+    // The economies: find one with more releases than its grid shows at once (two rows of two).
     const BVCalendarFeaturedSectionModel economies = featured->presenter()->sections().at(1);
     int row = -1;
     for (int i = 0; i < economies.items.size() && row < 0; ++i)
-        if (std::get<BVCalendarEconomyModel>(economies.items.at(i)).list.size() >= 4) row = i;
+        if (std::get<BVCalendarEconomyModel>(economies.items.at(i)).list.size() >= 5) row = i;
     ASSERT_GE(row, 0);
     list->scrollToItem(kit::IndexPath::forItem(row, 1), kit::CollectionScrollPosition::Top, false);
     list->layoutIfNeeded();
     auto* cell = qobject_cast<BVCalendarEconomyCell*>(list->cellForItem(kit::IndexPath::forItem(row, 1)));
     ASSERT_NE(cell, nullptr);
     cell->layoutIfNeeded();
+    EXPECT_EQ(cell->frame().height(), 250);
+    // The more button holds its whole title and the arrow after it.
+    kit::Button* more = cell->moreButton();
+    more->layoutIfNeeded();
+    EXPECT_GE(more->titleLabel()->frame().left(), -0.5);
+    EXPECT_LE(more->imageView()->frame().right(), more->bounds().width() + 0.5);
     const auto economy = std::get<BVCalendarEconomyModel>(economies.items.at(row));
     ASSERT_EQ(cell->tiles().size(), economy.list.size());
-    EXPECT_GT(cell->stripView()->contentSize().width(), cell->stripView()->bounds().width());
+    // Two a row: the second tile beside the first, the third under it.
+    const QList<BVCalendarEconomyItemCell*> tiles = cell->tiles();
+    EXPECT_EQ(tiles[1]->frame().top(), tiles[0]->frame().top());
+    EXPECT_GT(tiles[1]->frame().left(), tiles[0]->frame().right());
+    EXPECT_EQ(tiles[2]->frame().left(), tiles[0]->frame().left());
+    EXPECT_EQ(tiles[2]->frame().top(), tiles[0]->frame().bottom() + 10);
+    EXPECT_GT(cell->stripView()->contentSize().height(), cell->stripView()->bounds().height());
+    // Only the last economy closes the card: no separator under it, one under the others.
+    EXPECT_EQ(cell->lineView()->isHidden(), row == economies.items.size() - 1);
     // The last release is reached by scrolling, and a tap on it opens its detail.
-    cell->stripView()->setContentOffset({cell->stripView()->contentSize().width() - cell->stripView()->bounds().width(), 0});
+    cell->stripView()->setContentOffset({0, cell->stripView()->contentSize().height() - cell->stripView()->bounds().height()});
     app.window->layoutIfNeeded();
-    BVCalendarEconomyItemCell* last = cell->tiles().last();
+    BVCalendarEconomyItemCell* last = tiles.last();
     bvtest::tap(app.window.get(), last->convertRect(last->bounds(), nullptr).center());
     ASSERT_TRUE(app.wait([&] { return !app.opened.isEmpty(); }));
     EXPECT_EQ(app.opened.last(), QStringLiteral("bv://calendar/detail?a=") + economy.list.last().id);

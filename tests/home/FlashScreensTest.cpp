@@ -65,7 +65,20 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->aiNarrate().isEmpty(); }));
     EXPECT_EQ(sim.server->requestCount("app.flash_news/falsh_detail"), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text() == detail->aiNarrate(); }, 20000));
-
+    // Under the item and its time the assistant greets beside its avatar; the commentary's card
+    // follows, the time at the trailing side.
+    sim.window->layoutIfNeeded();
+    EXPECT_EQ(detail->titleLabel()->text(), detail->model->summary);
+    EXPECT_NEAR(detail->timeLabel()->frame().right(), detail->view()->bounds().width() - 16, 0.5);
+    EXPECT_FALSE(detail->assistantLabel()->text().isEmpty());
+    EXPECT_NE(detail->assistantLabel()->text(), QStringLiteral("AI快讯助手"));  // the greeting, not its key
+    EXPECT_GE(detail->avatarImageView()->frame().top(), detail->timeLabel()->frame().bottom() + 20 - 0.5);
+    EXPECT_NEAR(detail->assistantLabel()->frame().center().y(), detail->avatarImageView()->frame().center().y(), 0.5);
+    EXPECT_GT(detail->cardView()->frame().top(), detail->assistantLabel()->frame().bottom());
+    EXPECT_NEAR(detail->cardView()->frame().height(), BVHomeBreakingDetailViewController::rowHeight(detail->aiNarrate(), 375), 0.5);
+    EXPECT_GT(detail->disclaimerLabel()->frame().top(), detail->narrateLabel()->frame().bottom());
+    // The whole page scrolls: its content holds the header and the card.
+    EXPECT_NEAR(detail->showTableView()->contentSize().height(), detail->cardView()->frame().bottom(), 0.5);
 }
 
 // The card opens with the pinned "今天" header and its "只看重要" switch: a tap lists the important

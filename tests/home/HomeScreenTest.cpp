@@ -28,6 +28,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/lottie/LottieView.h"
@@ -42,6 +43,7 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -269,6 +271,35 @@ TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
     bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
     EXPECT_EQ(activities, QStringList{"bv://home/active/list"});
     appNavigator().handle(QStringLiteral("bv://home/active/list"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+}
+
+TEST_F(HomeScreenTest, TheBarsIconsTakeTheThemesTintAndTapsJustBesideThem) {
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://account/system/notice"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    // The first opaque colour of an icon's picture.
+    const auto tint = [](kit::Button* button) {
+        const QImage image = button->backgroundImage().toImage(1).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255) return QColor(image.pixel(x, y));
+        return QColor();
+    };
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(tint(home->navBar()->serviceButton()), QColor(255, 255, 255));
+    EXPECT_DOUBLE_EQ(home->navBar()->messageButton()->alpha(), 0.8);
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(tint(home->navBar()->messageButton()), QColor(0x5B, 0x5B, 0x5B));
+    EXPECT_DOUBLE_EQ(home->navBar()->serviceButton()->alpha(), 1.0);
+    window->layoutIfNeeded();
+    kit::Button* message = home->navBar()->messageButton();
+    const QRectF frame = message->convertRect(message->bounds(), nullptr);
+    EXPECT_EQ(frame.size(), QSizeF(24, 24));
+    bvtest::tap(window.get(), QPointF(frame.center().x(), frame.top() - 4));
+    EXPECT_EQ(opened, QStringList{"bv://account/system/notice"});
+    appNavigator().handle(QStringLiteral("bv://account/system/notice"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
 }
 
 TEST_F(HomeScreenTest, ADeferredSignInRunsBehindTheBlockingOverlay) {

@@ -1,7 +1,9 @@
 // The news article against the simulator in a phone window: the share button waits for the page's
 // measure, asks a signed-out user to sign in and otherwise puts the logo strip, the whole page and
 // the QR strip into the poster's picture.
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareCodeView.h"
@@ -11,6 +13,7 @@
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -58,7 +61,9 @@ struct ArticleOnSimulator {
     BVHomeNewsDetailsViewController* screen = new BVHomeNewsDetailsViewController;
     QStringList opened;
 
-    ArticleOnSimulator() {
+    // `failArticle`: the article's requests fail until the test clears the simulator's faults.
+    explicit ArticleOnSimulator(bool failArticle = false) {
+        if (failArticle) server->faults().add(QStringLiteral("app.flash_news/news_detail"), SimFault{100, 503});
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
         previousMaker = kit::WebView::setBackendMaker([this] {
@@ -148,4 +153,21 @@ TEST(NewsArticleShare, APageWithoutHeightHidesShareAndACaptureWithoutPictureOpen
     ASSERT_TRUE(app.wait([&] { return !app.screen->isCapturing(); }));
     EXPECT_EQ(app.screen->presentedViewController(), nullptr);
     EXPECT_FALSE(BVProgressHUD::isShowNow());
+}
+
+TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThemesPage) {
+    kit::Theme::setIndex(1);
+    ArticleOnSimulator app(true);
+    ASSERT_TRUE(app.wait([&] { return !app.screen->errorView()->isHidden(); }));
+    EXPECT_TRUE(app.page->htmls.isEmpty() || app.page->htmls.last().isEmpty());
+    EXPECT_TRUE(app.screen->shareButton()->isHidden());
+    app.server->faults().reset();
+    app.window->layoutIfNeeded();
+    kit::View* reload = app.screen->errorView()->reloadButton();
+    bvtest::tap(app.window.get(), reload->convertRect(reload->bounds(), nullptr).center());
+    ASSERT_TRUE(app.wait([&] { return !app.page->htmls.isEmpty() && app.page->htmls.last().contains("class=\"title\""); }));
+    EXPECT_TRUE(app.screen->errorView()->isHidden());
+    // The article's page and its bar are white in the light theme.
+    EXPECT_EQ(app.screen->view()->backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(app.screen->xNavBar()->backgroundColor(), QColor(Qt::white));
 }

@@ -124,6 +124,8 @@ TEST(NewsArticle, TheDocumentEscapesTextsKeepsTheBodyAndFollowsThemeAndWidth) {
     EXPECT_TRUE(dark.contains("Desk &quot;A&quot;"));
     EXPECT_TRUE(dark.contains("script-src &#39;none&#39;"));
     EXPECT_TRUE(dark.contains("margin-top: 16.0px; padding-left: 16.0px"));
+    EXPECT_TRUE(dark.contains("<!-- 标题 -->\n<p class=\"title\">"));
+    EXPECT_TRUE(dark.contains("<!-- 免责声明文字 -->\n<p class=\"disclaimer\">"));
     EXPECT_TRUE(dark.contains("background: #20222E !important"));
     const QString light = BVHomeNewsDetailsViewModel::makeArticleHTML(article, 1, 390.0);
     EXPECT_TRUE(light.contains("margin-top: 16.64px"));

@@ -7,6 +7,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -355,7 +356,12 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     }
     EXPECT_FALSE(screen->shareButton()->isHidden());
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 0);
-    EXPECT_NE(screen->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}), nullptr);
+    auto* banner = qobject_cast<BVEconomicBannerView*>(screen->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+    ASSERT_NE(banner, nullptr);
+    // The banner's picture starts just under the status bar, whose strip shows the page colour.
+    kit::ImageView* picture = banner->showOtherImageView();
+    EXPECT_NEAR(picture->convertRect(picture->bounds(), nullptr).top(), statusBarHeight() + scaledToWidth(6), 0.5);
+    EXPECT_EQ(banner->backgroundColor(), GlobalPicker::themeWeeklyCalendarPage().current());
 
     // A tap on the first card's first row opens that record's detail.
     auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));

@@ -6,6 +6,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/LineChartView.h"
 #include "base/RightToLeft.h"
+#include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/BVClock.h"
@@ -24,6 +25,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -37,10 +39,17 @@ namespace {
 struct FeaturedPageStyle {
     double side = 14;
     double header = 40;
-    double hotCard = 132;
-    double economyRow = 150;
-    double tileWidth = 120;
-    double tileHeight = 96;
+    double hotCard = 116;
+    double economyRow = 250;
+    double sectionBottom = 16;
+    double cardGap = 12;  // between the separate cards of an economy's list
+    // An economy's grid of releases: its top in the cell, what a tile's width leaves of the screen's
+    // (two tiles a row), a tile's height, the gap between tiles and the room under the last row.
+    double gridTop = 50;
+    double gridLess = 66;
+    double tileHeight = 86;
+    double tileGap = 10;
+    double gridBottom = 16;
 };
 const FeaturedPageStyle kFeatured;
 
@@ -57,6 +66,29 @@ kit::Label* featuredLabel(kit::View* parent, double size, kit::FontWeight weight
 
 QString featuredFigure(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
 
+// A line in the text colour at 0.1 along the bottom of `parent`, `inset` (design length) in from
+// its sides and `height` points high.
+kit::View* featuredLine(kit::View* parent, double inset, double height) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeFillFaint());
+    parent->addSubview(line);
+    line->makeConstraints([inset, height](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(featuredLength(inset));
+        make.trailing().equalToSuperview().offset(-featuredLength(inset));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(height);
+    });
+    return line;
+}
+
+// The separator under a card of a section: 12 in from the sides, 0.36 high on phones and 0.5 on
+// tablets (not scaled).
+kit::View* featuredSeparator(kit::View* content) {
+    kit::View* line = featuredLine(content, 12, isIPad() ? 0.5 : 0.36);
+    line->setTag(100);
+    return line;
+}
+
 } // namespace
 
 BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
@@ -69,12 +101,12 @@ BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidge
     content->addSubview(m_flag);
     m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.top().equalToSuperview().offset(featuredLength(14));
-        make.width().height().equalTo(featuredLength(16));
+        make.top().equalToSuperview().offset(featuredLength(12));
+        make.width().height().equalTo(featuredLength(14));
     });
-    m_time = featuredLabel(content, 12, kit::FontWeight::Regular, 0.6);
+    m_time = featuredLabel(content, 12, kit::FontWeight::Regular, 0.5);
     m_time->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(6));
+        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(4));
         make.centerY().equalTo(m_flag->anchors().centerY());
     });
     m_bell = makeReminderBellButton([this] {
@@ -82,71 +114,63 @@ BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidge
     });
     content->addSubview(m_bell);
     m_bell->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_time->anchors().trailing()).offset(featuredLength(6));
+        make.leading().equalTo(m_time->anchors().trailing()).offset(featuredLength(4));
         make.centerY().equalTo(m_time->anchors().centerY());
         make.width().height().equalTo(featuredLength(14));
     });
-    m_trend = new LineChartView;
-    content->addSubview(m_trend);
-    m_trend->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalToSuperview().offset(featuredLength(12));
-        make.width().equalTo(featuredLength(80));
-        make.height().equalTo(featuredLength(36));
-    });
-    m_title = featuredLabel(content, 14, kit::FontWeight::Medium);
-    m_title->setNumberOfLines(2);
+    m_title = featuredLabel(content, 14);
     m_title->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.top().equalTo(m_flag->anchors().bottom()).offset(featuredLength(10));
-        make.trailing().equalTo(m_trend->anchors().leading()).offset(-featuredLength(8));
+        make.trailing().equalToSuperview().offset(-featuredLength(70));
     });
+    // Previous at the leading side, forecast in the middle, actual at the trailing side, each value
+    // standing on its caption.
     const QString captions[] = {QStringLiteral("前值"), QStringLiteral("预测"), QStringLiteral("公布")};
     for (int i = 0; i < 3; ++i) {
         kit::Label* caption = featuredLabel(content, 12, kit::FontWeight::Regular, 0.6);
         caption->setText(sys::localized(captions[i]));
-        m_figures[i] = featuredLabel(content, 14, kit::FontWeight::Semibold);
-        caption->makeConstraints([i, side](kit::ConstraintMaker& make) {
-            make.bottom().equalToSuperview().offset(-featuredLength(12));
-            if (i == 0) make.leading().equalToSuperview().offset(side);
+        m_figures[i] = featuredLabel(content, 16, kit::FontWeight::Semibold);
+        caption->makeConstraints([i](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-featuredLength(10));
+            if (i == 0) make.leading().equalToSuperview().offset(featuredLength(28));
             else if (i == 1) make.centerX().equalToSuperview();
-            else make.trailing().equalToSuperview().offset(-side);
+            else make.trailing().equalToSuperview().offset(-featuredLength(28));
         });
         m_figures[i]->makeConstraints([caption, i](kit::ConstraintMaker& make) {
-            make.bottom().equalTo(caption->anchors().top()).offset(-featuredLength(2));
+            make.bottom().equalTo(caption->anchors().top());
             if (i == 0) make.leading().equalTo(caption->anchors().leading());
             else if (i == 1) make.centerX().equalTo(caption->anchors().centerX());
             else make.trailing().equalTo(caption->anchors().trailing());
         });
     }
-    m_line = new kit::View;
-    m_line->setTag(100);
-    kit::Theme::bind(m_line, QStringLiteral("line"), [line = m_line](int theme) {
-        line->setBackgroundColor(kit::withAlpha(GlobalPicker::themeTextPrimary().at(theme), 0.1));
-    });
-    content->addSubview(m_line);
-    m_line->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
+    m_trend = new LineChartView;
+    content->addSubview(m_trend);
+    m_trend->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
-        make.bottom().equalToSuperview();
-        make.height().equalTo(0.5);
+        make.top().equalTo(m_flag->anchors().top());
+        make.width().equalTo(featuredLength(60));
+        make.height().equalTo(featuredLength(50));
     });
+    m_line = featuredSeparator(content);
 }
 
 void BVCalendarFeaturedCell::configure(const BVCalendarFeaturedHotModel& model, qint64 nowSeconds) {
     infoModel = model;
     m_flag->setImage(calendarFlag(model.countryCode));
-    m_time->setText(timestampDateTimeText(model.datetime, QStringLiteral("MM/dd HH:mm")));
+    m_time->setText(timestampDateTimeText(model.datetime, QStringLiteral("dd/MM HH:mm")));
     m_title->setText(model.title);
     m_figures[0]->setText(featuredFigure(model.previous));
     m_figures[1]->setText(featuredFigure(model.forecast));
     m_figures[2]->setText(featuredFigure(model.actual));
-    // Fewer than three values draw no line.
-    const bool drawn = model.actualTrend.size() >= 3;
+    // Fewer than three values draw no line (a reused card shows none of its last record's). The
+    // line rises when its last value is above the one before.
+    const qsizetype count = model.actualTrend.size();
+    const bool drawn = count >= 3;
     m_trend->setHidden(!drawn);
     if (drawn) {
         const std::vector<double> values(model.actualTrend.begin(), model.actualTrend.end());
-        m_trend->setData(values, values.back() >= values.front());
+        m_trend->setData(values, values[size_t(count - 2)] < values.back());
     } else {
         m_trend->setData({}, true);
     }
@@ -172,12 +196,14 @@ BVCalendarFeaturedHeaderView::BVCalendarFeaturedHeaderView(const QString& identi
         make.leading().equalToSuperview().offset(featuredLength(14));
         make.centerY().equalToSuperview();
     });
+    // A hairline under the title, one physical pixel high.
+    m_line = featuredLine(background, 16, hairlineWidth());
 }
 
 BVCalendarEconomyItemCell::BVCalendarEconomyItemCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(12);
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
+    kit::themeBackgroundColor(this, GlobalPicker::themeCalendarEconomyTile());
     m_title = featuredLabel(this, 13);
     m_title->setNumberOfLines(2);
     m_time = featuredLabel(this, 12, kit::FontWeight::Regular, 0.5);
@@ -209,25 +235,32 @@ BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget*
     const double side = featuredLength(kFeatured.side);
     m_flag = new kit::ImageView;
     m_flag->setClipsToBounds(true);
-    m_flag->setCornerRadius(featuredLength(9));
+    m_flag->setCornerRadius(featuredLength(8));
     content->addSubview(m_flag);
     m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.top().equalToSuperview().offset(featuredLength(12));
-        make.width().height().equalTo(featuredLength(18));
+        make.top().equalToSuperview().offset(side);
+        make.width().height().equalTo(featuredLength(14));
     });
-    m_name = featuredLabel(content, 14, kit::FontWeight::Medium);
+    m_name = featuredLabel(content, 12);
     m_name->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(6));
         make.centerY().equalTo(m_flag->anchors().centerY());
     });
     m_more = new kit::Button(sys::localized(QStringLiteral("更多")));
     m_more->titleLabel()->setFont(appFont(featuredLength(12)));
-    m_more->setTitleColor(GlobalPicker::themeBlueColor());
+    m_more->setTitleColor(GlobalPicker::inactiveGrey());
+    // The arrow points to the trailing side.
+    m_more->setImage(kit::Image::named(QStringLiteral("home_right")).imageFlippedForRightToLeftLayoutDirection());
+    layoutImage(m_more, ButtonImagePosition::right, featuredLength(6));
+    setHitAreaInsets(m_more, {10, featuredLength(16), 10, featuredLength(16)});
     content->addSubview(m_more);
-    m_more->makeConstraints([this, side](kit::ConstraintMaker& make) {
+    // The spacing between title and arrow widens the button beyond its content.
+    const double moreWidth = m_more->intrinsicContentSize().width() + featuredLength(6);
+    m_more->makeConstraints([this, side, moreWidth](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.centerY().equalTo(m_flag->anchors().centerY());
+        make.width().equalTo(moreWidth);
     });
     m_more->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onMore) onMore(m_model);
@@ -235,14 +268,13 @@ BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget*
     m_strip = new kit::ScrollView;
     m_strip->setShowsHorizontalScrollIndicator(false);
     m_strip->setShowsVerticalScrollIndicator(false);
-    m_strip->setAlwaysBounceHorizontal(true);
+    m_strip->setBounces(false);
     content->addSubview(m_strip);
-    m_strip->makeConstraints([this, side](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_flag->anchors().bottom()).offset(featuredLength(10));
-        make.height().equalTo(featuredLength(kFeatured.tileHeight));
+    m_strip->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(featuredLength(kFeatured.gridTop));
     });
+    m_line = featuredSeparator(content);
 }
 
 void BVCalendarEconomyCell::configure(const BVCalendarEconomyModel& model) {
@@ -270,19 +302,17 @@ void BVCalendarEconomyCell::configure(const BVCalendarEconomyModel& model) {
 void BVCalendarEconomyCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     m_strip->layoutIfNeeded();
-    // The releases side by side; right to left, the first stands at the right and the strip opens there.
-    const double width = featuredLength(kFeatured.tileWidth), gap = featuredLength(8), height = featuredLength(kFeatured.tileHeight);
-    const double contentWidth = m_tiles.isEmpty() ? 0 : m_tiles.size() * (width + gap) - gap;
-    const double stripWidth = m_strip->bounds().width();
-    const double total = std::max(contentWidth, stripWidth);
-    const bool rtl = isInterfaceRightToLeft();
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        const double x = i * (width + gap);
-        m_tiles[i]->setFrame({rtl ? total - x - width : x, 0, width, height});
-    }
-    const bool resized = m_strip->contentSize() != QSizeF(total, height);
-    m_strip->setContentSize({total, height});
-    if (rtl && resized) m_strip->setContentOffset({total - stripWidth, 0});
+    // Two columns from the leading side, further rows scrolled to inside the cell.
+    const FeaturedPageStyle& s = kFeatured;
+    const double width = std::max(0.0, (screenWidth() - featuredLength(s.gridLess)) * 0.5 - 1);
+    const double height = featuredLength(s.tileHeight), gap = featuredLength(s.tileGap), side = featuredLength(s.side);
+    const double gridWidth = m_strip->bounds().width();
+    const kit::LeadingPlacer place{gridWidth, isInterfaceRightToLeft()};
+    for (int i = 0; i < m_tiles.size(); ++i)
+        place(m_tiles[i], side + (i % 2) * (width + gap), (i / 2) * (height + gap), width, height);
+    const qsizetype rows = (m_tiles.size() + 1) / 2;
+    const double contentHeight = rows == 0 ? 0 : rows * (height + gap) - gap + featuredLength(s.gridBottom);
+    m_strip->setContentSize({gridWidth, std::max(contentHeight, m_strip->bounds().height())});
 }
 
 BVCalendarFeaturedPresenter::BVCalendarFeaturedPresenter(kit::CollectionView* list) : m_list(list) {
@@ -317,25 +347,32 @@ std::optional<QSizeF> BVCalendarFeaturedPresenter::referenceSizeForHeader(kit::C
 kit::CollectionViewCell* BVCalendarFeaturedPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
     const BVCalendarFeaturedSectionModel& section = m_sections.at(path.section);
     const BVCalendarCalendarSectionItem& item = section.items.at(path.item());
+    kit::CollectionViewCell* shown = nullptr;
+    kit::View* line = nullptr;
     if (const auto* hot = std::get_if<BVCalendarFeaturedHotModel>(&item)) {
         auto* cell = static_cast<BVCalendarFeaturedCell*>(view->dequeueReusableCell(BVCalendarFeaturedCell::reuseIdentifier, path));
         cell->configure(*hot, BVCalendarManager::shared().clock().secondsSinceEpoch());
-        const bool last = path.item() == section.items.size() - 1;
-        cell->lineView()->setHidden(last);
-        cell->contentView()->setCornerRadius(last ? 16 : 0);
-        cell->contentView()->setMaskedCorners(last ? unsigned(kit::BottomCorners) : 0u);
-        cell->contentView()->setClipsToBounds(true);
-        return cell;
+        shown = cell;
+        line = cell->lineView();
+    } else {
+        auto* cell = static_cast<BVCalendarEconomyCell*>(view->dequeueReusableCell(BVCalendarEconomyCell::reuseIdentifier, path));
+        cell->configure(std::get<BVCalendarEconomyModel>(item));
+        cell->onMore = [this](const BVCalendarEconomyModel& economy) {
+            if (onMore) onMore(economy);
+        };
+        cell->onTile = [this](const BVCalendarFeaturedMainItemModel& tile) {
+            if (onOpen) onOpen(tile.id);
+        };
+        shown = cell;
+        line = cell->lineView();
     }
-    auto* cell = static_cast<BVCalendarEconomyCell*>(view->dequeueReusableCell(BVCalendarEconomyCell::reuseIdentifier, path));
-    cell->configure(std::get<BVCalendarEconomyModel>(item));
-    cell->onMore = [this](const BVCalendarEconomyModel& economy) {
-        if (onMore) onMore(economy);
-    };
-    cell->onTile = [this](const BVCalendarFeaturedMainItemModel& tile) {
-        if (onOpen) onOpen(tile.id);
-    };
-    return cell;
+    // With the header's round top, a section draws as one card: its last item rounds the bottom.
+    const bool last = path.item() == section.items.size() - 1;
+    line->setHidden(last || separateCards);
+    shown->contentView()->setCornerRadius(last || separateCards ? 16 : 0);
+    shown->contentView()->setMaskedCorners(separateCards ? unsigned(kit::AllCorners) : last ? unsigned(kit::BottomCorners) : 0u);
+    shown->contentView()->setClipsToBounds(true);
+    return shown;
 }
 
 const BVCalendarFeaturedHotModel* BVCalendarFeaturedPresenter::hotAt(kit::IndexPath path) const {
@@ -375,9 +412,17 @@ std::optional<QSizeF> BVCalendarFeaturedPresenter::sizeForItem(kit::CollectionVi
     return QSizeF(width, featuredLength(hot ? kFeatured.hotCard : kFeatured.economyRow));
 }
 
+std::optional<double> BVCalendarFeaturedPresenter::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return separateCards ? featuredLength(kFeatured.cardGap) : 0;
+}
+
+std::optional<double> BVCalendarFeaturedPresenter::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return separateCards ? featuredLength(kFeatured.cardGap) : 0;
+}
+
 std::optional<kit::Insets> BVCalendarFeaturedPresenter::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
     const double side = featuredLength(kFeatured.side);
-    return kit::Insets{0, side, featuredLength(12), side};
+    return kit::Insets{0, side, featuredLength(kFeatured.sectionBottom), side};
 }
 
 BVCalendarFeaturedViewController::BVCalendarFeaturedViewController(QObject* parent)
@@ -427,6 +472,7 @@ BVCalendarEconomyViewController::~BVCalendarEconomyViewController() = default;
 void BVCalendarEconomyViewController::setupUI() {
     kit::CollectionView* list = collectionView();
     m_presenter = std::make_unique<BVCalendarFeaturedPresenter>(list);
+    m_presenter->separateCards = true;
     view()->addSubview(list);
     list->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

@@ -51,10 +51,12 @@ public:
     static inline const QString reuseIdentifier = QStringLiteral("HeaderView");
     explicit BVCalendarFeaturedHeaderView(const QString& identifier = reuseIdentifier, QWidget* parent = nullptr);
     kit::Label* titleLabel() const { return m_title; }
+    kit::View* lineView() const { return m_line; }
 
 private:
     kit::View* m_background;
     kit::Label* m_title;
+    kit::View* m_line;
 };
 
 // One release tile of an economy row: title, date ("dd/MM") and the published value or "--".
@@ -73,8 +75,8 @@ private:
     kit::Label* m_actual;
 };
 
-// An economy: flag, name, the more button and its releases as tiles; a tap on a tile opens its
-// detail.
+// An economy: flag, name, the more button and its releases as tiles in a grid of two columns that
+// scrolls inside the cell; a tap on a tile opens its detail.
 class BVCalendarEconomyCell : public kit::CollectionViewCell {
     Q_OBJECT
 public:
@@ -86,6 +88,7 @@ public:
     kit::Button* moreButton() const { return m_more; }
     QList<BVCalendarEconomyItemCell*> tiles() const { return m_tiles; }
     kit::ScrollView* stripView() const { return m_strip; }
+    kit::View* lineView() const { return m_line; }
     void layoutSubviews() override;
 
 private:
@@ -93,8 +96,9 @@ private:
     kit::ImageView* m_flag;
     kit::Label* m_name;
     kit::Button* m_more;
-    kit::ScrollView* m_strip; // every release, scrolled sideways
+    kit::ScrollView* m_strip; // every release, two a row, scrolled up and down
     QList<BVCalendarEconomyItemCell*> m_tiles;
+    kit::View* m_line;
 };
 
 // Shows featured sections and economy lists in a collection view: headers, hot cards, economy rows.
@@ -110,6 +114,9 @@ public:
     // When set, a long press on a hot card previews the screen it makes for the card's id, and
     // committing the preview opens the card as a tap does.
     std::function<kit::ViewController*(const QString& id)> makePreview;
+    // Each card round on its own, 12 apart and without a separator (an economy's list), rather than
+    // a section's cards drawn as one.
+    bool separateCards = false;
 
     int numberOfSections(kit::CollectionView*) override { return int(m_sections.size()); }
     int numberOfItems(kit::CollectionView*, int section) override;
@@ -121,8 +128,8 @@ public:
     void scrollViewDidScroll(kit::ScrollView* view) override;
     std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) override;
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
 
 private:
     // The hot card at `path`, if that is one.

@@ -49,7 +49,7 @@ void BVHomeCalendarViewController::viewDidLoad() {
     m_pagingView->titleBarHeight = 0;
     m_pagingView->titleBar()->setHidden(true);
     m_pagingView->headerScrollEnabled = false;
-    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundBase());
     view()->addSubview(m_pagingView);
 
     QPointer<BVHomeCalendarViewController> weak(this);

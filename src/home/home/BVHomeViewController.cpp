@@ -49,6 +49,7 @@ struct HomeBarStyle {
     double logoWidth = 128.2, logoHeight = 20;
     double service = 22, message = 24, gift = 28;  // not scaled
     double gap = 20;
+    double giftRaise = 2;  // not scaled
     double titleBar = 42;
 };
 const HomeBarStyle kBar;
@@ -79,7 +80,7 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
         QPointer<kit::Button> weak(button);
         kit::Theme::bind(button, QStringLiteral("homeBarIcon"), [weak, image](int theme) {
             if (!weak) return;
-            weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeTextSoft().at(theme)));
+            weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeHomeBarIcon().at(theme)));
             weak->setAlpha(theme == 0 ? 0.8 : 1.0);
         });
         button->setHitAreaInsets({-5, -barScaled(10), -5, -barScaled(10)});
@@ -112,13 +113,15 @@ void BVHomeNavigationBar::layoutSubviews() {
     m_content->setFrame({0, b.height() - h, b.width(), h});
     const kit::LeadingPlacer leading{b.width(), isInterfaceRightToLeft()};
     const auto place = [&](kit::View* v, double x, double w, double vh, double dy = 0) { leading(v, x, (h - vh) / 2 + dy, w, vh); };
-    place(m_logo, barScaled(kBar.side), kBar.logoWidth, kBar.logoHeight);
-    double x = b.width() - kBar.gap - kBar.service;
+    place(m_logo, barScaled(kBar.side), barScaled(kBar.logoWidth), barScaled(kBar.logoHeight));
+    const double gap = barScaled(kBar.gap);
+    double x = b.width() - gap - kBar.service;
     place(m_service, x, kBar.service, kBar.service);
-    x -= kBar.gap + kBar.message;
+    x -= gap + kBar.message;
     place(m_message, x, kBar.message, kBar.message);
-    x -= kBar.gap + kBar.gift;
-    place(m_gift, x, kBar.gift, kBar.gift, -2);
+    x -= gap + kBar.gift;
+    // Centred 2 above the service icon's centre.
+    place(m_gift, x, kBar.gift, kBar.gift, -kBar.giftRaise);
 }
 
 // ---- The screen ----

@@ -20,6 +20,8 @@ class BVHomeNavigationBar : public kit::View {
 public:
     explicit BVHomeNavigationBar(QWidget* parent = nullptr);
     kit::Button* serviceButton() const { return m_service; }
+    kit::Button* messageButton() const { return m_message; }
+    kit::View* logo() const { return m_logo; }
     kit::Button* giftButton() const { return m_gift; }
     kit::LottieView* giftAnimation() const { return m_giftAnimation; }
     void layoutSubviews() override;

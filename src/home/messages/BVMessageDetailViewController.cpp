@@ -26,6 +26,8 @@ void BVDetailPageController<VM>::viewDidLoad() {
         m_didSetupWebView = true;
         m_webView = BVWebDetail::makeDetailWebView({!m_options.previewOnly});
         this->view()->addSubview(m_webView);
+        // The bar stays on top, so that the error view, shown just below it, covers the page.
+        this->view()->bringSubviewToFront(this->xNavBar());
         if (!m_options.previewOnly) new BVWebForegroundReveal(m_webView, m_options.revealTransparent);
     }
 

@@ -2,12 +2,11 @@
 
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/messages/BVMessageDetailViewController.h"
+#include "home/messages/BVMessageListBinding.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/messages/BVMessageTableViewCell.h"
 #include "kit/Label.h"
@@ -103,20 +102,9 @@ void BVMessageViewController::viewDidLayoutSubviews() {
 
 void BVMessageViewController::bindViewModel() {
     BVMessageViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
     const auto output = vm.transform({reloadTrigger.asObservable(), m_getData.asObservable(), m_deleteAll.asObservable(),
                                       m_navClearButton->tap(), m_deleteItem.asObservable(), m_selectItem.asObservable()});
-    QPointer<BVMessageViewController> weak(this);
-    bag.insert(output.list.subscribe([weak](const QList<BVSystemInfoModel>& list) {
-        if (!weak) return;
-        weak->m_list = list;
-        weak->tableView()->reloadData();
-    }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    bag.insert(BVProgressHUD::loadingBinder(vm.readLoading.asDriver().asObservable()));
+    bindMessageList(this, &BVMessageViewController::m_list, output.list, vm.hudLoading, vm.readLoading);
     m_getData.accept(rx::Unit());
 }
 

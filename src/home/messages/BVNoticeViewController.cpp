@@ -2,14 +2,13 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "home/messages/BVMessageListBinding.h"
 #include "home/messages/BVMessageViewController.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -102,22 +101,12 @@ void BVNoticeViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
 
     BVBVNoticeViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
     const auto output = vm.transform({reloadTrigger.asObservable(), m_getData.asObservable(), m_modelSelected.asObservable(), m_rightButton->tap()});
     QPointer<BVNoticeViewController> weak(this);
-    bag.insert(output.readSuccess.subscribe([weak](bool active) {
+    objectDisposeBag(this).insert(output.readSuccess.subscribe([weak](bool active) {
         if (weak) weak->m_rightButton->setUserInteractionEnabled(active);
     }));
-    bag.insert(output.list.subscribe([weak](const QList<BVNoticeModel>& list) {
-        if (!weak) return;
-        weak->m_list = list;
-        weak->tableView()->reloadData();
-    }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    bag.insert(BVProgressHUD::loadingBinder(vm.readLoading.asDriver().asObservable()));
+    bindMessageList(this, &BVNoticeViewController::m_list, output.list, vm.hudLoading, vm.readLoading);
     m_getData.accept(rx::Unit());
 }
 

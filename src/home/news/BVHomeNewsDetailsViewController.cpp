@@ -31,7 +31,9 @@ BVHomeNewsDetailsViewController::~BVHomeNewsDetailsViewController() = default;
 
 void BVHomeNewsDetailsViewController::viewDidLoad() {
     BVBaseViewController<BVHomeNewsDetailsViewModel>::viewDidLoad();
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    // The article's page is white in the light theme, its bar too.
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundBase());
     setTitle(sys::localized(QStringLiteral("新闻详情")));
     m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->setHidden(true);
@@ -56,6 +58,8 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     });
     m_webView = BVWebDetail::makeDetailWebView();
     view()->addSubview(m_webView);
+    // The bar stays on top, so that the error view, shown just below it, covers the page.
+    view()->bringSubviewToFront(xNavBar());
     new BVWebForegroundReveal(m_webView, true);
     QPointer<BVHomeNewsDetailsViewController> measured(this);
     const std::function<void()> before = m_webView->didFinishNavigation;

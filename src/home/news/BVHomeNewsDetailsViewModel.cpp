@@ -74,14 +74,14 @@ QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& artic
     const QString disclaimer = sys::localized(QStringLiteral("新闻详情免责声明"));
     const QString image = articleImageAddress(article.thumbnail);
     QStringList body;
-    body << QStringLiteral("<!-- title -->") << QStringLiteral("<p class=\"title\">%1</p>").arg(BVWebDetail::escapeHTML(article.title));
+    body << QStringLiteral("<!-- 标题 -->") << QStringLiteral("<p class=\"title\">%1</p>").arg(BVWebDetail::escapeHTML(article.title));
     body << QStringLiteral("<p class=\"time\">%1</p>").arg(BVWebDetail::escapeHTML(timestampDateTimeText(article.time)));
     if (!image.isEmpty()) body << QStringLiteral("<img src=\"%1\" class=\"NewsDetails_images__Pmu6m\" alt=\"fengmian\">").arg(BVWebDetail::escapeHTML(image));
-    body << QStringLiteral("<!-- body -->") << QStringLiteral("<p>%1</p>").arg(article.content);
+    body << QStringLiteral("<!-- 正文内容 -->") << QStringLiteral("<p>%1</p>").arg(article.content);
     body << QStringLiteral("<p class=\"appName\">%1: %2</p>").arg(BVWebDetail::escapeHTML(sys::localized(QStringLiteral("来源"))), BVWebDetail::escapeHTML(article.source));
-    body << QStringLiteral("<!-- divider -->") << QStringLiteral("<hr class=\"divider\">");
-    body << QStringLiteral("<!-- disclaimer -->") << QStringLiteral("<p class=\"disclaimer\">%1</p>").arg(BVWebDetail::escapeHTML(disclaimer));
-    body << QStringLiteral("<!-- bottom space -->") << QStringLiteral("<div class=\"bottom-space\"></div>");
+    body << QStringLiteral("<!-- 分割线 -->") << QStringLiteral("<hr class=\"divider\">");
+    body << QStringLiteral("<!-- 免责声明文字 -->") << QStringLiteral("<p class=\"disclaimer\">%1</p>").arg(BVWebDetail::escapeHTML(disclaimer));
+    body << QStringLiteral("<!-- 80px 空白占位 -->") << QStringLiteral("<div class=\"bottom-space\"></div>");
 
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\">\n%1\n"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no\">\n"
