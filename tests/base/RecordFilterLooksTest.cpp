@@ -6,6 +6,7 @@
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -72,4 +73,19 @@ TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
     EXPECT_EQ(bar->sureButton()->titleColor(), GlobalPicker::themeBlueColor());
     EXPECT_LT(bar->resetButton()->frame().right(), bar->sureButton()->frame().left() + 0.01);
     EXPECT_NEAR(bar->resetButton()->frame().left(), scaledToWidth(16), 0.01);
+}
+
+// A renamed date-range button keeps to the bar's leading inset, whatever its title's length.
+TEST_F(RecordFilterLooks, ARenamedButtonStaysAtItsEdge) {
+    auto* bar = new BVRecordTimeOrderBar;
+    window->addSubview(bar);
+    bar->setFrame({0, 0, 375, 35});
+    run(0);
+    for (const char* title : {"X", "A much longer title than before"}) {
+        bar->panelClosed(bar->timeButton(), QString::fromUtf8(title));
+        run(0);
+        const QRectF frame = bar->timeButton()->frame();
+        EXPECT_NEAR(frame.left(), scaledToWidth(24), 0.01) << title;
+        EXPECT_NEAR(frame.width(), std::min((375 - scaledToWidth(48)) / 3, bar->timeButton()->intrinsicContentSize().width()), 0.01) << title;
+    }
 }
