@@ -131,6 +131,10 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     EXPECT_TRUE(detail->orderIdView()->valueLabel()->text().startsWith("DP"));
     EXPECT_FALSE(detail->typeView()->valueLabel()->text().isEmpty());
     broker.picture(QStringLiteral("change-detail-phone-dark"));
+    // The card is rounded at its foot too: its corner shows the page behind it.
+    const QImage card = kit::renderView(detail->bgView(), 1);
+    EXPECT_EQ(card.pixelColor(card.width() / 2, card.height() - 2), GlobalPicker::themeBackgroundElevated().at(0));
+    EXPECT_NE(card.pixelColor(1, card.height() - 1), GlobalPicker::themeBackgroundElevated().at(0));
     broker.tapOn(detail->relevanceView());
     ASSERT_EQ(broker.opened.size(), 1);
     EXPECT_TRUE(broker.opened.first().startsWith("bv://account/deposit/record/detail?a=77")) << broker.opened.first().toStdString();
