@@ -320,6 +320,11 @@ struct BalanceActions : BalanceDropDown {
 } // namespace
 
 TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
+    // Before the account is known, the real account's buttons.
+    signIn("", "0");
+    EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
+    EXPECT_FALSE(buttons()->depositButton()->isHidden());
+    EXPECT_FALSE(buttons()->withdrawButton()->isHidden());
     signIn("1", "0");
     EXPECT_FALSE(buttons()->demoAddButton()->isHidden());
     EXPECT_TRUE(buttons()->depositButton()->isHidden());

@@ -13,6 +13,8 @@
 #include "account/funds/BVFundsDetailRecordFilterButtonView.h"
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
+#include "account/transactions/BVTransactionRecordViewController.h"
+#include "account/transactions/BVTransactionScreens.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/FundsPanelModel.h"
@@ -58,6 +60,7 @@ struct FundsBroker : bvtest::SimulatorWindow {
         : SimulatorWindow(profile, language) {
         signIn();
         BVFundsScreens::registerScreens();
+        BVTransactionScreens::registerScreens();
         show();
         BVURLNavigator::shared().handle(QStringLiteral("bv://account/funds/change/detai"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
             auto* detail = new BVFundsChangeDetailViewController;
@@ -73,7 +76,8 @@ struct FundsBroker : bvtest::SimulatorWindow {
             });
     }
     ~FundsBroker() {
-        for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail})
+        for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                       BVScreenName::transactionRecordsPage})
             BVRouteScreens::registerScreen(name, {});
     }
     void picture(const QString& name) {
@@ -127,6 +131,10 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     EXPECT_TRUE(detail->orderIdView()->valueLabel()->text().startsWith("DP"));
     EXPECT_FALSE(detail->typeView()->valueLabel()->text().isEmpty());
     broker.picture(QStringLiteral("change-detail-phone-dark"));
+    // The card is rounded at its foot too: its corner shows the page behind it.
+    const QImage card = kit::renderView(detail->bgView(), 1);
+    EXPECT_EQ(card.pixelColor(card.width() / 2, card.height() - 2), GlobalPicker::themeBackgroundElevated().at(0));
+    EXPECT_NE(card.pixelColor(1, card.height() - 1), GlobalPicker::themeBackgroundElevated().at(0));
     broker.tapOn(detail->relevanceView());
     ASSERT_EQ(broker.opened.size(), 1);
     EXPECT_TRUE(broker.opened.first().startsWith("bv://account/deposit/record/detail?a=77")) << broker.opened.first().toStdString();
@@ -166,6 +174,18 @@ TEST(FundsEndToEnd, PicturesInEveryLook) {
         ASSERT_NE(detail, nullptr);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
         broker.picture(QStringLiteral("change-detail-") + suffix);
+
+        // The transaction records and their order panel.
+        auto* trades = new BVTransactionDetailsViewController;
+        trades->selectIndex = 1;
+        broker.navigation->pushViewController(trades, false);
+        auto* records = qobject_cast<BVTransactionRecordViewController*>(trades->madePage(1));
+        ASSERT_NE(records, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !records->dataList().isEmpty(); }));
+        broker.picture(QStringLiteral("transactions-") + suffix);
+        records->toggleOrderFilter(false);
+        broker.picture(QStringLiteral("order-panel-") + suffix);
+        records->toggleOrderFilter(false);
 
         // The tiles on a card colour, and the funds record bar, in a plain screen.
         auto* host = new kit::ViewController;

@@ -238,3 +238,30 @@ TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
+
+// A filter chosen while a pull is under way: the newer load's list shows, and the pull's spinner
+// still ends, also when that load fails.
+TEST_F(TransactionRecords, AFilterDuringAPullEndsThePullsSpinner) {
+    int ended = 0;
+    vm.refreshOutputs.endHeaderRefreshRespond.drive([&ended](const rx::Unit&) { ++ended; }).disposed(bag);
+    answer(transactionPage(5, "5"));
+    fire(getData);
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        const int before = ended;
+        requests->hold(BVAPI::Case::amountLog);
+        vm.refreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+        time.flush();
+        const auto answerPull = requests->stopHolding(BVAPI::Case::amountLog);
+        if (fails) requests->fail(BVAPI::Case::amountLog);
+        else answer(transactionPage(3, "3"));
+        queryBreed.onNext(fails ? "EURUSD" : "XAUUSD");
+        time.flush();
+        EXPECT_EQ(ended, before + 1);
+        EXPECT_EQ(lists.last().size(), 3);
+        answerPull(transactionPage(9, "9"));  // too late: the filter's list stays
+        time.flush();
+        EXPECT_EQ(lists.last().size(), 3);
+        EXPECT_EQ(ended, before + 1);
+    }
+}

@@ -50,6 +50,9 @@ void BVFundsChangeDetailScreen::setupUI() {
     lazyFundsChangeRow(QStringLiteral("账变后余额"), m_afterView);
     lazyFundsChangeRow(QStringLiteral("时间"), m_timeView);
     m_timeView->lineView()->setHidden(true);
+    // The rows paint their own card colour over the card: the last one rounds the card's foot.
+    m_timeView->setCornerRadius(14);
+    m_timeView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     for (kit::View* row : std::initializer_list<kit::View*>{m_topView, m_typeView, m_relevanceView, m_beforeView, m_amountView,
                                                            m_afterView, m_timeView})
         m_bgView->addSubview(row);

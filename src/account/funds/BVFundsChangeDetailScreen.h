@@ -33,6 +33,7 @@ public:
     BVFundsChangeAmountView* amountView() const { return m_amountView; }
     BVFundsChangeDefaultView* afterView() const { return m_afterView; }
     BVFundsChangeDefaultView* timeView() const { return m_timeView; }
+    kit::View* bgView() const { return m_bgView; }
 
 protected:
     explicit BVFundsChangeDetailScreen(QObject* parent);

@@ -28,6 +28,8 @@ struct BVRecordPagesViewModel::Counts {
     qsizetype shown = 0;
     qsizetype total = 0;
     int page = 1;
+    // A pull is under way: whichever load ends the switch's turn, the header's spinner ends too.
+    bool pulling = false;
 };
 
 BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::app() { return {BVRequestService::app(), BVClock::app()}; }
@@ -55,7 +57,13 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
         });
     };
     // The load with the trackers its kind shows; a failure changes nothing.
-    auto load = [this, weak, request](RecordPagesLoad kind) -> rx::Observable<RecordPagesAnswer> {
+    // The pull's own answer, or the newer load that took its place, ends the header's spinner.
+    auto endPull = [this](Counts& counts) {
+        if (!counts.pulling) return;
+        counts.pulling = false;
+        refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+    };
+    auto load = [this, weak, request, endPull](RecordPagesLoad kind) -> rx::Observable<RecordPagesAnswer> {
         auto counts = weak.lock();
         if (!counts) return rx::empty<RecordPagesAnswer>();
         rx::Observable<RecordPagesAnswer> page = rx::empty<RecordPagesAnswer>();
@@ -65,19 +73,24 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
             page = queryLoading.track(request(kind, 1));
             if (counts->pages.filterErrorsTracked) page = error.track(page);
             break;
-        case RecordPagesLoad::Silent:
-        case RecordPagesLoad::Refresh: page = error.track(request(kind, 1)); break;
+        case RecordPagesLoad::Refresh: counts->pulling = true; [[fallthrough]];
+        case RecordPagesLoad::Silent: page = error.track(request(kind, 1)); break;
         case RecordPagesLoad::More:
             if (counts->shown >= counts->total) return rx::just(RecordPagesAnswer{kind, counts->page, counts->total, {}, true});
             page = error.track(request(kind, counts->page + 1));
             break;
         }
-        return loading.track(page).catchError([](const rx::Error&) { return rx::empty<RecordPagesAnswer>(); });
+        return loading.track(page).catchError([endPull, weak](const rx::Error&) {
+            // A newer load that took the place of a pull and failed still ends its spinner.
+            if (auto failed = weak.lock()) endPull(*failed);
+            return rx::empty<RecordPagesAnswer>();
+        });
     };
-    auto apply = [this, weak](const RecordPagesAnswer& answer) {
+    auto apply = [this, weak, endPull](const RecordPagesAnswer& answer) {
         auto counts = weak.lock();
         if (!counts) return;
         if (answer.kind == RecordPagesLoad::More) {
+            endPull(*counts);
             if (answer.skipped) {
                 refreshInputs.endFooterRefresh.onNext(BVFooterState::NoMoredData);
                 return;
@@ -95,7 +108,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
         if (!keepTotal) counts->total = answer.total;
         counts->shown = answer.rows.size();
         counts->pages.show(answer.rows, false);
-        if (answer.kind == RecordPagesLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        endPull(*counts);
         if (!silent) refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(counts->shown, counts->total));
     };
     auto kindOf = [](RecordPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };

@@ -9,6 +9,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -58,8 +59,11 @@ double BVTransactionCells::designHeight(const BVTransactionRecordModel& record) 
 
 BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
-    setCornerRadius(14);
-    setClipsToBounds(true);
+    // The cards of an order are rounded; the card without one stays square.
+    if (reuseIdentifier != QLatin1String("NullCell")) {
+        contentView()->setCornerRadius(14);
+        contentView()->setClipsToBounds(true);
+    }
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = transactionLabel(1);
     m_stateView = new BVPositionTypeStateView;
@@ -82,6 +86,14 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
     m_copyButton = BVOrderIdCopy::makeCopyButton([weak] {
         if (weak) weak->copyAction();
     });
+    // The cards' copy button: the whole text colour at 0.8, its touch area grown by 16 all round.
+    QPointer<kit::Button> copy(m_copyButton);
+    kit::Theme::bind(m_copyButton, QStringLiteral("copyButton"), [copy](int index) {
+        if (copy && kit::Image::exists(QStringLiteral("trade_copy")))
+            copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().at(index)));
+    });
+    m_copyButton->setAlpha(0.8);
+    m_copyButton->setHitAreaInsets({-transactionScaled(16), -transactionScaled(16), -transactionScaled(16), -transactionScaled(16)});
     m_timeLabel = transactionLabel(0.3);
     m_valueLabel = transactionLabel(1);
     m_allLabel = transactionLabel(1);
@@ -111,7 +123,7 @@ void BVTransactionDetailsItemCell::configure(const BVTransactionRecordModel& mod
         const BVOrderModel& order = *model.order;
         m_titleLabel->setText(order.qhname);
         m_stateView->setOrderType(order.ordertype);
-        m_effortLabel->setText(order.nums + order.tradeUnit);
+        m_effortLabel->setText(localizedDecimalText(order.nums) + order.tradeUnit);
         m_leverView->setLeverage(order.multi);
         m_couponNumberLabel->setText(sys::localized(QStringLiteral("抵金券ID")) + QStringLiteral(": ") + order.fromCouponId);
         m_couponValueLabel->setText(QStringLiteral("$") + formattedDecimal(order.discount, 2, true));
@@ -136,6 +148,7 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_effortLabel->setFont(appFont(s(13)));
     for (kit::Label* l : {m_orderTypeLabel, m_couponNumberLabel, m_orderNumberLabel, m_timeLabel, m_allLabel}) l->setFont(appFont(s(12)));
+    if (!m_hasOrder) m_timeLabel->setFont(appFont(s(10)));
     m_valueLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_couponValueLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     const double margin = s(16);
@@ -156,7 +169,7 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
         place(m_allLabel, width - margin - all.width(), numberTop + (number.height() - all.height()) / 2, all.width(), all.height());
         const QSizeF time = size(m_timeLabel);
         place(m_timeLabel, margin, height - s(12) - time.height(), std::max(0.0, width - 2 * margin), time.height());
-        place(m_lineView, margin, height - 0.5, std::max(0.0, width - 2 * margin), 0.5);
+        place(m_lineView, margin, height - hairlineWidth(), std::max(0.0, width - 2 * margin), hairlineWidth());
         return;
     }
     const double band = s(40);
@@ -165,7 +178,7 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
     const double titleWidth = std::max(0.0, std::min(titleSize.width(), width - 2 * margin - s(4) - state.width()));
     place(m_titleLabel, margin, (band - titleSize.height()) / 2, titleWidth, titleSize.height());
     place(m_stateView, margin + titleWidth + s(4), (band - s(15)) / 2, state.width(), s(15));
-    place(m_lineView, margin, band, std::max(0.0, width - 2 * margin), 0.5);
+    place(m_lineView, margin, band, std::max(0.0, width - 2 * margin), hairlineWidth());
     const double rowTop = band + s(12);
     place(m_timeImageView, margin, rowTop, s(12), s(12));
     const QSizeF effort = size(m_effortLabel);

@@ -40,6 +40,10 @@ public:
     kit::Label* orderTypeLabel() const { return m_orderTypeLabel; }
     kit::Label* orderNumberLabel() const { return m_orderNumberLabel; }
     kit::Label* couponValueLabel() const { return m_couponValueLabel; }
+    kit::Label* couponNumberLabel() const { return m_couponNumberLabel; }
+    kit::Label* effortLabel() const { return m_effortLabel; }
+    kit::Label* timeLabel() const { return m_timeLabel; }
+    BVPositionLeverView* leverView() const { return m_leverView; }
     kit::Label* allLabel() const { return m_allLabel; }
     kit::Button* copyButton() const { return m_copyButton; }
     void layoutSubviews() override;

@@ -87,6 +87,7 @@ void BVRecordFilterBar::closeAll() {
 void BVRecordFilterBar::panelClosed(kit::Button* button, const QString& title) {
     if (button && !title.isEmpty()) button->setTitle(title);
     closeAll();
+    setNeedsLayout();  // the end buttons are as wide as their titles
 }
 
 void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Button* centred, kit::Button* trailing) {

@@ -15,17 +15,35 @@
 namespace {
 double recordFilterScaled(double v) { return scaledToWidth(v); }
 
+// The option cell's two looks: the chosen one in the accent colour on its light wash, the plain one
+// in the theme's text on the theme's cell colour.
 void styleOption(kit::Button* button, bool chosen, int themeIndex) {
     const QColor blue = GlobalPicker::themeBlueColor();
-    QColor fill = chosen ? blue : GlobalPicker::themeTextPrimary().at(themeIndex);
-    fill.setAlphaF(chosen ? 0.15f : 0.05f);
-    button->setBackgroundColor(fill);
-    button->setBorderColor(chosen ? blue : Qt::transparent);
-    button->setBorderWidth(chosen ? 1 : 0);
+    QColor fill = blue;
+    fill.setAlphaF(0.2f);
+    button->setBackgroundColor(chosen ? fill : GlobalPicker::themeBackgroundDateButton().at(themeIndex));
     QColor title = chosen ? blue : GlobalPicker::themeTextPrimary().at(themeIndex);
-    if (!chosen) title.setAlphaF(0.7f);
+    if (!chosen && themeIndex == 0) title.setAlphaF(0.5f);
     button->setTitleColor(title);
 }
+
+// The lengths of the two grids (design lengths): the option panels' three columns under a header
+// of 26, 16 apart and 20 under each group; the date presets' two columns under a title band of
+// 38, 10 apart. An item is a column's share less a point or two, as the flow layout rounds.
+struct OptionGridStyle {
+    double headerHeight;
+    double titleTop;
+    double spacing;
+    double groupBottom;
+    double itemTrim;  // not scaled
+};
+constexpr OptionGridStyle kOptionGrid{26, 0, 16, 20, 1};
+constexpr OptionGridStyle kPresetGrid{38, 8, 10, 0, 2};
+constexpr double kOptionItemHeight = 40;
+constexpr double kOptionCornerRadius = 8;  // not scaled
+
+const OptionGridStyle& gridStyle(int columns) { return columns == 2 ? kPresetGrid : kOptionGrid; }
+
 } // namespace
 
 BVRecordFilterOptionGrid::BVRecordFilterOptionGrid(int columns, QWidget* parent) : kit::View(parent), m_columns(columns) {
@@ -49,15 +67,17 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
         m_buttons.clear();
         for (int g = 0; g < groups.size(); ++g) {
             auto* header = new kit::Label;
-            header->setFont(appFont(recordFilterScaled(13), kit::FontWeight::Medium));
+            header->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
             kit::themeTextColor(header, GlobalPicker::themeTextPrimary());
             addSubview(header);
             m_headers.append(header);
             QList<kit::Button*> row;
             for (int k = 0; k < groups.at(g).values.size(); ++k) {
                 auto* button = new kit::Button;
-                button->titleLabel()->setFont(appFont(recordFilterScaled(13)));
-                button->setCornerRadius(recordFilterScaled(6));
+                button->titleLabel()->setFont(appFont(recordFilterScaled(12)));
+                button->titleLabel()->setNumberOfLines(2);
+                button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
+                button->setCornerRadius(kOptionCornerRadius);
                 button->setClipsToBounds(true);
                 QPointer<BVRecordFilterOptionGrid> weak(this);
                 button->addAction(kit::ControlEvent::TouchUpInside, [weak, g, k] {
@@ -86,49 +106,72 @@ kit::Button* BVRecordFilterOptionGrid::optionButton(int group, int option) const
 }
 
 double BVRecordFilterOptionGrid::contentHeight() const {
+    const OptionGridStyle& style = gridStyle(m_columns);
     double height = 0;
-    for (const auto& group : m_groups) height += recordFilterScaled(26) + recordFilterScaled(40) * ((group.values.size() + m_columns - 1) / m_columns) + recordFilterScaled(20);
+    for (const auto& group : m_groups) {
+        const auto rows = (group.values.size() + m_columns - 1) / m_columns;
+        height += recordFilterScaled(style.headerHeight) + recordFilterScaled(kOptionItemHeight) * rows
+                  + recordFilterScaled(style.spacing) * std::max<qsizetype>(0, rows - 1) + recordFilterScaled(style.groupBottom);
+    }
     return height;
 }
 
 void BVRecordFilterOptionGrid::layoutSubviews() {
+    const OptionGridStyle& style = gridStyle(m_columns);
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    const double gap = recordFilterScaled(10);
-    const double cell = (width - recordFilterScaled(32) - gap * (m_columns - 1)) / m_columns;
+    const double inset = recordFilterScaled(16);
+    const double gap = recordFilterScaled(style.spacing);
+    const double itemHeight = recordFilterScaled(kOptionItemHeight);
+    const double cell = std::max(0.0, (width - 2 * inset - gap * (m_columns - 1)) / m_columns - style.itemTrim);
     double y = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
-        m_headers[g]->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-        m_headers[g]->setFrame({recordFilterScaled(16), y, width - recordFilterScaled(32), recordFilterScaled(26)});
-        y += recordFilterScaled(26);
-        for (int k = 0; k < m_buttons.at(g).size(); ++k) {
+        kit::Label* header = m_headers[g];
+        header->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
+        header->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
+        header->setFrame({inset, y + recordFilterScaled(style.titleTop), std::max(0.0, width - 2 * inset), header->intrinsicContentSize().height()});
+        y += recordFilterScaled(style.headerHeight);
+        const qsizetype count = m_buttons.at(g).size();
+        for (int k = 0; k < count; ++k) {
             const int column = k % m_columns;
-            const double x = recordFilterScaled(16) + column * (cell + gap);
-            place(m_buttons[g][k], x, y + (k / m_columns) * recordFilterScaled(40) + recordFilterScaled(4), cell, recordFilterScaled(32));
+            const int line = k / m_columns;
+            m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(12)));
+            place(m_buttons[g][k], inset + column * (cell + gap), y + line * (itemHeight + gap), cell, itemHeight);
         }
-        y += recordFilterScaled(40) * ((m_buttons.at(g).size() + m_columns - 1) / m_columns) + recordFilterScaled(20);
+        const qsizetype rows = (count + m_columns - 1) / m_columns;
+        y += itemHeight * rows + gap * std::max<qsizetype>(0, rows - 1) + recordFilterScaled(style.groupBottom);
     }
 }
 
 BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(Qt::transparent);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    setCornerRadius(12);
+    setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_resetButton = new kit::Button(sys::localized(QStringLiteral("重置")));
-    m_resetButton->titleLabel()->setFont(appFont(recordFilterScaled(14)));
-    m_resetButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_resetButton->setTitleColor(GlobalPicker::inactiveGrey());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->titleLabel()->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
-    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    addSubview(m_resetButton);
-    addSubview(m_sureButton);
+    m_sureButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_vLine = new kit::View;
+    m_hLine = new kit::View;
+    for (kit::View* line : {m_vLine, m_hLine}) kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* view : std::initializer_list<kit::View*>{m_resetButton, m_sureButton, m_vLine, m_hLine}) addSubview(view);
 }
 
+// Reset from the leading inset to the middle, confirm from the middle to the trailing inset, a
+// hairline down the middle and one along the top.
 void BVRecordFilterButtonBar::layoutSubviews() {
-    const double half = bounds().width() / 2;
-    const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
-    place(m_resetButton, 0, 0, half, bounds().height());
-    place(m_sureButton, half, 0, half, bounds().height());
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const double half = width / 2;
+    const double inset = recordFilterScaled(16);
+    for (kit::Button* button : {m_resetButton, m_sureButton}) button->titleLabel()->setFont(appFont(recordFilterScaled(14)));
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    place(m_resetButton, inset, 0, std::max(0.0, half - inset), height);
+    const double sure = std::min(height, recordFilterScaled(44));
+    place(m_sureButton, half, height - sure, std::max(0.0, half - inset), sure);
+    m_vLine->setFrame({half - hairlineWidth() / 2, 0, hairlineWidth(), height});
+    m_hLine->setFrame({0, 0, width, hairlineWidth()});
 }
 
 #include "moc_BVRecordFilterViews.cpp"

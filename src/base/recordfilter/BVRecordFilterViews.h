@@ -30,7 +30,8 @@ public:
     const QList<BVDetailOrderFilterModel>& groups() const { return m_groups; }
     std::function<void(int group, int option)> selectIndex;
     kit::Button* optionButton(int group, int option) const;
-    // Header 26, rows of 40 and 20 below each group (scaled).
+    // Per group a header (26, or the presets' 38), rows of 40 with the spacing between them and,
+    // in the option grid, 20 below (scaled).
     double contentHeight() const;
     void layoutSubviews() override;
 
@@ -41,7 +42,7 @@ private:
     QList<QList<kit::Button*>> m_buttons;
 };
 
-// The "重置" and "确定" bar at a filter panel's foot.
+// The "重置" and "确定" bar at a filter panel's foot, split down the middle by a hairline.
 class BVRecordFilterButtonBar : public kit::View {
     Q_OBJECT
 public:
@@ -53,4 +54,6 @@ public:
 private:
     kit::Button* m_resetButton;
     kit::Button* m_sureButton;
+    kit::View* m_vLine;
+    kit::View* m_hLine;
 };

@@ -76,18 +76,17 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
             if (weak) weak->m_isRealName = user.isRealName;
         })
         .disposed(bag);
-    // Withdraw and deposit show exactly while the account is the real one and the server's switch
-    // is not closed; the demo reset shows on the demo account.
+    // Withdraw and deposit show on any account but the demo one (the real one, or one not known
+    // yet) while the server's switch is not closed; the demo reset shows on the demo account.
     rx::combineLatest(account->moniAccount().asObservable(), startup->uiConfigClose().asObservable())
         .observeOn(main)
         .subscribe([weak](const std::tuple<QString, bool>& state) {
             if (!weak) return;
             const auto& [kind, closed] = state;
             const bool demo = kind == QLatin1String("1");
-            const bool real = kind == QLatin1String("0");
             weak->m_demoAddButton->setHidden(!demo);
-            weak->m_depositButton->setHidden(!real || closed);
-            weak->m_withdrawButton->setHidden(!real || closed);
+            weak->m_depositButton->setHidden(demo || closed);
+            weak->m_withdrawButton->setHidden(demo || closed);
         })
         .disposed(bag);
     setupUI();
