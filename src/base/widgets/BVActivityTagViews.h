@@ -28,6 +28,27 @@ private:
     kit::Label* m_termLabel = nullptr;
 };
 
+// The condition tag with a count: a white term and, after it, an orange count, on the same
+// tag as `BVActivityIndicateView`.
+class BVActivityGoodsIndicateView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVActivityGoodsIndicateView(QWidget* parent = nullptr);
+
+    std::optional<QColor> color;
+    std::optional<QString> title; // kept for the owner, not shown
+    kit::Label* termLabel() const { return m_termLabel; }
+    kit::Label* countLabel() const { return m_countLabel; }
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+    void layoutSubviews() override;
+
+private:
+    kit::Label* m_termLabel = nullptr;
+    kit::Label* m_countLabel = nullptr;
+};
+
 // A value badge: white text on an orange-to-red gradient with corners of 5.
 class BVActivityValueView : public kit::View {
     Q_OBJECT
