@@ -465,6 +465,15 @@ TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails
     EXPECT_TRUE(plain->revertLabel()->isHidden());
     EXPECT_TRUE(pictures->showCollectionView()->isHidden());
     EXPECT_EQ(pictures->timeLabel()->text(), "");
+    {
+        // A card in the card colour with rounded corners.
+        const QImage card = kit::renderView(plain, 1).convertToFormat(QImage::Format_ARGB32);
+        const QColor fill = GlobalPicker::themeBackgroundElevated().current();
+        const auto cardColour = [&](int x, int y) { return QColor(card.pixel(x, y)) == fill && qAlpha(card.pixel(x, y)) == 255; };
+        EXPECT_TRUE(cardColour(card.width() / 2, 2));
+        for (const QPoint p : {QPoint(1, 1), QPoint(card.width() - 2, 1), QPoint(1, card.height() - 2), QPoint(card.width() - 2, card.height() - 2)})
+            EXPECT_FALSE(cardColour(p.x(), p.y())) << p.x() << "," << p.y();
+    }
     const double closed = plain->frame().height();
     tapView(plain->timeLabel());
     plain = dynamic_cast<BVFeedbackHistoryCell*>(list->cellForItem({0, 0}));
