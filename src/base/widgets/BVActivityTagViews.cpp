@@ -59,37 +59,28 @@ void BVActivityIndicateView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
 }
 
-BVActivityGoodsIndicateView::BVActivityGoodsIndicateView(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(Qt::transparent);
-    m_termLabel = new kit::Label;
-    m_termLabel->setTextColor(GlobalPicker::textOnAccent());
-    m_termLabel->setTextAlignment(kit::TextAlignment::Center);
+BVActivityGoodsIndicateView::BVActivityGoodsIndicateView(QWidget* parent) : BVActivityIndicateView(parent) {
+    termLabel()->removeConstraints();
     m_countLabel = new kit::Label;
     m_countLabel->setTextColor(GlobalPicker::highlightOrange());
-    addSubview(m_termLabel);
     addSubview(m_countLabel);
 }
 
 void BVActivityGoodsIndicateView::layoutSubviews() {
-    kit::View::layoutSubviews();
-    m_termLabel->setFont(appFont(scaledToWidth(12)));
+    BVActivityIndicateView::layoutSubviews();
+    kit::Label* term = termLabel();
+    term->setFont(appFont(scaledToWidth(12)));
     m_countLabel->setFont(appFont(scaledToWidth(12)));
     const QRectF b = bounds();
-    const QSizeF term = m_termLabel->intrinsicContentSize();
-    const QSizeF count = m_countLabel->intrinsicContentSize();
-    // Leading 6 for the term, the count 2 after it; both centred on the tag's middle.
-    const double termX = scaledToWidth(6), countX = termX + term.width() + scaledToWidth(2);
+    const QSizeF termSize = term->intrinsicContentSize();
+    const QSizeF countSize = m_countLabel->intrinsicContentSize();
+    const double termX = scaledToWidth(6), countX = termX + termSize.width() + scaledToWidth(2);
     const bool rtl = isInterfaceRightToLeft();
     const auto place = [&](kit::Label* label, double x, const QSizeF& size) {
         label->setFrame({rtl ? b.width() - x - size.width() : x, (b.height() - size.height()) / 2, size.width(), size.height()});
     };
-    place(m_termLabel, termX, term);
-    place(m_countLabel, countX, count);
-}
-
-void BVActivityGoodsIndicateView::draw(QPainter& painter, const QRectF& rect) {
-    drawIndicatorTag(painter, bounds(), color);
-    kit::View::draw(painter, rect);
+    place(term, termX, termSize);
+    place(m_countLabel, countX, countSize);
 }
 
 BVActivityValueView::BVActivityValueView(QWidget* parent) : kit::View(parent) {

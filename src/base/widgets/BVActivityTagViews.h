@@ -28,24 +28,18 @@ private:
     kit::Label* m_termLabel = nullptr;
 };
 
-// The condition tag with a count: a white term and, after it, an orange count, on the same
-// tag as `BVActivityIndicateView`.
-class BVActivityGoodsIndicateView : public kit::View {
+// The condition tag with a count: the white term 6 from the leading edge and, 2 after it, an
+// orange count, on the same tag.
+class BVActivityGoodsIndicateView : public BVActivityIndicateView {
     Q_OBJECT
 public:
     explicit BVActivityGoodsIndicateView(QWidget* parent = nullptr);
-
-    std::optional<QColor> color;
-    std::optional<QString> title; // kept for the owner, not shown
-    kit::Label* termLabel() const { return m_termLabel; }
     kit::Label* countLabel() const { return m_countLabel; }
 
 protected:
-    void draw(QPainter& painter, const QRectF& rect) override;
     void layoutSubviews() override;
 
 private:
-    kit::Label* m_termLabel = nullptr;
     kit::Label* m_countLabel = nullptr;
 };
 
