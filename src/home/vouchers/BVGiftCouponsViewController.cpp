@@ -141,7 +141,7 @@ void BVGiftCouponsViewController::viewDidLayoutSubviews() {
     m_segmentedView->setFrame({scaledToWidth(16), top, std::max(0.0, b.width() - scaledToWidth(32)), barHeight});
     const double item = (b.width() - scaledToWidth(36)) / 3;
     for (int i = 0; i < m_titleButtons.size(); ++i) {
-        const double x = 2 + item * i;
+        const double x = scaledToWidth(2) + item * i;
         m_titleButtons.at(i)->setFrame({rtl ? m_segmentedView->bounds().width() - x - item : x, 0, item, barHeight});
     }
     if (m_firstWidth < 0) m_firstWidth = b.width();
