@@ -218,6 +218,8 @@ SimReply simWebPage(const SimRequest& request) {
         return simHtml(simPageShell(
             QStringLiteral("Campaign %1").arg(id), theme, lang,
             QStringLiteral(
+                // The app's bar lies over the page's top, clear until the page scrolls.
+                "<style>body { padding-top: 96px; }</style>\n"
                 "<h1>Campaign %1</h1>\n<p>Deposit, trade and win vouchers.</p>\n<p id=\"user\">Not asked yet</p>\n"
                 "<div class=\"actions\">\n"
                 "<button id=\"deposit\" type=\"button\" data-send=\"checkDeposit\">Deposit now</button>\n"

@@ -46,6 +46,8 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/window/Screenshot.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -136,6 +138,14 @@ TEST_F(SupportScreensTest, HelpCentreOpensACardByTapAndAQuestionOpensItsArticle)
     EXPECT_EQ(first->titleLabel()->text(), "Start");
     EXPECT_NEAR(first->frame().height(), scaledToWidth(48 + 38 * 2 + 5), 0.5);
     EXPECT_NEAR(second->frame().height(), scaledToWidth(48), 0.5);
+    {
+        // The open card keeps its rounded corners under its last question.
+        const QImage card = kit::renderView(first, 1).convertToFormat(QImage::Format_ARGB32);
+        const QColor fill = GlobalPicker::themeBackgroundElevated().current();
+        const auto cardColour = [&](int x, int y) { return QColor(card.pixel(x, y)) == fill && qAlpha(card.pixel(x, y)) == 255; };
+        EXPECT_TRUE(cardColour(card.width() / 2, card.height() - 2));
+        for (int x : {0, card.width() - 1}) EXPECT_FALSE(cardColour(x, card.height() - 7)) << x;
+    }
     tapView(second->titleLabel());
     EXPECT_TRUE(screen->list().at(1).isSelect);
     EXPECT_FALSE(screen->list().at(0).isSelect);
@@ -455,6 +465,15 @@ TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails
     EXPECT_TRUE(plain->revertLabel()->isHidden());
     EXPECT_TRUE(pictures->showCollectionView()->isHidden());
     EXPECT_EQ(pictures->timeLabel()->text(), "");
+    {
+        // A card in the card colour with rounded corners.
+        const QImage card = kit::renderView(plain, 1).convertToFormat(QImage::Format_ARGB32);
+        const QColor fill = GlobalPicker::themeBackgroundElevated().current();
+        const auto cardColour = [&](int x, int y) { return QColor(card.pixel(x, y)) == fill && qAlpha(card.pixel(x, y)) == 255; };
+        EXPECT_TRUE(cardColour(card.width() / 2, 2));
+        for (const QPoint p : {QPoint(1, 1), QPoint(card.width() - 2, 1), QPoint(1, card.height() - 2), QPoint(card.width() - 2, card.height() - 2)})
+            EXPECT_FALSE(cardColour(p.x(), p.y())) << p.x() << "," << p.y();
+    }
     const double closed = plain->frame().height();
     tapView(plain->timeLabel());
     plain = dynamic_cast<BVFeedbackHistoryCell*>(list->cellForItem({0, 0}));

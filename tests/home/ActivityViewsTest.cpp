@@ -12,6 +12,7 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailDemoView.h"
+#include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/ImmobileIndicatorView.h"
@@ -176,6 +177,22 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     // The demo notice covers the sheet while the store says demo.
     EXPECT_EQ(sheet = openSheet(), sheet);
     EXPECT_TRUE(sheet->demoView()->isHidden());
+    // The header's close button closes the sheet.
+    window.layoutIfNeeded();
+    kit::View* close = sheet->table()->headerView()->closeView();
+    ASSERT_FALSE(close->isHidden());
+    // Once the sheet has come to rest.
+    QPointF at;
+    int stillFor = 0;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        const QPointF now = close->convertRect(close->bounds(), nullptr).center();
+        stillFor = now == at && window.bounds().contains(now) ? stillFor + 1 : 0;
+        at = now;
+        return stillFor >= 3;
+    }));
+    bvtest::tap(&window, at);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 
     BVAppStores::session().userModel().accept(std::nullopt);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);

@@ -24,6 +24,7 @@
 #include "network/BVBaseURLManager.h"
 #include "support/QrReader.h"
 #include "support/TestSupport.h"
+#include "sys/Analytics.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
@@ -170,6 +171,11 @@ struct ActivityWebScreen : ::testing::Test {
 
 TEST_F(ActivityWebScreen, ATrustedPageGetsTheTokenAndItsActionsRun) {
     open(QStringLiteral("http://127.0.0.1:18758/pages/activity/?id=3"));
+    // The page reports itself under its own name.
+    QStringList viewed;
+    for (const sys::Analytics::Event& e : sys::Analytics::recorded())
+        if (e.name == QLatin1String("screen_view")) viewed << e.params.value(QStringLiteral("screen_name")).toString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("活动详情H5"))) << viewed.join(',').toStdString();
     const QUrlQuery query(web->loads.first());
     EXPECT_EQ(query.queryItemValue("id"), "3");
     EXPECT_FALSE(query.queryItemValue("theme").isEmpty());

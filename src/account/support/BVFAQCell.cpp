@@ -29,7 +29,9 @@ public:
     explicit BVFAQItemCell(const QString& identifier = {}, QWidget* parent = nullptr)
         : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_right")).imageFlippedForRightToLeftLayoutDirection())),
           m_title(new kit::Label) {
-        kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+        // The card's colour shows through: a row's own square corners would stand out of the
+        // card's rounded ones, which clip only the card's own drawing.
+        contentView()->setBackgroundColor(Qt::transparent);
         kit::themeTextColor(m_title, GlobalPicker::themeSupportQuestionText());
         m_title->setNumberOfLines(1);
         contentView()->addSubview(m_icon);

@@ -70,6 +70,10 @@ BVFeedbackHistoryCell::BVFeedbackHistoryCell(const QString& reuseIdentifier, QWi
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
     setCornerRadius(14);
+    // The card's colour is the content view's: it draws the rounded corners itself, as a
+    // view's rounded clip holds only its own drawing.
+    contentView()->setCornerRadius(14);
+    contentView()->setClipsToBounds(true);
     m_contentLabel->setNumberOfLines(0);
     m_deLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_deLabel->setText(sys::localized(QStringLiteral("系统回复")) + QStringLiteral(": "));

@@ -25,31 +25,62 @@ BVActivityIndicateView::BVActivityIndicateView(QWidget* parent) : kit::View(pare
     });
 }
 
-// The body leaves 5 points at the trailing end for the arrow, which is half as tall as the tag.
-void BVActivityIndicateView::draw(QPainter& painter, const QRectF& rect) {
-    const QRectF r = bounds();
-    if (color && !r.isEmpty()) {
-        const bool rtl = isInterfaceRightToLeft();
-        QPainterPath body;
-        body.addRoundedRect(QRectF(rtl ? 5 : 0, 0, r.width() - 5, r.height()), 5, 5);
-        const double d = r.height() * 0.25;
-        const double midY = r.center().y();
-        QPainterPath arrow;
-        if (rtl) {
-            arrow.moveTo(5, midY - d);
-            arrow.lineTo(0, midY);
-            arrow.lineTo(5, midY + d);
-        } else {
-            arrow.moveTo(r.right() - 5, midY - d);
-            arrow.lineTo(r.right(), midY);
-            arrow.lineTo(r.right() - 5, midY + d);
-        }
-        arrow.closeSubpath();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(body, *color);
-        painter.fillPath(arrow, *color);
+namespace {
+
+// The tag of both condition views: the body leaves 5 points at the trailing end for the arrow,
+// which is half as tall as the tag. Nothing without a colour.
+void drawIndicatorTag(QPainter& painter, const QRectF& r, const std::optional<QColor>& color) {
+    if (!color || r.isEmpty()) return;
+    const bool rtl = isInterfaceRightToLeft();
+    QPainterPath body;
+    body.addRoundedRect(QRectF(rtl ? 5 : 0, 0, r.width() - 5, r.height()), 5, 5);
+    const double d = r.height() * 0.25;
+    const double midY = r.center().y();
+    QPainterPath arrow;
+    if (rtl) {
+        arrow.moveTo(5, midY - d);
+        arrow.lineTo(0, midY);
+        arrow.lineTo(5, midY + d);
+    } else {
+        arrow.moveTo(r.right() - 5, midY - d);
+        arrow.lineTo(r.right(), midY);
+        arrow.lineTo(r.right() - 5, midY + d);
     }
+    arrow.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(body, *color);
+    painter.fillPath(arrow, *color);
+}
+
+} // namespace
+
+void BVActivityIndicateView::draw(QPainter& painter, const QRectF& rect) {
+    drawIndicatorTag(painter, bounds(), color);
     kit::View::draw(painter, rect);
+}
+
+BVActivityGoodsIndicateView::BVActivityGoodsIndicateView(QWidget* parent) : BVActivityIndicateView(parent) {
+    termLabel()->removeConstraints();
+    m_countLabel = new kit::Label;
+    m_countLabel->setTextColor(GlobalPicker::highlightOrange());
+    addSubview(m_countLabel);
+}
+
+void BVActivityGoodsIndicateView::layoutSubviews() {
+    BVActivityIndicateView::layoutSubviews();
+    kit::Label* term = termLabel();
+    term->setFont(appFont(scaledToWidth(12)));
+    m_countLabel->setFont(appFont(scaledToWidth(12)));
+    const QRectF b = bounds();
+    const QSizeF termSize = term->intrinsicContentSize();
+    const QSizeF countSize = m_countLabel->intrinsicContentSize();
+    const double termX = scaledToWidth(6), countX = termX + termSize.width() + scaledToWidth(2);
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::Label* label, double x, const QSizeF& size) {
+        label->setFrame({rtl ? b.width() - x - size.width() : x, (b.height() - size.height()) / 2, size.width(), size.height()});
+    };
+    place(term, termX, termSize);
+    place(m_countLabel, countX, countSize);
 }
 
 BVActivityValueView::BVActivityValueView(QWidget* parent) : kit::View(parent) {

@@ -28,6 +28,21 @@ private:
     kit::Label* m_termLabel = nullptr;
 };
 
+// The condition tag with a count: the white term 6 from the leading edge and, 2 after it, an
+// orange count, on the same tag.
+class BVActivityGoodsIndicateView : public BVActivityIndicateView {
+    Q_OBJECT
+public:
+    explicit BVActivityGoodsIndicateView(QWidget* parent = nullptr);
+    kit::Label* countLabel() const { return m_countLabel; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    kit::Label* m_countLabel = nullptr;
+};
+
 // A value badge: white text on an orange-to-red gradient with corners of 5.
 class BVActivityValueView : public kit::View {
     Q_OBJECT

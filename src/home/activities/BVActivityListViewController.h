@@ -16,7 +16,7 @@ public:
     ~BVActivityListViewController() override;
 
     const QList<BVActivityModel>& list() const;
-    QString screenName() const { return QStringLiteral("活动中心"); }
+    QString screenName() const override { return QStringLiteral("活动中心"); }
     void selectActivity(int index);
 
 protected:

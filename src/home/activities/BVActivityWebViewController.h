@@ -50,6 +50,7 @@ public:
     void checkDeposit(const QString& callbackId);
     void shareLongImage();
     void backAction() override;
+    QString screenName() const override { return QStringLiteral("活动详情H5"); }
     // How far the bar has come in (0 clear, 1 solid), from the page's scroll offset.
     double barFade() const { return m_barFade; }
     // The last poster picture made by a share (for the poster and the tests).

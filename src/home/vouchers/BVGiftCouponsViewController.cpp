@@ -17,6 +17,7 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace {
 QStringList giftCouponTitles() {
@@ -67,8 +68,11 @@ void BVGiftCouponsViewController::viewDidLoad() {
             if (weak) weak->selectPage(i);
         });
     }
-    kit::Theme::bind(m_segmentedView, QStringLiteral("titles"), [weak](int) {
-        if (weak) weak->restyleTitles();
+    kit::Theme::bind(m_segmentedView, QStringLiteral("titles"), [weak, first = std::make_shared<bool>(true)](int) {
+        if (!weak) return;
+        if (!*first) weak->m_themeSwitched = true;
+        *first = false;
+        weak->restyleTitles();
     });
 
     m_pagingView = new BVPagingListView;
@@ -114,7 +118,7 @@ void BVGiftCouponsViewController::selectPage(int index) {
 }
 
 void BVGiftCouponsViewController::restyleTitles() {
-    const QColor text = GlobalPicker::themeCouponSegmentText().current();
+    const QColor text = (m_themeSwitched ? GlobalPicker::themeTextStrong() : GlobalPicker::themeCouponSegmentText()).current();
     for (int i = 0; i < m_titleButtons.size(); ++i) {
         kit::Button* button = m_titleButtons.at(i);
         const bool selected = i == m_selected;
@@ -137,12 +141,15 @@ void BVGiftCouponsViewController::viewDidLayoutSubviews() {
     m_segmentedView->setFrame({scaledToWidth(16), top, std::max(0.0, b.width() - scaledToWidth(32)), barHeight});
     const double item = (b.width() - scaledToWidth(36)) / 3;
     for (int i = 0; i < m_titleButtons.size(); ++i) {
-        const double x = 2 + item * i;
+        const double x = scaledToWidth(2) + item * i;
         m_titleButtons.at(i)->setFrame({rtl ? m_segmentedView->bounds().width() - x - item : x, 0, item, barHeight});
     }
+    if (m_firstWidth < 0) m_firstWidth = b.width();
+    else if (b.width() != m_firstWidth) m_resized = true;
     const QRectF chosen = m_titleButtons.value(m_selected) ? m_titleButtons.at(m_selected)->frame() : QRectF();
     const double block = scaledToWidth(26);
-    m_indicator->setFrame({chosen.left(), (barHeight - block) / 2, item, block});
+    const double blockWidth = m_resized ? item : (m_firstWidth - scaledToWidth(28)) / 3;
+    m_indicator->setFrame({chosen.center().x() - blockWidth / 2, (barHeight - block) / 2, blockWidth, block});
     const double pagesTop = top + barHeight + scaledToWidth(16);
     m_pagingView->setFrame({0, pagesTop, b.width(), std::max(0.0, b.height() - pagesTop)});
 }

@@ -26,6 +26,8 @@ public:
     int selectedIndex() const { return m_selected; }
     BVPagingListView* listContainerView() const { return m_pagingView; }
     kit::Button* serviceButton() const { return m_serviceButton; }
+    kit::View* indicator() const { return m_indicator; }
+
     kit::ViewController* madePage(int index) const;
     void selectPage(int index);
     // Whether a swipe from the leading edge may take the screen back: only on the first page,
@@ -43,6 +45,13 @@ private:
     kit::View* m_indicator = nullptr;
     QList<kit::Button*> m_titleButtons;
     int m_selected = 0;
+    // The width the screen was laid out at first (-1 before), and whether it has changed since:
+    // until it does, the block behind the selected title is a little wider than a title.
+    double m_firstWidth = -1;
+    bool m_resized = false;
+    // Whether the theme has been switched since the screen was made: from then on the light
+    // theme's titles are black.
+    bool m_themeSwitched = false;
     BVPagingListView* m_pagingView = nullptr;
     kit::Button* m_serviceButton = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;

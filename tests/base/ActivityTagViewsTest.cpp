@@ -1,0 +1,70 @@
+// The condition tags drawn at one point a pixel: the arrow at the trailing end (the left one in a
+// right-to-left language), the body 5 short of it, nothing without a colour; the count tag's term
+// 6 from its leading edge with the count 2 after it.
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVActivityTagViews.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/Label.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTagWidth = 60, kTagHeight = 22;
+
+QImage drawn(kit::View* tag) {
+    tag->setFrame({0, 0, kTagWidth, kTagHeight});
+    tag->layoutIfNeeded();
+    return kit::renderView(tag, 1).convertToFormat(QImage::Format_ARGB32);
+}
+
+bool filled(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) > 200; }
+bool clear(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) < 20; }
+
+} // namespace
+
+TEST(ActivityTags, TheArrowPointsToTheTrailingEndAndTheCountFollowsTheTerm) {
+    kit::Window window(kit::DeviceProfile::phone());
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const auto at = [&](int x) { return rtl ? int(kTagWidth) - 1 - x : x; };  // x from the leading edge
+        const int mid = int(kTagHeight / 2);
+        BVActivityIndicateView plain;
+        BVActivityGoodsIndicateView goods;
+        for (kit::View* tag : std::initializer_list<kit::View*>{&plain, &goods}) {
+            if (tag == &plain) plain.color = QColor(87, 113, 249);
+            else goods.color = QColor(87, 113, 249);
+            const QImage image = drawn(tag);
+            // The body fills from the leading edge to 5 before the trailing one; beyond it only the
+            // arrow's middle, not its corners.
+            EXPECT_TRUE(filled(image, at(2), 2));
+            EXPECT_TRUE(filled(image, at(int(kTagWidth) - 8), mid));
+            EXPECT_TRUE(clear(image, at(int(kTagWidth) - 3), 1));
+            EXPECT_TRUE(clear(image, at(int(kTagWidth) - 3), int(kTagHeight) - 2));
+            EXPECT_TRUE(filled(image, at(int(kTagWidth) - 4), mid));
+        }
+        // The term label sits 2 towards the arrow's opposite side of the centre.
+        plain.termLabel()->setText(QStringLiteral("Term"));
+        drawn(&plain);
+        EXPECT_NEAR(plain.termLabel()->frame().center().x(), kTagWidth / 2 + (rtl ? 2 : -2), 0.01);
+        goods.termLabel()->setText(QStringLiteral("Goods"));
+        goods.countLabel()->setText(QStringLiteral("3"));
+        drawn(&goods);
+        const QRectF term = goods.termLabel()->frame(), count = goods.countLabel()->frame();
+        const double termLeading = rtl ? kTagWidth - term.right() : term.left();
+        const double gap = rtl ? term.left() - count.right() : count.left() - term.right();
+        EXPECT_NEAR(termLeading, scaledToWidth(6), 0.01);
+        EXPECT_NEAR(gap, scaledToWidth(2), 0.01);
+        EXPECT_EQ(goods.countLabel()->textColor(), QColor(255, 143, 31));
+        // No colour: only the labels.
+        BVActivityIndicateView bare;
+        const QImage none = drawn(&bare);
+        EXPECT_TRUE(clear(none, at(2), 2));
+        EXPECT_TRUE(clear(none, at(int(kTagWidth) - 3), mid));
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}

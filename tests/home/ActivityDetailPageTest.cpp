@@ -1,0 +1,167 @@
+// The full-screen activity page in a phone window, its rows tapped: signed out every row asks to
+// sign in; a done task only says so; a deposit task switches a demo user to the real account and
+// asks an unverified one to verify (where the verification leads follows the user's state), a
+// verified one goes to the deposit; another task opens its own route. Pulled down at its top the
+// table stays; the bar and its title fade in over one bar height of scrolling.
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVAppStores.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "home/activities/BVActivityDetailTable.h"
+#include "home/activities/BVActivityDetailViewController.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+sys::JSON pageActivity() {
+    const auto rule = [](const char* id, const char* url, const char* complete) {
+        return QJsonObject{{"id", id}, {"name", "Task"}, {"price", "1"}, {"perform", "0"}, {"page_url", url}, {"is_complete", complete}};
+    };
+    return sys::JSON(QJsonObject{
+        {"id", "5"}, {"title", "Spring"}, {"endtime", "4102444800"}, {"content", "• One\n• Two"},
+        {"coupon", QJsonArray{QJsonObject{{"id", "51"}, {"name", "Welcome"}, {"is_get", "0"},
+                                          {"rules", QJsonArray{rule("1", "bv://account/deposit", "1"), rule("2", "bv://account/deposit", "0"),
+                                                               rule("3", "bv://trade/product/list", "0")}}}}}});
+}
+
+struct DetailPage {
+    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    kit::NavigationController* navigation = new kit::NavigationController(new kit::ViewController);
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    BVActivityDetailViewController* page = nullptr;
+    QStringList opened;
+    int switches = 0;
+
+    DetailPage() {
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        requests->answers[BVAPI::Case::activityDetail] = pageActivity();
+        requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+        for (const char* route : {"bv://user/login", "bv://account/deposit", "bv://trade/product/list", "bv://account/user/real/name/verifi",
+                                  "bv://account/verification/status"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url.toString();
+                return true;
+            });
+    }
+    ~DetailPage() {
+        BVProgressHUD::hide();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        BVAppStores::session().userModel().accept(std::nullopt);
+        BVAccountStore::shared().moniAccount().accept(QString());
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void open() {
+        page = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
+        BVActivityServices services = BVActivityServices::app();
+        services.requests = requests;
+        services.switchToReal = [this] {
+            ++switches;
+            return rx::never<rx::Unit>();
+        };
+        page->setViewModel(std::make_shared<BVActivityDetailViewModel>(services));
+        page->id = QStringLiteral("5");
+        navigation->pushViewController(page, false);
+        window->layoutIfNeeded();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->table()->datas().size() == 1; }));
+        window->layoutIfNeeded();
+    }
+    void signIn(const char* realName) {
+        BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
+        BVUserModel user;
+        user.isRealName = QString::fromUtf8(realName);
+        BVAppStores::session().userModel().accept(user);
+    }
+    void tapRow(int row) {
+        kit::TableView* table = page->table()->tableView();
+        kit::TableViewCell* cell = table->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr) << row;
+        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        QCoreApplication::processEvents();
+        window->layoutIfNeeded();
+    }
+    QString toast() const { return BVProgressHUD::isShowNow() ? BVProgressHUD::shared()->text() : QString(); }
+    bool askedToVerify() const { return dynamic_cast<BVAlertsNotPassedViewController*>(page->presentedViewController()) != nullptr; }
+};
+
+} // namespace
+
+TEST(ActivityDetailPage, RowsSignInFirstSayWhenDoneAndDepositsAskForAVerifiedRealAccount) {
+    {
+        SCOPED_TRACE("signed out");
+        DetailPage screen;
+        screen.open();
+        for (int row : {0, 1, 2}) screen.tapRow(row);
+        EXPECT_EQ(screen.opened, QStringList({"bv://user/login", "bv://user/login", "bv://user/login"}));
+        EXPECT_FALSE(screen.askedToVerify());
+    }
+    {
+        SCOPED_TRACE("demo account, identity not verified");
+        DetailPage screen;
+        screen.signIn("3");
+        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+        screen.open();
+        screen.tapRow(0);
+        EXPECT_EQ(screen.toast(), sys::localized(QStringLiteral("该任务已完成")));
+        EXPECT_TRUE(screen.opened.isEmpty());
+        EXPECT_EQ(screen.switches, 0);
+        screen.tapRow(1);
+        EXPECT_EQ(screen.switches, 1) << "the switch to the real account starts";
+        ASSERT_TRUE(screen.askedToVerify());
+        EXPECT_TRUE(screen.opened.isEmpty()) << "no deposit before the identity is verified";
+        auto* sheet = static_cast<BVAlertsNotPassedViewController*>(screen.page->presentedViewController());
+        EXPECT_EQ(sheet->tipsStr, sys::localized(QStringLiteral("请先完成身份验证，才能入金交易")));
+        ASSERT_TRUE(sheet->completion);
+        sheet->completion();
+        EXPECT_EQ(screen.opened, QStringList{"bv://account/user/real/name/verifi"});
+    }
+    {
+        SCOPED_TRACE("real account, verified");
+        DetailPage screen;
+        screen.signIn("1");
+        BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));
+        screen.open();
+        screen.tapRow(1);
+        screen.tapRow(2);
+        EXPECT_EQ(screen.opened, QStringList({"bv://account/deposit", "bv://trade/product/list"}));
+        EXPECT_EQ(screen.switches, 0);
+        EXPECT_FALSE(screen.askedToVerify());
+
+        // Pulled down at its top the table stays put; scrolled, the bar comes in over one bar height.
+        kit::TableView* table = screen.page->table()->tableView();
+        BaseNavigationBar* bar = screen.page->xNavBar();
+        EXPECT_EQ(bar->titleLabel()->alpha(), 0);
+        EXPECT_EQ(bar->titleLabel()->text(), "Spring");
+        table->setContentOffset({0, -40});
+        EXPECT_EQ(table->contentOffset(), QPointF(0, 0));
+        const double total = navigationBarTotalHeight();
+        table->setContentOffset({0, total / 2});
+        EXPECT_NEAR(bar->titleLabel()->alpha(), 0.5, 1e-9);
+        EXPECT_NEAR(bar->backgroundColor().alphaF(), 0.5, 0.01);
+        table->setContentOffset({0, total * 2});
+        EXPECT_NEAR(bar->titleLabel()->alpha(), 1, 1e-9);
+    }
+}

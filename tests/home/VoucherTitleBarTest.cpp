@@ -1,0 +1,66 @@
+// My vouchers' title bar in a phone window fed by the simulator: the block behind the selected
+// title, a little wider than a title until the window changes size and then as wide; the titles'
+// colours before and after a theme switch; the service button in the bar.
+#include "base/ScreenMetrics.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "home/vouchers/BVGiftCouponsViewController.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "support/SimulatorWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor titleColour(kit::Button* button) { return button->titleLabel()->textColor(); }
+
+} // namespace
+
+TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
+    kit::Theme::setIndex(1);
+    bvtest::SimulatorWindow broker;
+    broker.show();
+    broker.signIn();
+    QStringList opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened << url.toString();
+        return true;
+    });
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+
+    // Until the window changes size the block is (width - 28) / 3 wide, 8/3 wider than a title,
+    // and stands centred behind the selected one.
+    const auto blockFits = [&](double extra) {
+        for (int i : {0, 2}) {
+            screen->selectPage(i);
+            broker.window->layoutIfNeeded();
+            const QRectF title = screen->titleButtons().at(i)->frame();
+            const QRectF block = screen->indicator()->frame();
+            EXPECT_NEAR(block.width() - title.width(), extra, 0.01) << i;
+            EXPECT_NEAR(block.center().x(), title.center().x(), 0.01) << i;
+        }
+    };
+    blockFits(scaledToWidth(8) / 3);
+    broker.window->setOrientation(kit::Orientation::Landscape);
+    broker.window->layoutIfNeeded();
+    blockFits(0);
+    broker.window->setOrientation(kit::Orientation::Portrait);
+    broker.window->layoutIfNeeded();
+    blockFits(0);
+
+    // Light at first: the titles in the dark grey; after switching to dark and back, black.
+    screen->selectPage(0);
+    EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(51, 51, 51));
+    EXPECT_EQ(titleColour(screen->titleButtons().at(1)), QColor(51, 51, 51, 153));
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(255, 255, 255));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(0, 0, 0));
+    EXPECT_EQ(titleColour(screen->titleButtons().at(2)), QColor(0, 0, 0, 153));
+
+    broker.tapOn(screen->serviceButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+}
