@@ -4,10 +4,12 @@
 // main thread's CPU time in one pass of the event loop (the offset set, the rows laid out and the
 // window painted); a page's answer comes in passes of its own, timed alike. Each line prints its figures beside their
 // goals (the whole scroll growing no faster than the messages, every frame at most 8 ms) and the
-// process's memory after it (the simulator's books share the process).
+// process's memory after it (the simulator's books share the process). Then pages of 10,000
+// deposit records through the app's request service.
 //
 //   build/bench/bench_scale [MESSAGES...]
 #include "base/refresh/BVRefreshFooter.h"
+#include "account/records/BVDepositRecordModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -16,11 +18,17 @@
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshFooter.h"
 #include "kit/window/Window.h"
+#include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
 #include "simulator/SimMessageBook.h"
 #include "simulator/SimServer.h"
 #include "support/BenchMain.h"
+#include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"
+#include "sys/JSON.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +40,10 @@ namespace {
 
 constexpr double frameStep = 16;
 constexpr double frameGoalMs = 8;
+constexpr int kDepositRecords = 10'000;
+constexpr int kRecordsPageSize = 20;
+// A range that holds every seeded record, in Unix seconds.
+constexpr double kRecordsFrom = 1.7e9, kRecordsTo = 1.8e9;
 
 struct Scroll {
     int rows = 0;
@@ -96,6 +108,37 @@ std::optional<Scroll> scrollToTheEnd(int count) {
     return scroll;
 }
 
+// Pages of 20 of the user's 10,000 deposit records, as the records screen asks for them: the
+// first, one in the middle and the last, each through the app's request service and read into
+// its day sections. The main thread's CPU time per page (one step of the list; goal 8 ms) and the
+// wall time until it is read (the simulator's part included).
+struct RecordsPage {
+    int page = 0;
+    int days = 0;
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+std::optional<RecordsPage> depositRecordsPage(int page) {
+    RecordsPage result{page};
+    QElapsedTimer wall;
+    wall.start();
+    const double start = bench::threadCpuMs();
+    std::optional<BVPageModel> answer;
+    rx::DisposeBag bag;
+    bag.insert(BVRequestService::app()
+                   ->requestPage(BVAPI::depositRecord(kRecordsFrom, kRecordsTo, QString(), page, kRecordsPageSize))
+                   .asObservable()
+                   .subscribe([&answer](const BVPageModel& model) { answer = model; }, [](const rx::Error& e) { std::fprintf(stderr, "scale: %s\n", qPrintable(e.message)); }));
+    if (!bench::runUntil([&answer] { return answer.has_value(); })) return std::nullopt;
+    QList<BVDepositRecordSectionModel> days;
+    for (const sys::JSON& day : answer->data) days.append(BVDepositRecordSectionModel(day));
+    result.days = int(days.size());
+    result.cpuMs = bench::threadCpuMs() - start;
+    result.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +170,19 @@ int main(int argc, char** argv) {
         std::printf("%-22s %6d %7d %10.1f %8.3f %8.2f %8.2f %7.1f  linear: ms/row <= 1.25 x the first line's (%.2f x); every frame <= %.0f ms (%s)\n",
                     qPrintable(step), scroll->rows, scroll->frames, scroll->totalMs, perRow, scroll->medianMs, scroll->slowestMs,
                     bench::Memory::now().residentMB, perRow / firstPerRow, frameGoalMs, scroll->slowestMs <= frameGoalMs ? "met" : "missed");
+        std::fflush(stdout);
+    }
+    simulator.onServer([&simulator](SimServer* server) { bench::seedDepositOrders(*server, simulator.userId(), kDepositRecords); });
+    for (int page : {1, kDepositRecords / kRecordsPageSize / 2, kDepositRecords / kRecordsPageSize}) {
+        const std::optional<RecordsPage> read = depositRecordsPage(page);
+        if (!read || read->days == 0) {
+            std::fprintf(stderr, "scale: page %d of the deposit records did not come\n", page);
+            return 1;
+        }
+        const QString step = QStringLiteral("records page %1 of %2").arg(page).arg(kDepositRecords / kRecordsPageSize);
+        std::printf("%-22s %6d %7s %10.1f %8s %8s %8.2f %7.1f  every page <= %.0f ms of the main thread (%s); %.1f ms until read, in %d days\n",
+                    qPrintable(step), kRecordsPageSize, "", read->cpuMs, "", "", read->cpuMs, bench::Memory::now().residentMB, frameGoalMs,
+                    read->cpuMs <= frameGoalMs ? "met" : "missed", read->wallMs, read->days);
         std::fflush(stdout);
     }
     return 0;
