@@ -1,9 +1,9 @@
 // The simulator's deposit records for a large book: the demo user with 10,000 orders asks for the
 // first and the second page of 20 over loopback, as the records screen does. The time is the
 // round trip of one page (goal: a few milliseconds, so that a long list pages on at once).
-#include "simulator/SimDepositBook.h"
 #include "simulator/SimServer.h"
 #include "support/BenchMain.h"
+#include "support/SimulatorSeeds.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,19 +30,7 @@ struct RecordsServer {
                                                   {"device_uuid", "B1"}})
                     .value(QStringLiteral("response")).toObject().value(QStringLiteral("token")).toString().toUtf8();
         const QString user = *server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
-        for (int i = 0; i < kOrders; ++i) {
-            SimDepositBook::Order order;
-            order.userId = user;
-            order.methodId = QStringLiteral("1");
-            order.cents = 10'000 + i;
-            order.rmbPrice = QStringLiteral("100.00");
-            order.currency = QStringLiteral("USD");
-            order.currencySymbol = QStringLiteral("$");
-            order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");
-            order.createTime = 1'760'000'000 - i * 3'600;
-            order.expireTime = order.createTime + 1'800;
-            server->deposits().addPast(order);
-        }
+        bench::seedDepositOrders(*server, user, kOrders);
     }
     QJsonObject post(const QString& path, const QJsonObject& body) {
         QNetworkRequest request(base.resolved(QUrl(path)));

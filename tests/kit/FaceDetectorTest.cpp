@@ -1,9 +1,11 @@
 #include "kit/media/FaceDetector.h"
+#include "kit/media/MediaPlugin.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 TEST(FaceDetector, FindsThePortraitsFaceAndNoneInABlankFrame) {
+    ASSERT_NE(kit::media::library(), nullptr) << "the media module (libbv_media.so) was not found";
     kit::FaceDetector detector;
     ASSERT_TRUE(detector.isReady()) << "the frontal-face cascade of opencv-data is missing";
     const QImage portrait(QStringLiteral(BV_TEST_DATA "/kyc/astronaut_face.png"));

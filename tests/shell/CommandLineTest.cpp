@@ -59,4 +59,21 @@ TEST(CommandLine, AScreenshotNeedsNoDisplay) {
     EXPECT_EQ(QImage(picture).size(), QSize(2 * 375, 2 * 812)) << "the phone at twice its points";
 }
 
+// A start that shows no video and looks for no face maps neither OpenCV nor FFmpeg: the media
+// module that brings them is loaded on first use only. The dynamic loader names every library it
+// maps (LD_DEBUG), the app's own Qt among them.
+TEST(CommandLine, AStartMapsNoMediaLibraries) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString picture = bvtest::dataFolder() + QStringLiteral("/home.png");
+    const Finished run = runApp({QStringLiteral("--screenshot"), picture, QStringLiteral("--data-dir"), bvtest::dataFolder() + QStringLiteral("/app"),
+                                 QStringLiteral("--api-base"), refusedBase()},
+                                environment);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.right(2000).toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("file=libQt6Widgets"))) << "the loader said nothing of the libraries it mapped";
+    for (const char* library : {"file=libopencv", "file=libavcodec", "file=libavformat", "file=libswscale", "libbv_media"})
+        EXPECT_FALSE(run.errors.contains(QLatin1String(library))) << library;
+}
+
 } // namespace

@@ -98,6 +98,12 @@ void BVMessageViewController::viewDidLayoutSubviews() {
     const double top = navigationBarTotalHeight() + scaledToWidth(s.tableTop);
     const double inset = scaledToWidth(s.tableSide);
     tableView()->setFrame(QRectF(inset, top, view()->bounds().width() - 2 * inset, view()->bounds().height() - top));
+    // One height for every row, as the table's own: a height asked of each row would make every
+    // page that comes cost as much as the rows above it.
+    if (const double row = scaledToWidth(s.rowHeight); tableView()->rowHeight() != row) {
+        tableView()->setRowHeight(row);
+        tableView()->reloadData();
+    }
 }
 
 void BVMessageViewController::bindViewModel() {
@@ -121,8 +127,6 @@ kit::TableViewCell* BVMessageViewController::cellForRow(kit::TableView* table, k
     cell->lineView()->setHidden(!rowShowsLine(path.row, count));
     return cell;
 }
-
-std::optional<double> BVMessageViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kMessageCentre.rowHeight); }
 
 void BVMessageViewController::openMessage(const QString& recId) {
     appNavigator().open(QStringLiteral("bv://account/system/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(recId)), navigationController());

@@ -34,7 +34,6 @@ public:
     // Table.
     int numberOfRows(kit::TableView*, int section) override;
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
-    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
     std::vector<kit::ContextualAction> trailingSwipeActions(kit::TableView*, kit::IndexPath path) override;
     void willBeginEditingRow(kit::TableView* table, kit::IndexPath path) override;

@@ -1,17 +1,15 @@
-// The one place the app uses OpenCV.
 #include "kit/media/FaceDetector.h"
+
+#include "kit/media/MediaPlugin.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <algorithm>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
+#include <cmath>
 
 namespace kit {
 
 struct FaceDetector::Private {
-    cv::CascadeClassifier cascade;
-    bool ready = false;
+    std::unique_ptr<media::FaceCascade> cascade;
 };
 
 QString FaceDetector::cascadePath() {
@@ -29,29 +27,28 @@ FaceDetector::FaceDetector() : d(std::make_unique<Private>()) {
         qWarning("face detection: no frontal-face cascade found (install opencv-data)");
         return;
     }
-    d->ready = d->cascade.load(path.toStdString());
-    if (!d->ready) qWarning("face detection: the cascade %s cannot be read", qPrintable(path));
+    media::Library* library = media::library();
+    if (!library) return;
+    d->cascade = library->makeFaceCascade();
+    if (!d->cascade->load(path)) {
+        qWarning("face detection: the cascade %s cannot be read", qPrintable(path));
+        d->cascade.reset();
+    }
 }
 
 FaceDetector::~FaceDetector() = default;
 
-bool FaceDetector::isReady() const { return d->ready; }
+bool FaceDetector::isReady() const { return d->cascade != nullptr; }
 
 QList<QRectF> FaceDetector::detect(const QImage& frame) {
-    if (!d->ready || frame.isNull() || frame.width() < 2 || frame.height() < 2) return {};
+    if (!d->cascade || frame.isNull() || frame.width() < 2 || frame.height() < 2) return {};
     const int height = std::max(1, int(std::lround(double(frame.height()) * kWorkingWidth / frame.width())));
     const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8)
                             .scaled(kWorkingWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const cv::Mat wrapped(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()), size_t(grey.bytesPerLine()));
-    cv::Mat equalised;
-    cv::equalizeHist(wrapped, equalised);
-    std::vector<cv::Rect> found;
-    d->cascade.detectMultiScale(equalised, found, 1.15, 4, 0, cv::Size(kMinimumFace, kMinimumFace));
-    std::sort(found.begin(), found.end(), [](const cv::Rect& a, const cv::Rect& b) { return a.area() > b.area(); });
     QList<QRectF> faces;
-    for (const cv::Rect& r : found)
-        faces.append(QRectF(double(r.x) / grey.width(), double(r.y) / grey.height(), double(r.width) / grey.width(),
-                            double(r.height) / grey.height()));
+    for (const QRect& r : d->cascade->detect(grey, kMinimumFace))
+        faces.append(QRectF(double(r.x()) / grey.width(), double(r.y()) / grey.height(), double(r.width()) / grey.width(),
+                            double(r.height()) / grey.height()));
     return faces;
 }
 

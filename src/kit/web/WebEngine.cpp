@@ -10,6 +10,7 @@
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "sys/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,7 +21,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLibrary>
 #include <QPointer>
 #include <unistd.h>
 #include <vector>
@@ -36,18 +36,17 @@ namespace {
 
 namespace plugin = kit::webengine;
 
+QString webEngineBuildPath() {
+#ifdef BV_WEBENGINE_MODULE
+    return QStringLiteral(BV_WEBENGINE_MODULE);
+#else
+    return {};
+#endif
+}
+
 std::function<void(const QString&, bool)>& webToastPresenter() {
     static std::function<void(const QString&, bool)> presenter;
     return presenter;
-}
-
-// Where the module is: beside the program, else where the build put it.
-QStringList webEngineModulePaths() {
-    QStringList paths{QCoreApplication::applicationDirPath() + QStringLiteral("/libbv_webengine.so")};
-#ifdef BV_WEBENGINE_MODULE
-    paths.append(QStringLiteral(BV_WEBENGINE_MODULE));
-#endif
-    return paths;
 }
 
 struct WebEngineModule {
@@ -130,20 +129,14 @@ plugin::Engine* loadedWebEngine() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qWarning("Web engine: Qt::AA_ShareOpenGLContexts was not set before the application object");
-    QString error;
-    for (const QString& path : webEngineModulePaths()) {
-        if (!QFileInfo::exists(path)) continue;
-        // The module stays loaded for the rest of the run.
-        auto* library = new QLibrary(path);
-        using Entry = plugin::Engine* (*)(int);
-        auto entry = reinterpret_cast<Entry>(library->resolve(plugin::pluginEntry));
-        if (entry) module.engine = entry(plugin::pluginVersion);
-        if (module.engine) break;
-        error = entry ? QStringLiteral("%1 is of another version").arg(path) : library->errorString();
-        delete library;
-    }
+    using Entry = plugin::Engine* (*)(int);
+    const QString error = sys::ModuleLoader::load(QStringLiteral("libbv_webengine.so"), webEngineBuildPath(), plugin::pluginEntry,
+                                                  [&module](QFunctionPointer entry) {
+                                                      module.engine = reinterpret_cast<Entry>(entry)(plugin::pluginVersion);
+                                                      return module.engine != nullptr;
+                                                  });
     if (!module.engine) {
-        qWarning().noquote() << "Web engine: not available:" << (error.isEmpty() ? QStringLiteral("libbv_webengine.so not found") : error);
+        qWarning().noquote() << "Web engine: not available:" << error;
         return nullptr;
     }
     // Before the first page: the engine fixes its schemes with its first profile.
