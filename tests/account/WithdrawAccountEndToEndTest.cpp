@@ -8,7 +8,10 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "kit/list/TableView.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -99,10 +102,10 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         // Methods, then the USDT kind's add button, then the e-mail code with the code the broker sent.
         tap(page->changeButton());
         QPointer<BVWithdrawalManagerViewController> methods;
-        ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->addButtons().size() == 3; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->tableView()->numberOfSections() == 3 && methods->headerView(1); }));
         time.settle(600);
         picture("methods");
-        tap(methods->addButtons().at(1));
+        tap(methods->headerView(1)->addButton());
         QPointer<BVWithdrawalEmailCodeViewController> step;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
         time.settle(600);
@@ -144,7 +147,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         time.settle(600);
         tap(form->submitButton());
         form->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
-        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).size() == 2; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 2; }));
         EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
         EXPECT_EQ(server->withdrawals().wallets(userId).size(), 3);
 
@@ -204,9 +207,10 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
     window.layoutIfNeeded();
     const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
     const auto top = [navigation] { return navigation->topViewController(); };
-    ASSERT_EQ(methods->editButtons().value(1).size(), 1);
+    ASSERT_EQ(methods->tableView()->numberOfRows(1), 1);
     time.settle(300);
-    tap(methods->editButtons().at(1).at(0));
+    ASSERT_TRUE(methods->cell(1, 0));
+    tap(methods->cell(1, 0)->editButton());
     QPointer<BVWithdrawalEmailCodeViewController> step;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
     EXPECT_EQ(step->event, "edit_wallet");
@@ -241,7 +245,7 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
     }));
     time.settle(500);
     tap(sheet->button());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).isEmpty(); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 0; }));
     EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 1);
     EXPECT_EQ(server->withdrawals().wallets(userId).size(), 1);
 }

@@ -4,7 +4,10 @@
 #include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "kit/list/TableView.h"
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -225,25 +228,24 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     QPointer<BVWithdrawalManagerViewController> methods;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
-        return methods && methods->rows().size() == 3;
+        return methods && methods->tableView()->numberOfSections() == 3 && methods->cell(2, 0);
     }));
     w.time.settle(600);
-    EXPECT_TRUE(methods->rows().at(0).isEmpty());
-    ASSERT_EQ(methods->rows().at(2).size(), 1);
+    EXPECT_EQ(methods->tableView()->numberOfRows(0), 0);
+    ASSERT_EQ(methods->tableView()->numberOfRows(2), 1);
     EXPECT_TRUE(methods->highlightedWallet());
     // The account's row: its logo (the placeholder) at the leading side and the 14-point pencil, no title.
-    kit::Button* edit = methods->editButtons().at(2).at(0);
+    BVWithdrawTableViewCell* row = methods->cell(2, 0);
+    kit::Button* edit = row->editButton();
     EXPECT_TRUE(edit->title().isEmpty());
     EXPECT_NEAR(edit->frame().width(), scaledToWidth(14), 0.5);
     EXPECT_NEAR(edit->frame().height(), scaledToWidth(14), 0.5);
-    kit::ImageView* logo = nullptr;
-    for (kit::ImageView* v : methods->rows().at(2).at(0)->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly))
-        if (!v->isHidden() && std::abs(v->frame().width() - scaledToWidth(32)) < 0.5) logo = v;
-    ASSERT_TRUE(logo);
+    kit::ImageView* logo = row->wayIconImageView();
+    EXPECT_NEAR(logo->frame().width(), scaledToWidth(32), 0.5);
     EXPECT_FALSE(logo->image().isNull());
-    EXPECT_LT(logo->frame().right(), methods->rows().at(2).at(0)->bounds().width() / 2);
+    EXPECT_LT(logo->frame().right(), row->bounds().width() / 2);
     // Without a phone the add button explains and offers the security settings.
-    w.tap(methods->addButtons().at(0));
+    w.tap(methods->headerView(0)->addButton());
     auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(tips);
     EXPECT_EQ(tips->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
@@ -253,7 +255,7 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     EXPECT_EQ(w.navigation->topViewController(), methods.data());
     w.opened.clear();
     // A tap on the account hands it back and closes the screen.
-    w.tap(methods->rows().at(2).at(0));
+    w.tap(methods->cell(2, 0));
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.navigation->topViewController() == w.page; }));
     EXPECT_TRUE(w.page->methodNumberLabel()->text().contains("payquick"));
 }
@@ -296,7 +298,7 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             w.tap(w.page->changeButton());
             ASSERT_TRUE(bvtest::waitUntil([&] {
                 auto* methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
-                return methods && methods->rows().size() == 3;
+                return methods && methods->tableView()->numberOfSections() == 3;
             }));
             save(w, "methods");
             // The bank and the outside wallet's account forms, as the e-mail step opens them.

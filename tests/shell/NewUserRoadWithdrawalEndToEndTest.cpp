@@ -19,6 +19,8 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -27,6 +29,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "simulator/SimServer.h"
 
@@ -57,9 +60,9 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     tapOn(funds->addTile());
     auto* methods = waitForTop<BVWithdrawalManagerViewController>();
     ASSERT_TRUE(methods);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return methods->addButtons().size() == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return methods->tableView()->numberOfSections() == 3 && methods->headerView(1); }));
     time.settle(400);
-    tapOn(methods->addButtons().at(1));
+    tapOn(methods->headerView(1)->addButton());
     BVOperateTipsView* phoneFirst = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (phoneFirst = dynamic_cast<BVOperateTipsView*>(BVAlertView::shared().showView())); }));
     time.settle(400);
@@ -89,7 +92,7 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     EXPECT_EQ(server->state().userRecord(userId).value("mobile").toString(), mobile);
 
     // Now the e-mail code step, with the code the broker mailed, and the form with the address.
-    tapOn(methods->addButtons().at(1));
+    tapOn(methods->headerView(1)->addButton());
     auto* mailStep = waitForTop<BVWithdrawalEmailCodeViewController>();
     ASSERT_TRUE(mailStep) << "with a phone the add button asks for the e-mail code";
     EXPECT_EQ(mailStep->emailLabel()->text(), address);
@@ -107,10 +110,10 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     type(walletAddress, QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return walletForm->submitButton()->isEnabled(); }));
     tapOn(walletForm->submitButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).size() == 1; })) << "the account is listed";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 1 && methods->cell(1, 0); })) << "the account is listed";
     EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
     time.settle(600);
-    tapOn(methods->rows().at(1).at(0));
+    tapOn(methods->cell(1, 0));
     ASSERT_EQ(waitForTop<BVWithdrawFundsViewController>(), funds);
     EXPECT_TRUE(funds->methodNumberLabel()->text().endsWith(QStringLiteral("jLj6t"))) << funds->methodNumberLabel()->text().toStdString();
 

@@ -44,9 +44,8 @@ namespace {
 struct WithdrawPageStyle {
     double margin = 14;
     double gap = 12;
-    double cardPadding = 14;
     double balanceHeight = 100;
-    double fieldHeight = 44;
+    double fieldHeight = 40;
     double receivedHeight = 122;
     double buttonHeight = 44;
 };
@@ -140,9 +139,12 @@ void BVWithdrawFundsViewController::buildViews() {
     amountTitle->setText(sys::localized(QStringLiteral("金额")));
     kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
     m_rate = BVMoneyPageViews::label(10, kit::FontWeight::Regular, 0.6);
-    m_margin = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    m_margin->setHidden(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, fieldBox, m_rate, m_margin}) amountCard->addSubview(v);
+    m_marginCaption = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.8);
+    m_marginCaption->setText(sys::localized(QStringLiteral("出金后保证金水平")));
+    m_marginValue = new kit::Label(QStringLiteral(" ≈ 126%"));
+    m_marginValue->setFont(appFont(scaledToWidth(12), kit::FontWeight::Semibold));
+    m_marginValue->setTextColor(GlobalPicker::highlightOrange());
+    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, m_marginCaption, m_marginValue, fieldBox, m_rate}) amountCard->addSubview(v);
 
     // The amount received in the account's currency, or the minimum, in a well under the title.
     kit::View* receivedCard = BVMoneyPageViews::card();
@@ -213,7 +215,6 @@ void BVWithdrawFundsViewController::buildViews() {
     for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, amountCard, receivedCard, m_next, m_tips})
         m_content->addSubview(v);
     const double side = scaledToWidth(s.margin);
-    const double pad = scaledToWidth(s.cardPadding);
     balanceCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
@@ -243,24 +244,29 @@ void BVWithdrawFundsViewController::buildViews() {
         make.leading().equalToSuperview().offset(scaledToWidth(16));
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));
     });
+    // Title, the margin line under it, the field, and the rate line closing the card.
     amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    m_marginCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(6));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    m_marginValue->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_marginCaption->anchors().trailing()).offset(scaledToWidth(2));
+        make.centerY().equalTo(m_marginCaption);
     });
     fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-        make.trailing().equalToSuperview().offset(-pad);
+        make.top().equalTo(m_marginCaption->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
         make.height().equalTo(scaledToWidth(s.fieldHeight));
     });
     m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-    });
-    m_margin->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(6));
-        make.leading().equalToSuperview().offset(pad);
-        make.bottom().equalToSuperview().offset(-pad);
+        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
     });
     receivedCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(amountCard->anchors().bottom()).offset(scaledToWidth(s.gap));
@@ -343,8 +349,9 @@ void BVWithdrawFundsViewController::showMarginLevel() {
         margin = p->panel->margin;
     }
     const bool shown = !amount.isEmpty() && open > 0;
-    m_margin->setHidden(!shown);
-    if (shown) m_margin->setText(sys::localized(QStringLiteral("出金后保证金水平")) + marginLevelText(equity, margin, amount));
+    m_marginCaption->setText(shown ? sys::localized(QStringLiteral("出金后保证金水平")) : QString());
+    m_marginValue->setHidden(!shown);
+    if (shown) m_marginValue->setText(marginLevelText(equity, margin, amount));
 }
 
 kit::Label* BVWithdrawFundsViewController::methodNameLabel() const { return m_way->changeButton()->titleLabel(); }
