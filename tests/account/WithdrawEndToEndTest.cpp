@@ -79,9 +79,11 @@ struct WithdrawOnSimulator {
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
         window = std::make_unique<kit::Window>(device);
         window->setLanguage(language);
+        // Key before the page loads, as the app's window is when the page is pushed: the page's
+        // bar leaves the status bar's room, read from the key window.
+        window->makeKeyAndVisible();
         navigation = new kit::NavigationController(page);
         window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
         window->layoutIfNeeded();
     }
     ~WithdrawOnSimulator() {

@@ -46,8 +46,8 @@ protected:
                                                     std::make_shared<bvtest::FakeClock>(), clock, user.asObservable(), [](const BVUserModel&) {},
                                                     bill.asObservable(), [](const BVBillInfo&) {}};
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
-        window->setRootViewController(new kit::NavigationController(page));
         window->makeKeyAndVisible();
+        window->setRootViewController(new kit::NavigationController(page));
         run();
     }
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshHeader.h"
+#include "kit/window/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
@@ -54,8 +55,8 @@ protected:
         user.onNext(signedIn);
         screen->methodList = list;
         screen->setViewModel(std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()}));
-        window->setRootViewController(new kit::NavigationController(screen));
         window->makeKeyAndVisible();
+        window->setRootViewController(new kit::NavigationController(screen));
         run();
     }
     kit::RefreshHeader* header() const { return screen->refreshHeader(); }
@@ -146,6 +147,8 @@ TEST_F(WithdrawMethodsListTest, APullKeepsTheListOnAFailureAndAnEmptyAnswerShows
     EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无数据")));
     EXPECT_TRUE(empty->titleLabel()->isVisibleTo(window.get()));
     EXPECT_FALSE(empty->imageView()->image().isNull());
+    if (qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR"))
+        kit::saveScreenshot(kit::renderView(window.get()), qEnvironmentVariable("BV_SCREENSHOT_DIR") + QStringLiteral("/withdraw-methods-empty.png"));
     // The empty list is still pulled, and the answer fills it.
     requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, methodsJSON(kMethods));
     pull();
