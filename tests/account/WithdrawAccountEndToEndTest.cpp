@@ -12,6 +12,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "kit/list/TableView.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -233,6 +234,8 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
         return sheet != nullptr;
     }));
     time.settle(500);
+    EXPECT_NEAR(sheet->cancelButton()->frame().height(), scaledToHeight(50) + bottomSafeAreaInset(), 0.5);
+    EXPECT_NEAR(sheet->button()->frame().height(), scaledToWidth(50), 0.5);
     tap(sheet->cancelButton());  // closes only
     ASSERT_TRUE(bvtest::waitUntil([&] { return !form->presentedViewController() && !navigation->presentedViewController(); }));
     EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 0);
