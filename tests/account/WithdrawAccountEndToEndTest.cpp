@@ -34,6 +34,7 @@
 #include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -110,12 +111,19 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         QPointer<BVWithdrawalEmailCodeViewController> step;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
         time.settle(600);
-        EXPECT_EQ(step->emailLabel()->text(), "verified@brisvale.example");
+        // Under the bar "出金方式管理": where the code goes, the address masked; "提交" off until a code is typed.
+        EXPECT_EQ(step->title(), sys::localized(QStringLiteral("出金方式管理")));
+        EXPECT_EQ(step->titleLabel()->text(), sys::localized(QStringLiteral("邮箱验证")));
+        EXPECT_EQ(step->subTitleLabel()->text(), sys::localized(QStringLiteral("验证码已发送提示语")).arg("ver***@brisvale.example"));
+        EXPECT_EQ(step->nextButton()->title(), sys::localized(QStringLiteral("提交")));
+        EXPECT_FALSE(step->nextButton()->isEnabled());
+        EXPECT_NEAR(step->verifyView()->frame().height(), scaledToWidth(50), 0.5);
+        EXPECT_GT(step->nextButton()->frame().top(), step->helpButton()->frame().bottom());
         tap(step->sendButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
         ASSERT_TRUE(bvtest::waitUntil([&] { return step->verifyView()->isCountingDown(); }));
         picture("email-code");
-        // "收不到验证码？" (below the keyboard until it closes): the e-mail help sheet, whose link
+        // "没有收到验证码?" (below the keyboard until it closes): the e-mail help sheet, whose link
         // closes it and opens customer service.
         step->codeField()->resignFirstResponder();
         time.settle(600);

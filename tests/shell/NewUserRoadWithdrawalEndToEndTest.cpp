@@ -24,6 +24,7 @@
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -32,6 +33,7 @@
 #include "kit/list/TableView.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "simulator/SimServer.h"
+#include "sys/Localization.h"
 
 #include <QJsonArray>
 
@@ -95,7 +97,7 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     tapOn(methods->headerView(1)->addButton());
     auto* mailStep = waitForTop<BVWithdrawalEmailCodeViewController>();
     ASSERT_TRUE(mailStep) << "with a phone the add button asks for the e-mail code";
-    EXPECT_EQ(mailStep->emailLabel()->text(), address);
+    EXPECT_EQ(mailStep->subTitleLabel()->text(), sys::localized(QStringLiteral("验证码已发送提示语")).arg(maskedEmail(address)));
     const int mailed = int(server->state().loginBook().outbox().size());
     tapOn(mailStep->sendButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return server->state().loginBook().outbox().size() > mailed; })) << "the code is mailed";
