@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
 #include "account/withdraw/BVWDWayView.h"
+#include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
@@ -169,20 +170,9 @@ void BVWithdrawFundsViewController::buildViews() {
     receivedCard->addSubview(m_receivedWell);
     for (kit::View* v : std::initializer_list<kit::View*>{m_received, m_receivedUnit, m_minimumTip}) m_receivedWell->addSubview(v);
 
-    m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
-    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     // Off (no wallet, an amount under the minimum, the hold after a change), the button shows it
-    // is: its blue and its title at half strength, the warning line above saying why.
-    QColor offBlue = GlobalPicker::themeBlueColor();
-    offBlue.setAlphaF(0.5);
-    QColor offTitle = GlobalPicker::textOnAccent();
-    offTitle.setAlphaF(0.5);
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_next->setBackgroundColor(offBlue, kit::StateDisabled);
-    m_next->setTitleColor(GlobalPicker::textOnAccent());
-    m_next->setTitleColor(offTitle, kit::StateDisabled);
-    m_next->setCornerRadius(22);
-    m_next->setEnabled(false);
+    // is, the warning line above saying why.
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("立即出金")), scaledToWidth(16), 22);
 
     // The tips; their customer-service phrase opens customer service.
     m_tips = new kit::Label;

@@ -9,6 +9,7 @@
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
 
 #include <QPointer>
 

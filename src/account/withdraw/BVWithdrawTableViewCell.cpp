@@ -8,6 +8,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
 
 #include <QPointer>
 #include <QUrl>

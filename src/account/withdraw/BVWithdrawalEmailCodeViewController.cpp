@@ -2,6 +2,7 @@
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeNotFoundViewController.h"
+#include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/AppFont.h"
 #include "base/BVCustomerService.h"
@@ -77,20 +78,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     m_help = new kit::Button(sys::localized(QStringLiteral("没有收到验证码?")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());
     m_help->titleLabel()->setFont(appFont(scaledToWidth(12)));
-    m_next = new kit::Button(sys::localized(QStringLiteral("提交")));
-    m_next->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    // Off until a code is typed: the blue and the title at half strength.
-    QColor offBlue = GlobalPicker::themeBlueColor();
-    offBlue.setAlphaF(0.5);
-    QColor offTitle = GlobalPicker::textOnAccent();
-    offTitle.setAlphaF(0.5);
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_next->setBackgroundColor(offBlue, kit::StateDisabled);
-    m_next->setTitleColor(GlobalPicker::textOnAccent());
-    m_next->setTitleColor(offTitle, kit::StateDisabled);
-    m_next->setCornerRadius(s.buttonRadius);
-    m_next->setClipsToBounds(true);
-    m_next->setEnabled(false);
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(14), s.buttonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_tip, m_verify, m_help, m_next}) root->addSubview(v);
     const double side = scaledToWidth(s.side);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
