@@ -61,16 +61,7 @@ protected:
     }
     kit::RefreshHeader* header() const { return screen->refreshHeader(); }
     void pull() {
-        const QRectF list = screen->tableView()->convertRect(screen->tableView()->bounds(), nullptr);
-        const double x = list.center().x(), top = list.top() + 60;
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, top});
-        for (double y = top; y <= top + 300; y += 10) {
-            run(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
-        }
-        run(200);
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, top + 300});
-        run(300);
+        bvtest::pullDown(window.get(), screen->tableView()->convertRect(screen->tableView()->bounds(), nullptr), [this](int ms) { run(ms); });
     }
     bool emptyShown() const { return kit::EmptyState::of(screen->tableView())->isShown(); }
 };
