@@ -195,6 +195,19 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     }
 
     QPointer<BVWithdrawalFormViewController> weak(this);
+    // A swipe back does the going back itself, once: past the e-mail code step without animation
+    // (with a credential and more than two screens stacked), else one screen.
+    setSwipeBackAllowed([weak] {
+        if (!weak) return true;
+        if (weak->m_handlingPop) return false;
+        weak->m_handlingPop = true;
+        kit::NavigationController* navigation = weak->navigationController();
+        if (!navigation) return false;
+        const auto stack = navigation->viewControllers();
+        if (!weak->model.credentials.isEmpty() && stack.size() > 2) navigation->popToViewController(stack[stack.size() - 3], false);
+        else navigation->popViewController(true);
+        return false;
+    });
     const auto out = viewModel().transform({managerModel, walletModel, model, m_submit->tap(), m_deleteTrigger.asObservable()});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.items.drive([weak](const QList<BVBankAuthFormItem>& items) {
@@ -285,6 +298,13 @@ QList<kit::View*> BVWithdrawalFormViewController::rowViews() const {
     QList<kit::View*> views;
     for (BVBankAuthFieldBaseCell* cell : cells()) views.append(cell->valueView());
     return views;
+}
+
+void BVWithdrawalFormViewController::backAction() {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    const auto stack = navigation->viewControllers();
+    if (stack.size() > 2) navigation->popToViewController(stack[stack.size() - 3], true);
 }
 
 void BVWithdrawalFormViewController::finishUpdate() {
