@@ -251,8 +251,15 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(tips);
     EXPECT_EQ(tips->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
-    ASSERT_EQ(tips->buttons().size(), 2u);
-    tips->buttons().at(1)->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(tips->tipLabel()->text(), sys::localized(QStringLiteral("为了保护您的资金安全，请先绑定手机号，再进行出金方式的绑定")));
+    // The card keeps 30 on each side of a phone; "确定" over "取消".
+    w.time.settle(300);
+    EXPECT_NEAR(tips->coverView()->frame().width(), tips->bounds().width() - 2 * scaledToWidth(30), 0.5);
+    EXPECT_NEAR(tips->cancelButton()->frame().top(), tips->sureButton()->frame().bottom(), 0.5);
+    EXPECT_EQ(tips->sureButton()->title(), sys::localized(QStringLiteral("确定")));
+    if (qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR"))
+        kit::saveScreenshot(kit::renderView(w.window.get()), qEnvironmentVariable("BV_SCREENSHOT_DIR") + QStringLiteral("/withdraw-tips.png"));
+    w.tap(tips->sureButton());
     EXPECT_EQ(w.opened.value(0), "bv://account/security/settings");
     EXPECT_EQ(w.navigation->topViewController(), methods.data());
     w.opened.clear();

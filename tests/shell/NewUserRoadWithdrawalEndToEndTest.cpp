@@ -68,8 +68,7 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     BVOperateTipsView* phoneFirst = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (phoneFirst = dynamic_cast<BVOperateTipsView*>(BVAlertView::shared().showView())); }));
     time.settle(400);
-    ASSERT_EQ(phoneFirst->buttons().size(), 2u);
-    tapOn(phoneFirst->buttons().at(1));
+    tapOn(phoneFirst->sureButton());
     auto* securityCentre = waitForTop<BVSecuritySettingsViewController>();
     ASSERT_TRUE(securityCentre) << "the notice leads to the security centre";
     tapOn(securityCentre->phoneButton());
