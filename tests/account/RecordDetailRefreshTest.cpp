@@ -34,16 +34,7 @@ protected:
     static sys::JSON order(const char* status) { return sys::JSON(QJsonObject{{"id", "90001"}, {"status", status}, {"coupon_id", "0"}}); }
     kit::RefreshHeader* header() const { return screen->collectionView()->findChild<kit::RefreshHeader*>(); }
     void pull() {
-        const QRectF list = screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr);
-        const double x = list.center().x(), top = list.top() + 60;
-        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, top});
-        for (double y = top; y <= top + 300; y += 10) {
-            run(16);
-            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
-        }
-        run(200);
-        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, top + 300});
-        run(300);
+        bvtest::pullDown(window.get(), screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr), [this](int ms) { run(ms); });
     }
 };
 

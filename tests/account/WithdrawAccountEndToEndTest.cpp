@@ -8,7 +8,11 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "kit/list/TableView.h"
+#include "base/ScreenMetrics.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -30,6 +34,7 @@
 #include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -99,19 +104,26 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         // Methods, then the USDT kind's add button, then the e-mail code with the code the broker sent.
         tap(page->changeButton());
         QPointer<BVWithdrawalManagerViewController> methods;
-        ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->addButtons().size() == 3; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->tableView()->numberOfSections() == 3 && methods->headerView(1); }));
         time.settle(600);
         picture("methods");
-        tap(methods->addButtons().at(1));
+        tap(methods->headerView(1)->addButton());
         QPointer<BVWithdrawalEmailCodeViewController> step;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
         time.settle(600);
-        EXPECT_EQ(step->emailLabel()->text(), "verified@brisvale.example");
+        // Under the bar "出金方式管理": where the code goes, the address masked; "提交" off until a code is typed.
+        EXPECT_EQ(step->title(), sys::localized(QStringLiteral("出金方式管理")));
+        EXPECT_EQ(step->titleLabel()->text(), sys::localized(QStringLiteral("邮箱验证")));
+        EXPECT_EQ(step->subTitleLabel()->text(), sys::localized(QStringLiteral("验证码已发送提示语")).arg("ver***@brisvale.example"));
+        EXPECT_EQ(step->nextButton()->title(), sys::localized(QStringLiteral("提交")));
+        EXPECT_FALSE(step->nextButton()->isEnabled());
+        EXPECT_NEAR(step->verifyView()->frame().height(), scaledToWidth(50), 0.5);
+        EXPECT_GT(step->nextButton()->frame().top(), step->helpButton()->frame().bottom());
         tap(step->sendButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
         ASSERT_TRUE(bvtest::waitUntil([&] { return step->verifyView()->isCountingDown(); }));
         picture("email-code");
-        // "收不到验证码？" (below the keyboard until it closes): the e-mail help sheet, whose link
+        // "没有收到验证码?" (below the keyboard until it closes): the e-mail help sheet, whose link
         // closes it and opens customer service.
         step->codeField()->resignFirstResponder();
         time.settle(600);
@@ -144,7 +156,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         time.settle(600);
         tap(form->submitButton());
         form->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
-        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).size() == 2; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 2; }));
         EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
         EXPECT_EQ(server->withdrawals().wallets(userId).size(), 3);
 
@@ -204,9 +216,10 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
     window.layoutIfNeeded();
     const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
     const auto top = [navigation] { return navigation->topViewController(); };
-    ASSERT_EQ(methods->editButtons().value(1).size(), 1);
+    ASSERT_EQ(methods->tableView()->numberOfRows(1), 1);
     time.settle(300);
-    tap(methods->editButtons().at(1).at(0));
+    ASSERT_TRUE(methods->cell(1, 0));
+    tap(methods->cell(1, 0)->editButton());
     QPointer<BVWithdrawalEmailCodeViewController> step;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
     EXPECT_EQ(step->event, "edit_wallet");
@@ -229,6 +242,8 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
         return sheet != nullptr;
     }));
     time.settle(500);
+    EXPECT_NEAR(sheet->cancelButton()->frame().height(), scaledToHeight(50) + bottomSafeAreaInset(), 0.5);
+    EXPECT_NEAR(sheet->button()->frame().height(), scaledToWidth(50), 0.5);
     tap(sheet->cancelButton());  // closes only
     ASSERT_TRUE(bvtest::waitUntil([&] { return !form->presentedViewController() && !navigation->presentedViewController(); }));
     EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 0);
@@ -241,7 +256,7 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
     }));
     time.settle(500);
     tap(sheet->button());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).isEmpty(); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 0; }));
     EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 1);
     EXPECT_EQ(server->withdrawals().wallets(userId).size(), 1);
 }

@@ -4,7 +4,10 @@
 #include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "kit/list/TableView.h"
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -76,9 +79,11 @@ struct WithdrawOnSimulator {
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
         window = std::make_unique<kit::Window>(device);
         window->setLanguage(language);
+        // Key before the page loads, as the app's window is when the page is pushed: the page's
+        // bar leaves the status bar's room, read from the key window.
+        window->makeKeyAndVisible();
         navigation = new kit::NavigationController(page);
         window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
         window->layoutIfNeeded();
     }
     ~WithdrawOnSimulator() {
@@ -225,35 +230,41 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     QPointer<BVWithdrawalManagerViewController> methods;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
-        return methods && methods->rows().size() == 3;
+        return methods && methods->tableView()->numberOfSections() == 3 && methods->cell(2, 0);
     }));
     w.time.settle(600);
-    EXPECT_TRUE(methods->rows().at(0).isEmpty());
-    ASSERT_EQ(methods->rows().at(2).size(), 1);
+    EXPECT_EQ(methods->tableView()->numberOfRows(0), 0);
+    ASSERT_EQ(methods->tableView()->numberOfRows(2), 1);
     EXPECT_TRUE(methods->highlightedWallet());
     // The account's row: its logo (the placeholder) at the leading side and the 14-point pencil, no title.
-    kit::Button* edit = methods->editButtons().at(2).at(0);
+    BVWithdrawTableViewCell* row = methods->cell(2, 0);
+    kit::Button* edit = row->editButton();
     EXPECT_TRUE(edit->title().isEmpty());
     EXPECT_NEAR(edit->frame().width(), scaledToWidth(14), 0.5);
     EXPECT_NEAR(edit->frame().height(), scaledToWidth(14), 0.5);
-    kit::ImageView* logo = nullptr;
-    for (kit::ImageView* v : methods->rows().at(2).at(0)->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly))
-        if (!v->isHidden() && std::abs(v->frame().width() - scaledToWidth(32)) < 0.5) logo = v;
-    ASSERT_TRUE(logo);
+    kit::ImageView* logo = row->wayIconImageView();
+    EXPECT_NEAR(logo->frame().width(), scaledToWidth(32), 0.5);
     EXPECT_FALSE(logo->image().isNull());
-    EXPECT_LT(logo->frame().right(), methods->rows().at(2).at(0)->bounds().width() / 2);
+    EXPECT_LT(logo->frame().right(), row->bounds().width() / 2);
     // Without a phone the add button explains and offers the security settings.
-    w.tap(methods->addButtons().at(0));
+    w.tap(methods->headerView(0)->addButton());
     auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(tips);
     EXPECT_EQ(tips->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
-    ASSERT_EQ(tips->buttons().size(), 2u);
-    tips->buttons().at(1)->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(tips->tipLabel()->text(), sys::localized(QStringLiteral("为了保护您的资金安全，请先绑定手机号，再进行出金方式的绑定")));
+    // The card keeps 30 on each side of a phone; "确定" over "取消".
+    w.time.settle(300);
+    EXPECT_NEAR(tips->coverView()->frame().width(), tips->bounds().width() - 2 * scaledToWidth(30), 0.5);
+    EXPECT_NEAR(tips->cancelButton()->frame().top(), tips->sureButton()->frame().bottom(), 0.5);
+    EXPECT_EQ(tips->sureButton()->title(), sys::localized(QStringLiteral("确定")));
+    if (qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR"))
+        kit::saveScreenshot(kit::renderView(w.window.get()), qEnvironmentVariable("BV_SCREENSHOT_DIR") + QStringLiteral("/withdraw-tips.png"));
+    w.tap(tips->sureButton());
     EXPECT_EQ(w.opened.value(0), "bv://account/security/settings");
     EXPECT_EQ(w.navigation->topViewController(), methods.data());
     w.opened.clear();
     // A tap on the account hands it back and closes the screen.
-    w.tap(methods->rows().at(2).at(0));
+    w.tap(methods->cell(2, 0));
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.navigation->topViewController() == w.page; }));
     EXPECT_TRUE(w.page->methodNumberLabel()->text().contains("payquick"));
 }
@@ -296,7 +307,7 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
             w.tap(w.page->changeButton());
             ASSERT_TRUE(bvtest::waitUntil([&] {
                 auto* methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
-                return methods && methods->rows().size() == 3;
+                return methods && methods->tableView()->numberOfSections() == 3;
             }));
             save(w, "methods");
             // The bank and the outside wallet's account forms, as the e-mail step opens them.

@@ -19,16 +19,21 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "simulator/SimServer.h"
+#include "sys/Localization.h"
 
 #include <QJsonArray>
 
@@ -57,14 +62,13 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     tapOn(funds->addTile());
     auto* methods = waitForTop<BVWithdrawalManagerViewController>();
     ASSERT_TRUE(methods);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return methods->addButtons().size() == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return methods->tableView()->numberOfSections() == 3 && methods->headerView(1); }));
     time.settle(400);
-    tapOn(methods->addButtons().at(1));
+    tapOn(methods->headerView(1)->addButton());
     BVOperateTipsView* phoneFirst = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (phoneFirst = dynamic_cast<BVOperateTipsView*>(BVAlertView::shared().showView())); }));
     time.settle(400);
-    ASSERT_EQ(phoneFirst->buttons().size(), 2u);
-    tapOn(phoneFirst->buttons().at(1));
+    tapOn(phoneFirst->sureButton());
     auto* securityCentre = waitForTop<BVSecuritySettingsViewController>();
     ASSERT_TRUE(securityCentre) << "the notice leads to the security centre";
     tapOn(securityCentre->phoneButton());
@@ -89,10 +93,10 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     EXPECT_EQ(server->state().userRecord(userId).value("mobile").toString(), mobile);
 
     // Now the e-mail code step, with the code the broker mailed, and the form with the address.
-    tapOn(methods->addButtons().at(1));
+    tapOn(methods->headerView(1)->addButton());
     auto* mailStep = waitForTop<BVWithdrawalEmailCodeViewController>();
     ASSERT_TRUE(mailStep) << "with a phone the add button asks for the e-mail code";
-    EXPECT_EQ(mailStep->emailLabel()->text(), address);
+    EXPECT_EQ(mailStep->subTitleLabel()->text(), sys::localized(QStringLiteral("验证码已发送提示语")).arg(maskedEmail(address)));
     const int mailed = int(server->state().loginBook().outbox().size());
     tapOn(mailStep->sendButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return server->state().loginBook().outbox().size() > mailed; })) << "the code is mailed";
@@ -107,10 +111,10 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     type(walletAddress, QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return walletForm->submitButton()->isEnabled(); }));
     tapOn(walletForm->submitButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).size() == 1; })) << "the account is listed";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 1 && methods->cell(1, 0); })) << "the account is listed";
     EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
     time.settle(600);
-    tapOn(methods->rows().at(1).at(0));
+    tapOn(methods->cell(1, 0));
     ASSERT_EQ(waitForTop<BVWithdrawFundsViewController>(), funds);
     EXPECT_TRUE(funds->methodNumberLabel()->text().endsWith(QStringLiteral("jLj6t"))) << funds->methodNumberLabel()->text().toStdString();
 

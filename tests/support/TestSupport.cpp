@@ -18,6 +18,18 @@ void tap(QWidget* target, QPointF p) {
     mouse(target, QEvent::MouseButtonRelease, p);
 }
 
+void pullDown(QWidget* target, const QRectF& list, const std::function<void(int ms)>& run) {
+    const double x = list.center().x(), top = list.top() + 60;
+    mouse(target, QEvent::MouseButtonPress, {x, top});
+    for (double y = top; y <= top + 300; y += 10) {
+        run(16);
+        mouse(target, QEvent::MouseMove, {x, y});
+    }
+    run(200);
+    mouse(target, QEvent::MouseButtonRelease, {x, top + 300});
+    run(300);
+}
+
 LocaleScope::LocaleScope(const char* name) : m_saved(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
 
 LocaleScope::~LocaleScope() { QLocale::setDefault(m_saved); }

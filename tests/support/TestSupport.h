@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,9 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
 void mouse(QWidget* target, QEvent::Type type, QPointF p);
 // Press and release at `p`.
 void tap(QWidget* target, QPointF p);
+// A finger pulling a list down by 300 points from 60 below its top (`list`, in `target`'s
+// coordinates), held a moment before it lets go; `run(ms)` moves the test's time between moves.
+void pullDown(QWidget* target, const QRectF& list, const std::function<void(int ms)>& run);
 
 // The default locale is `name` while the scope lives.
 class LocaleScope {

@@ -50,13 +50,16 @@ void BVWithdrawDeleteViewController::viewDidLoad() {
         make.top().leading().trailing().equalToSuperview();
         make.height().equalTo(row);
     });
-    m_cancelButton->makeConstraints([row](kit::ConstraintMaker& make) {
+    // The cancel area is scaled by the screen's height, and grows by the home indicator's room
+    // with its text centred above it.
+    const double cancelRow = scaledToHeight(kDelete.rowHeight);
+    m_cancelButton->makeConstraints([cancelRow](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(row + bottomSafeAreaInset());
+        make.height().equalTo(cancelRow + bottomSafeAreaInset());
     });
-    cancel->makeConstraints([row](kit::ConstraintMaker& make) {
+    cancel->makeConstraints([cancelRow](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(row);
+        make.height().equalTo(cancelRow);
     });
     line->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
 #include "account/withdraw/BVWDWayView.h"
+#include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
@@ -44,9 +45,8 @@ namespace {
 struct WithdrawPageStyle {
     double margin = 14;
     double gap = 12;
-    double cardPadding = 14;
     double balanceHeight = 100;
-    double fieldHeight = 44;
+    double fieldHeight = 40;
     double receivedHeight = 122;
     double buttonHeight = 44;
 };
@@ -140,9 +140,12 @@ void BVWithdrawFundsViewController::buildViews() {
     amountTitle->setText(sys::localized(QStringLiteral("金额")));
     kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
     m_rate = BVMoneyPageViews::label(10, kit::FontWeight::Regular, 0.6);
-    m_margin = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.6);
-    m_margin->setHidden(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, fieldBox, m_rate, m_margin}) amountCard->addSubview(v);
+    m_marginCaption = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.8);
+    m_marginCaption->setText(sys::localized(QStringLiteral("出金后保证金水平")));
+    m_marginValue = new kit::Label(QStringLiteral(" ≈ 126%"));
+    m_marginValue->setFont(appFont(scaledToWidth(12), kit::FontWeight::Semibold));
+    m_marginValue->setTextColor(GlobalPicker::highlightOrange());
+    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, m_marginCaption, m_marginValue, fieldBox, m_rate}) amountCard->addSubview(v);
 
     // The amount received in the account's currency, or the minimum, in a well under the title.
     kit::View* receivedCard = BVMoneyPageViews::card();
@@ -167,20 +170,9 @@ void BVWithdrawFundsViewController::buildViews() {
     receivedCard->addSubview(m_receivedWell);
     for (kit::View* v : std::initializer_list<kit::View*>{m_received, m_receivedUnit, m_minimumTip}) m_receivedWell->addSubview(v);
 
-    m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
-    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     // Off (no wallet, an amount under the minimum, the hold after a change), the button shows it
-    // is: its blue and its title at half strength, the warning line above saying why.
-    QColor offBlue = GlobalPicker::themeBlueColor();
-    offBlue.setAlphaF(0.5);
-    QColor offTitle = GlobalPicker::textOnAccent();
-    offTitle.setAlphaF(0.5);
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_next->setBackgroundColor(offBlue, kit::StateDisabled);
-    m_next->setTitleColor(GlobalPicker::textOnAccent());
-    m_next->setTitleColor(offTitle, kit::StateDisabled);
-    m_next->setCornerRadius(22);
-    m_next->setEnabled(false);
+    // is, the warning line above saying why.
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("立即出金")), scaledToWidth(16), 22);
 
     // The tips; their customer-service phrase opens customer service.
     m_tips = new kit::Label;
@@ -213,7 +205,6 @@ void BVWithdrawFundsViewController::buildViews() {
     for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, amountCard, receivedCard, m_next, m_tips})
         m_content->addSubview(v);
     const double side = scaledToWidth(s.margin);
-    const double pad = scaledToWidth(s.cardPadding);
     balanceCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
@@ -243,24 +234,29 @@ void BVWithdrawFundsViewController::buildViews() {
         make.leading().equalToSuperview().offset(scaledToWidth(16));
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));
     });
+    // Title, the margin line under it, the field, and the rate line closing the card.
     amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(pad);
-        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    m_marginCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(6));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    m_marginValue->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_marginCaption->anchors().trailing()).offset(scaledToWidth(2));
+        make.centerY().equalTo(m_marginCaption);
     });
     fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-        make.trailing().equalToSuperview().offset(-pad);
+        make.top().equalTo(m_marginCaption->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
         make.height().equalTo(scaledToWidth(s.fieldHeight));
     });
     m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(pad);
-    });
-    m_margin->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(6));
-        make.leading().equalToSuperview().offset(pad);
-        make.bottom().equalToSuperview().offset(-pad);
+        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
     });
     receivedCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(amountCard->anchors().bottom()).offset(scaledToWidth(s.gap));
@@ -343,8 +339,9 @@ void BVWithdrawFundsViewController::showMarginLevel() {
         margin = p->panel->margin;
     }
     const bool shown = !amount.isEmpty() && open > 0;
-    m_margin->setHidden(!shown);
-    if (shown) m_margin->setText(sys::localized(QStringLiteral("出金后保证金水平")) + marginLevelText(equity, margin, amount));
+    m_marginCaption->setText(shown ? sys::localized(QStringLiteral("出金后保证金水平")) : QString());
+    m_marginValue->setHidden(!shown);
+    if (shown) m_marginValue->setText(marginLevelText(equity, margin, amount));
 }
 
 kit::Label* BVWithdrawFundsViewController::methodNameLabel() const { return m_way->changeButton()->titleLabel(); }

@@ -34,7 +34,9 @@ public:
     kit::Label* warningLabel() const { return m_warning; }
     kit::TextField* amountField() const { return m_amountField; }
     kit::Label* rateLabel() const { return m_rate; }
-    kit::Label* marginLabel() const { return m_margin; }
+    // "出金后保证金水平" and its value, in the amount card under its title.
+    kit::Label* marginCaptionLabel() const { return m_marginCaption; }
+    kit::Label* marginValueLabel() const { return m_marginValue; }
     kit::Label* receivedLabel() const { return m_received; }
     kit::Label* receivedUnitLabel() const { return m_receivedUnit; }
     kit::Label* minimumTipLabel() const { return m_minimumTip; }
@@ -71,7 +73,8 @@ private:
     kit::Label* m_warning = nullptr;
     kit::TextField* m_amountField = nullptr;
     kit::Label* m_rate = nullptr;
-    kit::Label* m_margin = nullptr;
+    kit::Label* m_marginCaption = nullptr;
+    kit::Label* m_marginValue = nullptr;
     kit::View* m_receivedWell = nullptr;
     kit::Label* m_received = nullptr;
     kit::Label* m_receivedUnit = nullptr;

@@ -2,6 +2,7 @@
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeNotFoundViewController.h"
+#include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/AppFont.h"
 #include "base/BVCustomerService.h"
@@ -17,7 +18,28 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "rx/MainScheduler.h"
 #include "sys/Localization.h"
+
+namespace {
+
+// Design lengths of the step, scaled where they are used.
+struct EmailCodeStyle {
+    double side = 20;
+    double titleTop = 32;
+    double subTitleTop = 4;
+    double tipTop = 32;
+    double codeTop = 8;
+    double codeHeight = 50;
+    double helpTop = 16;
+    double buttonTop = 20;
+    double buttonHeight = 44;
+    double buttonRadius = 12;
+};
+const EmailCodeStyle kEmailCodeStyle;
+
+} // namespace
 
 #include <QPointer>
 
@@ -32,53 +54,62 @@ kit::TextField* BVWithdrawalEmailCodeViewController::codeField() const { return 
 
 void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     BVBaseViewController<BVWithdrawalEmailCodeViewModel>::viewDidLoad();
-    setTitle(sys::localized(QStringLiteral("邮箱验证")));
+    const EmailCodeStyle& s = kEmailCodeStyle;
+    setTitle(sys::localized(QStringLiteral("出金方式管理")));
     BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     kit::View* root = view();
-    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
-    auto* caption = new kit::Label(sys::localized(QStringLiteral("验证码将发送至您的邮箱")));
-    caption->setFont(appFont(scaledToWidth(13)));
-    caption->setAlpha(0.6);
-    kit::themeTextColor(caption, GlobalPicker::themeTextPrimary());
-    m_email = new kit::Label;
-    m_email->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    kit::themeTextColor(m_email, GlobalPicker::themeTextPrimary());
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundLogin());
+    kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundLogin());
+    m_title = new kit::Label(sys::localized(QStringLiteral("邮箱验证")));
+    m_title->setFont(appFont(scaledToWidth(22), kit::FontWeight::Medium));
+    m_title->setNumberOfLines(0);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_subTitle = new kit::Label;
+    m_subTitle->setFont(appFont(scaledToWidth(14)));
+    m_subTitle->setNumberOfLines(0);
+    m_subTitle->setAlpha(0.5);
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
+    m_tip = new kit::Label(sys::localized(QStringLiteral("邮箱验证码")));
+    m_tip->setFont(appFont(scaledToWidth(14)));
+    m_tip->setAlpha(0.5);
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_verify = new BVSecurityVerifyCodeView;
     m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入验证码")));
-    m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
-    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_next->setTitleColor(GlobalPicker::textOnAccent());
-    m_next->setCornerRadius(22);
-    m_next->setEnabled(false);
-    m_help = new kit::Button(sys::localized(QStringLiteral("收不到验证码？")));
+    m_help = new kit::Button(sys::localized(QStringLiteral("没有收到验证码?")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());
     m_help->titleLabel()->setFont(appFont(scaledToWidth(12)));
-    for (kit::View* v : std::initializer_list<kit::View*>{caption, m_email, m_verify, m_next, m_help}) root->addSubview(v);
-    const double side = scaledToWidth(16);
-    caption->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(24));
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(14), s.buttonRadius);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_tip, m_verify, m_help, m_next}) root->addSubview(v);
+    const double side = scaledToWidth(s.side);
+    m_title->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.titleTop));
         make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
     });
-    m_email->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(caption->anchors().bottom()).offset(scaledToWidth(8));
+    m_subTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(s.subTitleTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTitle->anchors().bottom()).offset(scaledToWidth(s.tipTop));
         make.leading().equalToSuperview().offset(side);
     });
     m_verify->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_email->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_tip->anchors().bottom()).offset(scaledToWidth(s.codeTop));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(48));
-    });
-    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_verify->anchors().bottom()).offset(scaledToWidth(32));
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(44));
+        make.height().equalTo(scaledToWidth(s.codeHeight));
     });
     m_help->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(16));
-        make.centerX().equalToSuperview();
+        make.top().equalTo(m_verify->anchors().bottom()).offset(scaledToWidth(s.helpTop));
+        make.leading().equalToSuperview().offset(side);
+    });
+    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_help->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
     });
 
     QPointer<BVWithdrawalEmailCodeViewController> weak(this);
@@ -93,7 +124,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     const auto out = viewModel().transform({eventSubject.asObservable(), codes->asObservable(), m_verify->sendCodeSubject.asObservable(), m_next->tap()});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.email.drive([weak](const QString& email) {
-        if (weak) weak->m_email->setText(email);
+        if (weak) weak->m_subTitle->setText(sys::localized(QStringLiteral("验证码已发送提示语")).arg(maskedEmail(email)));
     }));
     bag.insert(out.nextEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);
@@ -101,15 +132,21 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     bag.insert(out.startCountdown.drive([weak](const rx::Unit&) {
         if (weak) weak->m_verify->startCountdownSubject.onNext({});
     }));
+    // The code is used up: the field empties and closes before the form opens.
     bag.insert(out.pushToNext.drive([weak](const BVCodeCredentials& credential) {
-        if (weak && weak->next) weak->next(weak, credential);
+        if (!weak) return;
+        weak->m_verify->textField()->setText(QString());
+        weak->m_verify->textField()->resignFirstResponder();
+        if (weak->next) weak->next(weak, credential);
     }));
     bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asDriver().asObservable()));
     bag.insert(m_help->tap().subscribe([weak](const rx::Unit&) {
         if (!weak) return;
         auto* sheet = new BVEmailCodeNotFoundViewController;
         sheet->didTapOnlineService = [weak] {
-            if (weak) openCustomerService(weak);
+            rx::MainScheduler::instance()->scheduleAfter(rx::Duration(100), [weak] {
+                if (weak) openCustomerService(weak);
+            });
         };
         presentPanModal(weak, sheet);
     }));

@@ -16,9 +16,10 @@ class TextField;
 } // namespace kit
 
 // The e-mail code step before a withdrawal account of a kind is added ("add_wallet") or changed
-// ("edit_wallet"): the user's e-mail, the code row with its "发送" and countdown, and "下一步";
-// the credential the code gives goes to `next` (the kind's form). "收不到验证码？" opens the
-// e-mail help sheet, whose link opens customer service.
+// ("edit_wallet"), under the bar "出金方式管理": "邮箱验证", where the code went (the e-mail
+// masked), the code row with its send button and countdown, "没有收到验证码?" (the e-mail help
+// sheet, whose link opens customer service) and "提交". The credential the code gives goes to
+// `next` (the kind's form).
 class BVWithdrawalEmailCodeViewController : public BVBaseViewController<BVWithdrawalEmailCodeViewModel> {
     Q_OBJECT
 public:
@@ -30,7 +31,9 @@ public:
     std::optional<BVWithdrawalUserWallets> walletModel;
     std::function<void(BVWithdrawalEmailCodeViewController*, const BVCodeCredentials&)> next;
 
-    kit::Label* emailLabel() const { return m_email; }
+    kit::Label* titleLabel() const { return m_title; }
+    kit::Label* subTitleLabel() const { return m_subTitle; }
+    kit::Label* tipLabel() const { return m_tip; }
     BVSecurityVerifyCodeView* verifyView() const { return m_verify; }
     kit::Button* sendButton() const;
     kit::TextField* codeField() const;
@@ -41,7 +44,9 @@ protected:
     void viewDidLoad() override;
 
 private:
-    kit::Label* m_email = nullptr;
+    kit::Label* m_title = nullptr;
+    kit::Label* m_subTitle = nullptr;
+    kit::Label* m_tip = nullptr;
     BVSecurityVerifyCodeView* m_verify = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_help = nullptr;

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 
 #include "account/withdraw/BVBankAuthCells.h"
+#include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
@@ -134,17 +135,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     auto* footer = new BVBankAuthFooterView(formKind != Kind::outside);
     footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), formKind != Kind::outside ? fs(s.footerHeight) : fs(s.footerRound)));
     m_table->setTableFooterView(footer);
-    m_submit = new kit::Button(sys::localized(QStringLiteral("提交")));
-    m_submit->titleLabel()->setFont(appFont(fs(14), kit::FontWeight::Medium));
-    m_submit->setBackgroundColor(GlobalPicker::themeBlueColor());
-    QColor faded = GlobalPicker::themeBlueColor();
-    faded.setAlphaF(0.5);
-    m_submit->setBackgroundColor(faded, kit::StateDisabled);
-    m_submit->setTitleColor(GlobalPicker::textOnAccent());
-    m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
-    m_submit->setCornerRadius(12);
-    m_submit->setClipsToBounds(true);
-    m_submit->setEnabled(false);
+    m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), fs(14), 12);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tips, m_table, m_submit}) root->addSubview(v);
 
     m_delete = new kit::Button;
@@ -204,6 +195,19 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     }
 
     QPointer<BVWithdrawalFormViewController> weak(this);
+    // A swipe back does the going back itself, once: past the e-mail code step without animation
+    // (with a credential and more than two screens stacked), else one screen.
+    setSwipeBackAllowed([weak] {
+        if (!weak) return true;
+        if (weak->m_handlingPop) return false;
+        weak->m_handlingPop = true;
+        kit::NavigationController* navigation = weak->navigationController();
+        if (!navigation) return false;
+        const auto stack = navigation->viewControllers();
+        if (!weak->model.credentials.isEmpty() && stack.size() > 2) navigation->popToViewController(stack[stack.size() - 3], false);
+        else navigation->popViewController(true);
+        return false;
+    });
     const auto out = viewModel().transform({managerModel, walletModel, model, m_submit->tap(), m_deleteTrigger.asObservable()});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.items.drive([weak](const QList<BVBankAuthFormItem>& items) {
@@ -294,6 +298,13 @@ QList<kit::View*> BVWithdrawalFormViewController::rowViews() const {
     QList<kit::View*> views;
     for (BVBankAuthFieldBaseCell* cell : cells()) views.append(cell->valueView());
     return views;
+}
+
+void BVWithdrawalFormViewController::backAction() {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    const auto stack = navigation->viewControllers();
+    if (stack.size() > 2) navigation->popToViewController(stack[stack.size() - 3], true);
 }
 
 void BVWithdrawalFormViewController::finishUpdate() {

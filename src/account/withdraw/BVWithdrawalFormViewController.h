@@ -65,11 +65,15 @@ public:
     kit::Button* deleteButton() const { return m_delete; }
     // The deletion sheet's confirmation.
     void unbindConfirmed() override;
+    // The bar's back arrow: past the e-mail code step to the screen below it (the methods screen)
+    // when more than two screens are stacked; otherwise it stays.
+    void backAction() override;
 
 protected:
     void viewDidLoad() override;
 
 private:
+    bool m_handlingPop = false;  // a swipe back acts once
     enum class Kind { bank, crypto, outside };
     Kind kind() const;
     int numberOfRows(kit::TableView*, int) override;

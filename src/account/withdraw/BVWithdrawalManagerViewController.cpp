@@ -1,34 +1,35 @@
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "base/AppFont.h"
-#include "base/BVErrorView.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVOperateTipsView.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
-#include "kit/image/ImageView.h"
-#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
 // Lengths of the list, in design points scaled where they are used.
 struct WithdrawMethodsStyle {
     double side = 16;
+    double tableHeader = 12;
     double headerHeight = 40;
     double rowHeight = 78;
     double cardGap = 12;
+    double emptyRise = 60;
+    double emptySpacing = 12;
 };
 const WithdrawMethodsStyle kMethodsStyle;
 
@@ -37,194 +38,164 @@ const WithdrawMethodsStyle kMethodsStyle;
 BVWithdrawalManagerViewController::BVWithdrawalManagerViewController(QObject* parent)
     : BVBaseViewController<BVWithdrawalManagerViewModel>(parent) {}
 
-BVWithdrawalManagerViewController::~BVWithdrawalManagerViewController() = default;
+BVWithdrawalManagerViewController::~BVWithdrawalManagerViewController() {
+    if (m_tableView) {
+        kit::EmptyState::of(m_tableView)->setSource(nullptr);
+        kit::EmptyState::of(m_tableView)->setDelegate(nullptr);
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setTableDelegate(nullptr);
+    }
+}
 
 void BVWithdrawalManagerViewController::viewDidLoad() {
     BVBaseViewController<BVWithdrawalManagerViewModel>::viewDidLoad();
+    const WithdrawMethodsStyle& s = kMethodsStyle;
     setTitle(sys::localized(QStringLiteral("出金方式管理")));
     BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_content = new kit::View;
-    view()->addSubview(m_content);
-    m_content->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(kMethodsStyle.side));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kMethodsStyle.side));
-        make.bottom().equalToSuperview();
-    });
-    m_empty = new kit::Label(sys::localized(QStringLiteral("暂无数据")));
-    m_empty->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_empty->setTextColor(GlobalPicker::emptyTextGrey());
-    m_empty->setHidden(true);
-    view()->addSubview(m_empty);
-    m_empty->makeConstraints([&](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
+
+    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
+    kit::themeBackgroundColor(m_tableView, GlobalPicker::themeBackgroundPage());
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView->setAlwaysBounceVertical(true);
+    auto* top = new kit::View;
+    top->setFrame({0, 0, 0, scaledToWidth(s.tableHeader)});
+    m_tableView->setTableHeaderView(top);
+    m_tableView->registerCell(BVWithdrawTableViewCell::reuseIdentifier, [] { return new BVWithdrawTableViewCell; });
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+    kit::EmptyState* empty = kit::EmptyState::of(m_tableView);
+    empty->setSource(this);
+    empty->setDelegate(this);
+    empty->setItemCount([this] { return int(m_tableList.size()); });
+    view()->addSubview(m_tableView);
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_tableView);
 
     QPointer<BVWithdrawalManagerViewController> weak(this);
     rx::BehaviorSubject<QList<BVWithdrawalManagerModel>> opening{methodList};
     const auto out = viewModel().transform({opening.asObservable()});
     rx::DisposeBag& bag = viewModel().disposeBag();
-    bag.insert(viewModel().user().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (!weak) return;
-        weak->m_emailBound = user && !user->email.isEmpty();
-        weak->m_phoneBound = user && !user->mobile.isEmpty();
-    }));
     bag.insert(out.selectWallet.drive([weak](const BVWithdrawalUserWallets& wallet) {
         if (!weak) return;
         weak->m_selected = wallet;
-        weak->showList(weak->m_list);
+        weak->reload();
     }));
     bag.insert(out.list.drive([weak](const QList<BVWithdrawalManagerModel>& list) {
-        if (weak) weak->showList(list);
+        if (!weak) return;
+        weak->m_tableList = list;
+        weak->reload();
     }));
-    bag.insert(viewModel().error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
+    // The pull feeds the view model; its answer, or its failure (the request manager says why),
+    // ends it. The list stays as it was on a failure.
+    const auto begin = viewModel().baseRefreshInputs.beginHeaderRefresh;
+    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    QPointer<BVRefreshHeader> pull(m_refreshHeader);
+    bag.insert(viewModel().baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
+        if (pull) pull->endRefreshing();
+    }));
+    bag.insert(viewModel().error.asDriver().drive([pull](const rx::Error&) {
+        if (pull) pull->endRefreshing();
     }));
 }
 
-void BVWithdrawalManagerViewController::showList(const QList<BVWithdrawalManagerModel>& list) {
-    m_list = list;
-    for (kit::View* old : m_content->subviews()) old->deleteLater();
-    for (kit::View* old : m_content->subviews()) old->removeFromSuperview();
-    m_addButtons.clear();
-    m_rows.clear();
-    m_editButtons.clear();
-    m_empty->setHidden(!list.isEmpty());
-    const WithdrawMethodsStyle& s = kMethodsStyle;
+void BVWithdrawalManagerViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVWithdrawalManagerViewModel>::viewDidLayoutSubviews();
+    if (!m_tableView) return;
+    const QRectF bounds = view()->bounds();
+    const double side = scaledToWidth(kMethodsStyle.side);
+    const double top = navigationBarTotalHeight();
+    const QRectF frame(side, top, std::max(0.0, bounds.width() - 2 * side), std::max(0.0, bounds.height() - top));
+    if (m_tableView->frame() != frame) m_tableView->setFrame(frame);
+}
+
+void BVWithdrawalManagerViewController::reload() {
+    if (!m_tableView) return;
+    m_tableView->reloadData();
+    kit::EmptyState::of(m_tableView)->reload();
+}
+
+BVWithdrawManagerHeaderView* BVWithdrawalManagerViewController::headerView(int section) const {
+    return m_tableView ? qobject_cast<BVWithdrawManagerHeaderView*>(m_tableView->headerView(section)) : nullptr;
+}
+
+BVWithdrawTableViewCell* BVWithdrawalManagerViewController::cell(int section, int row) const {
+    return m_tableView ? qobject_cast<BVWithdrawTableViewCell*>(m_tableView->cellForRow({section, row})) : nullptr;
+}
+
+int BVWithdrawalManagerViewController::numberOfSections(kit::TableView*) { return int(m_tableList.size()); }
+
+int BVWithdrawalManagerViewController::numberOfRows(kit::TableView*, int section) {
+    return section < m_tableList.size() ? int(m_tableList.at(section).userWallets.size()) : 0;
+}
+
+kit::TableViewCell* BVWithdrawalManagerViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVWithdrawTableViewCell*>(table->dequeueReusableCell(BVWithdrawTableViewCell::reuseIdentifier, path));
+    const BVWithdrawalManagerModel& kind = m_tableList.at(path.section);
+    cell->configure(kind, kind.userWallets.at(path.row), m_selected, path.row + 1 == kind.userWallets.size());
     QPointer<BVWithdrawalManagerViewController> weak(this);
-    rx::DisposeBag& bag = viewModel().disposeBag();
-    kit::View* above = nullptr;
-    for (const BVWithdrawalManagerModel& kind : list) {
-        auto* card = new kit::View;
-        card->setCornerRadius(16);
-        card->setClipsToBounds(true);
-        kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
-        m_content->addSubview(card);
-        auto* title = new kit::Label(kind.name);
-        title->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-        title->setAlpha(0.6);
-        kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
-        auto* add = new kit::Button(QStringLiteral("+"));
-        add->setTitleColor(GlobalPicker::themeBlueColor());
-        add->titleLabel()->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
-        add->setHidden(withdrawalKindFull(kind));
-        card->addSubview(title);
-        card->addSubview(add);
-        m_addButtons.append(add);
-        bag.insert(add->tap().subscribe([weak, kind](const rx::Unit&) {
-            if (weak) weak->addTapped(kind);
-        }));
-        title->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.centerY().equalTo(card->anchors().top()).offset(scaledToWidth(s.headerHeight / 2));
-        });
-        add->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-            make.centerY().equalTo(title);
-            make.size().equalTo(QSizeF(scaledToWidth(32), scaledToWidth(32)));
-        });
-        QList<kit::Button*> rows;
-        QList<kit::Button*> edits;
-        for (int i = 0; i < kind.userWallets.size(); ++i) {
-            const BVWithdrawalUserWallets wallet = kind.userWallets.at(i);
-            auto* row = new kit::Button;
-            row->setCornerRadius(12);
-            const bool chosen = m_selected && m_selected->id == wallet.id;
-            if (chosen) {
-                row->setBackgroundColor(GlobalPicker::accentSelectionFill());
-                row->setBorderColor(GlobalPicker::themeBlueColor());
-                row->setBorderWidth(1);
-            } else {
-                kit::themeBackgroundColor(row, GlobalPicker::themeBackgroundMuted());
-            }
-            auto* name = new kit::Label(wallet.name);
-            name->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-            kit::themeTextColor(name, GlobalPicker::themeTextPrimary());
-            auto* number = new kit::Label(withdrawalNumberText(wallet));
-            number->setFont(appFont(scaledToWidth(12)));
-            number->setAlpha(0.5);
-            kit::themeTextColor(number, GlobalPicker::themeTextPrimary());
-            // The account's logo (the placeholder when it has none) and the pencil that edits it.
-            auto* logo = new kit::ImageView;
-            logo->setCornerRadius(scaledToWidth(16));
-            logo->setClipsToBounds(true);
-            logo->setUserInteractionEnabled(false);
-            const kit::Image placeholder =
-                kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
-            const QUrl logoUrl(wallet.logoImg);
-            if (logoUrl.isValid() && !logoUrl.scheme().isEmpty()) logo->setImageUrl(logoUrl, placeholder);
-            else logo->setImage(placeholder);
-            auto* edit = new kit::Button;
-            edit->setBackgroundImage(kit::Image::named(QStringLiteral("authen_edit")).withRenderingMode(kit::Image::RenderingMode::Template));
-            kit::Theme::bind(edit, QStringLiteral("walletEdit"), [edit](int theme) { edit->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-            edit->setHitAreaInsets({-scaledToWidth(15), -scaledToWidth(20), -scaledToWidth(20), -scaledToWidth(12)});
-            for (kit::View* v : std::initializer_list<kit::View*>{logo, name, number, edit}) row->addSubview(v);
-            card->addSubview(row);
-            const double top = s.headerHeight + i * s.rowHeight;
-            row->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.top().equalToSuperview().offset(scaledToWidth(top));
-                make.leading().equalToSuperview().offset(scaledToWidth(16));
-                make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-                make.height().equalTo(scaledToWidth(s.rowHeight - 10));
-            });
-            logo->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().equalToSuperview().offset(scaledToWidth(6));  // 22 from the card's edge
-                make.centerY().equalToSuperview();
-                make.width().height().equalTo(scaledToWidth(32));
-            });
-            name->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().equalTo(logo->anchors().trailing()).offset(scaledToWidth(6));
-                make.top().equalToSuperview().offset(scaledToWidth(14));
-                make.trailing().lessThanOrEqualTo(edit->anchors().leading()).offset(-scaledToWidth(6));
-            });
-            number->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().equalTo(logo->anchors().trailing()).offset(scaledToWidth(6));
-                make.bottom().equalToSuperview().offset(-scaledToWidth(14));
-                make.trailing().lessThanOrEqualTo(edit->anchors().leading()).offset(-scaledToWidth(6));
-            });
-            edit->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.trailing().equalToSuperview().offset(-scaledToWidth(8));  // 24 from the card's edge
-                make.centerY().equalToSuperview();
-                make.width().height().equalTo(scaledToWidth(14));
-            });
-            bag.insert(row->tap().subscribe([weak, wallet](const rx::Unit&) {
-                if (!weak) return;
-                if (weak->selectCallBack) weak->selectCallBack(wallet);
-                if (weak->navigationController()) weak->navigationController()->popViewController(true);
-            }));
-            bag.insert(edit->tap().subscribe([weak, kind, wallet](const rx::Unit&) {
-                if (weak) pushWithdrawalEmailCode(weak, QStringLiteral("edit_wallet"), kind, wallet);
-            }));
-            rows.append(row);
-            edits.append(edit);
-        }
-        m_rows.append(rows);
-        m_editButtons.append(edits);
-        const double height = s.headerHeight + kind.userWallets.size() * s.rowHeight + (kind.userWallets.isEmpty() ? 0 : 4);
-        card->makeConstraints([&](kit::ConstraintMaker& make) {
-            if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(s.cardGap));
-            else make.top().equalToSuperview();
-            make.leading().equalToSuperview();
-            make.trailing().equalToSuperview();
-            make.height().equalTo(scaledToWidth(height));
-        });
-        above = card;
-    }
-    view()->setNeedsLayout();
+    cell->onEdit = [weak](const BVWithdrawalManagerModel& method, const BVWithdrawalUserWallets& wallet) {
+        if (weak) pushWithdrawalEmailCode(weak, QStringLiteral("edit_wallet"), method, wallet);
+    };
+    return cell;
 }
 
-void BVWithdrawalManagerViewController::addTapped(const BVWithdrawalManagerModel& kind) {
-    const bool email = m_emailBound;
-    const bool phone = m_phoneBound;
-    if (email && phone) {
-        pushWithdrawalEmailCode(this, QStringLiteral("add_wallet"), kind, std::nullopt);
-        return;
-    }
-    const QString tip = !email ? QStringLiteral("为了保护您的资金安全，请先绑定邮箱账号，再进行出金方式的绑定")
-                               : QStringLiteral("为了保护您的资金安全，请先绑定手机号，再进行出金方式的绑定");
+std::optional<double> BVWithdrawalManagerViewController::heightForRow(kit::TableView*, kit::IndexPath) {
+    return scaledToWidth(kMethodsStyle.rowHeight);
+}
+
+std::optional<double> BVWithdrawalManagerViewController::heightForHeader(kit::TableView*, int) {
+    return scaledToWidth(kMethodsStyle.headerHeight);
+}
+
+std::optional<double> BVWithdrawalManagerViewController::heightForFooter(kit::TableView*, int) {
+    return scaledToWidth(kMethodsStyle.cardGap);
+}
+
+kit::View* BVWithdrawalManagerViewController::viewForHeader(kit::TableView*, int section) {
+    // Built anew on every reload: each follows the user for as long as it is shown.
+    auto* header = new BVWithdrawManagerHeaderView(viewModel().user());
+    header->configure(m_tableList.at(section));
+    QPointer<BVWithdrawalManagerViewController> weak(this);
+    header->onAdd = [weak](const BVWithdrawalManagerModel& method) {
+        if (weak) pushWithdrawalEmailCode(weak, QStringLiteral("add_wallet"), method, std::nullopt);
+    };
+    header->onBindingMissing = [weak](const QString& tip) {
+        if (weak) weak->showBindingTip(tip);
+    };
+    return header;
+}
+
+kit::View* BVWithdrawalManagerViewController::viewForFooter(kit::TableView*, int) { return new kit::View; }
+
+void BVWithdrawalManagerViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.section >= m_tableList.size() || path.row >= m_tableList.at(path.section).userWallets.size()) return;
+    const BVWithdrawalUserWallets wallet = m_tableList.at(path.section).userWallets.at(path.row);
+    if (selectCallBack) selectCallBack(wallet);
+    if (navigationController()) navigationController()->popViewController(true);
+}
+
+void BVWithdrawalManagerViewController::showBindingTip(const QString& tip) {
     QPointer<BVWithdrawalManagerViewController> weak(this);
     BVOperateTipsView::show(sys::localized(tip), [weak] {
         BVURLNavigator::shared().open(QStringLiteral("bv://account/security/settings"), weak ? weak->navigationController() : nullptr);
     });
 }
+
+kit::AttributedText BVWithdrawalManagerViewController::emptyTitle(kit::ScrollView*) {
+    kit::TextAttributes look;
+    look.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    look.color = GlobalPicker::emptyTextGrey();
+    return kit::AttributedText(sys::localized(QStringLiteral("暂无数据")), look);
+}
+
+kit::Image BVWithdrawalManagerViewController::emptyImage(kit::ScrollView*) {
+    return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty"));
+}
+
+double BVWithdrawalManagerViewController::emptyVerticalOffset(kit::ScrollView*) { return -scaledToWidth(kMethodsStyle.emptyRise); }
+
+double BVWithdrawalManagerViewController::emptySpacing(kit::ScrollView*) { return scaledToWidth(kMethodsStyle.emptySpacing); }
 
 #include "moc_BVWithdrawalManagerViewController.cpp"

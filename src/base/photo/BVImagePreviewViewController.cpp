@@ -1,5 +1,6 @@
 #include "base/photo/BVImagePreviewViewController.h"
 
+#include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
@@ -33,6 +34,17 @@ void BVImagePreviewViewController::viewDidLoad() {
         if (weak) weak->handleDoubleTap();
     });
     view()->addGestureRecognizer(doubleTap);
+    // Two fingers zoom between 1 and 3 from where the pinch began.
+    auto* pinch = new kit::PinchGestureRecognizer;
+    pinch->addAction([weak](kit::GestureRecognizer* recognizer) {
+        auto* gesture = static_cast<kit::PinchGestureRecognizer*>(recognizer);
+        if (!weak || !weak->m_scrollView) return;
+        if (gesture->state() == kit::GestureRecognizer::State::Began) weak->m_pinchStartScale = weak->m_zoomScale;
+        if (gesture->state() != kit::GestureRecognizer::State::Began && gesture->state() != kit::GestureRecognizer::State::Changed) return;
+        weak->m_zoomScale = std::clamp(weak->m_pinchStartScale * gesture->scale(), minimumZoomScale, maximumZoomScale);
+        weak->layoutZoom();
+    });
+    m_scrollView->addGestureRecognizer(pinch);
     loadImage();
 }
 
@@ -69,8 +81,12 @@ void BVImagePreviewViewController::loadImage() {
 }
 
 void BVImagePreviewViewController::handleDoubleTap() {
-    m_zoomScale = m_zoomScale > 1 ? 1 : maximumZoomScale;
-    if (m_scrollView) layoutZoom();
+    m_zoomScale = m_zoomScale > 1 ? minimumZoomScale : maximumZoomScale;
+    if (!m_scrollView) return;
+    QPointer<BVImagePreviewViewController> weak(this);
+    kit::animate(0.25, [weak] {
+        if (weak) weak->layoutZoom();
+    });
 }
 
 std::optional<QSizeF> BVImagePreviewViewController::fittedSize(const QSizeF& image, const QSizeF& root) {

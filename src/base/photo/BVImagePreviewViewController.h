@@ -33,6 +33,7 @@ public:
     kit::ScrollView* scrollView() const { return m_scrollView; }
     kit::ImageView* imageView() const { return m_imageView; }
     double zoomScale() const { return m_zoomScale; }
+    static constexpr double minimumZoomScale = 1;
     static constexpr double maximumZoomScale = 3;
     // Unset until an image of two sides above 0 has been shown.
     std::optional<QSizeF> preferredContentSize() const { return m_preferredContentSize; }
@@ -49,6 +50,7 @@ private:
     kit::ScrollView* m_scrollView = nullptr;
     kit::ImageView* m_imageView = nullptr;
     double m_zoomScale = 1;
+    double m_pinchStartScale = 1;
     std::optional<QSizeF> m_preferredContentSize;
     kit::ImageLoader::Ticket m_ticket;
 };

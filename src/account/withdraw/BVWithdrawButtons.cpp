@@ -1,0 +1,25 @@
+#include "account/withdraw/BVWithdrawButtons.h"
+
+#include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+
+namespace BVWithdrawButtons {
+
+kit::Button* accentButton(const QString& title, double fontSize, double cornerRadius) {
+    auto* button = new kit::Button(title);
+    button->titleLabel()->setFont(appFont(fontSize, kit::FontWeight::Medium));
+    QColor offBlue = GlobalPicker::themeBlueColor();
+    offBlue.setAlphaF(0.5);
+    button->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    button->setBackgroundColor(offBlue, kit::StateDisabled);
+    button->setTitleColor(GlobalPicker::textOnAccent());
+    button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
+    button->setCornerRadius(cornerRadius);
+    button->setClipsToBounds(true);
+    button->setEnabled(false);
+    return button;
+}
+
+} // namespace BVWithdrawButtons

@@ -1,0 +1,73 @@
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/records/BVUserModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+
+BVWithdrawManagerHeaderView::BVWithdrawManagerHeaderView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
+    : kit::View(parent) {
+    setCornerRadius(16);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_titleLabel->setAlpha(0.6);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_addButton = new kit::Button;
+    m_addButton->setBackgroundImage(kit::Image::named(QStringLiteral("withdraw_plus")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_addButton->setTintColor(GlobalPicker::themeBlueColor());
+    m_addButton->setHitAreaInsets({-scaledToWidth(10), -scaledToWidth(20), -scaledToWidth(10), -scaledToWidth(16)});
+    addSubview(m_titleLabel);
+    addSubview(m_addButton);
+    m_addButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.centerY().equalToSuperview();
+        make.trailing().lessThanOrEqualTo(m_addButton->anchors().leading()).offset(-scaledToWidth(10));
+    });
+    QPointer<BVWithdrawManagerHeaderView> weak(this);
+    m_bag.insert(user.subscribe([weak](const std::optional<BVUserModel>& current) {
+        if (!weak) return;
+        weak->m_isBindEmail = current && !current->email.isEmpty();
+        weak->m_isBindPhone = current && !current->mobile.isEmpty();
+    }));
+    m_bag.insert(m_addButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->tapAction();
+    }));
+}
+
+BVWithdrawManagerHeaderView::~BVWithdrawManagerHeaderView() = default;
+
+void BVWithdrawManagerHeaderView::configure(const BVWithdrawalManagerModel& model) {
+    m_model = model;
+    m_titleLabel->setText(model.name);
+    m_addButton->setHidden(withdrawalKindFull(model));
+    // With accounts under it the card goes on in the rows, which close it.
+    setMaskedCorners(model.userWallets.isEmpty() ? kit::AllCorners : unsigned(kit::TopCorners));
+}
+
+void BVWithdrawManagerHeaderView::tapAction() {
+    if (!m_model) return;
+    if (!m_isBindEmail) {
+        if (onBindingMissing) onBindingMissing(QStringLiteral("为了保护您的资金安全，请先绑定邮箱账号，再进行出金方式的绑定"));
+    } else if (!m_isBindPhone) {
+        if (onBindingMissing) onBindingMissing(QStringLiteral("为了保护您的资金安全，请先绑定手机号，再进行出金方式的绑定"));
+    } else if (onAdd) {
+        onAdd(*m_model);
+    }
+}
+
+#include "moc_BVWithdrawManagerHeaderView.cpp"

@@ -1,0 +1,92 @@
+// Leaving the withdrawal account form in a window: the bar's arrow goes past the e-mail code step
+// to the methods screen, and does nothing on a stack of two; a swipe from the leading edge does
+// the same without animation, and on a stack of two pops one screen.
+#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "base/BaseNavigationBar.h"
+#include "foundation/records/BVUserModel.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "rx/Rx.h"
+#include "support/FakeClock.h"
+#include "support/FakeRequests.h"
+#include "support/JsonText.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kCryptoKind = R"({"id":"2","wallet_type":"usdt","name":"USDT","limit":"3","currency_forms":[
+  {"currency_code":"USDT","channels":[{"id":"201","name":"TRC20","wallet_field":[
+      {"key":"address","label":"Address","type":"text","required":"1"}]}]}]})";
+
+class WithdrawFormBackTest : public bvtest::WindowTest {
+protected:
+    kit::NavigationController* navigation = nullptr;
+    kit::ViewController* methods = new kit::ViewController;
+    kit::ViewController* emailStep = new kit::ViewController;
+    QPointer<BVWithdrawalFormViewController> form = new BVWithdrawalFormViewController;
+
+    // The form on top of the methods screen and the e-mail step (`full`), or alone over one screen.
+    void open(bool full) {
+        form->managerModel = BVWithdrawalManagerModel(bvtest::json(kCryptoKind));
+        form->model.credentials = QStringLiteral("cred");
+        form->model.expiretime = QStringLiteral("4000000000");
+        form->setViewModel(std::make_shared<BVBankAuthViewModel>(BVBankAuthViewModel::Services{
+            std::make_shared<bvtest::FakeRequests>(), bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
+        window->makeKeyAndVisible();
+        navigation = new kit::NavigationController(methods);
+        window->setRootViewController(navigation);
+        if (full) navigation->pushViewController(emailStep, false);
+        else delete emailStep;
+        navigation->pushViewController(form, false);
+        run();
+    }
+    void tapBack() {
+        kit::View* arrow = form->xNavBar()->leftButton();
+        bvtest::tap(window.get(), arrow->convertRect(arrow->bounds(), nullptr).center());
+        run();
+    }
+    void swipeBack() {
+        const double y = window->bounds().height() / 2;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {4, y});
+        for (double x = 14; x <= 300; x += 20) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {300, y});
+        run();
+    }
+};
+
+} // namespace
+
+TEST_F(WithdrawFormBackTest, TheArrowGoesPastTheCodeStep) {
+    open(true);
+    ASSERT_EQ(navigation->topViewController(), form.data());
+    tapBack();
+    EXPECT_EQ(navigation->topViewController(), methods);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(WithdrawFormBackTest, TheArrowDoesNothingOnAStackOfTwo) {
+    open(false);
+    tapBack();
+    EXPECT_EQ(navigation->topViewController(), form.data());
+}
+
+TEST_F(WithdrawFormBackTest, ASwipeGoesPastTheCodeStepWithoutAnimation) {
+    open(true);
+    swipeBack();
+    EXPECT_EQ(navigation->topViewController(), methods);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(WithdrawFormBackTest, ASwipeOnAStackOfTwoPopsTheForm) {
+    open(false);
+    swipeBack();
+    EXPECT_EQ(navigation->topViewController(), methods);
+}

@@ -1,0 +1,150 @@
+// The withdrawal methods list in a window: a card per kind (head and account rows), the add button
+// as the kind's limit allows, the user's default account outlined, and a pull that replaces the
+// list, keeps it on a failure and, on an empty answer, shows "暂无数据" and can still be pulled.
+#include "account/withdraw/BVWithdrawManagerHeaderView.h"
+#include "account/withdraw/BVWithdrawTableViewCell.h"
+#include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/records/BVUserModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "kit/window/Screenshot.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kMethods = R"([
+  {"id":"1","wallet_type":"bank","name":"Bank card","limit":"1",
+   "user_wallets":[{"id":"11","type":"bank","name":"HSBC","number":"6222020200112233"}]},
+  {"id":"2","wallet_type":"usdt","name":"USDT","limit":"",
+   "user_wallets":[]},
+  {"id":"3","wallet_type":"gopay","name":"GoPay","limit":"3",
+   "user_wallets":[{"id":"31","type":"gopay","name":"GoPay A","number":"0811"},
+                   {"id":"32","type":"usdt","name":"Wallet","number":"TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE"}]}
+])";
+
+sys::JSON methodsJSON(const char* text) { return sys::JSON(QJsonDocument::fromJson(text).array()); }
+
+class WithdrawMethodsListTest : public bvtest::WindowTest {
+protected:
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    rx::BehaviorSubject<std::optional<BVUserModel>> user{std::nullopt};
+    BVWithdrawalManagerViewController* screen = new BVWithdrawalManagerViewController;
+
+    void open(const QList<BVWithdrawalManagerModel>& list) {
+        BVUserModel signedIn;
+        signedIn.email = QStringLiteral("a@b.example");
+        signedIn.mobile = QStringLiteral("+4471234");
+        signedIn.defaultWalletId = QStringLiteral("32");
+        user.onNext(signedIn);
+        screen->methodList = list;
+        screen->setViewModel(std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()}));
+        window->makeKeyAndVisible();
+        window->setRootViewController(new kit::NavigationController(screen));
+        run();
+    }
+    kit::RefreshHeader* header() const { return screen->refreshHeader(); }
+    void pull() {
+        bvtest::pullDown(window.get(), screen->tableView()->convertRect(screen->tableView()->bounds(), nullptr), [this](int ms) { run(ms); });
+    }
+    bool emptyShown() const { return kit::EmptyState::of(screen->tableView())->isShown(); }
+};
+
+} // namespace
+
+TEST_F(WithdrawMethodsListTest, KindsAreCardsOfTheListWithTheirAddButtonsAndTheDefaultOutlined) {
+    open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
+    kit::TableView* table = screen->tableView();
+    ASSERT_EQ(table->numberOfSections(), 3);
+    EXPECT_EQ(table->numberOfRows(0), 1);
+    EXPECT_EQ(table->numberOfRows(1), 0);
+    EXPECT_EQ(table->numberOfRows(2), 2);
+    EXPECT_FALSE(emptyShown());
+    // The heads: name, add button shown unless the kind is full, corners by whether rows follow.
+    const struct {
+        int section;
+        const char* title;
+        bool addHidden;
+        unsigned corners;
+    } heads[] = {{0, "Bank card", true, kit::TopCorners}, {1, "USDT", false, kit::AllCorners}, {2, "GoPay", false, kit::TopCorners}};
+    for (const auto& h : heads) {
+        BVWithdrawManagerHeaderView* head = screen->headerView(h.section);
+        ASSERT_TRUE(head) << h.section;
+        EXPECT_EQ(head->titleLabel()->text(), h.title);
+        EXPECT_EQ(head->addButton()->isHidden(), h.addHidden) << h.section;
+        EXPECT_EQ(head->maskedCorners(), h.corners) << h.section;
+        EXPECT_NEAR(table->rectForHeader(h.section).height(), scaledToWidth(40), 0.5);
+    }
+    // The rows: the default account (of the third kind) outlined in blue, the last row of a kind
+    // closing its card, a long wallet address shortened.
+    BVWithdrawTableViewCell* outlined = screen->cell(2, 1);
+    BVWithdrawTableViewCell* plain = screen->cell(2, 0);
+    ASSERT_TRUE(outlined && plain && screen->cell(0, 0));
+    EXPECT_EQ(outlined->bgView()->borderColor(), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(outlined->bgView()->borderWidth(), 1);
+    EXPECT_EQ(plain->bgView()->borderWidth(), 0);
+    EXPECT_EQ(outlined->subTitleLabel()->text(), "TQn9Y2khEs.........Dow5KcbLSE");
+    EXPECT_GT(outlined->contentView()->cornerRadius(), 0);
+    EXPECT_EQ(plain->contentView()->cornerRadius(), 0);
+    EXPECT_NEAR(table->rectForRow({2, 0}).height(), scaledToWidth(78), 0.5);
+    // The list stands 16 in from the screen's sides under the bar.
+    EXPECT_NEAR(table->frame().left(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(window->rootViewController()->view()->bounds().width() - table->frame().right(), scaledToWidth(16), 0.5);
+
+    // A tap on an account hands it back.
+    QString picked;
+    screen->selectCallBack = [&picked](const BVWithdrawalUserWallets& wallet) { picked = wallet.id; };
+    bvtest::tap(window.get(), plain->convertRect(plain->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(picked, "31");
+}
+
+TEST_F(WithdrawMethodsListTest, APullKeepsTheListOnAFailureAndAnEmptyAnswerShowsNoDataThatCanBePulledAgain) {
+    open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
+    ASSERT_EQ(screen->tableView()->numberOfSections(), 3);
+    // A failed fetch ends the pull and leaves the list.
+    requests->fail(BVAPI::Case::withdrawalMethods);
+    pull();
+    run(1000);
+    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 1);
+    EXPECT_FALSE(header()->isRefreshing());
+    EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
+    // An empty answer: "暂无数据" over the picture, 60 above the middle of the list.
+    requests->failures.clear();
+    requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, methodsJSON("[]"));
+    pull();
+    run(1000);
+    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 2);
+    EXPECT_FALSE(header()->isRefreshing());
+    EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
+    ASSERT_TRUE(emptyShown());
+    kit::EmptyState* empty = kit::EmptyState::of(screen->tableView());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无数据")));
+    EXPECT_TRUE(empty->titleLabel()->isVisibleTo(window.get()));
+    EXPECT_FALSE(empty->imageView()->image().isNull());
+    if (qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR"))
+        kit::saveScreenshot(kit::renderView(window.get()), qEnvironmentVariable("BV_SCREENSHOT_DIR") + QStringLiteral("/withdraw-methods-empty.png"));
+    // The empty list is still pulled, and the answer fills it.
+    requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, methodsJSON(kMethods));
+    pull();
+    run(1000);
+    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 3);
+    EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
+    EXPECT_FALSE(emptyShown());
+}
