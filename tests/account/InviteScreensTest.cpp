@@ -396,6 +396,11 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_DOUBLE_EQ(copy->frame().width(), scaledToWidth(12));
     EXPECT_DOUBLE_EQ(copy->frame().height(), scaledToWidth(12));
     EXPECT_NEAR(copy->frame().right(), detail->amountLabel()->frame().width() - scaledToWidth(16), 0.5) << "16 from the card's edge";
+    kit::Label* orderId = nullptr;
+    for (kit::Label* label : copy->parentWidget()->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == "U9") orderId = label;
+    ASSERT_NE(orderId, nullptr);
+    EXPECT_NEAR(orderId->frame().right(), copy->frame().left() - scaledToWidth(4), 0.5) << "the ID ends 32 from the edge, 4 before its copy";
     tap(copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "U9");
     const QStringList rows = detail->rowTexts();

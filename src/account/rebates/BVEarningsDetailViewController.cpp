@@ -308,7 +308,7 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
         }
         if (row.copy) {
             // The ID ends 32 from the card's edge; the copy picture follows it 4 after.
-            const double room = valueWidth + detailRowScaled(32) - detailRowScaled(kCopyRoom);
+            const double room = std::max(0.0, width - detailRowScaled(16) - titleWidth - detailRowScaled(kCopyRoom));
             const double valueHeight = row.value->sizeThatFits({room, 1e6}).height();
             const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
             place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));

@@ -181,7 +181,9 @@ public:
         for (kit::Label* label : m_titles) label->setFont(appFont(listScaled(s.headerFont), kit::FontWeight::Medium));
         const QSizeF leading = m_titles[0]->intrinsicContentSize(), middle = m_titles[1]->intrinsicContentSize(),
                      trailing = m_titles[2]->intrinsicContentSize();
-        place(m_titles[0], listScaled(s.headerTextInset), (cardHeight - leading.height()) / 2, leading.width(), leading.height());
+        // The leading title gives way to the middle one in a language whose words are long.
+        const double leadingRoom = m_titles[1]->isHidden() ? cardWidth : std::max(0.0, (cardWidth - middle.width()) / 2 - listScaled(s.headerTextInset) - listScaled(4));
+        place(m_titles[0], listScaled(s.headerTextInset), (cardHeight - leading.height()) / 2, std::min(leading.width(), leadingRoom), leading.height());
         place(m_titles[1], (cardWidth - middle.width()) / 2, (cardHeight - middle.height()) / 2, middle.width(), middle.height());
         place.trailing(m_titles[2], listScaled(m_look.titleTrailingInset), (cardHeight - trailing.height()) / 2, trailing.width(), trailing.height());
     }
