@@ -409,8 +409,29 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_TRUE(rows.at(7).endsWith("U9")) << qPrintable(rows.at(7));
     EXPECT_FALSE(rows.last().contains("Gold"));
     EXPECT_FALSE(detail->formulaButton());
-    detail->toggleTrade();
-    run();
+    // A tap on the trade's line folds it out; its arrow turns up.
+    const auto foldLine = [detail]() -> kit::Label* {
+        for (kit::Label* label : detail->view()->findChildren<kit::Label*>())
+            if (label->text().startsWith(sys::localized("好友交易明细")) && !label->isHidden()) return label;
+        return nullptr;
+    };
+    const auto foldArrow = [detail]() -> kit::Button* {
+        for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
+            if (button->image().name().startsWith("fq_arrow_")) return button;
+        return nullptr;
+    };
+    ASSERT_NE(foldArrow(), nullptr);
+    EXPECT_EQ(foldArrow()->image().name(), "fq_arrow_down");
+    EXPECT_NEAR(foldArrow()->frame().right(), detail->amountLabel()->frame().width() - scaledToWidth(16), 0.5);
+    tap(foldLine());
+    flushDeletes();
+    ASSERT_NE(foldArrow(), nullptr);
+    EXPECT_EQ(foldArrow()->image().name(), "fq_arrow_up");
+    // The trade's order number has its copy picture too.
+    int copies = 0;
+    for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
+        if (button->backgroundImage().name() == "trade_copy" && !button->isHidden()) ++copies;
+    EXPECT_EQ(copies, 2);
     const QStringList trade = detail->rowTexts();
     EXPECT_TRUE(trade.filter("Gold").size() == 1) << qPrintable(trade.join(" | "));
     EXPECT_TRUE(trade.last().endsWith("U9") || trade.last().startsWith(sys::localized("订单ID"))) << qPrintable(trade.last());

@@ -17,6 +17,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -49,6 +50,7 @@ struct EarningsRow {
     DashedLineView* line = nullptr;  // under a row of the friend's trade
     kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
     bool copy = false;               // the order ID's row: the copy picture after the value
+    bool fold = false;               // the friend's trade's line: its arrow at the trailing side
 };
 
 // The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
@@ -151,6 +153,21 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         d->rows.append(row);
         return row;
     };
+    // The copy picture after the last row's value: the value goes to the clipboard, even empty.
+    const auto addCopy = [this](const QString& value) {
+        auto* copy = new kit::Button;
+        copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::Theme::bind(copy, QStringLiteral("tint"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+        copy->setAlpha(0.5);
+        setHitAreaInsets(copy, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
+        copy->tap().subscribe([value](const rx::Unit&) {
+            if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
+            BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+        }).disposed(objectDisposeBag(copy));
+        m_card->addSubview(copy);
+        d->rows.last().action = copy;
+        d->rows.last().copy = true;
+    };
     const QString sep = QStringLiteral(": ");
     for (int i = 1; i < rows.size(); ++i) {
         const QString title = rows.at(i).title;
@@ -163,23 +180,8 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         case 6: addRow(title, earningsDollars(model.afterAmount), {}); break;
         case 7: addRow(title, timestampDateTimeText(model.createtime), {}); break;
         case 8: {
-            EarningsRow row = addRow(title, model.uniOrdersn, {});
-            row.action = new kit::Button;
-            row.action->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
-            kit::Theme::bind(row.action, QStringLiteral("tint"), [button = row.action](int theme) {
-                button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
-            });
-            row.action->setAlpha(0.5);
-            setHitAreaInsets(row.action, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
-            const QString value = model.uniOrdersn;
-            row.action->tap().subscribe([value](const rx::Unit&) {
-                if (value.isEmpty()) return;
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
-                BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
-            }).disposed(objectDisposeBag(row.action));
-            m_card->addSubview(row.action);
-            d->rows.last().action = row.action;
-            d->rows.last().copy = true;
+            addRow(title, model.uniOrdersn, {});
+            addCopy(model.uniOrdersn);
             break;
         }
         default:
@@ -196,15 +198,25 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
             } else {
                 // The friend's trade, folded out on a tap: its rows apart by dashed lines, the
                 // commission with the button of its formula.
+                // A tap anywhere on its line folds it out or in; the arrow points the way it goes.
                 EarningsRow row = addRow(title, QString(), {});
-                row.action = new kit::Button(m_isSelect ? QStringLiteral("▲") : QStringLiteral("▼"));
-                row.action->setTitleColor(GlobalPicker::themeBlueColor());
+                row.action = new kit::Button;
+                row.action->setImage(kit::Image::named(m_isSelect ? QStringLiteral("fq_arrow_up") : QStringLiteral("fq_arrow_down")));
                 QPointer<BVEarningsDetailViewController> weak(this);
                 row.action->tap().subscribe([weak](const rx::Unit&) {
                     if (weak) weak->toggleTrade();
                 }).disposed(objectDisposeBag(row.action));
+                for (kit::Label* label : {row.title, row.value}) {
+                    label->setUserInteractionEnabled(true);
+                    auto* tap = new kit::TapGestureRecognizer(label);
+                    tap->addAction([weak](kit::GestureRecognizer*) {
+                        if (weak) weak->toggleTrade();
+                    });
+                    label->addGestureRecognizer(tap);
+                }
                 m_card->addSubview(row.action);
                 d->rows.last().action = row.action;
+                d->rows.last().fold = true;
                 if (m_isSelect) {
                     const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
                     const QList<std::pair<QString, QString>> trade{
@@ -219,6 +231,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                         d->rows.last().line = new DashedLineView;
                         m_card->addSubview(d->rows.last().line);
                         addRow(trade.at(t).first, trade.at(t).second, t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        if (t == trade.size() - 1) addCopy(model.ordersn);
                         if (t != 4) continue;
                         auto* info = new kit::Button;
                         info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
@@ -316,6 +329,16 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             const double side = detailRowScaled(kCopySide);
             place(row.action, width - detailRowScaled(kCopyRoom) + detailRowScaled(kCopyGap), y + detailRowScaled(10) + (valueHeight - side) / 2, side, side);
             y += height;
+            continue;
+        }
+        if (row.fold) {
+            // The arrow, 12 wide, 16 from the card's edge and centred on the title.
+            const double side = detailRowScaled(12);
+            place(row.title, detailRowScaled(16), y, std::max(0.0, width - detailRowScaled(16 + 36)), detailRowScaled(38));
+            place(row.value, detailRowScaled(16) + titleWidth, y, valueWidth, detailRowScaled(38));
+            place(row.action, width - detailRowScaled(16) - side, y + (detailRowScaled(38) - side) / 2, side, side);
+            y += detailRowScaled(38);
+            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
             continue;
         }
         const bool icon = row.action && row.action->title().isEmpty();
