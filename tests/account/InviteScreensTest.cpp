@@ -25,6 +25,7 @@
 #include "account/rebates/BVRebateListViewModels.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "base/BVAlertView.h"
+#include "base/badge/BVInsetBadgeView.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
@@ -432,6 +433,16 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
         if (button->backgroundImage().name() == "trade_copy" && !button->isHidden()) ++copies;
     EXPECT_EQ(copies, 2);
+    // The product carries its sell badge; the commission's info button follows its caption, then the colon.
+    auto* badge = detail->view()->findChild<BVPositionTypeStateView*>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->stateLabel()->text(), sys::localized("卖出"));
+    kit::Label* caption = nullptr;
+    for (kit::Label* label : detail->view()->findChildren<kit::Label*>())
+        if (label->text() == sys::localized("佣金金额")) caption = label;
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(detail->formulaButton(), nullptr);
+    EXPECT_NEAR(detail->formulaButton()->frame().left(), caption->frame().right() + scaledToWidth(2), 0.5);
     const QStringList trade = detail->rowTexts();
     EXPECT_TRUE(trade.filter("Gold").size() == 1) << qPrintable(trade.join(" | "));
     EXPECT_TRUE(trade.last().endsWith("U9") || trade.last().startsWith(sys::localized("订单ID"))) << qPrintable(trade.last());

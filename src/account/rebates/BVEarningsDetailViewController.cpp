@@ -9,6 +9,7 @@
 #include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/DashedLineView.h"
 #include "base/refresh/BVRefreshHeader.h"
@@ -51,6 +52,8 @@ struct EarningsRow {
     kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
     bool copy = false;               // the order ID's row: the copy picture after the value
     bool fold = false;               // the friend's trade's line: its arrow at the trailing side
+    kit::View* badge = nullptr;      // the buy or sell badge after the trade's product
+    kit::Label* colon = nullptr;     // after the commission's info button, which follows its caption
 };
 
 // The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
@@ -125,7 +128,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark, row.badge, row.colon})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
@@ -218,9 +221,8 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 d->rows.last().action = row.action;
                 d->rows.last().fold = true;
                 if (m_isSelect) {
-                    const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
                     const QList<std::pair<QString, QString>> trade{
-                        {model.qhname, side},
+                        {model.qhname, QString()},
                         {sys::localized(QStringLiteral("交易数量")) + sep, localizedDecimalText(model.nums)},
                         {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
                         {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.jingDu)},
@@ -230,11 +232,30 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                     for (qsizetype t = 0; t < trade.size(); ++t) {
                         d->rows.last().line = new DashedLineView;
                         m_card->addSubview(d->rows.last().line);
-                        addRow(trade.at(t).first, trade.at(t).second, t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        addRow(t == 4 ? sys::localized(QStringLiteral("佣金金额")) : trade.at(t).first, trade.at(t).second,
+                               t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        if (t == 0) {
+                            // The product in the text colour, medium, and its buy or sell badge.
+                            kit::Label* product = d->rows.last().title;
+                            product->setAlpha(1);
+                            product->setNumberOfLines(0);
+                            product->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+                            auto* badge = new BVPositionTypeStateView;
+                            badge->setOrderType(model.orderType);
+                            m_card->addSubview(badge);
+                            d->rows.last().badge = badge;
+                        }
                         if (t == trade.size() - 1) addCopy(model.ordersn);
                         if (t != 4) continue;
+                        // "佣金金额", its info button 2 after it, then the colon 2 after that.
+                        auto* colon = new kit::Label(QStringLiteral(":"));
+                        kit::themeTextColor(colon, GlobalPicker::themeTextPrimary());
+                        colon->setAlpha(0.6);
+                        m_card->addSubview(colon);
+                        d->rows.last().colon = colon;
                         auto* info = new kit::Button;
-                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
+                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::commissionInfoTint()));
+                        setHitAreaInsets(info, {detailRowScaled(16), detailRowScaled(16), detailRowScaled(16), detailRowScaled(16)});
                         info->tap().subscribe([weak](const rx::Unit&) {
                             if (weak) weak->openFormula();
                         }).disposed(objectDisposeBag(info));
@@ -329,6 +350,37 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             const double side = detailRowScaled(kCopySide);
             place(row.action, width - detailRowScaled(kCopyRoom) + detailRowScaled(kCopyGap), y + detailRowScaled(10) + (valueHeight - side) / 2, side, side);
             y += height;
+            continue;
+        }
+        if (row.badge || row.colon) {
+            // A caption as wide as its text: the product and its badge 4 after it, or the
+            // commission's caption, its info button 2 after it and the colon 2 after that.
+            if (row.badge) row.title->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+            const double rowHeight = detailRowScaled(38);
+            const QSizeF badge = row.badge ? row.badge->intrinsicContentSize() : QSizeF();
+            const double info = row.colon ? detailRowScaled(12) : 0;
+            if (row.colon) row.colon->setFont(appFont(detailRowScaled(12)));
+            const double colon = row.colon ? row.colon->intrinsicContentSize().width() : 0;
+            const double after = row.badge ? detailRowScaled(4) + badge.width() : detailRowScaled(2) + info + detailRowScaled(2) + colon;
+            const double captionWidth = std::min(row.title->sizeThatFits({1e6, 1e6}).width(),
+                                                 std::max(0.0, width - detailRowScaled(32) - after - (row.colon ? valueWidth : 0)));
+            const double captionHeight = std::max(rowHeight, row.title->sizeThatFits({captionWidth, 1e6}).height() + detailRowScaled(20));
+            place(row.title, detailRowScaled(16), y, captionWidth, captionHeight);
+            const double middle = y + captionHeight / 2;
+            double x = detailRowScaled(16) + captionWidth;
+            if (row.badge) place(row.badge, x + detailRowScaled(4), middle - detailRowScaled(15) / 2, badge.width(), detailRowScaled(15));
+            if (row.colon) {
+                place(row.action, x + detailRowScaled(2), middle - info / 2, info, info);
+                x += detailRowScaled(2) + info + detailRowScaled(2);
+                const QSizeF c = row.colon->intrinsicContentSize();
+                place(row.colon, x, middle - c.height() / 2, c.width(), c.height());
+                const QSizeF value = row.value->intrinsicContentSize();
+                place(row.value, width - detailRowScaled(16) - value.width(), middle - value.height() / 2, value.width(), value.height());
+            } else {
+                place(row.value, width - detailRowScaled(16), y, 0, captionHeight);
+            }
+            y += captionHeight;
+            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
             continue;
         }
         if (row.fold) {
