@@ -300,6 +300,8 @@ THEME_PAIR(themeSupportHint, withAlpha(textOnAccent(), 128), withAlpha(backdropB
 FIXED(supportPendingRed, navChangeRed())
 THEME_PAIR(themeSupportQuestionText, withAlpha(themeTextSoft().at(0), 204), withAlpha(textOnLight(), 204))
 FIXED(supportCardShadow, QColor(91, 91, 91, 5))
+FIXED(listTitleCardShadow, QColor(91, 91, 91, 5))
+FIXED(commissionInfoTint, QColor(153, 153, 153))
 
 // ---- Identity verification
 THEME_PAIR(themeTextCurrentStep, QColor(255, 255, 255, 230), QColor(51, 51, 51, 230))

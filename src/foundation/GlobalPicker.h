@@ -345,6 +345,10 @@ const QColor& depositGradientStart();
 const QColor& depositGradientEnd();
 // The deposit button shadow.
 const QColor& depositShadow();
+// The soft shadow of the rebates lists' card of column titles, in the light theme.
+const QColor& listTitleCardShadow();
+// The info button beside a rebate's commission in the friend's trade.
+const QColor& commissionInfoTint();
 // The clear end of the fade under the strategy report picture.
 const QColor& reportFadeStart();
 // The dark end of the fade under the strategy report picture.

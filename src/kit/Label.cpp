@@ -40,6 +40,8 @@ struct Label::Private : View::Private {
     // 0) and drawing for the block at the frame's width, which would otherwise measure the text
     // again on every pass. The colour does not change them.
     mutable std::vector<std::pair<double, QSizeF>> sizes;
+    // The block a frame shorter than the text's lines shows, for the frame's size.
+    mutable std::optional<std::pair<QSizeF, TextBlock>> squeezed;
 };
 
 Label::Label(QWidget* parent) : View(std::make_unique<Private>(), parent) {
@@ -83,6 +85,7 @@ void Label::setTextColor(const QColor& color) {
     auto* d = d_func();
     d->color = color;
     d->cache.reset();  // the block carries the colour it draws in; the size stays
+    d->squeezed.reset();
     update();
 }
 TextAlignment Label::textAlignment() const { return d_func()->alignment; }
@@ -122,6 +125,7 @@ void Label::setMinimumScaleFactor(double f) {
 void Label::textChanged() {
     auto* d = d_func();
     d->cache.reset();
+    d->squeezed.reset();
     d->sizes.clear();
     invalidateIntrinsicContentSize();
     update();
@@ -153,7 +157,31 @@ bool squeezedBelowItsLines(const LabelData& d, const TextBlock& block, double he
     return height > 0 && d.lines != 1 && block.lineCount() > 1 && block.size().height() > height + 0.5;
 }
 
+// What a label of several lines squeezed below its text's height shows: the text shrunk until it
+// fits, when the label may shrink it (down to its minimum scale), and of that the lines that fit whole.
+template <class LabelData>
+TextBlock squeezedBlock(const LabelData& d, bool rightToLeft, double width, double height) {
+    TextStyle style = labelStyle(d, rightToLeft);
+    if (d.adjustsFont) {
+        const double minimum = d.minimumScale > 0 ? d.minimumScale : 0.01;
+        const double step = 1.0 / std::max(1.0, fontSize(d.font));
+        for (double scale = 1 - step;; scale -= step) {
+            style.fontScale = std::max(minimum, scale);
+            TextBlock shrunk(d.text, style, width);
+            if (shrunk.size().height() <= height + 0.5 || style.fontScale <= minimum) return fittedTextBlock(d.text, style, width, height);
+        }
+    }
+    return fittedTextBlock(d.text, style, width, height);
+}
+
 } // namespace
+
+const TextBlock& Label::squeezedBlockFor(const QSizeF& size) const {
+    auto* d = d_func();
+    if (!d->squeezed || d->squeezed->first != size)
+        d->squeezed.emplace(size, squeezedBlock(*d, isRightToLeft(), size.width(), size.height()));
+    return d->squeezed->second;
+}
 
 const TextBlock& Label::blockFor(double width) const {
     auto* d = d_func();
@@ -221,19 +249,25 @@ double Label::lastBaselineOffset() const {
 
 bool Label::isTruncated() const {
     const TextBlock& b = blockFor(frame().width());
-    if (squeezedBelowItsLines(*d_func(), b, frame().height()))
-        return fittedTextBlock(d_func()->text, labelStyle(*d_func(), isRightToLeft()), frame().width(), frame().height()).isTruncated();
+    if (squeezedBelowItsLines(*d_func(), b, frame().height())) return squeezedBlockFor(frame().size()).isTruncated();
     return b.isTruncated();
 }
 
 void Label::draw(QPainter& painter, const QRectF& rect) {
-    const TextBlock& b = blockFor(rect.width());
+    // The text is laid out for the frame, whose height the label reported for the frame's width:
+    // the widget under a frame whose edges fall between pixels is up to a pixel narrower or wider,
+    // and at a narrower width the text could wrap once more and lose its last line to the height.
+    // A frame being animated draws at the size it has on screen.
+    const QSizeF frameSize = frame().size();
+    const bool onFrame = std::abs(frameSize.width() - rect.width()) < 1 && std::abs(frameSize.height() - rect.height()) < 1;
+    const QRectF laid(rect.topLeft(), onFrame ? frameSize : rect.size());
+    const TextBlock& b = blockFor(laid.width());
     painter.save();
     painter.setClipRect(rect);
-    if (squeezedBelowItsLines(*d_func(), b, rect.height()))
-        fittedTextBlock(d_func()->text, labelStyle(*d_func(), isRightToLeft()), rect.width(), rect.height()).draw(painter, rect);
+    if (squeezedBelowItsLines(*d_func(), b, laid.height()))
+        squeezedBlockFor(laid.size()).draw(painter, laid);
     else
-        b.draw(painter, rect);
+        b.draw(painter, laid);
     painter.restore();
 }
 

@@ -38,6 +38,7 @@ public:
     // The width multi-line text wraps at when measuring; 0: the label's own width.
     double preferredMaxLayoutWidth() const;
     void setPreferredMaxLayoutWidth(double w);
+    // One line shrinks to its width; several lines shrink to the label's height.
     void setAdjustsFontSizeToFitWidth(bool on);
     void setMinimumScaleFactor(double f);
     bool isTruncated() const; // as laid out in the current bounds
@@ -68,6 +69,7 @@ private:
     struct Private;
     Private* d_func() const;
     const TextBlock& blockFor(double width) const;
+    const TextBlock& squeezedBlockFor(const QSizeF& size) const;
     int attachmentAt(QPointF p) const;
     void textChanged();
 };

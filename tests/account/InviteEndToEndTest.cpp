@@ -14,6 +14,7 @@
 #include "account/funds/BVFundsChangeRows.h"
 #include "base/BVAlertView.h"
 #include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -158,6 +159,16 @@ TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEv
     auto* detail = qobject_cast<BVCommissionDetailViewController*>(broker.navigation->topViewController());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
     EXPECT_TRUE(detail->orderIdView()->valueLabel()->text().startsWith("CT"));
+    // The related order ends 2 before its arrow, 16 from the card's edge.
+    broker.window->layoutIfNeeded();
+    kit::ImageView* arrow = nullptr;
+    for (kit::ImageView* image : detail->view()->findChildren<kit::ImageView*>())
+        if (image->image().name() == "arrow_right") arrow = image;
+    ASSERT_NE(arrow, nullptr);
+    auto* related = qobject_cast<BVFundsChangeDefaultView*>(arrow->parentWidget());
+    ASSERT_NE(related, nullptr);
+    EXPECT_NEAR(arrow->frame().right(), related->width() - scaledToWidth(16), 0.5);
+    EXPECT_NEAR(related->valueLabel()->frame().right(), arrow->frame().left() - scaledToWidth(2), 0.5);
     EXPECT_EQ(broker.opened.size(), 1);
 
     // Back on the rebates page: its card, the transfers tab and the invite page below it.

@@ -25,6 +25,7 @@
 #include "account/rebates/BVRebateListViewModels.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "base/BVAlertView.h"
+#include "base/badge/BVInsetBadgeView.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
@@ -396,6 +397,11 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_DOUBLE_EQ(copy->frame().width(), scaledToWidth(12));
     EXPECT_DOUBLE_EQ(copy->frame().height(), scaledToWidth(12));
     EXPECT_NEAR(copy->frame().right(), detail->amountLabel()->frame().width() - scaledToWidth(16), 0.5) << "16 from the card's edge";
+    kit::Label* orderId = nullptr;
+    for (kit::Label* label : copy->parentWidget()->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == "U9") orderId = label;
+    ASSERT_NE(orderId, nullptr);
+    EXPECT_NEAR(orderId->frame().right(), copy->frame().left() - scaledToWidth(4), 0.5) << "the ID ends 32 from the edge, 4 before its copy";
     tap(copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "U9");
     const QStringList rows = detail->rowTexts();
@@ -404,8 +410,39 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_TRUE(rows.at(7).endsWith("U9")) << qPrintable(rows.at(7));
     EXPECT_FALSE(rows.last().contains("Gold"));
     EXPECT_FALSE(detail->formulaButton());
-    detail->toggleTrade();
-    run();
+    // A tap on the trade's line folds it out; its arrow turns up.
+    const auto foldLine = [detail]() -> kit::Label* {
+        for (kit::Label* label : detail->view()->findChildren<kit::Label*>())
+            if (label->text().startsWith(sys::localized("好友交易明细")) && !label->isHidden()) return label;
+        return nullptr;
+    };
+    const auto foldArrow = [detail]() -> kit::Button* {
+        for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
+            if (button->image().name().startsWith("fq_arrow_")) return button;
+        return nullptr;
+    };
+    ASSERT_NE(foldArrow(), nullptr);
+    EXPECT_EQ(foldArrow()->image().name(), "fq_arrow_down");
+    EXPECT_NEAR(foldArrow()->frame().right(), detail->amountLabel()->frame().width() - scaledToWidth(16), 0.5);
+    tap(foldLine());
+    flushDeletes();
+    ASSERT_NE(foldArrow(), nullptr);
+    EXPECT_EQ(foldArrow()->image().name(), "fq_arrow_up");
+    // The trade's order number has its copy picture too.
+    int copies = 0;
+    for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
+        if (button->backgroundImage().name() == "trade_copy" && !button->isHidden()) ++copies;
+    EXPECT_EQ(copies, 2);
+    // The product carries its sell badge; the commission's info button follows its caption, then the colon.
+    auto* badge = detail->view()->findChild<BVPositionTypeStateView*>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->stateLabel()->text(), sys::localized("卖出"));
+    kit::Label* caption = nullptr;
+    for (kit::Label* label : detail->view()->findChildren<kit::Label*>())
+        if (label->text() == sys::localized("佣金金额")) caption = label;
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(detail->formulaButton(), nullptr);
+    EXPECT_NEAR(detail->formulaButton()->frame().left(), caption->frame().right() + scaledToWidth(2), 0.5);
     const QStringList trade = detail->rowTexts();
     EXPECT_TRUE(trade.filter("Gold").size() == 1) << qPrintable(trade.join(" | "));
     EXPECT_TRUE(trade.last().endsWith("U9") || trade.last().startsWith(sys::localized("订单ID"))) << qPrintable(trade.last());

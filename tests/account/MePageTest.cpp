@@ -475,6 +475,16 @@ TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentityShe
         }
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.after)}) << c.isRealName;
     }
+    // Continue reads the record as it is then: one that came back to the form while the sheet was up.
+    opened.clear();
+    session.userModel().accept(meUser("0"));
+    payouts->depositButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    session.userModel().accept(meUser("3"));
+    sheet()->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
     opened.clear();
     session.userModel().accept(meUser("1"));
     payouts->depositButton()->sendActions(kit::ControlEvent::TouchUpInside);

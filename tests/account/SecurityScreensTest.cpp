@@ -17,6 +17,7 @@
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "base/BVProgressHUD.h"
@@ -29,6 +30,7 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
@@ -312,6 +314,13 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     window->layoutIfNeeded();
     ASSERT_TRUE(bvtest::waitUntil([&] { return devices->list().size() == 1; }));
     EXPECT_EQ(devices->list().first().deviceName, "Test phone");
+    // Header and footer each take their text's height and 20; the footer also the safe area.
+    window->layoutIfNeeded();
+    const auto textBlock = [](const char* key) {
+        return wrappedTextHeight(sys::localized(QString::fromUtf8(key)), appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(32)) + scaledToWidth(20);
+    };
+    EXPECT_NEAR(devices->collectionView()->contentSize().height(),
+                textBlock("设备列表提示语") + scaledToWidth(72) + textBlock("设备底部提示语") + bottomSafeAreaInset(), 1);
     devices->selectRow(0);
     auto* detail = waitForTop<BVDeviceDetailViewController>();
     ASSERT_TRUE(detail);

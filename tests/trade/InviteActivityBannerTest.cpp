@@ -1,11 +1,13 @@
 // The instrument page's activity banner in a window: shown only for an instrument with an activity,
 // a tap opens the activity sheet with the activity's id and the banner as its delegate, whose calls
 // switch the instrument or open a route on the page's stack.
+#include "base/ScreenMetrics.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/lottie/LottieView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
@@ -41,6 +43,9 @@ protected:
 };
 
 TEST_F(InviteActivityBanner, FollowsTheInstrumentsActivity) {
+    // The gift is the looping vector animation, playing from the start.
+    EXPECT_TRUE(banner->iconView()->isAnimationPlaying());
+    EXPECT_EQ(banner->iconView()->frame().size(), QSizeF(scaledToWidth(18), scaledToWidth(18)));
     banner->setActivity(std::nullopt);
     EXPECT_TRUE(banner->isHidden());
     banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{{"activity_id", "7"}, {"product_detail_title", "Trade metals this week"}})));
@@ -50,6 +55,12 @@ TEST_F(InviteActivityBanner, FollowsTheInstrumentsActivity) {
     banner->setActivity(std::nullopt);
     EXPECT_TRUE(banner->isHidden());
     EXPECT_EQ(banner->id, "7");
+    // A long title wraps and shrinks to fit the banner rather than losing its end; the link keeps its place.
+    banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{
+        {"activity_id", "8"}, {"product_detail_title", "Trade gold, silver and oil this week and earn a rebate on every lot you close before Sunday"}})));
+    run();
+    EXPECT_FALSE(banner->valueLabel()->isTruncated());
+    EXPECT_LE(banner->valueLabel()->frame().right(), banner->seeLabel()->frame().left() - scaledToWidth(10) + 0.5);
 }
 
 TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {

@@ -73,9 +73,11 @@ void BVAccountRealPayoutsView::fundsAction(const QString& route, const QString& 
     }
     auto* sheet = new BVAlertsNotPassedViewController;
     sheet->tipsStr = tip;
-    const QString status = m_isRealName;
-    sheet->completion = [navigation, status] {
-        if (navigation) BVVerificationRoutes::openForStatus(navigation, status);
+    // The state when the user continues: the record may have changed while the sheet was up, and a
+    // view gone by then leads to the status screen.
+    QPointer<BVAccountRealPayoutsView> weak(this);
+    sheet->completion = [navigation, weak] {
+        if (navigation) BVVerificationRoutes::openForStatus(navigation, weak ? weak->m_isRealName : QString());
     };
     presentPanModal(owner, sheet);
 }

@@ -5,7 +5,11 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -14,14 +18,36 @@
 #include <QUrl>
 
 namespace {
-// A row whose tap runs `action`.
+// The related order's row: its value ends 2 before a 10-point arrow in the accent colour, which
+// points the other way in a right-to-left language; a tap runs `action`.
 class CommissionTapRow : public BVFundsChangeDefaultView {
 public:
     std::function<void()> action;
+    CommissionTapRow() {
+        m_arrow = new kit::ImageView(kit::Image::named(QStringLiteral("arrow_right"))
+                                         .withTintColor(GlobalPicker::themeBlueColor())
+                                         .imageFlippedForRightToLeftLayoutDirection());
+        addSubview(m_arrow);
+    }
+    kit::ImageView* arrow() const { return m_arrow; }
     void touchesEnded(const kit::Touch& touch) override {
         BVFundsChangeDefaultView::touchesEnded(touch);
         if (action) action();
     }
+    void layoutSubviews() override {
+        BVFundsChangeDefaultView::layoutSubviews();
+        const QRectF b = bounds();
+        const double side = scaledToWidth(10), inset = scaledToWidth(16);
+        const kit::LeadingPlacer place{b.width(), isRightToLeft()};
+        place.trailing(m_arrow, inset, (b.height() - side) / 2, side, side);
+        const QSizeF value = m_valueLabel->intrinsicContentSize();
+        const double room = std::max(0.0, b.width() - scaledToWidth(16 + 10 + 40) - inset - side - scaledToWidth(2));
+        const double width = std::min(value.width(), room);
+        place.trailing(m_valueLabel, inset + side + scaledToWidth(2), (b.height() - value.height()) / 2, width, value.height());
+    }
+
+private:
+    kit::ImageView* m_arrow;
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/DashedLineView.h"
 #include "base/refresh/BVRefreshHeader.h"
@@ -17,6 +18,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -49,6 +51,9 @@ struct EarningsRow {
     DashedLineView* line = nullptr;  // under a row of the friend's trade
     kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
     bool copy = false;               // the order ID's row: the copy picture after the value
+    bool fold = false;               // the friend's trade's line: its arrow at the trailing side
+    kit::View* badge = nullptr;      // the buy or sell badge after the trade's product
+    kit::Label* colon = nullptr;     // after the commission's info button, which follows its caption
 };
 
 // The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
@@ -123,7 +128,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark, row.badge, row.colon})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
@@ -151,6 +156,21 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         d->rows.append(row);
         return row;
     };
+    // The copy picture after the last row's value: the value goes to the clipboard, even empty.
+    const auto addCopy = [this](const QString& value) {
+        auto* copy = new kit::Button;
+        copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::Theme::bind(copy, QStringLiteral("tint"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+        copy->setAlpha(0.5);
+        setHitAreaInsets(copy, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
+        copy->tap().subscribe([value](const rx::Unit&) {
+            if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
+            BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+        }).disposed(objectDisposeBag(copy));
+        m_card->addSubview(copy);
+        d->rows.last().action = copy;
+        d->rows.last().copy = true;
+    };
     const QString sep = QStringLiteral(": ");
     for (int i = 1; i < rows.size(); ++i) {
         const QString title = rows.at(i).title;
@@ -163,23 +183,8 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         case 6: addRow(title, earningsDollars(model.afterAmount), {}); break;
         case 7: addRow(title, timestampDateTimeText(model.createtime), {}); break;
         case 8: {
-            EarningsRow row = addRow(title, model.uniOrdersn, {});
-            row.action = new kit::Button;
-            row.action->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
-            kit::Theme::bind(row.action, QStringLiteral("tint"), [button = row.action](int theme) {
-                button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
-            });
-            row.action->setAlpha(0.5);
-            setHitAreaInsets(row.action, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
-            const QString value = model.uniOrdersn;
-            row.action->tap().subscribe([value](const rx::Unit&) {
-                if (value.isEmpty()) return;
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
-                BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
-            }).disposed(objectDisposeBag(row.action));
-            m_card->addSubview(row.action);
-            d->rows.last().action = row.action;
-            d->rows.last().copy = true;
+            addRow(title, model.uniOrdersn, {});
+            addCopy(model.uniOrdersn);
             break;
         }
         default:
@@ -196,19 +201,28 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
             } else {
                 // The friend's trade, folded out on a tap: its rows apart by dashed lines, the
                 // commission with the button of its formula.
+                // A tap anywhere on its line folds it out or in; the arrow points the way it goes.
                 EarningsRow row = addRow(title, QString(), {});
-                row.action = new kit::Button(m_isSelect ? QStringLiteral("▲") : QStringLiteral("▼"));
-                row.action->setTitleColor(GlobalPicker::themeBlueColor());
+                row.action = new kit::Button;
+                row.action->setImage(kit::Image::named(m_isSelect ? QStringLiteral("fq_arrow_up") : QStringLiteral("fq_arrow_down")));
                 QPointer<BVEarningsDetailViewController> weak(this);
                 row.action->tap().subscribe([weak](const rx::Unit&) {
                     if (weak) weak->toggleTrade();
                 }).disposed(objectDisposeBag(row.action));
+                for (kit::Label* label : {row.title, row.value}) {
+                    label->setUserInteractionEnabled(true);
+                    auto* tap = new kit::TapGestureRecognizer(label);
+                    tap->addAction([weak](kit::GestureRecognizer*) {
+                        if (weak) weak->toggleTrade();
+                    });
+                    label->addGestureRecognizer(tap);
+                }
                 m_card->addSubview(row.action);
                 d->rows.last().action = row.action;
+                d->rows.last().fold = true;
                 if (m_isSelect) {
-                    const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
                     const QList<std::pair<QString, QString>> trade{
-                        {model.qhname, side},
+                        {model.qhname, QString()},
                         {sys::localized(QStringLiteral("交易数量")) + sep, localizedDecimalText(model.nums)},
                         {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
                         {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.jingDu)},
@@ -218,10 +232,30 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                     for (qsizetype t = 0; t < trade.size(); ++t) {
                         d->rows.last().line = new DashedLineView;
                         m_card->addSubview(d->rows.last().line);
-                        addRow(trade.at(t).first, trade.at(t).second, t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        addRow(t == 4 ? sys::localized(QStringLiteral("佣金金额")) : trade.at(t).first, trade.at(t).second,
+                               t == 4 ? GlobalPicker::highlightOrange() : QColor());
+                        if (t == 0) {
+                            // The product in the text colour, medium, and its buy or sell badge.
+                            kit::Label* product = d->rows.last().title;
+                            product->setAlpha(1);
+                            product->setNumberOfLines(0);
+                            product->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+                            auto* badge = new BVPositionTypeStateView;
+                            badge->setOrderType(model.orderType);
+                            m_card->addSubview(badge);
+                            d->rows.last().badge = badge;
+                        }
+                        if (t == trade.size() - 1) addCopy(model.ordersn);
                         if (t != 4) continue;
+                        // "佣金金额", its info button 2 after it, then the colon 2 after that.
+                        auto* colon = new kit::Label(QStringLiteral(":"));
+                        kit::themeTextColor(colon, GlobalPicker::themeTextPrimary());
+                        colon->setAlpha(0.6);
+                        m_card->addSubview(colon);
+                        d->rows.last().colon = colon;
                         auto* info = new kit::Button;
-                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
+                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::commissionInfoTint()));
+                        setHitAreaInsets(info, {detailRowScaled(16), detailRowScaled(16), detailRowScaled(16), detailRowScaled(16)});
                         info->tap().subscribe([weak](const rx::Unit&) {
                             if (weak) weak->openFormula();
                         }).disposed(objectDisposeBag(info));
@@ -308,7 +342,7 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
         }
         if (row.copy) {
             // The ID ends 32 from the card's edge; the copy picture follows it 4 after.
-            const double room = valueWidth + detailRowScaled(32) - detailRowScaled(kCopyRoom);
+            const double room = std::max(0.0, width - detailRowScaled(16) - titleWidth - detailRowScaled(kCopyRoom));
             const double valueHeight = row.value->sizeThatFits({room, 1e6}).height();
             const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
             place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
@@ -316,6 +350,47 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             const double side = detailRowScaled(kCopySide);
             place(row.action, width - detailRowScaled(kCopyRoom) + detailRowScaled(kCopyGap), y + detailRowScaled(10) + (valueHeight - side) / 2, side, side);
             y += height;
+            continue;
+        }
+        if (row.badge || row.colon) {
+            // A caption as wide as its text: the product and its badge 4 after it, or the
+            // commission's caption, its info button 2 after it and the colon 2 after that.
+            if (row.badge) row.title->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+            const double rowHeight = detailRowScaled(38);
+            const QSizeF badge = row.badge ? row.badge->intrinsicContentSize() : QSizeF();
+            const double info = row.colon ? detailRowScaled(12) : 0;
+            if (row.colon) row.colon->setFont(appFont(detailRowScaled(12)));
+            const double colon = row.colon ? row.colon->intrinsicContentSize().width() : 0;
+            const double after = row.badge ? detailRowScaled(4) + badge.width() : detailRowScaled(2) + info + detailRowScaled(2) + colon;
+            const double captionWidth = std::min(row.title->sizeThatFits({1e6, 1e6}).width(),
+                                                 std::max(0.0, width - detailRowScaled(32) - after - (row.colon ? valueWidth : 0)));
+            const double captionHeight = std::max(rowHeight, row.title->sizeThatFits({captionWidth, 1e6}).height() + detailRowScaled(20));
+            place(row.title, detailRowScaled(16), y, captionWidth, captionHeight);
+            const double middle = y + captionHeight / 2;
+            double x = detailRowScaled(16) + captionWidth;
+            if (row.badge) place(row.badge, x + detailRowScaled(4), middle - detailRowScaled(15) / 2, badge.width(), detailRowScaled(15));
+            if (row.colon) {
+                place(row.action, x + detailRowScaled(2), middle - info / 2, info, info);
+                x += detailRowScaled(2) + info + detailRowScaled(2);
+                const QSizeF c = row.colon->intrinsicContentSize();
+                place(row.colon, x, middle - c.height() / 2, c.width(), c.height());
+                const QSizeF value = row.value->intrinsicContentSize();
+                place(row.value, width - detailRowScaled(16) - value.width(), middle - value.height() / 2, value.width(), value.height());
+            } else {
+                place(row.value, width - detailRowScaled(16), y, 0, captionHeight);
+            }
+            y += captionHeight;
+            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
+            continue;
+        }
+        if (row.fold) {
+            // The arrow, 12 wide, 16 from the card's edge and centred on the title.
+            const double side = detailRowScaled(12);
+            place(row.title, detailRowScaled(16), y, std::max(0.0, width - detailRowScaled(16 + 36)), detailRowScaled(38));
+            place(row.value, detailRowScaled(16) + titleWidth, y, valueWidth, detailRowScaled(38));
+            place(row.action, width - detailRowScaled(16) - side, y + (detailRowScaled(38) - side) / 2, side, side);
+            y += detailRowScaled(38);
+            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
             continue;
         }
         const bool icon = row.action && row.action->title().isEmpty();

@@ -134,17 +134,16 @@ struct BVDeviceManagementViewController::Private : kit::CollectionViewDataSource
         return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(72));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{textBlock(header, 10), scaledToWidth(16), textBlock(footer, 8) + bottomSafeAreaInset(), scaledToWidth(16)};
+        return kit::Insets{textBlock(header), scaledToWidth(16), textBlock(footer) + bottomSafeAreaInset(), scaledToWidth(16)};
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
 
-    // The height the header or footer text takes with its margin.
-    static double textBlock(kit::Label* label, double top) {
+    // The height the header or footer takes: its text and 20, whichever offset the text has in it.
+    static double textBlock(kit::Label* label) {
         if (!label) return 0;
-        return wrappedTextHeight(label->text(), appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(32)) + scaledToWidth(10) +
-               scaledToWidth(top);
+        return wrappedTextHeight(label->text(), appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(32)) + scaledToWidth(20);
     }
 };
 
@@ -190,7 +189,7 @@ void BVDeviceManagementViewController::viewDidLayoutSubviews() {
     const double headerHeight = wrappedTextHeight(d->header->text(), appFont(scaledToWidth(12)), width);
     d->header->setFrame({scaledToWidth(16), scaledToWidth(10), width, headerHeight});
     const double rows = d->list.size() * scaledToWidth(72) + std::max<qsizetype>(0, d->list.size() - 1) * scaledToWidth(14);
-    const double footerTop = Private::textBlock(d->header, 10) + rows + scaledToWidth(8);
+    const double footerTop = Private::textBlock(d->header) + rows + scaledToWidth(8);
     d->footer->setFrame({scaledToWidth(16), footerTop, width, wrappedTextHeight(d->footer->text(), appFont(scaledToWidth(12)), width)});
 }
 

@@ -116,7 +116,9 @@ void BVRewardDescriptionView::layoutSubviews() {
     const QRectF card((b.width() - cardWidth) / 2, (b.height() - cardHeight) / 2, cardWidth, cardHeight);
     m_bgCoverView->setFrame(card);
     const double close = rulesScaled(24);
-    m_closeButton->setFrame({card.right() - rulesScaled(5) - close, card.top() - rulesScaled(5) - close, close, close});
+    // Just above the card's trailing corner, the left one in a right-to-left language.
+    const double closeX = isRightToLeft() ? card.left() + rulesScaled(5) : card.right() - rulesScaled(5) - close;
+    m_closeButton->setFrame({closeX, card.top() - rulesScaled(5) - close, close, close});
     m_titleLabel->setFont(appFont(rulesScaled(14), kit::FontWeight::Medium));
     const double titleWidth = std::min(cardWidth, m_titleLabel->intrinsicContentSize().width() + rulesScaled(44));
     const double tab = rulesScaled(37);

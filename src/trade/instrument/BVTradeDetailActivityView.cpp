@@ -10,8 +10,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/controller/ViewController.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
+#include "kit/lottie/LottieView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -27,7 +26,7 @@ double activityScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
-    : kit::View(parent), m_iconImageView(new kit::ImageView(kit::Image::named(QStringLiteral("trade_activity_gift")))), m_seeLabel(new kit::Label),
+    : kit::View(parent), m_iconImageView(new kit::LottieView(QStringLiteral("homepage_gift"))), m_seeLabel(new kit::Label),
       m_valueLabel(new kit::Label) {
     kit::themeBackgroundColor(this, GlobalPicker::themeActivityBanner());
     setCornerRadius(10);
@@ -39,6 +38,8 @@ BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
     m_valueLabel->setAdjustsFontSizeToFitWidth(true);
     m_valueLabel->setMinimumScaleFactor(0.5);
     for (kit::View* v : std::initializer_list<kit::View*>{m_iconImageView, m_seeLabel, m_valueLabel}) addSubview(v);
+    m_iconImageView->setLoopMode(kit::LottieLoopMode::Loop);
+    m_iconImageView->play();
 }
 
 void BVTradeDetailActivityView::setActivity(const std::optional<BVTradeProductActivity>& activity) {

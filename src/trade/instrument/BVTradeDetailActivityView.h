@@ -9,8 +9,8 @@
 #include <optional>
 
 namespace kit {
-class ImageView;
 class Label;
+class LottieView;
 } // namespace kit
 
 // The instrument page's activity banner: the gift, the activity's title for this instrument and
@@ -26,6 +26,7 @@ public:
     QString id;
     kit::Label* valueLabel() const { return m_valueLabel; }
     kit::Label* seeLabel() const { return m_seeLabel; }
+    kit::LottieView* iconView() const { return m_iconImageView; }
 
     void setActivity(const std::optional<BVTradeProductActivity>& activity);
     void seeAction();
@@ -40,7 +41,7 @@ public:
     static void install();
 
 private:
-    kit::ImageView* m_iconImageView;
+    kit::LottieView* m_iconImageView;
     kit::Label* m_seeLabel;
     kit::Label* m_valueLabel;
 };
