@@ -33,11 +33,23 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     m_label->setFont(appFont(scaledToWidth(12)));
     m_label->setNumberOfLines(0);
     m_label->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_label, GlobalPicker::themeTextSecondary());
+    kit::themeTextColor(m_label, GlobalPicker::themeTextPhotoSlot());
+    // The photo taken, under a dim with the way to take it again.
     m_shown = new kit::ImageView;
     m_shown->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_shown->setClipsToBounds(true);
     m_shown->setHidden(true);
+    m_shownDim = new kit::View;
+    m_shownDim->setBackgroundColor(GlobalPicker::backdropPrompt());
+    m_reloadIcon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_reload")));
+    m_reloadLabel = new kit::Label(sys::localized(QStringLiteral("重新上传")));
+    m_reloadLabel->setFont(appFont(scaledToWidth(12)));
+    m_reloadLabel->setTextColor(GlobalPicker::placeholderGrey());
+    m_reloadLabel->setNumberOfLines(0);
+    m_reloadLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_shown->addSubview(m_shownDim);
+    m_shownDim->addSubview(m_reloadIcon);
+    m_shownDim->addSubview(m_reloadLabel);
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_label, m_shown}) {
         v->setUserInteractionEnabled(false);
         addSubview(v);
@@ -88,6 +100,10 @@ void BVDocumentPhotoSlot::layoutSubviews() {
     const double labelTop = height / 2 + scaledToWidth(6) + scaledToWidth(10);
     m_label->setFrame({0, labelTop, width, m_label->sizeThatFits({width, height}).height()});
     m_shown->setFrame(bounds());
+    m_shownDim->setFrame(bounds());
+    m_reloadIcon->setFrame({(width - icon) / 2, scaledToWidth(24), icon, icon});
+    const double reloadHeight = m_reloadLabel->sizeThatFits({width, height}).height();
+    m_reloadLabel->setFrame({0, height - scaledToWidth(20) - reloadHeight, width, reloadHeight});
 }
 
 BVDocumentPhotoPair::BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentPhotoSlot* back, QWidget* parent)
