@@ -21,10 +21,14 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+constexpr double kSlotCornerRadius = 12; // not scaled
+} // namespace
+
 BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholderSource, QWidget* parent)
     : kit::Control(parent), m_type(shotType) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kSlotCornerRadius);
     setClipsToBounds(true);
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_add")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setAlpha(0.8);
@@ -41,6 +45,9 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     m_shown->setHidden(true);
     m_shownDim = new kit::View;
     m_shownDim->setBackgroundColor(GlobalPicker::backdropPrompt());
+    // The area's corners clip what it draws, not its subviews: the photo and its dim round their own.
+    m_shown->setCornerRadius(kSlotCornerRadius);
+    m_shownDim->setCornerRadius(kSlotCornerRadius);
     m_reloadIcon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_reload")));
     m_reloadLabel = new kit::Label(sys::localized(QStringLiteral("重新上传")));
     m_reloadLabel->setFont(appFont(scaledToWidth(12)));
