@@ -1,5 +1,6 @@
 // The document camera and the photo areas that open it, in a window with the back camera fed by
 // a picture and time virtual.
+#include "KycWindowTest.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "base/ScreenMetrics.h"
@@ -10,8 +11,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
 #include "kit/window/Screenshot.h"
-#include "support/TestSupport.h"
-#include "support/WindowTest.h"
 #include "sys/Localization.h"
 
 #include <QImage>
@@ -19,10 +18,8 @@
 
 namespace {
 
-class KycDocumentCameraTest : public bvtest::WindowTest {
+class KycDocumentCameraTest : public bvtest::KycWindowTest {
 protected:
-    kit::ViewController* root = new kit::ViewController;
-    kit::NavigationController* navigation = nullptr;
     QList<QImage> handed;
 
     void SetUp() override {
@@ -32,10 +29,7 @@ protected:
         picture.save(card);
         kit::Camera::setSource(kit::Camera::Position::back, card);
         kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
-        navigation = new kit::NavigationController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        run();
+        bvtest::KycWindowTest::SetUp();
     }
     BVCameraViewController* open(std::optional<int> type) {
         auto* camera = new BVCameraViewController;
@@ -45,17 +39,6 @@ protected:
         run();
         frames(2);
         return camera;
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            run(67);
-            QCoreApplication::processEvents();
-        }
-    }
-    void tap(kit::View* v) {
-        ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-        run();
     }
     QColor colourAt(QPointF point) const { return kit::renderView(window.get(), 1).pixelColor(point.toPoint()); }
     static bool shown(kit::View* v) { return v && v->isVisibleTo(v->window()); }
@@ -117,12 +100,12 @@ TEST_F(KycDocumentCameraTest, AShotIsConfirmedRetakenAndHandedOverOnDone) {
     tap(camera->overButton());
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed[0].size(), QSize(64, 40));
-    EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_EQ(top(), root);
 
     BVCameraViewController* again = open(2);
     tap(again->takeButton());
     tap(again->backButton());
-    EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_EQ(top(), root);
     EXPECT_EQ(handed.size(), 1) << "back hands nothing over";
 }
 
@@ -135,12 +118,12 @@ TEST_F(KycDocumentCameraTest, APhotoAreaShowsThePhotoWithTheWayToTakeItAgain) {
     run();
     EXPECT_FALSE(shown(slot->showImageView()));
     tap(slot);
-    auto* camera = dynamic_cast<BVCameraViewController*>(navigation->topViewController());
+    auto* camera = dynamic_cast<BVCameraViewController*>(top());
     ASSERT_TRUE(camera);
     frames(2);
     tap(camera->takeButton());
     tap(camera->overButton());
-    ASSERT_EQ(navigation->topViewController(), root);
+    ASSERT_EQ(top(), root);
     EXPECT_TRUE(shown(slot->showImageView()));
     EXPECT_TRUE(shown(slot->reloadLabel()));
     EXPECT_EQ(slot->reloadLabel()->text(), sys::localized("重新上传"));
