@@ -3,10 +3,12 @@
 #include "KycWindowTest.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
+#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
@@ -21,9 +23,10 @@ namespace {
 class KycDocumentCameraTest : public bvtest::KycWindowTest {
 protected:
     QList<QImage> handed;
+    QString card;
 
     void SetUp() override {
-        const QString card = bvtest::dataFolder() + "/camera-card.png";
+        card = bvtest::dataFolder() + "/camera-card.png";
         QImage picture(64, 40, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         picture.save(card);
@@ -133,4 +136,30 @@ TEST_F(KycDocumentCameraTest, APhotoAreaShowsThePhotoWithTheWayToTakeItAgain) {
     second.fill(Qt::red);
     slot->finishShoot(second);
     EXPECT_EQ(slot->image.value()->size(), QSize(32, 32));
+}
+
+// Without a camera a tap only explains; with the camera's use refused it offers the way to the
+// settings; neither opens the camera nor changes the area.
+TEST_F(KycDocumentCameraTest, APhotoAreaExplainsWhyTheCameraCannotOpen) {
+    auto* slot = new BVDocumentPhotoSlot(3, QStringLiteral("上传护照"));
+    root->view()->addSubview(slot);
+    slot->setFrame({16, 200, 343, scaledToWidth(122)});
+    run();
+    kit::Camera::setSource(kit::Camera::Position::back, QString());
+    tap(slot);
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("当前设备不支持相机功能"));
+    EXPECT_EQ(top(), root);
+    EXPECT_FALSE(root->presentedViewController());
+
+    kit::Camera::setSource(kit::Camera::Position::back, card);  // the camera again, with its use refused
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::denied);
+    tap(slot);
+    auto* alert = qobject_cast<kit::AlertController*>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("无法使用相机"));
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0].title, QStringLiteral("取消"));
+    EXPECT_EQ(alert->actions()[1].title, QStringLiteral("设置"));
+    EXPECT_EQ(top(), root);
+    EXPECT_FALSE(shown(slot->showImageView()));
 }
