@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -153,6 +154,9 @@ TEST_F(KycDocumentCameraTest, APhotoAreaExplainsWhyTheCameraCannotOpen) {
 
     kit::Camera::setSource(kit::Camera::Position::back, card);  // the camera again, with its use refused
     kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::denied);
+    const std::shared_ptr<void> askAgainAfter(nullptr, [](void*) {
+        kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::notDetermined);
+    });
     tap(slot);
     auto* alert = qobject_cast<kit::AlertController*>(root->presentedViewController());
     ASSERT_TRUE(alert);
