@@ -269,6 +269,9 @@ void BVCameraViewController::viewWillLayoutSubviews() {
     m_shotView->setFrame({0, 0, width, cameraHeight});
     const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
     leading(m_back, s(kCamera.side), statusBarHeight(), kBackWidth, navigationBarHeight());
+    // The arrow stands at the button's leading edge.
+    const double spare = std::max(0.0, kBackWidth - m_back->image().size().width());
+    m_back->setContentEdgeInsets(isInterfaceRightToLeft() ? kit::Insets{0, spare, 0, 0} : kit::Insets{0, 0, 0, spare});
     m_navBar->setFrame({0, statusBarHeight(), width, navigationBarHeight()});
     const double panelTop = cameraHeight - s(kCamera.panelOverlap);
     const QRectF panel{0, panelTop, width, std::max(0.0, height - panelTop)};
