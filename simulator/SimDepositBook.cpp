@@ -49,10 +49,6 @@ const SimDepositLogo kSimDepositLogos[] = {
      "<rect x=\"20\" y=\"18\" width=\"24\" height=\"24\" rx=\"2\" fill=\"#1FA39A\"/><circle cx=\"32\" cy=\"47\" r=\"2.5\" fill=\"#1FA39A\"/>"},
 };
 
-QString simDepositLogoAddress(const char* name) {
-    return QStringLiteral("https://static.brisvale.example/payways/%1.png").arg(QLatin1String(name));
-}
-
 const char* const kSimDepositBanks[][2] = {{"Industrial Bank", "ICBC"}, {"Agricultural Bank", "ABC"}, {"Bank of Commerce", "BOCM"}};
 
 struct SimDepositVoucher {
@@ -126,19 +122,23 @@ QJsonArray SimDepositBook::methods() {
         QJsonObject way{{"id", m.id}, {"tag", m.tag}, {"name", m.name}, {"network", QString::fromLatin1(m.tag) == "usdt" ? "TRC20" : ""},
                         {"weigh", QString::number(weigh -= 5)}, {"moneyRate", m.rate}, {"currency", m.currency},
                         {"currency_symbol", QString::fromUtf8(m.symbol)}, {"description", QStringLiteral("Up to %1 USD").arg(m.maxCents / 100)},
-                        {"logo_img_text", simDepositLogoAddress(m.logo)}, {"is_recommend", QString::fromLatin1(m.tag) == "usdt" ? "1" : "0"}};
+                        {"logo_img_text", SimDepositBook::logoAddress(QLatin1String(m.logo))}, {"is_recommend", QString::fromLatin1(m.tag) == "usdt" ? "1" : "0"}};
         if (QString::fromLatin1(m.tag) == "bank_alipay") {
             QJsonArray banks;
             for (const auto& bank : kSimDepositBanks) banks.append(QJsonObject{{"name", bank[0]}, {"code", bank[1]}});
             way.insert("banklist_arr", banks);
         }
         if (QString::fromLatin1(m.tag) == "ewallet") {
-            way.insert("payinfo_group", QJsonObject{{"id", "ewallet"}, {"name", "E-wallets"}, {"logo", simDepositLogoAddress("ewallet")}, {"weigh", "10"}, {"is_recommend", "0"}});
+            way.insert("payinfo_group", QJsonObject{{"id", "ewallet"}, {"name", "E-wallets"}, {"logo", SimDepositBook::logoAddress(QStringLiteral("ewallet"))}, {"weigh", "10"}, {"is_recommend", "0"}});
             way.insert("channels", QJsonArray{QJsonObject{{"name", m.name}, {"scheme", QString::fromLatin1(m.name).toLower() + "://pay"}}});
         }
         out.append(way);
     }
     return out;
+}
+
+QString SimDepositBook::logoAddress(const QString& name) {
+    return QStringLiteral("https://static.brisvale.example/payways/%1.png").arg(name);
 }
 
 QByteArray SimDepositBook::methodLogo(const QString& name) {

@@ -48,6 +48,8 @@ public:
     static QJsonArray methods();
     // The SVG logo of a method (or of a method group) by its picture's name; empty when unknown.
     static QByteArray methodLogo(const QString& name);
+    // Where the records point for that logo (the static host's "payways/<name>.png").
+    static QString logoAddress(const QString& name);
     static QJsonObject presets();
     // A voucher of the catalogue by id: "name", "money", "description", "validtime"; empty when unknown.
     static QJsonObject voucher(const QString& id);

@@ -270,7 +270,7 @@ QJsonObject SimWithdrawBook::walletRecord(const Wallet& wallet) const {
             {"withdraw_channel_id", wallet.channelId},
             {"createtime", QString::number(wallet.createTime)},
             {"updatetime", QString::number(wallet.updateTime)},
-            {"logo_img", ""},
+            {"logo_img", SimDepositBook::logoAddress(wallet.walletType)},
             {"description", channel ? QString::fromUtf8(channel->name) : QString()},
             {"currency_code", wallet.currency},
             {"currency_symbol", channel ? QString::fromUtf8(channel->symbol) : QString()},
@@ -329,7 +329,7 @@ QJsonArray SimWithdrawBook::methodTypes(const QString& userId) const {
         for (const Wallet& w : m_wallets)
             if (w.userId == userId && w.walletType == QLatin1String(type.walletType)) mine.append(walletRecord(w));
         out.append(QJsonObject{{"id", type.id}, {"wallet_type", type.walletType}, {"name", type.name}, {"description", ""},
-                               {"logo_img", ""}, {"limit", type.limit}, {"network_arr", QJsonArray::fromStringList(networks)},
+                               {"logo_img", SimDepositBook::logoAddress(QLatin1String(type.walletType))}, {"limit", type.limit}, {"network_arr", QJsonArray::fromStringList(networks)},
                                {"bank_arr", QJsonArray()}, {"currency_forms", forms}, {"user_wallets", mine}});
     }
     return out;

@@ -119,6 +119,8 @@ const kit::ColorPicker& themeTextPlaceholder();
 const kit::ColorPicker& themeTextSoft();
 // Secondary text of strategy cards.
 const kit::ColorPicker& themeTextMuted();
+// The caption of an empty document photo area.
+const kit::ColorPicker& themeTextPhotoSlot();
 // The add-to-watchlist action.
 const kit::ColorPicker& themeTextAction();
 // The chosen tab and the count badge of the tab bar.
@@ -238,6 +240,8 @@ const QColor& instrumentCodeGrey();
 const QColor& emptyTextGrey();
 // Placeholders of the sign-in and code fields.
 const QColor& placeholderGrey();
+// The instructions under the document camera.
+const QColor& cameraTipText();
 // The unit beside a one-click amount.
 const QColor& unitGrey();
 // The note at the foot of the close sheet.
@@ -288,6 +292,8 @@ const QColor& backdropAlertList();
 const QColor& backdropHalf();
 // The backdrop behind a prompt alert.
 const QColor& backdropPrompt();
+// The ring of the document camera's shutter.
+const QColor& shutterRing();
 // The tint of an extra-light blurred backdrop.
 const QColor& blurExtraLightTint();
 // The tint of a light blurred backdrop.

@@ -1,5 +1,6 @@
 // The identity verification screens in a window, with the request service and the uploads in
 // memory, the cameras fed by pictures and time virtual.
+#include "KycWindowTest.h"
 #include "account/kyc/BVCameraNavBar.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentAskView.h"
@@ -53,10 +54,8 @@ QImage picture(QColor color, QSize size = {375, 812}) {
     return image;
 }
 
-class KycScreensTest : public bvtest::WindowTest {
+class KycScreensTest : public bvtest::KycWindowTest {
 protected:
-    kit::ViewController* root = new kit::ViewController;
-    kit::NavigationController* navigation = nullptr;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     QList<QImage> uploaded;
     BVKycServices kyc{requests, [this](const QImage& image) {
@@ -65,10 +64,7 @@ protected:
                       }};
 
     void SetUp() override {
-        navigation = new kit::NavigationController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        run();
+        bvtest::KycWindowTest::SetUp();
         BVUserModel user;
         user.userId = "7";
         user.isRealName = "3";
@@ -84,19 +80,6 @@ protected:
         user.isRealName = QString::fromLatin1(isRealName);
         BVSessionStore::shared().userModel().accept(user);
     }
-    // Frames come one every 1/15 s; what they hand to the main thread is handled after each.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            run(67);
-            QCoreApplication::processEvents();
-        }
-    }
-    void tap(kit::View* v) {
-        ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-        run();
-    }
-    kit::ViewController* top() const { return navigation->topViewController(); }
     QString userState() const { return BVSessionStore::shared().userModel().value()->isRealName; }
 };
 

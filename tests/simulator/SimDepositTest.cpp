@@ -114,6 +114,23 @@ TEST_F(SimDepositTest, EveryMethodAndGroupLogoIsAPictureThisMachineServes) {
     EXPECT_EQ(call("GET", "/pmsync/static/payways/nothing.png").status, 404);
 }
 
+// The withdrawal method kinds and the saved accounts under them show the same logos.
+TEST_F(SimDepositTest, WithdrawalKindsAndSavedAccountsCarryLogosThisMachineServes) {
+    QStringList addresses;
+    for (const QJsonValue& kind : call("POST", "app.withdraw/get_withdraw_type2").response().toArray()) {
+        addresses << kind[QStringLiteral("logo_img")].toString();
+        for (const QJsonValue& wallet : kind[QStringLiteral("user_wallets")].toArray()) addresses << wallet[QStringLiteral("logo_img")].toString();
+    }
+    ASSERT_GT(addresses.size(), 3) << "three kinds and the user's accounts";
+    for (const QString& address : addresses) {
+        const QUrl url(address);
+        EXPECT_EQ(url.port(), base.port()) << qPrintable(address);
+        const DepositAnswer picture = call("GET", url.path());
+        EXPECT_EQ(picture.status, 200) << qPrintable(address);
+        EXPECT_TRUE(picture.raw.startsWith("<svg")) << qPrintable(address);
+    }
+}
+
 TEST_F(SimDepositTest, RefusesWhatDoesNotAddUp) {
     const auto with = [this](std::initializer_list<std::pair<const char*, QJsonValue>> changes) {
         QJsonObject body = bankDeposit("100", "725.00");

@@ -3,6 +3,7 @@
 #include "account/kyc/BVCameraNavBar.h"
 
 #include "base/AppFont.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -10,6 +11,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/media/Camera.h"
 #include "kit/theme/Theme.h"
 #include "rx/MainScheduler.h"
@@ -22,25 +24,54 @@
 
 namespace {
 
+// Design lengths of the camera screen, scaled where they are used.
 struct DocumentCameraStyle {
-    static constexpr double cameraHeight = 475; // scaled
-    static constexpr double panelOverlap = 25;  // scaled
-    static constexpr double buttonHeight = 44;  // scaled
+    double cameraHeight = 475;
+    double panelOverlap = 25;   // the panels lie over the camera's bottom
+    double side = 16;           // the panels' texts from the edges
+    double titleTop = 22;
+    double titleFont = 20;
+    double tipsFont = 14;
+    double tipsGap = 12;        // below the title
+    double secondTipGap = 6;
+    double shutter = 50;
+    double shutterRing = 9;
+    double shutterBottom = 60;  // above the safe area
+    double shutterCaptionGap = 6;
+    double againFont = 16;
+    double againBottom = 16;    // above the safe area
+    double doneSide = 22;
+    double doneHeight = 44;
+    double doneGap = 12;        // above "重拍"
 };
+constexpr DocumentCameraStyle kCamera;
+constexpr double kPanelCornerRadius = 20; // not scaled
+constexpr double kDoneCornerRadius = 12;  // not scaled
+constexpr double kBackWidth = 60;         // not scaled
 
-kit::Button* cameraTextButton(const QString& source, bool accent) {
-    auto* button = new kit::Button(sys::localized(source));
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    button->setCornerRadius(12);
-    button->setClipsToBounds(true);
-    if (accent) {
-        button->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-        button->setTitleColor(GlobalPicker::textOnAccent());
-    } else {
-        kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundMuted());
-        kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    }
-    return button;
+kit::Label* panelLabel(const QString& text, double size, kit::FontWeight weight) {
+    auto* label = new kit::Label(text);
+    label->setFont(appFont(scaledToWidth(size), weight));
+    label->setNumberOfLines(0);
+    return label;
+}
+
+// A panel of the camera screen: the page's colour with its top corners rounded.
+kit::View* cameraPanel() {
+    auto* panel = new kit::View;
+    kit::themeBackgroundColor(panel, GlobalPicker::themeBackgroundPage());
+    panel->setCornerRadius(kPanelCornerRadius);
+    panel->setMaskedCorners(kit::TopCorners);
+    panel->setClipsToBounds(true);
+    return panel;
+}
+
+// Lays `label` out at the panel's text width from `top`; gives its bottom.
+double placeText(kit::Label* label, double top, double width) {
+    const double side = scaledToWidth(kCamera.side), inner = std::max(0.0, width - 2 * side);
+    const double height = label->sizeThatFits({inner, 1000}).height();
+    label->setFrame({side, top, inner, height});
+    return top + height;
 }
 
 } // namespace
@@ -96,25 +127,50 @@ void BVCameraViewController::viewDidLoad() {
     m_preview->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_preview->setClipsToBounds(true);
     m_shade = new BVCameraShadeView;
+    // The shot covers the camera's picture and its frame, scaled to fill.
+    m_shotView = new kit::ImageView;
+    m_shotView->setHidden(true);
     m_back = new kit::Button;
-    m_back->setImage(kit::Image::named(QStringLiteral("nav_back_ltr")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_back->setImage(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                         .withRenderingMode(kit::Image::RenderingMode::Template));
     m_back->setTintColor(GlobalPicker::textOnAccent());
     m_back->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (navigationController()) navigationController()->popViewController(true);
     });
-    m_panel = new kit::View;
-    kit::themeBackgroundColor(m_panel, GlobalPicker::themeBackgroundElevated());
-    m_panel->setCornerRadius(scaledToWidth(20));
-    m_title = new kit::Label(sys::localized(titleSource(shot)));
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+
+    // The shutter panel: the type's title and instructions over the round shutter.
+    m_panel = cameraPanel();
+    m_title = panelLabel(sys::localized(titleSource(shot)), kCamera.titleFont, kit::FontWeight::Semibold);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    m_tips = new kit::Label(sys::localized(instructionSource(shot)) + QLatin1Char('\n') + sys::localized(QStringLiteral("拍摄要求22")));
-    m_tips->setFont(appFont(scaledToWidth(12)));
-    m_tips->setNumberOfLines(0);
-    kit::themeTextColor(m_tips, GlobalPicker::themeTextSecondary());
-    m_take = cameraTextButton(QStringLiteral("拍摄"), true);
-    m_again = cameraTextButton(QStringLiteral("重拍"), false);
-    m_over = cameraTextButton(QStringLiteral("完成"), true);
+    m_tips = panelLabel(sys::localized(instructionSource(shot)), kCamera.tipsFont, kit::FontWeight::Regular);
+    m_tips2 = panelLabel(sys::localized(QStringLiteral("拍摄要求22")), kCamera.tipsFont, kit::FontWeight::Regular);
+    m_take = new kit::Button;
+    m_take->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_take->setBorderColor(GlobalPicker::shutterRing());
+    m_take->setClipsToBounds(true);
+    m_takeLabel = panelLabel(sys::localized(QStringLiteral("拍摄")), kCamera.tipsFont, kit::FontWeight::Regular);
+    m_takeLabel->setTextAlignment(kit::TextAlignment::Center);
+    for (kit::Label* grey : {m_tips, m_tips2, m_takeLabel}) grey->setTextColor(GlobalPicker::cameraTipText());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tips, m_tips2, m_take, m_takeLabel}) m_panel->addSubview(v);
+
+    // The confirmation panel, over the shutter panel once a shot is taken.
+    m_overPanel = cameraPanel();
+    m_overPanel->setHidden(true);
+    m_overTitle = panelLabel(sys::localized(QStringLiteral("拍摄完毕!")), kCamera.titleFont, kit::FontWeight::Semibold);
+    kit::themeTextColor(m_overTitle, GlobalPicker::themeTextPrimary());
+    m_overTips = panelLabel(sys::localized(QStringLiteral("请确认照片信息清晰完整，没有阴影和反光。")), kCamera.tipsFont, kit::FontWeight::Regular);
+    m_overTips->setTextColor(GlobalPicker::cameraTipText());
+    m_again = new kit::Button(sys::localized(QStringLiteral("重拍")));
+    m_again->titleLabel()->setFont(appFont(scaledToWidth(kCamera.againFont)));
+    m_again->setTitleColor(GlobalPicker::themeBlueColor());
+    m_over = new kit::Button(sys::localized(QStringLiteral("完成")));
+    m_over->titleLabel()->setFont(appFont(scaledToWidth(kCamera.tipsFont), kit::FontWeight::Medium));
+    m_over->setTitleColor(GlobalPicker::textOnAccent());
+    m_over->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_over->setCornerRadius(kDoneCornerRadius);
+    m_over->setClipsToBounds(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_overTitle, m_overTips, m_again, m_over}) m_overPanel->addSubview(v);
+
     m_take->addAction(kit::ControlEvent::TouchUpInside, [this] { take(); });
     m_again->addAction(kit::ControlEvent::TouchUpInside, [this] { showShot(false); });
     m_over->addAction(kit::ControlEvent::TouchUpInside, [this] {
@@ -126,8 +182,8 @@ void BVCameraViewController::viewDidLoad() {
     });
     m_navBar = new BVCameraNavBar;
     m_navBar->cameraButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { switchCamera(); });
-    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tips, m_take, m_again, m_over}) m_panel->addSubview(v);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_preview, m_shade, m_navBar, m_panel, m_back}) view()->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_preview, m_shade, m_navBar, m_shotView, m_panel, m_overPanel, m_back})
+        view()->addSubview(v);
     showShot(false);
     m_camera = makeCamera(int(kit::Camera::Position::back));
 }
@@ -192,38 +248,51 @@ void BVCameraViewController::take() {
         return;
     }
     m_shot = still;
-    m_preview->setImage(kit::Image::fromImage(still));
+    m_shotView->setImage(kit::Image::fromImage(still));
     showShot(true);
 }
 
 void BVCameraViewController::showShot(bool shown) {
     if (!shown) m_shot = QImage();
-    m_take->setHidden(shown);
-    m_again->setHidden(!shown);
-    m_over->setHidden(!shown);
+    m_shotView->setHidden(!shown);
+    m_overPanel->setHidden(!shown);
     // The shot covers the bar's switches; the back button stays above it.
     m_navBar->setHidden(shown);
 }
 
 void BVCameraViewController::viewWillLayoutSubviews() {
     const double width = view()->bounds().width(), height = view()->bounds().height();
-    const double s = scaledToWidth(1);
-    const double cameraHeight = DocumentCameraStyle::cameraHeight * s;
+    const auto s = [](double length) { return scaledToWidth(length); };
+    const double cameraHeight = s(kCamera.cameraHeight);
     m_preview->setFrame({0, 0, width, cameraHeight});
     m_shade->setFrame({0, 0, width, cameraHeight});
-    m_back->setFrame({16 * s, statusBarHeight(), 60, navigationBarHeight()});
+    m_shotView->setFrame({0, 0, width, cameraHeight});
+    const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
+    leading(m_back, s(kCamera.side), statusBarHeight(), kBackWidth, navigationBarHeight());
+    // The arrow stands at the button's leading edge.
+    const double spare = std::max(0.0, kBackWidth - m_back->image().size().width());
+    m_back->setContentEdgeInsets(isInterfaceRightToLeft() ? kit::Insets{0, spare, 0, 0} : kit::Insets{0, 0, 0, spare});
     m_navBar->setFrame({0, statusBarHeight(), width, navigationBarHeight()});
-    const double panelTop = cameraHeight - DocumentCameraStyle::panelOverlap * s;
-    m_panel->setFrame({0, panelTop, width, height - panelTop});
-    const double inner = width - 32 * s;
-    m_title->setFrame({16 * s, 20 * s, inner, m_title->intrinsicContentSize().height()});
-    const double tipsTop = 20 * s + m_title->intrinsicContentSize().height() + 10 * s;
-    m_tips->setFrame({16 * s, tipsTop, inner, m_tips->sizeThatFits({inner, 400}).height()});
-    const double buttonY = m_panel->bounds().height() - bottomSafeAreaInset() - 20 * s - DocumentCameraStyle::buttonHeight * s;
-    m_take->setFrame({22 * s, buttonY, width - 44 * s, DocumentCameraStyle::buttonHeight * s});
-    const double half = (width - 44 * s - 12 * s) / 2;
-    m_again->setFrame({22 * s, buttonY, half, DocumentCameraStyle::buttonHeight * s});
-    m_over->setFrame({22 * s + half + 12 * s, buttonY, half, DocumentCameraStyle::buttonHeight * s});
+    const double panelTop = cameraHeight - s(kCamera.panelOverlap);
+    const QRectF panel{0, panelTop, width, std::max(0.0, height - panelTop)};
+    m_panel->setFrame(panel);
+    m_overPanel->setFrame(panel);
+
+    const double tipsTop = placeText(m_title, s(kCamera.titleTop), width) + s(kCamera.tipsGap);
+    placeText(m_tips2, placeText(m_tips, tipsTop, width) + s(kCamera.secondTipGap), width);
+    const double shutter = s(kCamera.shutter);
+    const double shutterY = panel.height() - s(kCamera.shutterBottom) - bottomSafeAreaInset() - shutter;
+    m_take->setFrame({(width - shutter) / 2, shutterY, shutter, shutter});
+    m_take->setCornerRadius(shutter / 2);
+    m_take->setBorderWidth(s(kCamera.shutterRing));
+    const QSizeF caption = m_takeLabel->intrinsicContentSize();
+    m_takeLabel->setFrame({(width - caption.width()) / 2, shutterY + shutter + s(kCamera.shutterCaptionGap), caption.width(), caption.height()});
+
+    placeText(m_overTips, placeText(m_overTitle, s(kCamera.titleTop), width) + s(kCamera.tipsGap), width);
+    const QSizeF again = m_again->intrinsicContentSize();
+    const double againY = panel.height() - bottomSafeAreaInset() - s(kCamera.againBottom) - again.height();
+    m_again->setFrame({(width - again.width()) / 2, againY, again.width(), again.height()});
+    m_over->setFrame({s(kCamera.doneSide), againY - s(kCamera.doneGap) - s(kCamera.doneHeight), width - 2 * s(kCamera.doneSide), s(kCamera.doneHeight)});
 }
 
 #include "moc_BVCameraViewController.cpp"

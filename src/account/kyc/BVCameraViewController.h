@@ -28,10 +28,11 @@ public:
 };
 
 // The document camera: the back camera's picture under the title and instructions of the shot
-// type (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence), with the
-// camera bar at the top: its switch turns to the other camera when there is one (a camera that
-// cannot be opened leaves the one in use running). "拍摄" takes a still; "重拍" goes back to the
-// camera, "完成" hands the still to `finishShoot` and goes back. A still that cannot be read keeps
+// type (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence) and the round
+// shutter, with the camera bar at the top: its switch turns to the other camera when there is one
+// (a camera that cannot be opened leaves the one in use running). A shot covers the camera and,
+// with the confirmation panel, the shutter panel; "重拍" goes back to the camera, "完成" hands the
+// still to `finishShoot` and goes back. A still that cannot be read keeps
 // the camera live: "完成" never hands over an empty picture.
 class BVCameraViewController : public kit::ViewController {
     Q_OBJECT
@@ -45,7 +46,12 @@ public:
     kit::Button* takeButton() const { return m_take; }
     kit::Button* againButton() const { return m_again; }
     kit::Button* overButton() const { return m_over; }
+    kit::Button* backButton() const { return m_back; }
     kit::Label* titleLabel() const { return m_title; }
+    kit::Label* firstTipLabel() const { return m_tips; }
+    kit::Label* secondTipLabel() const { return m_tips2; }
+    kit::View* shutterPanel() const { return m_panel; }
+    kit::View* confirmationPanel() const { return m_overPanel; }
     BVCameraNavBar* navBar() const { return m_navBar; }
     bool showsShot() const { return !m_shot.isNull(); }
     // The camera whose picture shows.
@@ -72,6 +78,12 @@ private:
     BVCameraShadeView* m_shade = nullptr;
     kit::Label* m_title = nullptr;
     kit::Label* m_tips = nullptr;
+    kit::Label* m_tips2 = nullptr;
+    kit::Label* m_takeLabel = nullptr;
+    kit::Label* m_overTitle = nullptr;
+    kit::Label* m_overTips = nullptr;
+    kit::ImageView* m_shotView = nullptr;
+    kit::View* m_overPanel = nullptr;
     kit::Button* m_take = nullptr;
     kit::Button* m_again = nullptr;
     kit::Button* m_over = nullptr;

@@ -21,10 +21,14 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+constexpr double kSlotCornerRadius = 12; // not scaled
+} // namespace
+
 BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholderSource, QWidget* parent)
     : kit::Control(parent), m_type(shotType) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kSlotCornerRadius);
     setClipsToBounds(true);
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_add")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setAlpha(0.8);
@@ -33,11 +37,26 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     m_label->setFont(appFont(scaledToWidth(12)));
     m_label->setNumberOfLines(0);
     m_label->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_label, GlobalPicker::themeTextSecondary());
+    kit::themeTextColor(m_label, GlobalPicker::themeTextPhotoSlot());
+    // The photo taken, under a dim with the way to take it again.
     m_shown = new kit::ImageView;
     m_shown->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_shown->setClipsToBounds(true);
     m_shown->setHidden(true);
+    m_shownDim = new kit::View;
+    m_shownDim->setBackgroundColor(GlobalPicker::backdropPrompt());
+    // The area's corners clip what it draws, not its subviews: the photo and its dim round their own.
+    m_shown->setCornerRadius(kSlotCornerRadius);
+    m_shownDim->setCornerRadius(kSlotCornerRadius);
+    m_reloadIcon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_reload")));
+    m_reloadLabel = new kit::Label(sys::localized(QStringLiteral("重新上传")));
+    m_reloadLabel->setFont(appFont(scaledToWidth(12)));
+    m_reloadLabel->setTextColor(GlobalPicker::placeholderGrey());
+    m_reloadLabel->setNumberOfLines(0);
+    m_reloadLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_shown->addSubview(m_shownDim);
+    m_shownDim->addSubview(m_reloadIcon);
+    m_shownDim->addSubview(m_reloadLabel);
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_label, m_shown}) {
         v->setUserInteractionEnabled(false);
         addSubview(v);
@@ -88,6 +107,10 @@ void BVDocumentPhotoSlot::layoutSubviews() {
     const double labelTop = height / 2 + scaledToWidth(6) + scaledToWidth(10);
     m_label->setFrame({0, labelTop, width, m_label->sizeThatFits({width, height}).height()});
     m_shown->setFrame(bounds());
+    m_shownDim->setFrame(bounds());
+    m_reloadIcon->setFrame({(width - icon) / 2, scaledToWidth(24), icon, icon});
+    const double reloadHeight = m_reloadLabel->sizeThatFits({width, height}).height();
+    m_reloadLabel->setFrame({0, height - scaledToWidth(20) - reloadHeight, width, reloadHeight});
 }
 
 BVDocumentPhotoPair::BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentPhotoSlot* back, QWidget* parent)

@@ -23,6 +23,7 @@ public:
     int shotType() const { return m_type; }
     rx::BehaviorRelay<std::optional<QImage>> image{std::nullopt};
     kit::ImageView* showImageView() const { return m_shown; }
+    kit::Label* reloadLabel() const { return m_reloadLabel; }
     // What the camera hands back.
     void finishShoot(const QImage& photo);
     void layoutSubviews() override;
@@ -31,6 +32,9 @@ private:
     void open();
     int m_type;
     kit::ImageView* m_shown = nullptr;
+    kit::View* m_shownDim = nullptr;
+    kit::ImageView* m_reloadIcon = nullptr;
+    kit::Label* m_reloadLabel = nullptr;
     kit::ImageView* m_icon = nullptr;
     kit::Label* m_label = nullptr;
 };

@@ -47,6 +47,9 @@ void BVBottomPickerSheet::viewDidLoad() {
     view()->setBackgroundColor(backgroundColor());
     m_titleBar = new kit::View;
     m_titleBar->setBackgroundColor(backgroundColor());
+    // The bar fills the sheet's top, so it rounds the sheet's corners too.
+    m_titleBar->setCornerRadius(topCornerRadius());
+    m_titleBar->setMaskedCorners(kit::TopCorners);
     const auto makeButton = [this](const QString& source, const QColor& color) {
         auto* button = new kit::Button(sys::localized(source));
         button->titleLabel()->setFont(appFont(scaledToWidth(15)));

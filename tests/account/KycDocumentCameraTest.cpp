@@ -1,0 +1,169 @@
+// The document camera and the photo areas that open it, in a window with the back camera fed by
+// a picture and time virtual.
+#include "KycWindowTest.h"
+#include "account/kyc/BVCameraViewController.h"
+#include "account/kyc/BVDocumentPhotoViews.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/media/Camera.h"
+#include "kit/window/Screenshot.h"
+#include "sys/Localization.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class KycDocumentCameraTest : public bvtest::KycWindowTest {
+protected:
+    QList<QImage> handed;
+    QString card;
+
+    void SetUp() override {
+        card = bvtest::dataFolder() + "/camera-card.png";
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.save(card);
+        kit::Camera::setSource(kit::Camera::Position::back, card);
+        kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
+        bvtest::KycWindowTest::SetUp();
+    }
+    BVCameraViewController* open(std::optional<int> type) {
+        auto* camera = new BVCameraViewController;
+        camera->type = type;
+        camera->finishShoot = [this](const QImage& image) { handed.append(image); };
+        navigation->pushViewController(camera, false);
+        run();
+        frames(2);
+        return camera;
+    }
+    QColor colourAt(QPointF point) const { return kit::renderView(window.get(), 1).pixelColor(point.toPoint()); }
+    static bool shown(kit::View* v) { return v && v->isVisibleTo(v->window()); }
+};
+
+} // namespace
+
+// Each shot type shows its own title and first instruction, and the common second one.
+TEST_F(KycDocumentCameraTest, EveryShotTypeShowsItsTitleAndInstructions) {
+    const struct {
+        std::optional<int> type;
+        const char* title;
+        const char* firstTip;
+    } cases[] = {{std::nullopt, "拍摄身份证（正面）", "拍摄要求1"}, {1, "拍摄身份证（正面）", "拍摄要求1"}, {2, "拍摄身份证（反面）", "拍摄要求2"},
+                 {3, "护照", "拍摄要求3"},                         {4, "签证", "拍摄要求4"},             {5, "驾驶证", "拍摄要求5"}};
+    for (const auto& c : cases) {
+        BVCameraViewController* camera = open(c.type);
+        EXPECT_EQ(camera->titleLabel()->text(), sys::localized(QString::fromUtf8(c.title))) << c.title;
+        EXPECT_EQ(camera->firstTipLabel()->text(), sys::localized(QString::fromUtf8(c.firstTip)));
+        EXPECT_EQ(camera->secondTipLabel()->text(), sys::localized(QStringLiteral("拍摄要求22")));
+        EXPECT_GT(camera->secondTipLabel()->frame().top(), camera->firstTipLabel()->frame().bottom());
+        navigation->popViewController(false);
+        run();
+    }
+}
+
+// The shutter panel lies over the camera's bottom; a shot covers the camera and, with the
+// confirmation panel, the shutter panel; retake goes back to the camera, done hands the shot over
+// once and goes back, back hands nothing over.
+TEST_F(KycDocumentCameraTest, AShotIsConfirmedRetakenAndHandedOverOnDone) {
+    BVCameraViewController* camera = open(1);
+    kit::View* panel = camera->shutterPanel();
+    EXPECT_NEAR(panel->frame().top(), scaledToWidth(475 - 25), 0.5);
+    const QRectF shutter = camera->takeButton()->convertRect(camera->takeButton()->bounds(), nullptr);
+    EXPECT_NEAR(shutter.width(), scaledToWidth(50), 0.5);
+    EXPECT_NEAR(shutter.center().x(), window->bounds().center().x(), 0.5);
+    EXPECT_EQ(colourAt({shutter.left() + 2, shutter.center().y()}), GlobalPicker::shutterRing()) << "the shutter's ring";
+    EXPECT_EQ(colourAt(shutter.center()), GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(shown(camera->confirmationPanel()));
+    EXPECT_FALSE(shown(camera->overButton()));
+
+    tap(camera->takeButton());
+    ASSERT_TRUE(camera->showsShot());
+    ASSERT_TRUE(shown(camera->confirmationPanel()));
+    EXPECT_EQ(camera->confirmationPanel()->frame(), panel->frame());
+    const auto labels = camera->confirmationPanel()->findChildren<kit::Label*>();
+    const bool titled = std::any_of(labels.begin(), labels.end(), [](kit::Label* l) { return l->text() == sys::localized("拍摄完毕!"); });
+    EXPECT_TRUE(titled);
+    // Where the frame's shade darkened the camera's picture, the shot now shows as taken.
+    EXPECT_EQ(colourAt({8, scaledToWidth(475) / 2}), QColor(Qt::blue));
+    EXPECT_EQ(camera->againButton()->title(), sys::localized("重拍"));
+    EXPECT_GT(camera->againButton()->frame().top(), camera->overButton()->frame().bottom());
+
+    tap(camera->againButton());
+    EXPECT_FALSE(camera->showsShot());
+    EXPECT_FALSE(shown(camera->confirmationPanel()));
+    EXPECT_TRUE(handed.isEmpty());
+    tap(camera->takeButton());
+    tap(camera->overButton());
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0].size(), QSize(64, 40));
+    EXPECT_EQ(top(), root);
+
+    BVCameraViewController* again = open(2);
+    tap(again->takeButton());
+    tap(again->backButton());
+    EXPECT_EQ(top(), root);
+    EXPECT_EQ(handed.size(), 1) << "back hands nothing over";
+}
+
+// A photo area shows the photo handed back under a dim with the way to take it again, and
+// publishes it; a second photo replaces the first.
+TEST_F(KycDocumentCameraTest, APhotoAreaShowsThePhotoWithTheWayToTakeItAgain) {
+    auto* slot = new BVDocumentPhotoSlot(1, QStringLiteral("上传身份证(正面)"));
+    root->view()->addSubview(slot);
+    slot->setFrame({16, 200, 343, scaledToWidth(122)});
+    run();
+    EXPECT_FALSE(shown(slot->showImageView()));
+    tap(slot);
+    auto* camera = dynamic_cast<BVCameraViewController*>(top());
+    ASSERT_TRUE(camera);
+    frames(2);
+    tap(camera->takeButton());
+    tap(camera->overButton());
+    ASSERT_EQ(top(), root);
+    EXPECT_TRUE(shown(slot->showImageView()));
+    EXPECT_TRUE(shown(slot->reloadLabel()));
+    EXPECT_EQ(slot->reloadLabel()->text(), sys::localized("重新上传"));
+    ASSERT_TRUE(slot->image.value());
+    EXPECT_EQ(slot->image.value()->size(), QSize(64, 40));
+    QImage second(32, 32, QImage::Format_RGB32);
+    second.fill(Qt::red);
+    slot->finishShoot(second);
+    EXPECT_EQ(slot->image.value()->size(), QSize(32, 32));
+}
+
+// Without a camera a tap only explains; with the camera's use refused it offers the way to the
+// settings; neither opens the camera nor changes the area.
+TEST_F(KycDocumentCameraTest, APhotoAreaExplainsWhyTheCameraCannotOpen) {
+    auto* slot = new BVDocumentPhotoSlot(3, QStringLiteral("上传护照"));
+    root->view()->addSubview(slot);
+    slot->setFrame({16, 200, 343, scaledToWidth(122)});
+    run();
+    kit::Camera::setSource(kit::Camera::Position::back, QString());
+    tap(slot);
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("当前设备不支持相机功能"));
+    EXPECT_EQ(top(), root);
+    EXPECT_FALSE(root->presentedViewController());
+
+    kit::Camera::setSource(kit::Camera::Position::back, card);  // the camera again, with its use refused
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::denied);
+    const std::shared_ptr<void> askAgainAfter(nullptr, [](void*) {
+        kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::notDetermined);
+    });
+    tap(slot);
+    auto* alert = qobject_cast<kit::AlertController*>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("无法使用相机"));
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0].title, QStringLiteral("取消"));
+    EXPECT_EQ(alert->actions()[1].title, QStringLiteral("设置"));
+    EXPECT_EQ(top(), root);
+    EXPECT_FALSE(shown(slot->showImageView()));
+}
