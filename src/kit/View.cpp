@@ -115,6 +115,8 @@ View::~View() {
         top = v;
     }
     d->destroying = true;
+    // A tree deleted whole takes its layout with it: its views need not leave it one by one.
+    if (top == this) d->engine.reset();
     // Children go first, while this view can still answer them.
     const QObjectList kids = children();
     for (QObject* child : kids)
