@@ -753,3 +753,56 @@ TEST(Layout, AStructureChangeWorksOutTheFramesOfWhatChanged) {
     EXPECT_LE(s.checked() - before, 3u);
     delete s.rows[0][17];
 }
+
+// A frame written by the layout may change the tree there and then (a shown view that adds a view
+// when it is resized): the frames not yet written are written in the next round, with the view
+// added.
+TEST(Layout, FramesLeftWhenAWrittenFrameChangesTheTreeAreWrittenNext) {
+    struct AddsWhenResized : View {
+        std::function<void()> added;
+        void resizeEvent(QResizeEvent* e) override {
+            View::resizeEvent(e);
+            if (added) std::exchange(added, nullptr)();
+        }
+    };
+    PhoneRoot s;
+    View::Private::of(&s.root)->opensWindow = true;
+    s.root.show();
+    auto* first = new View;
+    s.root.addSubview(first);
+    first->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    s.root.layoutIfNeeded();
+    auto* resized = new AddsWhenResized;
+    auto* later = new View;
+    auto* deep = new View;
+    later->addSubview(deep);
+    s.root.addSubview(resized);
+    s.root.addSubview(later);
+    auto* extra = new View;
+    resized->added = [&] {
+        s.root.addSubview(extra);
+        extra->makeConstraints([&](ConstraintMaker& make) {
+            make.bottom().trailing().equalToSuperview();
+            make.size().equalTo(QSizeF(5, 5));
+        });
+    };
+    resized->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(20);
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(100, 10));
+    });
+    later->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(40);
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(50);
+    });
+    deep->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(resized->frame(), QRectF(0, 20, 100, 10));
+    EXPECT_EQ(extra->frame(), QRectF(370, 807, 5, 5));
+    EXPECT_EQ(later->frame(), QRectF(0, 40, 375, 50));
+    EXPECT_EQ(deep->frame(), QRectF(5, 5, 365, 40));
+}

@@ -652,7 +652,8 @@ struct LayoutEngine::Impl {
         fresh.clear();
         overwritten.clear();
         bool changed = false;
-        for (size_t index : toWrite) {
+        for (size_t n = 0; n < toWrite.size(); ++n) {
+            const size_t index = toWrite[n];
             View* v = solvedViews[index];
             if (!v) continue;
             ++framesChecked;
@@ -674,8 +675,11 @@ struct LayoutEngine::Impl {
                 changed = true;
                 // A new frame may take views out of the tree and delete them (a list letting go
                 // of cells it no longer shows): the rest of this list may be gone, so the next
-                // round takes the tree again before it writes more frames.
-                if (structureDirty) return true;
+                // round takes in the changes before it writes the frames left.
+                if (structureDirty) {
+                    fresh.insert(fresh.end(), toWrite.begin() + std::ptrdiff_t(n) + 1, toWrite.end());
+                    return true;
+                }
             }
         }
         return changed;
