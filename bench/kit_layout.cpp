@@ -2,7 +2,7 @@
 // and laid out again after one constant changes (the incremental path screens take when a
 // height constraint moves) or the screen resizes; and the same screen with 600 more constraints
 // of several priorities. Then a window of 420 views in 20 cards, laid out again after one row of
-// the last card changes, and with nothing changed.
+// the last card changes, with nothing changed, and after one card joins and leaves.
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -106,29 +106,35 @@ struct Cards {
         root->setFrame({0, 0, 375, 812});
         kit::View* previousCard = nullptr;
         for (int c = 0; c < cardCount; ++c) {
-            auto* card = new kit::View;
-            root->addSubview(card);
-            card->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.leading().trailing().equalToSuperview().inset(12);
-                if (previousCard) make.top().equalTo(previousCard->anchors().bottom()).offset(8);
-                else make.top().equalToSuperview();
-            });
-            kit::View* previous = nullptr;
-            for (int i = 0; i < rowCount; ++i) {
-                auto* row = new kit::View;
-                card->addSubview(row);
-                row->makeConstraints([&](kit::ConstraintMaker& make) {
-                    make.leading().trailing().equalToSuperview().inset(8);
-                    if (previous) make.top().equalTo(previous->anchors().bottom()).offset(2);
-                    else make.top().equalToSuperview().offset(4);
-                    if (i == rowCount - 1) make.bottom().equalToSuperview().offset(-4);
-                    auto height = make.height().equalTo(18 + i % 3).constraint();
-                    if (c == cardCount - 1 && i == rowCount / 2) oneHeight = height;
-                });
-                previous = row;
-            }
+            kit::View* card = addCard(previousCard, c == cardCount - 1 ? &oneHeight : nullptr);
             previousCard = card;
         }
+    }
+
+    // A card of chained rows below `above` (or at the top); `height` takes the middle row's height.
+    kit::View* addCard(kit::View* above, kit::Constraint* height = nullptr) {
+        auto* card = new kit::View;
+        root->addSubview(card);
+        card->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalToSuperview().inset(12);
+            if (above) make.top().equalTo(above->anchors().bottom()).offset(8);
+            else make.top().equalToSuperview();
+        });
+        kit::View* previous = nullptr;
+        for (int i = 0; i < rowCount; ++i) {
+            auto* row = new kit::View;
+            card->addSubview(row);
+            row->makeConstraints([&](kit::ConstraintMaker& make) {
+                make.leading().trailing().equalToSuperview().inset(8);
+                if (previous) make.top().equalTo(previous->anchors().bottom()).offset(2);
+                else make.top().equalToSuperview().offset(4);
+                if (i == rowCount - 1) make.bottom().equalToSuperview().offset(-4);
+                auto made = make.height().equalTo(18 + i % 3).constraint();
+                if (height && i == rowCount / 2) *height = made;
+            });
+            previous = row;
+        }
+        return card;
     }
 };
 
@@ -157,6 +163,25 @@ void BM_RelayoutWithNothingChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RelayoutWithNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// A card of 21 views joins the window below the others and is laid out, then leaves it and the
+// window is laid out again (a screen showing and letting go of a view): the work should follow
+// the card, not the 420 views beside it.
+void BM_AddAndRemoveOneCardOfMany(benchmark::State& state) {
+    Cards cards;
+    cards.root->layoutIfNeeded();
+    kit::View* last = cards.root->subviews().back();
+    for (auto _ : state) {
+        kit::View* card = cards.addCard(last);
+        cards.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(card->subviews().back()->frame());
+        card->removeFromSuperview();
+        cards.root->layoutIfNeeded();
+        delete card;
+    }
+    state.counters["views"] = Cards::cardCount * (Cards::rowCount + 1);
+}
+BENCHMARK(BM_AddAndRemoveOneCardOfMany)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

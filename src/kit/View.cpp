@@ -115,6 +115,8 @@ View::~View() {
         top = v;
     }
     d->destroying = true;
+    // A tree deleted whole takes its layout with it: its views need not leave it one by one.
+    if (top == this) d->engine.reset();
     // Children go first, while this view can still answer them.
     const QObjectList kids = children();
     for (QObject* child : kids)
@@ -307,9 +309,14 @@ std::vector<View*> View::subviews() const {
 
 namespace {
 
-void treeChanged(View* root) {
-    if (auto* engine = View::Private::of(root)->engine.get()) engine->setStructureDirty();
-    root->setNeedsLayout();
+LayoutEngine* rootEngine(View* v) { return View::Private::of(v->rootView())->engine.get(); }
+
+// `v` is placed by constraints from now on.
+void useConstraints(View* v) {
+    auto* p = View::Private::of(v);
+    if (p->usesConstraints) return;
+    p->usesConstraints = true;
+    if (auto* engine = rootEngine(v)) engine->viewUsesConstraints(v);
 }
 
 // Qt hides a widget that changes parents. That hide belongs to the move, not to the view's owner,
@@ -327,12 +334,14 @@ void View::addSubview(View* v) { insertSubview(v, int(subviews().size())); }
 
 void View::insertSubview(View* v, int index) {
     if (!v || v == this) return;
-    if (v->superview() != this) {
+    const bool joins = v->superview() != this;
+    if (joins) {
         if (v->superview()) v->removeFromSuperview();
         // A tree that joins another leaves its own layout: the new root takes its constraints.
         Private::of(v)->engine.reset();
         reparent(v, this);
         v->setVisible(!Private::of(v)->hiddenExplicit);
+        if (auto* engine = rootEngine(this)) engine->subtreeAdded(v);
     }
     auto list = subviews();
     std::erase(list, v);
@@ -342,7 +351,7 @@ void View::insertSubview(View* v, int index) {
     const QRectF f = v->frame();
     Private::of(v)->frame = QRectF(); // re-place the widget under its new parent
     v->setFrame(f);
-    treeChanged(rootView());
+    rootView()->setNeedsLayout();
     v->setNeedsLayout();
     update();
 }
@@ -373,26 +382,9 @@ void View::removeFromSuperview() {
     View* parent = superview();
     if (!parent) return;
     View* root = rootView();
-    // Constraints between the leaving subtree and the rest of the tree end with the move.
-    if (auto* engine = Private::of(root)->engine.get()) {
-        std::vector<View*> views;
-        std::function<void(View*)> walk = [&](View* v) {
-            views.push_back(v);
-            for (View* s : v->subviews()) walk(s);
-        };
-        walk(root);
-        for (View* v : views)
-            for (auto& c : Private::of(v)->constraints) {
-                auto* data = c.data();
-                if (!data->active) continue;
-                const bool firstIn = data->firstOwner && data->firstOwner->isDescendantOf(this);
-                const bool secondIn = data->second.attribute == Attribute::None ||
-                                      (data->secondOwner && data->secondOwner->isDescendantOf(this));
-                const bool none = data->second.attribute == Attribute::None;
-                if (!none && firstIn != secondIn) data->active = false;
-            }
-        engine->setStructureDirty();
-    }
+    // The subtree's views and constraints leave the layout, and the constraints between it and
+    // the rest of the tree end with the move.
+    if (auto* engine = Private::of(root)->engine.get()) engine->subtreeRemoved(this);
     const QRectF f = d->frame;
     reparent(this, nullptr);
     d->frame = QRectF();
@@ -505,10 +497,10 @@ std::vector<Constraint> View::makeConstraints(const std::function<void(Constrain
     ConstraintMaker maker(this);
     block(maker);
     auto made = maker.build();
-    d->usesConstraints = true;
+    useConstraints(this);
     for (auto& c : made)
         for (auto& part : c.d->parts) part.constraint.activate();
-    treeChanged(rootView());
+    rootView()->setNeedsLayout();
     return made;
 }
 
@@ -516,7 +508,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& block)
     ConstraintMaker maker(this);
     block(maker);
     auto made = maker.build();
-    d->usesConstraints = true;
+    useConstraints(this);
     for (auto& c : made)
         for (auto& part : c.d->parts) {
             const LayoutConstraint& n = part.constraint;
@@ -533,7 +525,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& block)
                 LayoutConstraint(n).activate();
             }
         }
-    treeChanged(rootView());
+    rootView()->setNeedsLayout();
 }
 
 std::vector<Constraint> View::remakeConstraints(const std::function<void(ConstraintMaker&)>& block) {
@@ -542,9 +534,14 @@ std::vector<Constraint> View::remakeConstraints(const std::function<void(Constra
 }
 
 void View::removeConstraints() {
-    for (auto& c : d->constraints) c.data()->active = false;
+    auto* engine = rootEngine(this);
+    for (auto& c : d->constraints) {
+        if (!c.data()->active) continue;
+        c.data()->active = false;
+        if (engine) engine->constraintToggled(c);
+    }
     d->constraints.clear();
-    treeChanged(rootView());
+    rootView()->setNeedsLayout();
 }
 
 std::vector<LayoutConstraint> View::constraints() const {

@@ -560,3 +560,249 @@ TEST(Layout, ViewsMovedOrReplacedDuringPassesArePlacedWhereTheyAre) {
     EXPECT_EQ(list->cell->frame(), QRectF(list->made, list->made, 160, 10));
     EXPECT_EQ(b->frame(), QRectF(0, 200, 100, 100));
 }
+
+namespace {
+
+// Every view's frame under `v`, in tree order.
+std::vector<QRectF> framesUnder(View* v) {
+    std::vector<QRectF> frames{v->frame()};
+    for (View* s : v->subviews())
+        for (const QRectF& f : framesUnder(s)) frames.push_back(f);
+    return frames;
+}
+
+// Lays the tree out again with a layout that takes the whole tree from scratch: the frames an
+// engine that took in changes one by one should have reached.
+std::vector<QRectF> framesFromScratch(View& root) {
+    View::Private::of(&root)->engine.reset();
+    root.layoutIfNeeded();
+    return framesUnder(&root);
+}
+
+} // namespace
+
+// A subtree that leaves the tree takes its constraints with it: laid out again elsewhere with other
+// constraints, none of the old ones holds it (they would conflict), and once deleted none is left
+// for the solver to reach.
+TEST(Layout, ASubtreeThatLeftTakesItsConstraintsWithIt) {
+    PhoneRoot s;
+    auto* card = new View;
+    auto* inner = new View;
+    s.root.addSubview(card);
+    card->addSubview(inner);
+    card->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.width().equalTo(200);
+    });
+    inner->makeConstraints([&](ConstraintMaker& make) {
+        make.edges().equalToSuperview();
+        make.height().equalTo(50);
+    });
+    auto* below = new View;
+    s.root.addSubview(below);
+    below->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(card->anchors().bottom());
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    s.root.layoutIfNeeded();
+    ASSERT_EQ(below->frame(), QRectF(0, 50, 10, 10));
+
+    card->removeFromSuperview();
+    inner->remakeConstraints([&](ConstraintMaker& make) {
+        make.edges().equalToSuperview();
+        make.height().equalTo(80);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->constraints().size(), 3u); // its top went with the card
+    s.root.addSubview(card);
+    card->remakeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview().offset(10);
+        make.width().equalTo(200);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(card->frame(), QRectF(10, 10, 200, 80));
+    EXPECT_EQ(inner->frame(), QRectF(0, 0, 200, 80));
+
+    // Out again, deleted, and the tree laid out after a change: nothing of it is left to reach.
+    card->removeFromSuperview();
+    delete card;
+    below->makeConstraints([&](ConstraintMaker& make) { make.top().equalToSuperview().offset(7); });
+    s.root.setFrame({0, 0, 320, 600});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->frame(), QRectF(0, 7, 10, 10));
+    EXPECT_EQ(framesUnder(&s.root), framesFromScratch(s.root));
+}
+
+// Views join a laid-out tree in every way a screen adds them: a subtree laid out on its own, a view
+// added to one that joined in the same pass, a view made with its superview and given constraints
+// after, a hand-placed view that constraints refer to and that is then given constraints of its
+// own, and a view moved between superviews. Each is solved where it is, as the whole tree taken
+// from scratch would place it.
+TEST(Layout, SubtreesThatJoinAreSolvedWhereverTheyJoin) {
+    PhoneRoot s;
+    auto* column = new View;
+    s.root.addSubview(column);
+    column->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(100);
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(400);
+    });
+    s.root.layoutIfNeeded();
+
+    // Laid out apart first, with a layout of its own.
+    auto* apart = new View;
+    apart->setFrame({0, 0, 100, 100});
+    auto* apartChild = new View;
+    apart->addSubview(apartChild);
+    apartChild->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
+    apart->layoutIfNeeded();
+    ASSERT_EQ(apartChild->frame(), QRectF(5, 5, 90, 90));
+    column->addSubview(apart);
+    apart->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview().offset(10);
+        make.size().equalTo(QSizeF(60, 40));
+    });
+    // Added inside a view that joins in the same pass.
+    auto* outer = new View;
+    auto* nested = new View;
+    column->addSubview(outer);
+    outer->addSubview(nested);
+    outer->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(apart->anchors().bottom()).offset(10);
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(100);
+    });
+    nested->makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.leading().equalTo(s.root.anchors().leading()).offset(30);
+        make.size().equalTo(QSizeF(20, 20));
+    });
+    // Made with its superview, then given constraints.
+    auto* made = new View(column);
+    made->makeConstraints([&](ConstraintMaker& make) {
+        make.bottom().trailing().equalToSuperview();
+        make.size().equalTo(QSizeF(30, 30));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(apart->frame(), QRectF(10, 10, 60, 40));
+    EXPECT_EQ(apartChild->frame(), QRectF(5, 5, 50, 30));
+    EXPECT_EQ(outer->frame(), QRectF(0, 60, 375, 100));
+    EXPECT_EQ(nested->frame(), QRectF(30, 40, 20, 20));
+    EXPECT_EQ(made->frame(), QRectF(345, 370, 30, 30));
+
+    // Hand-placed and referred to, then placed by constraints of its own.
+    auto* handPlaced = new View;
+    column->addSubview(handPlaced);
+    handPlaced->setFrame({200, 0, 50, 30});
+    auto* follower = new View;
+    column->addSubview(follower);
+    follower->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(handPlaced->anchors().bottom());
+        make.leading().equalTo(handPlaced);
+        make.size().equalTo(QSizeF(5, 5));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(follower->frame(), QRectF(200, 30, 5, 5));
+    handPlaced->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(outer->anchors().bottom());
+        make.leading().equalToSuperview().offset(250);
+        make.size().equalTo(QSizeF(50, 40));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(handPlaced->frame(), QRectF(250, 160, 50, 40));
+    EXPECT_EQ(follower->frame(), QRectF(250, 200, 5, 5));
+
+    // Moved between superviews: constraints to the old one end, new ones hold it.
+    outer->addSubview(apart);
+    EXPECT_EQ(outer->constraints().size(), 3u); // its top was tied to the moved view
+    outer->makeConstraints([&](ConstraintMaker& make) { make.top().equalToSuperview().offset(60); });
+    apart->remakeConstraints([&](ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview();
+        make.size().equalTo(QSizeF(60, 40));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(apart->frame(), QRectF(315, 60, 60, 40));
+    EXPECT_EQ(apart->convertRect(apart->bounds(), nullptr), QRectF(315, 220, 60, 40));
+    EXPECT_EQ(apartChild->frame(), QRectF(5, 5, 50, 30));
+    EXPECT_EQ(framesUnder(&s.root), framesFromScratch(s.root));
+}
+
+// A view added or removed costs the frames of what changed: a row added at the end of one column
+// works out that row, a row removed the rows that moved up behind it.
+TEST(Layout, AStructureChangeWorksOutTheFramesOfWhatChanged) {
+    TwoColumns s;
+    size_t before = s.checked();
+    auto* row = new View;
+    s.columns[1]->addSubview(row);
+    row->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(s.rows[1].back()->anchors().bottom());
+        make.height().equalTo(20);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(row->frame(), QRectF(0, 400, 180, 20));
+    EXPECT_LE(s.checked() - before, 2u);
+
+    before = s.checked();
+    s.rows[0][17]->removeFromSuperview();
+    s.rows[0][18]->makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(s.rows[0][16]->anchors().bottom()); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(s.rows[0][18]->frame(), QRectF(0, 340, 180, 20));
+    EXPECT_EQ(s.rows[0][19]->frame(), QRectF(0, 360, 180, 20));
+    EXPECT_LE(s.checked() - before, 3u);
+    delete s.rows[0][17];
+}
+
+// A frame written by the layout may change the tree there and then (a shown view that adds a view
+// when it is resized): the frames not yet written are written in the next round, with the view
+// added.
+TEST(Layout, FramesLeftWhenAWrittenFrameChangesTheTreeAreWrittenNext) {
+    struct AddsWhenResized : View {
+        std::function<void()> added;
+        void resizeEvent(QResizeEvent* e) override {
+            View::resizeEvent(e);
+            if (added) std::exchange(added, nullptr)();
+        }
+    };
+    PhoneRoot s;
+    View::Private::of(&s.root)->opensWindow = true;
+    s.root.show();
+    auto* first = new View;
+    s.root.addSubview(first);
+    first->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    s.root.layoutIfNeeded();
+    auto* resized = new AddsWhenResized;
+    auto* later = new View;
+    auto* deep = new View;
+    later->addSubview(deep);
+    s.root.addSubview(resized);
+    s.root.addSubview(later);
+    auto* extra = new View;
+    resized->added = [&] {
+        s.root.addSubview(extra);
+        extra->makeConstraints([&](ConstraintMaker& make) {
+            make.bottom().trailing().equalToSuperview();
+            make.size().equalTo(QSizeF(5, 5));
+        });
+    };
+    resized->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(20);
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(100, 10));
+    });
+    later->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(40);
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(50);
+    });
+    deep->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(resized->frame(), QRectF(0, 20, 100, 10));
+    EXPECT_EQ(extra->frame(), QRectF(370, 807, 5, 5));
+    EXPECT_EQ(later->frame(), QRectF(0, 40, 375, 50));
+    EXPECT_EQ(deep->frame(), QRectF(5, 5, 365, 40));
+}

@@ -26,9 +26,9 @@ LayoutEngine* engineOf(LayoutConstraint::Data* d) {
     return View::Private::of(v->rootView())->engine.get();
 }
 
-void requestLayout(LayoutConstraint::Data* d) {
-    if (View* v = d->ownerView()) {
-        if (auto* e = engineOf(d)) e->setStructureDirty();
+void requestLayout(const LayoutConstraint& c) {
+    if (View* v = c.data()->ownerView()) {
+        if (auto* e = engineOf(c.data())) e->constraintToggled(c);
         v->rootView()->setNeedsLayout();
     }
 }
@@ -81,13 +81,13 @@ void LayoutConstraint::activate() {
         auto& list = View::Private::of(v)->constraints;
         if (std::find(list.begin(), list.end(), *this) == list.end()) list.push_back(*this);
     }
-    requestLayout(d.get());
+    requestLayout(*this);
 }
 
 void LayoutConstraint::deactivate() {
     if (!d->active) return;
     d->active = false;
-    requestLayout(d.get());
+    requestLayout(*this);
 }
 
 QString LayoutConstraint::description() const {

@@ -6,7 +6,10 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -31,6 +34,7 @@ struct Installed {
     LinearConstraint linear;
     double base = 0; // the expression's constant apart from the layout constant
     bool inSolver = false;
+    const View* owners[2] = {nullptr, nullptr}; // the views it is listed under in the engine's index
 };
 
 struct Intrinsic {
@@ -70,14 +74,19 @@ struct LayoutEngine::Impl {
     layout::Solver solver;
     std::unordered_map<const void*, Item> items;
     std::unordered_map<LayoutConstraint::Data*, Installed> installed;
+    // The installed constraints of each view (as either item, or as the owner of a guide).
+    std::unordered_map<const View*, std::vector<LayoutConstraint::Data*>> byView;
     std::unordered_map<View*, Intrinsic> intrinsic;
     std::unordered_map<LayoutGuide*, Guide> guides;
     // The constraint-placed views of the tree, parents first (null where one was deleted since the
     // tree was last taken), each one's place in that list, and the places of those whose
     // superview is placed by hand (its frame, not the solution, gives their origin).
     std::vector<View*> solvedViews;
+    std::vector<int> solvedDepth; // each solved view's depth below the root
     std::unordered_map<const View*, size_t> solvedIndex;
     std::vector<size_t> looseViews;
+    size_t emptyPlaces = 0;
+    std::vector<size_t> fresh; // the places of views taken in since the last writing of frames
     // What the next writing of frames looks at besides the views whose solution changed: every
     // solved view once the tree was taken again, and the solved views whose frames others set.
     bool writeAll = true;
@@ -86,7 +95,13 @@ struct LayoutEngine::Impl {
     std::vector<Variable> changedVariables;
     std::vector<size_t> toWrite;
     size_t framesChecked = 0;
+    // What changed in the tree since the last update: subtrees that joined it, views that began to
+    // use constraints, constraints switched on or off, and constraints waiting for their second
+    // item to join the tree. A change nobody described takes the whole tree again (`wholeTree`).
+    std::vector<QPointer<View>> addedSubtrees, newlySolved;
+    std::vector<LayoutConstraint> toggled, waiting;
     bool structureDirty = true;
+    bool wholeTree = true;
     bool rebuildAll = false;
     bool moved = true; // a view of the tree moved since the last update
 
@@ -186,12 +201,17 @@ struct LayoutEngine::Impl {
     }
 
     void install(const LayoutConstraint& handle) {
+        LayoutConstraint::Data* c = handle.data();
         Installed in = build(handle);
-        handle.data()->engine = q;
+        c->engine = q;
         auto added = solver.addConstraint(in.linear);
         in.inSolver = bool(added);
-        if (!added) report(handle.data());
-        installed.emplace(handle.data(), std::move(in));
+        if (!added) report(c);
+        in.owners[0] = c->firstOwner.data();
+        if (c->second.attribute != Attribute::None && c->secondOwner != c->firstOwner) in.owners[1] = c->secondOwner.data();
+        for (const View* owner : in.owners)
+            if (owner) byView[owner].push_back(c);
+        installed.emplace(c, std::move(in));
     }
 
     void uninstall(LayoutConstraint::Data* c) {
@@ -199,7 +219,194 @@ struct LayoutEngine::Impl {
         if (it == installed.end()) return;
         if (it->second.inSolver) (void)solver.removeConstraint(it->second.linear);
         c->engine = nullptr;
+        for (const View* owner : it->second.owners) {
+            if (!owner) continue;
+            auto list = byView.find(owner);
+            if (list == byView.end()) continue;
+            std::erase(list->second, c);
+            if (list->second.empty()) byView.erase(list);
+        }
         installed.erase(it);
+    }
+
+    bool inTree(const View* v) const {
+        if (!v) return false;
+        while (const View* s = v->superview()) v = s;
+        return v == root;
+    }
+
+    // A view that constraints refer to but that is not solved has its frame fed in through edits.
+    void placeByHand(const View* v) {
+        Item& i = item(v, nameOf(v));
+        if (i.edited) return;
+        for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) (void)solver.addEditVariable(*var, 1000);
+        i.edited = true;
+        i.fed = QRectF(qQNaN(), qQNaN(), qQNaN(), qQNaN());
+        feed(v, i);
+    }
+
+    // A view of the tree, now placed by constraints, at the end of the solved views (writing
+    // orders them by depth).
+    void addSolved(View* v, int depth) {
+        if (v == root || solvedIndex.contains(v)) return;
+        Item& i = item(v, nameOf(v));
+        if (i.edited) {
+            for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) (void)solver.removeEditVariable(*var);
+            i.edited = false;
+        }
+        const size_t at = solvedViews.size();
+        solvedViews.push_back(v);
+        solvedDepth.push_back(depth);
+        solvedIndex.emplace(v, at);
+        View* parent = v->superview();
+        if (parent != root && !solvedIndex.contains(parent)) looseViews.push_back(at);
+        fresh.push_back(at);
+    }
+
+    // The solved views and active constraints of the subtree under `v`.
+    void takeIn(View* v, int depth, std::vector<LayoutConstraint>& candidates) {
+        auto* p = View::Private::of(v);
+        if (p->usesConstraints) addSolved(v, depth);
+        for (const LayoutConstraint& c : p->constraints)
+            if (c.data()->active) candidates.push_back(c);
+        for (View* s : v->subviews()) takeIn(s, depth + 1, candidates);
+    }
+
+    // Takes in what changed since the last update, without walking the rest of the tree.
+    void syncChanges() {
+        structureDirty = false;
+        std::vector<LayoutConstraint> candidates = std::exchange(toggled, {});
+        bool joined = false;
+        for (const QPointer<View>& v : std::exchange(addedSubtrees, {}))
+            if (v && inTree(v)) {
+                joined = true;
+                takeIn(v, depthOf(v), candidates);
+            }
+        for (const QPointer<View>& v : std::exchange(newlySolved, {}))
+            if (v && View::Private::of(v)->usesConstraints && inTree(v)) addSolved(v, depthOf(v));
+        if (joined) std::ranges::move(std::exchange(waiting, {}), std::back_inserter(candidates));
+        std::vector<LayoutConstraint> toAdd;
+        std::unordered_set<LayoutConstraint::Data*> seen;
+        for (const LayoutConstraint& c : candidates) {
+            auto* data = c.data();
+            if (!seen.insert(data).second) continue;
+            if (!data->active || !data->itemsAlive() || !inTree(data->firstOwner)) {
+                uninstall(data);
+                continue;
+            }
+            if (data->second.attribute != Attribute::None && !inTree(data->secondOwner)) {
+                uninstall(data);
+                ignore(c);
+                continue;
+            }
+            if (!installed.contains(data)) toAdd.push_back(c);
+        }
+        // The hand-placed views the new constraints refer to have their frames in the solver first.
+        for (const LayoutConstraint& c : toAdd)
+            for (const View* v : {c.data()->firstOwner.data(), c.data()->secondOwner.data()})
+                if (v && !solvedIndex.contains(v)) placeByHand(v);
+        for (const LayoutConstraint& c : toAdd) install(c);
+        if (emptyPlaces > 32 && emptyPlaces * 2 > solvedViews.size()) compact();
+    }
+
+    // A constraint whose second item is not in the tree waits for it to join.
+    void ignore(const LayoutConstraint& c) {
+        waiting.push_back(c);
+        if (c.data()->reported) return;
+        c.data()->reported = true;
+        qWarning().noquote() << "A constraint relates views without a common root; ignored:" << c.description();
+    }
+
+    // Drops the empty places that views which left the tree or were deleted left behind.
+    void compact() {
+        std::vector<size_t> moved(solvedViews.size(), SIZE_MAX);
+        size_t next = 0;
+        for (size_t i = 0; i < solvedViews.size(); ++i) {
+            if (!solvedViews[i]) continue;
+            moved[i] = next;
+            solvedViews[next] = solvedViews[i];
+            solvedDepth[next] = solvedDepth[i];
+            solvedIndex[solvedViews[next]] = next;
+            ++next;
+        }
+        solvedViews.resize(next);
+        solvedDepth.resize(next);
+        for (auto* list : {&looseViews, &fresh}) {
+            std::vector<size_t> kept;
+            for (size_t i : *list)
+                if (moved[i] != SIZE_MAX) kept.push_back(moved[i]);
+            *list = std::move(kept);
+        }
+        emptyPlaces = 0;
+    }
+
+    // `v` leaves the layout: its constraints, intrinsic size, frame and guide.
+    void leave(View* v, bool deleted) {
+        if (auto it = byView.find(v); it != byView.end()) {
+            const std::vector<LayoutConstraint::Data*> gone = it->second;
+            for (auto* data : gone) {
+                if (deleted) data->active = false;
+                uninstall(data);
+            }
+        }
+        if (auto it = intrinsic.find(v); it != intrinsic.end()) {
+            for (auto& c : it->second.constraints)
+                if (!c.isNull()) (void)solver.removeConstraint(c);
+            intrinsic.erase(it);
+        }
+        if (auto it = items.find(v); it != items.end()) {
+            if (it->second.edited)
+                for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
+                    (void)solver.removeEditVariable(*var);
+            items.erase(it);
+        }
+        auto* p = View::Private::of(v);
+        if (p->safeArea) {
+            LayoutGuide* g = p->safeArea.get();
+            if (auto it = guides.find(g); it != guides.end()) {
+                for (auto& c : it->second.constraints) (void)solver.removeConstraint(c);
+                guides.erase(it);
+            }
+            items.erase(g);
+        }
+        // Its place stays, empty, until the list is compacted: the places others hold stay true.
+        if (auto it = solvedIndex.find(v); it != solvedIndex.end()) {
+            solvedViews[it->second] = nullptr;
+            solvedIndex.erase(it);
+            ++emptyPlaces;
+        }
+        std::erase(overwritten, v);
+    }
+
+    void removeSubtree(View* top) {
+        std::vector<View*> views;
+        std::vector<int> depths;
+        collect(top, views, depths);
+        const std::unordered_set<const View*> inside(views.begin(), views.end());
+        // Constraints between the leaving subtree and the rest of the tree end with the move.
+        const auto endIfCrossing = [&](const LayoutConstraint& c) {
+            auto* data = c.data();
+            if (!data->active || data->second.attribute == Attribute::None) return;
+            if (inside.contains(data->firstOwner.data()) != inside.contains(data->secondOwner.data()))
+                data->active = false;
+        };
+        for (View* v : views)
+            for (const LayoutConstraint& c : View::Private::of(v)->constraints) endIfCrossing(c);
+        for (View* v : views)
+            if (auto it = byView.find(v); it != byView.end())
+                for (auto* data : it->second) endIfCrossing(installed.at(data).handle);
+        for (const auto* list : {&toggled, &waiting})
+            for (const LayoutConstraint& c : *list) endIfCrossing(c);
+        for (const QPointer<View>& added : addedSubtrees) {
+            if (!added || inside.contains(added.data())) continue;
+            std::vector<View*> others;
+            std::vector<int> otherDepths;
+            collect(added, others, otherDepths);
+            for (View* v : others)
+                for (const LayoutConstraint& c : View::Private::of(v)->constraints) endIfCrossing(c);
+        }
+        for (View* v : views) leave(v, false);
+        structureDirty = true;
     }
 
     // The tree under `v` in pre-order, with each view's depth below the root.
@@ -211,6 +418,13 @@ struct LayoutEngine::Impl {
 
     void sync() {
         structureDirty = false;
+        wholeTree = false;
+        addedSubtrees.clear();
+        newlySolved.clear();
+        toggled.clear();
+        waiting.clear();
+        fresh.clear();
+        emptyPlaces = 0;
         if (rebuildAll) {
             rebuildAll = false;
             std::vector<LayoutConstraint::Data*> all;
@@ -236,11 +450,7 @@ struct LayoutEngine::Impl {
                 auto* data = c.data();
                 if (!data->active || !data->itemsAlive()) continue;
                 if (data->second.attribute != Attribute::None && !present.contains(data->secondOwner.data())) {
-                    if (!data->reported) {
-                        data->reported = true;
-                        qWarning().noquote() << "A constraint relates views without a common root; ignored:"
-                                             << c.description();
-                    }
+                    ignore(c);
                     continue;
                 }
                 wanted.insert(data);
@@ -294,7 +504,11 @@ struct LayoutEngine::Impl {
         // walking up from each view at every comparison cost more than the rest of the sync).
         std::stable_sort(solvedByDepth.begin(), solvedByDepth.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 0; i < solvedByDepth.size(); ++i) solvedViews[i] = solvedByDepth[i].second;
+        solvedDepth.resize(solvedByDepth.size());
+        for (size_t i = 0; i < solvedByDepth.size(); ++i) {
+            solvedViews[i] = solvedByDepth[i].second;
+            solvedDepth[i] = solvedByDepth[i].first;
+        }
         editHandPlaced(solvedSet);
         solvedIndex.clear();
         looseViews.clear();
@@ -326,17 +540,18 @@ struct LayoutEngine::Impl {
     }
 
     void feedFrames() {
-        for (auto& [key, it] : items) {
-            if (!it.edited) continue;
-            const View* v = static_cast<const View*>(key);
-            QRectF r = v == root ? QRectF(QPointF(), v->frame().size()) : absoluteFrame(v);
-            if (r == it.fed) continue;
-            it.fed = r;
-            (void)solver.suggestValue(it.x, r.x());
-            (void)solver.suggestValue(it.y, r.y());
-            (void)solver.suggestValue(it.w, r.width());
-            (void)solver.suggestValue(it.h, r.height());
-        }
+        for (auto& [key, it] : items)
+            if (it.edited) feed(static_cast<const View*>(key), it);
+    }
+
+    void feed(const View* v, Item& it) {
+        const QRectF r = v == root ? QRectF(QPointF(), v->frame().size()) : absoluteFrame(v);
+        if (r == it.fed) return;
+        it.fed = r;
+        (void)solver.suggestValue(it.x, r.x());
+        (void)solver.suggestValue(it.y, r.y());
+        (void)solver.suggestValue(it.w, r.width());
+        (void)solver.suggestValue(it.h, r.height());
     }
 
     // The frames of hand-placed views change only when a view moves (`moved`); insets and
@@ -425,13 +640,20 @@ struct LayoutEngine::Impl {
             if (moved || solved) toWrite.insert(toWrite.end(), looseViews.begin(), looseViews.end());
             for (const View* v : overwritten)
                 if (auto at = solvedIndex.find(v); at != solvedIndex.end()) toWrite.push_back(at->second);
-            std::sort(toWrite.begin(), toWrite.end());
+            toWrite.insert(toWrite.end(), fresh.begin(), fresh.end());
+            // Parents first: a view under a hand-placed superview takes its origin from the frames
+            // above it.
+            std::sort(toWrite.begin(), toWrite.end(), [this](size_t a, size_t b) {
+                return solvedDepth[a] != solvedDepth[b] ? solvedDepth[a] < solvedDepth[b] : a < b;
+            });
             toWrite.erase(std::unique(toWrite.begin(), toWrite.end()), toWrite.end());
         }
         writeAll = false;
+        fresh.clear();
         overwritten.clear();
         bool changed = false;
-        for (size_t index : toWrite) {
+        for (size_t n = 0; n < toWrite.size(); ++n) {
+            const size_t index = toWrite[n];
             View* v = solvedViews[index];
             if (!v) continue;
             ++framesChecked;
@@ -453,8 +675,11 @@ struct LayoutEngine::Impl {
                 changed = true;
                 // A new frame may take views out of the tree and delete them (a list letting go
                 // of cells it no longer shows): the rest of this list may be gone, so the next
-                // round takes the tree again before it writes more frames.
-                if (structureDirty) return true;
+                // round takes in the changes before it writes the frames left.
+                if (structureDirty) {
+                    fresh.insert(fresh.end(), toWrite.begin() + std::ptrdiff_t(n) + 1, toWrite.end());
+                    return true;
+                }
             }
         }
         return changed;
@@ -472,7 +697,28 @@ LayoutEngine::~LayoutEngine() {
     for (auto& [data, in] : d->installed) data->engine = nullptr;
 }
 
-void LayoutEngine::setStructureDirty() { d->structureDirty = true; }
+void LayoutEngine::setStructureDirty() {
+    d->structureDirty = true;
+    d->wholeTree = true;
+}
+
+void LayoutEngine::subtreeAdded(View* v) {
+    d->addedSubtrees.emplace_back(v);
+    d->structureDirty = true;
+}
+
+void LayoutEngine::subtreeRemoved(View* v) { d->removeSubtree(v); }
+
+void LayoutEngine::viewUsesConstraints(View* v) {
+    if (d->solvedIndex.contains(v)) return;
+    d->newlySolved.emplace_back(v);
+    d->structureDirty = true;
+}
+
+void LayoutEngine::constraintToggled(const LayoutConstraint& c) {
+    d->toggled.push_back(c);
+    d->structureDirty = true;
+}
 
 void LayoutEngine::noteMoved(const View* v) {
     d->moved = true;
@@ -481,7 +727,7 @@ void LayoutEngine::noteMoved(const View* v) {
 }
 
 void LayoutEngine::setDirectionChanged() {
-    d->structureDirty = true;
+    setStructureDirty();
     d->rebuildAll = true;
 }
 
@@ -498,8 +744,9 @@ void LayoutEngine::constantChanged(LayoutConstraint::Data* c) {
     } else {
         // Left out as unsatisfiable: it may fit with its new constant.
         c->reported = false;
+        LayoutConstraint handle = in.handle;
         d->uninstall(c);
-        d->structureDirty = true;
+        constraintToggled(handle);
     }
 }
 
@@ -511,53 +758,20 @@ void LayoutEngine::priorityChanged(LayoutConstraint::Data* c) {
 }
 
 void LayoutEngine::forgetView(View* v) {
-    std::vector<LayoutConstraint::Data*> gone;
-    for (auto& [data, in] : d->installed) {
-        const bool uses = data->first.view == v || data->second.view == v ||
-                          (data->first.guide && data->first.guide->owningView() == v) ||
-                          (data->second.guide && data->second.guide->owningView() == v);
-        if (uses) gone.push_back(data);
-    }
-    for (auto* data : gone) {
-        data->active = false;
-        d->uninstall(data);
-    }
-    if (auto it = d->intrinsic.find(v); it != d->intrinsic.end()) {
-        for (auto& c : it->second.constraints)
-            if (!c.isNull()) (void)d->solver.removeConstraint(c);
-        d->intrinsic.erase(it);
-    }
-    if (auto it = d->items.find(v); it != d->items.end()) {
-        if (it->second.edited)
-            for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
-                (void)d->solver.removeEditVariable(*var);
-        d->items.erase(it);
-    }
-    auto* p = View::Private::of(v);
-    if (p->safeArea) {
-        LayoutGuide* g = p->safeArea.get();
-        if (auto it = d->guides.find(g); it != d->guides.end()) {
-            for (auto& c : it->second.constraints) (void)d->solver.removeConstraint(c);
-            d->guides.erase(it);
-        }
-        d->items.erase(g);
-    }
-    // Its place stays, empty, until the tree is taken again: the places others hold stay true.
-    if (auto it = d->solvedIndex.find(v); it != d->solvedIndex.end()) {
-        d->solvedViews[it->second] = nullptr;
-        d->solvedIndex.erase(it);
-    }
-    std::erase(d->overwritten, v);
+    d->leave(v, true);
     d->structureDirty = true;
 }
 
 std::size_t LayoutEngine::framesChecked() const { return d->framesChecked; }
 
 bool LayoutEngine::update() {
-    const bool synced = d->structureDirty;
-    if (synced) d->sync(); // feeds the hand-placed frames
-    const bool moved = std::exchange(d->moved, false) || synced;
-    d->feedInputs(moved && !synced);
+    // Taking the whole tree again feeds every hand-placed frame; taking in the changes feeds those
+    // of the views the new constraints refer to.
+    const bool whole = d->structureDirty && d->wholeTree;
+    if (whole) d->sync();
+    else if (d->structureDirty) d->syncChanges();
+    const bool moved = std::exchange(d->moved, false) || whole;
+    d->feedInputs(moved && !whole);
     return d->writeFrames(moved);
 }
 

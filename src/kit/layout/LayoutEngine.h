@@ -17,8 +17,19 @@ public:
     explicit LayoutEngine(View* root);
     ~LayoutEngine();
 
-    // Constraints were made, removed, switched on or off, or views moved in or out of the tree.
+    // Something of the tree changed that the engine was not told of in detail: the next update
+    // takes the whole tree again.
     void setStructureDirty();
+    // The views and constraints of the subtree under `v` joined the tree: the next update takes
+    // them in.
+    void subtreeAdded(View* v);
+    // The subtree under `v` is about to leave the tree: its views and constraints leave the layout
+    // now, and the constraints between it and the rest of the tree end.
+    void subtreeRemoved(View* v);
+    // `v`, in the tree, is now placed by constraints.
+    void viewUsesConstraints(View* v);
+    // A constraint of the tree was switched on or off.
+    void constraintToggled(const LayoutConstraint& c);
     // Leading and trailing changed sides: every constraint is built again.
     void setDirectionChanged();
     void constantChanged(LayoutConstraint::Data* c);

@@ -287,8 +287,10 @@ struct Solver::Impl {
         auto column = columns.find(s);
         if (column == columns.end()) return;
         std::vector<Holder>& holders = column->second;
-        auto it = std::find_if(holders.begin(), holders.end(), [basic](const Holder& h) { return h.basic == basic; });
-        if (it != holders.end()) {
+        // From the back: the rows made last are linked last, and are the first to go again (a
+        // view added and removed holds the symbols of every view above it in a chain).
+        auto it = std::find_if(holders.rbegin(), holders.rend(), [basic](const Holder& h) { return h.basic == basic; });
+        if (it != holders.rend()) {
             *it = holders.back();
             holders.pop_back();
         }
