@@ -86,6 +86,7 @@ struct BVHttpSession::Attempt {
     QMetaObject::Connection replyFinished;
     rx::Disposable timer;
     bool done = false;
+    std::vector<std::shared_ptr<BVPlugin>> plugins;  // the session's, told of a request given up
 
     // Lets go of the reply still running, if any: deleting it cancels the request. Aborting it
     // instead would race a failure Qt may have queued for it already, and Qt would report both.
@@ -109,8 +110,11 @@ QNetworkAccessManager* BVHttpSession::manager() {
 rx::Disposable BVHttpSession::send(const BVAPI& api, Completion completion) {
     auto attempt = std::make_shared<Attempt>(Attempt{api, std::move(completion)});
     attempt->retriesLeft = m_settings.retryLimit;
+    attempt->plugins = m_plugins;
     start(attempt);
     return rx::Disposable::create([attempt] {
+        if (!attempt->done)
+            for (const auto& plugin : attempt->plugins) plugin->didCancel(attempt->api);
         attempt->done = true;
         attempt->timer.dispose();
         attempt->releaseReply();

@@ -40,6 +40,9 @@ void BVLoggerPlugin::willSend(const BVAPI& api, const QNetworkRequest& request, 
     BVConsole::print(rule + QLatin1Char('\n'));
 }
 
+// A request its caller let go of (a newer load took its place, its screen closed) ends here.
+void BVLoggerPlugin::didCancel(const BVAPI&) { BVConsole::print(QStringLiteral("请求取消")); }
+
 void BVLoggerPlugin::didReceive(const BVAPI& api, const BVHttpResult& result) {
     if (result.isAnswer()) {
         if (result.status == 401) BVConsole::print(QStringLiteral("重新登录"));

@@ -9,4 +9,5 @@ class BVLoggerPlugin : public BVPlugin {
 public:
     void willSend(const BVAPI& api, const QNetworkRequest& request, const QByteArray& body) override;
     void didReceive(const BVAPI& api, const BVHttpResult& result) override;
+    void didCancel(const BVAPI& api) override;
 };

@@ -261,6 +261,8 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     EXPECT_TRUE(qt.lines().isEmpty()) << qt.lines().join(QLatin1Char('\n')).toStdString();
 }
 
+// A request let go of delivers nothing; its end is in the log once, as a cancel, so that a reader
+// counting the requests sent and ended sees none still waiting.
 TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
     fault(*primary, statementPath, 0, 1, 60000);
     bool delivered = false;
@@ -273,6 +275,9 @@ TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
     EXPECT_EQ(primary->requestCount(statementPath), 1);
     EXPECT_FALSE(delivered);
     EXPECT_TRUE(takeToasts().isEmpty());
+    EXPECT_EQ(log.count(QStringLiteral("请求取消")), 1);
+    d.dispose();
+    EXPECT_EQ(log.count(QStringLiteral("请求取消")), 1);
 }
 
 TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
