@@ -66,6 +66,12 @@ std::vector<kit::Label*> shownLabels(kit::View* root, const QString& text) {
     return found;
 }
 
+QColor blended(const QColor& colour, const QColor& below) {
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(colour.redF() * a + below.redF() * (1 - a)), float(colour.greenF() * a + below.greenF() * (1 - a)),
+                            float(colour.blueF() * a + below.blueF() * (1 - a)));
+}
+
 void expectColourAt(const QImage& picture, QPointF p, const QColor& colour, const char* what) {
     const QColor drawn = picture.pixelColor(p.toPoint());
     const int off = std::max({std::abs(drawn.red() - colour.red()), std::abs(drawn.green() - colour.green()),

@@ -52,6 +52,10 @@ QRectF frameInWindow(const kit::View* view);
 void expectShownWhole(kit::Window& window, const QString& text);
 // Expects the picture (drawn at scale 1) to show `colour` at `p`, but for rounding.
 void expectColourAt(const QImage& picture, QPointF p, const QColor& colour, const char* what);
+// `colour`, with its alpha, drawn over `below`.
+QColor blended(const QColor& colour, const QColor& below);
+// Whether a frame stands nearer the right edge of a window `width` wide than the left.
+inline bool nearerRight(const QRectF& frame, double width) { return width - frame.right() < frame.left(); }
 // The shown labels with `text`, top to bottom.
 std::vector<kit::Label*> shownLabels(kit::View* root, const QString& text);
 
