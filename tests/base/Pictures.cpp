@@ -101,10 +101,6 @@ void PictureSheet::render() const {
                     << name.toStdString() << " " << profile.name.toStdString() << " theme " << theme << ": state "
                     << shots.size() - 1 << " draws nothing";
                 if (state.check) state.check(window, shots.back());
-                if (qEnvironmentVariableIsSet("BV_PICTURE_DUMP") && theme == 0) { // TEMP
-                    printf("== %s %s state %d\n", qPrintable(name), qPrintable(profile.name), int(shots.size() - 1));
-                    for (kit::Label* l : shownLabels(&window)) { QRectF f = frameInWindow(l); printf("  [%s] %s %.1f,%.1f %.1fx%.1f%s\n", l->metaObject()->className(), qPrintable(l->text().left(50).replace('\n',' ')), f.x(), f.y(), f.width(), f.height(), l->isTruncated() ? " TRUNC" : ""); }
-                }
             }
             if (shots.empty()) continue;
             QImage sheet(int(shots.size()) * (shots[0].width() + 20), shots[0].height(), QImage::Format_ARGB32);
