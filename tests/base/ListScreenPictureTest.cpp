@@ -77,8 +77,9 @@ void expectUnderTitle(kit::Window& window, const QImage& picture, const QStringL
     basetest::expectShownWhole(window, QStringLiteral("Deposit records"));
     for (const QString& text : texts) {
         basetest::expectShownWhole(window, text);
-        if (kit::Label* label = basetest::shownLabel(&window, text))
+        if (kit::Label* label = basetest::shownLabel(&window, text)) {
             EXPECT_GE(basetest::frameInWindow(label).top(), navigationBarTotalHeight()) << text.toStdString();
+        }
     }
     basetest::expectColourAt(picture, {2, window.bounds().height() - 2}, GlobalPicker::themeBackgroundPage().at(kit::Theme::index()),
                              "the page");
@@ -117,8 +118,9 @@ TEST(Pictures, BaseListScreenEmptyFailedAndLoaded) {
                                 expectUnderTitle(window, picture, {rowText(0), rowText(1)});
                                 kit::Label* first = basetest::shownLabel(&window, rowText(0));
                                 kit::Label* second = basetest::shownLabel(&window, rowText(1));
-                                if (first && second)
+                                if (first && second) {
                                     EXPECT_NEAR(basetest::frameInWindow(second).top() - basetest::frameInWindow(first).top(), scaledToWidth(56), 0.5);
+                                }
                                 EXPECT_EQ(basetest::shownLabel(&window, QStringLiteral("No data")), nullptr);
                             }});
     sheet.states.push_back({[](kit::Window& window) {

@@ -46,8 +46,9 @@ QColor pageColour() { return GlobalPicker::themeBackgroundPage().at(kit::Theme::
 // `text` shown whole across the window's middle, over a page left undimmed.
 void expectCentredOverPage(kit::Window& window, const QImage& picture, const QString& text) {
     basetest::expectShownWhole(window, text);
-    if (kit::Label* label = basetest::shownLabel(&window, text))
+    if (kit::Label* label = basetest::shownLabel(&window, text)) {
         EXPECT_NEAR(basetest::frameInWindow(label).center().x(), window.bounds().center().x(), 1) << text.toStdString();
+    }
     basetest::expectColourAt(picture, {4, window.bounds().height() - 4}, pageColour(), "the page");
 }
 
@@ -147,9 +148,10 @@ TEST(Pictures, ErrorViewsAndBars) {
                                    [](kit::Window& window, const QImage&) {
                                        expectByBar(window, QStringLiteral("Requesting..."), false);
                                        // The spinner and the text, centred together.
-                                       if (kit::Label* label = basetest::shownLabel(&window, QStringLiteral("Requesting...")))
+                                       if (kit::Label* label = basetest::shownLabel(&window, QStringLiteral("Requesting..."))) {
                                            EXPECT_NEAR(basetest::frameInWindow(label).center().x() - scaledToWidth(20) / 2,
                                                        window.bounds().center().x(), 1);
+                                       }
                                    }}}};
     sheet.render();
 }

@@ -55,7 +55,9 @@ void expectShownWhole(kit::Window& window, const QString& text) {
     EXPECT_TRUE(window.bounds().contains(frame)) << text.toStdString() << " leaves the window";
     EXPECT_FALSE(label->isTruncated()) << text.toStdString() << " is cut short";
     for (const kit::View* up = label->superview(); up; up = up->superview())
-        if (up->clipsToBounds()) EXPECT_TRUE(frameInWindow(up).contains(frame)) << text.toStdString() << " is clipped";
+        if (up->clipsToBounds()) {
+            EXPECT_TRUE(frameInWindow(up).contains(frame)) << text.toStdString() << " is clipped";
+        }
 }
 
 std::vector<kit::Label*> shownLabels(kit::View* root, const QString& text) {

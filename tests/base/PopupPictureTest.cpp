@@ -92,7 +92,9 @@ TEST(Pictures, VersionPopupAndAlbumMessages) {
               basetest::expectShownWhole(window, sys::localized(QStringLiteral("打开相册权限提示语")));
               kit::Label* cancel = basetest::shownLabel(&window, QStringLiteral("Cancel"));
               kit::Label* settings = basetest::shownLabel(&window, QStringLiteral("Settings"));
-              if (cancel && settings) EXPECT_LT(basetest::frameInWindow(cancel).right(), basetest::frameInWindow(settings).left());
+              if (cancel && settings) {
+                  EXPECT_LT(basetest::frameInWindow(cancel).right(), basetest::frameInWindow(settings).left());
+              }
           }},
          {[](kit::Window& window) {
               page(window);
@@ -101,8 +103,9 @@ TEST(Pictures, VersionPopupAndAlbumMessages) {
           [](kit::Window& window, const QImage&) {
               const QString text = QStringLiteral("The picture was saved to the album");
               basetest::expectShownWhole(window, text);
-              if (kit::Label* label = basetest::shownLabel(&window, text))
+              if (kit::Label* label = basetest::shownLabel(&window, text)) {
                   EXPECT_NEAR(basetest::frameInWindow(label).center().x(), window.bounds().center().x(), 1);
+              }
           }}}};
     sheet.render();
     BVProgressHUD::hide();

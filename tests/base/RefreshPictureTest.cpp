@@ -79,8 +79,9 @@ TEST(Pictures, PullToRefreshHeaderAndFooter) {
           },
           [](kit::Window& window, const QImage&) { // the header held whole in view above the rows
               expectBesideRow(window, QStringLiteral("www.brisvale.com"), 0, true);
-              if (kit::Label* header = basetest::shownLabel(&window, QStringLiteral("www.brisvale.com")))
+              if (kit::Label* header = basetest::shownLabel(&window, QStringLiteral("www.brisvale.com"))) {
                   EXPECT_GE(basetest::frameInWindow(header).top(), navigationBarTotalHeight());
+              }
           }},
          {[](kit::Window& window) {
               SampleList l = sampleList(window, 30);

@@ -1,4 +1,4 @@
-// Pictures of the indicator settings, to be looked at: the list, four parameter screens, the
+// Pictures of the indicator settings, to be looked at and checked for their texts, order and sides: the list, four parameter screens, the
 // unsaved-edits sheet, an Arabic screen, a Polish list, and the landscape panel's three pages (two of
 // them in Arabic).
 #include "base/Pictures.h"
