@@ -46,6 +46,13 @@ kit::Label* shownLabel(kit::View* root, const QString& text) {
     return nullptr;
 }
 
+kit::Label& labelShowing(kit::View* root, const QString& text) {
+    if (kit::Label* label = shownLabel(root, text)) return *label;
+    ADD_FAILURE() << "no label shows \"" << text.toStdString() << "\"";
+    static kit::Label* const none = new kit::Label;
+    return *none;
+}
+
 QRectF frameInWindow(const kit::View* view) { return view->convertRect(view->bounds(), nullptr); }
 
 void expectShownWhole(kit::Window& window, const QString& text) {

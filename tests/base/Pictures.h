@@ -45,6 +45,9 @@ struct PictureSheet {
 std::vector<kit::Label*> shownLabels(kit::View* root);
 // The shown label whose text is `text` (whole), or nullptr.
 kit::Label* shownLabel(kit::View* root, const QString& text);
+// The shown label whose text is `text`; when there is none, a failure and an empty stand-in (so that
+// the checks after it run on).
+kit::Label& labelShowing(kit::View* root, const QString& text);
 // Where `view` is in its root view (the window).
 QRectF frameInWindow(const kit::View* view);
 // Expects a label with `text` shown whole: inside the window, not cut short, not clipped by a

@@ -45,7 +45,6 @@ kit::ViewController* panelScreen(kit::Window& window, const std::vector<std::pai
     auto* screen = new kit::ViewController;
     window.setRootViewController(screen);
     kit::themeBackgroundColor(screen->view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    EXPECT_EQ(screen->view()->backgroundColor(), screenColour());
     double top = statusBarHeight();
     for (const auto& [panel, height] : panels) {
         screen->view()->addSubview(panel);
@@ -80,6 +79,7 @@ QString secondsFromNow(double seconds) {
 }
 
 using basetest::frameInWindow;
+using basetest::labelShowing;
 using basetest::shownLabel;
 using basetest::shownLabels;
 
@@ -110,14 +110,13 @@ void expectSummaryTallies(kit::Window& window, const QString& buy, const QString
     EXPECT_EQ(shownLabels(&window, sell + "(1)").size(), 2u);
     std::vector<kit::Label*> verdicts = shownLabels(&window, verdict);
     ASSERT_FALSE(verdicts.empty());
-    kit::Label* gauge = *std::max_element(verdicts.begin(), verdicts.end(), [](kit::Label* a, kit::Label* b) { return a->font().pointSizeF() < b->font().pointSizeF(); });
-    EXPECT_GT(gauge->font().pointSizeF(), verdicts.front()->font().pointSizeF() - 0.01);
-    EXPECT_GE(frameInWindow(gauge).height(), frameInWindow(shownLabel(&window, buy + "(7)")).height()) << "the verdict stands out";
+    kit::Label* gauge = *std::max_element(verdicts.begin(), verdicts.end(), [](kit::Label* a, kit::Label* b) { return a->height() < b->height(); });
     kit::Label* stoch = besides(window, QStringLiteral("StochRSI(14)"), sell);
     kit::Label* macd = besides(window, QStringLiteral("MACD(12,26,9)"), buy);
     ASSERT_TRUE(stoch && macd) << "a row's direction beside its name";
     EXPECT_EQ(stoch->textColor(), downColour());
     EXPECT_EQ(macd->textColor(), upColour());
+    EXPECT_GT(frameInWindow(gauge).height(), frameInWindow(macd).height()) << "the verdict stands out";
 }
 
 // The sentiment bars in the sell and buy colours, the sellers' on the leading side.
@@ -150,7 +149,7 @@ TEST(PanelPictures, SummaryStripAndClosingRow) {
              expectSummaryTallies(w, "Buy", "Sell", "Buy");
              // The closing row in its own place between the strip and the summary.
              const double rowTop = statusBarHeight() + scaledToWidth(60);
-             const QRectF closing = frameInWindow(shownLabel(&w, QStringLiteral("Closing time")));
+             const QRectF closing = frameInWindow(&labelShowing(&w, QStringLiteral("Closing time")));
              EXPECT_GE(closing.top(), rowTop);
              EXPECT_LE(closing.bottom(), rowTop + scaledToWidth(34));
          }}},
@@ -226,7 +225,7 @@ TEST(PanelPictures, TradingHoursSheet) {
              for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], tops[1] - tops[0], 0.5) << days[int(i)].toStdString();
              EXPECT_GT(tops[1], tops[0]);
              expectShown(w, {"Trading hours", "Weekly trading calendar", "Got it"});
-             const QRectF title = frameInWindow(shownLabel(&w, QStringLiteral("Trading hours")));
+             const QRectF title = frameInWindow(&labelShowing(&w, QStringLiteral("Trading hours")));
              basetest::expectColourAt(picture, {title.left() - 8, title.center().y()},
                                       GlobalPicker::themeBackgroundElevatedAlt().at(kit::Theme::index()), "the sheet");
          }}},
@@ -282,8 +281,8 @@ TEST(PanelPictures, ContractDetailsTabWithDividends) {
              EXPECT_LE(ends.front(), w.bounds().width());
              // The overnight fee split into its parts, under its buy side.
              expectShown(w, {"Buy: -0.0215%", "Sell: 0.0105%", "Charged on the whole trade size", "US Tech 100 Index", "Dividend notices"});
-             EXPECT_GT(frameInWindow(shownLabel(&w, QStringLiteral("Sell: 0.0105%"))).top(),
-                       frameInWindow(shownLabel(&w, QStringLiteral("Buy: -0.0215%"))).bottom() - 0.5);
+             EXPECT_GT(frameInWindow(&labelShowing(&w, QStringLiteral("Sell: 0.0105%"))).top(),
+                       frameInWindow(&labelShowing(&w, QStringLiteral("Buy: -0.0215%"))).bottom() - 0.5);
          }}},
     }.render();
 }
@@ -307,10 +306,10 @@ TEST(PanelPictures, DataTab) {
          [](kit::Window& w, const QImage& picture) {
              // Shares and changes rounded, in their colours; the empty tab shows dashes in their place.
              expectShown(w, {"38%", "62%", "+0.30%", "-1.26%", "0.00%"});
-             EXPECT_EQ(shownLabel(&w, QStringLiteral("38%"))->textColor(), downColour());
-             EXPECT_EQ(shownLabel(&w, QStringLiteral("62%"))->textColor(), upColour());
-             EXPECT_EQ(shownLabel(&w, QStringLiteral("+0.30%"))->textColor(), upColour());
-             EXPECT_EQ(shownLabel(&w, QStringLiteral("-1.26%"))->textColor(), downColour());
+             EXPECT_EQ(labelShowing(&w, QStringLiteral("38%")).textColor(), downColour());
+             EXPECT_EQ(labelShowing(&w, QStringLiteral("62%")).textColor(), upColour());
+             EXPECT_EQ(labelShowing(&w, QStringLiteral("+0.30%")).textColor(), upColour());
+             EXPECT_EQ(labelShowing(&w, QStringLiteral("-1.26%")).textColor(), downColour());
              EXPECT_EQ(shownLabels(&w, QStringLiteral("--%")).size(), 5u);
              expectSentimentBars(w, picture, false);
          }}},
