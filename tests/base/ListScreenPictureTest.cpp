@@ -20,6 +20,8 @@
 
 namespace {
 
+QString rowText(int row) { return QStringLiteral("Deposit  #%1    +%2.00 USD").arg(1040 + row).arg(50 * (row + 1)); }
+
 class RecordsModel : public BVRefreshViewModel {
 public:
     int rows = 0;
@@ -44,7 +46,7 @@ protected:
         auto* cell = table->dequeueReusableCell(QStringLiteral("Row"), path);
         cell->setBackgroundColor(Qt::transparent);
         kit::Label* label = cell->textLabel();
-        label->setText(QStringLiteral("Deposit  #%1    +%2.00 USD").arg(1040 + path.row).arg(50 * (path.row + 1)));
+        label->setText(rowText(path.row));
         label->setFont(appFont(scaledToWidth(14)));
         label->setTextColor(GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
         return cell;
@@ -70,30 +72,64 @@ protected:
     }
 };
 
+// The bar's title and each of `texts` shown whole, the texts below the bar, on the page's colour.
+void expectUnderTitle(kit::Window& window, const QImage& picture, const QStringList& texts) {
+    basetest::expectShownWhole(window, QStringLiteral("Deposit records"));
+    for (const QString& text : texts) {
+        basetest::expectShownWhole(window, text);
+        if (kit::Label* label = basetest::shownLabel(&window, text)) {
+            EXPECT_GE(basetest::frameInWindow(label).top(), navigationBarTotalHeight()) << text.toStdString();
+        }
+    }
+    basetest::expectColourAt(picture, {2, window.bounds().height() - 2}, GlobalPicker::themeBackgroundPage().at(kit::Theme::index()),
+                             "the page");
+}
+
 } // namespace
 
 TEST(Pictures, BaseListScreenEmptyFailedAndLoaded) {
     basetest::PictureSheet sheet{QStringLiteral("list-screen"), {}};
     // An empty first page: the view model hides the footer, as paged view models do.
-    sheet.states.push_back([](kit::Window& window) {
-        auto* screen = new RecordsScreen;
-        window.setRootViewController(screen);
-        screen->viewModel().refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    });
-    sheet.states.push_back([](kit::Window& window) {
-        auto* screen = new RecordsScreen;
-        window.setRootViewController(screen);
-        screen->viewModel().error.onError(rx::Error{QStringLiteral("picture"), 500, {}, {}});
-    });
-    sheet.states.push_back([](kit::Window& window) {
-        auto* screen = new RecordsScreen;
-        window.setRootViewController(screen);
-        screen->showRows(14);
-    });
-    sheet.states.push_back([](kit::Window& window) {
-        auto* screen = new RecordsGridScreen;
-        window.setRootViewController(screen);
-        screen->viewModel().error.onError(rx::Error{QStringLiteral("picture"), 500, {}, {}});
-    });
+    sheet.states.push_back({[](kit::Window& window) {
+                                auto* screen = new RecordsScreen;
+                                window.setRootViewController(screen);
+                                screen->viewModel().refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+                            },
+                            [](kit::Window& window, const QImage& picture) {
+                                expectUnderTitle(window, picture, {QStringLiteral("No data")});
+                                for (const char* footer : {"Pull up to load more", "Loading …", "No more"})
+                                    EXPECT_EQ(basetest::shownLabel(&window, QString::fromUtf8(footer)), nullptr) << footer;
+                            }});
+    sheet.states.push_back({[](kit::Window& window) {
+                                auto* screen = new RecordsScreen;
+                                window.setRootViewController(screen);
+                                screen->viewModel().error.onError(rx::Error{QStringLiteral("picture"), 500, {}, {}});
+                            },
+                            [](kit::Window& window, const QImage& picture) {
+                                expectUnderTitle(window, picture, {QStringLiteral("Loading failed"), QStringLiteral("Retry")});
+                                EXPECT_EQ(basetest::shownLabel(&window, QStringLiteral("No data")), nullptr);
+                            }});
+    sheet.states.push_back({[](kit::Window& window) {
+                                auto* screen = new RecordsScreen;
+                                window.setRootViewController(screen);
+                                screen->showRows(14);
+                            },
+                            [](kit::Window& window, const QImage& picture) { // the rows from the bar down, each at its height
+                                expectUnderTitle(window, picture, {rowText(0), rowText(1)});
+                                kit::Label* first = basetest::shownLabel(&window, rowText(0));
+                                kit::Label* second = basetest::shownLabel(&window, rowText(1));
+                                if (first && second) {
+                                    EXPECT_NEAR(basetest::frameInWindow(second).top() - basetest::frameInWindow(first).top(), scaledToWidth(56), 0.5);
+                                }
+                                EXPECT_EQ(basetest::shownLabel(&window, QStringLiteral("No data")), nullptr);
+                            }});
+    sheet.states.push_back({[](kit::Window& window) {
+                                auto* screen = new RecordsGridScreen;
+                                window.setRootViewController(screen);
+                                screen->viewModel().error.onError(rx::Error{QStringLiteral("picture"), 500, {}, {}});
+                            },
+                            [](kit::Window& window, const QImage& picture) {
+                                expectUnderTitle(window, picture, {QStringLiteral("Loading failed, tap the screen to retry!")});
+                            }});
     sheet.render();
 }

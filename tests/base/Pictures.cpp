@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
@@ -8,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,65 @@ bool isBlank(const QImage& picture) {
 
 } // namespace
 
+std::vector<kit::Label*> shownLabels(kit::View* root) {
+    std::vector<kit::Label*> shown;
+    for (kit::Label* label : root->findChildren<kit::Label*>()) {
+        if (label->text().trimmed().isEmpty() || !label->isVisibleTo(root) || label->effectiveAlpha() < 0.05) continue;
+        if (!frameInWindow(label).intersects(root->bounds())) continue;
+        shown.push_back(label);
+    }
+    return shown;
+}
+
+kit::Label* shownLabel(kit::View* root, const QString& text) {
+    for (kit::Label* label : shownLabels(root))
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+kit::Label& labelShowing(kit::View* root, const QString& text) {
+    if (kit::Label* label = shownLabel(root, text)) return *label;
+    ADD_FAILURE() << "no label shows \"" << text.toStdString() << "\"";
+    static kit::Label* const none = new kit::Label;
+    return *none;
+}
+
+QRectF frameInWindow(const kit::View* view) { return view->convertRect(view->bounds(), nullptr); }
+
+void expectShownWhole(kit::Window& window, const QString& text) {
+    kit::Label* label = shownLabel(&window, text);
+    ASSERT_NE(label, nullptr) << "no label shows \"" << text.toStdString() << "\"";
+    const QRectF frame = frameInWindow(label).adjusted(0.5, 0.5, -0.5, -0.5);
+    EXPECT_TRUE(window.bounds().contains(frame)) << text.toStdString() << " leaves the window";
+    EXPECT_FALSE(label->isTruncated()) << text.toStdString() << " is cut short";
+    for (const kit::View* up = label->superview(); up; up = up->superview())
+        if (up->clipsToBounds()) {
+            EXPECT_TRUE(frameInWindow(up).contains(frame)) << text.toStdString() << " is clipped";
+        }
+}
+
+std::vector<kit::Label*> shownLabels(kit::View* root, const QString& text) {
+    std::vector<kit::Label*> found;
+    for (kit::Label* label : shownLabels(root))
+        if (label->text() == text) found.push_back(label);
+    std::stable_sort(found.begin(), found.end(), [](kit::Label* a, kit::Label* b) { return frameInWindow(a).top() < frameInWindow(b).top(); });
+    return found;
+}
+
+QColor blended(const QColor& colour, const QColor& below) {
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(colour.redF() * a + below.redF() * (1 - a)), float(colour.greenF() * a + below.greenF() * (1 - a)),
+                            float(colour.blueF() * a + below.blueF() * (1 - a)));
+}
+
+void expectColourAt(const QImage& picture, QPointF p, const QColor& colour, const char* what) {
+    const QColor drawn = picture.pixelColor(p.toPoint());
+    const int off = std::max({std::abs(drawn.red() - colour.red()), std::abs(drawn.green() - colour.green()),
+                              std::abs(drawn.blue() - colour.blue())});
+    EXPECT_LE(off, 3) << what << " at (" << p.x() << ", " << p.y() << ") draws " << drawn.name().toStdString() << ", not "
+                      << colour.name().toStdString();
+}
+
 void PictureSheet::render() const {
     const QString dir = bvtest::shotsFolder();
     const int oldTheme = kit::Theme::index();
@@ -35,18 +96,20 @@ void PictureSheet::render() const {
         for (int theme : {0, 1}) {
             kit::Theme::setIndex(theme);
             std::vector<QImage> shots;
-            for (const auto& state : states) {
+            for (const PictureState& state : states) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 theme %3 state %4").arg(name, profile.name).arg(theme).arg(shots.size()).toStdString());
                 auto clock = rx::TestScheduler::make();
                 kit::Clock::Mock mock(clock);
                 kit::Window window(profile);
                 window.makeKey();
-                state(window);
+                state.build(window);
                 clock->advanceBy(std::chrono::milliseconds(400));
                 window.layoutIfNeeded();
                 shots.push_back(kit::renderView(&window, 1));
                 EXPECT_FALSE(isBlank(shots.back()))
                     << name.toStdString() << " " << profile.name.toStdString() << " theme " << theme << ": state "
                     << shots.size() - 1 << " draws nothing";
+                if (state.check) state.check(window, shots.back());
             }
             if (shots.empty()) continue;
             QImage sheet(int(shots.size()) * (shots[0].width() + 20), shots[0].height(), QImage::Format_ARGB32);

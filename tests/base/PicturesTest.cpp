@@ -10,11 +10,13 @@
 #include "kit/Label.h"
 #include "kit/window/Screenshot.h"
 #include "support/TestSupport.h"
+#include "Pictures.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// Screens of the widgets at the phone and tablet profiles, to be looked at (not compared).
+// Screens of the widgets at the phone and tablet profiles, to be looked at; the carousel's banners
+// are checked where they must show.
 
 namespace {
 
@@ -136,6 +138,16 @@ TEST(Pictures, CarouselStripGraphAndSheets) {
             EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/base-%2-sheet%3.png")
                                                        .arg(dir, tablet ? "tablet" : "phone")
                                                        .arg(int(state))));
+            if (state == BVPanModalState::longForm) continue; // the sheet covers the carousel
+            // Under the dimmed backdrop: the first banner in the middle of the carousel, the last and
+            // the second peeking in at its ends (it goes round).
+            SCOPED_TRACE(testing::Message() << (tablet ? "tablet" : "phone") << " form " << int(state));
+            const double width = tablet ? 768 : 375, scale = options.scale, middle = 60 + 85;
+            const QColor dim(0, 0, 0, int(255 * Sheet().backgroundConfig().dimAlpha(1)));
+            const std::pair<double, int> shown[] = {{width / 2, 0}, {22, 2}, {width - 22, 1}};
+            for (const auto& [x, banner] : shown)
+                basetest::expectColourAt(image, QPointF(x, middle) * scale, basetest::blended(dim, bannerColours[banner]),
+                                         QStringLiteral("banner %1").arg(banner + 1).toUtf8().constData());
         }
     }
 }

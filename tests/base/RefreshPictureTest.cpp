@@ -14,6 +14,19 @@
 
 namespace {
 
+QString rowText(int row) { return QStringLiteral("Deposit  #%1    +%2.00 USD").arg(1040 + row).arg(50 * (row + 1)); }
+
+// The label `text` shown and right above the row `row` (`above`) or right below it.
+void expectBesideRow(kit::Window& window, const QString& text, int row, bool above) {
+    kit::Label* label = basetest::shownLabel(&window, text);
+    kit::Label* neighbour = basetest::shownLabel(&window, rowText(row));
+    ASSERT_NE(label, nullptr) << text.toStdString();
+    ASSERT_NE(neighbour, nullptr) << rowText(row).toStdString();
+    const QRectF frame = basetest::frameInWindow(label), next = basetest::frameInWindow(neighbour);
+    if (above) EXPECT_NEAR(frame.bottom(), next.top(), 0.5) << text.toStdString();
+    else EXPECT_NEAR(frame.top(), next.bottom(), 0.5) << text.toStdString();
+}
+
 struct SampleList {
     kit::ScrollView* list;
     BVRefreshHeader* header;
@@ -31,7 +44,7 @@ SampleList sampleList(kit::Window& window, int rows) {
     list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     const double rowHeight = scaledToWidth(56);
     for (int i = 0; i < rows; ++i) {
-        auto* row = new kit::Label(QStringLiteral("Deposit  #%1    +%2.00 USD").arg(1040 + i).arg(50 * (i + 1)));
+        auto* row = new kit::Label(rowText(i));
         row->setFont(appFont(scaledToWidth(14)));
         row->setTextColor(GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
         row->setFrame(QRectF(scaledToWidth(16), i * rowHeight, screenWidth() - scaledToWidth(32), rowHeight));
@@ -50,23 +63,41 @@ SampleList sampleList(kit::Window& window, int rows) {
 TEST(Pictures, PullToRefreshHeaderAndFooter) {
     basetest::PictureSheet sheet{
         QStringLiteral("refresh"),
-        {[](kit::Window& window) {
-             // Pulled part way: the logo drawn as far as the pull goes.
-             SampleList l = sampleList(window, 30);
-             l.list->setContentOffset(QPointF(0, -40));
-         },
-         [](kit::Window& window) {
-             SampleList l = sampleList(window, 30);
-             l.header->beginRefreshing();
-         },
-         [](kit::Window& window) {
-             SampleList l = sampleList(window, 30);
-             l.list->setContentOffset(l.list->maximumContentOffset());
-         },
-         [](kit::Window& window) {
-             SampleList l = sampleList(window, 6);
-             l.footer->apply(BVFooterState::NoMoredData);
-         }}};
+        {{[](kit::Window& window) {
+              // Pulled part way: the logo drawn as far as the pull goes.
+              SampleList l = sampleList(window, 30);
+              l.list->setContentOffset(QPointF(0, -40));
+          },
+          [](kit::Window& window, const QImage&) {
+              expectBesideRow(window, QStringLiteral("www.brisvale.com"), 0, true);
+              EXPECT_NEAR(basetest::frameInWindow(basetest::shownLabel(&window, rowText(0))).top(), navigationBarTotalHeight() + 40, 0.5)
+                  << "the rows follow the pull";
+          }},
+         {[](kit::Window& window) {
+              SampleList l = sampleList(window, 30);
+              l.header->beginRefreshing();
+          },
+          [](kit::Window& window, const QImage&) { // the header held whole in view above the rows
+              expectBesideRow(window, QStringLiteral("www.brisvale.com"), 0, true);
+              if (kit::Label* header = basetest::shownLabel(&window, QStringLiteral("www.brisvale.com"))) {
+                  EXPECT_GE(basetest::frameInWindow(header).top(), navigationBarTotalHeight());
+              }
+          }},
+         {[](kit::Window& window) {
+              SampleList l = sampleList(window, 30);
+              l.list->setContentOffset(l.list->maximumContentOffset());
+          },
+          [](kit::Window& window, const QImage&) {
+              expectBesideRow(window, QStringLiteral("Loading …"), 29, false);
+              basetest::expectShownWhole(window, QStringLiteral("Loading …"));
+          }},
+         {[](kit::Window& window) {
+              SampleList l = sampleList(window, 6);
+              l.footer->apply(BVFooterState::NoMoredData);
+          },
+          [](kit::Window& window, const QImage&) {
+              expectBesideRow(window, QStringLiteral("No more"), 5, false);
+              EXPECT_EQ(basetest::shownLabel(&window, QStringLiteral("Loading …")), nullptr);
+          }}}};
     sheet.render();
-    SUCCEED();
 }

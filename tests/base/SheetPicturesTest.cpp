@@ -10,12 +10,13 @@
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "Pictures.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 // A live sheet in each of its forms over a screen, at the phone and tablet profiles in both
-// themes, to be looked at (not compared).
+// themes, to be looked at; each picture is checked for the sheet's place, width and colour.
 
 namespace {
 
@@ -66,8 +67,10 @@ TEST(SheetPictures, EachFormOverAScreen) {
     kit::Clock::Mock mock(clock);
     const int theme = kit::Theme::index();
     for (bool tablet : {false, true})
-        for (int t : {0, 1})
+        for (int t : {0, 1}) {
+            std::vector<double> tops;
             for (auto state : {BVPanModalState::shortForm, BVPanModalState::mediumForm, BVPanModalState::longForm}) {
+                SCOPED_TRACE(testing::Message() << (tablet ? "tablet" : "phone") << " theme " << t << " form " << int(state));
                 kit::Theme::setIndex(t);
                 auto window = std::make_unique<kit::Window>(tablet ? kit::DeviceProfile::tablet()
                                                                    : kit::DeviceProfile::phone());
@@ -85,8 +88,25 @@ TEST(SheetPictures, EachFormOverAScreen) {
                 EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/sheet-%2-%3-%4.png")
                                                            .arg(dir, tablet ? "tablet" : "phone", t ? "light" : "dark")
                                                            .arg(int(state))));
+                // The sheet reaching the window's bottom, 540 wide and centred on the tablet, on its
+                // colour, its caption whole, the screen above it dimmed.
+                const QRectF frame = basetest::frameInWindow(sheet->view()), bounds = window->bounds();
+                tops.push_back(frame.top());
+                EXPECT_GE(frame.bottom(), bounds.bottom() - 0.5);
+                EXPECT_NEAR(frame.width(), tablet ? 540 : bounds.width(), 0.5);
+                EXPECT_NEAR(frame.center().x(), bounds.center().x(), 0.5);
+                basetest::expectShownWhole(*window, QStringLiteral("PictureSheet, %1 form").arg(QStringList{"short", "medium", "long"}[int(state)]));
+                const double scale = image.width() / bounds.width();
+                basetest::expectColourAt(image, QPointF(frame.left() + 4, (frame.top() + bounds.bottom()) / 2) * scale,
+                                         GlobalPicker::themeBackgroundElevated().at(t), "the sheet");
+                const QColor page = GlobalPicker::themeBackgroundPage().at(t), above = image.pixelColor((QPointF(2, frame.top() - 20) * scale).toPoint());
+                EXPECT_NE(above.rgb(), page.rgb()) << "the screen above the sheet is dimmed";
                 window.reset();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
+            ASSERT_EQ(tops.size(), 3u);
+            EXPECT_GT(tops[0], tops[1]) << "the short form lower than the medium";
+            EXPECT_GT(tops[1], tops[2]) << "the medium form lower than the long";
+        }
     kit::Theme::setIndex(theme);
 }
