@@ -1,36 +1,22 @@
 #pragma once
 
-#include "kit/View.h"
-
-class BVFundsStore;
-class BVSecureLabel;
-namespace kit {
-class Button;
-class Label;
-} // namespace kit
+#include "account/panels/BVAccountBalanceTile.h"
 
 // The real account's equity tile in the Me header: "净值(USD)" with its help button, the equity
 // of the funds panel (masked in secret mode) and the eye that switches secret mode for the app.
-class BVAccountBalanceLeftView : public kit::View {
+class BVAccountBalanceLeftView : public BVAccountBalanceTile {
     Q_OBJECT
 public:
     explicit BVAccountBalanceLeftView(QWidget* parent = nullptr);
     explicit BVAccountBalanceLeftView(BVFundsStore* funds, QWidget* parent = nullptr);
-    ~BVAccountBalanceLeftView() override;
 
-    kit::Label* titleLabel() const { return m_titleLabel; }
-    kit::Button* queryButton() const { return m_queryButton; }
-    BVSecureLabel* valueLabel() const { return m_valueLabel; }
     kit::Button* hideButton() const { return m_hideButton; }
 
-    void queryButtonAction();
+    void queryButtonAction() override;
     void hideButtonAction();
-    void layoutSubviews() override;
 
-protected:
-    kit::Label* m_titleLabel;
-    kit::Button* m_queryButton;
-    BVSecureLabel* m_valueLabel;
+private:
+    BVAccountBalanceLeftView(BVFundsStore* funds, kit::Button* eye, QWidget* parent);
     kit::Button* m_hideButton;
 };
 
