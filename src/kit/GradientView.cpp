@@ -26,7 +26,6 @@ void GradientView::setStartPoint(QPointF p) {
     m_start = p;
     update();
 }
-QPointF GradientView::endPoint() const { return m_end; }
 void GradientView::setEndPoint(QPointF p) {
     m_end = p;
     update();

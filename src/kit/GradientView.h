@@ -20,7 +20,6 @@ public:
     void setLocations(std::vector<double> locations);
     QPointF startPoint() const;
     void setStartPoint(QPointF p);
-    QPointF endPoint() const;
     void setEndPoint(QPointF p);
 
 protected:

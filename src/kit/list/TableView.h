@@ -50,11 +50,9 @@ public:
     // Heights: a number, or automaticDimension to size rows by their constraints.
     double rowHeight() const;
     void setRowHeight(double h);
-    double estimatedRowHeight() const;
     void setEstimatedRowHeight(double h);
     double sectionHeaderHeight() const;
     void setSectionHeaderHeight(double h);
-    double sectionFooterHeight() const;
     void setSectionFooterHeight(double h);
 
     // Views above and below all sections, as tall as their frames.
@@ -63,7 +61,6 @@ public:
     View* tableFooterView() const;
     void setTableFooterView(View* v);
 
-    bool separatorsVisible() const;
     void setSeparatorsVisible(bool on);
     QColor separatorColor() const;
     void setSeparatorColor(const QColor& c);
