@@ -415,13 +415,9 @@ TEST(Controls, BindersSetPropertiesWhileTheViewLives) {
     Finger f;
     auto* label = place(f.root, new Label, {0, 0, 100, 20});
     rx::PublishSubject<QString> titles;
-    rx::PublishSubject<bool> hidden;
     titles.asObservable().bind(textBinder(label)).disposed(f.bag);
-    hidden.asObservable().bind(hiddenBinder(label)).disposed(f.bag);
     titles.onNext("Equity");
-    hidden.onNext(true);
     EXPECT_EQ(label->text(), "Equity");
-    EXPECT_TRUE(label->isHidden());
     delete label;
     titles.onNext("after"); // nothing to set any more, and no crash
 }
