@@ -16,9 +16,7 @@ public:
 
     std::vector<QColor> colors() const;
     void setColors(std::vector<QColor> colors);
-    std::vector<double> locations() const;
     void setLocations(std::vector<double> locations);
-    QPointF startPoint() const;
     void setStartPoint(QPointF p);
     void setEndPoint(QPointF p);
 

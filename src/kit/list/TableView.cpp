@@ -393,7 +393,6 @@ void TableView::scrollToRow(IndexPath p, ScrollPosition position, bool animated)
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 
-bool TableView::allowsSelection() const { return d_func()->allowsSelection; }
 void TableView::setAllowsSelection(bool on) { d_func()->allowsSelection = on; }
 
 void TableView::selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position) {

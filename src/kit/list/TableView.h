@@ -90,7 +90,6 @@ public:
     void scrollToRow(IndexPath path, ScrollPosition position, bool animated);
 
     // Selection.
-    bool allowsSelection() const;
     void setAllowsSelection(bool on);
     void selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position = ScrollPosition::None);
     void deselectRow(IndexPath path, bool animated);

@@ -27,7 +27,6 @@ public:
     bool isHighlighted() const;
     virtual void setHighlighted(bool highlighted, bool animated = false);
     void setSelectionStyle(CellSelectionStyle s);
-    QColor selectedBackgroundColor() const;
     void setSelectedBackgroundColor(const QColor& c);
     Insets separatorInset() const;
     void setSeparatorInset(const Insets& inset);
