@@ -224,8 +224,6 @@ const QColor& strategySampleRise();
 const QColor& strategyRowWarnRed();
 // Outlined warning buttons: one-click close, the current strategy's warning.
 const QColor& warnButtonRed();
-// A margin level that cannot be worked out.
-const QColor& marginLevelUnknown();
 // The change of a quote before the first price.
 const QColor& quoteChangeDefault();
 
@@ -496,7 +494,6 @@ const kit::ColorPicker& themeActivityBar();
 const kit::ColorPicker& themeActivityCard();
 const kit::ColorPicker& themeActivityTagPanel();
 const kit::ColorPicker& themeActivityButtonIdle();
-const QColor& activityDoneGreen();
 const kit::ColorPicker& themeActivityChipStart();
 const kit::ColorPicker& themeActivityChipEnd();
 const QColor& activityDemoCover();

@@ -23,7 +23,6 @@ rx::Observer<T> binder(O* target, std::function<void(O*, const T&)> set) {
     });
 }
 
-rx::Observer<bool> hiddenBinder(View* view);
 rx::Observer<QString> textBinder(Label* label);
 
 } // namespace kit

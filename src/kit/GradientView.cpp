@@ -16,17 +16,14 @@ void GradientView::setColors(std::vector<QColor> colors) {
     m_colors = std::move(colors);
     update();
 }
-std::vector<double> GradientView::locations() const { return m_locations; }
 void GradientView::setLocations(std::vector<double> locations) {
     m_locations = std::move(locations);
     update();
 }
-QPointF GradientView::startPoint() const { return m_start; }
 void GradientView::setStartPoint(QPointF p) {
     m_start = p;
     update();
 }
-QPointF GradientView::endPoint() const { return m_end; }
 void GradientView::setEndPoint(QPointF p) {
     m_end = p;
     update();

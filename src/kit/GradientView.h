@@ -16,11 +16,8 @@ public:
 
     std::vector<QColor> colors() const;
     void setColors(std::vector<QColor> colors);
-    std::vector<double> locations() const;
     void setLocations(std::vector<double> locations);
-    QPointF startPoint() const;
     void setStartPoint(QPointF p);
-    QPointF endPoint() const;
     void setEndPoint(QPointF p);
 
 protected:

@@ -63,7 +63,6 @@ void ShapeView::setLineCap(LineCap cap) {
     d_func()->cap = cap;
     update();
 }
-double ShapeView::miterLimit() const { return d_func()->miter; }
 void ShapeView::setMiterLimit(double limit) {
     d_func()->miter = limit;
     update();

@@ -31,7 +31,6 @@ public:
     void setLineDashPattern(std::vector<double> pattern);
     LineCap lineCap() const;
     void setLineCap(LineCap cap);
-    double miterLimit() const;
     void setMiterLimit(double limit);
     double strokeStart() const;
     void setStrokeStart(double v);

@@ -315,12 +315,6 @@ bool CalendarStore::removeCalendar(const QString& identifier, QString* error) {
     return d->write(error);
 }
 
-void CalendarStore::addSource(const Source& source) {
-    d->ensureLoaded();
-    d->sources.append(source);
-    d->write(nullptr);
-}
-
 void CalendarStore::removeAll() {
     d->loaded = true;
     d->sources.clear();

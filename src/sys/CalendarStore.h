@@ -74,8 +74,6 @@ public:
     bool saveCalendar(Calendar& calendar, QString* error = nullptr);
     // Removes a calendar with its events, as the user does in the calendar application.
     bool removeCalendar(const QString& identifier, QString* error = nullptr);
-    // Adds a source (an account added in the settings); without sources nothing can be created.
-    void addSource(const Source& source);
     // Forgets every source, calendar and event (a device without calendar accounts).
     void removeAll();
 

@@ -179,6 +179,5 @@ QByteArray JSON::toJson(bool indented) const {
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-QVariant JSON::toVariant() const { return m_value.toVariant(); }
 
 } // namespace sys

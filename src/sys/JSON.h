@@ -77,7 +77,6 @@ public:
     // The value as JSON text (always valid JSON, text quoted); "null" when it does not exist.
     QByteArray toJson(bool indented = false) const;
     QJsonValue value() const { return m_value; }
-    QVariant toVariant() const;
 
     friend bool operator==(const JSON& a, const JSON& b) { return a.m_value == b.m_value; }
 

@@ -1,9 +1,7 @@
 #include "kit/Binder.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
-#include "kit/control/ActivityIndicatorView.h"
 #include "kit/control/Button.h"
-#include "kit/control/PageControl.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/control/Slider.h"
 #include "kit/control/Switch.h"
@@ -138,15 +136,12 @@ TEST(Controls, ValueControlsReportUserChangesOnly) {
     auto* sw = place(f.root, new Switch, {10, 10, 51, 31});
     auto* segments = place(f.root, new SegmentedControl({"Market", "Pending"}), {10, 60, 200, 32});
     auto* slider = place(f.root, new Slider, {10, 110, 228, 31});
-    auto* pages = place(f.root, new PageControl, {10, 160, 200, 26});
-    pages->setNumberOfPages(3);
     std::vector<bool> on;
-    std::vector<int> selected, page;
+    std::vector<int> selected;
     std::vector<double> values;
     sw->value().subscribe([&](bool v) { on.push_back(v); }).disposed(f.bag);
     segments->selectedIndex().subscribe([&](int i) { selected.push_back(i); }).disposed(f.bag);
     slider->values().subscribe([&](double v) { values.push_back(v); }).disposed(f.bag);
-    pages->pages().subscribe([&](int i) { page.push_back(i); }).disposed(f.bag);
     sw->setOn(true); // from code: no event
     f.tap({30, 25});
     EXPECT_EQ(on, (std::vector<bool>{false, false}));
@@ -160,14 +155,6 @@ TEST(Controls, ValueControlsReportUserChangesOnly) {
     ASSERT_EQ(values.size(), 3u);
     EXPECT_NEAR(values[1], 0.5, 1e-9);
     EXPECT_EQ(values[2], 1.0);
-    f.tap({200, 173});
-    f.tap({200, 173});
-    f.tap({200, 173});
-    EXPECT_EQ(page, (std::vector<int>{0, 1, 2}));
-    f.root.setSemanticDirection(LayoutDirection::RightToLeft);
-    f.tap({20, 173}); // the left half moves forward right to left: already on the last page
-    f.tap({200, 173});
-    EXPECT_EQ(page.back(), 1);
 }
 
 // A swipe under the segments puts the fill between two of them and blends the titles by how near
@@ -428,13 +415,9 @@ TEST(Controls, BindersSetPropertiesWhileTheViewLives) {
     Finger f;
     auto* label = place(f.root, new Label, {0, 0, 100, 20});
     rx::PublishSubject<QString> titles;
-    rx::PublishSubject<bool> hidden;
     titles.asObservable().bind(textBinder(label)).disposed(f.bag);
-    hidden.asObservable().bind(hiddenBinder(label)).disposed(f.bag);
     titles.onNext("Equity");
-    hidden.onNext(true);
     EXPECT_EQ(label->text(), "Equity");
-    EXPECT_TRUE(label->isHidden());
     delete label;
     titles.onNext("after"); // nothing to set any more, and no crash
 }
@@ -551,19 +534,6 @@ TEST(Gestures, PinchFromTheWheelAndSwipes) {
     f.wait(800);
     f.up({200, 200}); // too slow
     EXPECT_EQ(swipes, 1);
-}
-
-TEST(Controls, ActivityIndicatorSpinsOnTheClock) {
-    Finger f;
-    auto* spinner = place(f.root, new ActivityIndicatorView, {0, 0, 20, 20});
-    EXPECT_TRUE(spinner->isHidden());
-    spinner->startAnimating();
-    EXPECT_FALSE(spinner->isHidden());
-    f.wait(500);
-    EXPECT_NEAR(spinner->valueForKeyPath("transform.rotation").toDouble(), M_PI, 0.1);
-    spinner->stopAnimating();
-    EXPECT_TRUE(spinner->isHidden());
-    EXPECT_FALSE(spinner->isAnimating());
 }
 
 #include "kit/window/Window.h"

@@ -67,9 +67,6 @@ inline const QString newsListRefresh = QStringLiteral("newsListRefresh");
 inline const QString depositCouponUpdate = QStringLiteral("depositCouponUpdate");  // {"coupons": [...]}
 inline const QString depositWaysTriangle = QStringLiteral("DepositWaysTriangle");  // a method or bank sheet is about to close
 
-// Every name above, for diagnostics and tests.
-const QStringList& all();
-
 } // namespace BVNotificationName
 
 // Keys of the payloads.

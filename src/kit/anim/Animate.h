@@ -53,7 +53,6 @@ inline constexpr double repeatForever = INFINITY;
 void addAnimation(View* view, const QString& key, const BasicAnimation& animation,
                   std::function<void(bool finished)> completion = {});
 void removeAnimation(View* view, const QString& key);
-void removeAllAnimations(View* view);
 bool hasAnimation(View* view, const QString& key);
 
 } // namespace kit

@@ -239,8 +239,6 @@ bool isAnimating(QObject* target, const QString& key) {
     return false;
 }
 
-int runningCount() { return int(Animator::instance().running.size()); }
-
 } // namespace anim
 
 namespace {
@@ -324,8 +322,6 @@ void addAnimation(View* view, const QString& key, const BasicAnimation& animatio
 }
 
 void removeAnimation(View* view, const QString& key) { Animator::instance().cancel(view, QStringLiteral("explicit:") + key); }
-
-void removeAllAnimations(View* view) { Animator::instance().cancel(view, {}); }
 
 bool hasAnimation(View* view, const QString& key) { return anim::isAnimating(view, QStringLiteral("explicit:") + key); }
 

@@ -17,6 +17,5 @@ bool inAnimationBlock();
 // Ends the running animation of a target and key (or every one of the target when key is empty).
 void cancel(QObject* target, const QString& key = {});
 bool isAnimating(QObject* target, const QString& key = {});
-int runningCount();
 
 } // namespace kit::anim

@@ -491,7 +491,6 @@ void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition posit
     setContentOffset(o, animated);
 }
 
-bool CollectionView::allowsSelection() const { return d_func()->allowsSelection; }
 void CollectionView::setAllowsSelection(bool on) { d_func()->allowsSelection = on; }
 
 void CollectionView::selectItem(std::optional<IndexPath> path, bool animated, CollectionScrollPosition position) {

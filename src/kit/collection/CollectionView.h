@@ -79,7 +79,6 @@ public:
     void scrollToItem(IndexPath path, CollectionScrollPosition position, bool animated);
 
     // Selection.
-    bool allowsSelection() const;
     void setAllowsSelection(bool on);
     void selectItem(std::optional<IndexPath> path, bool animated,
                     CollectionScrollPosition position = CollectionScrollPosition::None);

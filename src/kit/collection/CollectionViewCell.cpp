@@ -47,7 +47,6 @@ void CollectionViewCell::setHighlighted(bool highlighted) {
     update();
 }
 
-QColor CollectionViewCell::selectedBackgroundColor() const { return d_func()->selectedColor; }
 void CollectionViewCell::setSelectedBackgroundColor(const QColor& color) {
     d_func()->selectedColor = color;
     update();

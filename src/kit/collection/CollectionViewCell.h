@@ -20,7 +20,6 @@ public:
     bool isHighlighted() const;
     virtual void setHighlighted(bool highlighted);
     // Shown behind the content while selected or highlighted; none by default.
-    QColor selectedBackgroundColor() const;
     void setSelectedBackgroundColor(const QColor& c);
 
     QSizeF preferredLayoutSize(QSizeF estimate) override;

@@ -107,7 +107,6 @@ void Button::setImageEdgeInsets(const Insets& insets) {
     d_func()->imageInsets = insets;
     setNeedsLayout();
 }
-Insets Button::titleEdgeInsets() const { return d_func()->titleInsets; }
 void Button::setTitleEdgeInsets(const Insets& insets) {
     d_func()->titleInsets = insets;
     setNeedsLayout();

@@ -41,7 +41,6 @@ public:
     void setContentEdgeInsets(const Insets& insets);
     Insets imageEdgeInsets() const;
     void setImageEdgeInsets(const Insets& insets);
-    Insets titleEdgeInsets() const;
     void setTitleEdgeInsets(const Insets& insets);
 
     // Taps: touch up inside.

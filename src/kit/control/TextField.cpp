@@ -162,7 +162,6 @@ void TextField::setInputAccessoryView(View* view) {
     if (view) view->setProperty("kitOverlay", true);
 }
 
-View* TextField::inputAccessoryView() const { return d_func()->accessory; }
 
 TextField::Private* TextField::d_func() const { return static_cast<Private*>(viewPrivate()); }
 

@@ -55,7 +55,6 @@ public:
     // A view the keyboard carries above its keys while this field is edited (the field owns it);
     // its frame's height is kept, its width follows the keyboard.
     void setInputAccessoryView(View* view);
-    View* inputAccessoryView() const;
 
     // Hooks. shouldChangeCharacters gets the range replaced (in the old text) and the new text
     // for it; false refuses the edit.

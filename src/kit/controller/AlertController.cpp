@@ -272,7 +272,6 @@ AlertController::Private* AlertController::d_func() const { return static_cast<P
 
 AlertControllerStyle AlertController::preferredStyle() const { return d_func()->style; }
 QString AlertController::message() const { return d_func()->message; }
-void AlertController::setMessage(const QString& message) { d_func()->message = message; }
 void AlertController::addAction(AlertAction action) { d_func()->actions.push_back(std::move(action)); }
 const std::vector<AlertAction>& AlertController::actions() const { return d_func()->actions; }
 

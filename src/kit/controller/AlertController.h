@@ -32,7 +32,6 @@ public:
 
     AlertControllerStyle preferredStyle() const;
     QString message() const;
-    void setMessage(const QString& message);
     void addAction(AlertAction action);
     const std::vector<AlertAction>& actions() const;
     // Alerts only; `configure` runs on the new field at once.

@@ -92,7 +92,6 @@ void ImageLoader::Ticket::cancel() {
     if (flag) *flag = true;
 }
 
-bool ImageLoader::Ticket::isCancelled() const { return !flag || *flag; }
 
 ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const Image&)> done) {
     Ticket ticket{std::make_shared<bool>(false)};

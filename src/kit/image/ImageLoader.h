@@ -22,7 +22,6 @@ public:
     class Ticket {
     public:
         void cancel();
-        bool isCancelled() const;
         std::shared_ptr<bool> flag;
     };
 

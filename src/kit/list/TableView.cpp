@@ -198,11 +198,9 @@ TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooter(const QString&
 
 double TableView::rowHeight() const { return d_func()->heights.row; }
 void TableView::setRowHeight(double h) { d_func()->heights.row = h; }
-double TableView::estimatedRowHeight() const { return d_func()->heights.estimatedRow; }
 void TableView::setEstimatedRowHeight(double h) { d_func()->heights.estimatedRow = h; }
 double TableView::sectionHeaderHeight() const { return d_func()->heights.header; }
 void TableView::setSectionHeaderHeight(double h) { d_func()->heights.header = h; }
-double TableView::sectionFooterHeight() const { return d_func()->heights.footer; }
 void TableView::setSectionFooterHeight(double h) { d_func()->heights.footer = h; }
 
 View* TableView::tableHeaderView() const { return d_func()->tableHeader; }
@@ -227,7 +225,6 @@ void TableView::setTableFooterView(View* v) {
     setNeedsLayout();
 }
 
-bool TableView::separatorsVisible() const { return d_func()->separators; }
 void TableView::setSeparatorsVisible(bool on) { d_func()->separators = on; }
 QColor TableView::separatorColor() const { return d_func()->separatorColor; }
 void TableView::setSeparatorColor(const QColor& c) { d_func()->separatorColor = c; }
@@ -396,7 +393,6 @@ void TableView::scrollToRow(IndexPath p, ScrollPosition position, bool animated)
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 
-bool TableView::allowsSelection() const { return d_func()->allowsSelection; }
 void TableView::setAllowsSelection(bool on) { d_func()->allowsSelection = on; }
 
 void TableView::selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position) {

@@ -50,11 +50,9 @@ public:
     // Heights: a number, or automaticDimension to size rows by their constraints.
     double rowHeight() const;
     void setRowHeight(double h);
-    double estimatedRowHeight() const;
     void setEstimatedRowHeight(double h);
     double sectionHeaderHeight() const;
     void setSectionHeaderHeight(double h);
-    double sectionFooterHeight() const;
     void setSectionFooterHeight(double h);
 
     // Views above and below all sections, as tall as their frames.
@@ -63,7 +61,6 @@ public:
     View* tableFooterView() const;
     void setTableFooterView(View* v);
 
-    bool separatorsVisible() const;
     void setSeparatorsVisible(bool on);
     QColor separatorColor() const;
     void setSeparatorColor(const QColor& c);
@@ -93,7 +90,6 @@ public:
     void scrollToRow(IndexPath path, ScrollPosition position, bool animated);
 
     // Selection.
-    bool allowsSelection() const;
     void setAllowsSelection(bool on);
     void selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position = ScrollPosition::None);
     void deselectRow(IndexPath path, bool animated);

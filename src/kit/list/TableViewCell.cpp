@@ -60,9 +60,7 @@ void TableViewCell::setHighlighted(bool highlighted, bool) {
     d_func()->highlighted = highlighted;
     update();
 }
-CellSelectionStyle TableViewCell::selectionStyle() const { return d_func()->style; }
 void TableViewCell::setSelectionStyle(CellSelectionStyle s) { d_func()->style = s; }
-QColor TableViewCell::selectedBackgroundColor() const { return d_func()->selectedColor; }
 void TableViewCell::setSelectedBackgroundColor(const QColor& col) { d_func()->selectedColor = col; }
 Insets TableViewCell::separatorInset() const { return d_func()->separatorInset; }
 void TableViewCell::setSeparatorInset(const Insets& inset) { d_func()->separatorInset = inset; }

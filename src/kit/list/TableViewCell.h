@@ -26,9 +26,7 @@ public:
     virtual void setSelected(bool selected, bool animated = false);
     bool isHighlighted() const;
     virtual void setHighlighted(bool highlighted, bool animated = false);
-    CellSelectionStyle selectionStyle() const;
     void setSelectionStyle(CellSelectionStyle s);
-    QColor selectedBackgroundColor() const;
     void setSelectedBackgroundColor(const QColor& c);
     Insets separatorInset() const;
     void setSeparatorInset(const Insets& inset);

@@ -52,7 +52,6 @@ QSize LottieAnimation::size() const {
 }
 
 int LottieAnimation::totalFrames() const { return int(d->animation->totalFrame()); }
-double LottieAnimation::frameRate() const { return d->animation->frameRate(); }
 double LottieAnimation::duration() const { return d->animation->duration(); }
 
 int LottieAnimation::frameAt(double progress) const {

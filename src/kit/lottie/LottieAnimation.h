@@ -24,7 +24,6 @@ public:
 
     QSize size() const;     // the canvas, in points
     int totalFrames() const;
-    double frameRate() const;
     double duration() const; // seconds at speed 1
     // The frame shown at progress 0-1 of one cycle.
     int frameAt(double progress) const;

@@ -172,7 +172,6 @@ bool ScrollView::isPagingEnabled() const { return d_func()->paging; }
 void ScrollView::setPagingEnabled(bool on) { d_func()->paging = on; }
 bool ScrollView::isScrollEnabled() const { return d_func()->scrollEnabled; }
 void ScrollView::setScrollEnabled(bool on) { d_func()->scrollEnabled = on; }
-double ScrollView::decelerationRate() const { return d_func()->rate; }
 void ScrollView::setDecelerationRate(double r) { d_func()->rate = std::clamp(r, 0.5, 0.9999); }
 bool ScrollView::showsVerticalScrollIndicator() const { return d_func()->showsV; }
 void ScrollView::setShowsVerticalScrollIndicator(bool on) { d_func()->showsV = on; }
@@ -199,7 +198,6 @@ ScrollView* ScrollView::enclosingScrollView() const {
     return nullptr;
 }
 
-KeyboardDismissMode ScrollView::keyboardDismissMode() const { return d_func()->keyboardDismiss; }
 void ScrollView::setKeyboardDismissMode(KeyboardDismissMode mode) { d_func()->keyboardDismiss = mode; }
 
 double ScrollView::offerToNestedParent(double delta, double pastStart) {
@@ -212,7 +210,6 @@ double ScrollView::offerToNestedParent(double delta, double pastStart) {
     return 0;
 }
 
-bool ScrollView::isIndicator(const View* v) const { return v == d_func()->indicator[0] || v == d_func()->indicator[1]; }
 
 bool ScrollView::canScroll(Axis a) const {
     auto* d = d_func();

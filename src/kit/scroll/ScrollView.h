@@ -66,9 +66,7 @@ public:
     void setPagingEnabled(bool on);
     bool isScrollEnabled() const;
     void setScrollEnabled(bool on);
-    KeyboardDismissMode keyboardDismissMode() const;
     void setKeyboardDismissMode(KeyboardDismissMode mode);
-    double decelerationRate() const;
     void setDecelerationRate(double perMillisecond);
     bool showsVerticalScrollIndicator() const;
     void setShowsVerticalScrollIndicator(bool on);
@@ -131,8 +129,6 @@ protected:
     void layoutSubviews() override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    // The scroll indicators are subviews too; lists skip them.
-    bool isIndicator(const View* v) const;
 
 private:
     Private* d_func() const;

@@ -93,7 +93,6 @@ void StackView::setSpacing(double spacing) {
     d_func()->spacing = spacing;
     rebuild();
 }
-StackDistribution StackView::distribution() const { return d_func()->distribution; }
 void StackView::setDistribution(StackDistribution d) {
     d_func()->distribution = d;
     rebuild();

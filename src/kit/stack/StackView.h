@@ -25,7 +25,6 @@ public:
     void setAxis(Axis axis);
     double spacing() const;
     void setSpacing(double spacing);
-    StackDistribution distribution() const;
     void setDistribution(StackDistribution d);
     StackAlignment alignment() const;
     void setAlignment(StackAlignment a);

@@ -255,7 +255,6 @@ void WebView::addUserScript(const QString& source, WebUserScript::Time time) {
     d->backend->setUserScripts(d->userScripts);
 }
 
-QList<WebUserScript> WebView::userScripts() const { return d_func()->userScripts; }
 
 void WebView::removeAllUserScripts() {
     auto* d = d_func();

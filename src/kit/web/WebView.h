@@ -122,7 +122,6 @@ public:
     // document has been parsed) or at document start (before any script of the page), after
     // those of the same time added before it.
     void addUserScript(const QString& source, WebUserScript::Time time = WebUserScript::Time::DocumentEnd);
-    QList<WebUserScript> userScripts() const;
     // Removes every user script, for the pages loaded from now on.
     void removeAllUserScripts();
     // Puts the page's zoom back to its own size.

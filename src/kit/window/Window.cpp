@@ -224,12 +224,6 @@ void Window::setRootViewController(ViewController* vc) {
 
 ViewController* Window::rootViewController() const { return d_func()->root.data(); }
 
-StatusBarStyle Window::statusBarStyle() const {
-    auto* d = d_func();
-    ViewController* top = d->root ? topViewController(d->root) : nullptr;
-    return top ? top->preferredStatusBarStyle() : StatusBarStyle::Default;
-}
-
 bool Window::isStatusBarHidden() const {
     auto* d = d_func();
     ViewController* top = d->root ? topViewController(d->root) : nullptr;

@@ -54,8 +54,7 @@ public:
     // at once. A root it replaces disappears, loses what it presents and is deleted later.
     void setRootViewController(ViewController* vc);
     ViewController* rootViewController() const;
-    // The status bar style the controller on top asks for.
-    StatusBarStyle statusBarStyle() const;
+    // Whether the controller on top asks for the status bar to be hidden.
     bool isStatusBarHidden() const;
     // Follows the controller on top and the app's rule: turns to an orientation they support
     // (when allowed). Called as screens appear and leave.
