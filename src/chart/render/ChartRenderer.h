@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/indicators/AnyQuoteProcessor.h"
+#include "chart/model/AnyQuoteProcessor.h"
 #include "chart/model/BarRange.h"
 #include "chart/render/Caption.h"
 
