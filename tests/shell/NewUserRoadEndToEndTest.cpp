@@ -41,7 +41,7 @@
 #include "account/security/BVSecuritySettingsViewController.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "base/BVAlertView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/popup/BVVersionUpdatesView.h"

@@ -38,7 +38,7 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 #include "base/BVAlertView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/popup/BVVersionUpdatesView.h"
