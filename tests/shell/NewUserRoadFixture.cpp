@@ -63,7 +63,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/media/Camera.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
