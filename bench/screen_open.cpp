@@ -16,7 +16,7 @@
 // the time since the tap (which requests wait for others).
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

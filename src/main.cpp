@@ -1,5 +1,5 @@
 // Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/InterfaceStyle.h"
 #include "foundation/BVLanguageManager.h"

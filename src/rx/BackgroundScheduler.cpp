@@ -1,5 +1,5 @@
 #include "rx/BackgroundScheduler.h"
-#include "rx/detail/TimerQueue.h"
+#include "rx/TimerQueue.h"
 
 #include <QDateTime>
 #include <QThreadPool>

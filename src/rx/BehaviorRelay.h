@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rx/BehaviorSubject.h"
-#include "rx/detail/RelayBase.h"
+#include "rx/RelayBase.h"
 
 namespace rx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rx/detail/SubjectBase.h"
+#include "rx/SubjectBase.h"
 
 namespace rx {
 

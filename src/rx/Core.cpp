@@ -1,7 +1,7 @@
 #include "rx/Core.h"
 #include "rx/Error.h"
 #include "rx/Unit.h"
-#include "rx/detail/Unhandled.h"
+#include "rx/Unhandled.h"
 
 #include <algorithm>
 #include <mutex>

@@ -8,8 +8,8 @@
 #include "rx/Scheduler.h"
 #include "rx/Time.h"
 #include "rx/Unit.h"
-#include "rx/detail/Traits.h"
-#include "rx/detail/Unhandled.h"
+#include "rx/Traits.h"
+#include "rx/Unhandled.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rx/Observable.h"  // first: it ends by including this header and the shared operators
-#include "rx/detail/SharedSequence.h"
+#include "rx/SharedSequence.h"
 
 namespace rx {
 

@@ -1,6 +1,6 @@
 #include "rx/TestScheduler.h"
 
-#include "rx/detail/DueActions.h"
+#include "rx/DueActions.h"
 
 namespace rx {
 

@@ -33,7 +33,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"

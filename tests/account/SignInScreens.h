@@ -49,7 +49,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceProfile.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"

@@ -1,5 +1,5 @@
 #include "base/BVAlertView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
 #include "sys/PhotoLibrary.h"

@@ -1,6 +1,6 @@
 #include "Pictures.h"
 #include "base/BVAlertView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/GlobalPicker.h"

@@ -1,7 +1,7 @@
 // The record delete confirmation: cancel runs nothing, confirm takes the popup away and then runs
 // its action once; the card's width on a phone and a tablet, and a long message grows it.
 #include "base/BVAlertView.h"
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVDepositRecordDeleteView.h"
 #include "kit/Label.h"

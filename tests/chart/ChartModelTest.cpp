@@ -2,7 +2,7 @@
 // the same bars, and a bar list handed out stays as it was.
 #include "ChartFixtures.h"
 #include "chart/model/ChartModel.h"
-#include "chart/indicators/PriceColumns.h"
+#include "chart/model/PriceColumns.h"
 #include "chart/model/ContextKeys.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/KDJChart.h"

@@ -1,5 +1,5 @@
 #include "ChartFixtures.h"
-#include "chart/overlays/SelectionIndicatorDrawer.h"
+#include "chart/view/SelectionIndicatorDrawer.h"
 #include "chart/render/BarChartBase.h"
 #include "chart/render/MAChart.h"
 #include "chart/render/RendererContext.h"

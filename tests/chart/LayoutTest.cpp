@@ -2,7 +2,7 @@
 #include "chart/model/ContextValues.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/Patch.h"
-#include "chart/view/QuoteLayout.h"
+#include "chart/render/QuoteLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "kit/controller/ShareSheet.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"

@@ -35,7 +35,7 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>

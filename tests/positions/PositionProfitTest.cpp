@@ -2,7 +2,7 @@
 // open price derived back from a group's profit.
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/rules/FundsComputation.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "base/BVPLExplainItemWidth.h"
 #include "base/sheet/BVFormulaSheetViewController.h"
 #include "kit/Label.h"

@@ -4,7 +4,7 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "shell/tabbar/BVStorageDefaults.h"
-#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/ui/BVTabBarMarks.h"
 #include "shell/tabbar/BVTabBarViewModel.h"
 #include "support/FakeRequests.h"
 #include "sys/JSON.h"

@@ -32,7 +32,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"

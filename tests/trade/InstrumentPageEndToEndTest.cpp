@@ -11,7 +11,7 @@
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshComponent.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/Window.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"

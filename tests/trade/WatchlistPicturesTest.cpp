@@ -5,7 +5,7 @@
 // both themes, and once with the market page's header scrolled away. Not compared.
 #include "SignedInSimulator.h"
 #include "base/BVNavigationLoadView.h"
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"

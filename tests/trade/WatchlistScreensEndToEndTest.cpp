@@ -1,6 +1,6 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
 #include "SignedInSimulator.h"
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/BaseNavigationBar.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"

@@ -10,7 +10,7 @@
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/BarChartBase.h"
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/render/GridIndicator.h"
 #include "chart/render/KDJChart.h"
 #include "chart/render/LogoIndicator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/indicators/PriceColumns.h"
+#include "chart/model/PriceColumns.h"
 #include "chart/indicators/SeriesMath.h"
 #include "chart/model/KLineModelV2.h"
 

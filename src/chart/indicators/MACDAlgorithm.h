@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/indicators/ChartLineSwitches.h"
-#include "chart/indicators/PriceColumns.h"
+#include "chart/model/PriceColumns.h"
 #include "chart/indicators/ReadonlyOffsetArray.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/indicators/PriceColumns.h"
+#include "chart/model/PriceColumns.h"
 #include "chart/indicators/ReadonlyOffsetArray.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "chart/model/ChartModel.h"
 
-#include "chart/indicators/AnyQuoteProcessor.h"
-#include "chart/indicators/PriceColumns.h"
+#include "chart/model/AnyQuoteProcessor.h"
+#include "chart/model/PriceColumns.h"
 #include "chart/model/ContextKeys.h"
 #include "sys/Dispatch.h"
 

@@ -2,14 +2,13 @@
 
 #include "chart/model/PixelCeil.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QPainterPath>
 #include <cmath>
 
 void BarChartBase::setup(ChartView& view) {
-    view.layer().addSublayer(&upLayer);
-    view.layer().addSublayer(&downLayer);
+    addChartLayer(view, upLayer);
+    addChartLayer(view, downLayer);
 }
 
 void BarChartBase::updateZPosition(double z) {

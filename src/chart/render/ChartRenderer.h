@@ -1,15 +1,20 @@
 #pragma once
 
-#include "chart/indicators/AnyQuoteProcessor.h"
+#include "chart/model/AnyQuoteProcessor.h"
 #include "chart/model/BarRange.h"
 #include "chart/render/Caption.h"
 
 #include <QList>
 #include <optional>
 
+class ChartLayer;
 class ChartView;
 class ContextValues;
 struct RendererContext;
+
+// Adds a layer to those the chart view draws; the view defines it, so a renderer's setup needs no more
+// of the view than its name.
+void addChartLayer(ChartView& view, ChartLayer& layer);
 
 // Everything the chart view draws is a renderer. Renderers are reference objects whose identity
 // matters: the view sets up only renderers that are new by identity and tears down only those

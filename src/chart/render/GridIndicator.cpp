@@ -1,7 +1,6 @@
 #include "chart/render/GridIndicator.h"
 
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -19,7 +18,7 @@ GridIndicator::GridIndicator(QColor color, double lineWidth) {
     layer.setLineWidth(lineWidth);
 }
 
-void GridIndicator::setup(ChartView& view) { view.layer().addSublayer(&layer); }
+void GridIndicator::setup(ChartView& view) { addChartLayer(view, layer); }
 
 void GridIndicator::render(const RendererContext& context) {
     const double w = context.visibleRect.width();

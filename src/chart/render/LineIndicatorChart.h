@@ -56,8 +56,6 @@ private:
     QString m_prefix;
 };
 
-void addChartLayer(ChartView& view, ChartLayer& layer);
-
 template <class Configuration, class Algorithm>
 void LineIndicatorChart<Configuration, Algorithm>::setup(ChartView& view) {
     addChartLayer(view, layer);

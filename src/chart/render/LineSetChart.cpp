@@ -4,7 +4,6 @@
 #include "chart/render/IndicatorCaptions.h"
 #include "chart/render/LineChartLayer.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QPainterPath>
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "base/ScreenMetrics.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QPainter>
 
@@ -22,7 +21,7 @@ void LogoLayer::setFrame(const QRectF& frame) {
     setNeedsDisplay();
 }
 
-void LogoIndicator::setup(ChartView& view) { view.layer().addSublayer(&logoLayer); }
+void LogoIndicator::setup(ChartView& view) { addChartLayer(view, logoLayer); }
 
 void LogoIndicator::render(const RendererContext& context) {
     const double shorter = std::min(screenWidth(), screenHeight());

@@ -5,7 +5,7 @@
 #include "chart/model/ContextValues.h"
 #include "chart/model/KLineModelV2.h"
 #include "chart/model/NumberFormatting.h"
-#include "chart/view/QuoteLayout.h"
+#include "chart/render/QuoteLayout.h"
 
 #include <QPointF>
 #include <QRectF>

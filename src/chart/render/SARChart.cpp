@@ -2,7 +2,6 @@
 
 #include "chart/indicators/IndicatorKey.h"
 #include "chart/render/IndicatorCaptions.h"
-#include "chart/view/ChartView.h"
 
 #include <cmath>
 

@@ -2,13 +2,12 @@
 
 #include "chart/render/GridIndicator.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <cmath>
 
-void TimeAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels); }
+void TimeAnnotation::setup(ChartView& view) { addChartLayer(view, labels); }
 
 void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 

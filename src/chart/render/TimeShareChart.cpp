@@ -2,7 +2,6 @@
 
 #include "chart/model/InstrumentReference.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>

@@ -1,7 +1,6 @@
 #include "chart/render/TripleBottomChart.h"
 
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QRegularExpression>
 

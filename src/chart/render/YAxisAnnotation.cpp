@@ -2,12 +2,11 @@
 
 #include "chart/render/GridIndicator.h"
 #include "chart/render/RendererContext.h"
-#include "chart/view/ChartView.h"
 
 #include <QFontMetricsF>
 #include <cmath>
 
-void YAxisAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels); }
+void YAxisAnnotation::setup(ChartView& view) { addChartLayer(view, labels); }
 
 void YAxisAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 

@@ -1,7 +1,7 @@
 #include "chart/view/ChartView.h"
 
 #include "chart/model/NumberFormatter.h"
-#include "chart/overlays/SelectionIndicatorDrawer.h"
+#include "chart/view/SelectionIndicatorDrawer.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/CaptionView.h"
 #include "chart/view/ChartFonts.h"

@@ -6,7 +6,7 @@
 #include "chart/model/KLineModelV2.h"
 #include "chart/render/ChartLayer.h"
 #include "chart/view/ChartDescriptor.h"
-#include "chart/view/QuoteLayout.h"
+#include "chart/render/QuoteLayout.h"
 #include "kit/View.h"
 
 #include <functional>

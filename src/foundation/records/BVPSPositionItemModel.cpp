@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVJSONKey.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "sys/JSON.h"
 
 BVPSPositionItemModel::MoneyInfo::MoneyInfo(const sys::JSON& json)

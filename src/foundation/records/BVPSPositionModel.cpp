@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "sys/JSON.h"
 
 BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)

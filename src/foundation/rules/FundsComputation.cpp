@@ -5,7 +5,7 @@
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVQuotePrice.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 
 std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice) {
     return orderProfitLoss(position, position.isBuy(), position.priceDigits, sellPrice, buyPrice, PLFee::Deducted);

@@ -23,8 +23,6 @@ void place(CollectionReusableView* v, const CollectionViewLayoutAttributes& a) {
     v->applyLayoutAttributes(a);
 }
 
-QRectF mirrored(const QRectF& r, double width) { return QRectF(width - r.right(), r.top(), r.width(), r.height()); }
-
 CollectionViewLayoutAttributes mirrored(CollectionViewLayoutAttributes a, double width) {
     a.frame = mirrored(a.frame, width);
     if (!a.transform.isIdentity())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/collection/CollectionViewLayoutAttributes.h"
+#include "kit/layout/LeadingPlacer.h"
 
 namespace kit {
 
@@ -12,8 +13,8 @@ class CollectionReusableView;
 QRectF placedFrame(const CollectionViewLayoutAttributes& attributes);
 // Frame, scale, rotation, alpha and visibility, each set only when it changed.
 void place(CollectionReusableView* view, const CollectionViewLayoutAttributes& attributes);
-// Mirrored left to right within content `width` wide, for a layout that flips right to left.
-QRectF mirrored(const QRectF& rect, double width);
+// The attributes mirrored left to right within content `width` wide (the rect's `mirrored` is the
+// layout folder's).
 CollectionViewLayoutAttributes mirrored(CollectionViewLayoutAttributes attributes, double width);
 
 } // namespace kit

@@ -1,6 +1,6 @@
 #include "kit/control/TextField.h"
 
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
 
 #include "kit/Font.h"

@@ -3,7 +3,6 @@
 #include "kit/Touch.h"
 #include "kit/View.h"
 #include "kit/anim/Clock.h"
-#include "kit/control/Control.h"
 #include "kit/gesture/GestureRecognizer.h"
 #include "kit/gesture/Gestures.h"
 
@@ -30,9 +29,10 @@ Session& session() {
     return s;
 }
 
+// By the class name, so the gestures need not include the controls built on them.
 bool insideControl(View* v) {
     for (View* x = v; x; x = x->superview())
-        if (qobject_cast<Control*>(x)) return true;
+        if (x->inherits("kit::Control")) return true;
     return false;
 }
 

@@ -91,6 +91,10 @@ void ImageView::draw(QPainter& painter, const QRectF& rect) {
     painter.restore();
 }
 
+// Declared with the picker in kit/theme/Theme.h, defined beside the images so the theme needs no more of them
+// than their name.
+Image ImagePicker::current() const { return Image::named(nameAt(Theme::index())); }
+
 void themeImage(ImageView* view, const ImagePicker& picker) {
     Theme::bind(view, QStringLiteral("image"), [view, picker](int i) { view->setImage(Image::named(picker.nameAt(i))); });
 }

@@ -1,9 +1,10 @@
 #include "kit/layout/LeadingPlacer.h"
 
 #include "kit/View.h"
-#include "kit/collection/ElementPlacement.h"
 
 namespace kit {
+
+QRectF mirrored(const QRectF& r, double width) { return QRectF(width - r.right(), r.top(), r.width(), r.height()); }
 
 QRectF LeadingPlacer::frame(const QRectF& leading) const { return rightToLeft ? mirrored(leading, width) : leading; }
 

@@ -6,6 +6,9 @@ namespace kit {
 
 class View;
 
+// Mirrored left to right within content `width` wide, for a layout that flips right to left.
+QRectF mirrored(const QRectF& rect, double width);
+
 // Places views by hand with frames measured from the leading edge of a container `width` wide: the
 // frames are used as given left to right and mirrored within `width` right to left. Made once per
 // layout pass: `const kit::LeadingPlacer place{width, isRightToLeft()}; place(label, 16, 8, w, h);`.

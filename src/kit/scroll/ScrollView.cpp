@@ -7,7 +7,7 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/scroll/ScrollViewPrivate.h"
 #include "kit/scroll/Tween.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 
 #include <QPointer>
 #include <QWheelEvent>

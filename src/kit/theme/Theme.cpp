@@ -3,8 +3,6 @@
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/View.h"
-#include "kit/control/TextField.h"
-#include "kit/image/Image.h"
 #include "sys/NotificationCenter.h"
 
 #include <QObject>
@@ -53,8 +51,6 @@ QString ImagePicker::nameAt(int index) const {
     return m_names[size_t(std::clamp(index, 0, int(m_names.size()) - 1))];
 }
 
-Image ImagePicker::current() const { return Image::named(nameAt(Theme::index())); }
-
 int Theme::index() { return registry().index; }
 
 void Theme::setIndex(int index) {
@@ -94,16 +90,6 @@ void themeBorderColor(View* view, const ColorPicker& picker) {
 
 void themeTextColor(Label* label, const ColorPicker& picker) {
     Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
-}
-
-void themeTextColor(TextField* field, const ColorPicker& picker) {
-    Theme::bind(field, QStringLiteral("textColor"), [field, picker](int i) { field->setTextColor(picker.at(i)); });
-}
-
-void themeKeyboardAppearance(TextField* field) {
-    Theme::bind(field, QStringLiteral("keyboardAppearance"), [field](int i) {
-        field->setKeyboardAppearance(i == 0 ? KeyboardAppearance::Dark : KeyboardAppearance::Light);
-    });
 }
 
 } // namespace kit

@@ -6,7 +6,7 @@
 #include "kit/scroll/Tween.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Window.h"
 #include "rx/Disposable.h"

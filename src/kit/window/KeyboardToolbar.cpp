@@ -3,7 +3,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/LeadingPlacer.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "sys/Localization.h"
 
 #include <QPainter>

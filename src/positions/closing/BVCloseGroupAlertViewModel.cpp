@@ -1,7 +1,7 @@
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "network/BVAPI.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"

@@ -17,7 +17,7 @@
 #include "chart/model/NumberFormatter.h"
 #include "chart/overlays/OrderPriceIndicator.h"
 #include "chart/render/ChartGroup.h"
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"

@@ -8,7 +8,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/SegmentedControl.h"

@@ -5,7 +5,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "sys/Localization.h"
 

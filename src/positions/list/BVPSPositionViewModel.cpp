@@ -3,7 +3,7 @@
 #include "positions/services/BVStoreListFollow.h"
 
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 #include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/services/BVCloseChain.h"

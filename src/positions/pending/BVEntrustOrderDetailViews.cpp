@@ -14,7 +14,7 @@
 #include "chart/model/InstrumentReference.h"
 #include "chart/model/KLineModelV2.h"
 #include "chart/overlays/OrderPriceIndicator.h"
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "shell/services/BVThirdPartyManager.h"
 
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "network/BVConsole.h"
 #include "sys/BVOutsideServices.h"
 

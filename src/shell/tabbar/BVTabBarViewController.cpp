@@ -35,7 +35,7 @@
 #include "shell/routing/BVShortcutItems.h"
 #include "sys/BVOutsideServices.h"
 #include "shell/tabbar/BVStorageDefaults.h"
-#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/ui/BVTabBarMarks.h"
 #include "shell/tabbar/BVTabBarViewModel.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVSystemTabBar.h"

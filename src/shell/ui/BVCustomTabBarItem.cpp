@@ -6,7 +6,7 @@
 #include "kit/anim/Animate.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
 
 BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent)

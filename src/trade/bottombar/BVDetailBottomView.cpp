@@ -13,7 +13,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"

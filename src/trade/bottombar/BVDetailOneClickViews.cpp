@@ -23,7 +23,7 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

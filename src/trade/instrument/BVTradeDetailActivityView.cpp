@@ -1,7 +1,7 @@
 #include "trade/instrument/BVTradeDetailActivityView.h"
 
 #include "base/AppFont.h"
-#include "base/BVPushRoute.h"
+#include "base/screen/BVPushRoute.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"

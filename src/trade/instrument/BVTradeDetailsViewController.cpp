@@ -21,7 +21,7 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"

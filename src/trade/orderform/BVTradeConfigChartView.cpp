@@ -12,7 +12,7 @@
 #include "chart/model/InstrumentReference.h"
 #include "chart/model/NumberFormatter.h"
 #include "chart/render/ChartGroup.h"
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/settings/BVTradeColorManager.h"

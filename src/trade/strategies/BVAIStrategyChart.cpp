@@ -8,7 +8,7 @@
 #include "chart/overlays/ExtremePriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/render/BarChartBase.h"
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/render/GridIndicator.h"
 #include "chart/render/LogoIndicator.h"
 #include "chart/render/TripleBottomChart.h"

@@ -1,7 +1,7 @@
 #include "trade/watchlist/BVTradeAddViewController.h"
 
 #include "base/BVHasDisposeBag.h"
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"

@@ -5,7 +5,7 @@
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Keyboard.h"
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 #include "support/TestState.h"
 
 namespace {

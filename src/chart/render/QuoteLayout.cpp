@@ -1,4 +1,4 @@
-#include "chart/view/QuoteLayout.h"
+#include "chart/render/QuoteLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "base/BVPushRoute.h"
+#include "base/screen/BVPushRoute.h"
 
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"

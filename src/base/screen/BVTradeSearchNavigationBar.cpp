@@ -1,4 +1,4 @@
-#include "base/BVTradeSearchNavigationBar.h"
+#include "base/screen/BVTradeSearchNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"

@@ -1,4 +1,4 @@
-#include "rx/detail/DueActions.h"
+#include "rx/DueActions.h"
 
 namespace rx::detail {
 

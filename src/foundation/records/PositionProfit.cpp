@@ -1,4 +1,4 @@
-#include "foundation/rules/PositionProfit.h"
+#include "foundation/records/PositionProfit.h"
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"

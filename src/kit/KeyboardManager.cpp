@@ -1,4 +1,4 @@
-#include "kit/window/KeyboardManager.h"
+#include "kit/KeyboardManager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "rx/detail/TimerQueue.h"
+#include "rx/TimerQueue.h"
 
-#include "rx/detail/DueActions.h"
+#include "rx/DueActions.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "chart/overlays/SelectionIndicatorDrawer.h"
+#include "chart/view/SelectionIndicatorDrawer.h"
 
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"

@@ -1,4 +1,4 @@
-#include "rx/detail/Unhandled.h"
+#include "rx/Unhandled.h"
 #include "rx/Error.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/ui/BVTabBarMarks.h"
 
 namespace BVTabBarMarks {
 

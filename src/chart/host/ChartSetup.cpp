@@ -1,4 +1,4 @@
-#include "chart/render/ChartSetup.h"
+#include "chart/host/ChartSetup.h"
 
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/render/ChartGroup.h"

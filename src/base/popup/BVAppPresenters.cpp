@@ -1,4 +1,4 @@
-#include "base/BVAppPresenters.h"
+#include "base/popup/BVAppPresenters.h"
 
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
