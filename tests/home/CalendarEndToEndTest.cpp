@@ -14,6 +14,7 @@
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
+#include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"

@@ -185,8 +185,3 @@ class BVEconomicEventsViewController : public BVEconomicEventsScreen {
 public:
     explicit BVEconomicEventsViewController(QObject* parent = nullptr) : BVEconomicEventsScreen(false, parent) {}
 };
-class BVEconomicEventsForiPadViewController : public BVEconomicEventsScreen {
-    Q_OBJECT
-public:
-    explicit BVEconomicEventsForiPadViewController(QObject* parent = nullptr) : BVEconomicEventsScreen(true, parent) {}
-};
