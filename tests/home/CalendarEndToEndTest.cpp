@@ -13,6 +13,8 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "home/calendar/BVCalendarDayCells.h"
 #include "home/calendar/BVCalendarDayScreens.h"
+#include "home/calendar/BVCalendarDataViewController.h"
+#include "home/calendar/BVCalendarHolidayViewController.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
