@@ -1,20 +1,6 @@
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 
-#include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVBindEmailViewController.h"
-#include "account/bindings/BVChangePasswordViewController.h"
-#include "account/login/BVLoginForm.h"
-#include "account/login/BVVerifyPasswordView.h"
-#include "base/BVProgressHUD.h"
-#include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
-#include "kit/control/Button.h"
-#include "kit/control/TextField.h"
-#include "kit/controller/NavigationController.h"
-#include "kit/window/KeyboardToolbar.h"
-#include "rx/Rx.h"
-
-#include <QPointer>
 
 BVBindEmailVerifyPasswordViewController::BVBindEmailVerifyPasswordViewController(QObject* parent)
     : BVVerifyPasswordBaseViewController(std::make_shared<BVBindEmailVerifyPasswordViewModel>(), parent) {}

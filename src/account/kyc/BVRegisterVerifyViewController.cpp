@@ -1,34 +1,12 @@
 #include "account/kyc/BVRegisterVerifyViewController.h"
 
-#include "account/kyc/BVDocumentUploadViewController.h"
 #include "account/kyc/BVKycFlow.h"
-#include "account/kyc/BVKycFormRows.h"
-#include "account/kyc/BVUserDateSelectView.h"
-#include "account/login/BVLoginForm.h"
-#include "account/login/BVCountryListViewController.h"
-#include "base/AppFont.h"
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
-#include "base/picker/BVUserVerifySelectView.h"
-#include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSheetButton.h"
-#include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
 #include "kit/control/Button.h"
-#include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"
-#include "kit/scroll/ScrollView.h"
-#include "kit/theme/Theme.h"
-#include "rx/Rx.h"
-#include "sys/Localization.h"
-
-#include <QPointer>
 
 BVRegisterVerifyViewController::BVRegisterVerifyViewController(QObject* parent) : BVRealNameAuthenViewController(parent) {}
 

@@ -7,27 +7,17 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/text/AttributedText.h"
-#include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
-#include "rx/Rx.h"
 #include "shared/order/BVLostAnswer.h"
-#include "sys/Dispatch.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-
-#include <QPointer>
 
 BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_viewModel({}, user) {}

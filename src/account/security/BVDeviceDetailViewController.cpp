@@ -1,27 +1,11 @@
 #include "account/security/BVDeviceDetailViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
-#include "kit/collection/CollectionView.h"
-#include "kit/collection/CollectionViewCell.h"
-#include "kit/collection/CollectionViewDataSource.h"
-#include "kit/controller/NavigationController.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
-#include "network/BVRequestService.h"
-#include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVDeviceDetailViewController::BVDeviceDetailViewController(QObject* parent) : BaseViewController(parent) {}
 

@@ -2,27 +2,11 @@
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"
-#include "account/login/BVLoginForm.h"
-#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
-#include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
 #include "kit/control/Button.h"
-#include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
-#include "kit/layout/ConstraintMaker.h"
-#include "kit/theme/Theme.h"
-#include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_sms(sms),

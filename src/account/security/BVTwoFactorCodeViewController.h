@@ -1,6 +1,18 @@
 #pragma once
 
-#include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
+#include "base/screen/BaseViewController.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
+#include "rx/PublishSubject.h"
+
+#include <memory>
+#include <optional>
+
+class BVSecurityVerifyCodeView;
+namespace kit {
+class Button;
+} // namespace kit
 
 // The code that turns a channel off, sent to the bound contact of the user relay it is handed;
 // success reports on `closeSuccessSubject` and pops the screen.

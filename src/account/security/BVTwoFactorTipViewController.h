@@ -1,6 +1,19 @@
 #pragma once
 
-#include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/controller/ViewController.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace kit {
+class Button;
+class Label;
+} // namespace kit
 
 // The sheets of two-step verification: a confirmation before a channel goes on (with the masked
 // contact, from the user feed it is handed), "not verified yet" (its first button runs
