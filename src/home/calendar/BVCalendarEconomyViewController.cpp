@@ -1,6 +1,5 @@
 #include "home/calendar/BVCalendarEconomyViewController.h"
 
-#include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "foundation/GlobalPicker.h"
@@ -10,10 +9,6 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/theme/Theme.h"
-#include "rx/Rx.h"
-
-#include <QPointer>
 
 BVCalendarEconomyViewController::BVCalendarEconomyViewController(QObject* parent)
     : BVBaseCollectionController<BVCalendarEconomyViewModel>(parent) {}

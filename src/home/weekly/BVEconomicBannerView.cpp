@@ -1,41 +1,14 @@
 #include "home/weekly/BVEconomicBannerView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
-#include "base/capture/ViewSnapshots.h"
-#include "base/screen/OwningViewController.h"
-#include "base/share/BVCalendarShareV2ViewController.h"
-#include "base/share/BVShareCodeView.h"
-#include "base/share/BVShareLogoView.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "home/calendar/BVCalendarDayScreens.h"
-#include "home/calendar/BVCalendarManager.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
-#include "home/weekly/BVEconomicEventCells.h"
 #include "kit/Label.h"
-#include "kit/collection/CollectionView.h"
-#include "kit/collection/CollectionViewFlowLayout.h"
-#include "kit/control/Button.h"
-#include "kit/controller/NavigationController.h"
-#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/list/TableView.h"
-#include "kit/theme/Theme.h"
-#include "network/BVAPISession.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
-#include <algorithm>
 
 namespace BVEconomicBanner {
 
@@ -59,7 +32,6 @@ QString currentWeekRangeText(const QDateTime& now, const QTimeZone& zone, bool t
     return QDateTime::fromSecsSinceEpoch(start, zone).toString(format) + QLatin1Char('-') +
            QDateTime::fromSecsSinceEpoch(end, zone).toString(format);
 }
-
 
 BVEconomicBannerView::BVEconomicBannerView(bool tablet, const QString& identifier) : kit::CollectionReusableView(identifier) {
     kit::themeBackgroundColor(this, GlobalPicker::themeWeeklyCalendarPage());
