@@ -1,45 +1,26 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BaseNavigationBar.h"
 #include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageView.h"
-#include "kit/layout/ConstraintMaker.h"
-#include "kit/list/TableView.h"
-#include "kit/text/AttributedText.h"
-#include "kit/theme/Theme.h"
-#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
-#include "positions/history/BVPSHistoryDetailViewModel.h"
 #include "positions/pending/BVOrderCardStyle.h"
-#include "positions/share/BVOrderShareViewController.h"
-#include "rx/Rx.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
-#include <QUrl>
 
 using BVOrderCardStyle::cs;
 
 namespace BVHistoryCard {
-
 
 QString instrumentRoute(const std::optional<std::pair<QString, QString>>& pushInfo) {
     if (!pushInfo) return {};
