@@ -5,8 +5,6 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 
-#include <algorithm>
-
 BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}
 
 // The phone's cancel button is as wide as its title and 60 on each side.

@@ -1,11 +1,6 @@
 #include "trade/bottombar/BVOneClickAffirmIpadAlertViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "kit/Label.h"
 #include "kit/control/Button.h"
-
-#include <algorithm>
 
 double BVOneClickAffirmIpadAlertViewController::contentWidth() const { return oneClickTabletColumn(); }
 

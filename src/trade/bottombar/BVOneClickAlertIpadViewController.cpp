@@ -1,11 +1,6 @@
 #include "trade/bottombar/BVOneClickAlertIpadViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "kit/Label.h"
 #include "kit/control/Button.h"
-
-#include <algorithm>
 
 double BVOneClickAlertIpadViewController::contentWidth() const { return oneClickTabletColumn(); }
 

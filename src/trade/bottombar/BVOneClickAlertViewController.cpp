@@ -1,11 +1,8 @@
 #include "trade/bottombar/BVOneClickAlertViewController.h"
 
 #include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
-
-#include <algorithm>
 
 BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : BVOneClickSheetBase(142, parent) {}
 

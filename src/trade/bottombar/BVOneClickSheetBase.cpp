@@ -3,16 +3,12 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-
-#include <algorithm>
 
 double BVOneClickSheetBase::oneClickLength(double v) { return scaledToWidth(v); }
 

@@ -1,22 +1,11 @@
 #include "trade/indicators/BVIndicationConfirmViewController.h"
 
 #include "base/AppFont.h"
-#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
-#include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/routing/BVURLNavigator.h"
-#include "foundation/formatting/TextHelpers.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
-#include "kit/image/ImageView.h"
-#include "kit/layout/LeadingPlacer.h"
-#include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-
-#include <QFontMetricsF>
-#include <QPointer>
 
 BVIndicationConfirmViewController::BVIndicationConfirmViewController(QObject* parent) : kit::ViewController(parent) {}
 
