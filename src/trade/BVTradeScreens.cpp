@@ -2,7 +2,10 @@
 
 #include "trade/alerts/BVTradeAlertScreens.h"
 #include "trade/bottombar/BVDetailBottomView.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVOneClickAffirmAlertViewController.h"
+#include "trade/bottombar/BVOneClickAffirmIpadAlertViewController.h"
+#include "trade/bottombar/BVOneClickAlertIpadViewController.h"
+#include "trade/bottombar/BVOneClickAlertViewController.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeDetailActivityView.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"

@@ -15,6 +15,8 @@
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorOpenSmsTipViewController.h"
+#include "account/security/BVTwoFactorOtherTipViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
 #include "base/picker/BVDatePickerSheet.h"

@@ -2,10 +2,16 @@
 // language: each rests at its long form and shows all of its texts and buttons above the bottom
 // safe area; the two-step sheets grow with their title.
 #include "account/bindings/BVContactVerifiedViewController.h"
+#include "account/bindings/BVEmailVerifiedViewController.h"
+#include "account/bindings/BVPhoneVerifiedViewController.h"
 #include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVAccDeletionAffirmViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVSecuritySettingsRows.h"
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorNotTipViewController.h"
+#include "account/security/BVTwoFactorOpenSmsTipViewController.h"
+#include "account/security/BVTwoFactorOtherTipViewController.h"
 #include "account/settings/BVLogoutPromptViewController.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"

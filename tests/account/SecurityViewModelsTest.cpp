@@ -2,6 +2,7 @@
 // masked login address, the login devices, two-step verification's switches and closing.
 #include "LoginFakeBroker.h"
 #include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVAccDeletionAffirmViewController.h"
 #include "account/security/BVDeviceManagementModel.h"
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/security/BVSecuritySettingsViewModel.h"

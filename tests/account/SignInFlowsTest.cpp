@@ -3,6 +3,8 @@
 #include "base/BaseNavigationBar.h"
 #include "SignInScreens.h"
 
+#include "account/bindings/BVChangeVerifyPasswordViewController.h"
+
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.
 TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {

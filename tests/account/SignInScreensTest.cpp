@@ -2,8 +2,13 @@
 // finished sign-in closes its flow, and the country picker's taps.
 #include "SignInScreens.h"
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindEmailViewController.h"
+#include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
+#include "account/bindings/BVBindMoblieSetNewPasswordViewController.h"
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorEmailCodeViewController.h"
+#include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "foundation/records/BVUserModel.h"
 

@@ -1,7 +1,7 @@
 // Leaving the withdrawal account form in a window: the bar's arrow goes past the e-mail code step
 // to the methods screen, and does nothing on a stack of two; a swipe from the leading edge does
 // the same without animation, and on a stack of two pops one screen.
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/BaseNavigationBar.h"
 #include "foundation/records/BVUserModel.h"
@@ -35,7 +35,7 @@ protected:
         form->managerModel = BVWithdrawalManagerModel(bvtest::json(kCryptoKind));
         form->model.credentials = QStringLiteral("cred");
         form->model.expiretime = QStringLiteral("4000000000");
-        form->setViewModel(std::make_shared<BVBankAuthViewModel>(BVBankAuthViewModel::Services{
+        form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{
             std::make_shared<bvtest::FakeRequests>(), bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
         window->makeKeyAndVisible();
         navigation = new kit::NavigationController(methods);

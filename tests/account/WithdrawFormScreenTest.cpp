@@ -2,7 +2,7 @@
 // rounded top and foot, typing and a channel choice through the rows, and the outside wallet's
 // note over the button with the ellipsis that offers a deletion.
 #include "account/withdraw/BVBankAuthCells.h"
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/ScreenMetrics.h"
@@ -56,8 +56,8 @@ protected:
         form->walletModel = wallet;
         form->model.credentials = QStringLiteral("cred");
         form->model.expiretime = QStringLiteral("4000000000");
-        form->setViewModel(std::make_shared<BVBankAuthViewModel>(
-            BVBankAuthViewModel::Services{requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
+        form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(
+            BVWithdrawalFormViewModel::Services{requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
         navigation = new kit::NavigationController(new kit::ViewController);
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();

@@ -1,6 +1,6 @@
 // The withdrawal account form's view model (currency and channel cascade, prefill, the enable
 // rule, the credential's expiry, one save or delete at a time) and the e-mail code step's.
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
@@ -41,10 +41,10 @@ struct FormPage {
     }();
     std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(kFormNow);
     rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
-    std::shared_ptr<BVBankAuthViewModel> vm =
-        std::make_shared<BVBankAuthViewModel>(BVBankAuthViewModel::Services{requests, clock, user.asObservable()});
+    std::shared_ptr<BVWithdrawalFormViewModel> vm =
+        std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{requests, clock, user.asObservable()});
     rx::PublishSubject<rx::Unit> save, remove;
-    std::optional<BVBankAuthViewModel::BankAuthOutput> out;
+    std::optional<BVWithdrawalFormViewModel::BankAuthOutput> out;
     int expiries = 0;
     int updates = 0;
     rx::DisposeBag bag;

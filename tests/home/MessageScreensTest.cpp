@@ -13,6 +13,7 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/messages/BVMessageDetailViewController.h"
+#include "home/messages/BVNoticeDetailViewController.h"
 #include "home/messages/BVMessageTableViewCell.h"
 #include "home/messages/BVMessageViewController.h"
 #include "kit/list/ContextMenuOverlay.h"

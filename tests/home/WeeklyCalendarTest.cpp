@@ -15,6 +15,7 @@
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "home/weekly/BVEconomicEventCells.h"
+#include "home/weekly/BVEconomicEventsForiPadViewController.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "home/weekly/BVWeeklyCalendarScreens.h"

@@ -4,7 +4,9 @@
 #include "NewUserRoadFixture.h"
 
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVVerifyPasswordView.h"

@@ -48,7 +48,7 @@
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
-#include "trade/alerts/BVHubMarketAddScreens.h"
+#include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"

@@ -33,6 +33,7 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
+#include "trade/indicators/BVIndicationConfirmViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 #include "trade/indicators/BVIndicatorTable.h"
 #include "trade/indicators/BVLSIndicationConfirmView.h"

@@ -25,7 +25,7 @@
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
-#include "trade/alerts/BVHubMarketAddScreens.h"
+#include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"

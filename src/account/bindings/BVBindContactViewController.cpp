@@ -1,4 +1,5 @@
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindMobileViewController.h"
 
 #include "account/bindings/BVBindingNavigation.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
@@ -100,50 +101,6 @@ void BVBindContactViewController::viewDidLoad() {
     }));
     m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
     BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
-}
-
-BVBindMobileViewController::BVBindMobileViewController(QObject* parent)
-    : BVBindContactViewController(std::make_shared<BVBindMobileViewModel>(), parent) {}
-
-QString BVBindMobileViewController::titleText(bool originalIsEmpty) const {
-    return sys::localized(originalIsEmpty ? QStringLiteral("验证手机号") : QStringLiteral("验证新手机号"));
-}
-
-kit::View* BVBindMobileViewController::makeAccountRow(rx::Observable<QString>& dialingCode) {
-    m_phone = new BVSecurityVerifyPhoneView;
-    m_accountField = m_phone->accountTextField();
-    const rx::Observable<BVCountryModel> country =
-        selectedLoginCountry(BVStartupStore::shared(), countrySelectResult.asObservable()).shareReplay(1);
-    QPointer<BVBindMobileViewController> weak(this);
-    auto current = std::make_shared<QString>();
-    m_bag.insert(country.subscribe([weak, current](const BVCountryModel& c) {
-        *current = c.countryCode;
-        if (weak) weak->m_phone->showCountry(c);
-    }));
-    m_bag.insert(m_phone->phoneSelectView()->phoneSelectTrigger.asObservable().subscribe([weak, current](const rx::Unit&) {
-        if (!weak) return;
-        auto* picker = new BVCountryListViewController;
-        picker->countryCode = *current;
-        weak->m_bag.insert(picker->countrySelectResult.asObservable().subscribe([weak](const BVCountryModel& c) {
-            if (weak) weak->countrySelectResult.onNext(c);
-        }));
-        presentPanModal(weak, picker);
-    }));
-    dialingCode = country.map([](const BVCountryModel& c) { return c.dialingCode; });
-    return m_phone;
-}
-
-BVBindEmailViewController::BVBindEmailViewController(QObject* parent)
-    : BVBindContactViewController(std::make_shared<BVBindEmailViewModel>(), parent) {}
-
-QString BVBindEmailViewController::titleText(bool originalIsEmpty) const {
-    return sys::localized(originalIsEmpty ? QStringLiteral("验证邮箱") : QStringLiteral("验证新邮箱"));
-}
-
-kit::View* BVBindEmailViewController::makeAccountRow(rx::Observable<QString>&) {
-    auto* row = new BVSecurityVerifyEmailView;
-    m_accountField = row->pwdTextField();
-    return row;
 }
 
 #include "moc_BVBindContactViewController.cpp"

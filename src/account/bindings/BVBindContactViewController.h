@@ -76,29 +76,3 @@ private:
     kit::Button* m_next = nullptr;
 };
 
-// "验证手机号" / "验证新手机号".
-class BVBindMobileViewController : public BVBindContactViewController {
-    Q_OBJECT
-public:
-    explicit BVBindMobileViewController(QObject* parent = nullptr);
-    BVSecurityVerifyPhoneView* phoneNumberView() const { return m_phone; }
-    rx::PublishSubject<BVCountryModel> countrySelectResult;
-
-protected:
-    kit::View* makeAccountRow(rx::Observable<QString>& dialingCode) override;
-    QString titleText(bool originalIsEmpty) const override;
-
-private:
-    BVSecurityVerifyPhoneView* m_phone = nullptr;
-};
-
-// "验证邮箱" / "验证新邮箱".
-class BVBindEmailViewController : public BVBindContactViewController {
-    Q_OBJECT
-public:
-    explicit BVBindEmailViewController(QObject* parent = nullptr);
-
-protected:
-    kit::View* makeAccountRow(rx::Observable<QString>& dialingCode) override;
-    QString titleText(bool originalIsEmpty) const override;
-};

@@ -1,6 +1,8 @@
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
 
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindEmailViewController.h"
+#include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVRegisterSetCheckView.h"
@@ -34,22 +36,6 @@ void BVBindSetNewPasswordViewController::viewDidLoad() {
         if (weak && weak->navigationController()) weak->navigationController()->pushViewController(weak->makeBindScreen(credential), true);
     }));
     bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
-}
-
-BVBindMoblieSetNewPasswordViewController::BVBindMoblieSetNewPasswordViewController(QObject* parent)
-    : BVBindSetNewPasswordViewController(QStringLiteral("bind_mobile"), parent) {}
-kit::ViewController* BVBindMoblieSetNewPasswordViewController::makeBindScreen(const BVCodeCredentials& credential) const {
-    auto* next = new BVBindMobileViewController;
-    next->model = credential;
-    return next;
-}
-
-BVBindEmailSetNewPasswordViewController::BVBindEmailSetNewPasswordViewController(QObject* parent)
-    : BVBindSetNewPasswordViewController(QStringLiteral("bind_email"), parent) {}
-kit::ViewController* BVBindEmailSetNewPasswordViewController::makeBindScreen(const BVCodeCredentials& credential) const {
-    auto* next = new BVBindEmailViewController;
-    next->model = credential;
-    return next;
 }
 
 #include "moc_BVBindSetNewPasswordViewController.cpp"

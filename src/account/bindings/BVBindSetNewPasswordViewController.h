@@ -30,20 +30,3 @@ private:
     kit::Button* m_next = nullptr;
 };
 
-class BVBindMoblieSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
-    Q_OBJECT
-public:
-    explicit BVBindMoblieSetNewPasswordViewController(QObject* parent = nullptr);
-
-protected:
-    kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const override;
-};
-
-class BVBindEmailSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
-    Q_OBJECT
-public:
-    explicit BVBindEmailSetNewPasswordViewController(QObject* parent = nullptr);
-
-protected:
-    kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const override;
-};

@@ -36,14 +36,3 @@ private:
     rx::DisposeBag m_bag;
 };
 
-class BVPhoneVeriedTipViewController : public BVChangeContactTipViewController {
-    Q_OBJECT
-public:
-    explicit BVPhoneVeriedTipViewController(QObject* parent = nullptr) : BVChangeContactTipViewController(true, parent) {}
-};
-
-class BVEmailVeriedTipViewController : public BVChangeContactTipViewController {
-    Q_OBJECT
-public:
-    explicit BVEmailVeriedTipViewController(QObject* parent = nullptr) : BVChangeContactTipViewController(false, parent) {}
-};

@@ -1,7 +1,11 @@
 #include "account/bindings/BVContactVerifiedViewController.h"
 
 #include "account/bindings/BVChangeContactTipViewController.h"
+#include "account/bindings/BVEmailVeriedTipViewController.h"
+#include "account/bindings/BVPhoneVeriedTipViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
+#include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"

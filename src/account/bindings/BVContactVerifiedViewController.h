@@ -39,16 +39,3 @@ private:
     rx::DisposeBag m_bag;
 };
 
-class BVPhoneVerifiedViewController : public BVContactVerifiedViewController {
-    Q_OBJECT
-public:
-    explicit BVPhoneVerifiedViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
-        : BVContactVerifiedViewController(true, user, parent) {}
-};
-
-class BVEmailVerifiedViewController : public BVContactVerifiedViewController {
-    Q_OBJECT
-public:
-    explicit BVEmailVerifiedViewController(const rx::Observable<std::optional<BVUserModel>>& user, QObject* parent = nullptr)
-        : BVContactVerifiedViewController(false, user, parent) {}
-};

@@ -51,28 +51,4 @@ void BVVerifyPasswordBaseViewController::viewDidLoad() {
     }));
 }
 
-BVChangeVerifyPasswordViewController::BVChangeVerifyPasswordViewController(QObject* parent)
-    : BVVerifyPasswordBaseViewController(std::make_shared<BVChangeVerifyPasswordViewModel>(), parent) {}
-kit::ViewController* BVChangeVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
-    auto* next = new BVChangePasswordViewController;
-    next->model = credential;
-    return next;
-}
-
-BVBindMobileVerifyPasswordViewController::BVBindMobileVerifyPasswordViewController(QObject* parent)
-    : BVVerifyPasswordBaseViewController(std::make_shared<BVBindMobileVerifyPasswordViewModel>(), parent) {}
-kit::ViewController* BVBindMobileVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
-    auto* next = new BVBindMobileViewController;
-    next->model = credential;
-    return next;
-}
-
-BVBindEmailVerifyPasswordViewController::BVBindEmailVerifyPasswordViewController(QObject* parent)
-    : BVVerifyPasswordBaseViewController(std::make_shared<BVBindEmailVerifyPasswordViewModel>(), parent) {}
-kit::ViewController* BVBindEmailVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
-    auto* next = new BVBindEmailViewController;
-    next->model = credential;
-    return next;
-}
-
 #include "moc_BVVerifyPasswordBaseViewController.cpp"

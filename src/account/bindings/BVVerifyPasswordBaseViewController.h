@@ -39,32 +39,3 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// Before a new password: the credential goes to BVChangePasswordViewController.
-class BVChangeVerifyPasswordViewController : public BVVerifyPasswordBaseViewController {
-    Q_OBJECT
-public:
-    explicit BVChangeVerifyPasswordViewController(QObject* parent = nullptr);
-
-protected:
-    kit::ViewController* makeNextScreen(const BVCodeCredentials& credential) const override;
-};
-
-// Before binding or changing the phone: to BVBindMobileViewController.
-class BVBindMobileVerifyPasswordViewController : public BVVerifyPasswordBaseViewController {
-    Q_OBJECT
-public:
-    explicit BVBindMobileVerifyPasswordViewController(QObject* parent = nullptr);
-
-protected:
-    kit::ViewController* makeNextScreen(const BVCodeCredentials& credential) const override;
-};
-
-// Before binding or changing the e-mail: to BVBindEmailViewController.
-class BVBindEmailVerifyPasswordViewController : public BVVerifyPasswordBaseViewController {
-    Q_OBJECT
-public:
-    explicit BVBindEmailVerifyPasswordViewController(QObject* parent = nullptr);
-
-protected:
-    kit::ViewController* makeNextScreen(const BVCodeCredentials& credential) const override;
-};

@@ -6,6 +6,7 @@
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVRegisterVerifyViewController.h"
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
 #include "account/kyc/BVVerificationStatusViewModel.h"

@@ -186,33 +186,4 @@ void BVRealNameAuthenViewController::viewDidLayoutSubviews() {
     m_scroll->setContentSize({width, cardTop + y});
 }
 
-BVRegisterVerifyViewController::BVRegisterVerifyViewController(QObject* parent) : BVRealNameAuthenViewController(parent) {}
-
-void BVRegisterVerifyViewController::viewDidLoad() {
-    BVRealNameAuthenViewController::viewDidLoad();
-    xNavBar()->leftButton()->setHidden(true);
-    m_close = makeSheetCloseButton();
-    xNavBar()->contentView()->addSubview(m_close);
-    m_close->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<BVRegisterVerifyViewController>(this)] {
-        if (weak) BVKycFlow::leave(weak);
-    });
-}
-
-// The service button leads, the close button trails.
-void BVRegisterVerifyViewController::viewDidLayoutSubviews() {
-    BVRealNameAuthenViewController::viewDidLayoutSubviews();
-    kit::View* bar = xNavBar()->contentView();
-    const double width = bar->bounds().width(), height = bar->bounds().height();
-    const bool rtl = view()->isRightToLeft();
-    const double close = scaledToWidth(24), service = scaledToWidth(22), inset = scaledToWidth(16);
-    const kit::LeadingPlacer leading{width, rtl};
-    const auto place = [&](kit::View* v, double x, double side) { leading(v, x, (height - side) / 2, side, side); };
-    place(m_close, width - inset - close, close);
-    place(serviceButton(), inset, service);
-}
-
-void BVRegisterVerifyViewController::backAction() {
-    if (navigationController()) navigationController()->popToRootViewController(true);
-}
-
 #include "moc_BVRealNameAuthenViewController.cpp"

@@ -1,4 +1,5 @@
 #include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
 #include "base/AppFont.h"
@@ -29,7 +30,7 @@
 
 #include <QPointer>
 
-namespace {
+namespace BVAccountDeletionSheet {
 
 kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label(text);
@@ -58,6 +59,36 @@ kit::Button* makeLaterButton(const QString& source) {
     return button;
 }
 
+// Stacks `rows` (view, gap above, side inset, height or 0) under the sheet's top.
+void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, double, double, double>> rows) {
+    kit::View* above = nullptr;
+    for (const auto& [view, gap, side, height] : rows) {
+        parent->addSubview(view);
+        view->makeConstraints([&](kit::ConstraintMaker& make) {
+            if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
+            else make.top().equalToSuperview().offset(scaledToWidth(gap));
+            make.leading().equalToSuperview().offset(scaledToWidth(side));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(side));
+            if (height > 0) make.height().equalTo(scaledToWidth(height));
+        });
+        above = view;
+    }
+}
+
+void placeServiceButton(kit::View* parent, kit::Button* button) {
+    parent->addSubview(button);
+    button->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.width().equalTo(scaledToWidth(22));
+        make.height().equalTo(scaledToWidth(22));
+    });
+}
+
+} // namespace BVAccountDeletionSheet
+
+namespace {
+
 // A step of the closing sheet: a round icon on the leading side, title and description on a card.
 kit::View* stepCard(const QString& title, const QString& detail, const QString& icon) {
     auto* card = new kit::View;
@@ -73,8 +104,8 @@ kit::View* stepCard(const QString& title, const QString& detail, const QString& 
     auto* image = new kit::ImageView(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(image, GlobalPicker::themeTextPrimary());
     circle->addSubview(image);
-    auto* top = sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
-    auto* dis = sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
+    auto* top = BVAccountDeletionSheet::sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
+    auto* dis = BVAccountDeletionSheet::sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
     card->addSubview(circle);
     card->addSubview(top);
     card->addSubview(dis);
@@ -103,32 +134,6 @@ kit::View* stepCard(const QString& title, const QString& detail, const QString& 
     return card;
 }
 
-// Stacks `rows` (view, gap above, side inset, height or 0) under the sheet's top.
-void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, double, double, double>> rows) {
-    kit::View* above = nullptr;
-    for (const auto& [view, gap, side, height] : rows) {
-        parent->addSubview(view);
-        view->makeConstraints([&](kit::ConstraintMaker& make) {
-            if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
-            else make.top().equalToSuperview().offset(scaledToWidth(gap));
-            make.leading().equalToSuperview().offset(scaledToWidth(side));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(side));
-            if (height > 0) make.height().equalTo(scaledToWidth(height));
-        });
-        above = view;
-    }
-}
-
-void placeServiceButton(kit::View* parent, kit::Button* button) {
-    parent->addSubview(button);
-    button->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.width().equalTo(scaledToWidth(22));
-        make.height().equalTo(scaledToWidth(22));
-    });
-}
-
 } // namespace
 
 BVAccountDeletionViewController::BVAccountDeletionViewController(rx::BehaviorRelay<std::optional<BVUserModel>> user, QObject* parent)
@@ -155,13 +160,13 @@ void BVAccountDeletionViewController::tapPrivacyLink() {
 void BVAccountDeletionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    auto* title = sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
-    auto* subTitle = sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
+    auto* title = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
+    auto* subTitle = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
     kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"), QStringLiteral("acc_delete_icon1"));
     kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"), QStringLiteral("acc_delete_icon2"));
     const QString sentence = sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"));
     const QString link = sys::localized(QStringLiteral("点击这里"));
-    m_remind = sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
+    m_remind = BVAccountDeletionSheet::sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
     kit::TextAttributes plain;
     plain.font = appFont(scaledToWidth(12));
     kit::ParagraphStyle spaced;
@@ -181,13 +186,13 @@ void BVAccountDeletionViewController::viewDidLoad() {
     QPointer<BVAccountDeletionViewController> weak(this);
     m_remind->addTappableRange(start, length, [weak] { if (weak) weak->tapPrivacyLink(); });
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
-    m_later = makeLaterButton(QStringLiteral("稍后"));
-    m_service = serviceIcon();
+    m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("稍后"));
+    m_service = BVAccountDeletionSheet::serviceIcon();
 
     kit::View* root = view();
-    stack(root, {{title, 22, 20, 0}, {subTitle, 8, 20, 0}, {close, 12, 14, 0}, {extract, 10, 14, 0}, {m_remind, 10, 16, 0},
+    BVAccountDeletionSheet::stack(root, {{title, 22, 20, 0}, {subTitle, 8, 20, 0}, {close, 12, 14, 0}, {extract, 10, 14, 0}, {m_remind, 10, 16, 0},
                  {m_continue, 22, 22, 44}, {m_later, 2, 22, 44}});
-    placeServiceButton(root, m_service);
+    BVAccountDeletionSheet::placeServiceButton(root, m_service);
 
     m_bag.insert(m_service->tap().subscribe([weak](const rx::Unit&) {
         if (weak) dismissPanModal(weak, true, [weak] { if (weak && weak->serviceCallBack) weak->serviceCallBack(); });
@@ -199,106 +204,6 @@ void BVAccountDeletionViewController::viewDidLoad() {
         const auto user = weak->m_user;
         dismissPanModal(weak, false, [presenter, user] { if (presenter) presentPanModal(presenter, new BVAccDeletionAffirmViewController(user)); });
     }));
-}
-
-BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                                                           std::shared_ptr<BVToastService> toast)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
-      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
-
-BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
-    const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);
-    const auto requests = m_requests;
-    const auto users = m_user;
-    const ActivityIndicator* hud = &hudLoading;
-    // A lost answer loads the user record again, which tells whether the deletion was filed.
-    const auto toast = m_toast;
-    const auto reloadUser = [requests, users] {
-        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
-            users.accept(BVUserModel(json));
-            return rx::Unit{};
-        });
-    };
-    AffirmOutput out;
-    out.closeSuccess = input.confirmTrigger.withLatestFrom(reason)
-                           .flatMapFirst([requests, users, hud, toast, reloadUser](const QString& text) {
-                               return trackActivity(rx::deferred([requests, text, toast, reloadUser] {
-                                                        return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
-                                                            [toast, reloadUser](const rx::Error& e) {
-                                                                BVLostAnswer::reloadIfLost(e, toast, reloadUser);
-                                                                return rx::empty<sys::JSON>();
-                                                            });
-                                                    }),
-                                                    *hud)
-                                   .map([users](const sys::JSON&) {
-                                       std::optional<BVUserModel> user = users.value();
-                                       if (user) {
-                                           user->status = QStringLiteral("shutdown");
-                                           users.accept(user);
-                                       }
-                                       return rx::Unit{};
-                                   });
-                           })
-                           .share();
-    return out;
-}
-
-BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
-    : BaseViewController(parent), m_viewModel({}, user) {}
-
-BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
-    const QFont font = appFont(scaledToWidth(11));
-    const double width = screenWidth() - scaledToWidth(40);
-    return BVPanModalFormHeight::content(wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语1")), font, width) +
-                                         wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语2")), font, width) +
-                                         scaledToWidth(324));
-}
-
-void BVAccDeletionAffirmViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    m_title = sheetLabel(QString(), 16, kit::FontWeight::Medium, 0.9);
-    m_subTitle = sheetLabel(QString(), 14, kit::FontWeight::Regular, 0.5);
-    auto* bg = new kit::View;
-    kit::themeBackgroundColor(bg, GlobalPicker::themeBackgroundElevated());
-    bg->setCornerRadius(12);
-    bg->setClipsToBounds(true);
-    m_edit = new kit::TextView;
-    m_edit->setFont(appFont(scaledToWidth(14)));
-    m_edit->setTextColor(GlobalPicker::themeTextPrimary().current());
-    m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
-    bg->addSubview(m_edit);
-    m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto* tips1 = sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, 0.5);
-    auto* tips2 = sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, 1);
-    QColor blue = GlobalPicker::themeBlueColor();
-    blue.setAlphaF(0.8);
-    tips2->setTextColor(blue);
-    m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), 14);
-    m_later = makeLaterButton(QStringLiteral("保留账户"));
-    auto* service = serviceIcon();
-    kit::View* root = view();
-    stack(root, {{m_title, 22, 20, 0}, {m_subTitle, 8, 20, 0}, {bg, 10, 20, 126}, {tips1, 10, 20, 0}, {tips2, 0, 20, 0},
-                 {m_continue, 12, 22, 44}, {m_later, 2, 22, 44}});
-    placeServiceButton(root, service);
-
-    QPointer<BVAccDeletionAffirmViewController> weak(this);
-    m_bag.insert(m_viewModel.user().subscribe([weak](const std::optional<BVUserModel>& user) {
-        if (!weak || !user) return;
-        weak->m_title->setText(user->nickname);
-        weak->m_subTitle->setText(QStringLiteral("UID:") + user->id);
-    }));
-    m_bag.insert(service->tap().subscribe([weak](const rx::Unit&) {
-        if (weak)
-            dismissPanModal(weak, true, [] { sys::NotificationCenter::defaultCenter().post(QStringLiteral("DeleteService")); });
-    }));
-    m_bag.insert(m_later->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
-    const auto out = m_viewModel.transform({m_edit->textValues(), m_continue->tap()});
-    m_bag.insert(out.closeSuccess.subscribe([weak](const rx::Unit&) {
-        BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
-        if (weak) dismissPanModal(weak, true);
-    }));
-    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asObservable()));
 }
 
 #include "moc_BVAccountDeletionViewController.cpp"

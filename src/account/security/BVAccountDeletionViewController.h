@@ -4,12 +4,16 @@
 #include "base/BVBaseViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "kit/Font.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
 
+#include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace kit {
 class Button;
@@ -19,6 +23,19 @@ class TextView;
 class BVRequestService;
 class BVToastService;
 struct BVUserModel;
+
+// The parts that the closing sheet and its confirmation share.
+namespace BVAccountDeletionSheet {
+// A wrapping label in the theme's text colour at `alpha`.
+kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha);
+// The customer-service icon: tinted in the theme's text colour (following a switch of theme), and
+// taking touches 10 beyond its frame on every side.
+kit::Button* serviceIcon();
+kit::Button* makeLaterButton(const QString& source);
+// Stacks `rows` (view, gap above, side inset, height or 0) under the sheet's top.
+void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, double, double, double>> rows);
+void placeServiceButton(kit::View* parent, kit::Button* button);
+} // namespace BVAccountDeletionSheet
 
 // The first step of closing the account: what has to be done first (close the real account's
 // positions and orders, withdraw the funds), the privacy link and customer service. Continue
@@ -51,54 +68,3 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// The closing request with its optional reason. One request per confirmation: a tap while one
-// runs is ignored. An accepted request marks the user record of the relay "shutdown".
-class BVAccDeletionAffirmViewModel : public BVBaseViewModel {
-public:
-    struct AffirmInput {
-        rx::Observable<QString> reasonInput;
-        rx::Observable<rx::Unit> confirmTrigger;
-    };
-    struct AffirmOutput {
-        rx::Observable<rx::Unit> closeSuccess;
-    };
-    // No request service or toast: the app's. A lost answer loads the user record again under the
-    // "not confirmed" notice.
-    BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                                 std::shared_ptr<BVToastService> toast = nullptr);
-    AffirmOutput transform(const AffirmInput& input);
-    rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
-
-private:
-    std::shared_ptr<BVRequestService> m_requests;
-    rx::BehaviorRelay<std::optional<BVUserModel>> m_user;
-    std::shared_ptr<BVToastService> m_toast;
-};
-
-// The confirmation: whose account, the optional reason and the notice. An accepted request
-// toasts "已提交" and closes the sheet; the user stays signed in.
-class BVAccDeletionAffirmViewController : public BaseViewController, public BVPanModalPresentable {
-    Q_OBJECT
-public:
-    explicit BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent = nullptr);
-    kit::TextView* editView() const { return m_edit; }
-    kit::Button* continueButton() const { return m_continue; }
-    kit::Button* laterButton() const { return m_later; }
-
-    BVPanModalFormHeight longForm() const override;
-    bool avoidsKeyboard() const override { return true; }
-    double keyboardSpacing() const override { return 10; }
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    BVAccDeletionAffirmViewModel m_viewModel;
-    kit::Label* m_title = nullptr;
-    kit::Label* m_subTitle = nullptr;
-    kit::TextView* m_edit = nullptr;
-    kit::Label* m_hint = nullptr;
-    kit::Button* m_continue = nullptr;
-    kit::Button* m_later = nullptr;
-    rx::DisposeBag m_bag;
-};

@@ -5,12 +5,18 @@
 #include "base/BVRefreshViewModel.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BaseViewController.h"
+#include "kit/Font.h"
 
 #include <QList>
 #include <memory>
 
 class BVRequestService;
 namespace kit { class Label; }
+
+namespace BVDeviceLabels {
+// A label of the device screens: the theme's text colour at `alpha`, the font at this screen's scale.
+kit::Label* themedLabel(double size, kit::FontWeight weight, double alpha);
+} // namespace BVDeviceLabels
 
 // The account's recent logins: a load (with the loading cover) on start and on a retry, a pull
 // to refresh without it; each answer replaces the list. A newer load drops an older one.
@@ -52,22 +58,3 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// One login in four rows: device, time, place and the address with its middle parts masked.
-class BVDeviceDetailViewController : public BaseViewController {
-    Q_OBJECT
-public:
-    explicit BVDeviceDetailViewController(QObject* parent = nullptr);
-    BVDeviceManagementModel model;
-    // The four rows' values, in order.
-    QStringList values() const;
-    // The rows' title and value labels, in order.
-    const QList<kit::Label*>& titleLabels() const { return m_titles; }
-    const QList<kit::Label*>& valueLabels() const { return m_values; }
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    QList<kit::Label*> m_titles;
-    QList<kit::Label*> m_values;
-};

@@ -1,4 +1,12 @@
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVTwoFactorEmailCodeViewController.h"
+#include "account/security/BVTwoFactorNotTipViewController.h"
+#include "account/security/BVTwoFactorOpenEmailTipViewController.h"
+#include "account/security/BVTwoFactorOpenSmsTipViewController.h"
+#include "account/security/BVTwoFactorOtherTipViewController.h"
+#include "account/security/BVTwoFactorSMSCodeViewController.h"
+#include "account/security/BVTwoFactorCodeViewController.h"
+#include "account/security/BVTwoFactorTipViewController.h"
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"
@@ -166,141 +174,10 @@ void BVTwoFactorViewController::pushCodeScreen(bool sms) {
     navigationController()->pushViewController(code, true);
 }
 
-BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
-    : kit::ViewController(parent), m_kind(kind), m_user(std::move(user)) {}
-
-namespace {
-// Lengths of the two-step sheets, in design points.
-struct TwoFactorSheetStyle {
-    double titleTop = 28;
-    double titleSide = 30;
-    double subtitleGap = 14;
-    double confirmGap = 36;  // below the subtitle
-    double buttonGap = 32;   // below the title, without a subtitle
-    double buttonSide = 22;
-    double buttonHeight = 44;
-    double knowInset = 60;   // the "got it" button's title insets
-};
-constexpr TwoFactorSheetStyle kTwoFactorSheet;
-} // namespace
-
 QString BVTwoFactorTipViewController::sheetTitle() const {
     if (m_kind == Kind::openSms) return sys::localized(QStringLiteral("您将用以下的短信开启双重验证"));
     if (m_kind == Kind::openEmail) return sys::localized(QStringLiteral("您将用以下的邮箱开启双重验证"));
     return titleStr;
-}
-
-// The title wrapped to the sheet's text width, and a fixed part per kind; the confirmation and
-// other-channel sheets measure the title at 18 (it shows at 16), which leaves some room.
-BVPanModalFormHeight BVTwoFactorTipViewController::longForm() const {
-    const double width = screenWidth() - scaledToWidth(2 * kTwoFactorSheet.titleSide);
-    const auto title = [&](double size) { return wrappedTextHeight(sheetTitle(), appFont(scaledToWidth(size), kit::FontWeight::Medium), width); };
-    switch (m_kind) {
-    case Kind::openSms:
-    case Kind::openEmail: return BVPanModalFormHeight::content(title(18) + scaledToWidth(183));
-    case Kind::notVerified: return BVPanModalFormHeight::contentIgnoringSafeArea(title(16) + scaledToWidth(178));
-    case Kind::otherWay: break;
-    }
-    return BVPanModalFormHeight::content(title(18) + scaledToWidth(110));
-}
-
-void BVTwoFactorTipViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
-    const TwoFactorSheetStyle& st = kTwoFactorSheet;
-    const bool open = m_kind == Kind::openSms || m_kind == Kind::openEmail;
-    titleStr = sheetTitle();
-    m_titleLabel = new kit::Label(titleStr);
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_titleLabel->setNumberOfLines(0);
-    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    view()->addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(st.titleSide));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(st.titleSide));
-    });
-    kit::View* above = m_titleLabel;
-    double gap = st.buttonGap;
-    if (open) {
-        m_subTitle = new kit::Label;
-        m_subTitle->setFont(appFont(scaledToWidth(14)));
-        m_subTitle->setTextAlignment(kit::TextAlignment::Center);
-        kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary().withAlpha(0.5));
-        view()->addSubview(m_subTitle);
-        m_subTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.subtitleGap));
-            make.leading().equalToSuperview().offset(scaledToWidth(st.titleSide));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(st.titleSide));
-        });
-        above = m_subTitle;
-        gap = st.confirmGap;
-        QPointer<BVTwoFactorTipViewController> weak(this);
-        const bool sms = m_kind == Kind::openSms;
-        m_bag.insert(m_user.subscribe([weak, sms](const std::optional<BVUserModel>& user) {
-            if (weak && user) weak->m_subTitle->setText(sms ? maskedPhoneNumber(user->mobile) : maskedEmail(user->email));
-        }));
-    }
-    const QString first = open ? QStringLiteral("确认") : m_kind == Kind::notVerified ? QStringLiteral("去验证") : QStringLiteral("知道了");
-    const kit::FontWeight buttonWeight = open ? kit::FontWeight::Medium : kit::FontWeight::Semibold;
-    m_save = BVLoginForm::nextButton(first, 14);
-    m_save->titleLabel()->setFont(appFont(scaledToWidth(14), buttonWeight));
-    view()->addSubview(m_save);
-    const bool know = m_kind == Kind::otherWay;
-    if (know) m_save->setContentEdgeInsets({0, scaledToWidth(st.knowInset), 0, scaledToWidth(st.knowInset)});
-    m_save->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
-        make.height().equalTo(scaledToWidth(st.buttonHeight));
-        if (know) {
-            make.centerX().equalToSuperview();
-        } else {
-            make.leading().equalToSuperview().offset(scaledToWidth(st.buttonSide));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(st.buttonSide));
-        }
-    });
-    if (!know) {
-        m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
-        m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
-        m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), open ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
-        m_cancel->setCornerRadius(12);
-        view()->addSubview(m_cancel);
-        m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(m_save->anchors().bottom());
-            make.leading().equalToSuperview().offset(scaledToWidth(st.buttonSide));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(st.buttonSide));
-            make.height().equalTo(scaledToWidth(st.buttonHeight));
-        });
-    }
-    QPointer<BVTwoFactorTipViewController> weak(this);
-    m_bag.insert(m_save->tap().subscribe([weak](const rx::Unit&) {
-        if (!weak) return;
-        dismissPanModal(weak, true, weak->completion);
-    }));
-    if (m_cancel) m_bag.insert(m_cancel->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
-}
-
-BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
-    : BaseViewController(parent), m_sms(sms),
-      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"), nullptr, user)) {}
-
-void BVTwoFactorCodeViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    setTitle(sys::localized(QStringLiteral("双重验证")));
-    const BVLoginType channel = m_sms ? BVLoginType::mobile : BVLoginType::email;
-    const BVCodeStepViews views = BVCodeStepViews::build(this, channel, m_bag, 14, 44);
-    m_verify = views.verifyView;
-    m_next = views.nextButton;
-    QPointer<BVTwoFactorCodeViewController> weak(this);
-    const auto out = m_viewModel->transform({m_verify->textField()->textValues(), m_verify->sendCodeSubject.asObservable(), m_next->tap()});
-    m_bag.insert(out.account.subscribe([views, channel](const QString& account) { views.showAccount(channel, account); }));
-    m_bag.insert(out.nextEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
-    m_bag.insert(out.startCountdown.subscribe([weak](const rx::Unit&) { if (weak) weak->m_verify->startCountdownSubject.onNext(rx::Unit{}); }));
-    m_bag.insert(out.closeSuccess.subscribe([weak](const rx::Unit&) {
-        if (!weak) return;
-        weak->closeSuccessSubject.onNext(rx::Unit{});
-        if (weak->navigationController()) weak->navigationController()->popViewController(true);
-    }));
-    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
 }
 
 #include "moc_BVTwoFactorViewController.cpp"

@@ -1,6 +1,6 @@
 #include "account/withdraw/BVWithdrawScreens.h"
 
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
@@ -43,7 +43,7 @@ BVWithdrawalEmailCodeViewModel::Services BVWithdrawalEmailCodeViewModel::Service
     return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable()};
 }
 
-BVBankAuthViewModel::Services BVBankAuthViewModel::Services::live() {
+BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() {
     return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable()};
 }
 

@@ -90,7 +90,7 @@ BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : ki
     });
 }
 
-BVWithdrawalFormViewController::BVWithdrawalFormViewController(QObject* parent) : BVBaseViewController<BVBankAuthViewModel>(parent) {}
+BVWithdrawalFormViewController::BVWithdrawalFormViewController(QObject* parent) : BVBaseViewController<BVWithdrawalFormViewModel>(parent) {}
 
 BVWithdrawalFormViewController::~BVWithdrawalFormViewController() {
     if (m_table) m_table->setDataSource(nullptr);
@@ -105,7 +105,7 @@ BVWithdrawalFormViewController::Kind BVWithdrawalFormViewController::kind() cons
 }
 
 void BVWithdrawalFormViewController::viewDidLoad() {
-    BVBaseViewController<BVBankAuthViewModel>::viewDidLoad();
+    BVBaseViewController<BVWithdrawalFormViewModel>::viewDidLoad();
     const WithdrawFormStyle& s = kFormStyle;
     const Kind formKind = kind();
     setTitle(formKind == Kind::bank     ? sys::localized(QStringLiteral("出金银行账户"))

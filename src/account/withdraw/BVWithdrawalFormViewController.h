@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "base/screen/BVBaseViewController.h"
 
@@ -42,7 +42,7 @@ private:
 // picker of their options; "提交" saves, and an account being changed has the ellipsis button that
 // offers its deletion in a sheet. After a save or delete it returns to the methods screen found in
 // the stack; an expired credential returns to the e-mail code step.
-class BVWithdrawalFormViewController : public BVBaseViewController<BVBankAuthViewModel>,
+class BVWithdrawalFormViewController : public BVBaseViewController<BVWithdrawalFormViewModel>,
                                        public BVWithdrawDeleteDelegate,
                                        private kit::TableViewDataSource {
     Q_OBJECT

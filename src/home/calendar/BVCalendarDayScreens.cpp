@@ -20,11 +20,6 @@
 #include <QPointer>
 #include <QUrl>
 
-BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDataViewModel(Services::live()) {}
-BVCalendarDataViewModel::BVCalendarDataViewModel(Services services) : BVCalendarDayListViewModel(Config::data(), std::move(services)) {}
-BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarDayListViewModel(Config::events(), Services::live()) {}
-BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarDayListViewModel(Config::holidays(), Services::live()) {}
-
 QString calendarDetailRoute(const QString& id) {
     return QStringLiteral("bv://calendar/detail?a=") + QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
@@ -140,12 +135,5 @@ std::optional<kit::Insets> BVCalendarDayListScreenCore::insetForSection(kit::Col
     const double side = scaledToWidth(14);
     return kit::Insets{0, side, scaledToWidth(16), side};
 }
-
-BVCalendarDataViewController::BVCalendarDataViewController(QObject* parent)
-    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel>(Row::data, parent) {}
-BVCalendarEventViewController::BVCalendarEventViewController(QObject* parent)
-    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel>(Row::event, parent) {}
-BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
-    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}
 
 #include "moc_BVCalendarDayScreens.cpp"

@@ -9,21 +9,6 @@
 #include <functional>
 #include <optional>
 
-// The day view models of the calendar tab's data, events and holidays pages.
-class BVCalendarDataViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarDataViewModel();
-    explicit BVCalendarDataViewModel(Services services);
-};
-class BVCalendarEventViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarEventViewModel();
-};
-class BVCalendarHolidayViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarHolidayViewModel();
-};
-
 // What the three day pages share: one rounded card of rows for the day of the strip's
 // `currentDate` (set by the tab before the page loads), a tap opening the entry's detail by route,
 // the inline cover over first loads and the blocking overlay over a change of day.
@@ -59,33 +44,6 @@ private:
     void remeasureRows();
     Row m_row;
     QList<BVCalendarDataModel> m_list;
-};
-
-class BVCalendarDataViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel> {
-    Q_OBJECT
-public:
-    explicit BVCalendarDataViewController(QObject* parent = nullptr);
-
-protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
-};
-
-class BVCalendarEventViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel> {
-    Q_OBJECT
-public:
-    explicit BVCalendarEventViewController(QObject* parent = nullptr);
-
-protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
-};
-
-class BVCalendarHolidayViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel> {
-    Q_OBJECT
-public:
-    explicit BVCalendarHolidayViewController(QObject* parent = nullptr);
-
-protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
 };
 
 // The detail route of a calendar entry.

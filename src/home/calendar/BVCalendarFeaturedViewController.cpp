@@ -14,6 +14,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
+#include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"
@@ -462,50 +463,6 @@ void BVCalendarFeaturedViewController::viewDidLoad() {
                    .list.drive([weak](const QList<BVCalendarFeaturedSectionModel>& sections) {
                        if (weak) weak->m_presenter->setSections(sections);
                    }));
-    getData.onNext(rx::Unit{});
-}
-
-BVCalendarEconomyViewController::BVCalendarEconomyViewController(QObject* parent)
-    : BVBaseCollectionController<BVCalendarEconomyViewModel>(parent) {}
-BVCalendarEconomyViewController::~BVCalendarEconomyViewController() = default;
-
-void BVCalendarEconomyViewController::setupUI() {
-    kit::CollectionView* list = collectionView();
-    m_presenter = std::make_unique<BVCalendarFeaturedPresenter>(list);
-    m_presenter->separateCards = true;
-    view()->addSubview(list);
-    list->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(xNavBar()->anchors().bottom());
-    });
-}
-
-void BVCalendarEconomyViewController::viewDidLoad() {
-    BVBaseCollectionController<BVCalendarEconomyViewModel>::viewDidLoad();
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    setTitle(currencyName);
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVCalendarEconomyViewController> weak(this);
-    m_presenter->onOpen = [weak](const QString& id) {
-        if (weak) appNavigator().open(calendarDetailRoute(id), weak->navigationController());
-    };
-    m_presenter->makePreview = [](const QString& id) -> kit::ViewController* {
-        auto* detail = new BVCalendarDetailViewController;
-        detail->id = id;
-        return detail;
-    };
-    rx::PublishSubject<rx::Unit> getData;
-    BVCalendarEconomyViewModel& vm = viewModel();
-    bag.insert(vm.transform({countryCode, reloadTrigger.asObservable(), getData.asObservable()})
-                   .list.drive([weak](const QList<BVCalendarFeaturedHotModel>& list) {
-                       if (!weak) return;
-                       BVCalendarFeaturedSectionModel section;
-                       for (const BVCalendarFeaturedHotModel& record : list) section.items.append(record);
-                       weak->m_presenter->setSections({section});
-                   }));
-    bag.insert(vm.hudLoading.asDriver().drive([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }));
     getData.onNext(rx::Unit{});
 }
 

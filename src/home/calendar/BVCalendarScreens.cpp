@@ -4,6 +4,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
+#include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarPermissionsViewController.h"
 #include "home/calendar/BVHomeCalendarSheetView.h"

@@ -1,5 +1,7 @@
 #include "home/messages/BVMessageDetailViewController.h"
 
+#include "home/messages/BVNoticeDetailViewModel.h"
+
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
 #include "base/BVHasDisposeBag.h"
@@ -76,25 +78,9 @@ BVDetailPageOptions messageDetailOptions() {
     return options;
 }
 
-BVDetailPageOptions noticeDetailOptions(bool preview) {
-    BVDetailPageOptions options;
-    options.title = QStringLiteral("公告详情");
-    options.barWithoutNavigation = !preview;
-    options.previewOnly = preview;
-    options.revealTransparent = false;
-    options.resetOnResize = !preview;
-    return options;
-}
-
 } // namespace
 
 BVMessageDetailViewController::BVMessageDetailViewController(QObject* parent)
     : BVDetailPageController<BVMessageDetailViewModel>(messageDetailOptions(), parent) {}
-
-BVNoticeDetailViewController::BVNoticeDetailViewController(QObject* parent)
-    : BVDetailPageController<BVNoticeDetailViewModel>(noticeDetailOptions(false), parent) {}
-
-BVNoticeMenuDetailViewController::BVNoticeMenuDetailViewController(QObject* parent)
-    : BVDetailPageController<BVNoticeDetailViewModel>(noticeDetailOptions(true), parent) {}
 
 #include "moc_BVMessageDetailViewController.cpp"

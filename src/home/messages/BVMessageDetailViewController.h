@@ -2,7 +2,6 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "home/messages/BVMessageDetailViewModel.h"
-#include "home/messages/BVNoticeDetailViewModel.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
@@ -50,20 +49,4 @@ class BVMessageDetailViewController : public BVDetailPageController<BVMessageDet
     Q_PROPERTY(QString id MEMBER id)
 public:
     explicit BVMessageDetailViewController(QObject* parent = nullptr);
-};
-
-// One announcement ("bv://account/notice/detail?a=<id>").
-class BVNoticeDetailViewController : public BVDetailPageController<BVNoticeDetailViewModel> {
-    Q_OBJECT
-    Q_PROPERTY(QString id MEMBER id)
-public:
-    explicit BVNoticeDetailViewController(QObject* parent = nullptr);
-};
-
-// An announcement as the list's long-press preview: the page alone.
-class BVNoticeMenuDetailViewController : public BVDetailPageController<BVNoticeDetailViewModel> {
-    Q_OBJECT
-    Q_PROPERTY(QString id MEMBER id)
-public:
-    explicit BVNoticeMenuDetailViewController(QObject* parent = nullptr);
 };

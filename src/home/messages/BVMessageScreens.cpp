@@ -3,6 +3,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/messages/BVMessageDetailViewController.h"
+#include "home/messages/BVNoticeDetailViewController.h"
 #include "home/messages/BVMessageViewController.h"
 #include "home/messages/BVNoticeViewController.h"
 #include "home/messages/BVNotificationSettingViewController.h"

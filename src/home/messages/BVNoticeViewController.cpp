@@ -5,7 +5,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "home/messages/BVMessageDetailViewController.h"
+#include "home/messages/BVNoticeDetailViewController.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/messages/BVMessageListBinding.h"

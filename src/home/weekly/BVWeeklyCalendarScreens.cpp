@@ -2,6 +2,7 @@
 
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "home/weekly/BVEconomicEventsForiPadViewController.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 
 namespace BVWeeklyCalendarScreens {

@@ -1,5 +1,8 @@
 #include "positions/closing/BVCloseGuideViewController.h"
 
+#include "positions/closing/BVCloseAllAlertForIpadViewController.h"
+#include "positions/closing/BVCloseAllAlertViewController.h"
+
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"

@@ -49,17 +49,5 @@ private:
     kit::Button* m_nextButton = nullptr;
 };
 
-class BVCloseAllAlertViewController : public BVCloseGuideViewController {
-    Q_OBJECT
-public:
-    explicit BVCloseAllAlertViewController(QObject* parent = nullptr) : BVCloseGuideViewController(false, parent) {}
-};
-
-class BVCloseAllAlertForIpadViewController : public BVCloseGuideViewController {
-    Q_OBJECT
-public:
-    explicit BVCloseAllAlertForIpadViewController(QObject* parent = nullptr) : BVCloseGuideViewController(true, parent) {}
-};
-
 // The quick-close animation of a theme index (0 dark).
 QString quickCloseGifName(int themeIndex);

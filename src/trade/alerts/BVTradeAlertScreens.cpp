@@ -3,7 +3,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "trade/alerts/BVHubMarketAddScreens.h"
+#include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"

@@ -16,6 +16,7 @@
 #include "sys/Localization.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
+#include "trade/indicators/BVIndicationConfirmViewController.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ struct BVBankAuthFormItem {
 // select takes its option), the rows, and the save or delete behind the e-mail credential. One save
 // or delete at a time: later taps are ignored, and a succeeded one is never repeated. An expired
 // credential sends nothing and says so, for deletes too.
-class BVBankAuthViewModel : public BVBaseViewModel {
+class BVWithdrawalFormViewModel : public BVBaseViewModel {
 public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
@@ -59,9 +59,9 @@ public:
     bool showsCurrencyRow = true;
     bool showsChannelRow = true;
 
-    BVBankAuthViewModel();
-    explicit BVBankAuthViewModel(Services services);
-    ~BVBankAuthViewModel() override;
+    BVWithdrawalFormViewModel();
+    explicit BVWithdrawalFormViewModel(Services services);
+    ~BVWithdrawalFormViewModel() override;
 
     BankAuthOutput transform(const BankAuthInput& input);
 

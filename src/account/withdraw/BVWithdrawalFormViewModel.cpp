@@ -1,4 +1,4 @@
-#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
@@ -23,9 +23,9 @@ const BVWithdrawalChannel* bankAuthChannel(const BVWithdrawalCurrencyForm& form,
 
 } // namespace
 
-struct BVBankAuthViewModel::Private {
+struct BVWithdrawalFormViewModel::Private {
     Services services;
-    BVBankAuthViewModel* owner = nullptr;
+    BVWithdrawalFormViewModel* owner = nullptr;
     BVWithdrawalManagerModel method;
     std::optional<BVWithdrawalUserWallets> wallet;
     BVCodeCredentials credential;
@@ -123,19 +123,19 @@ struct BVBankAuthViewModel::Private {
     }
 };
 
-BVBankAuthViewModel::BVBankAuthViewModel() : BVBankAuthViewModel(Services::live()) {}
+BVWithdrawalFormViewModel::BVWithdrawalFormViewModel() : BVWithdrawalFormViewModel(Services::live()) {}
 
-BVBankAuthViewModel::BVBankAuthViewModel(Services services) : d(std::make_shared<Private>()) {
+BVWithdrawalFormViewModel::BVWithdrawalFormViewModel(Services services) : d(std::make_shared<Private>()) {
     d->services = std::move(services);
     d->owner = this;
 }
 
-BVBankAuthViewModel::~BVBankAuthViewModel() {
+BVWithdrawalFormViewModel::~BVWithdrawalFormViewModel() {
     d->requests = rx::DisposeBag();
     setDisposeBag(rx::DisposeBag());
 }
 
-bool BVBankAuthViewModel::canSubmit(const QMap<QString, QString>& values, const QString& code, const QString& channelId,
+bool BVWithdrawalFormViewModel::canSubmit(const QMap<QString, QString>& values, const QString& code, const QString& channelId,
                                     const QList<BVWithdrawalCurrencyForm>& forms, const std::optional<BVWithdrawalUserWallets>& wallet) {
     const BVWithdrawalCurrencyForm* form = bankAuthForm(forms, code);
     if (!form) return false;
@@ -151,11 +151,11 @@ bool BVBankAuthViewModel::canSubmit(const QMap<QString, QString>& values, const 
     return moved;
 }
 
-QMap<QString, QString> BVBankAuthViewModel::formValues() const { return d->values; }
+QMap<QString, QString> BVWithdrawalFormViewModel::formValues() const { return d->values; }
 
-void BVBankAuthViewModel::currencyChanged(const QString& code) { d->chooseCode(code); }
+void BVWithdrawalFormViewModel::currencyChanged(const QString& code) { d->chooseCode(code); }
 
-void BVBankAuthViewModel::channelChanged(const QString& channelId) {
+void BVWithdrawalFormViewModel::channelChanged(const QString& channelId) {
     const BVWithdrawalCurrencyForm* form = bankAuthForm(d->forms, d->code);
     if (!form || !bankAuthChannel(*form, channelId, false)) return;
     // Choosing the chosen channel again keeps what was typed.
@@ -164,12 +164,12 @@ void BVBankAuthViewModel::channelChanged(const QString& channelId) {
     d->resetValues();
 }
 
-void BVBankAuthViewModel::fieldValueChanged(const QString& key, const QString& value) {
+void BVWithdrawalFormViewModel::fieldValueChanged(const QString& key, const QString& value) {
     d->values.insert(key, value);
     d->updateEnabled();
 }
 
-BVBankAuthViewModel::BankAuthOutput BVBankAuthViewModel::transform(const BankAuthInput& input) {
+BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(const BankAuthInput& input) {
     const std::shared_ptr<Private> p = d;
     const std::weak_ptr<Private> weak = p;
     rx::DisposeBag& bag = disposeBag();

@@ -1,4 +1,4 @@
-#include "trade/alerts/BVHubMarketAddScreens.h"
+#include "trade/alerts/BVHubMarketAddViewController.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
@@ -64,5 +64,5 @@ void BVHubMarketAddTableViewCell::configure(const BVProductModel& model) {
     collectBtn()->setTintColor(m_hasReminder ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
 }
 
-#include "moc_BVHubMarketAddScreens.cpp"
-#include "BVHubMarketAddScreens.moc"
+#include "moc_BVHubMarketAddViewController.cpp"
+#include "BVHubMarketAddViewController.moc"

@@ -1,0 +1,3 @@
+#include "account/bindings/BVEmailVeriedTipViewController.h"
+
+#include "moc_BVEmailVeriedTipViewController.cpp"

@@ -1,0 +1,3 @@
+#include "account/bindings/BVEmailVerifiedViewController.h"
+
+#include "moc_BVEmailVerifiedViewController.cpp"

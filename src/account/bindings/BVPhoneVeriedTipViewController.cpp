@@ -1,0 +1,3 @@
+#include "account/bindings/BVPhoneVeriedTipViewController.h"
+
+#include "moc_BVPhoneVeriedTipViewController.cpp"

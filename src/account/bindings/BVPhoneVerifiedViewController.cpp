@@ -1,0 +1,3 @@
+#include "account/bindings/BVPhoneVerifiedViewController.h"
+
+#include "moc_BVPhoneVerifiedViewController.cpp"

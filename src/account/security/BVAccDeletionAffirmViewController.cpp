@@ -1,0 +1,122 @@
+#include "account/security/BVAccDeletionAffirmViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "foundation/records/BVUserModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "shared/order/BVLostAnswer.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
+    : BaseViewController(parent), m_viewModel({}, user) {}
+
+BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
+    const QFont font = appFont(scaledToWidth(11));
+    const double width = screenWidth() - scaledToWidth(40);
+    return BVPanModalFormHeight::content(wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语1")), font, width) +
+                                         wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语2")), font, width) +
+                                         scaledToWidth(324));
+}
+
+void BVAccDeletionAffirmViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    m_title = BVAccountDeletionSheet::sheetLabel(QString(), 16, kit::FontWeight::Medium, 0.9);
+    m_subTitle = BVAccountDeletionSheet::sheetLabel(QString(), 14, kit::FontWeight::Regular, 0.5);
+    auto* bg = new kit::View;
+    kit::themeBackgroundColor(bg, GlobalPicker::themeBackgroundElevated());
+    bg->setCornerRadius(12);
+    bg->setClipsToBounds(true);
+    m_edit = new kit::TextView;
+    m_edit->setFont(appFont(scaledToWidth(14)));
+    m_edit->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
+    bg->addSubview(m_edit);
+    m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, 0.5);
+    auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, 1);
+    QColor blue = GlobalPicker::themeBlueColor();
+    blue.setAlphaF(0.8);
+    tips2->setTextColor(blue);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), 14);
+    m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("保留账户"));
+    auto* service = BVAccountDeletionSheet::serviceIcon();
+    kit::View* root = view();
+    BVAccountDeletionSheet::stack(root, {{m_title, 22, 20, 0}, {m_subTitle, 8, 20, 0}, {bg, 10, 20, 126}, {tips1, 10, 20, 0}, {tips2, 0, 20, 0},
+                 {m_continue, 12, 22, 44}, {m_later, 2, 22, 44}});
+    BVAccountDeletionSheet::placeServiceButton(root, service);
+
+    QPointer<BVAccDeletionAffirmViewController> weak(this);
+    m_bag.insert(m_viewModel.user().subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (!weak || !user) return;
+        weak->m_title->setText(user->nickname);
+        weak->m_subTitle->setText(QStringLiteral("UID:") + user->id);
+    }));
+    m_bag.insert(service->tap().subscribe([weak](const rx::Unit&) {
+        if (weak)
+            dismissPanModal(weak, true, [] { sys::NotificationCenter::defaultCenter().post(QStringLiteral("DeleteService")); });
+    }));
+    m_bag.insert(m_later->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
+    const auto out = m_viewModel.transform({m_edit->textValues(), m_continue->tap()});
+    m_bag.insert(out.closeSuccess.subscribe([weak](const rx::Unit&) {
+        BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
+        if (weak) dismissPanModal(weak, true);
+    }));
+    m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asObservable()));
+}
+
+BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
+                                                           std::shared_ptr<BVToastService> toast)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
+      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
+
+BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
+    const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);
+    const auto requests = m_requests;
+    const auto users = m_user;
+    const ActivityIndicator* hud = &hudLoading;
+    // A lost answer loads the user record again, which tells whether the deletion was filed.
+    const auto toast = m_toast;
+    const auto reloadUser = [requests, users] {
+        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+            users.accept(BVUserModel(json));
+            return rx::Unit{};
+        });
+    };
+    AffirmOutput out;
+    out.closeSuccess = input.confirmTrigger.withLatestFrom(reason)
+                           .flatMapFirst([requests, users, hud, toast, reloadUser](const QString& text) {
+                               return trackActivity(rx::deferred([requests, text, toast, reloadUser] {
+                                                        return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
+                                                            [toast, reloadUser](const rx::Error& e) {
+                                                                BVLostAnswer::reloadIfLost(e, toast, reloadUser);
+                                                                return rx::empty<sys::JSON>();
+                                                            });
+                                                    }),
+                                                    *hud)
+                                   .map([users](const sys::JSON&) {
+                                       std::optional<BVUserModel> user = users.value();
+                                       if (user) {
+                                           user->status = QStringLiteral("shutdown");
+                                           users.accept(user);
+                                       }
+                                       return rx::Unit{};
+                                   });
+                           })
+                           .share();
+    return out;
+}
+
+#include "moc_BVAccDeletionAffirmViewController.cpp"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "account/security/BVTwoFactorViewModel.h"
+#include "base/screen/BaseViewController.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
+#include "rx/PublishSubject.h"
+
+#include <memory>
+#include <optional>
+
+class BVSecurityVerifyCodeView;
+namespace kit {
+class Button;
+} // namespace kit
+
+// The code that turns a channel off, sent to the bound contact of the user relay it is handed;
+// success reports on `closeSuccessSubject` and pops the screen.
+class BVTwoFactorCodeViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    rx::PublishSubject<rx::Unit> closeSuccessSubject;
+    BVSecurityVerifyCodeView* verifyView() const { return m_verify; }
+    kit::Button* nextButton() const { return m_next; }
+
+protected:
+    BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent);
+    void viewDidLoad() override;
+
+private:
+    bool m_sms;
+    std::shared_ptr<BVTwoFactorCodeViewModel> m_viewModel;
+    BVSecurityVerifyCodeView* m_verify = nullptr;
+    kit::Button* m_next = nullptr;
+    rx::DisposeBag m_bag;
+};

@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorEmailCodeViewController.h"
+
+#include "moc_BVTwoFactorEmailCodeViewController.cpp"

@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorNotTipViewController.h"
+
+#include "moc_BVTwoFactorNotTipViewController.cpp"

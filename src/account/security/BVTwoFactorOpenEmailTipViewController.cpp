@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorOpenEmailTipViewController.h"
+
+#include "moc_BVTwoFactorOpenEmailTipViewController.cpp"

@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorOpenSmsTipViewController.h"
+
+#include "moc_BVTwoFactorOpenSmsTipViewController.cpp"

@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorOtherTipViewController.h"
+
+#include "moc_BVTwoFactorOtherTipViewController.cpp"

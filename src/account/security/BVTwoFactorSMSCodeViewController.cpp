@@ -1,0 +1,3 @@
+#include "account/security/BVTwoFactorSMSCodeViewController.h"
+
+#include "moc_BVTwoFactorSMSCodeViewController.cpp"

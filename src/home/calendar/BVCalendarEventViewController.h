@@ -1,0 +1,18 @@
+#pragma once
+
+#include "home/calendar/BVCalendarDayScreens.h"
+
+// The day view model of the calendar tab's events page.
+class BVCalendarEventViewModel : public BVCalendarDayListViewModel {
+public:
+    BVCalendarEventViewModel();
+};
+
+class BVCalendarEventViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel> {
+    Q_OBJECT
+public:
+    explicit BVCalendarEventViewController(QObject* parent = nullptr);
+
+protected:
+    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
+};

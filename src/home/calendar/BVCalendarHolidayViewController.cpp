@@ -1,0 +1,10 @@
+#include "home/calendar/BVCalendarHolidayViewController.h"
+
+#include "base/BVProgressHUD.h"
+
+BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
+    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}
+
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarDayListViewModel(Config::holidays(), Services::live()) {}
+
+#include "moc_BVCalendarHolidayViewController.cpp"

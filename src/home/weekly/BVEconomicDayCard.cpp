@@ -1,0 +1,98 @@
+#include "home/weekly/BVEconomicDayCard.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/device/BVClock.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "home/calendar/BVCalendarDayScreens.h"
+#include "home/weekly/BVEconomicEventCells.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+
+namespace {
+
+// The row heights of a day card: heading row, events' heading row, any other row, the margin under
+// the last row, and the card's own margin above the rows' sum.
+struct DayCardHeights {
+    double header, footer, item, lastMargin, base, first;
+};
+const DayCardHeights kPhoneCard{112, 125, 72, 6, 6, 117};
+const DayCardHeights kTabletCard{180, 200, 106, 10, 10, 180};
+
+} // namespace
+
+BVEconomicDayCard::BVEconomicDayCard(bool tablet, const QString& identifier) : kit::CollectionViewCell(identifier), m_tablet(tablet) {
+    setBackgroundColor(Qt::transparent);
+    contentView()->setBackgroundColor(Qt::transparent);
+    m_tableView = new kit::TableView;
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->setScrollEnabled(false);
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->setSectionHeaderHeight(0);
+    m_tableView->setSectionFooterHeight(0);
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+    if (tablet) {
+        m_tableView->registerCell<BVEconomicEventIpadHeaderCell>(QStringLiteral("HeaderCell"));
+        m_tableView->registerCell<BVEconomicEventIpadFooterCell>(QStringLiteral("FooterCell"));
+        m_tableView->registerCell<BVEconomicEventsIpadItemCell>(QStringLiteral("ItemCell"));
+    } else {
+        m_tableView->registerCell<BVEconomicEventHeaderCell>(QStringLiteral("HeaderCell"));
+        m_tableView->registerCell<BVEconomicEventFooterCell>(QStringLiteral("FooterCell"));
+        m_tableView->registerCell<BVEconomicEventsItemCell>(QStringLiteral("cell"));
+    }
+    contentView()->addSubview(m_tableView);
+    m_tableView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last) {
+    m_firstList = first;
+    m_lastList = last;
+    m_allList = first + last;
+    m_tableView->reloadData();
+}
+
+void BVEconomicDayCard::prepareForReuse() {
+    kit::CollectionViewCell::prepareForReuse();
+    m_tableView->reloadData();
+}
+
+BVEconomicDayCard::Row BVEconomicDayCard::rowOf(int row, int dataCount, int eventCount, bool tablet) {
+    const DayCardHeights& h = tablet ? kTabletCard : kPhoneCard;
+    const int count = dataCount + eventCount;
+    if (row == 0) return {QStringLiteral("HeaderCell"), h.header, count == 1};
+    if (row == dataCount) {
+        const bool single = eventCount == 1;
+        return {QStringLiteral("FooterCell"), h.footer + (single ? h.lastMargin : 0), single};
+    }
+    const bool last = row + 1 == count;
+    return {tablet ? QStringLiteral("ItemCell") : QStringLiteral("cell"), h.item + (last ? h.lastMargin : 0), last};
+}
+
+double BVEconomicDayCard::itemHeight(int dataCount, int eventCount, bool tablet) {
+    const DayCardHeights& h = tablet ? kTabletCard : kPhoneCard;
+    if (dataCount > 0 && eventCount > 0) return h.base + h.first + h.footer + h.item * (dataCount - 1) + h.item * (eventCount - 1);
+    if (dataCount > 0) return h.base + h.first + h.item * (dataCount - 1);
+    return h.base + h.first + h.item * (eventCount - 1);
+}
+
+kit::TableViewCell* BVEconomicDayCard::cellForRow(kit::TableView* view, kit::IndexPath path) {
+    const Row row = rowOf(path.row, int(m_firstList.size()), int(m_lastList.size()), m_tablet);
+    auto* cell = qobject_cast<BVEconomicEventRowCell*>(view->dequeueReusableCell(row.identifier, path));
+    if (cell && path.row < m_allList.size())
+        cell->configure(m_allList.at(path.row), row.isLast, BVCalendarManager::shared().clock().secondsSinceEpoch());
+    return cell;
+}
+
+std::optional<double> BVEconomicDayCard::heightForRow(kit::TableView*, kit::IndexPath path) {
+    return scaledToWidth(rowOf(path.row, int(m_firstList.size()), int(m_lastList.size()), m_tablet).height);
+}
+
+void BVEconomicDayCard::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.row >= m_allList.size()) return;
+    kit::ViewController* owner = owningViewController(this);
+    appNavigator().open(calendarDetailRoute(QString::number(m_allList.at(path.row).id)), owner ? owner->navigationController() : nullptr);
+}
+
+#include "moc_BVEconomicDayCard.cpp"

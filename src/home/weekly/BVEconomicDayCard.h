@@ -1,0 +1,62 @@
+#pragma once
+
+#include "home/weekly/BVEconomicEventsViewModel.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kit {
+class TableView;
+} // namespace kit
+
+// One day of the week: a table that never scrolls, the day's releases first and its events after
+// them. Row 0 carries the day's heading with the first record, the first event row of a day with
+// releases the events' heading; every other record has a plain row. A tap opens the record's detail.
+class BVEconomicDayCard : public kit::CollectionViewCell, public kit::TableViewDataSource, public kit::TableViewDelegate {
+    Q_OBJECT
+public:
+    void configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
+    void prepareForReuse() override;
+
+    kit::TableView* tableView() const { return m_tableView; }
+    const QList<BVCalendarDataModel>& allList() const { return m_allList; }
+    // The reuse identifier, height and last-row flag of row `row` of a day of `dataCount` releases and
+    // `eventCount` events.
+    struct Row {
+        QString identifier;
+        double height; // design length
+        bool isLast;
+    };
+    static Row rowOf(int row, int dataCount, int eventCount, bool tablet);
+    // The card's height (design length) for a day of `dataCount` releases and `eventCount` events.
+    static double itemHeight(int dataCount, int eventCount, bool tablet);
+
+    int numberOfRows(kit::TableView*, int) override { return int(m_allList.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* view, kit::IndexPath path) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override;
+    void didSelectRow(kit::TableView* view, kit::IndexPath path) override;
+
+protected:
+    BVEconomicDayCard(bool tablet, const QString& identifier);
+
+private:
+    bool m_tablet;
+    kit::TableView* m_tableView;
+    QList<BVCalendarDataModel> m_firstList;
+    QList<BVCalendarDataModel> m_lastList;
+    QList<BVCalendarDataModel> m_allList;
+};
+
+class BVEconomicEventsCell : public BVEconomicDayCard {
+    Q_OBJECT
+public:
+    explicit BVEconomicEventsCell(const QString& identifier = QStringLiteral("Cell")) : BVEconomicDayCard(false, identifier) {}
+};
+class BVEconomicEventsForiPadCell : public BVEconomicDayCard {
+    Q_OBJECT
+public:
+    explicit BVEconomicEventsForiPadCell(const QString& identifier = QStringLiteral("Cell")) : BVEconomicDayCard(true, identifier) {}
+};

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventsForiPadViewController.h"
+
+#include "moc_BVEconomicEventsForiPadViewController.cpp"

@@ -1,0 +1,3 @@
+#include "positions/closing/BVCloseAllAlertForIpadViewController.h"
+
+#include "moc_BVCloseAllAlertForIpadViewController.cpp"

@@ -1,0 +1,3 @@
+#include "positions/closing/BVCloseAllAlertViewController.h"
+
+#include "moc_BVCloseAllAlertViewController.cpp"

@@ -1,0 +1,76 @@
+#include "positions/history/BVPSHistoryCashCell.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/formatting/NumberText.h"
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/pending/BVOrderCardStyle.h"
+
+using BVOrderCardStyle::cs;
+
+BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('&'));
+    // A value without "&" is an amount with no voucher.
+    const QString deductionText = parts.size() > 1 ? parts.at(0) : QString();
+    const QString amountText = parts.size() > 1 ? parts.at(1) : parts.at(0);
+    const double deduction = strictDouble(deductionText).value_or(0);
+    const double amount = strictDouble(amountText).value_or(0);
+    Texts texts;
+    texts.showsDiscount = deduction != 0;
+    texts.discount = QStringLiteral("$") + formattedDecimal(amountText, 2, true);
+    texts.value = QStringLiteral("$") + formattedDecimal(QString::number(amount - deduction, 'f', 10), 2, true);
+    return texts;
+}
+
+BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    kit::View* content = contentView();
+    m_titleLabel = detailRowLabel(content, 0.6);
+    detailRowTitleConstraints(m_titleLabel);
+    m_valueLabel = detailRowLabel(content, 1);
+    kit::Image arrow = kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
+    if (isInterfaceRightToLeft()) arrow = arrow.horizontallyFlipped();
+    m_rightImageView = new kit::ImageView(arrow);
+    kit::themeTintColor(m_rightImageView, GlobalPicker::themeTextPrimary().withAlpha(0.7));
+    m_discountLabel = new kit::Label;
+    content->addSubview(m_rightImageView);
+    content->addSubview(m_discountLabel);
+    m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+    m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_valueLabel->anchors().leading()).offset(-scaledToWidth(2));
+        make.centerY().equalTo(m_valueLabel->anchors().centerY());
+        make.width().height().equalTo(scaledToWidth(12));
+    });
+    m_discountLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(2));
+        make.centerY().equalToSuperview();
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(16));
+    });
+    detailRowHairline(content);
+}
+
+void BVPSHistoryCashCell::configure(const QString& title, const QString& value) {
+    m_titleLabel->setText(title);
+    const Texts shown = texts(value);
+    m_valueLabel->setText(shown.value);
+    m_discountLabel->setHidden(!shown.showsDiscount);
+    m_rightImageView->setHidden(!shown.showsDiscount);
+    const QString discount = shown.discount;
+    kit::Theme::bind(m_discountLabel, QStringLiteral("attributedText"), [label = m_discountLabel, discount](int theme) {
+        kit::TextAttributes attributes;
+        attributes.font = appFont(scaledToWidth(12));
+        attributes.color = GlobalPicker::themeTextFaded().at(theme);
+        attributes.strikethrough = true;
+        label->setAttributedText(kit::AttributedText(discount, attributes));
+    });
+}
+
+#include "moc_BVPSHistoryCashCell.cpp"

@@ -1,0 +1,37 @@
+#include "trade/bottombar/BVOneClickAffirmAlertViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+
+BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}
+
+// The phone's cancel button is as wide as its title and 60 on each side.
+void BVOneClickAffirmAlertViewController::viewDidLoad() {
+    BVOneClickAffirmSheetBase::viewDidLoad();
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+}
+
+BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bool resized) const {
+    return resized ? Placement{22, 28, 16, 24} : Placement{16, 22, 16, 12};
+}
+
+// After a resize the confirm button's title is medium, as the other bottom buttons.
+void BVOneClickAffirmAlertViewController::applyButtonFonts() {
+    m_saveButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+}
+
+double BVOneClickAffirmAlertViewController::layoutButtons(double width, double bottom) {
+    const double cancelHeight = oneClickLength(44);
+    const double cancelWidth = m_cancelButton->sizeThatFits({width, cancelHeight}).width();
+    m_cancelButton->setFrame({(width - cancelWidth) / 2, bottom - cancelHeight, cancelWidth, cancelHeight});
+    const double saveHeight = oneClickLength(45);
+    const double saveWidth = screenWidth() - oneClickLength(44);
+    const double top = bottom - cancelHeight - saveHeight;
+    m_saveButton->setFrame({(width - saveWidth) / 2, top, saveWidth, saveHeight});
+    return top;
+}
+
+#include "moc_BVOneClickAffirmAlertViewController.cpp"

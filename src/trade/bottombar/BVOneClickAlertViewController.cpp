@@ -1,0 +1,33 @@
+#include "trade/bottombar/BVOneClickAlertViewController.h"
+
+#include "base/AppFont.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+
+BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : BVOneClickSheetBase(142, parent) {}
+
+void BVOneClickAlertViewController::viewDidLoad() {
+    BVOneClickSheetBase::viewDidLoad();
+    m_dismissButton = oneClickButton(QStringLiteral("知道了"), true, kit::FontWeight::Medium);
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+    view()->addSubview(m_dismissButton);
+}
+
+BVOneClickSheetBase::Placement BVOneClickAlertViewController::placement(bool resized) const {
+    return resized ? Placement{16, 28, 22, 24} : Placement{16, 22, 16, 12};
+}
+
+void BVOneClickAlertViewController::applyButtonFonts() {
+    m_dismissButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+}
+
+double BVOneClickAlertViewController::layoutButtons(double width, double bottom) {
+    const double height = oneClickLength(44);
+    const double buttonWidth = m_dismissButton->sizeThatFits({width, height}).width();
+    m_dismissButton->setFrame({(width - buttonWidth) / 2, bottom - height, buttonWidth, height});
+    return bottom - height;
+}
+
+#include "moc_BVOneClickAlertViewController.cpp"
