@@ -10,14 +10,14 @@ static void FoldOutQuoteRepricing(benchmark::State& state) {
     QList<BVPSPositionModel> groups;
     for (int g = 0; g < 20; ++g) {
         BVPSPositionModel group;
-        group.hqProno = QStringLiteral("XAUUSD");
+        group.quoteCode = QStringLiteral("XAUUSD");
         group.orderType = g % 2 ? QStringLiteral("2") : QStringLiteral("1");
         for (int p = 0; p < 5; ++p) {
             BVPSPositionItemModel item;
             item.nums = QStringLiteral("0.5");
             item.snums = QStringLiteral("100");
             item.rate = QStringLiteral("1");
-            item.geyeAmount = QStringLiteral("0.25");
+            item.overnightFees = QStringLiteral("0.25");
             item.price = 2000.5 + p;
             item.priceDigits = 2;
             item.orderType = group.orderType;

@@ -36,13 +36,13 @@ static void QuoteRevaluation(benchmark::State& state) {
     QList<BVPSPositionModel> groups;
     for (int g = 0; g < state.range(0); ++g) {
         BVPSPositionModel group;
-        group.hqProno = g % 10 == 0 ? QStringLiteral("XAU") : QStringLiteral("C%1").arg(g);
+        group.quoteCode = g % 10 == 0 ? QStringLiteral("XAU") : QStringLiteral("C%1").arg(g);
         for (int p = 0; p < 5; ++p) {
             BVPSPositionItemModel item;
             item.nums = QStringLiteral("0.5");
             item.snums = QStringLiteral("100");
             item.rate = QStringLiteral("1");
-            item.geyeAmount = QStringLiteral("0.25");
+            item.overnightFees = QStringLiteral("0.25");
             item.price = 2000.5 + p;
             item.orderType = QStringLiteral("1");
             group.list.append(item);

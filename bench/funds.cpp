@@ -35,7 +35,7 @@ void BM_FundsPanelChange(benchmark::State& state) {
     BVAccountStore account;
     BVPositionsStore positions;
     BVFundsStore funds{{immediate, &account, &positions}};
-    account.moniAccount().accept(QStringLiteral("0"));
+    account.demoAccount().accept(QStringLiteral("0"));
     BVTradeBalanceInfoView button(&account, &funds);
     button.setFrame({200, 44, 160, 44});
     BVTradeBalanceSelectViewModel dropDown(&funds, immediate);

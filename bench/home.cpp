@@ -23,7 +23,7 @@ struct HotCard {
         for (int i = 0; i < 10; ++i) {
             BVProductModel p;
             p.id = QString::number(i);
-            p.prono = p.hqProno = QStringLiteral("CODE%1").arg(i);
+            p.prono = p.quoteCode = QStringLiteral("CODE%1").arg(i);
             p.name = QStringLiteral("Instrument %1").arg(i);
             p.priceDigits = 5;
             p.buyPrice = p.buyClosePrice = 1.1;

@@ -26,13 +26,13 @@ QByteArray answer(int count) {
 }
 
 struct Instrument {
-    QString id, name, prono, hqProno, maxMulti;
+    QString id, name, prono, quoteCode, maxMulti;
     qint64 priceDigits;
     double buyPrice, salePrice, maxPrice, minPrice;
     QList<double> threadData;
     explicit Instrument(const sys::JSON& j)
         : id(j["id"].stringValue()), name(j["name"].stringValue()), prono(j["prono"].stringValue()),
-          hqProno(j["hq_prono"].stringValue()), maxMulti(j["max_multi"].stringValue()), priceDigits(j["jingdu"].intValue(2)),
+          quoteCode(j["hq_prono"].stringValue()), maxMulti(j["max_multi"].stringValue()), priceDigits(j["jingdu"].intValue(2)),
           buyPrice(j["buy_price"].doubleValue()), salePrice(j["sale_price"].doubleValue()), maxPrice(j["max_price"].doubleValue()),
           minPrice(j["min_price"].doubleValue()) {
         for (const sys::JSON& p : j["thread_data"].arrayValue()) threadData.append(p.doubleValue());

@@ -75,7 +75,7 @@ struct DetailScreen : bench::PositionsBenchApp {
             ++figures;
         }));
         bag.insert(out.listData.subscribe([](const QList<BVTradeSuccessModel>&) {}));
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         fetch.onNext(rx::Unit());
         header->layoutIfNeeded();
     }

@@ -79,7 +79,7 @@ struct PositionsTab : bench::PositionsBenchApp {
             const auto output = listViewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
             bag.insert(output.updateItemCell.subscribe([this](const BVPSPositionViewModel::Update&) { ++updates; }));
         }
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         funds.userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
         QList<BVPSPositionModel> groups;
         for (const sys::JSON& g : sys::JSON(benchPositions(instruments, perGroup)).arrayValue()) groups.append(BVPSPositionModel(g));

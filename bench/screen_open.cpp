@@ -281,7 +281,7 @@ Timing measure(Screen& screen) {
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
         auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
         std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(BVSessionStore::shared().userModel().value().has_value()),
-                     qPrintable(BVAccountStore::shared().moniAccount().value()), int(BVPositionsStore::shared().positionList().value().size()),
+                     qPrintable(BVAccountStore::shared().demoAccount().value()), int(BVPositionsStore::shared().positionList().value().size()),
                      top ? top->metaObject()->className() : "none");
     }
     if (screen.close) screen.close();
@@ -636,9 +636,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (BVAccountStore::shared().moniAccount().value() != QLatin1String("1")) {
+    if (BVAccountStore::shared().demoAccount().value() != QLatin1String("1")) {
         std::fprintf(stderr, "screen_open: the demo user's demo account is not the account in use\n");
-        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
     }
 
     PaintWatch watch;

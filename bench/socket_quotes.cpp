@@ -54,19 +54,19 @@ void fillStore(BVAccountStore& account, BVPositionsStore& positions, BVFundsStor
     BVBillInfo bill;
     bill.amount = QStringLiteral("25000.50");
     bill.lockAmount = QStringLiteral("1200");
-    account.moniAccount().accept(QStringLiteral("0"));
+    account.demoAccount().accept(QStringLiteral("0"));
     funds.userBillInfo().accept(bill);
     QList<BVPSPositionModel> groups;
     for (int i = 0; i < kInstruments * 2; ++i) {
         BVPSPositionModel group;
-        group.hqProno = code(i % kInstruments);
+        group.quoteCode = code(i % kInstruments);
         for (int k = 0; k < 3; ++k) {
             BVPSPositionItemModel position;
-            position.hqProno = group.hqProno;
+            position.quoteCode = group.quoteCode;
             position.nums = QStringLiteral("2");
             position.snums = QStringLiteral("100000");
             position.rate = QStringLiteral("1");
-            position.geyeAmount = QStringLiteral("0.5");
+            position.overnightFees = QStringLiteral("0.5");
             position.price = 1.0812;
             position.orderType = k % 2 ? QStringLiteral("1") : QStringLiteral("2");
             position.priceDigits = 5;

@@ -229,7 +229,7 @@ void addActivityRoutes(SimRouter& router, SimOrderBook& book) {
                    call.state.setUserValue(*call.userId, QStringLiteral("claimedActivityVouchers"), claimed);
                    SimFundsLedger::Entry entry;
                    entry.userId = *call.userId;
-                   entry.moni = QStringLiteral("0");
+                   entry.demoMode = QStringLiteral("0");
                    entry.mark = QStringLiteral("1");
                    entry.before = entry.after = book.balance(*call.userId, QStringLiteral("0"));
                    entry.time = QDateTime::currentSecsSinceEpoch();

@@ -12,10 +12,10 @@ const SimFundsLedger::Entry& SimFundsLedger::add(Entry entry) {
     return m_entries.last();
 }
 
-QList<SimFundsLedger::Entry> SimFundsLedger::entries(const QString& userId, const QString& moni) const {
+QList<SimFundsLedger::Entry> SimFundsLedger::entries(const QString& userId, const QString& demoMode) const {
     QList<Entry> found;
     for (const Entry& entry : m_entries)
-        if (entry.userId == userId && entry.moni == moni) found.append(entry);
+        if (entry.userId == userId && entry.demoMode == demoMode) found.append(entry);
     // Newest first; entries of one moment keep the reverse of their booking order.
     std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
         return a.time == b.time ? a.id.toLongLong() > b.id.toLongLong() : a.time > b.time;
@@ -45,12 +45,12 @@ QJsonObject SimFundsLedger::record(const Entry& entry) {
                      {"createtime", QString::number(entry.time)},
                      {"logtype", entry.amount < 0 ? "2" : "1"},
                      {"mark_type", entry.mark},
-                     {"money_type", entry.moni == QLatin1String("1") ? "2" : "1"},
+                     {"money_type", entry.demoMode == QLatin1String("1") ? "2" : "1"},
                      {"source", "app"},
                      {"usage", entry.mark},
                      {"related_id", entry.order.value(QStringLiteral("id")).toString()},
                      {"type_name", entry.typeName},
-                     {"chicang_type", entry.chicangType}};
+                     {"chicang_type", entry.positionStatus}};
     if (!entry.order.isEmpty()) json.insert(QStringLiteral("order"), entry.order);
     if (!entry.coupon.isEmpty()) json.insert(QStringLiteral("coupon"), entry.coupon);
     return json;

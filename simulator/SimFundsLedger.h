@@ -14,7 +14,7 @@ public:
     struct Entry {
         QString id;
         QString userId;
-        QString moni;
+        QString demoMode;
         QString mark;
         double amount = 0;
         double before = 0;
@@ -23,7 +23,7 @@ public:
         QString description;
         QString ordersn;
         QString typeName;     // "2" an opening's money, "3" a close's
-        QString chicangType;  // "1" once the position is closed; the book's answer wins for live orders
+        QString positionStatus;  // "1" once the position is closed; the book's answer wins for live orders
         QJsonObject order;    // the linked order, empty for none
         QJsonObject coupon;   // the linked coupon, empty for none
     };
@@ -31,7 +31,7 @@ public:
     // Adds an entry, giving it the next id; the entry as kept.
     const Entry& add(Entry entry);
     // The account's entries, newest first.
-    QList<Entry> entries(const QString& userId, const QString& moni) const;
+    QList<Entry> entries(const QString& userId, const QString& demoMode) const;
     // One of the user's entries by id, of either account.
     std::optional<Entry> find(const QString& userId, const QString& id) const;
     // The entry as the API sends it.

@@ -23,8 +23,8 @@ std::optional<qint64> ledgerBound(const QString& text) {
 }
 
 QString accountInUse(const SimCall& call) {
-    const QString moni = call.state.userRecord(*call.userId).value(QStringLiteral("moni")).toString();
-    return moni == QLatin1String("1") ? moni : QStringLiteral("0");
+    const QString demoMode = call.state.userRecord(*call.userId).value(QStringLiteral("moni")).toString();
+    return demoMode == QLatin1String("1") ? demoMode : QStringLiteral("0");
 }
 
 // The entries of the request's kind and range, newest first.
@@ -118,8 +118,8 @@ constexpr int kSeededTrades = 60;
 
 void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
     const QString demo = QStringLiteral("10086");
-    for (const QString& moni : {QStringLiteral("0"), QStringLiteral("1")}) {
-        const QList<SimOrderBook::Order> closed = book.history(demo, moni);
+    for (const QString& demoMode : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const QList<SimOrderBook::Order> closed = book.history(demo, demoMode);
         // Newest first: every kind in turn, one every two days and some hours, over four months.
         QList<SimFundsLedger::Entry> entries;
         // A trade change's order: one of the closed ones (the `pick`th, round), else a made-up one.
@@ -147,7 +147,7 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
         for (int i = 0; i < 60; ++i) {
             SimFundsLedger::Entry entry;
             entry.userId = demo;
-            entry.moni = moni;
+            entry.demoMode = demoMode;
             entry.mark = QString::number(i % 7 + 1);
             entry.time = now - 86400 * (2 * i + 1) - 3600 * (i % 9);
             const int kind = i % 7 + 1;
@@ -182,7 +182,7 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
             }
             if (kind <= 3) {
                 entry.typeName = kind == 3 ? QStringLiteral("3") : QStringLiteral("2");
-                entry.chicangType = QStringLiteral("1");
+                entry.positionStatus = QStringLiteral("1");
                 tradeOrder(entry, i, n);
             } else if (entry.order.contains(QStringLiteral("ordersn"))) {
                 entry.ordersn = entry.order.value(QStringLiteral("ordersn")).toString();
@@ -196,11 +196,11 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
         for (int i = 0; i < extraTrades; ++i) {
             SimFundsLedger::Entry entry;
             entry.userId = demo;
-            entry.moni = moni;
+            entry.demoMode = demoMode;
             const bool profit = i % 2 == 1;
             entry.mark = profit ? QStringLiteral("3") : QStringLiteral("2");
             entry.typeName = entry.mark;
-            entry.chicangType = QStringLiteral("1");
+            entry.positionStatus = QStringLiteral("1");
             entry.time = now - 43200 - qint64(86400) * (i * 118 / extraTrades) - 1800 * (i % 5);
             entry.amount = profit ? (i % 3 ? 1 : -1) * (8.25 + i % 11) : -(1.5 + i % 4);
             entry.description = profit ? QStringLiteral("Profit and loss") : QStringLiteral("Margin and fee");
@@ -210,7 +210,7 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
         }
         std::stable_sort(entries.begin(), entries.end(), [](const SimFundsLedger::Entry& a, const SimFundsLedger::Entry& b) { return a.time > b.time; });
         // The newest seeded change ends at the balance the book starts from.
-        double running = book.balance(demo, moni);
+        double running = book.balance(demo, demoMode);
         for (SimFundsLedger::Entry& entry : entries) {
             entry.after = running;
             entry.before = std::round((running - entry.amount) * 100) / 100;

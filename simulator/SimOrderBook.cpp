@@ -35,7 +35,7 @@ double roundToCents(double value) { return roundToDigits(value, 2); }
 
 QString fixedText(double value, int digits) { return QString::number(value, 'f', digits); }
 
-QString accountKey(const QString& userId, const QString& moni) { return userId + QLatin1Char('/') + moni; }
+QString accountKey(const QString& userId, const QString& demoMode) { return userId + QLatin1Char('/') + demoMode; }
 
 const char* orderStatusOf(SimOrderBook::State state) {
     switch (state) {
@@ -78,19 +78,19 @@ SimOrderBook::SimOrderBook(SimState& state, Services services) : m_state(state),
     if (!m_services.clock) m_services.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
 }
 
-SimOrderBook::Account& SimOrderBook::account(const QString& userId, const QString& moni) {
-    const QString key = accountKey(userId, moni);
+SimOrderBook::Account& SimOrderBook::account(const QString& userId, const QString& demoMode) {
+    const QString key = accountKey(userId, demoMode);
     auto it = m_accounts.find(key);
     if (it != m_accounts.end()) return *it;
     const QJsonObject bill = m_state.userRecord(userId).value(QStringLiteral("billInfo")).toObject();
     Account fresh;
-    fresh.balance = bookNumber(bill.value(moni == QLatin1String("0") ? QStringLiteral("amount") : QStringLiteral("mamount"))
+    fresh.balance = bookNumber(bill.value(demoMode == QLatin1String("0") ? QStringLiteral("amount") : QStringLiteral("mamount"))
                                    .toVariant().toString()).value_or(0);
     return *m_accounts.insert(key, fresh);
 }
 
-const SimOrderBook::Account* SimOrderBook::findAccount(const QString& userId, const QString& moni) const {
-    auto it = m_accounts.find(accountKey(userId, moni));
+const SimOrderBook::Account* SimOrderBook::findAccount(const QString& userId, const QString& demoMode) const {
+    auto it = m_accounts.find(accountKey(userId, demoMode));
     return it == m_accounts.end() ? nullptr : &*it;
 }
 
@@ -112,10 +112,10 @@ double SimOrderBook::floatingProfit(const Order& order) const {
     return roundToCents(diff * bookNumber(order.nums).value_or(0) * unitNum);
 }
 
-double SimOrderBook::freeFunds(const QString& userId, const QString& moni) {
-    double free = account(userId, moni).balance;
+double SimOrderBook::freeFunds(const QString& userId, const QString& demoMode) {
+    double free = account(userId, demoMode).balance;
     for (const Order& order : std::as_const(m_orders)) {
-        if (order.userId != userId || order.moni != moni) continue;
+        if (order.userId != userId || order.demoMode != demoMode) continue;
         if (order.state == State::Open) free += floatingProfit(order) - order.margin;
         else if (order.state == State::Pending) free -= order.margin;
     }
@@ -123,8 +123,8 @@ double SimOrderBook::freeFunds(const QString& userId, const QString& moni) {
 }
 
 SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJsonObject& body) {
-    const QString moni = bookText(body, "moni");
-    if (moni != QLatin1String("0") && moni != QLatin1String("1")) return std::unexpected(refusal(400, QStringLiteral("Unknown account")));
+    const QString demoMode = bookText(body, "moni");
+    if (demoMode != QLatin1String("0") && demoMode != QLatin1String("1")) return std::unexpected(refusal(400, QStringLiteral("Unknown account")));
     const auto inst = m_state.instrument(bookText(body, "tid"));
     if (!inst) return std::unexpected(refusal(400, QStringLiteral("Unknown instrument")));
     const QJsonObject info = simTradeInfo(*inst);
@@ -189,15 +189,15 @@ SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJso
     const double contract = bookNumber(infoText("rate")).value_or(1) * bookNumber(infoText("unit_num")).value_or(1) * *lots * price;
     const double margin = roundToCents(contract / bookNumber(multi).value_or(1));
     const double fee = bookNumber(infoText("charge")).value_or(0);
-    const double before = account(userId, moni).balance;
-    if (margin + fee - voucher > freeFunds(userId, moni) + 1e-9)
+    const double before = account(userId, demoMode).balance;
+    if (margin + fee - voucher > freeFunds(userId, demoMode) + 1e-9)
         return std::unexpected(refusal(400, QStringLiteral("Insufficient funds")));
 
     Order order;
     order.id = QString::number(m_nextId++);
     order.ordersn = QStringLiteral("BV%1%2").arg(QDateTime::fromSecsSinceEpoch(m_services.clock(), QTimeZone::utc()).toString(QStringLiteral("yyyyMMdd")), order.id);
     order.userId = userId;
-    order.moni = moni;
+    order.demoMode = demoMode;
     order.futureId = futureId;
     order.quoteCode = quoteCode;
     order.buy = buy;
@@ -246,7 +246,7 @@ SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJso
         {QStringLiteral("money"), fixedText(placed.margin, 2)},
         {QStringLiteral("rate"), infoText("rate")},
         {QStringLiteral("btype"), QStringLiteral("1")},
-        {QStringLiteral("account"), moni == QLatin1String("0") ? QStringLiteral("real") : QStringLiteral("demo")},
+        {QStringLiteral("account"), demoMode == QLatin1String("0") ? QStringLiteral("real") : QStringLiteral("demo")},
         {QStringLiteral("descrip"), QString()},
         {QStringLiteral("agent_id"), QStringLiteral("0")},
         {QStringLiteral("geye_rate"), QStringLiteral("0")},
@@ -254,11 +254,11 @@ SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJso
         {QStringLiteral("multi"), multi},
         {QStringLiteral("trading_id"), placed.id},
         {QStringLiteral("before_amount"), fixedText(before, 2)},
-        {QStringLiteral("after_amount"), fixedText(account(userId, moni).balance, 2)},
+        {QStringLiteral("after_amount"), fixedText(account(userId, demoMode).balance, 2)},
         {QStringLiteral("orderid"), placed.id},
         {QStringLiteral("jingdu"), QString::number(inst->value(QStringLiteral("jingdu")).toInt(2))},
         {QStringLiteral("trade_unit"), orderRecord(placed).value(QStringLiteral("trade_unit"))},
-        {QStringLiteral("moni"), moni},
+        {QStringLiteral("moni"), demoMode},
     };
 }
 
@@ -270,7 +270,7 @@ void SimOrderBook::fill(Order& order, double price) {
                                 / bookNumber(order.multi).value_or(1));
     order.price = price;
     order.state = State::Open;
-    Account& acc = account(order.userId, order.moni);
+    Account& acc = account(order.userId, order.demoMode);
     if (order.voucher != 0) book(order, QStringLiteral("1"), order.voucher, QStringLiteral("2"));
     book(order, QStringLiteral("2"), -order.fee, QStringLiteral("2"));
     acc.fees += order.fee;
@@ -279,11 +279,11 @@ void SimOrderBook::fill(Order& order, double price) {
     if (wasPending) {
         m_events.append({order.userId, QStringLiteral("position"),
                          {{"ordersn", order.ordersn}, {"price", fixedText(price, inst.value(QStringLiteral("jingdu")).toInt(2))},
-                          {"moni", order.moni}, {"pro_name", inst.value(QStringLiteral("name"))}, {"nums", order.nums},
+                          {"moni", order.demoMode}, {"pro_name", inst.value(QStringLiteral("name"))}, {"nums", order.nums},
                           {"ordertype", order.buy ? QStringLiteral("1") : QStringLiteral("2")}, {"trade_unit", unit}}});
     } else {
         m_events.append({order.userId, QStringLiteral("trade"),
-                         {{"ordersn", order.ordersn}, {"moni", order.moni}, {"ykprice", QStringLiteral("0.00")},
+                         {{"ordersn", order.ordersn}, {"moni", order.demoMode}, {"ykprice", QStringLiteral("0.00")},
                           {"pro_name", inst.value(QStringLiteral("name"))}, {"nums", order.nums}, {"saletype", QStringLiteral("1")},
                           {"trade_unit", unit}}});
     }
@@ -299,21 +299,21 @@ void SimOrderBook::close(Order& order, double price, CloseReason reason) {
     order.closeReason = reason;
     order.state = State::Closed;
     order.endTime = m_services.clock();
-    Account& acc = account(order.userId, order.moni);
+    Account& acc = account(order.userId, order.demoMode);
     book(order, QStringLiteral("3"), order.profit, QStringLiteral("3"));
     acc.realised += order.profit;
     m_events.append({order.userId, QStringLiteral("trade"),
-                     {{"ordersn", order.ordersn}, {"moni", order.moni}, {"ykprice", fixedText(order.profit, 2)},
+                     {{"ordersn", order.ordersn}, {"moni", order.demoMode}, {"ykprice", fixedText(order.profit, 2)},
                       {"pro_name", inst.value(QStringLiteral("name"))}, {"nums", order.nums}, {"saletype", QStringLiteral("2")},
                       {"trade_unit", orderRecord(order).value(QStringLiteral("trade_unit"))}}});
 }
 
-SimOrderBook::Answer SimOrderBook::closeMatching(const QString& userId, const QString& moni,
+SimOrderBook::Answer SimOrderBook::closeMatching(const QString& userId, const QString& demoMode,
                                                  const std::function<bool(const Order&)>& match) {
     QList<qsizetype> targets;
     for (qsizetype i = 0; i < m_orders.size(); ++i) {
         const Order& order = m_orders.at(i);
-        if (order.userId == userId && order.moni == moni && order.state == State::Open && match(order)) targets.append(i);
+        if (order.userId == userId && order.demoMode == demoMode && order.state == State::Open && match(order)) targets.append(i);
     }
     if (targets.isEmpty()) return std::unexpected(refusal(409, QStringLiteral("The order is not open")));
     for (qsizetype i : targets)
@@ -327,21 +327,21 @@ SimOrderBook::Answer SimOrderBook::closeMatching(const QString& userId, const QS
     return QJsonValue(QJsonValue::Null);
 }
 
-SimOrderBook::Answer SimOrderBook::closeOrder(const QString& userId, const QString& moni, const QString& orderId) {
-    return closeMatching(userId, moni, [&orderId](const Order& order) { return order.id == orderId; });
+SimOrderBook::Answer SimOrderBook::closeOrder(const QString& userId, const QString& demoMode, const QString& orderId) {
+    return closeMatching(userId, demoMode, [&orderId](const Order& order) { return order.id == orderId; });
 }
 
-SimOrderBook::Answer SimOrderBook::closeGroup(const QString& userId, const QString& moni, const QString& futureId,
+SimOrderBook::Answer SimOrderBook::closeGroup(const QString& userId, const QString& demoMode, const QString& futureId,
                                               const QString& orderType) {
     const bool buy = orderType == QLatin1String("1");
-    return closeMatching(userId, moni, [&](const Order& order) { return order.futureId == futureId && order.buy == buy; });
+    return closeMatching(userId, demoMode, [&](const Order& order) { return order.futureId == futureId && order.buy == buy; });
 }
 
-SimOrderBook::Answer SimOrderBook::closeAll(const QString& userId, const QString& moni) {
+SimOrderBook::Answer SimOrderBook::closeAll(const QString& userId, const QString& demoMode) {
     QStringList instruments;
     QHash<QString, QJsonArray> numbers;
     for (Order& order : m_orders) {
-        if (order.userId != userId || order.moni != moni || order.state != State::Open) continue;
+        if (order.userId != userId || order.demoMode != demoMode || order.state != State::Open) continue;
         if (!m_services.isOpen || !m_services.isOpen(order.quoteCode)) continue;
         const auto prices = pricesOf(order.quoteCode);
         if (!prices) continue;
@@ -354,9 +354,9 @@ SimOrderBook::Answer SimOrderBook::closeAll(const QString& userId, const QString
     return QJsonObject{{QStringLiteral("order_sn_list"), list}};
 }
 
-SimOrderBook::Answer SimOrderBook::cancelPending(const QString& userId, const QString& moni, const QString& orderId) {
+SimOrderBook::Answer SimOrderBook::cancelPending(const QString& userId, const QString& demoMode, const QString& orderId) {
     for (Order& order : m_orders) {
-        if (order.id != orderId || order.userId != userId || order.moni != moni || order.state != State::Pending) continue;
+        if (order.id != orderId || order.userId != userId || order.demoMode != demoMode || order.state != State::Pending) continue;
         order.state = State::Cancelled;
         order.endTime = m_services.clock();
         if (!order.voucherId.isEmpty()) m_state.setVoucherUsed(userId, order.voucherId, false);
@@ -373,11 +373,11 @@ SimOrderBook::Answer SimOrderBook::orderDetail(const QString& userId, const QStr
     return std::unexpected(refusal(404, QStringLiteral("The order does not exist")));
 }
 
-SimOrderBook::Answer SimOrderBook::setProtections(const QString& userId, const QString& moni, const QString& orderId,
+SimOrderBook::Answer SimOrderBook::setProtections(const QString& userId, const QString& demoMode, const QString& orderId,
                                                   const QString& stopProfit, const QString& stopLoss) {
     Order* found = nullptr;
     for (Order& order : m_orders)
-        if (order.id == orderId && order.userId == userId && order.moni == moni && order.state == State::Open) found = &order;
+        if (order.id == orderId && order.userId == userId && order.demoMode == demoMode && order.state == State::Open) found = &order;
     if (!found) return std::unexpected(refusal(409, QStringLiteral("The order is not open")));
     const auto prices = pricesOf(found->quoteCode);
     if (!prices) return std::unexpected(refusal(400, QStringLiteral("No price for this instrument")));
@@ -480,7 +480,7 @@ QJsonObject SimOrderBook::orderRecord(const Order& order) const {
         {QStringLiteral("order_status"), QLatin1String(orderStatusOf(order.state))},
         {QStringLiteral("trade_unit"),
          inst.value(QStringLiteral("typeid")).toVariant().toString() == QLatin1String("5") ? QStringLiteral("Shares") : QStringLiteral("Lots")},
-        {QStringLiteral("moni"), order.moni},
+        {QStringLiteral("moni"), order.demoMode},
         {QStringLiteral("chicang2history"), closed ? QStringLiteral("1") : QStringLiteral("0")},
     };
 }
@@ -493,11 +493,11 @@ QJsonObject SimOrderBook::historyRecord(const Order& order) const {
     return record;
 }
 
-QJsonArray SimOrderBook::positions(const QString& userId, const QString& moni, const QString& futureId) const {
+QJsonArray SimOrderBook::positions(const QString& userId, const QString& demoMode, const QString& futureId) const {
     QStringList keys;
     QHash<QString, QJsonArray> lists;
     for (const Order& order : m_orders) {
-        if (order.userId != userId || order.moni != moni || order.state != State::Open) continue;
+        if (order.userId != userId || order.demoMode != demoMode || order.state != State::Open) continue;
         if (!futureId.isEmpty() && order.futureId != futureId) continue;
         const QString key = order.futureId + (order.buy ? QStringLiteral("/1") : QStringLiteral("/2"));
         if (!lists.contains(key)) keys.append(key);
@@ -519,10 +519,10 @@ QJsonArray SimOrderBook::positions(const QString& userId, const QString& moni, c
     return groups;
 }
 
-QJsonArray SimOrderBook::pendingOrders(const QString& userId, const QString& moni, const QString& futureId) const {
+QJsonArray SimOrderBook::pendingOrders(const QString& userId, const QString& demoMode, const QString& futureId) const {
     QJsonArray list;
     for (const Order& order : m_orders)
-        if (order.userId == userId && order.moni == moni && order.state == State::Pending
+        if (order.userId == userId && order.demoMode == demoMode && order.state == State::Pending
             && (futureId.isEmpty() || order.futureId == futureId))
             list.append(orderRecord(order));
     return list;
@@ -539,16 +539,16 @@ SimOrderBook::Answer SimOrderBook::resetDemoBalance(const QString& userId) {
 QJsonObject SimOrderBook::bill(const QString& userId) const {
     QJsonObject bill = m_state.userRecord(userId).value(QStringLiteral("billInfo")).toObject();
     const auto seed = [&bill](const char* key) { return bookNumber(bill.value(QLatin1String(key)).toVariant().toString()).value_or(0); };
-    for (const QString& moni : {QStringLiteral("0"), QStringLiteral("1")}) {
-        const bool real = moni == QLatin1String("0");
+    for (const QString& demoMode : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const bool real = demoMode == QLatin1String("0");
         double locked = 0;
         int open = 0;
         for (const Order& order : m_orders) {
-            if (order.userId != userId || order.moni != moni) continue;
+            if (order.userId != userId || order.demoMode != demoMode) continue;
             if (order.state == State::Open) ++open;
             if (order.state == State::Open || order.state == State::Pending) locked += order.margin;
         }
-        const Account* acc = findAccount(userId, moni);
+        const Account* acc = findAccount(userId, demoMode);
         const double balance = acc ? acc->balance : seed(real ? "amount" : "mamount");
         bill.insert(real ? QStringLiteral("amount") : QStringLiteral("mamount"), fixedText(balance, 2));
         bill.insert(real ? QStringLiteral("lock_amount") : QStringLiteral("lock_mamount"), fixedText(locked, 2));
@@ -566,19 +566,19 @@ QJsonObject SimOrderBook::bill(const QString& userId) const {
     return bill;
 }
 
-QList<SimOrderBook::Order> SimOrderBook::history(const QString& userId, const QString& moni) const {
+QList<SimOrderBook::Order> SimOrderBook::history(const QString& userId, const QString& demoMode) const {
     QList<Order> done;
     for (const Order& order : m_orders)
-        if (order.userId == userId && order.moni == moni && (order.state == State::Closed || order.state == State::Cancelled))
+        if (order.userId == userId && order.demoMode == demoMode && (order.state == State::Closed || order.state == State::Cancelled))
             done.append(order);
     std::stable_sort(done.begin(), done.end(), [](const Order& a, const Order& b) { return a.endTime > b.endTime; });
     return done;
 }
 
-QList<SimOrderBook::Order> SimOrderBook::ordersIn(const QString& userId, const QString& moni, State state) const {
+QList<SimOrderBook::Order> SimOrderBook::ordersIn(const QString& userId, const QString& demoMode, State state) const {
     QList<Order> found;
     for (const Order& order : m_orders)
-        if (order.userId == userId && order.moni == moni && order.state == state) found.append(order);
+        if (order.userId == userId && order.demoMode == demoMode && order.state == state) found.append(order);
     return found;
 }
 
@@ -591,7 +591,7 @@ void SimOrderBook::creditDeposit(const QString& userId, double amount, const QSt
     acc.deposits += amount;
     SimFundsLedger::Entry entry;
     entry.userId = userId;
-    entry.moni = QStringLiteral("0");
+    entry.demoMode = QStringLiteral("0");
     entry.mark = QStringLiteral("4");
     entry.amount = amount;
     entry.before = before;
@@ -612,7 +612,7 @@ void SimOrderBook::bookWithdrawal(const QString& userId, double amount, const QS
     acc.balance = roundToCents(before + amount);
     SimFundsLedger::Entry entry;
     entry.userId = userId;
-    entry.moni = QStringLiteral("0");
+    entry.demoMode = QStringLiteral("0");
     entry.mark = QStringLiteral("7");
     entry.amount = amount;
     entry.before = before;
@@ -640,7 +640,7 @@ QString SimOrderBook::creditCommission(const QString& userId, double amount) {
     acc.balance = roundToCents(before + amount);
     SimFundsLedger::Entry entry;
     entry.userId = userId;
-    entry.moni = QStringLiteral("0");
+    entry.demoMode = QStringLiteral("0");
     entry.mark = QStringLiteral("6");
     entry.amount = amount;
     entry.before = before;
@@ -651,10 +651,10 @@ QString SimOrderBook::creditCommission(const QString& userId, double amount) {
     return m_ledger.add(entry).id;
 }
 
-double SimOrderBook::balance(const QString& userId, const QString& moni) { return account(userId, moni).balance; }
+double SimOrderBook::balance(const QString& userId, const QString& demoMode) { return account(userId, demoMode).balance; }
 
 void SimOrderBook::book(Order& order, const QString& mark, double amount, const QString& typeName) {
-    Account& acc = account(order.userId, order.moni);
+    Account& acc = account(order.userId, order.demoMode);
     const double before = acc.balance;
     acc.balance = roundToCents(before + amount);
     const QJsonObject inst = instrumentOf(order);
@@ -663,7 +663,7 @@ void SimOrderBook::book(Order& order, const QString& mark, double amount, const 
                                                       {QStringLiteral("3"), QStringLiteral("Profit and loss")}};
     SimFundsLedger::Entry entry;
     entry.userId = order.userId;
-    entry.moni = order.moni;
+    entry.demoMode = order.demoMode;
     entry.mark = mark;
     entry.amount = amount;
     entry.before = before;
@@ -687,10 +687,10 @@ void SimOrderBook::seed(Order order) {
 }
 
 SimOrderBook::Answer SimOrderBook::updatePending(const QString& userId, const QJsonObject& body) {
-    const QString moni = bookText(body, "moni");
+    const QString demoMode = bookText(body, "moni");
     const QString orderId = bookText(body, "order_id");
     const auto found = std::find_if(m_orders.begin(), m_orders.end(), [&](const Order& order) {
-        return order.id == orderId && order.userId == userId && order.moni == moni && order.state == State::Pending;
+        return order.id == orderId && order.userId == userId && order.demoMode == demoMode && order.state == State::Pending;
     });
     if (found == m_orders.end()) return std::unexpected(refusal(409, QStringLiteral("The order is not pending")));
     Order& order = *found;
@@ -724,7 +724,7 @@ SimOrderBook::Answer SimOrderBook::updatePending(const QString& userId, const QJ
     }
     const double contract = bookNumber(infoText("rate")).value_or(1) * bookNumber(infoText("unit_num")).value_or(1) * *lots * *price;
     const double margin = roundToCents(contract / bookNumber(multi).value_or(1));
-    if (margin - order.margin > freeFunds(userId, moni) + 1e-9) return std::unexpected(refusal(400, QStringLiteral("Insufficient funds")));
+    if (margin - order.margin > freeFunds(userId, demoMode) + 1e-9) return std::unexpected(refusal(400, QStringLiteral("Insufficient funds")));
     order.price = *price;
     order.nums = numsText;
     order.multi = multi;
@@ -735,10 +735,10 @@ SimOrderBook::Answer SimOrderBook::updatePending(const QString& userId, const QJ
     return QJsonValue(QJsonValue::Null);
 }
 
-SimOrderBook::Answer SimOrderBook::deleteCancelled(const QString& userId, const QString& moni, const QString& orderId) {
+SimOrderBook::Answer SimOrderBook::deleteCancelled(const QString& userId, const QString& demoMode, const QString& orderId) {
     for (qsizetype i = 0; i < m_orders.size(); ++i) {
         const Order& order = m_orders.at(i);
-        if (order.id != orderId || order.userId != userId || order.moni != moni) continue;
+        if (order.id != orderId || order.userId != userId || order.demoMode != demoMode) continue;
         if (order.state != State::Cancelled) break;
         m_orders.removeAt(i);
         return QJsonValue(QJsonValue::Null);

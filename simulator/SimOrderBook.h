@@ -54,7 +54,7 @@ public:
         QString id;
         QString ordersn;
         QString userId;
-        QString moni;
+        QString demoMode;
         QString futureId;
         QString quoteCode;
         bool buy = true;
@@ -82,22 +82,22 @@ public:
     // create_order, with the request's body.
     Answer createOrder(const QString& userId, const QJsonObject& body);
     // Open positions grouped by instrument and direction, with live prices; "" for every instrument.
-    QJsonArray positions(const QString& userId, const QString& moni, const QString& futureId) const;
-    QJsonArray pendingOrders(const QString& userId, const QString& moni, const QString& futureId) const;
+    QJsonArray positions(const QString& userId, const QString& demoMode, const QString& futureId) const;
+    QJsonArray pendingOrders(const QString& userId, const QString& demoMode, const QString& futureId) const;
     // The user's money of both accounts, the seed's figures moved on by the book.
     QJsonObject bill(const QString& userId) const;
 
-    Answer closeOrder(const QString& userId, const QString& moni, const QString& orderId);
-    Answer closeGroup(const QString& userId, const QString& moni, const QString& futureId, const QString& orderType);
+    Answer closeOrder(const QString& userId, const QString& demoMode, const QString& orderId);
+    Answer closeGroup(const QString& userId, const QString& demoMode, const QString& futureId, const QString& orderType);
     // Closes every position of the account whose market is open; {"order_sn_list": [[...] per instrument]}.
-    Answer closeAll(const QString& userId, const QString& moni);
-    Answer cancelPending(const QString& userId, const QString& moni, const QString& orderId);
+    Answer closeAll(const QString& userId, const QString& demoMode);
+    Answer cancelPending(const QString& userId, const QString& demoMode, const QString& orderId);
     // One open, pending or closed order of the user by its number, as the position list carries it
     // (a closed one says so in "chicang2history").
     Answer orderDetail(const QString& userId, const QString& ordersn) const;
     // New take-profit and stop-loss levels of an open order ("" clears one). A level must lie beyond
     // the current closing price on its own side: a buy's take-profit above it, its stop-loss below.
-    Answer setProtections(const QString& userId, const QString& moni, const QString& orderId, const QString& stopProfit,
+    Answer setProtections(const QString& userId, const QString& demoMode, const QString& orderId, const QString& stopProfit,
                           const QString& stopLoss);
     // update_pending_order: a new price, lots, leverage and levels of a pending order, checked as a
     // new order is (the price within half and twice its side price).
@@ -106,7 +106,7 @@ public:
     static constexpr double kDemoResetAmount = 50000;
     Answer resetDemoBalance(const QString& userId);
     // Forgets a cancelled order of the account; any other order is refused.
-    Answer deleteCancelled(const QString& userId, const QString& moni, const QString& orderId);
+    Answer deleteCancelled(const QString& userId, const QString& demoMode, const QString& orderId);
     // The user's order with that number, of either account; none when there is none.
     std::optional<Order> findOrder(const QString& userId, const QString& ordersn) const;
 
@@ -117,9 +117,9 @@ public:
     QSet<QString> heldQuoteCodes() const;
 
     // The closed and cancelled orders of an account, newest first.
-    QList<Order> history(const QString& userId, const QString& moni) const;
+    QList<Order> history(const QString& userId, const QString& demoMode) const;
     // The orders of an account in one state, in the order they were placed.
-    QList<Order> ordersIn(const QString& userId, const QString& moni, State state) const;
+    QList<Order> ordersIn(const QString& userId, const QString& demoMode, State state) const;
     // The record of an order as the position and pending lists carry it.
     QJsonObject orderRecord(const Order& order) const;
     // The record of a closed or cancelled order as the history tells it: "status" and
@@ -146,7 +146,7 @@ public:
     SimFundsLedger& ledger() { return m_ledger; }
     const SimFundsLedger& ledger() const { return m_ledger; }
     // An account's balance now, as the bill tells it.
-    double balance(const QString& userId, const QString& moni);
+    double balance(const QString& userId, const QString& demoMode);
 
     // Puts an order into the book as it is (a seed): no checks, no money moved, no event. An empty
     // id or order number is given the next one.
@@ -162,16 +162,16 @@ private:
         double withdrawals = 0;
     };
 
-    Account& account(const QString& userId, const QString& moni);
-    const Account* findAccount(const QString& userId, const QString& moni) const;
-    double freeFunds(const QString& userId, const QString& moni);
+    Account& account(const QString& userId, const QString& demoMode);
+    const Account* findAccount(const QString& userId, const QString& demoMode) const;
+    double freeFunds(const QString& userId, const QString& demoMode);
     double floatingProfit(const Order& order) const;
     std::optional<std::pair<double, double>> pricesOf(const QString& quoteCode) const;
     void fill(Order& order, double price);
     void close(Order& order, double price, CloseReason reason);
     // Books `amount` of kind `mark` for `order` into its account's balance and the ledger.
     void book(Order& order, const QString& mark, double amount, const QString& typeName);
-    Answer closeMatching(const QString& userId, const QString& moni, const std::function<bool(const Order&)>& match);
+    Answer closeMatching(const QString& userId, const QString& demoMode, const std::function<bool(const Order&)>& match);
     QJsonObject instrumentOf(const Order& order) const;
 
     SimState& m_state;

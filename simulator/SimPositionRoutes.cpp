@@ -31,8 +31,8 @@ QString historyStatus(const SimOrderBook::Order& order) {
 void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
     // Closed and cancelled orders, newest first, by instrument, end time, direction and status.
     router.add(QStringLiteral("app.trading/finalOrder"), {"POST", true, {QStringLiteral("moni")}, [&book](SimCall& call) {
-                   const QString moni = call.text(QStringLiteral("moni"));
-                   if (moni != QLatin1String("0") && moni != QLatin1String("1")) return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   const QString demoMode = call.text(QStringLiteral("moni"));
+                   if (demoMode != QLatin1String("0") && demoMode != QLatin1String("1")) return SimReply::fail(400, QStringLiteral("Unknown account"));
                    const QString futureId = call.text(QStringLiteral("future_id"));
                    const QString orderType = call.text(QStringLiteral("ordertype"));
                    const QString status = call.text(QStringLiteral("status"));
@@ -41,7 +41,7 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
                    const int page = std::max(1, call.number(QStringLiteral("page"), 1));
                    const int size = std::clamp(call.number(QStringLiteral("size"), 20), 1, 100);
                    QJsonArray matching;
-                   for (const SimOrderBook::Order& order : book.history(*call.userId, moni)) {
+                   for (const SimOrderBook::Order& order : book.history(*call.userId, demoMode)) {
                        if (!futureId.isEmpty() && order.futureId != futureId) continue;
                        if (!orderType.isEmpty() && (order.buy ? QStringLiteral("1") : QStringLiteral("2")) != orderType) continue;
                        if (!status.isEmpty() && historyStatus(order) != status) continue;
@@ -62,16 +62,16 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
     // The account the user trades in ("moni") or the avatar ("avatar"), either or both; the user
     // record tells them from then on. An avatar must be the address of an image this user uploaded.
     router.add(QStringLiteral("app.user/profile"), {"POST", true, {}, [](SimCall& call) {
-                   const bool hasMoni = call.body.contains(QStringLiteral("moni"));
+                   const bool hasDemoMode = call.body.contains(QStringLiteral("moni"));
                    const bool hasAvatar = call.body.contains(QStringLiteral("avatar"));
-                   if (!hasMoni && !hasAvatar) return SimReply::fail(400, QStringLiteral("Missing field: moni or avatar"));
-                   const QString moni = call.text(QStringLiteral("moni"));
-                   if (hasMoni && moni != QLatin1String("0") && moni != QLatin1String("1"))
+                   if (!hasDemoMode && !hasAvatar) return SimReply::fail(400, QStringLiteral("Missing field: moni or avatar"));
+                   const QString demoMode = call.text(QStringLiteral("moni"));
+                   if (hasDemoMode && demoMode != QLatin1String("0") && demoMode != QLatin1String("1"))
                        return SimReply::fail(400, QStringLiteral("Unknown account"));
                    const QString avatar = call.text(QStringLiteral("avatar"));
                    if (hasAvatar && !call.state.isUploadOf(avatar, *call.userId))
                        return SimReply::fail(400, QStringLiteral("Unknown avatar address"));
-                   if (hasMoni) call.state.setUserValue(*call.userId, QStringLiteral("moni"), moni);
+                   if (hasDemoMode) call.state.setUserValue(*call.userId, QStringLiteral("moni"), demoMode);
                    if (hasAvatar) call.state.setUserValue(*call.userId, QStringLiteral("avatar"), avatar);
                    return SimReply::ok(QJsonValue::Null);
                }});
@@ -123,11 +123,11 @@ struct SeedOrder {
 };
 
 SimOrderBook::Order seedOrder(const SimState& state, const SimOrderBook::Services& services, const QString& userId,
-                              const QString& moni, const SeedOrder& seed, qint64 created) {
+                              const QString& demoMode, const SeedOrder& seed, qint64 created) {
     SimOrderBook::Order order;
     const QJsonObject inst = state.instrument(QLatin1String(seed.futureId)).value_or(QJsonObject());
     order.userId = userId;
-    order.moni = moni;
+    order.demoMode = demoMode;
     order.futureId = QLatin1String(seed.futureId);
     order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
     order.buy = seed.buy;

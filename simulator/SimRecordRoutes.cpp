@@ -223,7 +223,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
     // direction ("1" buy, "4" sell), kind ("1" margin, "4" profit and loss) and instrument code;
     // "" and "0" mean all.
     router.add(QStringLiteral("app.user/amount_log"), {"POST", true, {}, [&book](SimCall& call) {
-                   const QString moni = call.state.userRecord(*call.userId).value(QStringLiteral("moni")).toString() == QLatin1String("1")
+                   const QString demoMode = call.state.userRecord(*call.userId).value(QStringLiteral("moni")).toString() == QLatin1String("1")
                                             ? QStringLiteral("1")
                                             : QStringLiteral("0");
                    const QString direction = call.text(QStringLiteral("ordertype"));
@@ -232,7 +232,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                    const auto all = [](const QString& v) { return v.isEmpty() || v == QLatin1String("0"); };
                    QJsonArray found;
                    const RecordRange range(call, "starttime", "endtime");
-                   for (const SimFundsLedger::Entry& entry : book.ledger().entries(*call.userId, moni)) {
+                   for (const SimFundsLedger::Entry& entry : book.ledger().entries(*call.userId, demoMode)) {
                        if (entry.mark != QLatin1String("2") && entry.mark != QLatin1String("3")) continue;
                        if (!range.contains(entry.time)) continue;
                        if (!all(kind) && (kind == QLatin1String("4")) != (entry.mark == QLatin1String("3"))) continue;

@@ -11,7 +11,7 @@ SimReply bookReply(const SimOrderBook::Answer& answer) {
 }
 
 // The account flag of a request: "0" real, "1" demo; anything else is refused.
-bool knownAccount(const QString& moni) { return moni == QLatin1String("0") || moni == QLatin1String("1"); }
+bool knownAccount(const QString& demoMode) { return demoMode == QLatin1String("0") || demoMode == QLatin1String("1"); }
 
 } // namespace
 
@@ -21,14 +21,14 @@ void addTradingRoutes(SimRouter& router, SimOrderBook& book) {
                 [&book](SimCall& call) { return bookReply(book.createOrder(*call.userId, call.body)); }});
 
     router.add(QStringLiteral("app.trading/chicang"), {"POST", true, {QStringLiteral("future_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
-                   const QString moni = call.text(QStringLiteral("moni"));
-                   if (!knownAccount(moni)) return SimReply::fail(400, QStringLiteral("Unknown account"));
-                   return SimReply::ok(book.positions(*call.userId, moni, call.text(QStringLiteral("future_id"))));
+                   const QString demoMode = call.text(QStringLiteral("moni"));
+                   if (!knownAccount(demoMode)) return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   return SimReply::ok(book.positions(*call.userId, demoMode, call.text(QStringLiteral("future_id"))));
                }});
     router.add(QStringLiteral("app.trading/pending_order"), {"POST", true, {QStringLiteral("future_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
-                   const QString moni = call.text(QStringLiteral("moni"));
-                   if (!knownAccount(moni)) return SimReply::fail(400, QStringLiteral("Unknown account"));
-                   return SimReply::ok(book.pendingOrders(*call.userId, moni, call.text(QStringLiteral("future_id"))));
+                   const QString demoMode = call.text(QStringLiteral("moni"));
+                   if (!knownAccount(demoMode)) return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   return SimReply::ok(book.pendingOrders(*call.userId, demoMode, call.text(QStringLiteral("future_id"))));
                }});
     router.add(QStringLiteral("app.user/getUserBill"),
                {"GET", true, {}, [&book](SimCall& call) { return SimReply::ok(book.bill(*call.userId)); }});

@@ -10,7 +10,7 @@
 #include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVAccountInfoViewModel.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
-#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVDemoExpiredViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVPersonalDataViewModel.h"
@@ -66,7 +66,7 @@ void registerScreens() {
     BVRebateScreens::registerScreens();
     BVRouteScreens::registerScreen(BVScreenName::meTab, [] { return new BVAccountViewController; });
     BVRouteScreens::registerScreen(BVScreenName::adjustingAssets, [] { return new BVAdjustingAssetsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVDemoExpiredViewController; });
     BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
     BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
     BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); });

@@ -87,14 +87,14 @@ rx::Observable<BVTokenStateModel> checkToken(BVRequestService& requests) {
     }));
 }
 
-rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& moni) {
-    return quietly(requests.requestList(BVAPI::positionList(QString(), moni)).asObservable().map([](const QList<sys::JSON>& list) {
+rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& demoMode) {
+    return quietly(requests.requestList(BVAPI::positionList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
         return recordList<BVPSPositionModel>(list);
     }));
 }
 
-rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& moni) {
-    return quietly(requests.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([](const QList<sys::JSON>& list) {
+rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& demoMode) {
+    return quietly(requests.requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
         return recordList<BVPSPositionItemModel>(list);
     }));
 }
@@ -159,8 +159,8 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     }
 
     const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
-    m_account.moniAccount().asObservable()
-        .subscribe([this](const QString& moni) { m_moniAccount = moni; })
+    m_account.demoAccount().asObservable()
+        .subscribe([this](const QString& demoMode) { m_demoAccount = demoMode; })
         .disposed(m_disposeBag);
 
     // Texts are parsed one at a time, so their effects reach the main thread in arrival order.
@@ -175,7 +175,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
         .filter([this](const rx::Unit&) { return !m_env.services.token().isEmpty(); })
         .flatMapLatest([this](const rx::Unit&) { return checkToken(*m_env.services.requests); })
         .filter([this](const BVTokenStateModel& state) { return handleTokenState(state); })
-        .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_account.moniAccount().value()); })
+        .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_account.demoAccount().value()); })
         .subscribe([](const rx::Unit&) {})
         .disposed(m_disposeBag);
 
@@ -268,7 +268,7 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
         });
     } else if (type == QLatin1String("position")) {
         onMain([](BVUserSocketManager& self) {
-            self.reloadTradeLists(self.m_moniAccount).subscribe([](const rx::Unit&) {}).disposed(self.m_disposeBag);
+            self.reloadTradeLists(self.m_demoAccount).subscribe([](const rx::Unit&) {}).disposed(self.m_disposeBag);
         });
         if (!data) return;
         const BVMarketSocketEntrustModel order(*data);
@@ -329,8 +329,8 @@ void BVUserSocketManager::showCloseNotice(const BVMarketSocketTradeModel& trade)
 }
 
 void BVUserSocketManager::reloadAfterClose() {
-    const QString moni = m_moniAccount;
-    positionList(*m_env.services.requests, moni)
+    const QString demoMode = m_demoAccount;
+    positionList(*m_env.services.requests, demoMode)
         .flatMap([this](const QList<BVPSPositionModel>& positions) {
             m_positions.positionList().accept(positions);
             return userBill(*m_env.services.requests);
@@ -354,10 +354,10 @@ void BVUserSocketManager::showOpenNotice(const BVMarketSocketEntrustModel& order
     m_env.presenter.showOpenNotice(notice);
 }
 
-rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& moni) {
+rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& demoMode) {
     BVRequestService& requests = *m_env.services.requests;
-    auto positions = positionList(requests, moni);
-    auto orders = entrustOrderList(requests, moni);
+    auto positions = positionList(requests, demoMode);
+    auto orders = entrustOrderList(requests, demoMode);
     auto bill = userBill(requests);
     return rx::zip(positions, orders, bill,
                    [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& o, const BVBillInfo& b) {

@@ -97,7 +97,7 @@ public:
     rx::PublishSubject<rx::Unit> refreshPosition;
 
     bool isLoginPageOpened() const { return m_isLoginPageOpened; }
-    QString moniAccount() const { return m_moniAccount; }
+    QString demoAccount() const { return m_demoAccount; }
 
     // The connection, created on first use; callers use its connect() and disconnect().
     std::shared_ptr<BVSocketManager> socketManager();
@@ -125,7 +125,7 @@ private:
     void handleText(const QString& text);
     void dispatch(const QString& type, const QJsonObject& object, const QString& text);
     void onMain(std::function<void(BVUserSocketManager&)> effect);
-    rx::Observable<rx::Unit> reloadTradeLists(const QString& moni);
+    rx::Observable<rx::Unit> reloadTradeLists(const QString& demoMode);
     void reloadAfterClose();
     void logoutLocally();
     void showCloseNotice(const BVMarketSocketTradeModel& trade);
@@ -142,7 +142,7 @@ private:
     std::shared_ptr<BVSocketManager> m_socketManager;
     rx::PublishSubject<QString> m_texts;
     bool m_isLoginPageOpened = false;
-    QString m_moniAccount;
+    QString m_demoAccount;
     std::shared_ptr<BVUserSocketManager*> m_alive;
     rx::DisposeBag m_disposeBag;
 };

@@ -13,12 +13,12 @@ QString text(const QJsonObject& json, const char* key) {
 } // namespace
 
 BVMarketSocketTradeModel::BVMarketSocketTradeModel(const QJsonObject& json)
-    : ordersn(text(json, "ordersn")), moni(text(json, "moni")), ykprice(text(json, "ykprice")),
+    : ordersn(text(json, "ordersn")), demoMode(text(json, "moni")), ykprice(text(json, "ykprice")),
       proName(text(json, "pro_name")), nums(text(json, "nums")), saleType(text(json, "saletype")),
       tradeUnit(text(json, "trade_unit")) {}
 
 BVMarketSocketEntrustModel::BVMarketSocketEntrustModel(const QJsonObject& json)
-    : ordersn(text(json, "ordersn")), price(text(json, "price")), moni(text(json, "moni")),
+    : ordersn(text(json, "ordersn")), price(text(json, "price")), demoMode(text(json, "moni")),
       proName(text(json, "pro_name")), nums(text(json, "nums")), orderType(text(json, "ordertype")),
       tradeUnit(text(json, "trade_unit")) {}
 

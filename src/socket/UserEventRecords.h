@@ -10,7 +10,7 @@ class QJsonObject;
 
 // "trade": a position was opened or closed by the server.
 struct BVMarketSocketTradeModel {
-    QString ordersn, moni, ykprice, proName, nums, saleType, tradeUnit;
+    QString ordersn, demoMode, ykprice, proName, nums, saleType, tradeUnit;
     explicit BVMarketSocketTradeModel(const QJsonObject& json);
     BVMarketSocketTradeModel() = default;
     friend bool operator==(const BVMarketSocketTradeModel&, const BVMarketSocketTradeModel&) = default;
@@ -18,7 +18,7 @@ struct BVMarketSocketTradeModel {
 
 // "position": a pending order was filled.
 struct BVMarketSocketEntrustModel {
-    QString ordersn, price, moni, proName, nums, orderType, tradeUnit;
+    QString ordersn, price, demoMode, proName, nums, orderType, tradeUnit;
     explicit BVMarketSocketEntrustModel(const QJsonObject& json);
     BVMarketSocketEntrustModel() = default;
     friend bool operator==(const BVMarketSocketEntrustModel&, const BVMarketSocketEntrustModel&) = default;

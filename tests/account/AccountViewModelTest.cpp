@@ -65,19 +65,19 @@ struct AccountViewModelTest : testing::Test {
 };
 
 TEST_F(AccountViewModelTest, HeaderKindFollowsAccountClosingAndVerification) {
-    struct Case { const char* moni; const char* status; const char* isRealName; int kind; };
+    struct Case { const char* demoMode; const char* status; const char* isRealName; int kind; };
     const Case cases[] = {
         {"0", "1", "1", 1},        {"0", "1", "0", 2},        {"0", "shutdown", "1", 3}, {"0", "shutdown", "3", 4},
         {"1", "normal", "1", 5},   {"1", "1", "2", 6},        {"1", "shutdown", "1", 7}, {"1", "shutdown", "", 8},
         {"", "1", "1", 5},         {"", "shutdown", "0", 8},  {"0", "shutdowning", "1", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(accountHeaderKind(QString::fromLatin1(c.moni), userWith(QString::fromLatin1(c.isRealName), QString::fromLatin1(c.status))), c.kind)
-            << c.moni << "/" << c.status << "/" << c.isRealName;
+        EXPECT_EQ(accountHeaderKind(QString::fromLatin1(c.demoMode), userWith(QString::fromLatin1(c.isRealName), QString::fromLatin1(c.status))), c.kind)
+            << c.demoMode << "/" << c.status << "/" << c.isRealName;
 
     // The stream starts with 1 and follows the store.
     const auto kinds = record(output.headerType);
-    stores.account.moniAccount().accept(QStringLiteral("1"));
+    stores.account.demoAccount().accept(QStringLiteral("1"));
     stores.session.userModel().accept(userWith("0", "shutdown"));
     EXPECT_EQ(*kinds, (QList<int>{1, 8}));
 }
@@ -118,7 +118,7 @@ TEST_F(AccountViewModelTest, FreshUserCarriesTheVoucherNoticeAndABadgeTapClearsI
 }
 
 TEST_F(AccountViewModelTest, CancellingClosingSendsOnePerTapAndTurnsTheHeaderBack) {
-    stores.account.moniAccount().accept(QStringLiteral("1"));
+    stores.account.demoAccount().accept(QStringLiteral("1"));
     stores.session.userModel().accept(userWith("0", "shutdown"));
     const auto kinds = record(output.headerType);
     EXPECT_EQ(kinds->last(), 8);
@@ -142,7 +142,7 @@ TEST_F(AccountViewModelTest, CancellingClosingSendsOnePerTapAndTurnsTheHeaderBac
 }
 
 TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
-    stores.account.moniAccount().accept(QStringLiteral("0"));
+    stores.account.demoAccount().accept(QStringLiteral("0"));
     stores.session.userModel().accept(userWith("1", "1"));
     const auto footers = record(output.footerType);
     const auto done = record(output.switchDone);
@@ -163,7 +163,7 @@ TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
     requests->fail(BVAPI::Case::updateDemoStatus);
     toReal.onNext({});
     advance(200);
-    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_EQ(done->size(), 1);
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
 }

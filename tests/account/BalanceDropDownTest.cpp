@@ -311,7 +311,7 @@ struct BalanceActions : BalanceDropDown {
         BVUserModel user;
         user.isRealName = isRealName;
         session.userModel().accept(user);
-        account.moniAccount().accept(demoFlag);
+        account.demoAccount().accept(demoFlag);
         settle();
     }
     BVTradeBalanceSelectButtonView* buttons() const { return view->buttonView(); }
@@ -456,11 +456,11 @@ TEST_F(BalanceButton, ShowsTheChosenFigureWithItsNameAndTheDemoBadge) {
     EXPECT_EQ(button->valueLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
 
     EXPECT_FALSE(button->demoView()->isHidden()) << "account not known yet";
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     flush();
     EXPECT_TRUE(button->demoView()->isHidden());
     const double realWidth = button->intrinsicContentSize().width();
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     flush();
     EXPECT_FALSE(button->demoView()->isHidden());
     EXPECT_EQ(button->demoLabel()->text(), sys::localized("模拟"));
@@ -475,7 +475,7 @@ TEST_F(BalanceButton, ShowsTheChosenFigureWithItsNameAndTheDemoBadge) {
 // Squeezed by the page titles beside it, the figure shrinks to fit and keeps its first digits.
 TEST_F(BalanceButton, ASqueezedFigureShrinksAndKeepsItsFirstDigits) {
     bvtest::LocaleScope english{"en_US"};
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     funds.fundsPanelSelectIndex().accept(0);
     FundsPanelModel panel = fundsPanel(0, 100, 1.5);
     panel.equity = 100356.64;

@@ -130,7 +130,7 @@ TEST_F(BalanceTiles, HelpOpensTheGlossaryAndAddOpensTheDemoAssets) {
 // One quote moves the trade bars' balance button, the open drop-down's rows and the tiles together.
 TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     bvtest::LocaleScope english{"en_US"};
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     BVBillInfo bill;
     bill.amount = "1000";
     bill.lockAmount = "100";
@@ -139,13 +139,13 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     position.nums = "2";
     position.rate = "10";
     position.snums = "1";
-    position.geyeAmount = "0.5";
+    position.overnightFees = "0.5";
     position.price = 100.004;
     position.orderType = "1";
     position.priceDigits = 2;
-    position.hqProno = "XAU";
+    position.quoteCode = "XAU";
     BVPSPositionModel group;
-    group.hqProno = "XAU";
+    group.quoteCode = "XAU";
     group.list = {position};
     positions.positionList().accept({group});
     BVTradeBalanceInfoView button(&account, &funds);

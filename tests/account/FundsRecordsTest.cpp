@@ -30,7 +30,7 @@ TEST(FundsRecords, FieldsAreTextsAndLinksOnlyObjects) {
     EXPECT_EQ(full.description, "Deposit") << "read from \"description\"";
     EXPECT_EQ(full.beforeAmount, "0010.00");
     EXPECT_EQ(full.afterAmount, " 22.5") << "taken character for character";
-    EXPECT_EQ(full.chicangType, "1");
+    EXPECT_EQ(full.positionStatus, "1");
     EXPECT_EQ(full.createtime, "1700000000");
     EXPECT_EQ(full.relatedId, "");
     ASSERT_TRUE(full.order.has_value());

@@ -71,7 +71,7 @@ TEST_F(LoginChainTest, AStoredTokenLoadsTheUserInStagesAndTheCouponFieldsWin) {
     ASSERT_TRUE(stores.session.userModel().value());
     EXPECT_EQ(stores.session.userModel().value()->coupons, "7");
     EXPECT_EQ(stores.session.userModel().value()->hasLatest, "1");
-    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_EQ(stores.instruments.userProductList().value().size(), 1);
     EXPECT_EQ(broker.connects, 1);
     EXPECT_EQ(successes, 1);

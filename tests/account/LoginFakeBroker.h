@@ -58,7 +58,7 @@ struct LoginFakeBroker {
         s.connectUser = [this] { ++connects; };
         s.storeToken = [this](const QString& token) { tokens.append(token); };
         s.clearLoginSession = [this] { ++clearedSessions; };
-        s.deviceUUID = [] { return QStringLiteral("DEVICE-1"); };
+        s.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         s.inviteCode = [] { return QString(); };
         s.pushRegistrationID = [] { return QStringLiteral("push-1"); };
         s.language = [] { return QStringLiteral("en"); };

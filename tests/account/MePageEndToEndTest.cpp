@@ -99,7 +99,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     EXPECT_GE(server->requestCount(QStringLiteral("app.trading/chicang")), 1);
     EXPECT_EQ(page->currentHeader()->kind(), 3);
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
-    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(account.demoAccount().value(), "0");
     EXPECT_TRUE(positions.positionList().value().isEmpty());
     server->faults().reset();
     time.settle(400);

@@ -11,7 +11,7 @@
 #include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
-#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVDemoExpiredViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "account/security/BVTwoFactorViewController.h"
@@ -152,7 +152,7 @@ TEST_F(MePagePictures, TheAccountScreensAndSheets) {
         {"account-info", &verified, [] { return new BVAccountInfoViewController; }, false},
         {"adjusting-assets", &demo, [] { return new BVAdjustingAssetsViewController; }, false},
         {"avatar-sheet", &verified, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); }, true},
-        {"expiry-sheet", &demo, [] { return new BVMoniExpiredViewController; }, true},
+        {"expiry-sheet", &demo, [] { return new BVDemoExpiredViewController; }, true},
         {"secure-mode-sheet", &verified, [] { return new BVSecuritySafetyShowViewController; }, true},
         {"two-step-confirm-sheet", &verified, [] { return new BVTwoFactorOpenSmsTipViewController(BVSessionStore::shared().userModel().asObservable()); }, true},
         {"two-step-other-sheet", &verified,

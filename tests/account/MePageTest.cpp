@@ -13,7 +13,7 @@
 #include "account/panels/BVAccountUserInfoView.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
-#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVDemoExpiredViewController.h"
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVRealDealMenuView.h"
@@ -117,9 +117,9 @@ struct MePageFixture : testing::Test {
         clearLoginSession();
     }
     void settle(int ms = 1000) { time.scheduler->advanceBy(std::chrono::milliseconds(ms)); }
-    void signIn(const BVUserModel& user, const QString& moni) {
+    void signIn(const BVUserModel& user, const QString& demoMode) {
         BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
-        account.moniAccount().accept(moni);
+        account.demoAccount().accept(demoMode);
         session.userModel().accept(user);
     }
 };
@@ -941,12 +941,12 @@ TEST_F(MePanelsTest, DemoResetBarMirrorsInRightToLeft) {
 }
 
 TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
-    EXPECT_TRUE(BVMoniExpiredViewController::descriptionText(QString()).contains(QLatin1String("--")));
-    EXPECT_TRUE(BVMoniExpiredViewController::descriptionText(QStringLiteral("soon")).contains(QLatin1String("--")));
-    EXPECT_FALSE(BVMoniExpiredViewController::descriptionText(QStringLiteral("1764547200")).contains(QLatin1String("%@")));
+    EXPECT_TRUE(BVDemoExpiredViewController::descriptionText(QString()).contains(QLatin1String("--")));
+    EXPECT_TRUE(BVDemoExpiredViewController::descriptionText(QStringLiteral("soon")).contains(QLatin1String("--")));
+    EXPECT_FALSE(BVDemoExpiredViewController::descriptionText(QStringLiteral("1764547200")).contains(QLatin1String("%@")));
     for (const auto& [state, route] : {std::pair("3", "bv://account/user/real/name/verifi"), std::pair("1", "bv://account/verification/status")}) {
         opened.clear();
-        auto* sheet = new BVMoniExpiredViewController;
+        auto* sheet = new BVDemoExpiredViewController;
         sheet->isRealName = QString::fromLatin1(state);
         sheet->expireTime = QStringLiteral("1764547200");
         screen->navigationController()->present(sheet, false);
@@ -963,7 +963,7 @@ TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
 TEST_F(MePanelsTest, DemoExpirySheetRestsAtItsContentWithThePictureOnTop) {
     for (const char* language : {"zh-Hans", "de"}) {
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        auto* sheet = new BVMoniExpiredViewController;
+        auto* sheet = new BVDemoExpiredViewController;
         sheet->expireTime = QStringLiteral("1764547200");
         presentPanModal(screen, sheet);
         settle();

@@ -41,7 +41,7 @@ protected:
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVUserDefaults::set(server->state().startSession(QStringLiteral("10086")), BVUserDefaultsKey::token);
         ASSERT_TRUE(isLoggedIn());
-        BVAccountStore::shared().moniAccount().accept(server->state().userRecord(QStringLiteral("10086")).value(QStringLiteral("moni")).toString());
+        BVAccountStore::shared().demoAccount().accept(server->state().userRecord(QStringLiteral("10086")).value(QStringLiteral("moni")).toString());
     }
     void TearDown() override {
         bag = rx::DisposeBag();

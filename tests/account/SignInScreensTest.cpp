@@ -5,7 +5,7 @@
 #include "account/bindings/BVBindEmailViewController.h"
 #include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
-#include "account/bindings/BVBindMoblieSetNewPasswordViewController.h"
+#include "account/bindings/BVBindMobileSetNewPasswordViewController.h"
 #include "account/security/BVTwoFactorViewController.h"
 #include "account/security/BVTwoFactorEmailCodeViewController.h"
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
@@ -468,7 +468,7 @@ TEST_F(SignInScreens, CodeRowsAndRuleTicksFollowTheReadingDirection) {
         {"registration password", [] { return new BVRegisterSetPasswordVC; }},
         {"new password", [] { return new BVResetPasswordViewController; }},
         {"first password", [] { return new BVChangePasswordViewController; }},
-        {"binding password", [] { return new BVBindMoblieSetNewPasswordViewController; }},
+        {"binding password", [] { return new BVBindMobileSetNewPasswordViewController; }},
     };
     for (const char* language : {"en", "ar"}) {
         const bool rtl = QString(language) == "ar";

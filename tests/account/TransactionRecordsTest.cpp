@@ -195,7 +195,7 @@ TEST(TransactionRecordCells, CellHeightSignColourAndRoute) {
                            Route{"9", "1", "bv://position/history/detail?a=BV%201"}, Route{"9", "0", ""}}) {
         BVTransactionRecordModel record;
         record.typeName = r.type;
-        record.chicangType = r.closed;
+        record.positionStatus = r.closed;
         record.order = BVOrderModel();
         record.order->ordersn = "BV 1";
         EXPECT_EQ(BVTransactionRecordViewController::recordRoute(record), r.route) << r.type << r.closed;

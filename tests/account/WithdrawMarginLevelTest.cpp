@@ -35,13 +35,13 @@ protected:
         BVBillInfo figures;
         figures.amount = QStringLiteral("1000");
         figures.lockAmount = QStringLiteral("200");
-        figures.chicang = QString::fromLatin1(openPositions);
+        figures.openPositions = QString::fromLatin1(openPositions);
         BVFundsStore::shared().userBillInfo().accept(figures);
         FundsPanelModel panel;
         panel.equity = 1000;
         panel.margin = 200;
         BVFundsStore::shared().fundsPanel().accept(panel);
-        BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
         BVWithdrawFundsViewModel::Services services{std::make_shared<bvtest::FakeRequests>(), std::make_shared<bvtest::FakeToast>(),
                                                     std::make_shared<bvtest::FakeClock>(), clock, user.asObservable(), [](const BVUserModel&) {},
                                                     bill.asObservable(), [](const BVBillInfo&) {}};
@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         BVFundsStore::shared().userBillInfo().accept(std::nullopt);
         BVFundsStore::shared().fundsPanel().accept(std::nullopt);
-        BVAccountStore::shared().moniAccount().accept(QString());
+        BVAccountStore::shared().demoAccount().accept(QString());
         bvtest::WindowTest::TearDown();
     }
     void type(const char* text) {

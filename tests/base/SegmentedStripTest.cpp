@@ -239,7 +239,7 @@ TEST(HomeSegmentedTitles, PillCellsPerThemeAndSelection) {
     HomeStrip strip({QStringLiteral("Running"), QStringLiteral("Ended")}, 0);
     ASSERT_NE(strip.cell(0), nullptr);
     ASSERT_NE(strip.cell(1), nullptr);
-    EXPECT_EQ(strip.cell(0)->reuseIdentifier(), QStringLiteral("BVBVHomeSegmentedCell"));
+    EXPECT_EQ(strip.cell(0)->reuseIdentifier(), QStringLiteral("BVHomeSegmentedCell"));
     struct Case { int theme; QColor selected, other, pill; };
     for (const Case& c : {Case{0, QColor(87, 113, 249), QColor(0xFF, 0xFF, 0xFF), kit::withAlpha(Qt::white, 0.1)},
                           Case{1, QColor(87, 113, 249), QColor(0x33, 0x33, 0x33), kit::withAlpha(QColor(51, 51, 51), 0.1)},

@@ -45,17 +45,17 @@ BVPSPositionItemModel position(const char* orderType = "1", const char* rate = "
     p.nums = "2";
     p.rate = rate;
     p.snums = "1";
-    p.geyeAmount = "0.5";
+    p.overnightFees = "0.5";
     p.price = 100.004;
     p.orderType = orderType;
     p.priceDigits = 2;
-    p.hqProno = "XAU";
+    p.quoteCode = "XAU";
     return p;
 }
 
 BVPSPositionModel group(const QString& code, QList<BVPSPositionItemModel> items) {
     BVPSPositionModel g;
-    g.hqProno = code;
+    g.quoteCode = code;
     g.list = std::move(items);
     return g;
 }
@@ -121,7 +121,7 @@ TEST(FundsComputation, GroupSumsRoundHalvesAwayFromZero) {
     auto p = position("1", "1");
     p.nums = "1";
     p.snums = "0.5";
-    p.geyeAmount = "0";
+    p.overnightFees = "0";
     p.price = 100;
     QList<double> sums = {0};
     applyQuote(sums, {group("XAU", {p})}, {"XAU", 0, 124.25});
@@ -150,13 +150,13 @@ TEST_F(StoreTest, SymbolSetsFollowPositionsAndOrders) {
     EXPECT_EQ(seen.last(), (QSet<QString>{"XAU", "EUR"}));
 
     BVPSPositionItemModel order;
-    order.hqProno = "OIL";
+    order.quoteCode = "OIL";
     positions.entrustOrderList().accept({order, order});
     EXPECT_EQ(positions.entrustOrderQuoteSymbols().value(), QSet<QString>{"OIL"});
 }
 
 TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     positions.positionList().accept({group("XAU", {position()})});
     const QList<double> sums = positions.tempProfitLoss();
     EXPECT_FALSE(funds.fundsPanel().value());
@@ -185,7 +185,7 @@ TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
 }
 
 TEST_F(StoreTest, QuotesRecomputeOnTheBackgroundScheduler) {
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     funds.userBillInfo().accept(bill("1000", "100"));
     positions.positionList().accept({group("XAU", {position()}), group("EUR", {position()})});
     const auto before = positions.tempProfitLoss();
@@ -212,7 +212,7 @@ TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
     BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
     BVUserDefaults::set(QByteArray("{}"), BVUserDefaultsKey::couponAlertKey);
     session.userModel().accept(BVUserModel());
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     funds.userBillInfo().accept(bill("500", "100"));
     positions.positionList().accept({group("XAU", {position()})});
     positions.entrustOrderList().accept({position()});
@@ -230,13 +230,13 @@ TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
         EXPECT_TRUE(positions.positionQuoteSymbols().value().isEmpty());
         EXPECT_TRUE(positions.entrustOrderQuoteSymbols().value().isEmpty());
         EXPECT_FALSE(funds.fundsPanel().value());
-        EXPECT_EQ(account.moniAccount().value(), "");
+        EXPECT_EQ(account.demoAccount().value(), "");
         EXPECT_TRUE(BVUserDefaults::data(BVUserDefaultsKey::couponAlertKey).isNull());
     }
     EXPECT_EQ(positionSizes, (QList<int>{1, 0, 0}));
 
     // The next user's account choice alone shows nothing of the previous user.
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     positions.quoteInput().accept({"XAU", 1, 1});
     scheduler->start();
     EXPECT_FALSE(funds.fundsPanel().value());
@@ -311,11 +311,11 @@ TEST(Store, TheAppsFundsPanelFollowsTheAppsAccountAndPositions) {
     BVAccountStore& account = BVAccountStore::shared();
     BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     funds.userBillInfo().accept(bill("500", "100", "1000", "250"));
     ASSERT_TRUE(funds.fundsPanel().value());
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500);
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 1000);
     auto held = position();
     held.sellPrice = 101.006;
@@ -361,7 +361,7 @@ TEST(PositionRecords, GroupHandsDownPricesAndSums) {
     const BVPSPositionModel empty(json(R"({"list":[]})"));
     EXPECT_EQ(empty.nums, "0");
     EXPECT_EQ(empty.priceDigits, 2);
-    EXPECT_TRUE(empty.hqProno.isEmpty());
+    EXPECT_TRUE(empty.quoteCode.isEmpty());
     EXPECT_EQ(empty.totalProfitLoss, 0);
     EXPECT_FALSE(empty.isNew);
 }

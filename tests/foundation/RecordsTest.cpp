@@ -29,7 +29,7 @@ TEST(UserModel, DecodesLeniently) {
     EXPECT_EQ(user.billInfo.mAmount, "3");
     EXPECT_EQ(user.defaultWalletId, "w7");
     EXPECT_FALSE(user.avatarImage);
-    EXPECT_TRUE(user.openMoni);
+    EXPECT_TRUE(user.demoOpen);
 
     const BVUserModel bare(json(R"({"id":"1"})"));
     EXPECT_EQ(bare.billInfo, BVBillInfo());
@@ -42,7 +42,7 @@ TEST(UserModel, DecodesLeniently) {
     for (const Case& c : {Case{R"({"open_moni":1})", true}, Case{R"({"open_moni":true})", true},
                           Case{R"({"open_moni":"t"})", true}, Case{R"({"open_moni":"2"})", false},
                           Case{R"({"open_moni":"no"})", false}, Case{R"({})", false}})
-        EXPECT_EQ(BVUserModel(json(c.text)).openMoni, c.expected) << c.text;
+        EXPECT_EQ(BVUserModel(json(c.text)).demoOpen, c.expected) << c.text;
 }
 
 TEST(VersionAndIpRecords, Decode) {

@@ -70,7 +70,7 @@ struct DetailPage {
         window.reset();
         BVURLNavigator::shared().reset();
         BVAppStores::session().userModel().accept(std::nullopt);
-        BVAccountStore::shared().moniAccount().accept(QString());
+        BVAccountStore::shared().demoAccount().accept(QString());
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -122,7 +122,7 @@ TEST(ActivityDetailPage, RowsSignInFirstSayWhenDoneAndDepositsAskForAVerifiedRea
         SCOPED_TRACE("demo account, identity not verified");
         DetailPage screen;
         screen.signIn("3");
-        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
         screen.open();
         screen.tapRow(0);
         EXPECT_EQ(screen.toast(), sys::localized(QStringLiteral("该任务已完成")));
@@ -142,7 +142,7 @@ TEST(ActivityDetailPage, RowsSignInFirstSayWhenDoneAndDepositsAskForAVerifiedRea
         SCOPED_TRACE("real account, verified");
         DetailPage screen;
         screen.signIn("1");
-        BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
         screen.open();
         screen.tapRow(1);
         screen.tapRow(2);

@@ -73,7 +73,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
         {"activity-detail-scrolled", detail("1", 260)},
         {"activity-detail-ended", detail("2", 0)},
         {"activity-sheet-demo", [](kit::Window&, kit::NavigationController* navigation) {
-             BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+             BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
              auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
              sheet->id = QStringLiteral("1");
              presentPanModal(navigation->topViewController(), sheet);
@@ -116,7 +116,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
     for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
         look.apply();
         for (const auto& [name, setup] : shots) {
-            BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));
+            BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
             auto window = std::make_unique<kit::Window>(look.profile());
             window->setLanguage(look.languageCode());
             auto* navigation = new kit::NavigationController(new kit::ViewController);
@@ -133,7 +133,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    BVAccountStore::shared().moniAccount().accept(QString());
+    BVAccountStore::shared().demoAccount().accept(QString());
     BVAppStores::session().userModel().accept(std::nullopt);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     BVApiManager::shared().setScheduler(nullptr);

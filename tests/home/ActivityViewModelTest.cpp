@@ -250,18 +250,18 @@ TEST_F(ActivityDetailModel, AClaimWithALostAnswerReloadsTheVouchersAndSaysItIsNo
 }
 
 TEST_F(ActivityDetailModel, TheDemoNoticeFollowsTheFlagAndOneSwitchRunsPerConfirmation) {
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     make();
     EXPECT_EQ(notices, (QList<bool>{true}));
     demo.onNext(false);
     EXPECT_EQ(notices.last(), false);
-    account.moniAccount().accept("");
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("");
+    account.demoAccount().accept("1");
     EXPECT_EQ(notices.last(), true);
     demo.onNext(true);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(notices.last(), false);
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     EXPECT_EQ(notices.last(), false);
 }
 

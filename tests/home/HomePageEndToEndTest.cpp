@@ -105,11 +105,11 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
     storeSignedInUser(BVSessionStore::shared(), BVAccountStore::shared(), BVFundsStore::shared(),
                       BVUserModel(sys::JSON(server->state().userRecord(userId))));
-    ASSERT_EQ(BVAccountStore::shared().moniAccount().value(), "0");
+    ASSERT_EQ(BVAccountStore::shared().demoAccount().value(), "0");
     header->buttonView()->button(0)->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 1; }));
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "1");
-    EXPECT_EQ(BVAccountStore::shared().moniAccount().value(), "1");
+    EXPECT_EQ(BVAccountStore::shared().demoAccount().value(), "1");
     EXPECT_EQ(header->buttonView()->buttons().first().title, sys::localized(QStringLiteral("实盘交易")));
 
     // The coupon popup's claim: a second tap while the first runs sends nothing more.

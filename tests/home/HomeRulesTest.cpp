@@ -19,7 +19,7 @@ BVProductModel hotProduct(const QString& id, const QString& quoteCode = QString(
     BVProductModel p;
     p.id = id;
     p.prono = id;
-    p.hqProno = quoteCode.isEmpty() ? id : quoteCode;
+    p.quoteCode = quoteCode.isEmpty() ? id : quoteCode;
     return p;
 }
 

@@ -102,7 +102,7 @@ struct HomeAdvertTest : HomeScreenTest {
 TEST_F(HomeAdvertTest, TheCarouselCountsItsAdvertsOpensThemAndClosesByItsCornerButton) {
     BVHomeHeaderView* header = home->headerView();
     ASSERT_TRUE(header->isShowAdvert());
-    BVHomeAdvertVkew* advert = header->advertView();
+    BVHomeAdvertView* advert = header->advertView();
     ASSERT_NE(advert, nullptr);
     QStringList ids;
     for (const BVAdvertModel& model : advert->advertList()) ids << model.id;

@@ -150,19 +150,19 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     }).disposed(bag);
 
     for (auto [from, to] : {std::pair{"0", "1"}, {"1", "0"}, {"", "0"}}) {
-        stores.account.moniAccount().accept(QString::fromLatin1(from));
+        stores.account.demoAccount().accept(QString::fromLatin1(from));
         switched.clear();
         taps.onNext(rx::Unit());
         time.flush();
         EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), to) << from;
         EXPECT_EQ(switched, QStringList{QString::fromLatin1(to)}) << from;
-        EXPECT_EQ(stores.account.moniAccount().value(), to) << from;
+        EXPECT_EQ(stores.account.demoAccount().value(), to) << from;
     }
 
     BVBillInfo bill;
     bill.amount = QStringLiteral("900.00");
     stores.funds.userBillInfo().accept(bill);
-    stores.account.moniAccount().accept(QStringLiteral("0"));
+    stores.account.demoAccount().accept(QStringLiteral("0"));
     switched.clear();
     completions = 0;
     requests->fail(BVAPI::Case::entrustOrderList);
@@ -170,7 +170,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     taps.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
-    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_TRUE(stores.funds.userBillInfo().value()->amount.isEmpty()) << "the real balance is dropped";
     EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(stores.positions.entrustOrderList().value().isEmpty());
@@ -183,7 +183,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     requests->fail(BVAPI::Case::updateDemoStatus);
     taps.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(switched.isEmpty());
     EXPECT_EQ(completions, 0);

@@ -9,7 +9,7 @@ inline QList<BVProductModel> hotProductsForTests(int count = 7) {
     for (int i = 0; i < count; ++i) {
         BVProductModel p;
         p.id = QString::number(100 + i);
-        p.prono = p.hqProno = QStringLiteral("C%1").arg(i);
+        p.prono = p.quoteCode = QStringLiteral("C%1").arg(i);
         p.name = p.prono;
         p.priceDigits = 2;
         p.buyPrice = p.buyClosePrice = 1.0;

@@ -28,7 +28,7 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
 }
 
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     const BVPositionsServices s = services();
     BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
     const auto output = viewModel.transform({taps.asObservable()});
@@ -45,7 +45,7 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     flush();
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(switched, QList<int>{0});
-    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(account.demoAccount().value(), "0");
     EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
     EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
     EXPECT_EQ(closeCompletions, 1);
@@ -53,12 +53,12 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     requests->failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
     taps.onNext(1);
     flush();
-    EXPECT_EQ(account.moniAccount().value(), "0") << "a failed switch keeps the account";
+    EXPECT_EQ(account.demoAccount().value(), "0") << "a failed switch keeps the account";
     EXPECT_EQ(switched.size(), 1);
 }
 
 TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheNewAccountsPartEmpty) {
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     positions.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
         "1", QJsonArray{bvtest::positionOrder("R1", "101", "1", "1", 10, "0")})))});
     BVBillInfo realBill;
@@ -76,7 +76,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     taps.onNext(1);
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
-    EXPECT_EQ(account.moniAccount().value(), "0") << "nothing changes before the server has switched";
+    EXPECT_EQ(account.demoAccount().value(), "0") << "nothing changes before the server has switched";
 
     // The server has switched but the positions load fails: the store is on the demo account
     // (as the server is), the real account's positions and balance are gone, the bill that came is
@@ -85,7 +85,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
     flush();
-    EXPECT_EQ(account.moniAccount().value(), "1");
+    EXPECT_EQ(account.demoAccount().value(), "1");
     EXPECT_TRUE(positions.positionList().value().isEmpty()) << "the real account's positions are not shown under the demo one";
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
@@ -99,7 +99,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"amount", "12450.38"}});
     taps.onNext(0);
     flush();
-    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(account.demoAccount().value(), "0");
     EXPECT_EQ(funds.userBillInfo().value()->amount, "12450.38");
     requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     switched.clear();
@@ -108,7 +108,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     taps.onNext(1);
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
-    EXPECT_EQ(account.moniAccount().value(), "1");
+    EXPECT_EQ(account.demoAccount().value(), "1");
     EXPECT_TRUE(positions.positionList().value().isEmpty());
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
     EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
@@ -119,7 +119,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     taps.onNext(0);
     flush();
     EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
-    EXPECT_EQ(account.moniAccount().value(), "0");
+    EXPECT_EQ(account.demoAccount().value(), "0");
 }
 
 } // namespace

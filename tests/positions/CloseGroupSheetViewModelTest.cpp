@@ -23,7 +23,7 @@ struct CloseGroupSheetTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         viewModel = std::make_unique<BVCloseGroupAlertViewModel>(services());
         const auto out = viewModel->transform({model.asObservable(), confirm.asObservable()});
         out.riseFall.subscribe([this](const BVCloseRiseFall& v) { values.append(v); }).disposed(bag);
@@ -59,7 +59,7 @@ TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
     EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
 
     requests->hold(BVAPI::Case::tradeCloseOrders);
-    account.moniAccount().accept("0");  // the account at the tap counts
+    account.demoAccount().accept("0");  // the account at the tap counts
     confirm.onNext(rx::Unit());
     confirm.onNext(rx::Unit());
     flush();

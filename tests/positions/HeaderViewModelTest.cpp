@@ -21,13 +21,13 @@ QJsonArray adverts(std::initializer_list<const char*> ids) {
 }
 
 TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     BVPSHeaderViewModel viewModel(services());
     const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
     QList<QList<BVAdvertModel>> shown;
     QStringList kinds;
     output.advertsModel.subscribe([&](const QList<BVAdvertModel>& list) { shown.append(list); }).disposed(bag);
-    output.moniAccount.subscribe([&](const QString& kind) { kinds << kind; }).disposed(bag);
+    output.demoAccount.subscribe([&](const QString& kind) { kinds << kind; }).disposed(bag);
     EXPECT_EQ(kinds, QStringList{"0"}) << "the store's account kind first";
 
     requests->hold(BVAPI::Case::userActiveBanner);

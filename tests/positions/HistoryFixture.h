@@ -33,7 +33,7 @@ struct HistoryTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         viewModel = std::make_unique<BVPSHistoryViewModel>(services());
         viewModel->refreshOutputs.endFooterRefreshRespond.asObservable()
             .subscribe([this](BVFooterState s) { footers.append(s); }).disposed(bag);

@@ -57,11 +57,11 @@ BVPSPositionItemModel sheetOrder(const QString& ordersn, const QString& code) {
     BVPSPositionItemModel order;
     order.id = ordersn;
     order.ordersn = ordersn;
-    order.hqProno = code;
+    order.quoteCode = code;
     order.qhid = QStringLiteral("135");
     order.orderType = QStringLiteral("1");
     order.nums = QStringLiteral("1");
-    order.moni = QStringLiteral("1");
+    order.demoMode = QStringLiteral("1");
     return order;
 }
 
@@ -82,7 +82,7 @@ struct PositionsSheetTest : bvtest::WindowTest {
     }
     BVTradeNumbersViewController* open(int positionCount, int orderCount) {
         auto* sheet = new BVTradeNumbersViewController;
-        sheet->hqProno = QStringLiteral("XAUUSD");
+        sheet->quoteCode = QStringLiteral("XAUUSD");
         sheet->name = QStringLiteral("Gold");
         sheet->positionCount = positionCount;
         sheet->orderCount = orderCount;
@@ -169,7 +169,7 @@ TEST_F(PositionsSheetTest, APostedPositionTapIsHandedBackWithItsTextsOnceTheShee
 TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseButtonHandsNothingBack) {
     BVPSPositionModel group;
     group.futureId = QStringLiteral("135");
-    group.hqProno = QStringLiteral("XAUUSD");
+    group.quoteCode = QStringLiteral("XAUUSD");
     group.orderType = QStringLiteral("1");
     group.list = {sheetOrder(QStringLiteral("P-7"), QStringLiteral("XAUUSD"))};
     BVPositionsStore::shared().positionList().accept({group});
@@ -247,18 +247,18 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     {
         InstrumentPageOnSimulator sim(QStringLiteral("137"));
         sim.signIn();
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
         QString positionCode, pendingCode, positionNumber, pendingNumber;
         for (const BVPSPositionModel& group : positions.positionList().value())
             if (group.futureId == QLatin1String("137")) {
-                positionCode = group.hqProno;
+                positionCode = group.quoteCode;
                 positionNumber = group.list.first().ordersn;
             }
         ASSERT_FALSE(positions.entrustOrderList().value().isEmpty());
-        pendingCode = positions.entrustOrderList().value().first().hqProno;
+        pendingCode = positions.entrustOrderList().value().first().quoteCode;
         pendingNumber = positions.entrustOrderList().value().first().ordersn;
         ASSERT_FALSE(positionCode.isEmpty());
         const auto shownSheet = [&] { return qobject_cast<BVTradeNumbersViewController*>(sim.page->navigationController()->presentedViewController()); };
@@ -294,7 +294,7 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
 }
 
 // An instrument without open positions shows the notice under the empty picture: on the sheet's

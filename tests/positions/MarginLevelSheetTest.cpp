@@ -1,5 +1,5 @@
 // The margin-level rules sheet driven by taps: "调整资产" closes it and then hands the decision back
-// (the demo account to `moniCompletion`, a real one to `completion` with the verification state);
+// (the demo account to `demoCompletion`, a real one to `completion` with the verification state);
 // "知道了" only closes it. Both buttons are as wide as their titles and 60 on either side.
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
@@ -24,7 +24,7 @@ struct MarginLevelSheetTest : bvtest::WindowTest {};
 TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItOnlyCloses) {
     const struct {
         const char* button;
-        const char* moni;
+        const char* demoMode;
         std::optional<QString> realName;  // the stored user's verification state, none without a user
         int demoCalls;
         QStringList depositCalls;
@@ -37,7 +37,7 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
     for (const auto& c : cases) {
         BVSessionStore session;
         BVAccountStore account;
-        account.moniAccount().accept(QString::fromUtf8(c.moni));
+        account.demoAccount().accept(QString::fromUtf8(c.demoMode));
         if (c.realName) {
             BVUserModel user;
             user.isRealName = *c.realName;
@@ -51,7 +51,7 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
         int demoCalls = 0;
         QStringList depositCalls;
         bool closedFirst = true;
-        sheet->moniCompletion = [&] {
+        sheet->demoCompletion = [&] {
             ++demoCalls;
             closedFirst = closedFirst && !page->presentedViewController();
         };
@@ -71,9 +71,9 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
         kit::Button* button = bvtest::buttonTitled(sheet, c.button);
         bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
         run(1000);
-        EXPECT_EQ(page->presentedViewController(), nullptr) << c.button << " " << c.moni;
-        EXPECT_EQ(demoCalls, c.demoCalls) << c.button << " " << c.moni;
-        EXPECT_EQ(depositCalls, c.depositCalls) << c.button << " " << c.moni;
+        EXPECT_EQ(page->presentedViewController(), nullptr) << c.button << " " << c.demoMode;
+        EXPECT_EQ(demoCalls, c.demoCalls) << c.button << " " << c.demoMode;
+        EXPECT_EQ(depositCalls, c.depositCalls) << c.button << " " << c.demoMode;
         EXPECT_TRUE(closedFirst) << "the decision is handed back once the sheet has gone";
     }
 }

@@ -36,9 +36,9 @@
 
 namespace {
 
-BVPSPositionItemModel shareOrder(const QString& ykprice, const QString& moni = QStringLiteral("1")) {
+BVPSPositionItemModel shareOrder(const QString& ykprice, const QString& demoMode = QStringLiteral("1")) {
     return BVPSPositionItemModel(sys::JSON(QJsonObject{
-        {"ordersn", "H1"}, {"qhname", "Gold"}, {"ordertype", "1"}, {"multi", "100"}, {"moni", moni}, {"ykprice", ykprice},
+        {"ordersn", "H1"}, {"qhname", "Gold"}, {"ordertype", "1"}, {"multi", "100"}, {"moni", demoMode}, {"ykprice", ykprice},
         {"saleprice", 2331.6}, {"baozhengjin", "50"}, {"price", 2318.4}, {"jingdu", "2"}, {"createtime", "1779291000"}}));
 }
 
@@ -101,14 +101,14 @@ TEST(OrderShareCard, TitleColourAndDemoTagFollowTheOrder) {
         EXPECT_EQ(view.valueLabel()->text(), c.amount);
         EXPECT_EQ(view.valueLabel()->textColor(), c.colour);
     }
-    for (const auto& [moni, shown] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"2", false}}) {
-        BVOrderShareContentView view(shareOrder("1", moni), {}, std::nullopt, std::nullopt);
+    for (const auto& [demoMode, shown] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"2", false}}) {
+        BVOrderShareContentView view(shareOrder("1", demoMode), {}, std::nullopt, std::nullopt);
         view.setFrame({0, 0, 343, 300});
         view.layoutIfNeeded();
-        EXPECT_EQ(!view.demoView()->isHidden(), shown) << moni;
+        EXPECT_EQ(!view.demoView()->isHidden(), shown) << demoMode;
         EXPECT_EQ(view.demoLabel()->text(), shown ? sys::localized("模拟") : QString());
         const double shift = view.bgView()->frame().center().x() - 343.0 / 2;
-        EXPECT_NEAR(shift, QLatin1String(moni) == QLatin1String("0") ? scaledToWidth(5) : 0, 0.01) << moni;
+        EXPECT_NEAR(shift, QLatin1String(demoMode) == QLatin1String("0") ? scaledToWidth(5) : 0, 0.01) << demoMode;
     }
 }
 

@@ -213,10 +213,10 @@ BVPSPositionItemModel foldOutPendingOrder(const QString& id, const QString& code
     BVPSPositionItemModel o;
     o.id = id;
     o.ordersn = QStringLiteral("SN") + id;
-    o.hqProno = code;
+    o.quoteCode = code;
     o.qhid = code;
     o.isNew = isNew;
-    o.moni = QStringLiteral("1");
+    o.demoMode = QStringLiteral("1");
     return o;
 }
 

@@ -44,7 +44,7 @@ struct BrokerOnWindow {
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
         window = std::make_unique<kit::Window>(profile);
         navigation = new kit::NavigationController(root);
         window->setRootViewController(navigation);
@@ -60,7 +60,7 @@ struct BrokerOnWindow {
         BVAccountStore& account = BVAccountStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
         positions.entrustOrderList().accept({});
-        account.moniAccount().accept(QString());
+        account.demoAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The demo account's pending orders, loaded into the store as the tab loads them.

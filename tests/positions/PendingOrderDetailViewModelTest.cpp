@@ -21,7 +21,7 @@ struct DetailTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         QJsonObject order = bvtest::positionOrder("P1", "7", "1", "1", 1.1);
         order["buy_price"] = 1.2;
         order["sale_price"] = 1.19;
@@ -146,13 +146,13 @@ BVPSPositionItemModel closedOrder() {
     order.nums = "2";
     order.snums = "100";
     order.rate = "1";
-    order.geyeAmount = "1.5";
+    order.overnightFees = "1.5";
     order.priceDigits = 2;
-    order.moni = "0";
+    order.demoMode = "0";
     order.buytype = "2";
     order.discount = "0";
-    order.baozhengjin = "22";
-    order.jiaoyiFee = "2.5";
+    order.marginAmount = "22";
+    order.tradingFee = "2.5";
     order.createTime = "1779200000";
     order.endTime = "1779203000";
     order.moneyInfo.code = "USD";
@@ -170,7 +170,7 @@ TEST(HistoryDetailRows, ClosedAndCancelledRowsAndTheExplanations) {
     EXPECT_EQ(rows.at(8).value, "$+20.00") << "(1.2 − 1.1) × 2 × 100";
     EXPECT_EQ(rows.at(9).value, "$-1.50") << "a charge";
     BVPSPositionItemModel credit = order;
-    credit.geyeAmount = "-1.5";
+    credit.overnightFees = "-1.5";
     EXPECT_EQ(BVPSHistoryDetailViewModel::closedRows(credit).at(9).value, "$+1.50") << "a credit";
     EXPECT_EQ(rows.at(10).value, "0&22");
     EXPECT_EQ(rows.at(12).value, "$2.50");

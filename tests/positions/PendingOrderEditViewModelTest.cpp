@@ -26,7 +26,7 @@ struct EditTest : bvtest::PositionsFixture {
         o.buyPrice = 2.5;
         o.sellPrice = 2.4;
         o.discount = "0";
-        o.moni = "1";
+        o.demoMode = "1";
         return o;
     }
     static BVTradeInfoModel info() {

@@ -21,7 +21,7 @@ struct PendingListTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         viewModel = std::make_unique<BVEntrustOrderViewModel>(services());
         const auto output = viewModel->transform({edit.asObservable(), remove.asObservable()});
         output.list.subscribe([this](const QList<BVPSPositionItemModel>& l) { lists.append(l); }).disposed(bag);

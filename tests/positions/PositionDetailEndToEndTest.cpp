@@ -317,7 +317,7 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     sim.window->layoutIfNeeded();
     auto* field = edit->takeProfitView()->findChild<kit::TextField*>();
     ASSERT_NE(field, nullptr);
-    const double current = sim.server->stream().currentPrices(order->hqProno)->first;
+    const double current = sim.server->stream().currentPrices(order->quoteCode)->first;
     const int digits = int(order->priceDigits);
     const QString target = QString::number(std::max(current, order->price) * 3, 'f', digits);
     sim.window->show();

@@ -75,10 +75,10 @@ TEST(PositionDetailFigures, LevelsOvernightTextsAndQuotes) {
     EXPECT_EQ(f.pl[1].value, "1.25");
     EXPECT_EQ(f.pl.last().value, "$+4.00");
     EXPECT_EQ(f.netPl.last().value, "$+3.50");
-    order.geyeAmount = QString();
+    order.overnightFees = QString();
     f = BVPositionDetailFigures::build(order, false);
     EXPECT_NEAR(f.applyQuote(order, 1.23, 1.25), 4, 1e-9) << "a fresh position keeps its live profit";
-    order.geyeAmount = QStringLiteral("x");
+    order.overnightFees = QStringLiteral("x");
     f = BVPositionDetailFigures::build(order, false);
     EXPECT_EQ(f.applyQuote(order, 1.23, 1.25), 0);
     EXPECT_EQ(f.currentPriceText, "1.25") << "the price still moves";
@@ -113,7 +113,7 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
     }
     void bind() {
         BVPositionDetailViewModel::Environment env;
@@ -136,12 +136,12 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         out.modeShareVC.subscribe([this](const BVPositionDetailViewModel::ShareData& s) { shares.append(s); }).disposed(bag);
     }
     void TearDown() override { bag = rx::DisposeBag(); }
-    void answerOrder(const QString& chicang2history = QStringLiteral("0")) {
+    void answerOrder(const QString& inHistory = QStringLiteral("0")) {
         QJsonObject json = positionOrder("D1", "3", "1", "2", 1.234);
         json.insert("snums", "100");
         json.insert("jingdu", "2");
         json.insert("createtime", QString::number(clock->time.toSecsSinceEpoch() - 29 * 60));
-        json.insert("chicang2history", chicang2history);
+        json.insert("chicang2history", inHistory);
         requests->answers[BVAPI::Case::positionOrderDetail] = sys::JSON(json);
     }
     void load() {

@@ -27,7 +27,7 @@ struct PositionListTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         viewModel = std::make_unique<BVPSPositionViewModel>(services());
         const auto output = viewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
         output.list.subscribe([this](const QList<BVPSPositionModel>& l) { lists.append(l); }).disposed(bag);

@@ -24,7 +24,7 @@ BVPSPositionItemModel plOrder(const char* nums, double price, const char* fee = 
     o.nums = nums;
     o.rate = "1";
     o.snums = "100";
-    o.geyeAmount = fee;
+    o.overnightFees = fee;
     o.price = price;
     o.priceDigits = 2;
     return o;
@@ -111,8 +111,8 @@ TEST(PositionProfit, RepricingKeepsUnreadableOrdersOutOfTheTotals) {
 TEST(PositionProfit, AQuoteRepricesTheBuyAndSellGroupsOfItsInstrumentOnly) {
     QList<BVPSPositionModel> list = {plGroup("1", {plOrder("1", 100)}), plGroup("2", {plOrder("1", 100)}),
                                      plGroup("1", {plOrder("1", 100), plOrder("lots", 100)})};
-    list[0].hqProno = list[1].hqProno = "XAU";
-    list[2].hqProno = "EUR";
+    list[0].quoteCode = list[1].quoteCode = "XAU";
+    list[2].quoteCode = "EUR";
     list[2].list[1].profitLoss = 7;
     EXPECT_EQ(repriceGroupsForQuote(list, "XAU", 99.5, 101.25), (QList<qsizetype>{0, 1}));
     EXPECT_NEAR(list[0].totalProfitLoss, 125, 1e-9);
@@ -130,7 +130,7 @@ TEST(PositionProfit, TheStoreAndTheRecordsAgree) {
     o.buyPrice = 2001.2;
     EXPECT_NEAR(*positionFloatingProfit(o, 0, 2001.2), -21, 1e-9);
     EXPECT_NEAR(*orderProfitLoss(o, PLFee::Excluded), -21, 1e-9);
-    o.geyeAmount = "1,25";
+    o.overnightFees = "1,25";
     EXPECT_FALSE(positionFloatingProfit(o, 0, 2001.2));
     EXPECT_TRUE(orderProfitLoss(o, PLFee::Excluded));
 }

@@ -63,14 +63,14 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
                 shown.settle();
                 shown.tab->navigationController()->popViewController(false);
                 shown.settle();
-                account.moniAccount().accept("1");
+                account.demoAccount().accept("1");
                 openDropDown();
                 EXPECT_FALSE(shown.tab->billSelectView()->isHidden());
                 shown.write(QStringLiteral("balance-dropdown-demo"), profile, theme);
                 closeDropDown();
             }
             BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex);
-            account.moniAccount().accept("0");
+            account.demoAccount().accept("0");
             {
                 TabOnWindow trade(profile, false, false);
                 auto* tab = new BVTradeViewController;

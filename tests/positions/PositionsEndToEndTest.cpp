@@ -275,7 +275,7 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     }));
     tapCentre(panel->row(0));  // real
     EXPECT_TRUE(bvtest::waitUntil([&] { return !panel->isOpen(); })) << "the panel closes at once";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(positions.positionList().value()) == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return account.demoAccount().value() == "0" && orderCount(positions.positionList().value()) == 3; }));
     EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
     // The real account pulls to refresh as itself.

@@ -3,11 +3,11 @@
 namespace bvtest {
 
 QJsonObject positionOrder(const QString& ordersn, const QString& futureId, const QString& orderType,
-                          const QString& nums, double price, const QString& moni) {
+                          const QString& nums, double price, const QString& demoMode) {
     return {{"id", QStringLiteral("id-") + ordersn}, {"ordersn", ordersn}, {"qhid", futureId},
             {"hq_prono", QStringLiteral("Q") + futureId}, {"ordertype", orderType}, {"nums", nums}, {"price", price},
             {"snums", "100000"}, {"rate", "1"}, {"geye_amount", "0"}, {"jingdu", "4"}, {"multi", "100"},
-            {"moni", moni}, {"is_new", "0"}, {"trade_unit", "lot"}, {"createtime", "1779291000"}};
+            {"moni", demoMode}, {"is_new", "0"}, {"trade_unit", "lot"}, {"createtime", "1779291000"}};
 }
 
 QJsonObject positionGroup(const QString& orderType, const QJsonArray& orders, double buy, double sale) {

@@ -26,7 +26,7 @@ namespace bvtest {
 
 // One open order of instrument `futureId` (quote code "Q" + id) as the positions endpoint sends it.
 QJsonObject positionOrder(const QString& ordersn, const QString& futureId, const QString& orderType,
-                          const QString& nums, double price, const QString& moni = QStringLiteral("1"));
+                          const QString& nums, double price, const QString& demoMode = QStringLiteral("1"));
 
 // A group of orders of one instrument and direction, at the given latest prices.
 QJsonObject positionGroup(const QString& orderType, const QJsonArray& orders, double buy = 0, double sale = 0);

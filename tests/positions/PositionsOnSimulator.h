@@ -92,7 +92,7 @@ struct TabOnSimulator {
         BVUserDefaults::set(*token, BVUserDefaultsKey::token);
         setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
         session.userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
 
         market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
         market->bindStore(positions);
@@ -149,18 +149,18 @@ struct TabOnSimulator {
     std::optional<BVPSPositionItemModel> everyDayBuyOrder() const {
         const QStringList everyDay{"BTCUSD", "ETHUSD", "LTCUSD", "SOLUSD", "XRPUSD"};
         for (const BVPSPositionModel& group : positions.positionList().value())
-            if (group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().hqProno))
+            if (group.orderType == QLatin1String("1") && !group.list.isEmpty() && everyDay.contains(group.list.first().quoteCode))
                 return group.list.first();
         return std::nullopt;
     }
-    QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
+    QJsonArray brokerPositions(const QString& demoMode) const { return server->book().positions(userId, demoMode, QString()); }
     // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.
-    bool refreshed(const QString& moni) {
+    bool refreshed(const QString& demoMode) {
         const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
         tab->beginRefresh();
         return bvtest::waitUntil([&] {
             return server->requestCount(QStringLiteral("app.trading/chicang")) > before && funds.userBillInfo().value()
-                   && orderCount(positions.positionList().value()) == orderCount(brokerPositions(moni));
+                   && orderCount(positions.positionList().value()) == orderCount(brokerPositions(demoMode));
         });
     }
 };

@@ -160,7 +160,7 @@ inline void signIn(const QString& demoFlag, const QString& isRealName) {
     BVUserModel user;
     user.isRealName = isRealName;
     BVSessionStore::shared().userModel().accept(user);
-    BVAccountStore::shared().moniAccount().accept(demoFlag);
+    BVAccountStore::shared().demoAccount().accept(demoFlag);
     BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
                                                               {"amount", "5200"}, {"lock_amount", "0"}})));
 }

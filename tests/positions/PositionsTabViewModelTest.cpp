@@ -29,7 +29,7 @@ struct PositionsTabTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        account.moniAccount().accept("1");
+        account.demoAccount().accept("1");
         viewModel = std::make_unique<BVPositionsViewModel>(services());
         output = viewModel->transform({segment.asObservable(), closeAll.asObservable(), range.asObservable(),
                                        order.asObservable(), breed.asObservable()});
@@ -78,7 +78,7 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
             user.isRealName = *c.isRealName;
             session.userModel().accept(user);
         }
-        account.moniAccount().accept(c.account);
+        account.demoAccount().accept(c.account);
         EXPECT_EQ(unverifiedHidden, c.hidden) << c.account << " " << c.isRealName.value_or("-");
     }
 }

@@ -220,14 +220,14 @@ TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {
     rx::DisposeBag bag;
     output.pushAdjust.subscribe([&](const rx::Unit&) { ++adjusts; }).disposed(bag);
     output.pushDeposit.subscribe([&](const QString& s) { deposits << s; }).disposed(bag);
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     taps.onNext(rx::Unit());
     EXPECT_EQ(deposits, QStringList{""}) << "no user record yet";
     BVUserModel user;
     user.isRealName = "0";
     session.userModel().accept(user);
     taps.onNext(rx::Unit());
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     taps.onNext(rx::Unit());
     EXPECT_EQ(deposits, (QStringList{"", "0"}));
     EXPECT_EQ(adjusts, 1);

@@ -82,7 +82,7 @@ TEST_F(BottomBarViewModelTest, LeverageChoicesRememberedLeverageAndMargins) {
 TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContacts) {
     rx::DisposeBag bag;
     const auto forms = collect(out->pushBuy, bag);
-    const auto expired = collect(out->openMoniExpired, bag);
+    const auto expired = collect(out->openDemoExpired, bag);
     const auto binder = collect(out->openBinderTipVC, bag);
     buy.onNext({});  // nobody signed in
     signIn("1");
@@ -92,13 +92,13 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     EXPECT_EQ(toast->shown[0].first, BVToastService::Failure);
     records.onNext(record("7", "", "1"));
     auto user = *session.userModel().value();
-    user.openMoni = false;
-    user.moniExpireTime = "1700000000";
+    user.demoOpen = false;
+    user.demoExpireTime = "1700000000";
     session.userModel().accept(user);
     buy.onNext({});
     time.flush();
     EXPECT_EQ(expired->last(), std::pair(QString("1"), QString("1700000000")));
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     user.email.clear();
     user.mobile.clear();
     session.userModel().accept(user);

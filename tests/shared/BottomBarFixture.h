@@ -82,7 +82,7 @@ struct BottomBarViewModelTest : MarketListFixture {
     static BVTradeDetailsDefaultModel record(const QString& id, const QString& alerts, const QString& tradeStatus = "1") {
         BVTradeDetailsDefaultModel m;
         m.id = id;
-        m.hqProno = "Q" + id;
+        m.quoteCode = "Q" + id;
         m.name = "Gold";
         m.fixationNums = alerts;
         m.tradeStatus = tradeStatus;
@@ -90,7 +90,7 @@ struct BottomBarViewModelTest : MarketListFixture {
     }
     static BVTradeInfoModel info(const QString& multis = "100,50,20", const QString& def = "50") {
         BVTradeInfoModel m;
-        m.hqProno = "Q7";
+        m.quoteCode = "Q7";
         m.multi = multis;
         m.defaultMulti = def;
         m.minNums = "0.01";
@@ -99,14 +99,14 @@ struct BottomBarViewModelTest : MarketListFixture {
         m.rate = "1";
         return m;
     }
-    void signIn(const QString& moni, bool verified = true) {
+    void signIn(const QString& demoMode, bool verified = true) {
         BVUserModel user;
         user.isRealName = verified ? "1" : "0";
         user.email = "a@b.c";
         user.mobile = "123";
-        user.openMoni = true;
+        user.demoOpen = true;
         session.userModel().accept(user);
-        account.moniAccount().accept(moni);
+        account.demoAccount().accept(demoMode);
     }
     // A ready instrument: price 1.08 / 1.0795, 0.1 lot at 100 units, leverage 50.
     void ready(double usable, double equity = 100000, double margin = 0, const QString& tips = "50") {

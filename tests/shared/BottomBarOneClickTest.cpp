@@ -172,7 +172,7 @@ TEST(OrderPriceText, PlainShortestDecimals) {
 // whole number from a number or a text, and only the broker's own keys.
 TEST(PlacedOrderRecord, ReadsTheBrokersKeysWhateverTheirJsonType) {
     const BVTradeConfigModel empty(bvtest::json("{}"));
-    EXPECT_TRUE(empty.ordersn.isEmpty() && empty.price.isEmpty() && empty.moni.isEmpty() && empty.tradeUnit.isEmpty());
+    EXPECT_TRUE(empty.ordersn.isEmpty() && empty.price.isEmpty() && empty.demoMode.isEmpty() && empty.tradeUnit.isEmpty());
     EXPECT_EQ(empty.priceDigits, 0);
     const BVTradeConfigModel order(bvtest::json(R"({"price": 1.5, "nums": 100, "jingdu": "2", "ordertype": 1, "buytype": true,
                                                    "stopProfit": "9", "stop_profit": "0", "jiaoyi_fee": null, "multi": [100]})"));
@@ -182,7 +182,7 @@ TEST(PlacedOrderRecord, ReadsTheBrokersKeysWhateverTheirJsonType) {
     EXPECT_EQ(order.orderType, "1");
     EXPECT_EQ(order.buyType, "true");
     EXPECT_EQ(order.stopProfit, "0");
-    EXPECT_TRUE(order.jiaoyiFee.isEmpty());
+    EXPECT_TRUE(order.tradingFee.isEmpty());
     EXPECT_TRUE(order.multi.isEmpty());
     EXPECT_EQ(BVTradeConfigModel(bvtest::json(R"({"jingdu": 3.9})")).priceDigits, 3);
     EXPECT_EQ(BVTradeConfigModel(bvtest::json(R"({"jingdu": true})")).priceDigits, 1);

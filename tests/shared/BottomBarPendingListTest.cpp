@@ -33,9 +33,9 @@ struct PendingListTest : testing::Test {
     static BVPSPositionItemModel order(const QString& id, const QString& code) {
         BVPSPositionItemModel o;
         o.id = id;
-        o.hqProno = code;
+        o.quoteCode = code;
         o.qhid = code.mid(1);
-        o.moni = "1";
+        o.demoMode = "1";
         return o;
     }
     int count(BVAPI::Case kind) const { return requests->count(kind); }

@@ -68,9 +68,9 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
         BVUserModel user;
         user.isRealName = QStringLiteral("1");
-        user.openMoni = true;
+        user.demoOpen = true;
         session.userModel().accept(user);
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && funds.fundsPanel().value().has_value(); }));
@@ -124,7 +124,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     session.userModel().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
 }
 
 // The fold-out's pending tab of an instrument with a pending order: a tap on the tab shows it, a
@@ -145,7 +145,7 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
     {
         InstrumentPageOnSimulator sim(QStringLiteral("139"));
         sim.signIn();
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
@@ -251,5 +251,5 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
 }

@@ -19,7 +19,7 @@
 
 void NewUserRoad::tradeOnTheDemoAccount() {
     tapText("切换到模拟账户");
-    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().moniAccount().value() == QLatin1String("1"); }))
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().demoAccount().value() == QLatin1String("1"); }))
         << "on the demo account";
     time.settle(1000);
     closeAlerts();

@@ -47,7 +47,7 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     // arrives in the real account.
     ASSERT_TRUE(server->deposits().payFromPage(depositOrder));
     tapText("切换到真实账户");
-    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().moniAccount().value() == QLatin1String("0"); }))
+    ASSERT_TRUE(bvtest::waitUntil([] { return BVAccountStore::shared().demoAccount().value() == QLatin1String("0"); }))
         << "back on the real account";
     time.settle(1000);
     closeAlerts();

@@ -103,7 +103,7 @@ TEST_F(SplashLoadTest, SignedInChecksTheSessionThenThirteenThenTheFourTradeLists
     const BVSessionStore& session = BVSessionStore::shared();
     const BVAccountStore& account = BVAccountStore::shared();
     ASSERT_TRUE(session.userModel().value().has_value());
-    EXPECT_EQ(account.moniAccount().value(), session.userModel().value()->moni);
+    EXPECT_EQ(account.demoAccount().value(), session.userModel().value()->demoMode);
     EXPECT_EQ(marketConnects, 1);
     EXPECT_EQ(userConnects, 1);
 }

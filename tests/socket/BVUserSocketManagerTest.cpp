@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 BVPSPositionModel group(const QString& code) {
     BVPSPositionModel model;
-    model.hqProno = code;
+    model.quoteCode = code;
     return model;
 }
 
@@ -60,7 +60,7 @@ protected:
         // Each session check waits for the test; the lists and the bill answer at once.
         auto broker = std::make_shared<bvtest::FakeRequests>();
         broker->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-            const QString moni = api.body().value_or(QJsonObject()).value("moni").toString();
+            const QString demoMode = api.body().value_or(QJsonObject()).value("moni").toString();
             switch (api.kind()) {
             case BVAPI::Case::tokenCheck: {
                 rx::PublishSubject<sys::JSON> answer;
@@ -68,10 +68,10 @@ protected:
                 return answer.asObservable().take(1).asSingle();
             }
             case BVAPI::Case::positionList:
-                requests << "positions:" + moni;
+                requests << "positions:" + demoMode;
                 return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"hq_prono", "XAU"}}}));
             case BVAPI::Case::entrustOrderList:
-                requests << "orders:" + moni;
+                requests << "orders:" + demoMode;
                 return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject()}));
             case BVAPI::Case::userBill:
                 requests << "bill";
@@ -164,7 +164,7 @@ TEST_F(UserStreamTest, AfterASignOutNoEmptyLoginIsEverSent) {
 }
 
 TEST_F(UserStreamTest, SessionCheckHalfASecondAfterTheHandshake) {
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     handshake();
     scheduler->advanceBy(499ms);
     EXPECT_TRUE(checks.empty());
@@ -271,7 +271,7 @@ TEST_F(UserStreamTest, StoreFieldsFollowTheirEvents) {
 
 TEST_F(UserStreamTest, TradeEventsShowNoticesAndReload) {
     handshake();
-    account.moniAccount().accept("0");
+    account.demoAccount().accept("0");
     std::vector<QString> trades, orders;
     auto t = stream->tradeSubject.subscribe([&](const BVMarketSocketTradeModel& m) {
         trades.push_back(m.ordersn);

@@ -308,7 +308,7 @@ TEST(UserEventRecords, TextsFromEveryJsonKind) {
     const BVMarketSocketTradeModel trade(object(R"({"nums":2,"ykprice":-12.5,"moni":false,"pro_name":"Gold","saletype":"1"})"));
     EXPECT_EQ(trade.nums, "2");
     EXPECT_EQ(trade.ykprice, "-12.5");
-    EXPECT_EQ(trade.moni, "false");
+    EXPECT_EQ(trade.demoMode, "false");
     EXPECT_EQ(trade.proName, "Gold");
     EXPECT_EQ(trade.saleType, "1");
     EXPECT_EQ(trade.tradeUnit, "");

@@ -66,7 +66,7 @@ TEST(PriceAlertsPage, LoadsOneBatchReadsTheGroupsByIdAndFollowsOnlyItsInstrument
     for (bool reversed : {false, true}) {
         PricePage page(alertSettingGroups(true, false, false, true, reversed));
         ASSERT_TRUE(page.basics.value);
-        EXPECT_EQ(page.basics.value->hqProno, "EURUSD");
+        EXPECT_EQ(page.basics.value->quoteCode, "EURUSD");
         EXPECT_EQ(page.broker.quotes->temporaryCodes, QSet<QString>{"EURUSD"});
         EXPECT_TRUE(*page.email.value);
         EXPECT_FALSE(*page.push.value);

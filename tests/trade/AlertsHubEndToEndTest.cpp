@@ -151,7 +151,7 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
     auto* host = new kit::ViewController;
     AlertsOnSimulator sim(host);
     BVUserDefaults::set(1, BVUserDefaultsKey::priceDisplayKey);
-    auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("102"));
+    auto* popup = new BVMarketWatchPopupViewController(QStringLiteral("102"));
     popup->price = QStringLiteral("1,234.5");
     presentPanModal(host, popup);
     ASSERT_TRUE(bvtest::waitUntil([&] { return popup->isViewLoaded() && popup->settingButton(); }));
@@ -274,7 +274,7 @@ TEST(AlertsEndToEnd, Pictures) {
             auto* host = new kit::ViewController;
             const bool phone = shot.profile.name == kit::DeviceProfile::phone().name;
             AlertsOnSimulator sim(host, shot.profile, phone ? kit::Orientation::Landscape : kit::Orientation::Portrait);
-            auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("101"));
+            auto* popup = new BVMarketWatchPopupViewController(QStringLiteral("101"));
             popup->price = QStringLiteral("1.08542");
             presentPanModal(host, popup);
             sim.picture(QStringLiteral("popup"));

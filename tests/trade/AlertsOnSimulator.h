@@ -51,7 +51,7 @@
 #include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
-#include "trade/alerts/BVMarketWatchPopupViewViewController.h"
+#include "trade/alerts/BVMarketWatchPopupViewController.h"
 #include "trade/alerts/BVPriceAlertsChangeView.h"
 #include "trade/alerts/BVPriceAlertsInfoView.h"
 #include "trade/alerts/BVPriceAlertsSettingView.h"

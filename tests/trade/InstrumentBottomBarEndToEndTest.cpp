@@ -63,9 +63,9 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
         sim.signIn();
         BVUserModel user;  // the trading gate lets an open demo account through
-        user.openMoni = true;
+        user.demoOpen = true;
         session.userModel().accept(user);
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
         // The buttons carry the live prices.
@@ -94,7 +94,7 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
     session.userModel().accept(std::nullopt);
 }
 
@@ -258,9 +258,9 @@ TEST(InstrumentBottomBar, AOneClickOrderWhoseReloadFailsShowsNoSuccess) {
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
         BVUserModel user;  // the trading gate lets an open demo account through
         user.isRealName = QStringLiteral("1");
-        user.openMoni = true;
+        user.demoOpen = true;
         session.userModel().accept(user);
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && funds.fundsPanel().value().has_value(); }));
@@ -297,5 +297,5 @@ TEST(InstrumentBottomBar, AOneClickOrderWhoseReloadFailsShowsNoSuccess) {
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
     session.userModel().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
 }

@@ -22,7 +22,7 @@ TEST(InstrumentRecords, BasicRecordFieldsAndActivities) {
     const BVTradeDetailsDefaultModel m(json(R"({"id":"101","name":"Euro","hq_prono":"EURUSD","status":"1",
         "trade_status":"0","has_volume":"1","product_activity":[{"activity_id":"7","product_detail_title":"Rebate"},{}]})"));
     EXPECT_EQ(m.id, "101");
-    EXPECT_EQ(m.hqProno, "EURUSD");
+    EXPECT_EQ(m.quoteCode, "EURUSD");
     EXPECT_TRUE(m.isClosed());
     ASSERT_EQ(m.productActivity.size(), 2);
     EXPECT_EQ(m.productActivity[0].productDetailTitle, "Rebate");

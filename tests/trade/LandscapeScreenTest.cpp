@@ -54,7 +54,7 @@ TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
     EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("1.08542"), 16);
     EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("12345.678"), 10);
 
-    BVAccountStore::shared().moniAccount().accept("1");
+    BVAccountStore::shared().demoAccount().accept("1");
     BVLandscapeScreenKLineNavBar bar;
     bar.resize(812, 60);
     bar.layoutIfNeeded();
@@ -62,7 +62,7 @@ TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
     // A shown tag keeps its size (wider only for a longer word than the design's).
     EXPECT_GE(bar.demoLabel()->width(), scaledToWidth(26) - 0.5);
     EXPECT_NEAR(bar.demoLabel()->height(), scaledToWidth(14), 1);
-    BVAccountStore::shared().moniAccount().accept("0");
+    BVAccountStore::shared().demoAccount().accept("0");
     EXPECT_TRUE(bar.demoLabel()->isHidden());
     bar.setBuyPrice("1.08550");
     EXPECT_EQ(bar.buyPriceLabel()->text(), "1.08550");
@@ -278,7 +278,7 @@ TEST_F(LandscapeRightMenu, SlidesFromTheTrailingEdgeAndWidensOnTheNotchSide) {
 TEST_F(LandscapeRightMenu, ALongNameGivesWayToThePriceBlock) {
     window->setContentView(new kit::View);
     window->setOrientation(kit::Orientation::Landscape);
-    BVAccountStore::shared().moniAccount().accept("1");
+    BVAccountStore::shared().demoAccount().accept("1");
     enum { high, low, open, close };
     for (const char* language : {"en", "ar"}) {
         const bool rtl = QString(language) == "ar";
@@ -314,5 +314,5 @@ TEST_F(LandscapeRightMenu, ALongNameGivesWayToThePriceBlock) {
         EXPECT_TRUE(rtl ? tag.right() <= name.left() + 0.5 : name.right() <= tag.left() + 0.5) << language;
         delete bar;
     }
-    BVAccountStore::shared().moniAccount().accept("0");
+    BVAccountStore::shared().demoAccount().accept("0");
 }

@@ -72,8 +72,8 @@ TEST(MarketListRules, FooterStates) {
 TEST(MarketListRules, QuotesFindTheirRowByQuoteCodeEvenWithDuplicates) {
     BVMarketListRows rows;
     QList<BVProductModel> list(4);
-    for (int i = 0; i < 4; ++i) list[i].hqProno = QStringLiteral("Q%1").arg(i);
-    list[3].hqProno = "Q1";  // a duplicate code: the first row keeps it
+    for (int i = 0; i < 4; ++i) list[i].quoteCode = QStringLiteral("Q%1").arg(i);
+    list[3].quoteCode = "Q1";  // a duplicate code: the first row keeps it
     rows.setRows(list);
     BVMarketSocketModel quote;
     quote.prono = "Q2";
@@ -207,7 +207,7 @@ TEST_F(ChildListFixture, TradeGateBranches) {
         {"0", "2", "a@b.c", "1", "1", "order", "1"},
     };
     for (const Case& c : cases) {
-        account.moniAccount().accept(c.demo);
+        account.demoAccount().accept(c.demo);
         BVUserModel user;
         user.isRealName = c.realName;
         user.email = c.email;

@@ -68,7 +68,7 @@ struct MarketOnSimulator : testing::Test {
     }
     static BVMarketSocketModel quoteFor(const BVProductModel& row, double buy) {
         BVMarketSocketModel quote;
-        quote.prono = row.hqProno;
+        quote.prono = row.quoteCode;
         quote.buyPrice = buy;
         quote.salePrice = buy - 0.0001;
         quote.maxPrice = buy;

@@ -253,7 +253,7 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
     auto* warning = new BVTradeMarginLevelViewController;
     int adjusted = 0, cancelled = 0;
     QStringList deposits;
-    warning->moniCompletion = [&] { ++adjusted; };
+    warning->demoCompletion = [&] { ++adjusted; };
     warning->completion = [&](const QString& state) { deposits << state; };
     warning->cancelBlock = [&] { ++cancelled; };
     presentPanModal(page, warning);
@@ -449,7 +449,7 @@ TEST_F(MarginRulesTest, TheWarningsDepositAsksAnUnverifiedUserToVerifyFirst) {
         rules->dismiss(true);
         run();
         if (c.status) rules->completion(*c.status);
-        else rules->moniCompletion();
+        else rules->demoCompletion();
         run();
         auto* notPassed = qobject_cast<BVAlertsNotPassedViewController*>(page->presentedViewController());
         ASSERT_EQ(notPassed != nullptr, c.asksToVerify);

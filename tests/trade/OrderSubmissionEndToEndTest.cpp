@@ -110,7 +110,7 @@ struct OrderFormOnSimulator {
         BVPositionsStore& positions = BVPositionsStore::shared();
         positions.positionList().accept({});
         positions.entrustOrderList().accept({});
-        account.moniAccount().accept(QStringLiteral("1"));
+        account.demoAccount().accept(QStringLiteral("1"));
         page = new BVTradeConfigViewController;
         page->setFutureId(futureId);
         window = std::make_unique<kit::Window>(profile);
@@ -130,7 +130,7 @@ struct OrderFormOnSimulator {
         positions.positionList().accept({});
         positions.entrustOrderList().accept({});
         funds.userBillInfo().accept(std::nullopt);
-        account.moniAccount().accept(QString());
+        account.demoAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool ready() {
@@ -198,7 +198,7 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     const BVPSPositionModel& group = BVPositionsStore::shared().positionList().value().first();
     EXPECT_EQ(group.futureId, "135");
     EXPECT_EQ(group.orderType, "1");
-    EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->moniChicang, "1");
+    EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->demoOpenPositions, "1");
     BVTradeSuccessViewController* sheet = form.successSheet();
     EXPECT_EQ(sheet->shownRows().size(), 13);
     EXPECT_EQ(sheet->model->ordersn, group.list.first().ordersn);
@@ -309,12 +309,12 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
 // deposit page; a real account whose channel is closed gets only the notice that it is unavailable.
 TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
     const struct {
-        const char* moni;
+        const char* demoMode;
         bool channelClosed;
         const char* route;  // nullptr: the notice, no alert
     } cases[] = {{"1", true, "bv://account/adjusting/assets"}, {"0", false, "bv://account/deposit"}, {"0", true, nullptr}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.moni << c.channelClosed);
+        SCOPED_TRACE(::testing::Message() << c.demoMode << c.channelClosed);
         OrderFormOnSimulator form;
         ASSERT_TRUE(form.ready());
         QStringList opened;
@@ -324,7 +324,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
                 return true;
             });
         BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
-        BVAccountStore::shared().moniAccount().accept(QLatin1String(c.moni));
+        BVAccountStore::shared().demoAccount().accept(QLatin1String(c.demoMode));
         BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
         ASSERT_TRUE(bvtest::waitUntil([] {
             const auto panel = BVFundsStore::shared().fundsPanel().value();
@@ -451,7 +451,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
 // A voucher chosen by taps (row, card, "确定") goes with the order: the broker spends it.
 TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     OrderFormOnSimulator form(QStringLiteral("114"));
-    BVAccountStore::shared().moniAccount().accept(QStringLiteral("0"));  // a real account has the voucher row
+    BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));  // a real account has the voucher row
     ASSERT_TRUE(form.ready());
     const auto tapCentre = [&](kit::View* view) {
         form.window->layoutIfNeeded();

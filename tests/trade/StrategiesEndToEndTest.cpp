@@ -735,11 +735,11 @@ struct SignedInRunningDetail {
         BVUserDefaults::set(token, BVUserDefaultsKey::token);
     }};
 
-    SignedInRunningDetail() { BVAccountStore::shared().moniAccount().accept(QStringLiteral("1")); }
+    SignedInRunningDetail() { BVAccountStore::shared().demoAccount().accept(QStringLiteral("1")); }
     ~SignedInRunningDetail() {
         BVAlertView::hideAlert();
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        BVAccountStore::shared().moniAccount().accept(QString());
+        BVAccountStore::shared().demoAccount().accept(QString());
         BVPositionsStore& positions = BVPositionsStore::shared();
         BVFundsStore& funds = BVFundsStore::shared();
         funds.fundsPanel().accept(std::nullopt);

@@ -49,7 +49,7 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     BVFundsStore& funds = BVFundsStore::shared();
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
-    account.moniAccount().accept(QStringLiteral("1"));
+    account.demoAccount().accept(QStringLiteral("1"));
     // The funds the margin check reads come with the account's lists.
     BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
     ASSERT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value().has_value(); }));
@@ -84,5 +84,5 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
 }

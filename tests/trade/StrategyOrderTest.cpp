@@ -104,8 +104,8 @@ struct StrategyOrder {
         s.setting = [this](const QString& key) { return settings.value(key); };
         s.setSetting = [this](const QString& key, const QString& value) { settings.insert(key, value); };
         s.marginReminderOn = [this] { return reminder; };
-        s.refreshStore = [this](const QString& moni, std::function<void()> done) {
-            refreshes.append(moni);
+        s.refreshStore = [this](const QString& demoMode, std::function<void()> done) {
+            refreshes.append(demoMode);
             if (holdRefresh) refreshDone = done;
             else if (done) done();
         };

@@ -117,12 +117,12 @@ TEST(TradeMessage, TheOpenedCardPutsItsFactsOnOneBottomLineUnderTheName) {
 TEST(TradeMessage, APlacedOrderIsCountedAlwaysAndShowsItsCardOnlyInOneClickMode) {
     const struct {
         bool quick;
-        const char* moni;
+        const char* demoMode;
         const char* token;
     } cases[] = {{false, "1", "p9ty5g"}, {false, "0", "e1vm8h"}, {true, "", "e1vm8h"}, {true, "1", "p9ty5g"}};
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.quick << c.moni);
+        SCOPED_TRACE(::testing::Message() << c.quick << c.demoMode);
         kit::Window window(kit::DeviceProfile::phone());
         window.setRootViewController(new kit::ViewController);
         window.makeKeyAndVisible();
@@ -130,7 +130,7 @@ TEST(TradeMessage, APlacedOrderIsCountedAlwaysAndShowsItsCardOnlyInOneClickMode)
         BVUserDefaults::set(c.quick, BVUserDefaultsKey::quickOrder);
         BVTradeConfigModel order;
         order.ordersn = QStringLiteral("BV-Q%1").arg(++n);
-        order.moni = QLatin1String(c.moni);
+        order.demoMode = QLatin1String(c.demoMode);
         order.nums = QStringLiteral("0.3");
         order.buyType = QStringLiteral("1");
         BVOrderPlacedHandler::handle(order);

@@ -140,7 +140,7 @@ TEST(TradeOrderRecords, TradeInfoDecodesLeniently) {
     const BVTradeInfoModel info(sys::JSON::parse(R"({"id":7,"buy_nums":"1,5,10","unit_price":"0.01","hq_prono":"EURUSD"})"));
     EXPECT_EQ(info.id, "7");
     EXPECT_EQ(info.buyNums, (QStringList{"1", "5", "10"}));
-    EXPECT_EQ(info.hqProno, "EURUSD");
+    EXPECT_EQ(info.quoteCode, "EURUSD");
     EXPECT_EQ(BVTradeInfoModel(sys::JSON::parse("{}")).buyNums, QStringList{QString()});
     const BVTradeMarginLevelModel levels(sys::JSON::parse(R"({"bzj_rate":100,"tips_rate":"150"})"));
     EXPECT_EQ(levels.bzjRate, "100");
@@ -161,7 +161,7 @@ TEST(TradeOrderRecords, OrderRequestCarriesTwelveTextsInOrder) {
     params.couponEnable = false;
     params.payDeposit = QStringLiteral("6.17");
     params.stopLossPrice = QStringLiteral("1300");
-    params.moni = QStringLiteral("1");
+    params.demoMode = QStringLiteral("1");
     const QList<QPair<QString, QString>> expected{
         {"tid", "101"},      {"price", "1234.5"},    {"nums", "0.5"},          {"multi", "100"},
         {"baozhengjin", "6.17"}, {"jiaoyi_price", "2.5"}, {"ordertype", "2"},  {"stoploss", "1300"},

@@ -12,7 +12,7 @@ BVProductModel watchlistRow(const char* id, const char* typeId) {
     BVProductModel row;
     row.id = id;
     row.typeid_ = typeId;
-    row.hqProno = QStringLiteral("Q") + id;
+    row.quoteCode = QStringLiteral("Q") + id;
     return row;
 }
 
@@ -88,7 +88,7 @@ TEST_F(WatchlistFixture, RemoveReloadsIntoTheStoreAndToastsAfterAShortDelay) {
     time.flush();
     EXPECT_EQ(requests->sent.size(), 2) << "an index past the rows is ignored";
 
-    account.moniAccount().accept("1");
+    account.demoAccount().accept("1");
     trade.accept(0);
     time.flush();
     EXPECT_EQ(orders, (QList<BVTradeOrderRequest>{{"2", "Q2", 1}}));

@@ -1,8 +1,8 @@
 #include "account/bindings/BVContactVerifiedViewController.h"
 
 #include "account/bindings/BVChangeContactTipViewController.h"
-#include "account/bindings/BVEmailVeriedTipViewController.h"
-#include "account/bindings/BVPhoneVeriedTipViewController.h"
+#include "account/bindings/BVEmailVerifiedTipViewController.h"
+#include "account/bindings/BVPhoneVerifiedTipViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
@@ -78,7 +78,7 @@ void BVContactVerifiedViewController::viewDidLoad() {
 
 void BVContactVerifiedViewController::showChangeTip() {
     BVChangeContactTipViewController* sheet =
-        m_phone ? static_cast<BVChangeContactTipViewController*>(new BVPhoneVeriedTipViewController) : new BVEmailVeriedTipViewController;
+        m_phone ? static_cast<BVChangeContactTipViewController*>(new BVPhoneVerifiedTipViewController) : new BVEmailVerifiedTipViewController;
     QPointer<BVContactVerifiedViewController> weak(this);
     const bool phone = m_phone;
     sheet->completion = [weak, phone] {

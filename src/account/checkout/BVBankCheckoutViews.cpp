@@ -174,11 +174,11 @@ void BVBankCheckoutContentView::configure(const BVBankCheckoutPayInfo& payInfo) 
     m_appChannel = payInfo.channels.isEmpty() ? std::nullopt : std::optional(payInfo.channels.first());
     m_name->setValue(payInfo.payShoukuan);
     m_bank->setValue(payInfo.payBankname);
-    m_number->setValue(payInfo.payZhanghao);
+    m_number->setValue(payInfo.payAccount);
     QList<kit::View*> rows{m_topLine};
     if (!payInfo.payShoukuan.isEmpty()) rows.append(m_name);
     if (!payInfo.payBankname.isEmpty()) rows.append(m_bank);
-    if (!payInfo.payZhanghao.isEmpty()) rows.append(m_number);
+    if (!payInfo.payAccount.isEmpty()) rows.append(m_number);
     rows << m_orderId << m_time << m_countDown;
     if (!payInfo.qrcode.isEmpty()) {
         loadCode(QUrl(payInfo.qrcode));

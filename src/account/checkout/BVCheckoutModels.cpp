@@ -33,7 +33,7 @@ BVBankCheckoutOrderInfo::BVBankCheckoutOrderInfo(const sys::JSON& json)
 BVBankCheckoutPayInfo::BVBankCheckoutPayInfo(const sys::JSON& json)
     : id(checkoutText(json["id"])), payBankname(checkoutText(json["pay_bankname"])),
       payZhihangname(checkoutText(json["pay_zhihangname"])), payShoukuan(checkoutText(json["pay_shoukuan"])),
-      payZhanghao(checkoutText(json["pay_zhanghao"])), qrcode(checkoutText(json["qrcode"])),
+      payAccount(checkoutText(json["pay_zhanghao"])), qrcode(checkoutText(json["qrcode"])),
       paytypeText(checkoutText(json["paytype_text"])), ispcText(checkoutText(json["ispc_text"])),
       iswapText(checkoutText(json["iswap_text"])), subtypeText(checkoutText(json["subtype_text"])),
       banktypeText(checkoutText(json["banktype_text"])), statusText(checkoutText(json["status_text"])),

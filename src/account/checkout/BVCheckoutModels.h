@@ -45,7 +45,7 @@ struct BVBankCheckoutPayInfo {
     QString payBankname;
     QString payZhihangname;
     QString payShoukuan;
-    QString payZhanghao;
+    QString payAccount;
     QString qrcode;
     QString paytypeText;
     QString ispcText;

@@ -181,14 +181,14 @@ QString BVFundsChangeRelevanceView::relatedRecordRoute(const BVFundsDetailModel&
         const QString& type = model.typeName;
         if (type == QLatin1String("1") || type == QLatin1String("3")) return route("bv://position/history/detail", order.ordersn);
         if (type == QLatin1String("2"))
-            return route(model.chicangType == QLatin1String("1") ? "bv://position/history/detail" : "bv://position/order/detail",
+            return route(model.positionStatus == QLatin1String("1") ? "bv://position/history/detail" : "bv://position/order/detail",
                          order.ordersn);
         return QString();
     }
     if (mark == QLatin1String("4")) return route("bv://account/deposit/record/detail", order.id);
     if (mark == QLatin1String("5") || mark == QLatin1String("6")) return route("bv://account/deposit/record/other/detail", model.id);
     if (mark == QLatin1String("7")) return route("bv://account/withdraw/record/detail", order.id);
-    if (model.chicangType == QLatin1String("1")) return route("bv://position/history/detail", order.ordersn);
+    if (model.positionStatus == QLatin1String("1")) return route("bv://position/history/detail", order.ordersn);
     return QString();
 }
 

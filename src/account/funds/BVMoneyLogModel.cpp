@@ -18,4 +18,4 @@ BVMoneyLogModel::BVMoneyLogModel(const sys::JSON& json)
       createtime(json["createtime"].stringValue()),
       logtype(json["logtype"].stringValue()),
       typeName(json["type_name"].stringValue()),
-      chicangType(json["chicang_type"].stringValue()) {}
+      positionStatus(json["chicang_type"].stringValue()) {}

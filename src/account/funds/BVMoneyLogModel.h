@@ -5,7 +5,7 @@
 namespace sys { class JSON; }
 
 // The fields every row of the account's money log carries, the funds changes and the transaction
-// records alike: the server's texts ("" when missing). `chicangType` "1" means the position behind
+// records alike: the server's texts ("" when missing). `positionStatus` "1" means the position behind
 // the row has closed.
 struct BVMoneyLogModel {
     QString id;
@@ -23,7 +23,7 @@ struct BVMoneyLogModel {
     QString createtime;
     QString logtype;
     QString typeName;
-    QString chicangType;
+    QString positionStatus;
 
     BVMoneyLogModel() = default;
     explicit BVMoneyLogModel(const sys::JSON& json);

@@ -96,7 +96,7 @@ BVLoginServices BVLoginServices::app() {
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
     s.clearLoginSession = [] { ::clearLoginSession(); };
-    s.deviceUUID = [] { return DeviceUUID::loadOrCreate(); };
+    s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
     s.inviteCode = [] { return BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode); };
     s.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
     s.language = [] { return BVLanguageManager::shared().currentLanguage(); };
@@ -143,7 +143,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
 
     const auto stageA = [s, vm](const BVIpInfoModel& ip) {
         auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
-                                                                          ip.country, ip.ip, s.deviceUUID())),
+                                                                          ip.country, ip.ip, s.deviceIdentifier())),
                                     vm->hudLoading);
         auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.outsideServices->FCMToken, s.pushRegistrationID(), s.language())),
                                  vm->loading);
@@ -156,10 +156,10 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
             .take(1);
     };
 
-    const auto stageC = [s, vm](const QString& moni) {
-        auto positions = trackActivity(quietList(s, BVAPI::positionList(QString(), moni)), vm->loading);
-        auto pending = trackActivity(quietList(s, BVAPI::entrustOrderList(QString(), moni)), vm->loading);
-        auto products = trackActivity(quietList(s, BVAPI::userProduct(moni)), vm->hudLoading);
+    const auto stageC = [s, vm](const QString& demoMode) {
+        auto positions = trackActivity(quietList(s, BVAPI::positionList(QString(), demoMode)), vm->loading);
+        auto pending = trackActivity(quietList(s, BVAPI::entrustOrderList(QString(), demoMode)), vm->loading);
+        auto products = trackActivity(quietList(s, BVAPI::userProduct(demoMode)), vm->hudLoading);
         return rx::combineLatest(positions, pending, products,
                                  [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const QList<sys::JSON>& u) {
                                      return LoginStageC{recordList<BVPSPositionModel>(p), recordList<BVPSPositionItemModel>(e),
@@ -175,7 +175,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
                                user.coupons = a.coupon.nums;
                                user.hasLatest = a.coupon.hasLatest;
                                storeSignedInUser(*s.session, *s.account, *s.funds, user);
-                               return stageC(user.moni);
+                               return stageC(user.demoMode);
                            })
                            .map([s](const LoginStageC& c) {
                                applyUserTradeData(*s.positions, *s.instruments, c.positions, c.pending, c.products, s.connectUser);
@@ -211,20 +211,20 @@ struct OutsideSignInRequest {
 rx::Observable<BVSignInOutcome> BVLoginChain::outsideSignIns(const BVSignInTokens& tokens) const {
     const BVLoginServices s = m_services;
     auto apple = tokens.appleCode.map([s](const QString& code) {
-        return OutsideSignInRequest{[s, code] { return BVAPI::appleIDLogin(code, s.inviteCode(), s.deviceUUID()); },
+        return OutsideSignInRequest{[s, code] { return BVAPI::appleIDLogin(code, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("apple")};
     });
     auto google = tokens.googleIdToken.map([s](const QString& token) {
-        return OutsideSignInRequest{[s, token] { return BVAPI::googleLogin(token, s.inviteCode(), s.deviceUUID()); },
+        return OutsideSignInRequest{[s, token] { return BVAPI::googleLogin(token, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("google")};
     });
     auto facebook = tokens.facebookAccessToken.map([s](const QString& token) {
-        return OutsideSignInRequest{[s, token] { return BVAPI::facebookLogin(token, s.inviteCode(), s.deviceUUID()); },
+        return OutsideSignInRequest{[s, token] { return BVAPI::facebookLogin(token, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("facebook")};
     });
     auto limited = tokens.facebookJWT.map([s](const std::pair<QString, QString>& jwt) {
         return OutsideSignInRequest{
-            [s, jwt] { return BVAPI::facebookJWTLogin(jwt.first, jwt.second, s.inviteCode(), s.deviceUUID()); },
+            [s, jwt] { return BVAPI::facebookJWTLogin(jwt.first, jwt.second, s.inviteCode(), s.deviceIdentifier()); },
             QStringLiteral("facebook")};
     });
     BVLoginChain chain = *this;

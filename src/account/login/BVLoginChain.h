@@ -41,7 +41,7 @@ struct BVLoginServices {
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token
     std::function<void(const QString&)> storeToken; // the keychain; "" signs out
     std::function<void()> clearLoginSession;
-    std::function<QString()> deviceUUID;            // created and stored when missing
+    std::function<QString()> deviceIdentifier;            // created and stored when missing
     std::function<QString()> inviteCode;            // "" when none is stored
     std::function<QString()> pushRegistrationID;
     std::function<QString()> language;

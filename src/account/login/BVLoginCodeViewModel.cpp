@@ -23,7 +23,7 @@ BVLoginCodeViewModel::SMSOutput BVLoginCodeViewModel::transform(const SMSInput& 
     out.loginSuccess = step.submits
                            .flatMapFirst([chain, record](const QString& code) {
                                return chain.signIn(BVAPI::twoStepcredentialsLogin(record.credentials, code,
-                                                                                  chain.services().deviceUUID()),
+                                                                                  chain.services().deviceIdentifier()),
                                                    QString(), false);
                            })
                            .mapToUnit();

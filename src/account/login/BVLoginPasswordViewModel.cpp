@@ -21,7 +21,7 @@ BVLoginPasswordViewModel::LoginPasswordOutput BVLoginPasswordViewModel::transfor
                               .flatMapFirst([chain, accountText, mobile](const QString& p) {
                                   const BVAPI api = BVAPI::twoStepLogin(mobile ? accountText : QString(),
                                                                         mobile ? QString() : accountText, p,
-                                                                        chain.services().deviceUUID());
+                                                                        chain.services().deviceIdentifier());
                                   return chain.signIn(api, QString(), true);
                               })
                               .share();

@@ -30,8 +30,8 @@ BVAccountModel menuRow(const char* title, const char* dark, const char* light, B
 
 } // namespace
 
-int accountHeaderKind(const QString& moniAccount, const BVUserModel& user) {
-    const bool demo = moniAccount != QLatin1String("0");
+int accountHeaderKind(const QString& demoAccount, const BVUserModel& user) {
+    const bool demo = demoAccount != QLatin1String("0");
     const bool closing = user.status == QLatin1String("shutdown");
     const bool verified = user.isRealName == QLatin1String("1");
     return 1 + (demo ? 4 : 0) + (closing ? 2 : 0) + (verified ? 0 : 1);
@@ -127,11 +127,11 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     };
 
     Output output;
-    output.headerType = rx::combineLatest(account->moniAccount().asObservable(), presentUsers,
-                                          [](const QString& moni, const BVUserModel& user) { return accountHeaderKind(moni, user); })
+    output.headerType = rx::combineLatest(account->demoAccount().asObservable(), presentUsers,
+                                          [](const QString& demoMode, const BVUserModel& user) { return accountHeaderKind(demoMode, user); })
                             .startWith(1)
                             .distinctUntilChanged();
-    output.footerType = account->moniAccount().asObservable();
+    output.footerType = account->demoAccount().asObservable();
     output.couponInfo = presentUsers.map([](const BVUserModel& user) { return std::pair(user.coupons, user.hasLatest == QLatin1String("1")); });
     output.list = users.map([](const std::optional<BVUserModel>& user) { return accountNeedsSecurityRow(user); })
                       .distinctUntilChanged()

@@ -37,7 +37,7 @@ using BVAccountSection = QList<BVAccountModel>;
 // The me page's header for the active account ("0" real, anything else demo, the empty text
 // included) and the user: 1 real verified, 2 real unverified, 3 and 4 the same with a request to
 // close the account pending ("shutdown"), 5 to 8 the demo account in the same order.
-int accountHeaderKind(const QString& moniAccount, const BVUserModel& user);
+int accountHeaderKind(const QString& demoAccount, const BVUserModel& user);
 // Whether the user still lacks an e-mail address or a phone number (the security row shows).
 bool accountNeedsSecurityRow(const std::optional<BVUserModel>& user);
 // The menu: the security section first when asked for, then the four fixed sections.

@@ -46,7 +46,7 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVAccountStore* account, BVFundsS
     QPointer<BVTradeBalanceInfoView> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    account->moniAccount().asObservable()
+    account->demoAccount().asObservable()
         .observeOn(main)
         .subscribe([weak](const QString& account) {
             if (!weak) return;

@@ -13,7 +13,7 @@ BVEarningsDetailModel::BVEarningsDetailModel(const sys::JSON& json)
       price(json["price"].stringValue()), rate(json["rate"].stringValue()), ordersn(json["ordersn"].stringValue()),
       spreadPrice(json["spread_price"].stringValue()), tradeNums(json["trade_nums"].stringValue()), createtime(json["createtime"].stringValue()),
       nickname(json["nickname"].stringValue()), createtimeText(json["createtime_text"].stringValue()),
-      pingcangTime(json["pingcang_time"].stringValue()), nums(json["nums"].stringValue()), snums(json["snums"].stringValue()),
+      closedTime(json["pingcang_time"].stringValue()), nums(json["nums"].stringValue()), snums(json["snums"].stringValue()),
       tradingId(json["trading_id"].stringValue()), jingDu(int(json["jingdu"].intValue())), uniOrdersn(json["uniordersn"].stringValue()),
       orderType(json["ordertype"].stringValue()), qhname(json["qhname"].stringValue()), beforeAmount(json["before_amount"].stringValue()),
       afterAmount(json["after_amount"].stringValue()), status(json["status"].stringValue()), remark(json["remark"].stringValue()),

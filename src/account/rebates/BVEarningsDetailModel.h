@@ -13,7 +13,7 @@ class JSON;
 // that earned it. Texts as sent ("" when missing); `jingDu` 0 when missing.
 struct BVEarningsDetailModel {
     explicit BVEarningsDetailModel(const sys::JSON& json);
-    QString id, userid, fromuid, level, price, rate, ordersn, spreadPrice, tradeNums, createtime, nickname, createtimeText, pingcangTime, nums,
+    QString id, userid, fromuid, level, price, rate, ordersn, spreadPrice, tradeNums, createtime, nickname, createtimeText, closedTime, nums,
         snums, tradingId;
     int jingDu = 0;
     QString uniOrdersn, orderType, qhname, beforeAmount, afterAmount, status, remark, ratio, moneyCode;

@@ -227,7 +227,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                         {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
                         {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.jingDu)},
                         {sys::localized(QStringLiteral("佣金金额")) + sep, earningsDollars(model.price)},
-                        {sys::localized(QStringLiteral("平仓时间")) + sep, timestampDateTimeText(model.pingcangTime)},
+                        {sys::localized(QStringLiteral("平仓时间")) + sep, timestampDateTimeText(model.closedTime)},
                         {sys::localized(QStringLiteral("订单ID")) + sep, model.ordersn}};
                     for (qsizetype t = 0; t < trade.size(); ++t) {
                         d->rows.last().line = new DashedLineView;

@@ -34,7 +34,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
                     s.storeToken(*heldToken);
                     return chain.runPostLoginChain();
                 }
-                const BVAPI api = BVAPI::register_(credential.credentials, p, invite.value(), s.deviceUUID());
+                const BVAPI api = BVAPI::register_(credential.credentials, p, invite.value(), s.deviceIdentifier());
                 return quietRequestJSON(s, api, *hud)
                     .flatMap([chain, heldToken](const sys::JSON& json) -> rx::Observable<rx::Unit> {
                         const BVLoginInfoModel answer(json);

@@ -5,10 +5,10 @@
 #include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
 #include "account/bindings/BVBindEmailSetNewPasswordViewController.h"
-#include "account/bindings/BVBindMoblieSetNewPasswordViewController.h"
+#include "account/bindings/BVBindMobileSetNewPasswordViewController.h"
 #include "account/bindings/BVChangeContactTipViewController.h"
-#include "account/bindings/BVEmailVeriedTipViewController.h"
-#include "account/bindings/BVPhoneVeriedTipViewController.h"
+#include "account/bindings/BVEmailVerifiedTipViewController.h"
+#include "account/bindings/BVPhoneVerifiedTipViewController.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/bindings/BVEmailVerifiedViewController.h"
@@ -74,12 +74,12 @@ void registerScreens() {
     add<BVChangePasswordViewController>(S::changePassword);
     add<BVBindMobileViewController>(S::bindMobile);
     add<BVBindEmailViewController>(S::bindEmail);
-    add<BVBindMoblieSetNewPasswordViewController>(S::bindMobileSetPassword);
+    add<BVBindMobileSetNewPasswordViewController>(S::bindMobileSetPassword);
     add<BVBindEmailSetNewPasswordViewController>(S::bindEmailSetPassword);
     addWithUser<BVPhoneVerifiedViewController>(S::phoneVerified);
     addWithUser<BVEmailVerifiedViewController>(S::emailVerified);
-    add<BVPhoneVeriedTipViewController>(S::phoneChangeTip);
-    add<BVEmailVeriedTipViewController>(S::emailChangeTip);
+    add<BVPhoneVerifiedTipViewController>(S::phoneChangeTip);
+    add<BVEmailVerifiedTipViewController>(S::emailChangeTip);
     addWithUser<BVAccountDeletionViewController>(S::accountDeletion);
     addWithUser<BVAccDeletionAffirmViewController>(S::accountDeletionConfirm);
     add<BVDeviceManagementViewController>(S::deviceManagement);

@@ -5,7 +5,7 @@
 #include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
 #include "account/bindings/BVBindEmailSetNewPasswordViewController.h"
-#include "account/bindings/BVBindMoblieSetNewPasswordViewController.h"
+#include "account/bindings/BVBindMobileSetNewPasswordViewController.h"
 #include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/bindings/BVEmailVerifiedViewController.h"
 #include "account/bindings/BVPhoneVerifiedViewController.h"
@@ -140,7 +140,7 @@ void BVSecuritySettingsViewController::openCard(bool phone) {
         next = phone ? static_cast<kit::ViewController*>(new BVBindMobileViewController) : new BVBindEmailViewController;
         break;
     case Target::setPassword:
-        next = phone ? static_cast<kit::ViewController*>(new BVBindMoblieSetNewPasswordViewController)
+        next = phone ? static_cast<kit::ViewController*>(new BVBindMobileSetNewPasswordViewController)
                      : new BVBindEmailSetNewPasswordViewController;
         break;
     case Target::verifyPassword:

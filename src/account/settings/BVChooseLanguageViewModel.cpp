@@ -133,7 +133,7 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
             return [write, answer](LanguageBatch& b) { write(answer, b); };
         });
     };
-    const QString moni = BVAccountStore::shared().moniAccount().value();
+    const QString demoMode = BVAccountStore::shared().demoAccount().value();
     const bool signedIn = m_services.isLoggedIn();
     std::vector<rx::Observable<BatchStep>> answers{
         json(BVAPI::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
@@ -145,15 +145,15 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
         list(BVAPI::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
         list(BVAPI::productCategory(),
              [](const QList<sys::JSON>& l, LanguageBatch& b) { b.categories = recordList<BVProductCategoryModel>(l); }),
-        tracked(requests->requestPage(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
+        tracked(requests->requestPage(BVAPI::protocolList("1", "", "", "", "", demoMode, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
             return [data = page.data](LanguageBatch& b) { b.hotProducts = recordList<BVProductModel>(data); };
         }),
     };
     if (signedIn) {
         answers.push_back(list(BVAPI::homeCouponAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.coupons = recordList<BVHomeCouponModel>(l); }));
-        answers.push_back(list(BVAPI::userProduct(moni), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
-        answers.push_back(list(BVAPI::positionList("", moni), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
-        answers.push_back(list(BVAPI::entrustOrderList("", moni),
+        answers.push_back(list(BVAPI::userProduct(demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
+        answers.push_back(list(BVAPI::positionList("", demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
+        answers.push_back(list(BVAPI::entrustOrderList("", demoMode),
                                [](const QList<sys::JSON>& l, LanguageBatch& b) { b.pendingOrders = recordList<BVPSPositionItemModel>(l); }));
         answers.push_back(json(BVAPI::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
     }

@@ -20,11 +20,11 @@ struct BVOrderModel : BVOrderTexts {
     QString account;
     QString saletype;
     QString orderOpen;
-    QString orderZhiying;
-    QString orderZhisun;
-    QString orderPingcang;
+    QString orderTakeProfit;
+    QString orderStopLoss;
+    QString orderClose;
     QString localStatus;
-    QString pingcangStatus;
+    QString closeStatus;
     QString descrip;
     QString endtime;
     QString createtime;

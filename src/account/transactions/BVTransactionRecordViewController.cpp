@@ -28,7 +28,7 @@ namespace {
 // The instrument search of the records: in the account in use when it asks.
 BVDetailBreedFilterViewModel::Services transactionBreedSearch() {
     return {[requests = BVRequestService::app()](const QString& text, int page, int size) {
-                const QString account = BVUserSocketManager::shared().moniAccount();
+                const QString account = BVUserSocketManager::shared().demoAccount();
                 return requests->requestJSON(BVAPI::protocolList(QString(), QString(), QString(), QString(), text, account, page, size))
                     .asObservable();
             },
@@ -87,7 +87,7 @@ BVDetailBreedFilterView* BVTransactionRecordViewController::breedFilter() const 
 QString BVTransactionRecordViewController::recordRoute(const BVTransactionRecordModel& record) {
     if (!record.order) return {};
     const QString& type = record.typeName;
-    const bool closed = record.chicangType == QLatin1String("1");
+    const bool closed = record.positionStatus == QLatin1String("1");
     QString route;
     if (type == QLatin1String("1") || type == QLatin1String("3") || (type == QLatin1String("2") && closed)) route = QStringLiteral("bv://position/history/detail");
     else if (type == QLatin1String("2")) route = QStringLiteral("bv://position/order/detail");

@@ -325,12 +325,12 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
 void BVWithdrawFundsViewController::showMarginLevel() {
     const QString amount = p->amount.value();
     // The real account's figures: the funds panel's while the real account is selected, else the bill's.
-    const bool real = BVAccountStore::shared().moniAccount().value() != QLatin1String("1");
+    const bool real = BVAccountStore::shared().demoAccount().value() != QLatin1String("1");
     double equity = 0;
     double margin = 0;
     int open = 0;
     if (p->bill) {
-        open = p->bill->chicang.toInt();
+        open = p->bill->openPositions.toInt();
         equity = p->bill->amount.toDouble();
         margin = p->bill->lockAmount.toDouble();
     }

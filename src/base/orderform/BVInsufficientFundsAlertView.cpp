@@ -90,8 +90,8 @@ void BVInsufficientFundsAlertView::sureButtonAction() {
 
 void BVInsufficientFundsAlertView::cancelButtonAction() { BVAlertView::hideAlert(); }
 
-void showInsufficientFunds(const QString& moni, kit::ViewController* screen) {
-    const bool demo = moni == QLatin1String("1");
+void showInsufficientFunds(const QString& demoMode, kit::ViewController* screen) {
+    const bool demo = demoMode == QLatin1String("1");
     if (!demo && BVStartupStore::shared().uiConfigClose().value()) {
         BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
         return;

@@ -26,4 +26,4 @@ class ViewController;
 // Funds are short for an order of the account `moni` ("1" demo): the alert, whose action opens the
 // demo-asset adjustment or the deposit from `screen`; a real account whose deposit channel is
 // closed gets a toast instead.
-void showInsufficientFunds(const QString& moni, kit::ViewController* screen);
+void showInsufficientFunds(const QString& demoMode, kit::ViewController* screen);

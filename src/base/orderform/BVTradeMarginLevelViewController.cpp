@@ -194,9 +194,9 @@ void BVTradeMarginLevelViewController::knowButtonAction() {
         return;
     }
     QPointer<BVTradeMarginLevelViewController> weak(this);
-    completions->moniCompletion = [weak] {
+    completions->demoCompletion = [weak] {
         if (!weak) return;
-        weak->dismiss(true, [then = weak->moniCompletion] {
+        weak->dismiss(true, [then = weak->demoCompletion] {
             if (then) then();
         });
     };
@@ -218,7 +218,7 @@ void BVTradeMarginLevelViewController::present(kit::ViewController* from, const 
     sheet->cancelBlock = warning.cancel;
     QPointer<kit::ViewController> weak(from);
     const auto navigation = [weak] { return weak ? weak->navigationController() : nullptr; };
-    sheet->moniCompletion = [navigation] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), navigation()); };
+    sheet->demoCompletion = [navigation] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), navigation()); };
     // A deposit needs a verified identity: an unverified user is told so first, and verifying
     // opens the form or the status page. Without the screen nothing is presented.
     sheet->completion = [weak, navigation](const QString& status) {

@@ -25,7 +25,7 @@ public:
     std::optional<QString> tipLevel;
     std::function<void()> sureBlock;
     std::function<void()> cancelBlock;
-    std::function<void()> moniCompletion;
+    std::function<void()> demoCompletion;
     std::function<void(const QString&)> completion;
 
     // The warning with both levels in place of the table's placeholders.

@@ -9,6 +9,6 @@
 class BVMarginLevelRulesCompletions {
 public:
     virtual ~BVMarginLevelRulesCompletions() = default;
-    std::function<void()> moniCompletion;
+    std::function<void()> demoCompletion;
     std::function<void(const QString&)> completion;
 };

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-const QString BVHomeSegmentedTitleDataSource::cellIdentifier = QStringLiteral("BVBVHomeSegmentedCell");
+const QString BVHomeSegmentedTitleDataSource::cellIdentifier = QStringLiteral("BVHomeSegmentedCell");
 
 BVHomeSegmentedTitleDataSource::BVHomeSegmentedTitleDataSource() { numberFont = appFont(scaledToWidth(11)); }
 

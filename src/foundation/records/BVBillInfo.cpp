@@ -8,9 +8,9 @@ BVBillInfo::BVBillInfo(const sys::JSON& json)
       fanyongs(json["fanyongs"].stringValue()),
       tixians(json["tixians"].stringValue()),
       chongzhis(json["chongzhis"].stringValue()),
-      geyeAmount(json["geye_amount"].stringValue()),
+      overnightFees(json["geye_amount"].stringValue()),
       recAmount(json["rec_amount"].stringValue()),
-      moniChicang(json["moni_chicang"].stringValue()),
+      demoOpenPositions(json["moni_chicang"].stringValue()),
       lockAmount(json["lock_amount"].stringValue()),
       mAmount(json["mamount"].stringValue()),
       tradeCharge(json["trade_charge"].stringValue()),
@@ -20,5 +20,5 @@ BVBillInfo::BVBillInfo(const sys::JSON& json)
       netMAmount(json["net_mamount"].stringValue()),
       ykPrice(json["ykprice"].stringValue()),
       netAmount(json["net_amount"].stringValue()),
-      chicang(json["chicang"].stringValue()),
-      yingkuis(json["yingkuis"].stringValue()) {}
+      openPositions(json["chicang"].stringValue()),
+      profitsAndLosses(json["yingkuis"].stringValue()) {}

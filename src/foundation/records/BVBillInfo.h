@@ -12,9 +12,9 @@ struct BVBillInfo {
     QString fanyongs;      // rebates
     QString tixians;       // withdrawals
     QString chongzhis;     // deposits
-    QString geyeAmount;    // overnight fees
+    QString overnightFees;    // overnight fees
     QString recAmount;
-    QString moniChicang;   // open positions of the demo account
+    QString demoOpenPositions;   // open positions of the demo account
     QString lockAmount;    // margin held on the real account
     QString mAmount;       // demo account balance
     QString tradeCharge;
@@ -24,8 +24,8 @@ struct BVBillInfo {
     QString netMAmount;
     QString ykPrice;       // profit and loss
     QString netAmount;
-    QString chicang;       // open positions
-    QString yingkuis;      // profits and losses
+    QString openPositions;       // open positions
+    QString profitsAndLosses;      // profits and losses
 
     BVBillInfo() = default;
     explicit BVBillInfo(const sys::JSON& json);

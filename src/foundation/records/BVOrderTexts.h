@@ -17,9 +17,9 @@ struct BVOrderTexts {
     QString nums;        // lots
     QString stopProfit;  // "stop_profit"
     QString stoploss;
-    QString jiaoyiFee;   // "jiaoyi_fee"
+    QString tradingFee;   // "jiaoyi_fee"
     QString discount;    // the coupon deducted ("0" without one)
-    QString baozhengjin; // margin
+    QString marginAmount; // margin
     QString buytype;
     QString totalprice;
     QString type;
@@ -30,8 +30,8 @@ struct BVOrderTexts {
     QString ykprice;
     QString btype;
     QString multi;       // the leverage
-    QString geyeAmount;  // overnight fees so far
-    QString geyeRate;
+    QString overnightFees;  // overnight fees so far
+    QString overnightRate;
     QString saletypeName;
     QString tradeStatus;
     QString status;

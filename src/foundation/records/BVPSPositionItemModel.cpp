@@ -16,7 +16,7 @@ BVPSPositionItemModel::MoneyInfo::MoneyInfo(const sys::JSON& json)
 
 BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
     : BVOrderTexts(json),
-      hqProno(json["hq_prono"].stringValue()),
+      quoteCode(json["hq_prono"].stringValue()),
       price(json["price"].doubleValue()),
       orderType(json["ordertype"].stringValue()),
       priceDigits(strictInteger(json[BVJSONKey::priceDigits].stringValue()).value_or(2)),
@@ -33,7 +33,7 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
       typeid_(json["typeid"].stringValue()),
       feature(json["feature"].stringValue()),
       orderStatus(json["order_status"].stringValue()),
-      moni(json["moni"].stringValue()),
-      chicang2history(json["chicang2history"].stringValue()) {
+      demoMode(json["moni"].stringValue()),
+      inHistory(json["chicang2history"].stringValue()) {
     profitLoss = roundToCents(orderProfitLoss(*this, PLFee::Excluded).value_or(0));
 }

@@ -22,7 +22,7 @@ struct BVPSPositionItemModel : BVOrderTexts {
         explicit MoneyInfo(const sys::JSON& json);
     };
 
-    QString hqProno;
+    QString quoteCode;
     double price = 0;    // open (or order) price
     QString orderType;   // "1" buy, anything else sell
     qint64 priceDigits = 2;   // price decimals
@@ -39,8 +39,8 @@ struct BVPSPositionItemModel : BVOrderTexts {
     QString typeid_;     // "typeid"
     QString feature;
     QString orderStatus;
-    QString moni;
-    QString chicang2history;
+    QString demoMode;
+    QString inHistory;
     double profitLoss = 0;
 
     BVPSPositionItemModel() = default;

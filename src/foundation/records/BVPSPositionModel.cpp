@@ -12,7 +12,7 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
         const BVPSPositionItemModel& first = list.first();
         futureId = first.qhid;
         prono = first.prono;
-        hqProno = first.hqProno;
+        quoteCode = first.quoteCode;
         rate = first.rate;
         snums = first.snums;
         priceDigits = first.priceDigits;

@@ -15,7 +15,7 @@ struct BVPSPositionModel {
     QString orderType;
     QList<BVPSPositionItemModel> list;
     QString prono;
-    QString hqProno;
+    QString quoteCode;
     QString rate;
     QString snums;
     bool isNew = false;

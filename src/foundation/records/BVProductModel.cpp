@@ -22,7 +22,7 @@ BVProductModel::BVProductModel(const sys::JSON& json)
       typeid_(json["typeid"].stringValue()),
       name(json["name"].stringValue()),
       prono(json["prono"].stringValue()),
-      hqProno(json["hq_prono"].stringValue()),
+      quoteCode(json["hq_prono"].stringValue()),
       feature(json["feature"].stringValue()),
       thumb(json["thumb"].stringValue()),
       maxMulti(json["max_multi"].stringValue()),

@@ -12,7 +12,7 @@ struct BVProductModel {
     QString typeid_;  // "typeid": the instrument's category
     QString name;
     QString prono;    // instrument code
-    QString hqProno;  // quote code
+    QString quoteCode;  // quote code
     QString feature;
     QString thumb;
     QString maxMulti;

@@ -12,7 +12,7 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
       typeid_(json["typeid"].stringValue()),
       name(json["name"].stringValue()),
       prono(json["prono"].stringValue()),
-      hqProno(json["hq_prono"].stringValue()),
+      quoteCode(json["hq_prono"].stringValue()),
       feature(json["feature"].stringValue()),
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),

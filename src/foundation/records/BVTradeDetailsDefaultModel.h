@@ -24,7 +24,7 @@ struct BVTradeDetailsDefaultModel {
     QString typeid_;
     QString name;
     QString prono;
-    QString hqProno;  // the instrument's code in the quote stream
+    QString quoteCode;  // the instrument's code in the quote stream
     QString feature;
     QString tradeStatus;
     QString status;

@@ -11,14 +11,14 @@ struct BVTradeInfoModel {
     QString id;
     QString name;
     QString prono;
-    QString hqProno;
+    QString quoteCode;
     QString feature;
     QString rate;
     QStringList buyNums;   // split at every ","; "" gives one empty preset
     QString multi;         // leverages separated by ","
     QString defaultMulti;
-    QString zhiying;
-    QString zhisun;
+    QString takeProfit;
+    QString stopLoss;
     QString minNums;
     QString unitPrice;     // price step
     QString limitNums;

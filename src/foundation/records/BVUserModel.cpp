@@ -29,7 +29,7 @@ BVUserModel::BVUserModel(const sys::JSON& json)
       score(json["score"].stringValue()),
       createTime(json["createtime"].stringValue()),
       expiresIn(json["expires_in"].stringValue()),
-      moni(json["moni"].stringValue()),
+      demoMode(json["moni"].stringValue()),
       billInfo(json["billInfo"]),
       authSee(json["auth_see"].stringValue()),
       twoStepVerify(json["two_step_verify"].stringValue()),
@@ -37,5 +37,5 @@ BVUserModel::BVUserModel(const sys::JSON& json)
       emptyPassword(json["empty_password"].stringValue()),
       passwordUpdatetime(json["password_updatetime"].stringValue()),
       defaultWalletId(json["default_wallet2_id"].stringValue()),
-      openMoni(jsonFlag(json["open_moni"])),
-      moniExpireTime(json["moni_expiretime"].stringValue()) {}
+      demoOpen(jsonFlag(json["open_moni"])),
+      demoExpireTime(json["moni_expiretime"].stringValue()) {}

@@ -35,7 +35,7 @@ struct BVUserModel {
     QString score;
     QString createTime;
     QString expiresIn;
-    QString moni;
+    QString demoMode;
     BVBillInfo billInfo;
     QString coupons = QStringLiteral("0");
     QString hasLatest = QStringLiteral("0");
@@ -46,8 +46,8 @@ struct BVUserModel {
     QString emptyPassword;
     QString passwordUpdatetime;
     QString defaultWalletId;
-    bool openMoni = false;
-    QString moniExpireTime;
+    bool demoOpen = false;
+    QString demoExpireTime;
 
     BVUserModel() = default;
     explicit BVUserModel(const sys::JSON& json);

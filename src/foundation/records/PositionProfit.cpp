@@ -4,9 +4,9 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVPSPositionModel.h"
 
-std::optional<double> overnightFee(const QString& geyeAmount) {
-    if (geyeAmount.isEmpty()) return 0.0;
-    return strictDouble(geyeAmount);
+std::optional<double> overnightFee(const QString& overnightFees) {
+    if (overnightFees.isEmpty()) return 0.0;
+    return strictDouble(overnightFees);
 }
 
 std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool buy, qint64 priceDigits, double sellPrice,
@@ -17,7 +17,7 @@ std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool b
     if (!lots || !rate || !perLot) return std::nullopt;
     double deducted = 0;
     if (fee == PLFee::Deducted) {
-        const auto amount = overnightFee(order.geyeAmount);
+        const auto amount = overnightFee(order.overnightFees);
         if (!amount) return std::nullopt;
         deducted = *amount;
     }
@@ -55,7 +55,7 @@ QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QSt
                                        double salePrice) {
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].hqProno != prono) continue;
+        if (list[i].quoteCode != prono) continue;
         repriceGroup(list[i], buyPrice, salePrice, PLRounding::None);
         changed.append(i);
     }
@@ -73,7 +73,7 @@ std::optional<double> groupAverageOpenPrice(const BVPSPositionModel& group) {
     double gross = group.totalProfitLossForGroup;
     for (const auto& order : group.list)
         if (strictDouble(order.nums) && strictDouble(order.rate) && strictDouble(order.snums))
-            gross += overnightFee(order.geyeAmount).value_or(0);
+            gross += overnightFee(order.overnightFees).value_or(0);
     const bool buy = group.orderType == QLatin1String("1");
     return buy ? group.salePrice - gross / units : group.buyPrice + gross / units;
 }

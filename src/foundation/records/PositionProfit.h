@@ -15,7 +15,7 @@ enum class PLFee { Excluded, Deducted };
 enum class PLRounding { None, Cents };
 
 // The overnight fee of an order: 0 for an empty text, nothing for any other text that is not a number.
-std::optional<double> overnightFee(const QString& geyeAmount);
+std::optional<double> overnightFee(const QString& overnightFees);
 
 // One order's profit against the given sell-side and buy-side prices: a buy closes at the sell
 // price, anything else at the buy price, both rounded to `jingdu` decimals like the open price.

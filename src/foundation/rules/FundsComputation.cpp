@@ -27,7 +27,7 @@ QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups) {
 bool applyQuote(QList<double>& sums, const QList<BVPSPositionModel>& groups, const BVQuotePrice& quote) {
     bool inRange = true;
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups[i].hqProno != quote.prono) continue;
+        if (groups[i].quoteCode != quote.prono) continue;
         double sum = 0;
         for (const auto& position : groups[i].list)
             if (auto value = positionFloatingProfit(position, quote.salePrice, quote.buyPrice)) sum += *value;
@@ -40,8 +40,8 @@ bool applyQuote(QList<double>& sums, const QList<BVPSPositionModel>& groups, con
     return inRange;
 }
 
-FundsPanelModel computeFundsPanel(const BVBillInfo& bill, const QString& moniAccount, const QList<double>& sums) {
-    const bool real = moniAccount == QLatin1String("0");
+FundsPanelModel computeFundsPanel(const BVBillInfo& bill, const QString& demoAccount, const QList<double>& sums) {
+    const bool real = demoAccount == QLatin1String("0");
     FundsPanelModel panel;
     for (double sum : sums) panel.floatingPnL += sum;
     panel.balance = strictDouble(real ? bill.amount : bill.mAmount).value_or(0);

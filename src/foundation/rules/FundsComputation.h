@@ -26,4 +26,4 @@ QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups);
 bool applyQuote(QList<double>& sums, const QList<BVPSPositionModel>& groups, const BVQuotePrice& quote);
 
 // The panel from the selected account's money ("0" real, anything else demo) and the group sums.
-FundsPanelModel computeFundsPanel(const BVBillInfo& bill, const QString& moniAccount, const QList<double>& sums);
+FundsPanelModel computeFundsPanel(const BVBillInfo& bill, const QString& demoAccount, const QList<double>& sums);

@@ -3,10 +3,10 @@
 #include "rx/BehaviorRelay.h"
 
 struct BVAccountStore::Private {
-    rx::BehaviorRelay<QString> moniAccount{QString()};
+    rx::BehaviorRelay<QString> demoAccount{QString()};
 };
 
 BVAccountStore::BVAccountStore() : d(std::make_unique<Private>()) {}
 BVAccountStore::~BVAccountStore() = default;
 
-const rx::BehaviorRelay<QString>& BVAccountStore::moniAccount() const { return d->moniAccount; }
+const rx::BehaviorRelay<QString>& BVAccountStore::demoAccount() const { return d->demoAccount; }

@@ -18,7 +18,7 @@ public:
     BVAccountStore(const BVAccountStore&) = delete;
     BVAccountStore& operator=(const BVAccountStore&) = delete;
 
-    const rx::BehaviorRelay<QString>& moniAccount() const;
+    const rx::BehaviorRelay<QString>& demoAccount() const;
 
 private:
     struct Private;

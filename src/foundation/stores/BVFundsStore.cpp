@@ -13,7 +13,7 @@
 
 struct BVFundsStore::Private {
     explicit Private(Dependencies dependencies)
-        : bgScheduler(std::move(dependencies.bgScheduler)), moniAccount(dependencies.account->moniAccount()),
+        : bgScheduler(std::move(dependencies.bgScheduler)), demoAccount(dependencies.account->demoAccount()),
           positions(*dependencies.positions), positionList(positions.positionList()) {}
 
     void recomputeFromChanges();
@@ -21,7 +21,7 @@ struct BVFundsStore::Private {
                            const QList<BVPSPositionModel>& groups, const QString& account);
 
     rx::SchedulerPtr bgScheduler;
-    rx::BehaviorRelay<QString> moniAccount;  // the account store's relay
+    rx::BehaviorRelay<QString> demoAccount;  // the account store's relay
     BVPositionsStore& positions;
     rx::BehaviorRelay<QList<BVPSPositionModel>> positionList;  // the positions store's relay
     rx::BehaviorRelay<std::optional<BVBillInfo>> userBillInfo{std::nullopt};
@@ -50,7 +50,7 @@ BVFundsStore::BVFundsStore(Dependencies dependencies) : d(std::make_unique<Priva
         })
         .disposed(p->disposeBag);
     p->positionList.asObservable().skip(1).subscribe([p](const auto&) { p->recomputeFromChanges(); }).disposed(p->disposeBag);
-    p->moniAccount.asObservable().skip(1).subscribe([p](const auto&) { p->recomputeFromChanges(); }).disposed(p->disposeBag);
+    p->demoAccount.asObservable().skip(1).subscribe([p](const auto&) { p->recomputeFromChanges(); }).disposed(p->disposeBag);
 
     // Quote-driven panel: paired with the state at the quote's arrival, computed off the main
     // thread in quote order.
@@ -61,7 +61,7 @@ BVFundsStore::BVFundsStore(Dependencies dependencies) : d(std::make_unique<Priva
                 std::lock_guard lock(p->lock);
                 bill = p->lastBill;
             }
-            return std::make_tuple(quote, bill, p->positionList.value(), p->moniAccount.value());
+            return std::make_tuple(quote, bill, p->positionList.value(), p->demoAccount.value());
         })
         .filter([](const auto& paired) { return std::get<1>(paired).has_value(); })
         .observeOn(p->bgScheduler)
@@ -81,7 +81,7 @@ void BVFundsStore::Private::recomputeFromChanges() {
         bill = lastBill;
     }
     if (!bill) return;
-    fundsPanel.accept(computeFundsPanel(*bill, moniAccount.value(), positions.tempProfitLoss()));
+    fundsPanel.accept(computeFundsPanel(*bill, demoAccount.value(), positions.tempProfitLoss()));
 }
 
 void BVFundsStore::Private::publishQuotePanel(const BVQuotePrice& quote, const std::optional<BVBillInfo>& bill,

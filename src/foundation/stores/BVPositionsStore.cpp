@@ -14,7 +14,7 @@ namespace {
 template <typename List>
 QSet<QString> quoteCodesOf(const List& list) {
     QSet<QString> codes;
-    for (const auto& entry : list) codes.insert(entry.hqProno);
+    for (const auto& entry : list) codes.insert(entry.quoteCode);
     return codes;
 }
 

@@ -30,7 +30,7 @@ void clearLoginSession(BVSessionStore& session, BVAccountStore& account, BVPosit
     instruments.userProductList().accept({});
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
-    account.moniAccount().accept(QString());
+    account.demoAccount().accept(QString());
     funds.fundsPanel().accept(std::nullopt);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::couponAlertKey);
 }
@@ -48,7 +48,7 @@ void publishPositions(const QList<BVPSPositionModel>& positions, const BVBillInf
 
 void switchAccount(BVAccountStore& account, BVPositionsStore& store, BVFundsStore& funds, const QString& flag,
                    const BVBillInfo& bill, const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending) {
-    account.moniAccount().accept(flag);
+    account.demoAccount().accept(flag);
     funds.userBillInfo().accept(bill);
     store.positionList().accept(positions);
     store.entrustOrderList().accept(pending);
@@ -56,6 +56,6 @@ void switchAccount(BVAccountStore& account, BVPositionsStore& store, BVFundsStor
 
 void storeSignedInUser(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, const BVUserModel& user) {
     funds.userBillInfo().accept(user.billInfo);
-    account.moniAccount().accept(user.moni);
+    account.demoAccount().accept(user.demoMode);
     session.userModel().accept(user);
 }

@@ -110,7 +110,7 @@ void BVActivityDetailViewController::bindViewModel() {
 void BVActivityDetailViewController::didSelectRule(const BVActivityRule& rule) {
     if (!BVActivityDetailTable::mayOpenRule(this, rule)) return;
     if (rule.pageUrl == QLatin1String("bv://account/deposit")) {
-        if (BVAccountStore::shared().moniAccount().value() == QLatin1String("1")) demoTrigger.onNext(true);
+        if (BVAccountStore::shared().demoAccount().value() == QLatin1String("1")) demoTrigger.onNext(true);
         if (isRealName != QLatin1String("1")) {
             QPointer<BVActivityDetailViewController> weak(this);
             BVActivityDetailTable::askForVerification(this, [weak] {

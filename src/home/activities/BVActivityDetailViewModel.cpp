@@ -80,7 +80,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
 
     // The notice follows the demo flag; a cancel closes it until the flag changes again.
     if (BVAccountStore* account = m_services.account)
-        account->moniAccount().asObservable().subscribe([state](const QString& flag) { state->demoNotice.accept(flag == QLatin1String("1")); }).disposed(bag);
+        account->demoAccount().asObservable().subscribe([state](const QString& flag) { state->demoNotice.accept(flag == QLatin1String("1")); }).disposed(bag);
 
     // A pick-up: taps while one runs are ignored; the answer marks the voucher by its id. A lost
     // answer loads the activity again, whose vouchers tell whether it was claimed.

@@ -261,7 +261,7 @@ void BVActivityWebViewController::checkDeposit(const QString& callbackId) {
         reply(callbackId, 1, QJsonObject{{QStringLiteral("reason"), QStringLiteral("notLogin")}});
         return;
     }
-    if (BVAccountStore::shared().moniAccount().value() == QLatin1String("1")) {
+    if (BVAccountStore::shared().demoAccount().value() == QLatin1String("1")) {
         BVProgressHUD::show(3, sys::localized(QStringLiteral("您当前为模拟账户，无法参与活动，请切换到真实账户。")));
         reply(callbackId, 1, QJsonObject{{QStringLiteral("reason"), QStringLiteral("demoAccount")}});
         return;

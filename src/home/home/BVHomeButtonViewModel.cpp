@@ -14,9 +14,9 @@
 
 #include <optional>
 
-QList<BVHomeButtonModel> homeButtons(const QString& moniAccount, bool uiConfigClose) {
+QList<BVHomeButtonModel> homeButtons(const QString& demoAccount, bool uiConfigClose) {
     QList<BVHomeButtonModel> buttons{
-        {QStringLiteral("mtt_mine_newshq"), sys::localized(moniAccount == QLatin1String("0") ? QStringLiteral("模拟交易") : QStringLiteral("实盘交易"))},
+        {QStringLiteral("mtt_mine_newshq"), sys::localized(demoAccount == QLatin1String("0") ? QStringLiteral("模拟交易") : QStringLiteral("实盘交易"))},
         {QStringLiteral("mtt_mine_newshd"), sys::localized(QStringLiteral("邀请有奖"))},
         {QStringLiteral("smart_monitor"), sys::localized(QStringLiteral("智能盯盘"))},
     };
@@ -50,11 +50,11 @@ BVHomeButtonViewModel::ButtonOutput BVHomeButtonViewModel::transform(const Butto
     BVAccountStore* account = m_services.account;
     BVSessionStore* session = m_services.session;
     ButtonOutput output;
-    output.list = rx::combineLatest(account->moniAccount().asObservable(), m_services.startup->uiConfigClose().asObservable(),
+    output.list = rx::combineLatest(account->demoAccount().asObservable(), m_services.startup->uiConfigClose().asObservable(),
                                     [](const QString& flag, bool closed) { return homeButtons(flag, closed); });
     // A tap switches to the other account: "0" to the demo account, anything else to the real one.
     const auto changed = m_switcher->transform({input.accountTrigger.map([account](const rx::Unit&) {
-        return account->moniAccount().value() == QLatin1String("0") ? 1 : 0;
+        return account->demoAccount().value() == QLatin1String("0") ? 1 : 0;
     })});
     output.switchSuccess = changed.switchSuccess.map([](int index) { return index == 0 ? QStringLiteral("0") : QStringLiteral("1"); });
     output.toDoDeposit = input.depositTrigger

@@ -25,7 +25,7 @@ struct BVHomeButtonModel {
 
 // The shortcuts for the account flag ("0": the real account is in use, so the first one switches
 // to the demo account) and the store's `uiConfigClose` (true: no quick deposit).
-QList<BVHomeButtonModel> homeButtons(const QString& moniAccount, bool uiConfigClose);
+QList<BVHomeButtonModel> homeButtons(const QString& demoAccount, bool uiConfigClose);
 
 // What the button area uses of the app.
 struct BVHomeButtonServices {

@@ -249,12 +249,12 @@ void BVHomeAfficheView::layoutSubviews() {
 constexpr double kAdvertClose = 16;
 constexpr double kAdvertCloseCorner = 12;
 
-struct BVHomeAdvertVkew::Private : BVHomePictureCarousel<BVHomeAdvertVkew, BVAdvertModel, &BVAdvertModel::adpic> {
+struct BVHomeAdvertView::Private : BVHomePictureCarousel<BVHomeAdvertView, BVAdvertModel, &BVAdvertModel::adpic> {
     kit::Button* close = nullptr;
     BVAdvertDisplayManager manager{QStringLiteral("HomeAdvert")};
 };
 
-BVHomeAdvertVkew::BVHomeAdvertVkew(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
+BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
     d->view = this;
     setCornerRadius(12);
     setClipsToBounds(true);
@@ -282,34 +282,34 @@ BVHomeAdvertVkew::BVHomeAdvertVkew(QWidget* parent) : kit::View(parent), d(std::
     addSubview(d->pager);
     addSubview(d->dots);
     addSubview(d->close);
-    QPointer<BVHomeAdvertVkew> weak(this);
+    QPointer<BVHomeAdvertView> weak(this);
     d->close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak && weak->onClose) weak->onClose();
     });
 }
 
-BVHomeAdvertVkew::~BVHomeAdvertVkew() {
+BVHomeAdvertView::~BVHomeAdvertView() {
     d->pager->dataSource = nullptr;
     d->pager->delegate = nullptr;
 }
 
-void BVHomeAdvertVkew::configure(const QList<BVAdvertModel>& adverts) {
+void BVHomeAdvertView::configure(const QList<BVAdvertModel>& adverts) {
     d->items = d->manager.takeShowable(adverts);
     d->dots->setNumberOfPages(int(d->items.size()));
     d->dots->setHidden(d->items.size() < 2);
     d->pager->reloadData();
 }
 
-const QList<BVAdvertModel>& BVHomeAdvertVkew::advertList() const { return d->items; }
-kit::Button* BVHomeAdvertVkew::closeButton() const { return d->close; }
+const QList<BVAdvertModel>& BVHomeAdvertView::advertList() const { return d->items; }
+kit::Button* BVHomeAdvertView::closeButton() const { return d->close; }
 
-void BVHomeAdvertVkew::tapItem(int index) {
+void BVHomeAdvertView::tapItem(int index) {
     if (index < 0 || index >= d->items.size()) return;
     const QString route = advertTapRoute(d->items.at(index), isLoggedIn());
     openFromView(this, route, route == QLatin1String("bv://user/login"));
 }
 
-void BVHomeAdvertVkew::layoutSubviews() {
+void BVHomeAdvertView::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
     d->dots->setFrame({0, b.height() - headerScaled(8) - headerScaled(6), b.width(), headerScaled(6)});
@@ -370,7 +370,7 @@ void BVHomeHeaderView::updateAdverts(const QList<BVAdvertModel>& adverts) {
                 grow(advertGrowth());
             }
             if (!m_advertView) {
-                m_advertView = new BVHomeAdvertVkew;
+                m_advertView = new BVHomeAdvertView;
                 QPointer<BVHomeHeaderView> weak(this);
                 m_advertView->onClose = [weak] {
                     if (weak) weak->closeAdverts();
@@ -411,7 +411,7 @@ void BVHomeHeaderView::closeAdverts() {
     if (!m_advertView || !m_isShowAdvert) return;
     m_isShowAdvert = false;
     QPointer<BVHomeHeaderView> weak(this);
-    QPointer<BVHomeAdvertVkew> advert(m_advertView);
+    QPointer<BVHomeAdvertView> advert(m_advertView);
     const QRectF from = m_advertView->frame();
     kit::animate(0.5, [advert, from] {
         if (advert) advert->setFrame(from.translated(screenWidth(), 0));

@@ -53,11 +53,11 @@ private:
 // The home page's advert carousel: the adverts that may still show on this device (each counted
 // once per list it arrives in, under "HomeAdvert" and its id), a tap opens its page, and a close
 // button asks the header to take it away.
-class BVHomeAdvertVkew : public kit::View {
+class BVHomeAdvertView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVHomeAdvertVkew(QWidget* parent = nullptr);
-    ~BVHomeAdvertVkew() override;
+    explicit BVHomeAdvertView(QWidget* parent = nullptr);
+    ~BVHomeAdvertView() override;
     // Replaces the list with the adverts of `adverts` that may still show.
     void configure(const QList<BVAdvertModel>& adverts);
     const QList<BVAdvertModel>& advertList() const;
@@ -87,7 +87,7 @@ public:
     BVHomeAfficheView* afficheView() const { return m_afficheView; }
     BVHomeButtonView* buttonView() const { return m_buttonView; }
     BVHomeProductView* productView() const { return m_productView; }
-    BVHomeAdvertVkew* advertView() const { return m_advertView; }
+    BVHomeAdvertView* advertView() const { return m_advertView; }
     kit::Button* moreButton() const { return m_moreButton; }
     bool isShowAdvert() const { return m_isShowAdvert; }
 
@@ -110,6 +110,6 @@ private:
     kit::Label* m_moreTitle;
     kit::Button* m_moreButton;
     BVHomeProductView* m_productView;
-    BVHomeAdvertVkew* m_advertView = nullptr;
+    BVHomeAdvertView* m_advertView = nullptr;
     bool m_isShowAdvert = false;
 };

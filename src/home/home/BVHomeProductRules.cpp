@@ -20,7 +20,7 @@ QList<BVProductModel> page(const QList<BVProductModel>& hot, int index) {
 QHash<QString, int> rowsByQuoteCode(const QList<BVProductModel>& rows) {
     QHash<QString, int> map;
     for (int row = 0; row < rows.size(); ++row)
-        if (!map.contains(rows[row].hqProno)) map.insert(rows[row].hqProno, row);
+        if (!map.contains(rows[row].quoteCode)) map.insert(rows[row].quoteCode, row);
     return map;
 }
 

@@ -90,17 +90,17 @@ void BVNoticeCell::layoutSubviews() {
     place(m_lineView, ns(s.textLeading), b.height() - 0.1 - hairline, b.width() - 2 * ns(s.textLeading), hairline);
 }
 
-BVNoticeViewController::BVNoticeViewController(QObject* parent) : BVBaseTableViewController<BVBVNoticeViewModel>(parent) {}
+BVNoticeViewController::BVNoticeViewController(QObject* parent) : BVBaseTableViewController<BVNoticeViewModel>(parent) {}
 
 BVNoticeViewController::~BVNoticeViewController() = default;
 
 void BVNoticeViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("公告")));
     setEmptyDataSetTitle(sys::localized(QStringLiteral("没有公告")));
-    BVBaseTableViewController<BVBVNoticeViewModel>::viewDidLoad();
+    BVBaseTableViewController<BVNoticeViewModel>::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
 
-    BVBVNoticeViewModel& vm = viewModel();
+    BVNoticeViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), m_getData.asObservable(), m_modelSelected.asObservable(), m_rightButton->tap()});
     QPointer<BVNoticeViewController> weak(this);
     objectDisposeBag(this).insert(output.readSuccess.subscribe([weak](bool active) {
@@ -130,7 +130,7 @@ void BVNoticeViewController::setupUI() {
 }
 
 void BVNoticeViewController::viewDidLayoutSubviews() {
-    BVBaseTableViewController<BVBVNoticeViewModel>::viewDidLayoutSubviews();
+    BVBaseTableViewController<BVNoticeViewModel>::viewDidLayoutSubviews();
     const NoticeListStyle& s = kNoticeList;
     if (BaseNavigationBar* bar = xNavBar()) {
         const double side = ns(s.buttonSide);

@@ -38,7 +38,7 @@ private:
 
 // The announcements ("bv://account/system/notice"): one card of rows, a read-all button in the
 // bar, a tap opening the announcement ("bv://account/notice/detail?a=<id>").
-class BVNoticeViewController : public BVBaseTableViewController<BVBVNoticeViewModel>,
+class BVNoticeViewController : public BVBaseTableViewController<BVNoticeViewModel>,
                                public kit::TableViewDataSource,
                                public kit::TableViewDelegate {
     Q_OBJECT

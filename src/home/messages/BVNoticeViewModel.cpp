@@ -7,16 +7,16 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-struct BVBVNoticeViewModel::State {
+struct BVNoticeViewModel::State {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};
 };
 
-BVBVNoticeViewModel::BVBVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
 
-BVBVNoticeViewModel::~BVBVNoticeViewModel() = default;
+BVNoticeViewModel::~BVNoticeViewModel() = default;
 
-BVBVNoticeViewModel::SystemInfoOutput BVBVNoticeViewModel::transform(const SystemInfoInput& input) {
+BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInfoInput& input) {
     std::weak_ptr<State> weak = m_state;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;

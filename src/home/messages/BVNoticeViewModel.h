@@ -10,7 +10,7 @@
 // The announcement list: the latest announcements (one page of 30 asked; every one answered is
 // shown), marked read one by one as they are opened or previewed, or all at once by the read-all
 // button, which then stays off.
-class BVBVNoticeViewModel : public BVRefreshViewModel {
+class BVNoticeViewModel : public BVRefreshViewModel {
 public:
     struct SystemInfoInput {
         rx::Observable<rx::Unit> reloadTrigger;
@@ -23,8 +23,8 @@ public:
         rx::Observable<bool> readSuccess;  // whether the read-all button still reacts
     };
 
-    explicit BVBVNoticeViewModel(BVMessageServices services = BVMessageServices::app());
-    ~BVBVNoticeViewModel() override;
+    explicit BVNoticeViewModel(BVMessageServices services = BVMessageServices::app());
+    ~BVNoticeViewModel() override;
 
     SystemInfoOutput transform(const SystemInfoInput& input);
 

@@ -30,7 +30,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
     }));
     auto records = input.model.map([this](const BVPSPositionModel& group) {
         BVCloseSheetRecord record;
-        record.quoteCode = group.hqProno;
+        record.quoteCode = group.quoteCode;
         record.prono = group.prono;
         record.name = group.name;
         record.side = group.orderType;

@@ -16,7 +16,7 @@ BVClosePositionAlertViewModel::~BVClosePositionAlertViewModel() = default;
 BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(const Input& input) {
     auto records = input.model.map([this](const BVPSPositionItemModel& order) {
         BVCloseSheetRecord record;
-        record.quoteCode = order.hqProno;
+        record.quoteCode = order.quoteCode;
         record.prono = order.prono;
         record.name = order.qhname;
         record.side = order.orderType;
@@ -29,8 +29,8 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
         };
         record.close = [this, order] {
             m_services.closer->waitForOrder(order.ordersn);
-            BVCloseChain chain{&m_services, &hudLoading, &error, order.moni, {order.ordersn}, true};
-            return chain.run(BVAPI::tradeCloseOrder(order.id, order.moni));
+            BVCloseChain chain{&m_services, &hudLoading, &error, order.demoMode, {order.ordersn}, true};
+            return chain.run(BVAPI::tradeCloseOrder(order.id, order.demoMode));
         };
         return record;
     });

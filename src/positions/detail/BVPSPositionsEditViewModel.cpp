@@ -53,8 +53,8 @@ void storeAcceptedStops(BVPositionsStore& store, const QString& orderId, const Q
 }
 
 // After a lost answer the reloaded positions tell what the server kept.
-rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& moni) {
-    return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), moni)).asObservable(),
+rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& demoMode) {
+    return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), demoMode)).asObservable(),
                    services.requests->requestJSON(BVAPI::userBill()).asObservable())
         .take(1)
         .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
@@ -161,7 +161,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     bag.insert(input.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
         auto shared = weak.lock();
         if (!shared) return;
-        shared->quoteCode.set(order.hqProno);
+        shared->quoteCode.set(order.quoteCode);
         shared->ordersn.set(order.ordersn);
         shared->position = order;
         shared->existingProfit = formattedDecimal(order.stopProfit, int(order.priceDigits), false);
@@ -274,19 +274,19 @@ void BVPSPositionsEditViewModel::save() {
     };
     const QString sentProfit = canonicalDecimalString(profit), sentLoss = canonicalDecimalString(loss);
     const BVPositionsServices services = m_services;
-    const QString orderId = order.id, moni = order.moni;
-    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, moni))
+    const QString orderId = order.id, demoMode = order.demoMode;
+    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, demoMode))
                        .asObservable()
                        .take(1)
                        .doOn(
                            [services, orderId, sentProfit, sentLoss](const sys::JSON&) {
                                if (services.positions) storeAcceptedStops(*services.positions, orderId, sentProfit, sentLoss);
                            },
-                           [services, moni](const rx::Error& e) {
+                           [services, demoMode](const rx::Error& e) {
                                if (!BVNetworkError::answerLost(e) || !services.positions) return;
                                // Nobody knows whether the stops were kept: the notice stands until
                                // the reloaded positions show it.
-                               BVUnconfirmedNotice::holdUntil(services.toast, reloadPositionsAfterLostStops(services, moni));
+                               BVUnconfirmedNotice::holdUntil(services.toast, reloadPositionsAfterLostStops(services, demoMode));
                            });
     disposeBag().insert(hudLoading.track(error.track(request))
                             .doOn({}, [release](const rx::Error&) { release(); }, release, {}, release)

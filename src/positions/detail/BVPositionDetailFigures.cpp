@@ -14,9 +14,9 @@ QString detailTitle(const char* key) { return detailKey(key) + QLatin1Char(':');
 QString detailPriceText(double value, qint64 digits) { return formattedText(value, int(digits)); }
 
 // The overnight item of the net explanation.
-QString detailOvernightItem(const QString& geyeAmount) {
-    const auto fee = overnightFee(geyeAmount);
-    if (!fee) return formattedDecimal(geyeAmount, 2);
+QString detailOvernightItem(const QString& overnightFees) {
+    const auto fee = overnightFee(overnightFees);
+    if (!fee) return formattedDecimal(overnightFees, 2);
     const QString amount = formattedText(std::abs(*fee), 2);
     if (*fee > 0) return QStringLiteral("(- ") + amount + QStringLiteral(" )");
     if (*fee < 0) return QStringLiteral("(+ ") + amount + QStringLiteral(" )");
@@ -36,8 +36,8 @@ QString detailLevelText(const QString& level, int digits) {
     return formattedDecimal(level, digits);
 }
 
-QString detailOvernightText(const QString& geyeAmount) {
-    const auto fee = overnightFee(geyeAmount);
+QString detailOvernightText(const QString& overnightFees) {
+    const auto fee = overnightFee(overnightFees);
     if (!fee) return QStringLiteral("$");
     if (*fee > 0) return QStringLiteral("$-") + formattedText(*fee, 2);
     if (*fee < 0) return QStringLiteral("$+") + formattedText(-*fee, 2);
@@ -51,7 +51,7 @@ BVPositionDetailFigures BVPositionDetailFigures::build(const BVPSPositionItemMod
     f.currentPrice = buy ? order.sellPrice : order.buyPrice;
     f.currentPriceText = detailPriceText(f.currentPrice, d);
     f.profitLoss = orderProfitLoss(order, buy, d, order.sellPrice, order.buyPrice, PLFee::Excluded).value_or(0);
-    const double overnight = overnightFee(order.geyeAmount).value_or(0);
+    const double overnight = overnightFee(order.overnightFees).value_or(0);
     f.netProfitLoss = f.profitLoss - overnight;
 
     const BVPLExplainModel current{f.currentPriceText, detailKey("当前价格")};
@@ -75,23 +75,23 @@ BVPositionDetailFigures BVPositionDetailFigures::build(const BVPSPositionItemMod
     f.pl.append({detailMoneyText(f.profitLoss), detailKey("浮动盈亏")});
     f.netPl = items;
     f.netPl.append({QStringLiteral("+"), {}});
-    f.netPl.append({detailOvernightItem(order.geyeAmount), detailKey("隔夜费")});
+    f.netPl.append({detailOvernightItem(order.overnightFees), detailKey("隔夜费")});
     f.netPl.append({QStringLiteral("="), {}});
     f.netPl.append({detailMoneyText(f.netProfitLoss), detailKey("浮动净盈亏")});
 
     const QString created = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
     f.rows = {
-        {detailTitle("交易账户"), detailKey(order.moni == QLatin1String("1") ? "模拟账户" : "真实账户")},
+        {detailTitle("交易账户"), detailKey(order.demoMode == QLatin1String("1") ? "模拟账户" : "真实账户")},
         {detailTitle("订单ID"), order.ordersn},
         {detailTitle("开仓方式"), detailKey(order.buytype == QLatin1String("1") ? "用户开仓" : "挂单开仓")},
         {detailTitle("创建时间"), created},
         {detailTitle("止盈"), detailLevelText(order.stopProfit, int(d))},
         {detailTitle("止损"), detailLevelText(order.stoploss, int(d))},
         {detailKey("浮动盈亏"), detailMoneyText(f.profitLoss)},
-        {detailTitle("隔夜费"), detailOvernightText(order.geyeAmount)},
-        {detailTitle("保证金"), QStringLiteral("$") + formattedDecimal(order.baozhengjin, 2)},
+        {detailTitle("隔夜费"), detailOvernightText(order.overnightFees)},
+        {detailTitle("保证金"), QStringLiteral("$") + formattedDecimal(order.marginAmount, 2)},
         {detailTitle("抵金券"), QStringLiteral("$") + formattedDecimal(order.discount, 2)},
-        {detailTitle("交易费"), QStringLiteral("$") + formattedDecimal(order.jiaoyiFee, 2)},
+        {detailTitle("交易费"), QStringLiteral("$") + formattedDecimal(order.tradingFee, 2)},
     };
     return f;
 }
@@ -101,7 +101,7 @@ double BVPositionDetailFigures::applyQuote(const BVPSPositionItemModel& order, d
     currentPrice = buy ? salePrice : buyPrice;
     currentPriceText = detailPriceText(currentPrice, order.priceDigits);
     const auto value = orderProfitLoss(order, buy, order.priceDigits, salePrice, buyPrice, PLFee::Excluded);
-    const auto overnight = overnightFee(order.geyeAmount);
+    const auto overnight = overnightFee(order.overnightFees);
     if (!value || !overnight) return 0;
     profitLoss = *value;
     netProfitLoss = *value - *overnight;

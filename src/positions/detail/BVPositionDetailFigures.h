@@ -33,7 +33,7 @@ QString detailMoneyText(double value);
 // The row of a take-profit or stop-loss level: "未设置" for "0" or "", else the price to `digits`.
 QString detailLevelText(const QString& level, int digits);
 // The overnight row: one sign before the amount ("$-0.50" a fee, "$+1.50" a credit, "$0.00").
-QString detailOvernightText(const QString& geyeAmount);
+QString detailOvernightText(const QString& overnightFees);
 
 // Row numbers (zero-based) of the special cells.
 namespace BVPositionDetailRow {

@@ -106,7 +106,7 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
 
 void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
     Shared& s = *m_shared;
-    s.quoteCode.set(order.hqProno);
+    s.quoteCode.set(order.quoteCode);
     s.ordersn.set(order.ordersn);
     s.order = order;
     s.figures = BVPositionDetailFigures::build(order, m_env.rightToLeft && m_env.rightToLeft());
@@ -142,7 +142,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    .filter([weak](const BVPSPositionItemModel& order) {
                        auto shared = weak.lock();
                        if (!shared) return false;
-                       const bool moved = order.chicang2history == QLatin1String("1");
+                       const bool moved = order.inHistory == QLatin1String("1");
                        shared->movedToHistory.accept(moved);
                        return !moved;
                    })

@@ -24,7 +24,7 @@ BVPSHistoryBreedFilterViewModel::BVPSHistoryBreedFilterViewModel(BVPositionsServ
 
 BVPSHistoryBreedFilterViewModel::BVPSHistoryBreedFilterViewModel(BVPositionsServices services, std::shared_ptr<QString> account)
     : BVDetailBreedFilterViewModel(historyBreedSearch(services, account)) {
-    disposeBag().insert(demoFlags(services).subscribe([account](const QString& moni) { *account = moni; }));
+    disposeBag().insert(demoFlags(services).subscribe([account](const QString& demoMode) { *account = demoMode; }));
 }
 
 BVPSHistoryBreedFilterViewModel::~BVPSHistoryBreedFilterViewModel() = default;

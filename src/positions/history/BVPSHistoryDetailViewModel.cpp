@@ -23,7 +23,7 @@ QString historyDate(const QString& seconds) { return strictDouble(seconds) ? tim
 QString historyMoney(const QString& text) { return formattedDecimal(text, 2, true); }
 
 QString accountText(const BVPSPositionItemModel& order) {
-    return sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"));
+    return sys::localized(order.demoMode == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"));
 }
 
 double numberOr0(const QString& text) { return strictDouble(text).value_or(0); }
@@ -97,10 +97,10 @@ QList<BVPLExplainModel> BVPSHistoryDetailViewModel::grossExplanation(const BVPSP
 }
 
 QList<BVPLExplainModel> BVPSHistoryDetailViewModel::netExplanation(const BVPSPositionItemModel& order) {
-    const double swap = numberOr0(order.geyeAmount);
+    const double swap = numberOr0(order.overnightFees);
     QList<BVPLExplainModel> items = explanationHead(order);
     items.append({QStringLiteral("+"), {}});
-    items.append({swap != 0 ? QStringLiteral("(- ") + historyMoney(order.geyeAmount) + QStringLiteral(" )") : historyMoney(order.geyeAmount),
+    items.append({swap != 0 ? QStringLiteral("(- ") + historyMoney(order.overnightFees) + QStringLiteral(" )") : historyMoney(order.overnightFees),
                   sys::localized(QStringLiteral("隔夜费"))});
     items.append({QStringLiteral("="), {}});
     items.append({signedMoney(grossProfit(order) - swap), sys::localized(QStringLiteral("平仓净盈亏"))});
@@ -111,7 +111,7 @@ QList<BVTradeSuccessModel> BVPSHistoryDetailViewModel::closedRows(const BVPSPosi
     const int digits = int(order.priceDigits);
     const QString unset = sys::localized(QStringLiteral("未设置"));
     const auto level = [&](const QString& text) { return text.isEmpty() ? unset : formattedDecimal(text, digits, true); };
-    const double swap = numberOr0(order.geyeAmount);
+    const double swap = numberOr0(order.overnightFees);
     return {
         {historyTitle("交易账户"), accountText(order)},
         {historyTitle("订单ID"), order.ordersn},
@@ -124,9 +124,9 @@ QList<BVTradeSuccessModel> BVPSHistoryDetailViewModel::closedRows(const BVPSPosi
         {historyTitle("平仓盈亏", false), signedMoney(grossProfit(order))},
         // A charge is shown with its one minus sign, a credit with a plus.
         {historyTitle("隔夜费"), signedMoney(-swap)},
-        {historyTitle("保证金"), order.discount + QLatin1Char('&') + order.baozhengjin},
+        {historyTitle("保证金"), order.discount + QLatin1Char('&') + order.marginAmount},
         {historyTitle("抵金券"), QStringLiteral("$") + historyMoney(order.discount)},
-        {historyTitle("交易费"), QStringLiteral("$") + historyMoney(order.jiaoyiFee)},
+        {historyTitle("交易费"), QStringLiteral("$") + historyMoney(order.tradingFee)},
     };
 }
 

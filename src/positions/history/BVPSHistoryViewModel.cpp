@@ -35,7 +35,7 @@ struct BVPSHistoryViewModel::State {
     QString status;
     QString orderType;
     QString futureId;
-    QString moni;
+    QString demoMode;
     rx::BehaviorRelay<QList<BVPSPositionItemModel>> list{{}};
     rx::PublishSubject<rx::Unit> moveTop;
 };
@@ -51,8 +51,8 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
     BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    bag.insert(demoFlags(services).subscribe([weak](const QString& moni) {
-        if (auto state = weak.lock()) state->moni = moni;
+    bag.insert(demoFlags(services).subscribe([weak](const QString& demoMode) {
+        if (auto state = weak.lock()) state->demoMode = demoMode;
     }));
 
     // One request of page `page` with the filters in force now.
@@ -61,7 +61,7 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
         if (!state) return rx::empty<HistoryPage>();
         const auto [start, end] = state->range.resolve(services.clock->now());
         const BVAPI api = BVAPI::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
-                                                 state->orderType, state->status, state->moni, page, kHistoryPageSize);
+                                                 state->orderType, state->status, state->demoMode, page, kHistoryPageSize);
         return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
             const BVPageModel model(json);
             HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
@@ -150,8 +150,8 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
         const auto found = std::find_if(state->rows.cbegin(), state->rows.cend(),
                                         [&id](const BVPSPositionItemModel& row) { return row.id == id; });
         if (found == state->rows.cend() || found->status != QLatin1String("-1")) return;
-        const QString moni = found->moni;
-        auto answer = queryLoading.track(services.requests->requestJSON(BVAPI::positionHistoryDelete(id, moni)).asObservable());
+        const QString demoMode = found->demoMode;
+        auto answer = queryLoading.track(services.requests->requestJSON(BVAPI::positionHistoryDelete(id, demoMode)).asObservable());
         disposeBag().insert(answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
                                 .subscribe([weak, services, id](const sys::JSON&) {
                                     auto state = weak.lock();

@@ -21,7 +21,7 @@ void BVTradeNumberPendingViewController::viewDidLoad() {
         if (self && self->orderClick) self->orderClick(order);
     };
     view()->addSubview(m_list);
-    m_list->pronoSubject.onNext(hqProno);
+    m_list->pronoSubject.onNext(quoteCode);
 }
 
 void BVTradeNumberPendingViewController::viewDidLayoutSubviews() {

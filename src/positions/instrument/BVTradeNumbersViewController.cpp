@@ -83,11 +83,11 @@ void BVTradeNumbersViewController::viewDidLoad() {
     // Both pages get the quote code before their views load. Without a navigation controller the
     // positions page tells of a tapped position by notification.
     m_positionVC = new BVPSPositionsViewController;
-    m_positionVC->hqProno = hqProno;
+    m_positionVC->quoteCode = quoteCode;
     m_positionVC->instrumentPlace = BVPSPositionsViewController::InstrumentPlace::sheetPage;
     addChild(m_positionVC, m_scroll);
     m_pendingVC = new BVTradeNumberPendingViewController;
-    m_pendingVC->hqProno = hqProno;
+    m_pendingVC->quoteCode = quoteCode;
     QPointer<BVTradeNumbersViewController> self(this);
     m_pendingVC->orderClick = [self](const BVPSPositionItemModel& order) {
         if (!self) return;

@@ -28,7 +28,7 @@ using BVTradeNumbersOrderClick = std::function<void(const BVPSPositionItemModel&
 // tabs. A tapped position or pending order closes the sheet and is then handed to the opener.
 class BVTradeNumbersViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
-    Q_PROPERTY(QString hqProno MEMBER hqProno)
+    Q_PROPERTY(QString hqProno MEMBER quoteCode)
     Q_PROPERTY(QString name READ nameText WRITE setNameText)
     Q_PROPERTY(int positionCount MEMBER positionCount)
     Q_PROPERTY(int orderCount MEMBER orderCount)
@@ -39,7 +39,7 @@ public:
     ~BVTradeNumbersViewController() override;
 
     // Read once, when the view loads.
-    QString hqProno;
+    QString quoteCode;
     std::optional<QString> name;
     int positionCount = 0;
     int orderCount = 0;

@@ -123,21 +123,21 @@ void BVTradePositionContentView::switchTab(int index) {
     m_pending->setHidden(index == 0);
 }
 
-void BVTradePositionContentView::showInstrument(kit::ViewController* owner, const QString& hqProno) {
-    if (!owner || hqProno == m_hqProno) return;
-    m_hqProno = hqProno;
+void BVTradePositionContentView::showInstrument(kit::ViewController* owner, const QString& quoteCode) {
+    if (!owner || quoteCode == m_quoteCode) return;
+    m_quoteCode = quoteCode;
     if (m_positions) {
         m_positions->removeFromParent();
         m_positions->deleteLater();
     }
     m_positions = new BVPSPositionsViewController;
-    m_positions->hqProno = hqProno;
+    m_positions->quoteCode = quoteCode;
     QPointer<BVTradePositionContentView> self(this);
     m_positions->listDidChange = [self](const QList<BVPSPositionModel>& groups) {
         if (self) self->totalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
     };
     owner->addChild(m_positions, this);
-    m_pending->pronoSubject.onNext(hqProno);
+    m_pending->pronoSubject.onNext(quoteCode);
     m_positions->view()->setHidden(m_segment->selectedSegmentIndex() != 0);
     setNeedsLayout();
 }

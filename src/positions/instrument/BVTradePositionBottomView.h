@@ -50,7 +50,7 @@ public:
     void updateCounts(int positions, int pending);
     void switchTab(int index);
     // The lists of an instrument, as children of the page's screen.
-    void showInstrument(kit::ViewController* owner, const QString& hqProno);
+    void showInstrument(kit::ViewController* owner, const QString& quoteCode);
     kit::SegmentedControl* segmentView() const { return m_segment; }
     kit::Label* leftNumberLabel() const { return m_leftNumber; }
     kit::Label* rightNumberLabel() const { return m_rightNumber; }
@@ -68,7 +68,7 @@ private:
     kit::Label* m_rightNumber = nullptr;
     QPointer<BVPSPositionsViewController> m_positions;
     BVTradeNumberPendingView* m_pending = nullptr;
-    QString m_hqProno;
+    QString m_quoteCode;
 };
 
 // The positions fold-out above the instrument page's bottom bar: hidden without positions or

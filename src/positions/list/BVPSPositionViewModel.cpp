@@ -55,7 +55,7 @@ BVPSPositionViewModel::~BVPSPositionViewModel() = default;
 
 QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return m_shared->shown; }
 
-void BVPSPositionViewModel::showOnly(const QString& hqProno) { m_shared->onlyCode = hqProno; }
+void BVPSPositionViewModel::showOnly(const QString& quoteCode) { m_shared->onlyCode = quoteCode; }
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
     std::weak_ptr<Shared> weak = m_shared;
@@ -70,7 +70,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     followStoreList(m_services, store.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
         QList<BVPSPositionModel> groups = all;
         if (!onlyCode.isEmpty())
-            groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.hqProno != onlyCode; });
+            groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.quoteCode != onlyCode; });
         return groups;
     }), weak, bag);
     // A quote reprices the groups of its instrument in the list being written; the main thread
@@ -155,6 +155,6 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
     m_services.closer->waitForOrder(order.ordersn);
-    const BVCloseChain chain{&m_services, &hudLoading, &error, order.moni, {order.ordersn}, true};
-    return chain.run(BVAPI::tradeCloseOrder(order.id, order.moni));
+    const BVCloseChain chain{&m_services, &hudLoading, &error, order.demoMode, {order.ordersn}, true};
+    return chain.run(BVAPI::tradeCloseOrder(order.id, order.demoMode));
 }

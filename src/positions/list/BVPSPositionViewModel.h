@@ -44,7 +44,7 @@ public:
 
     PSPositionOutput transform(const PSPositionInput& input);
     // Before transform: only the groups of this quote code (an instrument's own list).
-    void showOnly(const QString& hqProno);
+    void showOnly(const QString& quoteCode);
 
     // The list as last published to the main thread.
     QList<BVPSPositionModel> currentList() const;

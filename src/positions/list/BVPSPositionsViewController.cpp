@@ -76,7 +76,7 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
         return scaledToWidth(10);
     }
-    bool forInstrument() const { return !page->hqProno.isEmpty(); }
+    bool forInstrument() const { return !page->quoteCode.isEmpty(); }
     bool onSheet() const { return page->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
@@ -161,7 +161,7 @@ void BVPSPositionsViewController::viewDidLoad() {
 
 void BVPSPositionsViewController::bindViewModel() {
     BVPSPositionViewModel::PSPositionInput input{d->closeGroupTrigger.asObservable(), d->closeTrigger.asObservable()};
-    d->viewModel->showOnly(hqProno);
+    d->viewModel->showOnly(quoteCode);
     const auto output = d->viewModel->transform(input);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVPSPositionsViewController> weak(this);

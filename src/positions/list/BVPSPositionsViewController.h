@@ -32,7 +32,7 @@ public:
     const QList<BVPSPositionModel>& dataList() const;
     bool isUnfolded(const BVPSPositionModel& group) const;
     // Set before the view loads: only this instrument's groups (the instrument page's lists).
-    QString hqProno;
+    QString quoteCode;
     // Where an instrument's list shows, which sets its empty look: the positions sheet's page
     // (further up, larger title) or the fold-out under the bottom bar. The positions tab's own
     // list (no instrument) keeps its card.

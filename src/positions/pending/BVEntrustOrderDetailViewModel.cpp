@@ -84,7 +84,7 @@ QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSP
     const int digits = int(order.priceDigits);
     const QString created = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
     return {
-        {detailTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
+        {detailTitle("交易账户"), sys::localized(order.demoMode == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
         {detailTitle("订单ID"), order.ordersn},
         {detailTitle("创建时间"), created},
         {detailTitle("止盈"), levelText(order.stopProfit, digits)},
@@ -160,7 +160,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     bag.insert(services.quoteFeed->quotes().subscribe([weak, services](const BVMarketSocketModel& quote) {
         services.mainScheduler->schedule([weak, quote] {
             auto p = weak.lock();
-            if (!p || !p->shown || quote.prono != p->shown->hqProno) return;
+            if (!p || !p->shown || quote.prono != p->shown->quoteCode) return;
             p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->priceDigits)));
             p->quotes.onNext(quote);
         });

@@ -252,7 +252,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     if (out.stopProfitIsOpen) p->takeProfitView->switchOn();
     if (out.stopLossIsOpen) p->stopLossView->switchOn();
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
-    bag.insert(out.pushDeposit.subscribe([weak](const QString& moni) { showInsufficientFunds(moni, weak); }));
+    bag.insert(out.pushDeposit.subscribe([weak](const QString& demoMode) { showInsufficientFunds(demoMode, weak); }));
     bag.insert(out.pushMarginVC.subscribe([weak](const BVTradeMarginWarning& warning) {
         if (weak) BVTradeMarginLevelViewController::present(weak, warning);
         else if (warning.cancel) warning.cancel();

@@ -85,7 +85,7 @@ void BVEntrustOrderEditViewModel::Private::save(const std::shared_ptr<Private>& 
     if (!funds) return;
     const QString amount = total.value();
     if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
-        pushDeposit.onNext(order.moni);
+        pushDeposit.onNext(order.demoMode);
         return;
     }
     saving = true;
@@ -109,18 +109,18 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
                                          multi,
                                          slOn ? canonicalDecimalString(slText) : QString(),
                                          tpOn ? canonicalDecimalString(tpText) : QString(),
-                                         order.moni};
+                                         order.demoMode};
     const std::weak_ptr<Private> weak = self;
     const BVPositionsServices services = s;
-    const QString moni = order.moni;
+    const QString demoMode = order.demoMode;
     auto update = owner->hudLoading.track(owner->error.track(
         s.requests->requestJSON(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
-                                            change.stopProfit, change.moni)).asObservable()));
+                                            change.stopProfit, change.demoMode)).asObservable()));
     auto done = [weak] {
         if (auto p = weak.lock()) p->saving = false;
     };
-    const auto reloadList = [services, moni] {
-        return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([services](const sys::JSON& json) {
+    const auto reloadList = [services, demoMode] {
+        return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
             QList<BVPSPositionItemModel> rows;
             for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
             services.positions->entrustOrderList().accept(rows);
@@ -215,7 +215,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
                                                       : p->slSeed);
     }));
     // Quotes may come on any thread; the text is made there and shown on the main thread.
-    const QString code = order.hqProno;
+    const QString code = order.quoteCode;
     const bool buy = p->type == 1;
     const rx::SchedulerPtr main = p->s.mainScheduler;
     bag.insert(p->s.quoteFeed->quotesFor(code).subscribe([weak, buy, digits, main](const BVMarketSocketModel& quote) {

@@ -19,7 +19,7 @@ struct BVEntrustOrderEditModel {
     QString multi;
     QString stopLoss;    // canonical, "" when off
     QString stopProfit;  // canonical, "" when off
-    QString moni;
+    QString demoMode;
     friend bool operator==(const BVEntrustOrderEditModel&, const BVEntrustOrderEditModel&) = default;
 };
 

@@ -26,7 +26,7 @@ QList<BVPSPositionItemModel> decodePendingOrders(const sys::JSON& json) {
 // For each quote code, the indices of the rows that carry it, ascending.
 QHash<QString, QList<int>> rowsByQuoteCode(const QList<BVPSPositionItemModel>& rows) {
     QHash<QString, QList<int>> index;
-    for (int i = 0; i < rows.size(); ++i) index[rows.at(i).hqProno].append(i);
+    for (int i = 0; i < rows.size(); ++i) index[rows.at(i).quoteCode].append(i);
     return index;
 }
 

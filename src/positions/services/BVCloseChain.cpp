@@ -35,7 +35,7 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const BVPositionsServices s = *services;
     const ActivityIndicator* hud = progress;
     const ErrorTracker* tracker = errors;
-    const QString account = moni;
+    const QString account = demoMode;
     const QStringList numbers = ordersns;
     const bool post = announce;
     // Positions and bill together, published into the store; the groups go on for the lost-answer check.

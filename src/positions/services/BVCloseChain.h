@@ -19,7 +19,7 @@ struct BVCloseChain {
     const BVPositionsServices* services = nullptr;
     const ActivityIndicator* progress = nullptr;  // the request and the reload
     const ErrorTracker* errors = nullptr;          // a failed position reload
-    QString moni;                                  // the account the reload reads
+    QString demoMode;                                  // the account the reload reads
     QStringList ordersns;                          // the orders the request closes
     bool announce = true;                          // "singleCloseComplete" after an accepted close
 

@@ -44,7 +44,7 @@ BVPositionsServices BVPositionsServices::app() {
 }
 
 rx::Observable<QString> demoFlags(const BVPositionsServices& services) {
-    return services.account->moniAccount().asObservable();
+    return services.account->demoAccount().asObservable();
 }
 
 rx::Observable<QString> deliveriesOf(const BVPositionsServices& services, const BVFollowedCode& ordersn) {

@@ -51,7 +51,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     const double profit = pl ? *pl : strictDouble(model.ykprice).value_or(0);
     m_inProfit = profit > 0;
-    m_percent = percentText(profit, strictDouble(model.baozhengjin).value_or(0));
+    m_percent = percentText(profit, strictDouble(model.marginAmount).value_or(0));
     m_amount = amountText(profit);
 
     m_lineChartView = new BVShareLineChartView;
@@ -76,10 +76,10 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_demoLabel->setFont(appFont(shareScaled(10)));
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
-    const bool demo = model.moni == QLatin1String("1");
+    const bool demo = model.demoMode == QLatin1String("1");
     m_demoLabel->setText(demo ? sys::localized(QStringLiteral("模拟")) : QString());
     m_demoView->setHidden(!demo);
-    m_shiftRow = model.moni == QLatin1String("0");
+    m_shiftRow = model.demoMode == QLatin1String("0");
     m_demoView->addSubview(m_demoLabel);
     for (kit::View* v : std::initializer_list<kit::View*>{m_orderTitle, m_stateView, m_leverView, m_demoView}) m_bgView->addSubview(v);
     m_valueLabel = shareLabel(24, kit::FontWeight::Semibold);

@@ -63,7 +63,7 @@ BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const Leve
     auto decisions = input.pushTrigger
                          .map([session, account](const rx::Unit&) {
                              const std::optional<BVUserModel> user = session->userModel().value();
-                             return std::pair<QString, QString>(account->moniAccount().value(), user ? user->isRealName : QString());
+                             return std::pair<QString, QString>(account->demoAccount().value(), user ? user->isRealName : QString());
                          })
                          .share();
     LevelOutput output;
@@ -188,7 +188,7 @@ void BVMarginLevelViewController::viewDidLoad() {
         if (weak) dismissPanModal(weak, true);
     });
     output.pushAdjust.subscribe([weak](const rx::Unit&) {
-        if (weak) weak->finish(weak->moniCompletion);
+        if (weak) weak->finish(weak->demoCompletion);
     }).disposed(m_viewModel.disposeBag());
     output.pushDeposit.subscribe([weak](const QString& state) {
         if (!weak) return;

@@ -42,7 +42,7 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex);
 
 // The sheet that explains forced liquidation under a header of the margin-level bands, with
 // "调整资产" and "知道了". It never navigates: after the adjust button it closes and calls
-// `moniCompletion` (demo account) or `completion` with the verification state (real account).
+// `demoCompletion` (demo account) or `completion` with the verification state (real account).
 class BVMarginLevelViewController : public kit::ViewController, public BVPanModalPresentable, public BVMarginLevelRulesCompletions {
     Q_OBJECT
 public:

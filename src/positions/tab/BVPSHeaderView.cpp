@@ -304,7 +304,7 @@ void BVPSHeaderView::bindViewModel() {
     if (isLoggedIn()) QMetaObject::invokeMethod(this, [weak] {
         if (weak) weak->d->getData.onNext(rx::Unit());
     }, Qt::QueuedConnection);
-    output.moniAccount.subscribe([weak](const QString& account) {
+    output.demoAccount.subscribe([weak](const QString& account) {
         if (!weak) return;
         const bool real = account == QLatin1String("0");
         weak->d->demoAddButton->setHidden(real);
@@ -397,7 +397,7 @@ void BVPSHeaderView::marginRatioButtonAction() {
     if (!owner) return;
     auto* sheet = new BVMarginLevelViewController;
     QPointer<BVPSHeaderView> weak(this);
-    sheet->moniCompletion = [weak] {
+    sheet->demoCompletion = [weak] {
         if (!weak) return;
         kit::ViewController* owner = owningViewController(weak);
         if (owner && owner->navigationController())

@@ -43,7 +43,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     }));
 
     HeaderOutput output;
-    output.moniAccount = demoFlags(m_services);
+    output.demoAccount = demoFlags(m_services);
     output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
     auto texts = std::make_shared<BVPSHeaderTextCache>();
     output.textValue = panels.map([texts](const FundsPanelModel& panel) { return texts->texts(panel); });

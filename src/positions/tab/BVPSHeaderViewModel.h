@@ -20,7 +20,7 @@ public:
         rx::Observable<rx::Unit> depositTrigger;
     };
     struct HeaderOutput {
-        rx::Observable<QString> moniAccount;
+        rx::Observable<QString> demoAccount;
         rx::Observable<QList<BVAdvertModel>> advertsModel;  // never an empty list
         rx::Observable<BVPSHeaderTexts> textValue;
         rx::Observable<QColor> PLValueColor;

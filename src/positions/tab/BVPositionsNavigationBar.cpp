@@ -38,7 +38,7 @@ BVPositionsNavigationBar::BVPositionsNavigationBar(const QRectF& frame, QWidget*
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     QPointer<BVPositionsNavigationBar> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVAccountStore::shared().moniAccount().asObservable().subscribe([weak](const QString& kind) {
+    BVAccountStore::shared().demoAccount().asObservable().subscribe([weak](const QString& kind) {
         if (weak) weak->applyAccountKind(kind);
     }).disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::positionUserTransform, [weak](const sys::Notification&) {

@@ -330,7 +330,7 @@ void BVPositionsViewController::bindViewModel() {
     const auto output = p->viewModel->transform(input);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVPositionsViewController> weak(this);
-    output.moniAccount.subscribe([weak](const QString& kind) {
+    output.demoAccount.subscribe([weak](const QString& kind) {
         if (weak) weak->d->navBar->applyAccountKind(kind);
     }).disposed(bag);
     output.unverifiedHide.subscribe([weak](bool hide) {

@@ -90,7 +90,7 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
                                         .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
                                         .startWith(false);
     PositionsOutput output;
-    output.moniAccount = demoFlags(m_services);
+    output.demoAccount = demoFlags(m_services);
     output.unverifiedHide = rx::combineLatest(verified, demoFlags(m_services))
                                 .map([](const std::tuple<bool, QString>& both) {
                                     return std::get<0>(both) || std::get<1>(both) == QLatin1String("1");

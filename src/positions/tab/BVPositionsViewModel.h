@@ -26,7 +26,7 @@ public:
         rx::Observable<QString> queryBreed;                         // instrument id
     };
     struct PositionsOutput {
-        rx::Observable<QString> moniAccount;
+        rx::Observable<QString> demoAccount;
         rx::Observable<bool> unverifiedHide;
         rx::Observable<bool> hasNoPosition;
         rx::Observable<std::pair<int, int>> orderNumber;  // (open orders, pending orders)

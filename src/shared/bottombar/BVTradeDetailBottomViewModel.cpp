@@ -90,7 +90,7 @@ struct BVTradeDetailBottomViewModel::Private {
     rx::PublishSubject<EarlyTarget> pushEarly;
     rx::PublishSubject<PositionListTarget> pushPositionList;
     rx::PublishSubject<OrderFormTarget> pushBuy, pushSell;
-    rx::PublishSubject<std::pair<QString, QString>> openMoniExpired;
+    rx::PublishSubject<std::pair<QString, QString>> openDemoExpired;
     rx::PublishSubject<QString> openVerifytipVC, openBinderTipVC, pushDeposit;
     rx::PublishSubject<BVTradeMarginWarning> pushMargin;
     rx::PublishSubject<BVTradeConfigModel> placed, success;
@@ -121,7 +121,7 @@ struct BVTradeDetailBottomViewModel::Private {
         const QStringList choices = info.multi.split(QLatin1Char(','));
         multis.accept(choices);
         // A remembered leverage no longer offered gives way to the default.
-        const QString stored = s.setting(QStringLiteral("Config") + info.hqProno);
+        const QString stored = s.setting(QStringLiteral("Config") + info.quoteCode);
         currentMulti.accept(!stored.isEmpty() && choices.contains(stored) ? stored : info.defaultMulti);
         reprice();
     }
@@ -176,8 +176,8 @@ void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>&
         return stopped();
     }
     if (demoFlag() == QLatin1String("1")) {
-        if (user->openMoni) return pass();
-        openMoniExpired.onNext(std::pair(user->isRealName, user->moniExpireTime));
+        if (user->demoOpen) return pass();
+        openDemoExpired.onNext(std::pair(user->isRealName, user->demoExpireTime));
         return stopped();
     }
     const std::weak_ptr<Private> weak = self;
@@ -212,7 +212,7 @@ void BVTradeDetailBottomViewModel::Private::openForm(const std::shared_ptr<Priva
         [weak, tap, side] {
             auto p = weak.lock();
             if (!p || p->formGate != tap || !p->instrument) return;
-            const OrderFormTarget target{p->instrument->id, p->instrument->hqProno, side, p->lots};
+            const OrderFormTarget target{p->instrument->id, p->instrument->quoteCode, side, p->lots};
             (side == 1 ? p->pushBuy : p->pushSell).onNext(target);
         },
         [] {});
@@ -266,14 +266,14 @@ void BVTradeDetailBottomViewModel::Private::checkOneClick(const std::shared_ptr<
 
 void BVTradeDetailBottomViewModel::Private::placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin) {
     const double price = side == 1 ? panel->buyPrice : panel->salePrice;
-    const QString moni = demoFlag();
+    const QString demoMode = demoFlag();
     const BVAPI order = BVAPI::tradeOrder(instrumentId, orderPriceText(price), canonicalDecimalString(lots), currentMulti.value(),
                                           canonicalDecimalString(margin), QString(), side == 1 ? QStringLiteral("1") : QStringLiteral("2"),
-                                          QString(), QString(), QString(), QStringLiteral("1"), moni);
+                                          QString(), QString(), QString(), QStringLiteral("1"), demoMode);
     const std::weak_ptr<Private> weak = self;
     hudHold = hudTracker->track(holdSource.asObservable()).subscribe([](const rx::Unit&) {});
     // The path outlives the page: the store learns of the order also after the page has gone.
-    s.orderPath().place(order, moni,
+    s.orderPath().place(order, demoMode,
                         {[weak](const BVTradeConfigModel& placedOrder) {
                              if (auto p = weak.lock()) p->placed.onNext(placedOrder);
                          },
@@ -324,11 +324,11 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
 
     bag.insert(input.earlyTrigger.subscribe([p](const rx::Unit&) {
         if (p->instrument)
-            p->pushEarly.onNext({p->instrument->id, p->instrument->hqProno, p->instrument->name, p->instrument->priceDigits});
+            p->pushEarly.onNext({p->instrument->id, p->instrument->quoteCode, p->instrument->name, p->instrument->priceDigits});
     }));
     bag.insert(input.positionTrigger.subscribe([p](const rx::Unit&) {
         if (p->instrument)
-            p->pushPositionList.onNext({p->instrument->hqProno, p->instrument->name, p->positionCount, p->pendingCount});
+            p->pushPositionList.onNext({p->instrument->quoteCode, p->instrument->name, p->positionCount, p->pendingCount});
     }));
     bag.insert(input.buyTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 1); }));
     bag.insert(input.sellTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 2); }));
@@ -353,7 +353,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     }));
     bag.insert(input.selectMulti.subscribe([p](const QString& pick) {
         if (!p->tradeInfo) return;  // picks before the order-entry data are dropped
-        saveSelectedMulti(pick, p->tradeInfo->hqProno, p->currentMulti);
+        saveSelectedMulti(pick, p->tradeInfo->quoteCode, p->currentMulti);
         p->reprice();
     }));
 
@@ -366,7 +366,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
         p->pushPositionList.asObservable(),
         p->pushBuy.asObservable(),
         p->pushSell.asObservable(),
-        p->openMoniExpired.asObservable(),
+        p->openDemoExpired.asObservable(),
         p->openVerifytipVC.asObservable(),
         p->openBinderTipVC.asObservable(),
         p->lotSizeUnit.asDriver(),

@@ -59,15 +59,15 @@ public:
     };
 
     struct EarlyTarget {
-        QString id, hqProno, name;
+        QString id, quoteCode, name;
         int priceDigits = 0;
     };
     struct PositionListTarget {
-        QString hqProno, name;
+        QString quoteCode, name;
         int positions = 0, pending = 0;
     };
     struct OrderFormTarget {
-        QString id, hqProno;
+        QString id, quoteCode;
         int orderType = 1;
         QString lotSize;
         friend bool operator==(const OrderFormTarget&, const OrderFormTarget&) = default;
@@ -81,7 +81,7 @@ public:
         rx::Observable<PositionListTarget> pushPositionList;
         rx::Observable<OrderFormTarget> pushBuy;
         rx::Observable<OrderFormTarget> pushSell;
-        rx::Observable<std::pair<QString, QString>> openMoniExpired;  // (isRealName, moniExpireTime)
+        rx::Observable<std::pair<QString, QString>> openDemoExpired;  // (isRealName, demoExpireTime)
         rx::Observable<QString> openVerifytipVC;
         rx::Observable<QString> openBinderTipVC;
         rx::Driver<QString> lotSizeUnit;

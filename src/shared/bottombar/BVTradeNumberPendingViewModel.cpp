@@ -20,7 +20,7 @@
 QList<BVPSPositionItemModel> pendingOrdersForSymbol(const QList<BVPSPositionItemModel>& orders, const QString& symbol) {
     QList<BVPSPositionItemModel> kept;
     for (const BVPSPositionItemModel& order : orders)
-        if (order.hqProno == symbol) kept.append(order);
+        if (order.quoteCode == symbol) kept.append(order);
     return kept;
 }
 
@@ -122,11 +122,11 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
             if (auto q = weak.lock()) q->cancelling = false;
         };
         const Services s = p->s;
-        const QString moni = order->moni;
+        const QString demoMode = order->demoMode;
         // The pending orders and the bill (whose margin the order held) come back together.
         using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
-        const auto reload = [s, moni] {
-            return rx::zip(s.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+        const auto reload = [s, demoMode] {
+            return rx::zip(s.requests->requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable(),
                            s.requests->requestJSON(BVAPI::userBill()).asObservable())
                 .take(1)
                 .map([s](const PendingAndBill& answers) {
@@ -136,7 +136,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                 });
         };
         auto answered = std::make_shared<bool>(false);
-        hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
+        hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, demoMode)).asObservable())
             .take(1)
             .flatMap([reload, hud, answered](const sys::JSON&) {
                 *answered = true;

@@ -25,7 +25,7 @@ void BVMarketListRows::rebuildIndex() {
 // A code already in the index keeps its first row.
 void BVMarketListRows::indexRowsFrom(qsizetype first) {
     for (qsizetype i = first; i < m_rows.size(); ++i)
-        if (!m_indexByQuoteCode.contains(m_rows.at(i).hqProno)) m_indexByQuoteCode.insert(m_rows.at(i).hqProno, i);
+        if (!m_indexByQuoteCode.contains(m_rows.at(i).quoteCode)) m_indexByQuoteCode.insert(m_rows.at(i).quoteCode, i);
 }
 
 std::optional<qsizetype> BVMarketListRows::applyQuote(const BVMarketSocketModel& quote) {
@@ -81,7 +81,7 @@ bool BVMarketListRows::applyOpenPositionCounts(const QList<BVPSPositionModel>& g
 QSet<QString> BVMarketListRows::quoteCodes(const QList<int>& indexes) const {
     QSet<QString> codes;
     for (const int index : indexes)
-        if (contains(index)) codes.insert(m_rows.at(index).hqProno);
+        if (contains(index)) codes.insert(m_rows.at(index).quoteCode);
     return codes;
 }
 

@@ -14,7 +14,7 @@ struct BVMarketSocketStateModel;
 struct BVPSPositionModel;
 namespace sys { class JSON; }
 
-// The rows of a live instrument list and the index from quote code (`hqProno`) to row. Quotes and
+// The rows of a live instrument list and the index from quote code (`quoteCode`) to row. Quotes and
 // instrument states change one row in place; the rows are never copied for it. Main thread only.
 // When two rows share a quote code, the first of them takes its quotes.
 class BVMarketListRows {

@@ -30,7 +30,7 @@ BVMarketListServices BVMarketListServices::app() {
     return services;
 }
 
-QString demoFlag(const BVMarketListServices& services) { return services.account->moniAccount().value(); }
+QString demoFlag(const BVMarketListServices& services) { return services.account->demoAccount().value(); }
 
 void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::function<void()> work) {
     services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), std::move(work));

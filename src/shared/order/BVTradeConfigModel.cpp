@@ -14,18 +14,18 @@ const PlacedOrderField kPlacedOrderFields[] = {
     {"qhname", &BVTradeConfigModel::qhname},         {"prono", &BVTradeConfigModel::prono},
     {"snums", &BVTradeConfigModel::snums},           {"nums", &BVTradeConfigModel::nums},
     {"stoploss", &BVTradeConfigModel::stoploss},     {"stop_profit", &BVTradeConfigModel::stopProfit},
-    {"price", &BVTradeConfigModel::price},           {"jiaoyi_fee", &BVTradeConfigModel::jiaoyiFee},
-    {"discount", &BVTradeConfigModel::discount},     {"baozhengjin", &BVTradeConfigModel::baozhengjin},
+    {"price", &BVTradeConfigModel::price},           {"jiaoyi_fee", &BVTradeConfigModel::tradingFee},
+    {"discount", &BVTradeConfigModel::discount},     {"baozhengjin", &BVTradeConfigModel::marginAmount},
     {"buytype", &BVTradeConfigModel::buyType},       {"ordertype", &BVTradeConfigModel::orderType},
     {"totalprice", &BVTradeConfigModel::totalprice}, {"type", &BVTradeConfigModel::type},
     {"points", &BVTradeConfigModel::points},         {"money", &BVTradeConfigModel::money},
     {"rate", &BVTradeConfigModel::rate},             {"btype", &BVTradeConfigModel::btype},
     {"account", &BVTradeConfigModel::account},       {"descrip", &BVTradeConfigModel::descrip},
-    {"agent_id", &BVTradeConfigModel::agentId},      {"geye_rate", &BVTradeConfigModel::geyeRate},
+    {"agent_id", &BVTradeConfigModel::agentId},      {"geye_rate", &BVTradeConfigModel::overnightRate},
     {"geye", &BVTradeConfigModel::geye},             {"multi", &BVTradeConfigModel::multi},
     {"trading_id", &BVTradeConfigModel::tradingId},  {"before_amount", &BVTradeConfigModel::beforeAmount},
     {"after_amount", &BVTradeConfigModel::afterAmount}, {"orderid", &BVTradeConfigModel::orderid},
-    {"trade_unit", &BVTradeConfigModel::tradeUnit},  {"moni", &BVTradeConfigModel::moni},
+    {"trade_unit", &BVTradeConfigModel::tradeUnit},  {"moni", &BVTradeConfigModel::demoMode},
 };
 } // namespace
 

@@ -21,9 +21,9 @@ struct BVTradeConfigModel {
     QString stoploss;
     QString stopProfit;
     QString price;
-    QString jiaoyiFee;
+    QString tradingFee;
     QString discount;
-    QString baozhengjin;
+    QString marginAmount;
     QString buyType;    // "1": opened at the market price
     QString orderType;  // "1": buy
     QString totalprice;
@@ -35,7 +35,7 @@ struct BVTradeConfigModel {
     QString account;
     QString descrip;
     QString agentId;
-    QString geyeRate;
+    QString overnightRate;
     QString geye;
     QString multi;
     QString tradingId;
@@ -44,7 +44,7 @@ struct BVTradeConfigModel {
     QString orderid;
     int priceDigits = 0;
     QString tradeUnit;
-    QString moni;       // "1": the demo account
+    QString demoMode;       // "1": the demo account
 
     BVTradeConfigModel() = default;
     explicit BVTradeConfigModel(const sys::JSON& json);

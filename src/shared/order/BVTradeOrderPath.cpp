@@ -23,9 +23,9 @@ void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSP
     publishPositions(BVAppStores::positions(), BVAppStores::funds(), positions, bill, pending);
 }
 
-void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target) {
+void saveSelectedMulti(const QString& pick, const QString& quoteCode, const rx::BehaviorRelay<QString>& target) {
     target.accept(pick);
-    sys::UserDefaults::standard().set(pick, QStringLiteral("Config") + hqProno);
+    sys::UserDefaults::standard().set(pick, QStringLiteral("Config") + quoteCode);
 }
 
 BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {
@@ -45,11 +45,11 @@ BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(ser
 
 bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetworkError::answerLost(error); }
 
-void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
+void BVTradeOrderPath::reload(const QString& demoMode, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
     const auto store = m_services.store;
-    rx::zip(m_services.requests->requestList(BVAPI::positionList(QString(), moni)).asObservable(),
-            m_services.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+    rx::zip(m_services.requests->requestList(BVAPI::positionList(QString(), demoMode)).asObservable(),
+            m_services.requests->requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable(),
             m_services.requests->requestJSON(BVAPI::userBill()).asObservable(),
             [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
         .take(1)
@@ -64,12 +64,12 @@ void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool compl
             });
 }
 
-void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps steps) {
+void BVTradeOrderPath::place(const BVAPI& order, const QString& demoMode, Steps steps) {
     // Held by the request alone: nothing here depends on who asked.
     auto shared = std::make_shared<Steps>(std::move(steps));
     const auto toast = m_services.toast;
-    const auto finish = [this, shared, moni, toast](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
-        reload(moni, [shared, outcome, placed, toast](bool reloaded) {
+    const auto finish = [this, shared, demoMode, toast](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
+        reload(demoMode, [shared, outcome, placed, toast](bool reloaded) {
             if (outcome == Outcome::unknown) BVUnconfirmedNotice::settle(toast.get());
             if (shared->finished) shared->finished(outcome, placed, reloaded);
         });

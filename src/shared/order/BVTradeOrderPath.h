@@ -27,7 +27,7 @@ void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSP
 
 // A leverage picked for an instrument: into `target`, and remembered under "Config" followed by
 // the quote code.
-void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target);
+void saveSelectedMulti(const QString& pick, const QString& quoteCode, const rx::BehaviorRelay<QString>& target);
 
 // The one way an order leaves the app. `tradeOrder` goes out once and is never sent again; after
 // an answer, or when the answer was lost after the request had gone (a time-out, a connection
@@ -64,10 +64,10 @@ public:
     explicit BVTradeOrderPath(Services services);
 
     // Sends the order for the account `moni` ("0" real, "1" demo).
-    void place(const BVAPI& order, const QString& moni, Steps steps);
+    void place(const BVAPI& order, const QString& demoMode, Steps steps);
     // Reloads the account's positions, pending orders and bill into the store; `done` tells
     // whether all three came.
-    void reload(const QString& moni, std::function<void(bool complete)> done);
+    void reload(const QString& demoMode, std::function<void(bool complete)> done);
 
     // Whether a failure of the order request leaves its outcome unknown (sent, answer lost).
     static bool outcomeUnknown(const rx::Error& error);

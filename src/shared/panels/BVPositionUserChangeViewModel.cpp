@@ -57,7 +57,7 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
                       .map([](const FundsPanelModel& panel) { return QString::asprintf("%.2f", panel.equity); })
                       .startWith(QString());
     ChangeOutput output;
-    output.list = rx::combineLatest(account->moniAccount().asObservable(), verified, equity)
+    output.list = rx::combineLatest(account->demoAccount().asObservable(), verified, equity)
                       .map([](const std::tuple<QString, bool, QString>& values) {
                           return makeAccountRows(std::get<0>(values), std::get<1>(values), std::get<2>(values));
                       });
@@ -66,7 +66,7 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     // switches, and taps that come while a switch runs are ignored, so one tap sends one request.
     output.switchSuccess = input.selectTrigger
                                .filter([this, account](int tapped) {
-                                   const QString active = account->moniAccount().value();
+                                   const QString active = account->demoAccount().value();
                                    // As the rows show it: "0" is the real account, any other flag the demo one.
                                    const bool switches = (tapped == 0) == (active != QLatin1String("0"));
                                    // The switcher closes on every tap: twice for the active row

@@ -78,7 +78,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
         .disposed(bag);
     // Withdraw and deposit show on any account but the demo one (the real one, or one not known
     // yet) while the server's switch is not closed; the demo reset shows on the demo account.
-    rx::combineLatest(account->moniAccount().asObservable(), startup->uiConfigClose().asObservable())
+    rx::combineLatest(account->demoAccount().asObservable(), startup->uiConfigClose().asObservable())
         .observeOn(main)
         .subscribe([weak](const std::tuple<QString, bool>& state) {
             if (!weak) return;

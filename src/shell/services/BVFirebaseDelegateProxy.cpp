@@ -132,11 +132,11 @@ void BVFirebaseDelegateProxy::buildChain() {
             .flatMap([json, list](const Signed& s) {
                 storeSignedInUser(BVAppStores::session(), BVAppStores::account(), BVAppStores::funds(), s.user);
                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
-                const QString moni = s.user.moni;
+                const QString demoMode = s.user.demoMode;
                 return rx::combineLatest(
-                           list(BVAPI::positionList("", moni)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
-                           list(BVAPI::entrustOrderList("", moni)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
-                           list(BVAPI::userProduct(moni)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
+                           list(BVAPI::positionList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
+                           list(BVAPI::entrustOrderList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
+                           list(BVAPI::userProduct(demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
                            json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
                            json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken,

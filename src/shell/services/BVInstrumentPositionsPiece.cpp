@@ -30,7 +30,7 @@ void install() {
                                       bag.insert(out.name.drive([weakFold](const QString& name) {
                                           if (weakFold) weakFold->updateTitle(name);
                                       }));
-                                      bag.insert(out.hqProno.drive([weakFold, weakPage](const QString& code) {
+                                      bag.insert(out.quoteCode.drive([weakFold, weakPage](const QString& code) {
                                           if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
                                       }));
                                       // This instrument's orders in the store.

@@ -71,8 +71,8 @@ rx::Observable<bool> BVSplashViewModel::load() {
     });
 }
 
-rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& moni) {
-    return tracked(m_requests->requestPage(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)));
+rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& demoMode) {
+    return tracked(m_requests->requestPage(BVAPI::protocolList("1", "", "", "", "", demoMode, 1, 20)));
 }
 
 // Both session states send the same requests in the first two stages but for the hot
@@ -115,19 +115,19 @@ rx::Observable<bool> BVSplashViewModel::loadLoggedOut() {
 rx::Observable<bool> BVSplashViewModel::loadLoggedIn() {
     return loadFirstStages(true).flatMap([this](const BVStartupRecords& records) {
         m_results.applyLoggedInResults(records);
-        return loadTradeLists(records.user ? records.user->moni : QString());
+        return loadTradeLists(records.user ? records.user->demoMode : QString());
     });
 }
 
-rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
+rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& demoMode) {
     using T = BVTradeLists;
     namespace D = BVStartupDecode;
     const auto list = [this](const BVAPI& api) { return tracked(m_requests->requestList(api)); };
     std::vector<rx::Observable<Step<T>>> answers{
-        into<T>(list(BVAPI::positionList("", moni)), &D::positions),
-        into<T>(list(BVAPI::entrustOrderList("", moni)), &D::pendingOrders),
-        into<T>(list(BVAPI::userProduct(moni)), &D::userProducts),
-        into<T>(hotProducts(moni), &D::tradeHotProducts),
+        into<T>(list(BVAPI::positionList("", demoMode)), &D::positions),
+        into<T>(list(BVAPI::entrustOrderList("", demoMode)), &D::pendingOrders),
+        into<T>(list(BVAPI::userProduct(demoMode)), &D::userProducts),
+        into<T>(hotProducts(demoMode), &D::tradeHotProducts),
     };
     return allOf(std::move(answers)).map([this](const BVTradeLists& lists) {
         m_results.applyTradeLists(lists);

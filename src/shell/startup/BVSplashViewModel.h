@@ -47,11 +47,11 @@ public:
 private:
     template <class T>
     rx::Observable<T> tracked(const rx::Single<T>& request);
-    rx::Observable<BVPageModel> hotProducts(const QString& moni);
+    rx::Observable<BVPageModel> hotProducts(const QString& demoMode);
     rx::Observable<BVStartupRecords> loadFirstStages(bool loggedIn);
     rx::Observable<bool> loadLoggedOut();
     rx::Observable<bool> loadLoggedIn();
-    rx::Observable<bool> loadTradeLists(const QString& moni);
+    rx::Observable<bool> loadTradeLists(const QString& demoMode);
 
     std::shared_ptr<BVRequestService> m_requests;
     BVStartupResults& m_results;

@@ -63,7 +63,7 @@ void BVStartupResults::applyLoggedInResults(const BVStartupRecords& r) {
     if (r.user) {
         m_session.userModel().accept(r.user);
         m_funds.userBillInfo().accept(r.user->billInfo);
-        m_account.moniAccount().accept(r.user->moni);
+        m_account.demoAccount().accept(r.user->demoMode);
     }
     applyTail(r);
     if (m_streams.connectMarket) m_streams.connectMarket();

@@ -97,7 +97,7 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
                            .catchError([](const rx::Error&) { return rx::empty<PriceAlertsPage>(); });
                    })
                    .subscribe([=](const PriceAlertsPage& page) {
-                       quoteCode.accept(page.basics.hqProno);
+                       quoteCode.accept(page.basics.quoteCode);
                        basics.accept(page.basics);
                        price.accept(page.price);
                        watch.accept(page.watch);

@@ -5,7 +5,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVHubMarketViewController.h"
-#include "trade/alerts/BVMarketWatchPopupViewViewController.h"
+#include "trade/alerts/BVMarketWatchPopupViewController.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 
 namespace BVTradeAlertScreens {
@@ -15,7 +15,7 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::priceAlerts, [] { return new BVPriceAlertsViewController; });
     BVRouteScreens::registerScreen(BVScreenName::hubMarket, [] { return new BVHubMarketViewController; });
     BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
-    BVMarketWatchPopupViewViewController::installChartRoutes();
+    BVMarketWatchPopupViewController::installChartRoutes();
 }
 
 } // namespace BVTradeAlertScreens

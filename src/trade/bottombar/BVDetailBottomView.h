@@ -104,5 +104,5 @@ void install();
 // The instrument's positions and pending orders as a sheet over the page (signed out, the login
 // page). A position tapped there opens its order's detail, a pending order its pending detail,
 // both on the page's navigation once the sheet has closed.
-void openPositionsSheet(BVTradeDetailsViewController* page, const QString& hqProno, const QString& name, int positions, int pending);
+void openPositionsSheet(BVTradeDetailsViewController* page, const QString& quoteCode, const QString& name, int positions, int pending);
 } // namespace BVTradeBottomBar

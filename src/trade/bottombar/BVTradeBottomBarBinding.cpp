@@ -32,7 +32,7 @@ using BottomVM = BVTradeDetailBottomViewModel;
 
 void openOrderForm(BVTradeDetailsViewController* page, const BottomVM::OrderFormTarget& target) {
     QVariantMap fields{{QStringLiteral("futureId"), target.id},
-                       {QStringLiteral("hqProno"), target.hqProno},
+                       {QStringLiteral("hqProno"), target.quoteCode},
                        {QStringLiteral("orderType"), target.orderType}};
     if (!target.lotSize.isEmpty()) fields.insert(QStringLiteral("lotSize"), target.lotSize);
     BVRouteScreens::show(BVScreenName::tradeConfig, fields, page, BVRoutePresentation::pushHidingBottomBar);
@@ -100,7 +100,7 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.pushBuy.subscribe(form));
     bag.insert(o.pushSell.subscribe(form));
     // The demo-expiry sheet, made by name; its "立即验证" continues on this page's navigation stack.
-    bag.insert(o.openMoniExpired.subscribe(onPage([](BVTradeDetailsViewController& p, const std::pair<QString, QString>& user) {
+    bag.insert(o.openDemoExpired.subscribe(onPage([](BVTradeDetailsViewController& p, const std::pair<QString, QString>& user) {
         const QVariantMap fields{{QStringLiteral("isRealName"), user.first}, {QStringLiteral("expireTime"), user.second}};
         if (!BVRouteScreens::show(BVScreenName::demoExpiry, fields, &p, BVRoutePresentation::presentSheet))
             BVProgressHUD::show(1, sys::localized(QStringLiteral("模拟账户到期")));
@@ -113,9 +113,9 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     })));
     // Comes from a trigger that the page never fires; kept so that the bar's output has its effect.
     bag.insert(o.pushPositionList.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::PositionListTarget& t) {
-        BVTradeBottomBar::openPositionsSheet(&p, t.hqProno, t.name, t.positions, t.pending);
+        BVTradeBottomBar::openPositionsSheet(&p, t.quoteCode, t.name, t.positions, t.pending);
     })));
-    bag.insert(o.pushDeposit.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
+    bag.insert(o.pushDeposit.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& demoMode) { showInsufficientFunds(demoMode, &p); })));
     bag.insert(o.pushMarginVC.subscribe(onPage([](BVTradeDetailsViewController& p, const BVTradeMarginWarning& warning) {
         BVTradeMarginLevelViewController::present(&p, warning);
     })));
@@ -135,7 +135,7 @@ void openOrderDetail(const QPointer<BVTradeDetailsViewController>& page, const Q
 
 namespace BVTradeBottomBar {
 
-void openPositionsSheet(BVTradeDetailsViewController* page, const QString& hqProno, const QString& name, int positions, int pending) {
+void openPositionsSheet(BVTradeDetailsViewController* page, const QString& quoteCode, const QString& name, int positions, int pending) {
     if (!page) return;
     if (!isLoggedIn()) {
         appNavigator().open(QStringLiteral("bv://user/login"), page);
@@ -149,7 +149,7 @@ void openPositionsSheet(BVTradeDetailsViewController* page, const QString& hqPro
         openOrderDetail(weak, QStringLiteral("bv://pending/order/detail?a="), order.ordersn);
     };
     BVRouteScreens::show(BVScreenName::tradeNumbers,
-                         {{QStringLiteral("hqProno"), hqProno},
+                         {{QStringLiteral("hqProno"), quoteCode},
                           {QStringLiteral("name"), name},
                           {QStringLiteral("positionCount"), positions},
                           {QStringLiteral("orderCount"), pending},

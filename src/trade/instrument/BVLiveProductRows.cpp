@@ -10,7 +10,7 @@ void BVLiveProductRows::load(const QList<BVProductModel>& rows) {
     shownList.accept(rows);
     QHash<QString, int> index;
     for (int i = 0; i < rows.size(); ++i)
-        if (!index.contains(rows[i].hqProno)) index.insert(rows[i].hqProno, i);
+        if (!index.contains(rows[i].quoteCode)) index.insert(rows[i].quoteCode, i);
     rowIndexByCode.accept(index);
 }
 

@@ -13,7 +13,7 @@ BVProductListViewModel::Services BVProductListViewModel::Services::live() {
     return {
         BVRequestService::app(),
         BVQuoteFeed::app(),
-        BVAccountStore::shared().moniAccount().asObservable(),
+        BVAccountStore::shared().demoAccount().asObservable(),
     };
 }
 

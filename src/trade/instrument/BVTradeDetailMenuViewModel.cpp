@@ -27,7 +27,7 @@ struct SearchQuery {
 } // namespace
 
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel()
-    : BVTradeDetailMenuViewModel(BVRequestService::app(), BVAccountStore::shared().moniAccount().asObservable()) {}
+    : BVTradeDetailMenuViewModel(BVRequestService::app(), BVAccountStore::shared().demoAccount().asObservable()) {}
 
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<QString> demoFlag)
     : m_requests(std::move(requests)), m_demoFlag(std::move(demoFlag)) {}

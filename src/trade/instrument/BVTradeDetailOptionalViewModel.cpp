@@ -16,7 +16,7 @@ BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Service
         BVRequestService::app(),
         BVQuoteFeed::app(),
         BVInstrumentStore::shared().userProductList(),
-        BVAccountStore::shared().moniAccount().asObservable(),
+        BVAccountStore::shared().demoAccount().asObservable(),
         [] { return ::isLoggedIn(); },
     };
 }

@@ -50,7 +50,7 @@ public:
         rx::Driver<QStringList> weekTimeArray;
         rx::Driver<QString> tdateType;
         rx::Driver<int> navCodeIndex;
-        rx::Driver<QString> hqProno;
+        rx::Driver<QString> quoteCode;
         rx::Driver<int> priceDigits;
         rx::Driver<bool> isClosed;
         rx::Driver<QString> closeTime;

@@ -43,9 +43,9 @@ struct BVTradeDetailsMainViewModel::Private {
 
     void write(const BVTradeDetailBaseAnswers& a) {
         basics.accept(a.basics);
-        quoteCode.accept(a.basics.hqProno);
+        quoteCode.accept(a.basics.quoteCode);
         closed.accept(a.basics.isClosed());
-        services.quoteFeed->setVisibleCodes({a.basics.hqProno});
+        services.quoteFeed->setVisibleCodes({a.basics.quoteCode});
         hours.accept(a.hours);
         prices.accept(a.prices);
         if (a.strategies) strategies.accept(*a.strategies);

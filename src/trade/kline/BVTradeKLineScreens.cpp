@@ -34,7 +34,7 @@ void registerScreens() {
         piece.bind = [host](const BVTradeDetailPiece::Output& output, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
             output.defaultModel
                 .drive([host](const BVTradeDetailsDefaultModel& m) {
-                    host->bindInstrument({m.id, m.priceDigits, m.name, m.hqProno, m.hasVolume == QLatin1String("1")});
+                    host->bindInstrument({m.id, m.priceDigits, m.name, m.quoteCode, m.hasVolume == QLatin1String("1")});
                 })
                 .disposed(bag);
             output.buyPrice.drive([host](const QString& p) { host->bindBuyPrice(p); }).disposed(bag);

@@ -144,8 +144,8 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     });
 
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVAccountStore::shared().moniAccount().asObservable()
-        .subscribe([this](const QString& moni) { m_demoLabel->setHidden(moni == QLatin1String("0")); })
+    BVAccountStore::shared().demoAccount().asObservable()
+        .subscribe([this](const QString& demoMode) { m_demoLabel->setHidden(demoMode == QLatin1String("0")); })
         .disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor,
                                                          [this](const sys::Notification&) { applyTradeColors(); }, bag);

@@ -39,13 +39,13 @@ namespace BVMarketListActions {
 
 void openOrderPage(kit::ViewController* screen, const BVTradeOrderRequest& order) {
     const QVariantMap fields{{QStringLiteral("futureId"), order.futureId},
-                             {QStringLiteral("hqProno"), order.hqProno},
+                             {QStringLiteral("hqProno"), order.quoteCode},
                              {QStringLiteral("orderType"), order.orderType}};
     if (BVRouteScreens::show(BVScreenName::tradeConfig, fields, routeContext(screen),
                              BVRoutePresentation::pushHidingBottomBar))
         return;
     BVConsole::print(QStringLiteral("🛒 [trade] order form for %1 (%2), type %3: BVTradeConfigViewController is not in this build yet")
-                         .arg(order.futureId, order.hqProno)
+                         .arg(order.futureId, order.quoteCode)
                          .arg(order.orderType));
 }
 

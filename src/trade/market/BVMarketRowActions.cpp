@@ -27,7 +27,7 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
         .subscribe([relays](const Answer& answer) {
             const auto& [outcome, row] = answer;
             switch (outcome.kind) {
-            case BVTradeGateOutcome::Kind::allowed: relays.pushBuy.accept({row.id, row.hqProno, 1}); break;
+            case BVTradeGateOutcome::Kind::allowed: relays.pushBuy.accept({row.id, row.quoteCode, 1}); break;
             case BVTradeGateOutcome::Kind::bindContact: relays.openBinderTipVC.accept(outcome.value); break;
             case BVTradeGateOutcome::Kind::verifyIdentity: relays.openVerifytipVC.accept(outcome.value); break;
             }

@@ -15,7 +15,7 @@ struct BVProductModel;
 // The order form to open: instrument id, quote code and order type.
 struct BVTradeOrderRequest {
     QString futureId;
-    QString hqProno;
+    QString quoteCode;
     int orderType = 1;
     friend bool operator==(const BVTradeOrderRequest&, const BVTradeOrderRequest&) = default;
 };

@@ -14,7 +14,7 @@
 namespace BVOrderPlacedHandler {
 
 void handle(const BVTradeConfigModel& order) {
-    const bool demo = order.moni == QLatin1String("1");
+    const bool demo = order.demoMode == QLatin1String("1");
     BVOutsideServices::shared().attributionTrackEvent(demo ? QStringLiteral("p9ty5g") : QStringLiteral("e1vm8h"),
                                                       {{QStringLiteral("number"), order.nums}});
     if (BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder)) announce(order);

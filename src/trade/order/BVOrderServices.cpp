@@ -18,7 +18,7 @@ BVOrderServices BVOrderServices::live() {
     s.quoteFeed = BVQuoteFeed::app();
     s.mainScheduler = rx::MainScheduler::instance();
     s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
-    s.demoFlag = [&account] { return account.moniAccount().value(); };
+    s.demoFlag = [&account] { return account.demoAccount().value(); };
     s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
     s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
     s.marginReminderOn = [] {

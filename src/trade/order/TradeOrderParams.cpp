@@ -18,7 +18,7 @@ QList<QPair<QString, QString>> TradeOrderParams::requestTexts() const {
         {QStringLiteral("stop_profit"), stopProfitPrice},
         {QStringLiteral("discount"), couponEnable ? couponId : QString()},
         {QStringLiteral("buytype"), QString::number(buyType)},
-        {QStringLiteral("moni"), moni},
+        {QStringLiteral("moni"), demoMode},
     };
 }
 

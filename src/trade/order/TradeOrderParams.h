@@ -22,7 +22,7 @@ struct TradeOrderParams {
     QString payDeposit;
     QString stopProfitPrice;    // canonical, "" when switched off
     QString stopLossPrice;      // canonical, "" when switched off
-    QString moni;
+    QString demoMode;
 
     // Canonicalises the three user-typed numbers as they are stored.
     static QString canonical(const QString& typed);

@@ -363,7 +363,7 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.couponValue.drive(onPage([](Page& p, const QString& value) { p.m_couponView->couponValue(value); })));
     bag.insert(out.couponCount.drive(onPage([](Page& p, int count) { p.m_couponView->couponCount(count); })));
     bag.insert(out.couponEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
-    bag.insert(out.moniAccount.drive(onPage([](Page& p, const QString& moni) { p.showDemoAccount(moni == QLatin1String("1")); })));
+    bag.insert(out.demoAccount.drive(onPage([](Page& p, const QString& demoMode) { p.showDemoAccount(demoMode == QLatin1String("1")); })));
 
     // The chart may go before the view model's loads end (the page's view goes first).
     QPointer<BVTradeConfigChartView> chart(m_chartView);
@@ -385,7 +385,7 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
     bag.insert(out.pushOrderDetail.subscribe(onPage([](Page& p, const BVTradeConfigModel& order) { p.showOrderPlaced(order); })));
-    bag.insert(out.pushDeposit.subscribe(onPage([](Page& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
+    bag.insert(out.pushDeposit.subscribe(onPage([](Page& p, const QString& demoMode) { showInsufficientFunds(demoMode, &p); })));
     bag.insert(out.pushCouponSelect.subscribe(onPage([](Page& p, const std::pair<QList<BVDepositCouponsItemModel>, std::optional<BVDepositCouponsItemModel>>& offer) {
         auto* sheet = new BVTradeCouponViewController;
         sheet->list = offer.first;

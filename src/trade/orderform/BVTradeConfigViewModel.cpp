@@ -33,7 +33,7 @@ rx::Driver<T> configPresentValues(const rx::BehaviorRelay<std::optional<T>>& rel
 BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
     BVFundsStore& funds = BVFundsStore::shared();
     Services s{BVOrderServices::live()};
-    s.demoFlags = BVAccountStore::shared().moniAccount().asObservable();
+    s.demoFlags = BVAccountStore::shared().demoAccount().asObservable();
     s.storeBill = [&funds](const BVBillInfo& bill) { funds.userBillInfo().accept(bill); };
     s.orderPath = []() -> BVTradeOrderPath& { return BVTradeOrderPath::shared(); };
     return s;
@@ -80,7 +80,7 @@ void BVTradeConfigViewModel::Private::rebound(bool fromLive) {
 void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
     s.setChartInstrument(data.basic.priceDigits, data.prices.closePrice);
     s.storeBill(data.bill);
-    quoteCode = data.basic.hqProno;
+    quoteCode = data.basic.quoteCode;
     panel = data.prices;
     const bool isClosed = data.basic.status == QLatin1String("0") || data.basic.tradeStatus == QLatin1String("0");
     closed.accept(isClosed);
@@ -100,7 +100,7 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
     const QStringList offered = data.info.multi.split(QLatin1Char(','));
     multis.accept(offered);
     // A stored leverage the instrument no longer offers gives way to its default.
-    const QString stored = s.setting(QStringLiteral("Config") + data.info.hqProno);
+    const QString stored = s.setting(QStringLiteral("Config") + data.info.quoteCode);
     const QString chosen = !stored.isEmpty() && offered.contains(stored) ? stored : data.info.defaultMulti;
     if (multi.isEmpty()) multi = chosen;
     defaultMulti.accept(chosen);
@@ -163,10 +163,10 @@ void BVTradeConfigViewModel::Private::placeOrder(const std::shared_ptr<Private>&
     params.payDeposit = pay.value().value_or(QString());
     params.stopProfitPrice = tpOn ? TradeOrderParams::canonical(tpText) : QString();
     params.stopLossPrice = slOn ? TradeOrderParams::canonical(slText) : QString();
-    params.moni = s.demoFlag();
+    params.demoMode = s.demoFlag();
     const std::weak_ptr<Private> weak = self;
     // The path outlives the page: the store learns of the order also after the page has gone.
-    s.orderPath().place(params.tradeOrder(), params.moni,
+    s.orderPath().place(params.tradeOrder(), params.demoMode,
                         {[weak](const BVTradeConfigModel& order) {
                              if (auto p = weak.lock()) p->placed.onNext(order);
                          },
@@ -215,7 +215,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     }));
     bag.insert(input.selectMulti.subscribe([p](const QString& multi) {
         p->multi = multi;
-        if (p->info) p->s.setSetting(QStringLiteral("Config") + p->info->hqProno, multi);
+        if (p->info) p->s.setSetting(QStringLiteral("Config") + p->info->quoteCode, multi);
         p->remargin();
     }));
     bag.insert(input.couponSelectModel.subscribe([p](const std::optional<Coupon>& coupon) {

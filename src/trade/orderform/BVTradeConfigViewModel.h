@@ -112,7 +112,7 @@ public:
         rx::Driver<bool> couponEnable;
         rx::Driver<QString> outputLotSize;
         rx::Driver<QString> infoCouponValue;
-        rx::Driver<QString> moniAccount;
+        rx::Driver<QString> demoAccount;
         rx::Driver<bool> isClosed;
         rx::Driver<int> buyType;
         rx::Driver<BVMarketSocketModel> socketModel;

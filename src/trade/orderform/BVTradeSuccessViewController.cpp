@@ -49,7 +49,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
         return formattedDecimal(value, order.priceDigits, true);
     };
     QList<BVTradeSuccessModel> list{
-        {successTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
+        {successTitle("交易账户"), sys::localized(order.demoMode == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
         {successTitle("订单ID"), order.ordersn},
         {successTitle("创建时间"), timestampDateTimeText(order.createTime)},
     };
@@ -63,8 +63,8 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
     list.append({successTitle("止损"), protection(order.stoploss)});
     list.append({successTitle("抵金券"), money(order.discount)});
     if (filled) {
-        list.append({successTitle("保证金"), money(order.baozhengjin)});
-        list.append({successTitle("交易费"), money(order.jiaoyiFee)});
+        list.append({successTitle("保证金"), money(order.marginAmount)});
+        list.append({successTitle("交易费"), money(order.tradingFee)});
     }
     return list;
 }

@@ -73,7 +73,7 @@ void BVAIStrategyDetailViewController::viewDidLayoutSubviews() {
 }
 
 void BVAIStrategyDetailViewController::celebrate(const BVTradeConfigModel& order) {
-    qDebug().noquote() << QStringLiteral("attribution: %1 number=%2").arg(order.moni == QLatin1String("1") ? "p9ty5g" : "e1vm8h", order.nums);
+    qDebug().noquote() << QStringLiteral("attribution: %1 number=%2").arg(order.demoMode == QLatin1String("1") ? "p9ty5g" : "e1vm8h", order.nums);
     BVOrderPlacedHandler::announce(order);
 }
 
@@ -142,7 +142,7 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         if (control->isOn() != on) control->setOn(on, true);
     })));
     bag.insert(out.pendedIsLocked.drive(onScreen([](Screen& s, bool locked) { s.m_nowView->pendingView->setLocked(locked); })));
-    bag.insert(out.pushDeposit.subscribe(onScreen([](Screen& s, const QString& moni) { showInsufficientFunds(moni, &s); })));
+    bag.insert(out.pushDeposit.subscribe(onScreen([](Screen& s, const QString& demoMode) { showInsufficientFunds(demoMode, &s); })));
     bag.insert(out.pushMarginVC.subscribe(onScreen([](Screen& s, const BVTradeMarginWarning& warning) {
         BVTradeMarginLevelViewController::present(&s, warning);
     })));

@@ -47,8 +47,8 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
     Services s{BVOrderServices::live()};
     s.fundsPanels = BVFundsStore::shared().fundsPanel().asObservable();
     // Not tied to any screen: the store learns of an order whose screen has gone.
-    s.refreshStore = [](const QString& moni, std::function<void()> done) {
-        BVTradeOrderPath::shared().reload(moni, [done](bool) {
+    s.refreshStore = [](const QString& demoMode, std::function<void()> done) {
+        BVTradeOrderPath::shared().reload(demoMode, [done](bool) {
             if (done) done();
         });
     };
@@ -114,9 +114,9 @@ struct BVAIStrategyNowDetailViewModel::Private {
     }
     void apply(const StrategyInstrumentData& data) {
         s.setChartInstrument(data.basic.priceDigits, data.prices.closePrice);
-        if (quoteCode != data.basic.hqProno) {
+        if (quoteCode != data.basic.quoteCode) {
             quoteHold.dispose();
-            quoteCode = data.basic.hqProno;
+            quoteCode = data.basic.quoteCode;
             quoteHold = quoteCode.isEmpty() ? rx::Disposable() : s.quoteFeed->holdCodes({quoteCode});
             live.reset();
         }
@@ -128,7 +128,7 @@ struct BVAIStrategyNowDetailViewModel::Private {
         lotSizeUnit.accept(data.detail.tradeUnit);
         minMax.accept(std::pair(localizedDecimalText(data.info.minNums), localizedDecimalText(data.info.limitNums)));
         multis.accept(data.info.multi.split(QLatin1Char(',')));
-        const QString stored = s.setting(QStringLiteral("Config") + data.info.hqProno);
+        const QString stored = s.setting(QStringLiteral("Config") + data.info.quoteCode);
         currentMulti.accept(stored.isEmpty() ? data.info.defaultMulti : stored);
         levels = data.levels;
         reprice();
@@ -191,26 +191,26 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
     params.payDeposit = pay.value();
     params.stopProfitPrice = tpOn.value() ? strategy->takeProfit : QString();
     params.stopLossPrice = slOn.value() ? strategy->stopLoss : QString();
-    params.moni = s.demoFlag();
+    params.demoMode = s.demoFlag();
     const std::weak_ptr<Private> weak = self;
     const auto refresh = s.refreshStore;
-    const QString moni = params.moni;
+    const QString demoMode = params.demoMode;
     // The request outlives the screen: its answer still reaches the store.
     s.requests->requestJSON(params.tradeOrder())
         .subscribe(
-            [weak, refresh, moni](const sys::JSON& answer) {
+            [weak, refresh, demoMode](const sys::JSON& answer) {
                 if (auto p = weak.lock()) {
                     p->attempting = false;
                     p->success.onNext(BVTradeConfigModel(answer));
                 }
-                refresh(moni, {});
+                refresh(demoMode, {});
             },
-            [weak, refresh, moni, toast = s.toast](const rx::Error& error) {
+            [weak, refresh, demoMode, toast = s.toast](const rx::Error& error) {
                 if (BVNetworkError::answerLost(error)) {
                     // Sent, but the answer was lost: its notice stands, and no second order goes,
                     // until the refreshed lists show what became of it.
                     BVUnconfirmedNotice::hold(toast.get());
-                    refresh(moni, [weak, toast] {
+                    refresh(demoMode, [weak, toast] {
                         BVUnconfirmedNotice::settle(toast.get());
                         if (auto p = weak.lock()) p->attempting = false;
                     });

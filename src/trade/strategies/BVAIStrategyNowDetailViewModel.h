@@ -28,7 +28,7 @@ public:
         rx::Observable<std::optional<FundsPanelModel>> fundsPanels;
         // Writes positions, pending orders and bill into the app-wide store; then calls `done` (when
         // given), whether they came or not.
-        std::function<void(const QString& moni, std::function<void()> done)> refreshStore;
+        std::function<void(const QString& demoMode, std::function<void()> done)> refreshStore;
         // Holds the notice of an order whose answer was lost until the refreshed lists decide.
         std::shared_ptr<BVToastService> toast;
         static Services live();

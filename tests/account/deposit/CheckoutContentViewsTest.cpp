@@ -36,7 +36,7 @@ BVBankCheckoutPayInfo payee(const QString& name, const QString& bank, const QStr
     BVBankCheckoutPayInfo info;
     info.payShoukuan = name;
     info.payBankname = bank;
-    info.payZhanghao = number;
+    info.payAccount = number;
     info.qrcode = qrcode;
     BVCryptoChannel channel;
     channel.name = QStringLiteral("BankPay");

@@ -88,7 +88,7 @@ const bvtest::StateReset foundationState([] {
     resetInstruments(BVInstrumentStore::shared());
     resetFunds(BVPositionsStore::shared(), BVFundsStore::shared());
     const BVAccountStore& account = BVAccountStore::shared();
-    if (!account.moniAccount().value().isEmpty()) account.moniAccount().accept(QString());
+    if (!account.demoAccount().value().isEmpty()) account.demoAccount().accept(QString());
     BVChartPreferences::shared().kLineInterval = 5;
     const BVDeviceStore& device = BVDeviceStore::shared();
     if (device.screenDownObserver().value()) device.screenDownObserver().accept(false);

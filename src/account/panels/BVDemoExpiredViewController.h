@@ -15,13 +15,13 @@ class Label;
 // leads, once the sheet is gone, to the identity form (`isRealName` "3") or the verification status
 // on the presenter's navigation stack; "知道了" only closes it. Made by class name with the two
 // fields set (an instrument page presents it when an order starts on an expired demo account).
-class BVMoniExpiredViewController : public kit::ViewController, public BVPanModalPresentable {
+class BVDemoExpiredViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
     Q_PROPERTY(QString expireTime MEMBER expireTime)
     Q_PROPERTY(QString isRealName MEMBER isRealName)
 public:
-    explicit BVMoniExpiredViewController(QObject* parent = nullptr);
-    ~BVMoniExpiredViewController() override;
+    explicit BVDemoExpiredViewController(QObject* parent = nullptr);
+    ~BVDemoExpiredViewController() override;
 
     QString expireTime;  // Unix seconds as text
     QString isRealName;

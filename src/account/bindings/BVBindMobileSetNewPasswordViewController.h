@@ -2,10 +2,10 @@
 
 #include "account/bindings/BVBindSetNewPasswordViewController.h"
 
-class BVBindMoblieSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
+class BVBindMobileSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
     Q_OBJECT
 public:
-    explicit BVBindMoblieSetNewPasswordViewController(QObject* parent = nullptr);
+    explicit BVBindMobileSetNewPasswordViewController(QObject* parent = nullptr);
 
 protected:
     kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const override;

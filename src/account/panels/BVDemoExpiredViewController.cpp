@@ -1,4 +1,4 @@
-#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVDemoExpiredViewController.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -23,10 +23,10 @@ double xs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
-BVMoniExpiredViewController::BVMoniExpiredViewController(QObject* parent) : kit::ViewController(parent) {}
-BVMoniExpiredViewController::~BVMoniExpiredViewController() = default;
+BVDemoExpiredViewController::BVDemoExpiredViewController(QObject* parent) : kit::ViewController(parent) {}
+BVDemoExpiredViewController::~BVDemoExpiredViewController() = default;
 
-QString BVMoniExpiredViewController::descriptionText(const QString& expireTime) {
+QString BVDemoExpiredViewController::descriptionText(const QString& expireTime) {
     bool ok = false;
     expireTime.toLongLong(&ok);
     const QString time = ok ? timestampDateTimeText(expireTime) : QString();
@@ -35,12 +35,12 @@ QString BVMoniExpiredViewController::descriptionText(const QString& expireTime) 
 }
 
 // The sheet rests at its content's height, laid out at the screen's width.
-BVPanModalFormHeight BVMoniExpiredViewController::longForm() const {
+BVPanModalFormHeight BVDemoExpiredViewController::longForm() const {
     if (!m_title) return BVPanModalFormHeight::content(xs(340));
-    return BVPanModalFormHeight::content(const_cast<BVMoniExpiredViewController*>(this)->layoutContent(screenWidth(), false));
+    return BVPanModalFormHeight::content(const_cast<BVDemoExpiredViewController*>(this)->layoutContent(screenWidth(), false));
 }
 
-void BVMoniExpiredViewController::viewDidLoad() {
+void BVDemoExpiredViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_title = new kit::Label(sys::localized(QStringLiteral("模拟账户到期")));
     m_title->setFont(appFont(xs(18), kit::FontWeight::Medium));
@@ -66,7 +66,7 @@ void BVMoniExpiredViewController::viewDidLoad() {
     m_card = new kit::ImageView(kit::Image::named(QStringLiteral("auth_faild")));
     m_card->setContentMode(kit::ContentMode::ScaleAspectFit);
     for (kit::View* v : std::initializer_list<kit::View*>{m_card, m_title, m_subTitle, m_check, m_notCheck}) view()->addSubview(v);
-    QPointer<BVMoniExpiredViewController> weak(this);
+    QPointer<BVDemoExpiredViewController> weak(this);
     m_check->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->continueButtonAction();
     });
@@ -75,7 +75,7 @@ void BVMoniExpiredViewController::viewDidLoad() {
     });
 }
 
-void BVMoniExpiredViewController::continueButtonAction() {
+void BVDemoExpiredViewController::continueButtonAction() {
     kit::ViewController* presenter = presentingViewController();
     QPointer<kit::NavigationController> navigation(presenter ? (qobject_cast<kit::NavigationController*>(presenter) ? qobject_cast<kit::NavigationController*>(presenter)
                                                                                                                     : presenter->navigationController())
@@ -86,14 +86,14 @@ void BVMoniExpiredViewController::continueButtonAction() {
     });
 }
 
-void BVMoniExpiredViewController::viewDidLayoutSubviews() {
+void BVDemoExpiredViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     m_contentHeight = layoutContent(view()->bounds().width(), true);
 }
 
 // The picture, the title, the description and the two buttons from the top; the height they
 // take at `w`. Frames are set only when `apply`.
-double BVMoniExpiredViewController::layoutContent(double w, bool apply) {
+double BVDemoExpiredViewController::layoutContent(double w, bool apply) {
     const double textWidth = w - 2 * xs(30);
     const auto place = [apply](kit::View* v, const QRectF& frame) {
         if (apply) v->setFrame(frame);
@@ -112,4 +112,4 @@ double BVMoniExpiredViewController::layoutContent(double w, bool apply) {
     return y + xs(44) + xs(35);
 }
 
-#include "moc_BVMoniExpiredViewController.cpp"
+#include "moc_BVDemoExpiredViewController.cpp"

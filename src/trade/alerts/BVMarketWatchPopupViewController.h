@@ -18,12 +18,12 @@ class Label;
 
 // The quick price-alert sheet of a chart's latest-price tag: a price alert at the tag's price for
 // the chart's instrument, once or once a day, in one tap.
-class BVMarketWatchPopupViewViewController : public kit::ViewController, public BVPanModalPresentable {
+class BVMarketWatchPopupViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
-    explicit BVMarketWatchPopupViewViewController(const QString& futureId, std::optional<BVAlertServices> services = std::nullopt,
+    explicit BVMarketWatchPopupViewController(const QString& futureId, std::optional<BVAlertServices> services = std::nullopt,
                                                   QObject* parent = nullptr);
-    ~BVMarketWatchPopupViewViewController() override;
+    ~BVMarketWatchPopupViewController() override;
 
     std::optional<QString> price;
     rx::BehaviorRelay<int> frequencyRelay{1};

@@ -1,4 +1,4 @@
-#include "trade/alerts/BVMarketWatchPopupViewViewController.h"
+#include "trade/alerts/BVMarketWatchPopupViewController.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -55,7 +55,7 @@ QString chartInstrumentOf(QWidget* tag) {
 
 } // namespace
 
-void BVMarketWatchPopupViewViewController::installChartRoutes() {
+void BVMarketWatchPopupViewController::installChartRoutes() {
     auto& routes = PriceAlertRoutes::shared();
     routes.isLoggedIn = [] { return ::isLoggedIn(); };
     routes.instrumentOf = chartInstrumentOf;
@@ -68,7 +68,7 @@ void BVMarketWatchPopupViewViewController::installChartRoutes() {
         auto* view = qobject_cast<kit::View*>(screenView);
         kit::ViewController* screen = view ? owningViewController(view) : nullptr;
         if (!screen) return;
-        auto* popup = new BVMarketWatchPopupViewViewController(futureId);
+        auto* popup = new BVMarketWatchPopupViewController(futureId);
         popup->price = std::move(price);
         presentPanModal(screen, popup);
     };
@@ -84,16 +84,16 @@ void BVMarketWatchPopupViewViewController::installChartRoutes() {
     };
 }
 
-BVMarketWatchPopupViewViewController::BVMarketWatchPopupViewViewController(const QString& futureId, std::optional<BVAlertServices> services,
+BVMarketWatchPopupViewController::BVMarketWatchPopupViewController(const QString& futureId, std::optional<BVAlertServices> services,
                                                                            QObject* parent)
     : kit::ViewController(parent), m_futureId(futureId),
       m_viewModel(services ? std::make_shared<BVMarketWatchPopupViewModel>(std::move(*services)) : std::make_shared<BVMarketWatchPopupViewModel>()) {}
 
-BVMarketWatchPopupViewViewController::~BVMarketWatchPopupViewViewController() = default;
+BVMarketWatchPopupViewController::~BVMarketWatchPopupViewController() = default;
 
-BVPanModalFormHeight BVMarketWatchPopupViewViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(240)); }
+BVPanModalFormHeight BVMarketWatchPopupViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(240)); }
 
-void BVMarketWatchPopupViewViewController::viewDidLoad() {
+void BVMarketWatchPopupViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const double width = popupButtonWidth();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("频率设置")));
@@ -147,7 +147,7 @@ void BVMarketWatchPopupViewViewController::viewDidLoad() {
     showFrequencyChoice(m_onceButton->stateImageView, true);
     showFrequencyChoice(m_everyButton->stateImageView, false);
     auto& bag = objectDisposeBag(this);
-    QPointer<BVMarketWatchPopupViewViewController> weak(this);
+    QPointer<BVMarketWatchPopupViewController> weak(this);
     m_closeButton->tap()
         .subscribe([weak](const rx::Unit&) {
             if (weak) weak->dismiss(true);
@@ -158,19 +158,19 @@ void BVMarketWatchPopupViewViewController::viewDidLoad() {
     bindViewModel();
 }
 
-void BVMarketWatchPopupViewViewController::buttonAction(kit::Button* sender) {
+void BVMarketWatchPopupViewController::buttonAction(kit::Button* sender) {
     const bool once = sender == m_onceButton;
     frequencyRelay.accept(once ? 1 : 2);
     showFrequencyChoice(m_onceButton->stateImageView, once);
     showFrequencyChoice(m_everyButton->stateImageView, !once);
 }
 
-void BVMarketWatchPopupViewViewController::bindViewModel() {
+void BVMarketWatchPopupViewController::bindViewModel() {
     auto& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_futureId, rx::just(price.value_or(QString())), frequencyRelay.asObservable(),
                                              m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
     BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asDriver().asObservable()).disposed(bag);
-    QPointer<BVMarketWatchPopupViewViewController> weak(this);
+    QPointer<BVMarketWatchPopupViewController> weak(this);
     out.alertSuccess
         .drive([weak](const rx::Unit&) {
             if (!weak) return;
@@ -181,4 +181,4 @@ void BVMarketWatchPopupViewViewController::bindViewModel() {
         .disposed(bag);
 }
 
-#include "moc_BVMarketWatchPopupViewViewController.cpp"
+#include "moc_BVMarketWatchPopupViewController.cpp"

@@ -1,3 +1,0 @@
-#include "account/bindings/BVEmailVeriedTipViewController.h"
-
-#include "moc_BVEmailVeriedTipViewController.cpp"

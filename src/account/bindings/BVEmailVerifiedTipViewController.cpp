@@ -1,0 +1,3 @@
+#include "account/bindings/BVEmailVerifiedTipViewController.h"
+
+#include "moc_BVEmailVerifiedTipViewController.cpp"

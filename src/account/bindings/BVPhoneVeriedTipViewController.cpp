@@ -1,3 +1,0 @@
-#include "account/bindings/BVPhoneVeriedTipViewController.h"
-
-#include "moc_BVPhoneVeriedTipViewController.cpp"

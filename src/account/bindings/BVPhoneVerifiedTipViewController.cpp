@@ -1,0 +1,3 @@
+#include "account/bindings/BVPhoneVerifiedTipViewController.h"
+
+#include "moc_BVPhoneVerifiedTipViewController.cpp"
