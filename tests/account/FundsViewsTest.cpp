@@ -13,7 +13,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
+#include "account/AccountPalette.h"
 #include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"

@@ -7,7 +7,7 @@
 #include "foundation/records/BVHomeActiveModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
+#include "home/HomePalette.h"
 #include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "home/popups/BVHomeCouponViewModel.h"

@@ -7,7 +7,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/BVScreenName.h"
-#include "foundation/GlobalPicker.h"
+#include "home/HomePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"

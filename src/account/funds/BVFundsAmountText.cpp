@@ -1,6 +1,6 @@
 #include "account/funds/BVFundsAmountText.h"
 
-#include "foundation/GlobalPicker.h"
+#include "account/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 
 #include <QLocale>

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <vector>
+#include "account/AccountPalette.h"
 
 namespace kit {
 class Button;

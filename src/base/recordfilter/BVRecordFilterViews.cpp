@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "base/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"

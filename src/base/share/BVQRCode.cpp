@@ -1,6 +1,6 @@
 #include "base/share/BVQRCode.h"
 
-#include "foundation/GlobalPicker.h"
+#include "base/BasePalette.h"
 #include "kit/image/Image.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "base/sheet/BVDimmedView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "base/BasePalette.h"
 #include "kit/gesture/Gestures.h"
 
 #include <QPainter>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
+#include "base/BasePalette.h"
 #include "kit/View.h"
 
 enum class BVSegmentedIndicatorPosition { top, bottom, center };

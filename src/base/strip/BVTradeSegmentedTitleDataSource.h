@@ -2,6 +2,7 @@
 
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
+#include "base/BasePalette.h"
 
 #include <QStringList>
 #include <functional>

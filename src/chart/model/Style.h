@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
+#include "chart/ChartPalette.h"
 
 #include <QColor>
 

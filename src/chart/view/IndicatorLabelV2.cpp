@@ -2,6 +2,7 @@
 
 #include "chart/view/PriceAlertRoutes.h"
 #include "foundation/GlobalPicker.h"
+#include "chart/ChartPalette.h"
 #include "kit/theme/Theme.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"

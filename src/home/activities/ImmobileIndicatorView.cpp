@@ -1,6 +1,6 @@
 #include "home/activities/ImmobileIndicatorView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "home/HomePalette.h"
 
 ImmobileIndicatorView::ImmobileIndicatorView() : m_lineView(new kit::View) {
     m_lineView->setBackgroundColor(GlobalPicker::systemLightGrey());

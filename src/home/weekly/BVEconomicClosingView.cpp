@@ -1,7 +1,7 @@
 #include "home/weekly/BVEconomicClosingView.h"
 
 #include "base/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "home/HomePalette.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/BVCustomTabBar.h"
 
-#include "foundation/GlobalPicker.h"
+#include "shell/ShellPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"

@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/TradePalette.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

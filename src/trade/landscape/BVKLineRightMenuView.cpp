@@ -8,6 +8,7 @@
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"

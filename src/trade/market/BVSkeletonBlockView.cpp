@@ -1,6 +1,6 @@
 #include "trade/market/BVSkeletonBlockView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "trade/TradePalette.h"
 #include "kit/anim/Animate.h"
 #include "kit/theme/Theme.h"
 

@@ -1,0 +1,74 @@
+#include "account/AccountPalette.h"
+
+#include "foundation/GlobalPicker.h"
+#include "foundation/PaletteDefinitions.h"
+
+namespace GlobalPicker {
+
+// ---- Backgrounds
+THEME_PAIR(themeBackgroundLogin, hex("#000000"), hex("#FFFFFF"))
+THEME_PAIR(themeBackgroundLoginField, hex("#20222B"), hex("#F6F6F7"))
+THEME_PAIR(themeBackgroundLoginButton, QColor(32, 34, 43), QColor(51, 51, 51, 13))
+THEME_PAIR(themeBackgroundExplainSheet, themeBackgroundCloseAll().at(0), themeBackgroundCloseAll().at(1))
+
+// ---- Text and tints
+THEME_PAIR(themeTextPhotoSlot, hex("#BFBFBF"), hex("#333333"))
+
+// ---- States
+FIXED(fundsIncrease, QColor(8, 172, 134))
+FIXED(fundsDecrease, QColor(255, 89, 89))
+FIXED(rebateVoidRed, QColor(217, 80, 90))
+
+// ---- Greys
+FIXED(cameraTipText, QColor(102, 102, 102))
+
+// ---- Fills, backdrops and shadows
+FIXED(videoBackdrop, backdropBase())
+FIXED(shutterRing, QColor(231, 235, 255))
+
+// ---- Gradients
+FIXED(listTitleCardShadow, QColor(91, 91, 91, 5))
+FIXED(commissionInfoTint, QColor(153, 153, 153))
+
+// ---- General settings
+FIXED(logoutRed, QColor(250, 82, 53))
+FIXED(settingsEntryDot, QColor(255, 0, 0))
+THEME_PAIR(themeTextLanguageRow, QColor(232, 233, 234), QColor(51, 51, 51, 204))
+
+// ---- Me page
+FIXED(highlightOrangeFill, withAlpha(highlightOrange(), 51))
+FIXED(closingBannerEdge, QColor(255, 102, 68))
+FIXED(closingBannerTint, withAlpha(warningRed(), 26))
+
+// ---- Built documents: the pages the app writes itself (message, announcement and article details)
+FIXED(outsidePageBackground, QColor(255, 255, 255))
+
+// ---- Support pages
+// Support pages.
+FIXED(supportAboutPage, hex("#EFF7FF"))
+THEME_PAIR(themeSupportHint, withAlpha(textOnAccent(), 128), withAlpha(backdropBase(), 128))
+FIXED(supportPendingRed, navChangeRed())
+THEME_PAIR(themeSupportQuestionText, withAlpha(themeTextSoft().at(0), 204), withAlpha(textOnLight(), 204))
+FIXED(supportCardShadow, QColor(91, 91, 91, 5))
+
+// ---- Invite rewards and rebates
+// The invite page's own washes; its accents are the app's blue and orange.
+THEME_PAIR(themeInvitePage, hex("#8CA3DF"), hex("#FED4BC"))
+THEME_PAIR(themeInviteHighlight, hex("#EEE076"), themeInviteCard().at(1))
+THEME_PAIR(themeInviteBar, hex("#005DB2"), highlightOrange())
+THEME_PAIR(themeInviteRow, withAlpha(textOnAccent(), 26), textOnAccent())
+THEME_PAIR(themeInviteDrawTitle, themeBlueColor(), highlightOrange())
+THEME_PAIR(themeInviteButtonStart, themeBlueColor(), hex("#FF7071"))
+THEME_PAIR(themeInviteButtonEnd, themeBlueColor(), highlightOrange())
+THEME_PAIR(themeInvitePosterTip, themeInviteBar().at(0), hex("#FF6609"))
+FIXED(inviteRebateOrange, hex("#FF5E1F"))
+THEME_PAIR(themeBackgroundVoucherSheet, hex("#1B232A"), hex("#FAFAFA"))
+THEME_PAIR(themeBackgroundPresetTile, hex("#151A20"), hex("#F8F8F8"))
+FIXED(depositCreditedRed, strategySampleRise())
+
+// ---- Identity verification
+THEME_PAIR(themeTextCurrentStep, QColor(255, 255, 255, 230), QColor(51, 51, 51, 230))
+FIXED(pendingStepGrey, QColor(120, 120, 120))
+FIXED(verifiedDepositGreen, QColor(94, 213, 168))
+
+} // namespace GlobalPicker

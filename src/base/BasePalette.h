@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/theme/Theme.h"
+
+#include <QColor>
+
+// The colours that only the base layer uses, beside it so that a new one rebuilds only this layer. They
+// belong to the one palette (same namespace, same rules as foundation/GlobalPicker.h).
+namespace GlobalPicker {
+
+// ---- Backgrounds
+// The search field of the watchlist search bar.
+const kit::ColorPicker& themeBackgroundSearchBar();
+// The date buttons of the record filter.
+const kit::ColorPicker& themeBackgroundDateButton();
+// A prompt alert.
+const kit::ColorPicker& themeBackgroundPrompt();
+// The buttons of a prompt alert.
+const kit::ColorPicker& themeBorderPrompt();
+// The logo band of a shared picture.
+const kit::ColorPicker& themeBackgroundShareLogo();
+// The progress HUD.
+const kit::ColorPicker& themeBackgroundHUD();
+
+// ---- Text and tints
+// The arrow of the order form choice rows.
+const kit::ColorPicker& themeTintChoiceArrow();
+
+// ---- Translucent fills over the page: white in the dark theme, the text grey in the light one
+// The selection band of a date picker.
+const kit::ColorPicker& themeFillDateSelection();
+// The segment bar of the protection block.
+const kit::ColorPicker& themeFillProtectionSegment();
+
+// ---- Fills, backdrops and shadows
+// The line of a graph view.
+const QColor& graphStroke();
+// Behind a snapshot of a view without a background of its own.
+const QColor& snapshotBackground();
+// The background of a toast.
+const QColor& toastBackground();
+// The tint of an extra-light blurred backdrop.
+const QColor& blurExtraLightTint();
+// The tint of a light blurred backdrop.
+const QColor& blurLightTint();
+// The tint of a dark blurred backdrop.
+const QColor& blurDarkTint();
+// The drag handle of a sheet.
+const QColor& sheetHandle();
+// The drag handle of a sheet pulled down.
+const QColor& sheetHandlePulled();
+// The dark modules of a QR code.
+const QColor& qrModule();
+// The light modules of a QR code.
+const QColor& qrBackground();
+
+// ---- Gradients
+// A reward gradient that cannot be used.
+const QColor& disabledGradient();
+// The start of a progress bar below one half.
+const QColor& progressLowStart();
+// The start of a full progress bar.
+const QColor& progressHighStart();
+// The start of a plain progress bar.
+const QColor& progressPlainStart();
+// The end of a plain progress bar.
+const QColor& progressPlainEnd();
+
+// ---- Controls before they are styled
+// The selected title, count and indicator line of a strip before it is styled.
+const QColor& stripDefaultMark();
+// A strip title before it is styled.
+const QColor& stripDefaultTitle();
+// The favourite button when on, and its burst.
+const QColor& favouriteOn();
+// The favourite button when off.
+const QColor& favouriteOff();
+// The sparks of the favourite button.
+const QColor& favouriteLine();
+
+// ---- Invite rewards and rebates
+// The rules page's show-more button under the pointer.
+const kit::ColorPicker& themeRulesButtonHover();
+// The title tab of the rules popup.
+const QColor& inviteRulesTab();
+
+} // namespace GlobalPicker

@@ -1,0 +1,27 @@
+#include "chart/ChartPalette.h"
+
+#include "foundation/GlobalPicker.h"
+#include "foundation/PaletteDefinitions.h"
+
+namespace GlobalPicker {
+
+// ---- Text and tints
+THEME_PAIR(themeTintChartSettings, QColor::fromRgbF(1, 1, 1, 0.7), QColor::fromRgbF(0.2, 0.2, 0.2, 0.7))
+
+// ---- Fills, backdrops and shadows
+FIXED(templateIconFill, QColor(255, 255, 255))
+
+// ---- Charts
+FIXED(chartDefaultCaption, QColor::fromRgbF(0.5f, 0.5f, 0.5f))
+FIXED(chartDefaultRise, QColor::fromRgbF(1, 0, 0))
+FIXED(chartDefaultFall, QColor::fromRgbF(0, 1, 0))
+FIXED(chartSelectionLine, QColor::fromRgbF(2.f / 3, 2.f / 3, 2.f / 3))
+FIXED(chartSelectionPoint, QColor::fromRgbF(1, 0.5f, 0))
+FIXED(chartTripleBottomPattern, QColor(168, 85, 247))
+FIXED(chartShapeFill, QColor(0, 0, 0))
+FIXED(chartIndicatorLabelText, QColor(0, 0, 0))
+
+// ---- Charts by theme
+THEME_PAIR(themeBackgroundChartInfo, QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f), QColor::fromRgbF(1, 1, 1, 0.85f))
+
+} // namespace GlobalPicker

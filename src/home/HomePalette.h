@@ -1,0 +1,81 @@
+#pragma once
+
+#include "kit/theme/Theme.h"
+
+#include <QColor>
+
+// The colours that only the home layer uses, beside it so that a new one rebuilds only this layer. They
+// belong to the one palette (same namespace, same rules as foundation/GlobalPicker.h).
+namespace GlobalPicker {
+
+// ---- Backgrounds
+// The close button's fill on the home page's advert carousel.
+const kit::ColorPicker& themeHomeAdvertCloseFill();
+// The numbers of the neighbouring months' days in a month calendar.
+const kit::ColorPicker& themeCalendarNeighbourDay();
+
+// ---- Text and tints
+// Text on a fill of the primary text colour.
+const kit::ColorPicker& themeTextInverse();
+
+// ---- Greys
+// The system's light grey: the fixed bar of the activity sheet.
+const QColor& systemLightGrey();
+
+// ---- Messages
+// A message row while swiped open to its delete action.
+const kit::ColorPicker& themeMessageRowSwiped();
+
+// ---- Built documents: the pages the app writes itself (message, announcement and article details)
+// Times and notes: the text colour at 0.6.
+const kit::ColorPicker& documentSecondaryText();
+// Dividers: the text colour at 0.1.
+const kit::ColorPicker& documentLine();
+// The boxes news articles carry (related items, questions, prices).
+const kit::ColorPicker& documentModule();
+// The source line of an article.
+const QColor& documentSourceText();
+// A built document's scroll bar: white in the dark theme, black in the light one, both see-through.
+const kit::ColorPicker& documentScrollIndicator();
+
+// ---- Invite rewards and rebates
+// The activity centre: the detail page and sheet behind their header, their bar once scrolled,
+// the voucher cards, the task rows' tag panel, a claim button not yet earned, the done mark, the
+// rules chip's fade (start and end), the demo notice's cover.
+const kit::ColorPicker& themeActivityPage();
+const kit::ColorPicker& themeActivityBar();
+const kit::ColorPicker& themeActivityTagPanel();
+const kit::ColorPicker& themeActivityButtonIdle();
+const kit::ColorPicker& themeActivityChipStart();
+const kit::ColorPicker& themeActivityChipEnd();
+const QColor& activityDemoCover();
+// My vouchers: the used and expired marks, the amounts of expired vouchers, a usable voucher's
+// time line, the title bar and its selection block.
+const QColor& couponUsedRed();
+const QColor& couponExpiredValue();
+const QColor& couponTimeText();
+const kit::ColorPicker& themeCouponSegment();
+const kit::ColorPicker& themeCouponSegmentSelected();
+const kit::ColorPicker& themeCouponSegmentText();
+// The special-coupon popup: its title, the coupon's name and unit, and its amount.
+const QColor& couponPopupTitle();
+const kit::ColorPicker& themeCouponPopupText();
+const kit::ColorPicker& themeCouponPopupValue();
+
+// ---- Weekly calendar
+// The page behind the week's cards, and the bar once scrolled (at the scroll's alpha).
+const kit::ColorPicker& themeWeeklyCalendarPage();
+const kit::ColorPicker& themeWeeklyCalendarBar();
+// The day cards' rows below the first.
+const kit::ColorPicker& themeWeeklyCalendarCard();
+// A release tile in an economy's grid on the calendar's featured page.
+const kit::ColorPicker& themeCalendarEconomyTile();
+// The banner's title over its picture, and the closing banner's slogan.
+const QColor& weeklyCalendarTitle();
+const QColor& weeklyCalendarSlogan();
+
+// ---- Home page
+// The home bar's message and service icons.
+const kit::ColorPicker& themeHomeBarIcon();
+
+} // namespace GlobalPicker

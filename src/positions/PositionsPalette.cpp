@@ -1,0 +1,25 @@
+#include "positions/PositionsPalette.h"
+
+#include "foundation/GlobalPicker.h"
+#include "foundation/PaletteDefinitions.h"
+
+namespace GlobalPicker {
+
+// ---- Backgrounds
+THEME_PAIR(themeBackgroundCountBadge, hex("#2F3037"), hex("#D9D9D9"))
+THEME_PAIR(themeBackgroundCountPill, QColor(210, 210, 210, 128), QColor(210, 210, 210))
+THEME_PAIR(themeBackgroundNoPositions, hex("#151A20"), hex("#DAEFFF"))
+THEME_PAIR(themeBackgroundSegment, QColor(118, 118, 128, 61), QColor(118, 118, 128, 31))
+
+// ---- Gradients by theme
+// Dark: a deep blue under the grey captions and the profit colours, which a light blue would wash out.
+THEME_PAIR(themePositionsHeaderTop, QColor(28, 58, 96), QColor(219, 223, 255))
+THEME_PAIR(themePositionsHeaderBottom, QColor(53, 68, 87), QColor(255, 255, 255))
+
+// ---- States
+FIXED(historyStateOrange, QColor(255, 116, 43))
+
+// ---- Greys
+FIXED(infoIconGrey, QColor(77, 77, 77))
+
+} // namespace GlobalPicker

@@ -1,0 +1,72 @@
+#include "trade/TradePalette.h"
+
+#include "foundation/GlobalPicker.h"
+#include "foundation/PaletteDefinitions.h"
+
+namespace GlobalPicker {
+
+// ---- Backgrounds
+THEME_PAIR(themeBackgroundSearch, hex("#343646"), hex("#F6F6F6"))
+THEME_PAIR(themeBackgroundShare, hex("#20222B"), hex("#F3F3F3"))
+THEME_PAIR(themeBackgroundShareList, hex("#20222B"), hex("#FAFAFA"))
+THEME_PAIR(themeBackgroundDetailBand, hex("#282E35"), hex("#EEEEEE"))
+THEME_PAIR(themeBackgroundMarketBadge, kit::rgba(210, 210, 210, 0.5), kit::rgba(210, 210, 210, 1))
+THEME_PAIR(themeBackgroundOrderType, hex("#565A5E"), hex("#F6F6F6"))
+THEME_PAIR(themeBackgroundStrategyReport, hex("#151A20"), hex("#B2D5FD"))
+THEME_PAIR(themeBorderStyleChosen, QColor(218, 54, 49), QColor(87, 113, 249))
+THEME_PAIR(themeSkeletonBand, QColor(47, 48, 55), QColor(235, 236, 240))
+THEME_PAIR(themeSkeletonShimmer, QColor(32, 34, 43), QColor(245, 246, 250))
+
+// ---- Text and tints
+THEME_PAIR(themeTextMuted, hex("#8E96A6"), hex("#999999"))
+THEME_PAIR(themeTextAction, hex("#FFFFFF"), hex("#5771F9"))
+THEME_PAIR(themeTintVerify, hex("#FFFFFF"), hex("#FF7272"))
+THEME_PAIR(themeTextClosePrice, QColor(255, 255, 255, 128), QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.5f))
+THEME_PAIR(themeTextLandscapeClose, QColor::fromRgbF(1, 1, 1, 0.5), QColor(51, 51, 51, 128))
+
+// ---- Translucent fills over the page: white in the dark theme, the text grey in the light one
+THEME_PAIR(themeFillStrong, QColor(255, 255, 255, 51), QColor(51, 51, 51, 51))
+THEME_PAIR(themeFillClosedBanner, QColor(255, 255, 255, 31), QColor(51, 51, 51, 31))
+THEME_PAIR(themeFillHubSegment, QColor(255, 255, 255, 26), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1))
+THEME_PAIR(themeHubSegmentSelected, QColor(255, 255, 255, 26), QColor(255, 255, 255))
+THEME_PAIR(themeHubSegmentSelectedSwitched, QColor::fromRgbF(1, 1, 1, 0.12), QColor::fromRgbF(0.2, 0.2, 0.2, 0.12))
+THEME_PAIR(themeFillIndicatorPlate, QColor::fromRgbF(1, 1, 1, 0.1), QColor(250, 250, 250))
+THEME_PAIR(themeFillLandscapeColor, QColor::fromRgbF(1, 1, 1, 0.1), QColor(51, 51, 51, 26))
+
+// ---- Gradients by theme
+THEME_PAIR(themeReportStripeStart, QColor(35, 101, 172, 0), QColor(175, 214, 255, 0))
+THEME_PAIR(themeReportStripeEnd, QColor(18, 42, 83), QColor(226, 237, 255))
+
+// ---- States
+FIXED(strategyRowWarnRed, QColor(255, 109, 109))
+FIXED(quoteChangeDefault, QColor(255, 255, 255))
+
+// ---- Greys
+FIXED(unitGrey, QColor(170, 170, 170))
+FIXED(cardBorderGrey, QColor(153, 153, 153, 51))
+
+// ---- Fills, backdrops and shadows
+FIXED(gaugeTrack, withAlpha(textOnAccent(), 110))
+FIXED(reportBarTint, QColor(178, 213, 253))
+FIXED(iconPlate, QColor(255, 255, 255))
+FIXED(backdropDeepLandscape, QColor::fromRgbF(0, 0, 0, 0.7))
+FIXED(backdropAlertList, QColor(0, 0, 0, 179))
+FIXED(formTopShadow, QColor(0, 0, 0, 10))
+FIXED(strategyBarShadow, QColor(255, 72, 106, 8))
+
+// ---- Gradients
+FIXED(reportFadeStart, QColor(194, 221, 253, 0))
+FIXED(reportFadeEnd, QColor(21, 26, 32))
+FIXED(reportPictureTitle, QColor(0x1F, 0x3F, 0x8F))
+
+// ---- Controls before they are styled
+FIXED(indicatorLineDefault, QColor(238, 101, 147))
+
+// ---- Charts
+FIXED(chartHeightSliderTint, QColor(255, 0, 0))
+
+// ---- Invite rewards and rebates
+THEME_PAIR(themeActivityBanner, hex("#2E2321"), hex("#FFECDE"))
+FIXED(activityOrange, hex("#FF8000"))
+
+} // namespace GlobalPicker

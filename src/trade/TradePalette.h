@@ -1,0 +1,116 @@
+#pragma once
+
+#include "kit/theme/Theme.h"
+
+#include <QColor>
+
+// The colours that only the trade layer uses, beside it so that a new one rebuilds only this layer. They
+// belong to the one palette (same namespace, same rules as foundation/GlobalPicker.h).
+namespace GlobalPicker {
+
+// ---- Backgrounds
+// The search field of instrument lists.
+const kit::ColorPicker& themeBackgroundSearch();
+// The share and screenshot screens.
+const kit::ColorPicker& themeBackgroundShare();
+// The list of the share screen.
+const kit::ColorPicker& themeBackgroundShareList();
+// The bands of the instrument detail panel.
+const kit::ColorPicker& themeBackgroundDetailBand();
+// The number badge of a market or menu row.
+const kit::ColorPicker& themeBackgroundMarketBadge();
+// The order type box of the order form.
+const kit::ColorPicker& themeBackgroundOrderType();
+// The strategy report.
+const kit::ColorPicker& themeBackgroundStrategyReport();
+// The chosen preview of the market style switch.
+const kit::ColorPicker& themeBorderStyleChosen();
+// The band of a skeleton block while its content loads.
+const kit::ColorPicker& themeSkeletonBand();
+// The lighter middle that slides along a skeleton block.
+const kit::ColorPicker& themeSkeletonShimmer();
+
+// ---- Text and tints
+// Secondary text of strategy cards.
+const kit::ColorPicker& themeTextMuted();
+// The add-to-watchlist action.
+const kit::ColorPicker& themeTextAction();
+// The text and icon of the verification reminder.
+const kit::ColorPicker& themeTintVerify();
+// The close price of the open-info panel.
+const kit::ColorPicker& themeTextClosePrice();
+// The close value of the landscape bar.
+const kit::ColorPicker& themeTextLandscapeClose();
+
+// ---- Translucent fills over the page: white in the dark theme, the text grey in the light one
+// Closed-market fills and pill borders.
+const kit::ColorPicker& themeFillStrong();
+// The closed-market banner.
+const kit::ColorPicker& themeFillClosedBanner();
+// The segment bar of the market hub.
+const kit::ColorPicker& themeFillHubSegment();
+// The chosen segment of the market hub.
+const kit::ColorPicker& themeHubSegmentSelected();
+// The chosen segment of the market hub after a theme switch while it is open.
+const kit::ColorPicker& themeHubSegmentSelectedSwitched();
+// The plates of the landscape indicator screen.
+const kit::ColorPicker& themeFillIndicatorPlate();
+// The colour choices of the landscape chart.
+const kit::ColorPicker& themeFillLandscapeColor();
+
+// ---- Gradients by theme
+// The stripe of the strategy report, clear end.
+const kit::ColorPicker& themeReportStripeStart();
+// The stripe of the strategy report, solid end.
+const kit::ColorPicker& themeReportStripeEnd();
+
+// ---- States
+// The warning button of a strategy row.
+const QColor& strategyRowWarnRed();
+// The change of a quote before the first price.
+const QColor& quoteChangeDefault();
+
+// ---- Greys
+// The unit beside a one-click amount.
+const QColor& unitGrey();
+// The border of a market card.
+const QColor& cardBorderGrey();
+
+// ---- Fills, backdrops and shadows
+// The track of the sentiment gauge.
+const QColor& gaugeTrack();
+// The navigation bar over the strategy report.
+const QColor& reportBarTint();
+// The white plate behind an instrument icon.
+const QColor& iconPlate();
+// The backdrop behind the landscape menus and confirmations.
+const QColor& backdropDeepLandscape();
+// The backdrop behind the alert list confirmation.
+const QColor& backdropAlertList();
+// The shadow above the order form.
+const QColor& formTopShadow();
+// The shadow above the strategy bottom bar.
+const QColor& strategyBarShadow();
+
+// ---- Gradients
+// The clear end of the fade under the strategy report picture.
+const QColor& reportFadeStart();
+// The dark end of the fade under the strategy report picture.
+const QColor& reportFadeEnd();
+// The strategy report picture's title, dark blue on the light header picture in either theme.
+const QColor& reportPictureTitle();
+
+// ---- Controls before they are styled
+// An indicator line colour before its setting is read.
+const QColor& indicatorLineDefault();
+
+// ---- Charts
+// The chart-height slider of the chart settings.
+const QColor& chartHeightSliderTint();
+
+// ---- Invite rewards and rebates
+// The instrument page's activity banner and its texts.
+const kit::ColorPicker& themeActivityBanner();
+const QColor& activityOrange();
+
+} // namespace GlobalPicker
