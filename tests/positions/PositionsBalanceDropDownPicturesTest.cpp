@@ -9,7 +9,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
-#include "trade/SignedInSimulator.h"
+#include "trade/orders/SignedInSimulator.h"
 #include "trade/tab/BVTradeViewController.h"
 
 namespace {

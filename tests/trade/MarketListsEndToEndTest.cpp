@@ -21,7 +21,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
-#include "SignedInSimulator.h"
+#include "trade/orders/SignedInSimulator.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "trade/market/BVLiveListHost.h"

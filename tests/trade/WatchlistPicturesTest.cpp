@@ -3,7 +3,7 @@
 // with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
 // and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
 // both themes, and once with the market page's header scrolled away. Not compared.
-#include "SignedInSimulator.h"
+#include "trade/orders/SignedInSimulator.h"
 #include "base/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/ScreenMetrics.h"

@@ -1,5 +1,5 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
-#include "SignedInSimulator.h"
+#include "trade/orders/SignedInSimulator.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/BaseNavigationBar.h"
 #include "base/strip/BVPagingListView.h"

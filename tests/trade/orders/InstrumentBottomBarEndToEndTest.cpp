@@ -1,6 +1,6 @@
 // The instrument page's bottom bar against the simulated broker: live prices on its buttons, and
 // buy → order form → confirm fills one order that the store then holds.
-#include "InstrumentPageFixture.h"
+#include "trade/InstrumentPageFixture.h"
 #include "base/ScreenMetrics.h"
 
 #include "foundation/keys/BVNotificationName.h"
