@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"

@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 
 ToastView::ToastView(const QRectF& frame, QWidget* parent) : kit::Label(parent) {
     setFrame(frame);

@@ -7,7 +7,7 @@
 
 // The app's one palette: every colour of the screens above the kit has a name, and code elsewhere types no
 // colour of its own (scripts/check-palette rejects a literal). A name says what the colour is for. The names
-// that several layers use are here; those of one layer are in that layer's palette (src/<layer>/<Layer>Palette.h,
+// that several layers use are here; those of one layer are in that layer's palette (src/<layer>/palette/<Layer>Palette.h,
 // same namespace), so that a new colour rebuilds only the layer that uses it.
 // Theme pairs are pickers of the kit's theme switcher, dark theme (index 0) first, light second: bind them with
 // kit::themeBackgroundColor and the like, or read `.at(index)` inside a theme binding and `.current()` once.

@@ -20,7 +20,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

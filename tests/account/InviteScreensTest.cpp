@@ -33,7 +33,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

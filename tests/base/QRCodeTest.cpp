@@ -4,7 +4,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/image/Image.h"

@@ -8,7 +8,7 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"

@@ -22,7 +22,7 @@
 #include "support/WindowTest.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/collection/CollectionView.h"

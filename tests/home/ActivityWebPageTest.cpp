@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"

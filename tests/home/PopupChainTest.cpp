@@ -7,7 +7,7 @@
 #include "foundation/records/BVHomeActiveModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "home/popups/BVHomeCouponViewModel.h"

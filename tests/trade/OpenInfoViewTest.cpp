@@ -1,6 +1,6 @@
 // The instrument page's price strip on a theme switch with no new quote (a closed market): the
 // previous close takes the new theme's grey at once.
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Label.h"
 #include "kit/theme/Theme.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"

@@ -21,7 +21,7 @@
 #include "trade/panels/BVTradeClosedView.h"
 
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Label.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // switch between the dark and the light theme each must show the new theme's colour at once,
 // without the view being filled again.
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/GradientView.h"

@@ -7,7 +7,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/widgets/BVMoneyPageViews.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"

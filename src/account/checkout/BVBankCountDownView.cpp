@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/device/BVClock.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"

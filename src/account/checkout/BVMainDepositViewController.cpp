@@ -14,7 +14,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"

@@ -4,7 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVMoneyPageViews.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "account/funds/BVFundsAmountText.h"
 
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

@@ -5,7 +5,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

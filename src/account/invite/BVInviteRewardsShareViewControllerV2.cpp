@@ -8,7 +8,7 @@
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

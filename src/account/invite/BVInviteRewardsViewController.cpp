@@ -16,7 +16,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

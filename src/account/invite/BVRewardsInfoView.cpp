@@ -4,7 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/Label.h"

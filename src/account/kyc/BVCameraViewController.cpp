@@ -6,7 +6,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -7,7 +7,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"

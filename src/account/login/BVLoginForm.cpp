@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

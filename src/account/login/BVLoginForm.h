@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <vector>
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 
 namespace kit {
 class Button;

@@ -5,7 +5,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

@@ -16,7 +16,7 @@
 #include "base/widgets/BVDetailViews.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/gesture/Gestures.h"

@@ -9,7 +9,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/routing/BVURLNavigator.h"

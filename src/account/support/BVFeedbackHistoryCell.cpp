@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

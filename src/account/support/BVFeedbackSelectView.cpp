@@ -6,7 +6,7 @@
 #include "base/collection/LxGridViewFlowLayout.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"

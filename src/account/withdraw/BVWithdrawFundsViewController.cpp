@@ -18,7 +18,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "foundation/formatting/TextHelpers.h"

@@ -12,7 +12,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

@@ -1,6 +1,6 @@
 #include "base/capture/SnapshotKit.h"
 
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

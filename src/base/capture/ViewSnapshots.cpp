@@ -1,7 +1,7 @@
 #include "base/capture/ViewSnapshots.h"
 
 #include "base/capture/SnapshotKit.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

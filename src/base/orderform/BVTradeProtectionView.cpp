@@ -4,7 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/InterfaceStyle.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

@@ -5,7 +5,7 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "base/AppFont.h"
 #include "kit/Label.h"

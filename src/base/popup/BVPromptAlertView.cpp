@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"

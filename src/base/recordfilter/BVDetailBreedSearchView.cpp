@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/SettledSearchText.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -7,7 +7,7 @@
 #include "base/recordfilter/BVBaseTimeDatePickerView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

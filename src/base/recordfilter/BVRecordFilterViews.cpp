@@ -4,7 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"

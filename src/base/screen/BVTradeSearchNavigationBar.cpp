@@ -7,7 +7,7 @@
 #include "base/SettledSearchText.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

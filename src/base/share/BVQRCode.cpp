@@ -1,6 +1,6 @@
 #include "base/share/BVQRCode.h"
 
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/image/Image.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"

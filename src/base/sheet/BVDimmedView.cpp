@@ -1,6 +1,6 @@
 #include "base/sheet/BVDimmedView.h"
 
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/gesture/Gestures.h"
 
 #include <QPainter>

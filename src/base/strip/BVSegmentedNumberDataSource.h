@@ -2,7 +2,7 @@
 
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 
 // A title strip whose items carry a count badge.
 class BVSegmentedNumberDataSource : public BVTradeSegmentedTitleDataSource {

@@ -2,7 +2,7 @@
 
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 
 #include <QStringList>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 #include "kit/View.h"
 #include "rx/Disposable.h"
 

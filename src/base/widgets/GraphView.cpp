@@ -1,6 +1,6 @@
 #include "base/widgets/GraphView.h"
 
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 
 GraphView::GraphView(QWidget* parent)
     : kit::ShapeView(parent), dataPoints{{0, 10}, {1, 12}, {2, 8}, {3, 15}, {4, 6}, {5, 10}, {6, 7}} {

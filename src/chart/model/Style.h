@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 #include <QColor>
 

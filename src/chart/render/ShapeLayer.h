@@ -2,7 +2,7 @@
 
 #include "chart/render/ChartLayer.h"
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 #include <QColor>
 #include <QLineF>

@@ -3,7 +3,7 @@
 #include "chart/render/ChartRenderer.h"
 #include "chart/render/ShapeLayer.h"
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 #include <QColor>
 #include <QStringList>

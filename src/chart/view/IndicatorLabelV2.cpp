@@ -2,7 +2,7 @@
 
 #include "chart/view/PriceAlertRoutes.h"
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 #include "kit/theme/Theme.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"

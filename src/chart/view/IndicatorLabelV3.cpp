@@ -1,7 +1,7 @@
 #include "chart/view/IndicatorLabelV3.h"
 
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 #include <QLabel>
 #include <QMouseEvent>

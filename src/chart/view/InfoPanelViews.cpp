@@ -4,7 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -3,7 +3,7 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 SelectionIndicatorDrawer::SelectionIndicatorDrawer() {
     const QColor light = GlobalPicker::chartSelectionLine();

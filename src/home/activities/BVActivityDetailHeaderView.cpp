@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailTimeView.h"
 #include "home/activities/BVActivityModel.h"
 #include "kit/Label.h"

@@ -7,7 +7,7 @@
 #include "base/widgets/BVActivityTagViews.h"
 #include "base/widgets/BVTagCollectionView.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/ProgressView.h"

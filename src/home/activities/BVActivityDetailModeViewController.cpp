@@ -12,7 +12,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"

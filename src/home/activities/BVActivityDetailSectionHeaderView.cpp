@@ -5,7 +5,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -8,7 +8,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/screen/BVBaseViewController.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailSectionFooterView.h"

@@ -12,7 +12,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"

@@ -17,7 +17,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"

@@ -1,6 +1,6 @@
 #include "home/activities/ImmobileIndicatorView.h"
 
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 
 ImmobileIndicatorView::ImmobileIndicatorView() : m_lineView(new kit::View) {
     m_lineView->setBackgroundColor(GlobalPicker::systemLightGrey());

@@ -9,7 +9,7 @@
 #include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"

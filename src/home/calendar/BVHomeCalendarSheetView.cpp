@@ -4,7 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/calendar/BVHomeCalendarModel.h"
 #include "kit/Color.h"
 #include "kit/Label.h"

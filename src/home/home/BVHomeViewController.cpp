@@ -11,7 +11,7 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"

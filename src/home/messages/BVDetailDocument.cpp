@@ -3,7 +3,7 @@
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"
 
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "home/messages/BVMessageListBinding.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -2,7 +2,7 @@
 
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"

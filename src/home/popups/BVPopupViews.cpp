@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
 #include "foundation/records/BVHomeCouponModel.h"

@@ -10,7 +10,7 @@
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

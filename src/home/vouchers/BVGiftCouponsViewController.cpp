@@ -7,7 +7,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "kit/Color.h"
 #include "kit/Label.h"

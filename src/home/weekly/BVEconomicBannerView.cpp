@@ -4,7 +4,7 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"

@@ -1,7 +1,7 @@
 #include "home/weekly/BVEconomicClosingView.h"
 
 #include "base/ScreenMetrics.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

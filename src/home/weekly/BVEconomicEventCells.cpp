@@ -4,7 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"

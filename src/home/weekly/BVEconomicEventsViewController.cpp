@@ -17,7 +17,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/weekly/BVEconomicEventCells.h"

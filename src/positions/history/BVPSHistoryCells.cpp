@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

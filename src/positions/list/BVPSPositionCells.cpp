@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

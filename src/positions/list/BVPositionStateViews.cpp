@@ -8,7 +8,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"

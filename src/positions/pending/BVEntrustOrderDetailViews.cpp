@@ -18,7 +18,7 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -9,7 +9,7 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -12,7 +12,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/GradientView.h"

@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "shared/SharedPalette.h"
+#include "shared/palette/SharedPalette.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/theme/Theme.h"

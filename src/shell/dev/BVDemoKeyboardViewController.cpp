@@ -1,6 +1,6 @@
 #include "shell/dev/BVDemoKeyboardViewController.h"
 
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"
 

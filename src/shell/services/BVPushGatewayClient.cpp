@@ -4,7 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/BVCustomTabBar.h"
 
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"

@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"

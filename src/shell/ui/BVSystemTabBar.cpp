@@ -1,7 +1,7 @@
 #include "shell/ui/BVSystemTabBar.h"
 
 #include "foundation/GlobalPicker.h"
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/control/Control.h"

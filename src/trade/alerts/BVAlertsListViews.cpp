@@ -7,7 +7,7 @@
 #include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Color.h"

@@ -8,7 +8,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/theme/Theme.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
 #include "kit/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/Driver.h"

@@ -13,7 +13,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVOneClickSetting.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

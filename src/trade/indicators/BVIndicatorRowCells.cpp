@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -4,7 +4,7 @@
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"

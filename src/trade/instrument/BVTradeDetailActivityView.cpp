@@ -6,7 +6,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVScreenName.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/controller/ViewController.h"

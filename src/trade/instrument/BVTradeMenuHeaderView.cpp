@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/SettledSearchText.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -1,7 +1,7 @@
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 
 #include "base/ScreenMetrics.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"

@@ -8,7 +8,7 @@
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"

@@ -2,7 +2,7 @@
 
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"

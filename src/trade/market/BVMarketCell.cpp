@@ -6,7 +6,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"

@@ -1,6 +1,6 @@
 #include "trade/market/BVSkeletonBlockView.h"
 
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/anim/Animate.h"
 #include "kit/theme/Theme.h"
 

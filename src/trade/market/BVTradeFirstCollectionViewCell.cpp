@@ -4,7 +4,7 @@
 #include "base/LineChartView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

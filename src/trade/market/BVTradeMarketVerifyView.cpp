@@ -5,7 +5,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"

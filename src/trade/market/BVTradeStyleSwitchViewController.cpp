@@ -6,7 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Label.h"

@@ -3,7 +3,7 @@
 #include "base/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

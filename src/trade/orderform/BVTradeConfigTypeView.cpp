@@ -7,7 +7,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

@@ -8,7 +8,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"

@@ -4,7 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"

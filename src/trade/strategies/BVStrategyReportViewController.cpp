@@ -4,7 +4,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"

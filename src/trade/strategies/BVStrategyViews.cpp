@@ -3,7 +3,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"

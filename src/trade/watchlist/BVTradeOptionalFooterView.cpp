@@ -4,7 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"

@@ -13,7 +13,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/image/Image.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"

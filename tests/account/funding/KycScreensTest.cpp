@@ -18,7 +18,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVSessionStore.h"

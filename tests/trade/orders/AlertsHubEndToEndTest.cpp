@@ -3,7 +3,7 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
 
 #include "AlertsOnSimulator.h"
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 
 namespace {
 

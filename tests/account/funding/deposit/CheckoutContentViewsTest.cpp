@@ -10,7 +10,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/text/AttributedText.h"
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"

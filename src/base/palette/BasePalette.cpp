@@ -1,4 +1,4 @@
-#include "base/BasePalette.h"
+#include "base/palette/BasePalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

@@ -1,4 +1,4 @@
-#include "positions/PositionsPalette.h"
+#include "positions/palette/PositionsPalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

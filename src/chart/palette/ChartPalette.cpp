@@ -1,4 +1,4 @@
-#include "chart/ChartPalette.h"
+#include "chart/palette/ChartPalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

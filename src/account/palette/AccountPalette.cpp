@@ -1,4 +1,4 @@
-#include "account/AccountPalette.h"
+#include "account/palette/AccountPalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

@@ -1,4 +1,4 @@
-#include "shell/ShellPalette.h"
+#include "shell/palette/ShellPalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

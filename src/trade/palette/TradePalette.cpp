@@ -1,4 +1,4 @@
-#include "trade/TradePalette.h"
+#include "trade/palette/TradePalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

@@ -1,4 +1,4 @@
-#include "home/HomePalette.h"
+#include "home/palette/HomePalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"

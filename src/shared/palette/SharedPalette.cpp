@@ -1,4 +1,4 @@
-#include "shared/SharedPalette.h"
+#include "shared/palette/SharedPalette.h"
 
 #include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
