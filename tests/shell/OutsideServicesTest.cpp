@@ -156,7 +156,7 @@ TEST_F(DeferredLinkTest, ANewPushTokenIsKeptAndToldButNeverWrittenToTheConsole) 
     proxy->didReceiveRegistrationToken(QStringLiteral("tok-7f3a9c"));
     proxy->didReceiveRegistrationToken(std::nullopt);
     BVConsole::setSink({});
-    EXPECT_EQ(BVOutsideServicesStore::shared().FCMToken, "tok-7f3a9c");
+    EXPECT_EQ(BVOutsideServicesStore::shared().FCMToken(), "tok-7f3a9c");
     EXPECT_EQ(told, QStringList{"tok-7f3a9c"});
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("🔥 [FCM Token] = ")));

@@ -54,7 +54,7 @@ BVChangePasswordViewModel::ResetPasswordOutput BVChangePasswordViewModel::transf
                     rx::deferred([s, change, hud] {
                         return s.requests->requestJSON(change).asObservable().map([](const sys::JSON&) { return Result::changed; })
                             .catchError([s, hud](const rx::Error&) {
-                                return quietRequest(s, BVAPI::addFCMToken(s.outsideServices->FCMToken, s.pushRegistrationID(), s.language()),
+                                return quietRequest(s, BVAPI::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language()),
                                                     *hud)
                                     .flatMap([](const rx::Unit&) { return rx::empty<Result>(); });
                             });

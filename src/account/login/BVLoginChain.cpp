@@ -145,7 +145,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
         auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
                                                                           ip.country, ip.ip, s.deviceIdentifier())),
                                     vm->hudLoading);
-        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.outsideServices->FCMToken, s.pushRegistrationID(), s.language())),
+        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language())),
                                  vm->loading);
         auto user = trackActivity(quietJSON(s, BVAPI::userInfo()), vm->hudLoading);
         auto coupon = trackActivity(quietJSON(s, BVAPI::latestCoupons()), vm->loading);

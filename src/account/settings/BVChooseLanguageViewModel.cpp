@@ -140,7 +140,7 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
         list(BVAPI::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
         list(BVAPI::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
         json(BVAPI::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
-        json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken, BVOutsideServices::shared().pushRegistrationID(), code),
+        json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken(), BVOutsideServices::shared().pushRegistrationID(), code),
              [](const sys::JSON&, LanguageBatch&) {}),
         list(BVAPI::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
         list(BVAPI::productCategory(),

@@ -9,6 +9,7 @@
 struct BVOutsideServicesStore::Private {
     std::mutex lock;  // guards the registrar
     FCMTokenRegistrar registrar;
+    QString fcmToken;
     rx::PublishSubject<QString> fcmTokenSubject;
     rx::BehaviorRelay<bool> deferredLinkLoading{false};
     rx::DisposeBag disposeBag;
@@ -32,6 +33,9 @@ BVOutsideServicesStore::BVOutsideServicesStore() : d(std::make_unique<Private>()
 }
 
 BVOutsideServicesStore::~BVOutsideServicesStore() { d->disposeBag.dispose(); }
+
+QString BVOutsideServicesStore::FCMToken() const { return d->fcmToken; }
+void BVOutsideServicesStore::setFCMToken(const QString& token) { d->fcmToken = token; }
 
 const rx::PublishSubject<QString>& BVOutsideServicesStore::fcmTokenSubject() const { return d->fcmTokenSubject; }
 const rx::BehaviorRelay<bool>& BVOutsideServicesStore::deferredLinkLoading() const { return d->deferredLinkLoading; }

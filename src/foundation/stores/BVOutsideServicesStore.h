@@ -9,7 +9,7 @@
 // What the outside services hand the app: the device's cloud-messaging token and whether a
 // deferred deep link's sign-in is running. Relays hand their current value to each new observer
 // and tell every observer of each change, synchronously on the writer's thread, in the order they
-// subscribed. Plain members are read and written on the main thread.
+// subscribed. The token is read and written on the main thread.
 //
 // The store registers each new cloud-messaging token through the registrar the app shell
 // installs at launch; a newer token abandons the registration of an older one.
@@ -22,7 +22,9 @@ public:
     BVOutsideServicesStore(const BVOutsideServicesStore&) = delete;
     BVOutsideServicesStore& operator=(const BVOutsideServicesStore&) = delete;
 
-    QString FCMToken;
+    // The latest cloud-messaging token (empty until one came).
+    QString FCMToken() const;
+    void setFCMToken(const QString& token);
     const rx::PublishSubject<QString>& fcmTokenSubject() const;
 
     // True while a sign-in token that came with a deferred deep link is checked and the user's data

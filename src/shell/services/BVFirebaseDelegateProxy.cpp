@@ -63,7 +63,7 @@ BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(std::shared_ptr<BVRequestServic
 void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QString>& token) {
     if (!token) return;
     BVOutsideServicesStore& outside = BVOutsideServicesStore::shared();
-    outside.FCMToken = *token;
+    outside.setFCMToken(*token);
     outside.fcmTokenSubject().onNext(*token);
     // The console line says a token came; the token itself is the device's push address and stays
     // out of it, as it stays out of the request log.
@@ -139,7 +139,7 @@ void BVFirebaseDelegateProxy::buildChain() {
                            list(BVAPI::userProduct(demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
                            json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
-                           json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken,
+                           json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken(),
                                                    BVOutsideServices::shared().pushRegistrationID(),
                                                    BVLanguageManager::shared().currentLanguage())),
                            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,

@@ -43,7 +43,7 @@ void clearList(const rx::BehaviorRelay<List>& relay) {
 }
 
 void resetOutsideServices(BVOutsideServicesStore& outside) {
-    outside.FCMToken.clear();
+    outside.setFCMToken(QString());
     if (outside.deferredLinkLoading().value()) outside.deferredLinkLoading().accept(false);
 }
 
