@@ -42,9 +42,9 @@ struct LanguageBatch {
 };
 using BatchStep = std::function<void(LanguageBatch&)>;
 
-void writeLanguageBatch(const LanguageBatch& b) {
-    const BVStartupStore& startup = BVStartupStore::shared();
-    BVInstrumentStore& instruments = BVInstrumentStore::shared();
+void writeLanguageBatch(const LanguageBatch& b, const BVChooseLanguageViewModel::Services& s) {
+    const BVStartupStore& startup = *s.startup;
+    BVInstrumentStore& instruments = *s.instruments;
     startup.versionInfo().accept(b.versionInfo);
     if (auto affiche = mergeAffichePopup(b.affiches, BVPopupMergeRule::languageChange)) startup.afficheData().accept(affiche);
     if (auto activity = mergeActivePopup(b.activities, BVPopupMergeRule::languageChange)) startup.homeActive().accept(activity);
@@ -56,8 +56,8 @@ void writeLanguageBatch(const LanguageBatch& b) {
     instruments.hotProductList().accept(b.hotProducts);
     if (!b.signedIn) return;
     instruments.userProductList().accept(b.userProducts);
-    BVPositionsStore::shared().positionList().accept(b.positions);
-    BVPositionsStore::shared().entrustOrderList().accept(b.pendingOrders);
+    s.positions->positionList().accept(b.positions);
+    s.positions->entrustOrderList().accept(b.pendingOrders);
 }
 
 } // namespace
@@ -68,6 +68,12 @@ BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_serv
     if (!m_services.requests) m_services.requests = BVRequestService::app();
     if (!m_services.setLanguage) m_services.setLanguage = [](const QString& code) { BVLanguageManager::shared().setLanguage(code); };
     if (!m_services.isLoggedIn) m_services.isLoggedIn = [] { return isLoggedIn(); };
+    if (!m_services.demoAccount) m_services.demoAccount = [] { return BVAccountStore::shared().demoAccount().value(); };
+    if (!m_services.pushToken) m_services.pushToken = [] { return BVOutsideServicesStore::shared().FCMToken(); };
+    if (!m_services.pushRegistrationID) m_services.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
+    if (!m_services.startup) m_services.startup = &BVStartupStore::shared();
+    if (!m_services.instruments) m_services.instruments = &BVInstrumentStore::shared();
+    if (!m_services.positions) m_services.positions = &BVPositionsStore::shared();
 }
 
 QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(const QString& code, int* checkedIndex) {
@@ -133,14 +139,14 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
             return [write, answer](LanguageBatch& b) { write(answer, b); };
         });
     };
-    const QString demoMode = BVAccountStore::shared().demoAccount().value();
+    const QString demoMode = m_services.demoAccount();
     const bool signedIn = m_services.isLoggedIn();
     std::vector<rx::Observable<BatchStep>> answers{
         json(BVAPI::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
         list(BVAPI::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
         list(BVAPI::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
         json(BVAPI::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
-        json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken(), BVOutsideServices::shared().pushRegistrationID(), code),
+        json(BVAPI::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code),
              [](const sys::JSON&, LanguageBatch&) {}),
         list(BVAPI::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
         list(BVAPI::productCategory(),
@@ -157,11 +163,11 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
                                [](const QList<sys::JSON>& l, LanguageBatch& b) { b.pendingOrders = recordList<BVPSPositionItemModel>(l); }));
         answers.push_back(json(BVAPI::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
     }
-    return rx::combineLatest(std::move(answers)).take(1).map([signedIn](const std::vector<BatchStep>& steps) {
+    return rx::combineLatest(std::move(answers)).take(1).map([signedIn, services = m_services](const std::vector<BatchStep>& steps) {
         LanguageBatch batch;
         batch.signedIn = signedIn;
         for (const BatchStep& write : steps) write(batch);
-        writeLanguageBatch(batch);
+        writeLanguageBatch(batch, services);
         return rx::Unit{};
     });
 }

@@ -11,7 +11,10 @@
 #include <functional>
 #include <memory>
 
+class BVInstrumentStore;
+class BVPositionsStore;
 class BVRequestService;
+class BVStartupStore;
 
 // The language list: the 17 interface languages with the current one checked, Done enabled only
 // for another language, and on Done the switch of language followed by one batch that fetches the
@@ -33,6 +36,13 @@ public:
         std::shared_ptr<BVRequestService> requests;        // default: the app's
         std::function<void(const QString& code)> setLanguage; // default: the language manager's
         std::function<bool()> isLoggedIn;                  // default: a stored session
+        std::function<QString()> demoAccount;              // the account flag the lists are read for; default: the account store's
+        std::function<QString()> pushToken;                // default: the outside-services store's cloud-messaging token
+        std::function<QString()> pushRegistrationID;       // default: the push client's
+        // Where the answers are written; default: the app's stores.
+        BVStartupStore* startup = nullptr;
+        BVInstrumentStore* instruments = nullptr;
+        BVPositionsStore* positions = nullptr;
     };
 
     BVChooseLanguageViewModel();
