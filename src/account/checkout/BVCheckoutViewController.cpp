@@ -39,7 +39,7 @@ struct BVCheckoutViewController::Private {
 };
 
 BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kind, QObject* parent)
-    : BVBaseViewController<BVCheckoutViewModel>(parent), m_kind(kind), p(std::make_unique<Private>()) {
+    : BVBaseViewController<BVCheckoutViewModel>(parent), m_kind(kind), d(std::make_unique<Private>()) {
     setViewModel(std::make_shared<BVCheckoutViewModel>(kind, BVCheckoutViewModel::Services::live()));
 }
 
@@ -101,7 +101,7 @@ void BVCheckoutViewController::viewDidLoad() {
         if (weak) weak->viewDidLayoutSubviews();
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
-    const auto out = viewModel().transform({orderId, p->getData.asObservable(), m_content->selectImage.asObservable().map(&voucherJpeg),
+    const auto out = viewModel().transform({orderId, d->getData.asObservable(), m_content->selectImage.asObservable().map(&voucherJpeg),
                                             m_content->submitButton()->tap()});
     bindOrder(out);
     bag.insert(out.submitEnabled.drive([weak](bool enabled) {
@@ -120,7 +120,7 @@ void BVCheckoutViewController::viewDidLoad() {
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
-    p->getData.onNext(rx::Unit{});
+    d->getData.onNext(rx::Unit{});
 }
 
 // The body is as wide as the page and ends under the tips.

@@ -54,7 +54,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    std::unique_ptr<Private> d;
     kit::ScrollView* m_scroll = nullptr;
     kit::View* m_body = nullptr;
     kit::View* m_header = nullptr;

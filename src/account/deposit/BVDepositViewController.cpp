@@ -60,7 +60,7 @@ struct BVDepositViewController::Private {
 };
 
 BVDepositViewController::BVDepositViewController(QObject* parent)
-    : BVBaseViewController<BVDepositViewModel>(parent), p(std::make_unique<Private>()) {}
+    : BVBaseViewController<BVDepositViewModel>(parent), d(std::make_unique<Private>()) {}
 
 BVDepositViewController::~BVDepositViewController() = default;
 
@@ -89,7 +89,7 @@ void BVDepositViewController::viewDidLoad() {
         [weak](const sys::Notification& note) {
             if (!weak) return;
             const QVariant coupons = note.userInfo.value(QStringLiteral("coupons"));
-            if (coupons.canConvert<QList<BVDepositCouponsItemModel>>()) weak->p->coupons.onNext(coupons.value<QList<BVDepositCouponsItemModel>>());
+            if (coupons.canConvert<QList<BVDepositCouponsItemModel>>()) weak->d->coupons.onNext(coupons.value<QList<BVDepositCouponsItemModel>>());
         },
         viewModel().disposeBag());
     BVOutsideServices::shared().attributionTrackEvent(attributionToken());
@@ -225,7 +225,7 @@ void BVDepositViewController::bindViewModel() {
     QPointer<BVDepositViewController> weak(this);
     rx::DisposeBag& bag = viewModel().disposeBag();
     const auto out = viewModel().transform({m_waysView->changeButton()->tap(), m_next->tap(), m_panel->depositAmountValue.asObservable(),
-                                            m_panel->depositCouponModel.asObservable(), p->index.asObservable(), p->coupons.asObservable()});
+                                            m_panel->depositCouponModel.asObservable(), d->index.asObservable(), d->coupons.asObservable()});
     bag.insert(out.payButtonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);
     }));
@@ -271,14 +271,14 @@ void BVDepositViewController::bindViewModel() {
 void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListItem>& rows) {
     amountField()->resignFirstResponder();  // the keyboard would stand over the sheet
     auto* sheet = new BVDepositWaysViewControllerV2;
-    const BVDepositViewModel::WayIndex chosen = p->index.value();
+    const BVDepositViewModel::WayIndex chosen = d->index.value();
     sheet->wayModels = rows;
     sheet->selectIndex1 = chosen[0];
     sheet->selectIndex2 = chosen[1];
     sheet->selectIndex3 = chosen[2];
     QPointer<BVDepositViewController> weak(this);
     sheet->callBack = [weak](int row, int way, int bank) {
-        if (weak) weak->p->index.onNext(BVDepositViewModel::WayIndex{row, way, bank});
+        if (weak) weak->d->index.onNext(BVDepositViewModel::WayIndex{row, way, bank});
     };
     presentPanModal(this, sheet);
 }
