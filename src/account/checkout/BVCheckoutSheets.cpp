@@ -1,5 +1,6 @@
 #include "account/checkout/BVCheckoutSheets.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVToastService.h"
@@ -83,7 +84,7 @@ void BVCryptoSchemesViewController::viewDidLoad() {
             if (weak) weak->openChannel(channel);
         });
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        kit::themeBackgroundColor(line, GlobalPicker::themeCheckoutRowLine());
         line->setHidden(i == channels.size() - 1);
         row->addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {

@@ -8,6 +8,7 @@
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWaysSheets.h"
 #include "account/deposit/BVDepositWaysView.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
@@ -174,10 +175,8 @@ void BVDepositViewController::buildViews() {
 
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    QColor fadedBlue = GlobalPicker::themeBlueColor();
-    fadedBlue.setAlphaF(0.5);
     m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_next->setBackgroundColor(fadedBlue, kit::StateDisabled);
+    m_next->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_next->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_next->setCornerRadius(22);

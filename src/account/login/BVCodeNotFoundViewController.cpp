@@ -1,6 +1,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -55,7 +56,7 @@ void BVCodeNotFoundViewController::viewDidLoad() {
     m_tips->setFont(appFont(scaledToWidth(14)));
     m_tips->setLineSpacing(6);
     m_tips->setText(m_tipsText);
-    kit::themeTextColor(m_tips, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_tips, GlobalPicker::themeTextCodeNotFoundTips());
     const QString link = sys::localized(QStringLiteral("未收到验证码在线客服"));
     const qsizetype at = m_tipsText.indexOf(link);
     if (at >= 0) {

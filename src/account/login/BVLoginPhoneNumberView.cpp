@@ -62,7 +62,7 @@ BVLoginPhoneSelect::BVLoginPhoneSelect(QWidget* parent)
     m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_triangle, QStringLiteral("triangle"),
                      [triangle = m_triangle](int index) { triangle->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeLoginPhoneLine());
     auto* tap = new kit::TapGestureRecognizer(this);
     tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTrigger.onNext({}); });
     addGestureRecognizer(tap);

@@ -1,5 +1,6 @@
 #include "account/support/BVCustomerServiceViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/support/BVSupportLayout.h"
 #include "account/support/BVSupportListBinding.h"
 #include "base/AppFont.h"
@@ -41,7 +42,7 @@ public:
         m_icon->setCornerRadius(12);
         m_icon->setContentMode(kit::ContentMode::ScaleAspectFill);
         kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-        kit::themeTextColor(m_account, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+        kit::themeTextColor(m_account, GlobalPicker::themeTextServiceAccount());
         for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_arrow, m_account}) content->addSubview(v);
     }
     void configure(const BVServiceModel& model) {

@@ -1,5 +1,6 @@
 #include "account/support/BVKeywordsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -32,7 +33,6 @@ BVPanModalFormHeight BVKeywordsViewController::longForm() const { return BVPanMo
 
 void BVKeywordsViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
 
     m_dismissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismissButton->setBackgroundColor(Qt::transparent);
@@ -46,7 +46,7 @@ void BVKeywordsViewController::viewDidLoad() {
 
     m_titleLabel = new kit::Label(keyTitle);
     m_titleLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_titleLabel, text.withAlpha(0.9));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextKeywordTitle());
     m_scrollView = new kit::ScrollView;
     m_scrollView->setBackgroundColor(Qt::transparent);
     m_scrollView->setShowsVerticalScrollIndicator(false);
@@ -54,7 +54,7 @@ void BVKeywordsViewController::viewDidLoad() {
     m_scrollView->setAlwaysBounceVertical(true);
     m_contentLabel = new kit::Label(content);
     m_contentLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_contentLabel, text.withAlpha(0.5));
+    kit::themeTextColor(m_contentLabel, GlobalPicker::themeTextKeywordBody());
 
     view()->addSubview(m_dismissButton);
     view()->addSubview(m_titleLabel);

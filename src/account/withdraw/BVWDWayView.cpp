@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWDWayView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-kit::Label* wayTileLabel(double size, kit::FontWeight weight, double alpha) {
+kit::Label* wayTileLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     label->setUserInteractionEnabled(false);
     return label;
 }
@@ -35,7 +36,7 @@ BVWithdrawAddButton::BVWithdrawAddButton(QWidget* parent) : kit::Button(parent) 
     makeWayTile(this);
     m_topImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fb_add")));
     m_topImageView->setUserInteractionEnabled(false);
-    m_topLabel = wayTileLabel(14, kit::FontWeight::Regular, 0.8);
+    m_topLabel = wayTileLabel(14, kit::FontWeight::Regular, GlobalPicker::themeTextWayTop());
     m_topLabel->setText(sys::localized(QStringLiteral("添加出金账户")));
     m_topLabel->setTextAlignment(kit::TextAlignment::Center);
     addSubview(m_topImageView);
@@ -58,10 +59,10 @@ BVWithdrawChangeButton::BVWithdrawChangeButton(QWidget* parent) : kit::Control(p
     m_wayIcon->setCornerRadius(scaledToWidth(16));
     m_wayIcon->setClipsToBounds(true);
     m_wayIcon->setUserInteractionEnabled(false);
-    m_title = wayTileLabel(14, kit::FontWeight::Medium, 1);
+    m_title = wayTileLabel(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_title->setNumberOfLines(0);
-    m_subTitle = wayTileLabel(12, kit::FontWeight::Regular, 0.5);
-    m_dis = wayTileLabel(12, kit::FontWeight::Regular, 0.4);
+    m_subTitle = wayTileLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextWaySubtitle());
+    m_dis = wayTileLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextWayNote());
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::themeBlueColor());
     m_triangle->setUserInteractionEnabled(false);
@@ -117,7 +118,7 @@ BVWDWayView::BVWDWayView(QWidget* parent) : kit::View(parent) {
     setCornerRadius(14);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    m_title = wayTileLabel(16, kit::FontWeight::Medium, 1);
+    m_title = wayTileLabel(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_title->setText(sys::localized(QStringLiteral("出金方式")));
     m_changeButton = new BVWithdrawChangeButton;
     m_addButton = new BVWithdrawAddButton;
