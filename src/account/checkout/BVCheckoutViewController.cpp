@@ -1,7 +1,6 @@
 #include "account/checkout/BVCheckoutViewController.h"
 
-#include "account/checkout/BVBankCheckoutViews.h"
-#include "account/checkout/BVCryptoCheckoutViews.h"
+#include "account/checkout/BVCheckoutContentView.h"
 #include "base/AppFont.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
@@ -44,12 +43,6 @@ BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kin
 }
 
 BVCheckoutViewController::~BVCheckoutViewController() = default;
-
-BVBankCheckoutViewController::BVBankCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::bank, parent) {}
-
-BVCryptoCheckoutViewController::BVCryptoCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::crypto, parent) {}
 
 double BVCheckoutViewController::headerHeight() const { return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? 90 : 50); }
 
@@ -138,53 +131,5 @@ void BVCheckoutViewController::viewDidLayoutSubviews() {
     }
     m_sizing = false;
 }
-
-kit::View* BVBankCheckoutViewController::makeHeader() { return m_top = new BVBankCheckoutTopView; }
-
-BVCheckoutContentView* BVBankCheckoutViewController::makeContent() { return m_bankContent = new BVBankCheckoutContentView; }
-
-void BVBankCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVBankCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.bankModel.drive([weak](const BVBankCheckoutModel& m) {
-        if (!weak) return;
-        weak->m_top->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.payInfo);
-    }));
-}
-
-QString BVBankCheckoutViewController::tipsSource() const { return QStringLiteral("数字货币入金提示语"); }
-
-QList<QRegularExpression> BVBankCheckoutViewController::tipsMarks() const {
-    return {QRegularExpression(QStringLiteral("\\d+|USDT|") + sys::localized(QStringLiteral("收款账户")) + QStringLiteral("|") +
-                               sys::localized(QStringLiteral("收款银行账户")))};
-}
-
-void BVCryptoCheckoutViewController::viewDidLoad() {
-    setTitle(sys::localized(QStringLiteral("数字货币入金")));
-    BVCheckoutViewController::viewDidLoad();
-}
-
-kit::View* BVCryptoCheckoutViewController::makeHeader() { return m_select = new BVCryptoCheckoutWayView; }
-
-BVCheckoutContentView* BVCryptoCheckoutViewController::makeContent() { return m_cryptoContent = new BVCryptoCheckoutContentView; }
-
-void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVCryptoCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.cryptoModel.drive([weak](const BVCryptoCheckoutModel& m) {
-        if (!weak) return;
-        // The first receiving address; an answer without one leaves the card as it was.
-        if (!m.payInfo.isEmpty()) {
-            weak->m_select->configure(m.payInfo.first().networkType);
-            weak->m_cryptoContent->configure(m.payInfo.first());
-        }
-        weak->m_cryptoContent->configure(m.orderInfo);
-        weak->m_cryptoContent->configure(m.channels);
-    }));
-}
-
-QString BVCryptoCheckoutViewController::tipsSource() const { return QStringLiteral("USDT入金提示语"); }
-
-QList<QRegularExpression> BVCryptoCheckoutViewController::tipsMarks() const { return {QRegularExpression(QStringLiteral("\\d+|USDT"))}; }
 
 #include "moc_BVCheckoutViewController.cpp"
