@@ -1,6 +1,7 @@
 #include "account/checkout/BVCheckoutContentView.h"
 
 #include "account/checkout/BVCheckoutSheets.h"
+#include "account/checkout/BVCryptoCheckoutSaveViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
