@@ -21,6 +21,19 @@
 
 namespace {
 
+// Design lengths of the checkout page, scaled where they are used.
+struct CheckoutPageStyle {
+    double cardInset = 16;          // the header and body cards from the sides
+    double cardGap = 12;            // above the header, and between the header and the body
+    double bankHeaderHeight = 90;
+    double cryptoHeaderHeight = 50;
+    double tipsGap = 10;            // the tips under the body
+    double tipsInset = 20;
+    double tipsLineSpacing = 6;
+    double bottomGap = 16;          // under the tips, above the safe area
+};
+constexpr CheckoutPageStyle kCheckoutPage{};
+
 // The chosen photo as the upload sends it.
 std::optional<QByteArray> voucherJpeg(const std::optional<QImage>& photo) {
     if (!photo || photo->isNull()) return std::nullopt;
@@ -44,7 +57,9 @@ BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kin
 
 BVCheckoutViewController::~BVCheckoutViewController() = default;
 
-double BVCheckoutViewController::headerHeight() const { return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? 90 : 50); }
+double BVCheckoutViewController::headerHeight() const {
+    return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? kCheckoutPage.bankHeaderHeight : kCheckoutPage.cryptoHeaderHeight);
+}
 
 void BVCheckoutViewController::viewDidLoad() {
     BVBaseViewController<BVCheckoutViewModel>::viewDidLoad();
@@ -67,26 +82,27 @@ void BVCheckoutViewController::viewDidLoad() {
     m_tip->setNumberOfLines(0);
     m_tip->setAlpha(0.5);
     kit::Theme::bind(m_tip, QStringLiteral("checkoutTips"), [this](int theme) {
-        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(6), tipsMarks(),
+        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kCheckoutPage.tipsLineSpacing), tipsMarks(),
                                                   GlobalPicker::depositCreditedRed()));
     });
     for (kit::View* v : std::initializer_list<kit::View*>{m_header, m_content, m_tip}) m_body->addSubview(v);
-    const double side = scaledToWidth(16);
+    const auto& st = kCheckoutPage;
+    const double side = scaledToWidth(st.cardInset);
     m_header->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.top().equalToSuperview().offset(scaledToWidth(st.cardGap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(headerHeight());
     });
     m_content->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_header->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_header->anchors().bottom()).offset(scaledToWidth(st.cardGap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
     m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_content->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_content->anchors().bottom()).offset(scaledToWidth(st.tipsGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.tipsInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.tipsInset));
     });
 
     QPointer<BVCheckoutViewController> weak(this);
@@ -124,7 +140,7 @@ void BVCheckoutViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (m_body->frame().width() != width) m_body->setFrame({0, 0, width, std::max(m_body->frame().height(), view()->bounds().height())});
     m_body->layoutIfNeeded();
-    const double height = m_tip->frame().bottom() + scaledToWidth(16) + bottomSafeAreaInset();
+    const double height = m_tip->frame().bottom() + scaledToWidth(kCheckoutPage.bottomGap) + bottomSafeAreaInset();
     if (m_body->frame().size() != QSizeF(width, height)) {
         m_body->setFrame({0, 0, width, height});
         m_scroll->setContentSize({width, height});
