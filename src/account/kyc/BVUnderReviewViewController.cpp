@@ -2,6 +2,7 @@
 
 #include "account/kyc/BVKycFlow.h"
 #include "base/BVProgressHUD.h"
+#include "base/model/SubscribeFor.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -33,14 +34,13 @@ void BVUnderReviewViewController::viewDidLoad() {
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
     const auto out = viewModel().transform();
-    bag.insert(out.state.subscribe([weak](const QString& state) {
-        if (!weak) return;
-        weak->m_states.show(state);
-        weak->view()->setNeedsLayout();
-    }));
-    bag.insert(out.failReason.subscribe([weak](const QString& reason) {
-        if (weak) weak->m_states.failedView->tipsLabel()->setText(reason);
-    }));
+    subscribeFor(this, out.state, [](BVUnderReviewViewController& screen, const QString& state) {
+        screen.m_states.show(state);
+        screen.view()->setNeedsLayout();
+    });
+    subscribeFor(this, out.failReason, [](BVUnderReviewViewController& screen, const QString& reason) {
+        screen.m_states.failedView->tipsLabel()->setText(reason);
+    });
     bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }
 

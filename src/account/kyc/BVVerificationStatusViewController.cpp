@@ -3,6 +3,7 @@
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"
@@ -40,12 +41,11 @@ void BVVerificationStatusViewController::viewDidLoad() {
     }));
     rx::PublishSubject<rx::Unit> getData;
     const auto out = viewModel().transform({getData.asObservable()});
-    bag.insert(out.stateModel.subscribe([weak](const BVRealStatusModel& record) {
-        if (!weak) return;
-        if (record.status == QLatin1String("2")) weak->m_states.failedView->tipsLabel()->setText(record.statusMemo);
-        weak->m_states.show(record.status);
-        weak->view()->setNeedsLayout();
-    }));
+    subscribeFor(this, out.stateModel, [](BVVerificationStatusViewController& screen, const BVRealStatusModel& record) {
+        if (record.status == QLatin1String("2")) screen.m_states.failedView->tipsLabel()->setText(record.statusMemo);
+        screen.m_states.show(record.status);
+        screen.view()->setNeedsLayout();
+    });
     // Bound first, so that an answer already at hand is not missed.
     getData.onNext(rx::Unit{});
     bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
