@@ -1,9 +1,8 @@
 #include "account/checkout/BVBankCheckoutViewController.h"
 
 #include "account/checkout/BVBankCheckoutViews.h"
+#include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVBankCheckoutViewController::BVBankCheckoutViewController(QObject* parent)
     : BVCheckoutViewController(BVCheckoutViewModel::Kind::bank, parent) {}
@@ -13,13 +12,11 @@ kit::View* BVBankCheckoutViewController::makeHeader() { return m_top = new BVBan
 BVCheckoutContentView* BVBankCheckoutViewController::makeContent() { return m_bankContent = new BVBankCheckoutContentView; }
 
 void BVBankCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVBankCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.bankModel.drive([weak](const BVBankCheckoutModel& m) {
-        if (!weak) return;
-        weak->m_top->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.payInfo);
-    }));
+    subscribeFor(this, out.bankModel, [](BVBankCheckoutViewController& screen, const BVBankCheckoutModel& m) {
+        screen.m_top->configure(m.orderInfo);
+        screen.m_bankContent->configure(m.orderInfo);
+        screen.m_bankContent->configure(m.payInfo);
+    });
 }
 
 QString BVBankCheckoutViewController::tipsSource() const { return QStringLiteral("数字货币入金提示语"); }

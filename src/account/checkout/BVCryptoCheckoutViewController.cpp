@@ -1,9 +1,8 @@
 #include "account/checkout/BVCryptoCheckoutViewController.h"
 
 #include "account/checkout/BVCryptoCheckoutViews.h"
+#include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
-
-#include <QPointer>
 
 BVCryptoCheckoutViewController::BVCryptoCheckoutViewController(QObject* parent)
     : BVCheckoutViewController(BVCheckoutViewModel::Kind::crypto, parent) {}
@@ -18,17 +17,15 @@ kit::View* BVCryptoCheckoutViewController::makeHeader() { return m_select = new 
 BVCheckoutContentView* BVCryptoCheckoutViewController::makeContent() { return m_cryptoContent = new BVCryptoCheckoutContentView; }
 
 void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVCryptoCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.cryptoModel.drive([weak](const BVCryptoCheckoutModel& m) {
-        if (!weak) return;
+    subscribeFor(this, out.cryptoModel, [](BVCryptoCheckoutViewController& screen, const BVCryptoCheckoutModel& m) {
         // The first receiving address; an answer without one leaves the card as it was.
         if (!m.payInfo.isEmpty()) {
-            weak->m_select->configure(m.payInfo.first().networkType);
-            weak->m_cryptoContent->configure(m.payInfo.first());
+            screen.m_select->configure(m.payInfo.first().networkType);
+            screen.m_cryptoContent->configure(m.payInfo.first());
         }
-        weak->m_cryptoContent->configure(m.orderInfo);
-        weak->m_cryptoContent->configure(m.channels);
-    }));
+        screen.m_cryptoContent->configure(m.orderInfo);
+        screen.m_cryptoContent->configure(m.channels);
+    });
 }
 
 QString BVCryptoCheckoutViewController::tipsSource() const { return QStringLiteral("USDT入金提示语"); }
