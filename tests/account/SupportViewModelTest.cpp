@@ -97,8 +97,7 @@ TEST(FAQDetailViewModel, ThePageFollowsTheLanguagesDirectionAndTheTheme) {
         const char* other;
     };
     for (const Case& c : {Case{"ar", "rtl", "right", "left"}, Case{"zh-Hans", "ltr", "left", "right"}, Case{"en", "ltr", "left", "right"}}) {
-        BVLanguageManager::shared().setLanguage(QString::fromUtf8(c.language));
-        const QString html = BVFAQDetailViewModel::makeArticleHTML(article);
+        const QString html = BVFAQDetailViewModel::makeArticleHTML(article, QString::fromUtf8(c.language));
         EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"%1\" dir=\"%2\">").arg(c.language, c.dir))) << c.language;
         EXPECT_TRUE(html.contains(QStringLiteral("direction: %1; text-align: %2;").arg(c.dir, c.start))) << c.language;
         EXPECT_TRUE(html.contains(QStringLiteral(".two { display: flex; align-items: center; margin: 10px 0; padding-%1: 20px; }").arg(c.start)));

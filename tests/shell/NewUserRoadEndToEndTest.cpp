@@ -25,6 +25,7 @@
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVRealNameAuthenViewController.h"
 #include "account/kyc/BVRegisterVerifyViewController.h"
+#include "account/kyc/BVUnderReviewViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
 #include "account/login/BVLoginPasswordViewController.h"

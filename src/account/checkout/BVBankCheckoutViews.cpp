@@ -40,7 +40,7 @@ void copyWithToast(const QString& text) {
 // The hairline along a row's bottom edge.
 void addRowLine(kit::View* row) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeCheckoutRowLine());
     row->addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

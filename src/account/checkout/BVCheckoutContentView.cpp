@@ -1,6 +1,8 @@
 #include "account/checkout/BVCheckoutContentView.h"
 
 #include "account/checkout/BVCheckoutSheets.h"
+#include "account/checkout/BVCryptoCheckoutSaveViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
@@ -130,9 +132,7 @@ BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent
     m_delete = new kit::Button;
     m_delete->setImage(kit::Image::named(QStringLiteral("fb_delete")));
     m_submit = checkoutCardButton(QStringLiteral("提交"), 18);
-    QColor faded = GlobalPicker::themeBlueColor();
-    faded.setAlphaF(0.5);
-    m_submit->setBackgroundColor(faded, kit::StateDisabled);
+    m_submit->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_submit->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     for (kit::View* v : std::initializer_list<kit::View*>{m_code, m_save, m_pay, m_add, m_showImage, m_delete, m_submit}) {
         addSubview(v);

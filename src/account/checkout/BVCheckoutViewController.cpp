@@ -1,7 +1,6 @@
 #include "account/checkout/BVCheckoutViewController.h"
 
-#include "account/checkout/BVBankCheckoutViews.h"
-#include "account/checkout/BVCryptoCheckoutViews.h"
+#include "account/checkout/BVCheckoutContentView.h"
 #include "base/AppFont.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
@@ -22,6 +21,19 @@
 
 namespace {
 
+// Design lengths of the checkout page, scaled where they are used.
+struct CheckoutPageStyle {
+    double cardInset = 16;          // the header and body cards from the sides
+    double cardGap = 12;            // above the header, and between the header and the body
+    double bankHeaderHeight = 90;
+    double cryptoHeaderHeight = 50;
+    double tipsGap = 10;            // the tips under the body
+    double tipsInset = 20;
+    double tipsLineSpacing = 6;
+    double bottomGap = 16;          // under the tips, above the safe area
+};
+constexpr CheckoutPageStyle kCheckoutPage{};
+
 // The chosen photo as the upload sends it.
 std::optional<QByteArray> voucherJpeg(const std::optional<QImage>& photo) {
     if (!photo || photo->isNull()) return std::nullopt;
@@ -39,19 +51,15 @@ struct BVCheckoutViewController::Private {
 };
 
 BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kind, QObject* parent)
-    : BVBaseViewController<BVCheckoutViewModel>(parent), m_kind(kind), p(std::make_unique<Private>()) {
+    : BVBaseViewController<BVCheckoutViewModel>(parent), m_kind(kind), d(std::make_unique<Private>()) {
     setViewModel(std::make_shared<BVCheckoutViewModel>(kind, BVCheckoutViewModel::Services::live()));
 }
 
 BVCheckoutViewController::~BVCheckoutViewController() = default;
 
-BVBankCheckoutViewController::BVBankCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::bank, parent) {}
-
-BVCryptoCheckoutViewController::BVCryptoCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::crypto, parent) {}
-
-double BVCheckoutViewController::headerHeight() const { return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? 90 : 50); }
+double BVCheckoutViewController::headerHeight() const {
+    return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? kCheckoutPage.bankHeaderHeight : kCheckoutPage.cryptoHeaderHeight);
+}
 
 void BVCheckoutViewController::viewDidLoad() {
     BVBaseViewController<BVCheckoutViewModel>::viewDidLoad();
@@ -74,26 +82,27 @@ void BVCheckoutViewController::viewDidLoad() {
     m_tip->setNumberOfLines(0);
     m_tip->setAlpha(0.5);
     kit::Theme::bind(m_tip, QStringLiteral("checkoutTips"), [this](int theme) {
-        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(6), tipsMarks(),
+        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kCheckoutPage.tipsLineSpacing), tipsMarks(),
                                                   GlobalPicker::depositCreditedRed()));
     });
     for (kit::View* v : std::initializer_list<kit::View*>{m_header, m_content, m_tip}) m_body->addSubview(v);
-    const double side = scaledToWidth(16);
+    const auto& st = kCheckoutPage;
+    const double side = scaledToWidth(st.cardInset);
     m_header->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.top().equalToSuperview().offset(scaledToWidth(st.cardGap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(headerHeight());
     });
     m_content->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_header->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_header->anchors().bottom()).offset(scaledToWidth(st.cardGap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
     m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_content->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_content->anchors().bottom()).offset(scaledToWidth(st.tipsGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.tipsInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.tipsInset));
     });
 
     QPointer<BVCheckoutViewController> weak(this);
@@ -101,7 +110,7 @@ void BVCheckoutViewController::viewDidLoad() {
         if (weak) weak->viewDidLayoutSubviews();
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
-    const auto out = viewModel().transform({orderId, p->getData.asObservable(), m_content->selectImage.asObservable().map(&voucherJpeg),
+    const auto out = viewModel().transform({orderId, d->getData.asObservable(), m_content->selectImage.asObservable().map(&voucherJpeg),
                                             m_content->submitButton()->tap()});
     bindOrder(out);
     bag.insert(out.submitEnabled.drive([weak](bool enabled) {
@@ -120,7 +129,7 @@ void BVCheckoutViewController::viewDidLoad() {
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
-    p->getData.onNext(rx::Unit{});
+    d->getData.onNext(rx::Unit{});
 }
 
 // The body is as wide as the page and ends under the tips.
@@ -131,60 +140,12 @@ void BVCheckoutViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (m_body->frame().width() != width) m_body->setFrame({0, 0, width, std::max(m_body->frame().height(), view()->bounds().height())});
     m_body->layoutIfNeeded();
-    const double height = m_tip->frame().bottom() + scaledToWidth(16) + bottomSafeAreaInset();
+    const double height = m_tip->frame().bottom() + scaledToWidth(kCheckoutPage.bottomGap) + bottomSafeAreaInset();
     if (m_body->frame().size() != QSizeF(width, height)) {
         m_body->setFrame({0, 0, width, height});
         m_scroll->setContentSize({width, height});
     }
     m_sizing = false;
 }
-
-kit::View* BVBankCheckoutViewController::makeHeader() { return m_top = new BVBankCheckoutTopView; }
-
-BVCheckoutContentView* BVBankCheckoutViewController::makeContent() { return m_bankContent = new BVBankCheckoutContentView; }
-
-void BVBankCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVBankCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.bankModel.drive([weak](const BVBankCheckoutModel& m) {
-        if (!weak) return;
-        weak->m_top->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.orderInfo);
-        weak->m_bankContent->configure(m.payInfo);
-    }));
-}
-
-QString BVBankCheckoutViewController::tipsSource() const { return QStringLiteral("数字货币入金提示语"); }
-
-QList<QRegularExpression> BVBankCheckoutViewController::tipsMarks() const {
-    return {QRegularExpression(QStringLiteral("\\d+|USDT|") + sys::localized(QStringLiteral("收款账户")) + QStringLiteral("|") +
-                               sys::localized(QStringLiteral("收款银行账户")))};
-}
-
-void BVCryptoCheckoutViewController::viewDidLoad() {
-    setTitle(sys::localized(QStringLiteral("数字货币入金")));
-    BVCheckoutViewController::viewDidLoad();
-}
-
-kit::View* BVCryptoCheckoutViewController::makeHeader() { return m_select = new BVCryptoCheckoutWayView; }
-
-BVCheckoutContentView* BVCryptoCheckoutViewController::makeContent() { return m_cryptoContent = new BVCryptoCheckoutContentView; }
-
-void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
-    QPointer<BVCryptoCheckoutViewController> weak(this);
-    viewModel().disposeBag().insert(out.cryptoModel.drive([weak](const BVCryptoCheckoutModel& m) {
-        if (!weak) return;
-        // The first receiving address; an answer without one leaves the card as it was.
-        if (!m.payInfo.isEmpty()) {
-            weak->m_select->configure(m.payInfo.first().networkType);
-            weak->m_cryptoContent->configure(m.payInfo.first());
-        }
-        weak->m_cryptoContent->configure(m.orderInfo);
-        weak->m_cryptoContent->configure(m.channels);
-    }));
-}
-
-QString BVCryptoCheckoutViewController::tipsSource() const { return QStringLiteral("USDT入金提示语"); }
-
-QList<QRegularExpression> BVCryptoCheckoutViewController::tipsMarks() const { return {QRegularExpression(QStringLiteral("\\d+|USDT"))}; }
 
 #include "moc_BVCheckoutViewController.cpp"

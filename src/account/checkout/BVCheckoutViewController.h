@@ -7,11 +7,7 @@
 #include <QRegularExpression>
 #include <functional>
 
-class BVBankCheckoutContentView;
-class BVBankCheckoutTopView;
 class BVCheckoutContentView;
-class BVCryptoCheckoutContentView;
-class BVCryptoCheckoutWayView;
 
 namespace kit {
 class Label;
@@ -54,52 +50,11 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    std::unique_ptr<Private> d;
     kit::ScrollView* m_scroll = nullptr;
     kit::View* m_body = nullptr;
     kit::View* m_header = nullptr;
     BVCheckoutContentView* m_content = nullptr;
     kit::Label* m_tip = nullptr;
     bool m_sizing = false;
-};
-
-// The bank-transfer checkout; its title is the method's name.
-class BVBankCheckoutViewController : public BVCheckoutViewController {
-    Q_OBJECT
-public:
-    explicit BVBankCheckoutViewController(QObject* parent = nullptr);
-    BVBankCheckoutTopView* topView() const { return m_top; }
-    BVBankCheckoutContentView* bankContentView() const { return m_bankContent; }
-
-protected:
-    kit::View* makeHeader() override;
-    BVCheckoutContentView* makeContent() override;
-    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
-    QString tipsSource() const override;
-    QList<QRegularExpression> tipsMarks() const override;
-
-private:
-    BVBankCheckoutTopView* m_top = nullptr;
-    BVBankCheckoutContentView* m_bankContent = nullptr;
-};
-
-// The crypto-currency checkout.
-class BVCryptoCheckoutViewController : public BVCheckoutViewController {
-    Q_OBJECT
-public:
-    explicit BVCryptoCheckoutViewController(QObject* parent = nullptr);
-    BVCryptoCheckoutWayView* selectView() const { return m_select; }
-    BVCryptoCheckoutContentView* cryptoContentView() const { return m_cryptoContent; }
-
-protected:
-    void viewDidLoad() override;
-    kit::View* makeHeader() override;
-    BVCheckoutContentView* makeContent() override;
-    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
-    QString tipsSource() const override;
-    QList<QRegularExpression> tipsMarks() const override;
-
-private:
-    BVCryptoCheckoutWayView* m_select = nullptr;
-    BVCryptoCheckoutContentView* m_cryptoContent = nullptr;
 };

@@ -16,9 +16,7 @@ struct BVCheckoutViewModel::Private {
     rx::BehaviorRelay<bool> enabled{false};
     rx::PublishRelay<rx::Unit> submitted;
     std::optional<QByteArray> image;
-    bool submitting = false;
     rx::DisposeBag load;
-    rx::DisposeBag submission;
 };
 
 BVCheckoutViewModel::BVCheckoutViewModel() : BVCheckoutViewModel(Kind::bank, Services::live()) {}
@@ -30,7 +28,6 @@ BVCheckoutViewModel::BVCheckoutViewModel(Kind kind, Services services) : d(std::
 
 BVCheckoutViewModel::~BVCheckoutViewModel() {
     d->load = rx::DisposeBag();
-    d->submission = rx::DisposeBag();
     setDisposeBag(rx::DisposeBag());
 }
 
@@ -63,39 +60,27 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
         p->image = image;
         p->enabled.accept(image.has_value());
     }));
-    bag.insert(input.submitTap.subscribe([weak, orderId, hudIndicator](const rx::Unit&) {
+    // One submission at a time: the upload, then its address with the order; taps meanwhile are dropped.
+    const auto submit = [weak, orderId, hudIndicator](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
-        if (!p || p->submitting || !p->image) return;
-        p->submitting = true;
-        p->submission = rx::DisposeBag();
-        const auto end = [weak] {
-            if (const auto p = weak.lock()) p->submitting = false;
-        };
-        p->submission.insert(
-            hudIndicator->track(p->services.requests->requestJSON(BVAPI::uploadFile(*p->image)).asObservable())
-                .subscribe(
-                    [weak, orderId, end, hudIndicator](const sys::JSON& answer) {
-                        const auto p = weak.lock();
-                        if (!p) return;
-                        const QString url = answer["url"].stringValue();
-                        if (url.isEmpty()) {
-                            end();
-                            if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("解析错误")));
-                            return;
-                        }
-                        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(BVAPI::checkoutVoucher(orderId, url)).asObservable())
-                                                 .subscribe(
-                                                     [weak, end](const sys::JSON&) {
-                                                         end();
-                                                         const auto p = weak.lock();
-                                                         if (!p) return;
-                                                         if (p->services.toast)
-                                                             p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("提交成功")));
-                                                         p->submitted.accept(rx::Unit{});
-                                                     },
-                                                     [end](const rx::Error&) { end(); }));
-                    },
-                    [end](const rx::Error&) { end(); }));
+        if (!p || !p->image) return rx::empty<rx::Unit>();
+        const Services services = p->services;
+        return hudIndicator->track(services.requests->requestJSON(BVAPI::uploadFile(*p->image)).asObservable())
+            .flatMap([services, orderId, hudIndicator](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
+                const QString url = answer["url"].stringValue();
+                if (url.isEmpty()) {
+                    if (services.toast) services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("解析错误")));
+                    return rx::empty<rx::Unit>();
+                }
+                return hudIndicator->track(services.requests->requestJSON(BVAPI::checkoutVoucher(orderId, url)).asObservable()).mapToUnit();
+            })
+            .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+    };
+    bag.insert(input.submitTap.flatMapFirst(submit).subscribe([weak](const rx::Unit&) {
+        const auto p = weak.lock();
+        if (!p) return;
+        if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("提交成功")));
+        p->submitted.accept(rx::Unit{});
     }));
     return {p->bank.asDriver(), p->crypto.asDriver(), p->enabled.asDriver(), p->submitted.asDriver()};
 }

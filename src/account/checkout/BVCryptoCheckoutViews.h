@@ -3,6 +3,7 @@
 #include "account/checkout/BVCheckoutContentView.h"
 #include "account/checkout/BVCheckoutModels.h"
 #include "account/checkout/BVCheckoutSheets.h"
+#include "account/checkout/BVCryptoSchemesViewController.h"
 
 #include <QList>
 

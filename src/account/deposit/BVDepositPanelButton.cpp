@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositPanelButton.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -79,12 +80,7 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
 
 void BVDepositPanelButton::updateCouponEnabled(bool enabled) {
     m_valueView->setEnable(enabled);
-    QColor tint = GlobalPicker::highlightOrange();
-    if (!enabled) {
-        tint = kit::Theme::index() == 0 ? GlobalPicker::textOnAccent() : GlobalPicker::textOnLight();
-        tint.setAlphaF(kFadedAlpha);
-    }
-    m_icon->setTintColor(tint);
+    m_icon->setTintColor(enabled ? GlobalPicker::highlightOrange() : GlobalPicker::themeDepositIconFaded().at(kit::Theme::index() == 0 ? 0 : 1));
     m_tip->setAlpha(enabled ? kTipAlpha : kFadedAlpha);
 }
 

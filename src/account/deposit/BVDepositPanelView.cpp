@@ -72,7 +72,7 @@ public:
         textField->setPlaceholderFont(appFont(scaledToWidth(12)));
         kit::Theme::bind(textField, QStringLiteral("amountField"), [field = textField](int theme) {
             field->setTextColor(GlobalPicker::themeTextPrimary().at(theme));
-            field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(theme));
+            field->setPlaceholderColor(GlobalPicker::themeTextDepositPlaceholder().at(theme));
             field->setKeyboardAppearance(theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
         });
         const bool rtl = isInterfaceRightToLeft();

@@ -1,6 +1,8 @@
 #include "account/deposit/BVDepositViewController.h"
 
+#include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVCryptoCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "account/deposit/BVDepositPanelView.h"
@@ -8,6 +10,7 @@
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWaysSheets.h"
 #include "account/deposit/BVDepositWaysView.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
@@ -60,7 +63,7 @@ struct BVDepositViewController::Private {
 };
 
 BVDepositViewController::BVDepositViewController(QObject* parent)
-    : BVBaseViewController<BVDepositViewModel>(parent), p(std::make_unique<Private>()) {}
+    : BVBaseViewController<BVDepositViewModel>(parent), d(std::make_unique<Private>()) {}
 
 BVDepositViewController::~BVDepositViewController() = default;
 
@@ -89,7 +92,7 @@ void BVDepositViewController::viewDidLoad() {
         [weak](const sys::Notification& note) {
             if (!weak) return;
             const QVariant coupons = note.userInfo.value(QStringLiteral("coupons"));
-            if (coupons.canConvert<QList<BVDepositCouponsItemModel>>()) weak->p->coupons.onNext(coupons.value<QList<BVDepositCouponsItemModel>>());
+            if (coupons.canConvert<QList<BVDepositCouponsItemModel>>()) weak->d->coupons.onNext(coupons.value<QList<BVDepositCouponsItemModel>>());
         },
         viewModel().disposeBag());
     BVOutsideServices::shared().attributionTrackEvent(attributionToken());
@@ -174,10 +177,8 @@ void BVDepositViewController::buildViews() {
 
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    QColor fadedBlue = GlobalPicker::themeBlueColor();
-    fadedBlue.setAlphaF(0.5);
     m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_next->setBackgroundColor(fadedBlue, kit::StateDisabled);
+    m_next->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_next->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_next->setCornerRadius(22);
@@ -225,7 +226,7 @@ void BVDepositViewController::bindViewModel() {
     QPointer<BVDepositViewController> weak(this);
     rx::DisposeBag& bag = viewModel().disposeBag();
     const auto out = viewModel().transform({m_waysView->changeButton()->tap(), m_next->tap(), m_panel->depositAmountValue.asObservable(),
-                                            m_panel->depositCouponModel.asObservable(), p->index.asObservable(), p->coupons.asObservable()});
+                                            m_panel->depositCouponModel.asObservable(), d->index.asObservable(), d->coupons.asObservable()});
     bag.insert(out.payButtonEnable.drive([weak](bool enabled) {
         if (weak) weak->m_next->setEnabled(enabled);
     }));
@@ -271,14 +272,14 @@ void BVDepositViewController::bindViewModel() {
 void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListItem>& rows) {
     amountField()->resignFirstResponder();  // the keyboard would stand over the sheet
     auto* sheet = new BVDepositWaysViewControllerV2;
-    const BVDepositViewModel::WayIndex chosen = p->index.value();
+    const BVDepositViewModel::WayIndex chosen = d->index.value();
     sheet->wayModels = rows;
     sheet->selectIndex1 = chosen[0];
     sheet->selectIndex2 = chosen[1];
     sheet->selectIndex3 = chosen[2];
     QPointer<BVDepositViewController> weak(this);
     sheet->callBack = [weak](int row, int way, int bank) {
-        if (weak) weak->p->index.onNext(BVDepositViewModel::WayIndex{row, way, bank});
+        if (weak) weak->d->index.onNext(BVDepositViewModel::WayIndex{row, way, bank});
     };
     presentPanModal(this, sheet);
 }

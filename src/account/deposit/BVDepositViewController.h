@@ -62,7 +62,7 @@ private:
     void openDepositRecords();
 
     struct Private;
-    std::unique_ptr<Private> p;
+    std::unique_ptr<Private> d;
     BVDepositWaysView* m_waysView = nullptr;
     BVDepositPanelView* m_panel = nullptr;
     BVDepositRealView* m_realView = nullptr;

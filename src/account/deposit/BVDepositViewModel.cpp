@@ -50,8 +50,6 @@ struct BVDepositViewModel::Private {
     // The running load (abandoned by a newer one) and the running deposit.
     rx::DisposeBag load;
     int loadGeneration = 0;
-    bool submitting = false;
-    rx::DisposeBag submission;
 
     void chooseMethod() {
         const QList<BVDepositWayModel> ways = methods.value();
@@ -73,7 +71,6 @@ BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_shared<P
 
 BVDepositViewModel::~BVDepositViewModel() {
     d->load = rx::DisposeBag();
-    d->submission = rx::DisposeBag();
     setDisposeBag(rx::DisposeBag());
 }
 
@@ -163,10 +160,10 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     bag.insert(reloadTrigger.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(true, false); }));
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
 
-    // One deposit per confirmation: taps while one runs are ignored.
-    bag.insert(input.payTrigger.subscribe([weak, hudIndicator](const rx::Unit&) {
+    // One deposit per confirmation: taps while one runs are dropped.
+    const auto deposit = [weak, hudIndicator](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
-        if (!p || p->submitting || !p->chosen.value()) return;
+        if (!p || !p->chosen.value()) return rx::empty<rx::Unit>();
         const BVDepositWayModel way = *p->chosen.value();
         const QString amount = p->amount;
         const BVDepositAdjustModel device = p->device ? p->device->current() : BVDepositAdjustModel{};
@@ -179,48 +176,41 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                                                device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
         const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);
         const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
-        p->submitting = true;
-        p->submission = rx::DisposeBag();
-        const auto done = [weak] {
-            if (const auto p = weak.lock()) p->submitting = false;
-        };
-        const auto lost = [weak, done](const rx::Error& e) {
-            done();
-            const auto p = weak.lock();
-            if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->hold(BVToastService::Message, unconfirmedText());
-        };
-        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
-                                 .subscribe(
-                                     [weak, way, first, amountValue, couponId, done, hudIndicator](const sys::JSON& answer) {
-                                         const auto p = weak.lock();
-                                         if (!p) return;
-                                         if (p->services.trackDeposit) p->services.trackDeposit(first, amountValue);
-                                         if (couponId) p->dropVoucher(*couponId);
-                                         const QString orderId = answer["orderid"].stringValue();
-                                         if (BVDepositRules::hasInAppCheckout(way.tag)) {
-                                             done();
-                                             p->submitted.accept({orderId, way.tag, way.name});
-                                             return;
-                                         }
-                                         // The payment page of the method the deposit was sent with.
-                                         p->submission.insert(
-                                             hudIndicator->track(p->services.requests->requestJSON(BVAPI::thirdDepositInfo(orderId)).asObservable())
-                                                 .subscribe(
-                                                     [weak, way, done](const sys::JSON& page) {
-                                                         done();
-                                                         const auto p = weak.lock();
-                                                         if (!p) return;
-                                                         const BVDepositThirdPayInfoModel info(page);
-                                                         BVThirdPayResultModel result;
-                                                         result.isApp = info.type == QLatin1String("app");
-                                                         result.url = info.data;
-                                                         for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
-                                                         p->paymentPage.accept(result);
-                                                     },
-                                                     [done](const rx::Error&) { done(); }));
-                                     },
-                                     lost));
-    }));
+        const Services services = p->services;
+        return hudIndicator->track(services.requests->requestJSON(api).asObservable())
+            .flatMap([weak, way, first, amountValue, couponId, hudIndicator, services](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
+                const auto p = weak.lock();
+                if (!p) return rx::empty<rx::Unit>();
+                if (services.trackDeposit) services.trackDeposit(first, amountValue);
+                if (couponId) p->dropVoucher(*couponId);
+                const QString orderId = answer["orderid"].stringValue();
+                if (BVDepositRules::hasInAppCheckout(way.tag)) {
+                    p->submitted.accept({orderId, way.tag, way.name});
+                    return rx::empty<rx::Unit>();
+                }
+                // The payment page of the method the deposit was sent with.
+                return hudIndicator->track(services.requests->requestJSON(BVAPI::thirdDepositInfo(orderId)).asObservable())
+                    .map([weak, way](const sys::JSON& page) {
+                        const auto p = weak.lock();
+                        if (!p) return rx::Unit{};
+                        const BVDepositThirdPayInfoModel info(page);
+                        BVThirdPayResultModel result;
+                        result.isApp = info.type == QLatin1String("app");
+                        result.url = info.data;
+                        for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
+                        p->paymentPage.accept(result);
+                        return rx::Unit{};
+                    })
+                    .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+            })
+            // A deposit whose answer was lost may have gone through: the toast says so until tapped.
+            .catchError([weak](const rx::Error& e) {
+                const auto p = weak.lock();
+                if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->hold(BVToastService::Message, unconfirmedText());
+                return rx::empty<rx::Unit>();
+            });
+    };
+    bag.insert(input.payTrigger.flatMapFirst(deposit).subscribe([](const rx::Unit&) {}));
 
     return {p->presets.asDriver().compactMap([](const std::optional<BVDepositModel>& m) { return m; }),
             p->chosen.asDriver().compactMap([](const std::optional<BVDepositWayModel>& m) { return m; }),

@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositWaysSheets.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -58,7 +59,6 @@ constexpr DepositSheetStyle kSheet{};
 constexpr double kCardCornerRadius = 12;
 constexpr double kBadgeCornerRadius = 8;
 constexpr double kBadgeVerticalInset = 1.2;
-constexpr double kChosenAlpha = 0.2;
 
 double sc(double v) { return scaledToWidth(v); }
 
@@ -94,9 +94,7 @@ void paintCardCheck(kit::View* card, bool chosen) {
     card->setBorderWidth(1);
     card->setBorderColor(chosen ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
     kit::Theme::bind(card, QStringLiteral("cardCheck"), [card, chosen](int theme) {
-        QColor fill = GlobalPicker::themeBlueColor();
-        fill.setAlphaF(kChosenAlpha);
-        card->setBackgroundColor(chosen ? fill : GlobalPicker::themeBackgroundTile().at(theme));
+        card->setBackgroundColor(chosen ? GlobalPicker::depositWayChosenFill() : GlobalPicker::themeBackgroundTile().at(theme));
     });
 }
 

@@ -92,9 +92,7 @@ void BVCameraShadeView::draw(QPainter& painter, const QRectF& rect) {
     shade.addRect(rect);
     QPainterPath hole;
     hole.addRoundedRect(holeRect(bounds().size(), screenWidth()), 16, 16);
-    QColor dim = GlobalPicker::backdropBase();
-    dim.setAlphaF(0.7);
-    painter.fillPath(shade.subtracted(hole), dim);
+    painter.fillPath(shade.subtracted(hole), GlobalPicker::cameraShade());
 }
 
 BVCameraViewController::BVCameraViewController(QObject* parent) : kit::ViewController(parent) {}

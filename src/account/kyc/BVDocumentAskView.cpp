@@ -1,5 +1,6 @@
 #include "account/kyc/BVDocumentAskView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -36,7 +37,7 @@ BVDocumentAskCell::BVDocumentAskCell(QWidget* parent) : kit::View(parent), m_ico
     m_icon->setContentMode(kit::ContentMode::ScaleAspectFit);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setNumberOfLines(0);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.7));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextDocumentAsk());
     addSubview(m_icon);
     addSubview(m_title);
 }

@@ -1,5 +1,6 @@
 #include "account/kyc/BVKycFormRows.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -24,7 +25,7 @@ BVUserVerifyEntryView::BVUserVerifyEntryView(QWidget* parent) : kit::View(parent
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::Theme::bind(m_textField, QStringLiteral("entryColors"), [field = m_textField](int theme) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(theme));
-        field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.3).at(theme));
+        field->setPlaceholderColor(GlobalPicker::themeTextKycPlaceholder().at(theme));
         field->setKeyboardAppearance(theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
     });
     addSubview(m_textField);

@@ -1,6 +1,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -14,6 +15,30 @@
 #include "sys/Localization.h"
 
 #include <QFontMetricsF>
+
+namespace {
+
+// Design lengths of the code-not-received sheet, scaled where they are used.
+struct CodeNotFoundStyle {
+    double sideInset = 22;     // the texts from the sides
+    double textInsets = 44;    // both sides together, for the texts' width
+    double titleFont = 18;
+    double textFont = 14;
+    double titleTop = 38;
+    double topGap = 12;        // the explanation under the title
+    double tipsGap = 20;       // the steps under the explanation
+    double buttonBottom = 24;  // above the safe area
+    double buttonHeight = 44;
+    double frameSMS = 175;     // the sheet without its texts, for SMS and for e-mail
+    double frameEmail = 178;
+};
+constexpr CodeNotFoundStyle kCodeNotFound{};
+// The steps' line spacing, the button's corners and its side padding, not scaled.
+constexpr double kTipsLineSpacing = 6;
+constexpr double kDismissCornerRadius = 12;
+constexpr double kDismissPadding = 60;
+
+} // namespace
 
 BVCodeNotFoundViewController::BVCodeNotFoundViewController(Channel channel, QObject* parent)
     : kit::ViewController(parent), m_channel(channel) {
@@ -29,40 +54,42 @@ void BVCodeNotFoundViewController::tapOnlineService() {
 }
 
 BVPanModalFormHeight BVCodeNotFoundViewController::longForm() const {
-    const double width = screenWidth() - scaledToWidth(44);
+    const auto& st = kCodeNotFound;
+    const double width = screenWidth() - scaledToWidth(st.textInsets);
     const auto height = [width](const QString& text, const QFont& font) {
         return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
     };
-    const double texts = height(m_titleText, appFont(scaledToWidth(18), kit::FontWeight::Medium)) +
-                         height(m_topText, appFont(scaledToWidth(14))) + height(m_tipsText, appFont(scaledToWidth(14))) * 1.4;
-    return BVPanModalFormHeight::content(texts + scaledToWidth(m_channel == Channel::sms ? 175 : 178));
+    const double texts = height(m_titleText, appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium)) +
+                         height(m_topText, appFont(scaledToWidth(st.textFont))) + height(m_tipsText, appFont(scaledToWidth(st.textFont))) * 1.4;
+    return BVPanModalFormHeight::content(texts + scaledToWidth(m_channel == Channel::sms ? st.frameSMS : st.frameEmail));
 }
 
 void BVCodeNotFoundViewController::viewDidLoad() {
+    const auto& st = kCodeNotFound;
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     m_title = new kit::Label(m_titleText);
-    m_title->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
     m_title->setNumberOfLines(m_channel == Channel::sms ? 1 : 0);
     m_title->setAlpha(0.9);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_top = new kit::Label(m_topText);
-    m_top->setFont(appFont(scaledToWidth(14)));
+    m_top->setFont(appFont(scaledToWidth(st.textFont)));
     m_top->setNumberOfLines(0);
     m_top->setAlpha(0.9);
     kit::themeTextColor(m_top, GlobalPicker::themeTextPrimary());
     m_tips = new kit::Label;
     m_tips->setNumberOfLines(0);
-    m_tips->setFont(appFont(scaledToWidth(14)));
-    m_tips->setLineSpacing(6);
+    m_tips->setFont(appFont(scaledToWidth(st.textFont)));
+    m_tips->setLineSpacing(kTipsLineSpacing);
     m_tips->setText(m_tipsText);
-    kit::themeTextColor(m_tips, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_tips, GlobalPicker::themeTextCodeNotFoundTips());
     const QString link = sys::localized(QStringLiteral("未收到验证码在线客服"));
     const qsizetype at = m_tipsText.indexOf(link);
     if (at >= 0) {
         kit::TextAttributes plain;
-        plain.font = appFont(scaledToWidth(14));
+        plain.font = appFont(scaledToWidth(st.textFont));
         kit::TextAttributes accent;
-        accent.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+        accent.font = appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium);
         accent.color = GlobalPicker::themeBlueColor();
         kit::AttributedText text(m_tipsText.left(at), plain);
         text.append(link, accent).append(m_tipsText.mid(at + link.size()), plain);
@@ -71,34 +98,34 @@ void BVCodeNotFoundViewController::viewDidLoad() {
     }
     m_dismiss = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismiss->setTitleColor(GlobalPicker::themeBlueColor());
-    m_dismiss->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_dismiss->titleLabel()->setFont(appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium));
     m_dismiss->setBorderWidth(1);
     m_dismiss->setBorderColor(GlobalPicker::themeBlueColor());
-    m_dismiss->setCornerRadius(12);
-    m_dismiss->setContentEdgeInsets({0, 60, 0, 60});
+    m_dismiss->setCornerRadius(kDismissCornerRadius);
+    m_dismiss->setContentEdgeInsets({0, kDismissPadding, 0, kDismissPadding});
     m_bag.insert(m_dismiss->tap().subscribe([this](const rx::Unit&) { dismissPanModal(this, true); }));
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_top, m_tips, m_dismiss}) root->addSubview(v);
-    const double side = scaledToWidth(22);
+    const double side = scaledToWidth(st.sideInset);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(38));
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
         make.centerX().equalToSuperview();
         make.width().lessThanOrEqualTo(screenWidth() - 2 * side);
     });
     m_top->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(st.topGap));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(st.tipsGap));
     });
     m_dismiss->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(24)));
-        make.height().equalTo(scaledToWidth(44));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(st.buttonBottom)));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
         make.centerX().equalToSuperview();
     });
 }

@@ -25,6 +25,43 @@
 
 namespace {
 
+// Design lengths of the country sheet, scaled where they are used.
+struct CountryListStyle {
+    // A country row
+    double rowHeight = 50;
+    double rowFont = 14;
+    double flagSide = 16;
+    double flagLeading = 16;
+    double textGap = 8;       // after the flag and after the name
+    double lineInset = 16;    // the separator from the row's leading edge
+    double lineInsets = 32;   // the separator from both edges together
+    // A section header
+    double headerHeight = 40;
+    double headerFont = 16;
+    double headerLeading = 19;
+    // The top bar
+    double topHeight = 98;
+    double titleFont = 16;
+    double titleTop = 16;
+    double closeInset = 16;
+    double closeSide = 24;
+    double searchInset = 16;
+    double searchTop = 20;    // under the title
+    double searchHeight = 36;
+    double queryFont = 14;
+    double iconLeading = 10;
+    double iconSide = 16;
+    double queryGap = 10;     // between the icon and the field
+    double queryTrailing = 12;
+    // The index bar's height
+    double indexHeight = 16;
+};
+constexpr CountryListStyle kCountryList{};
+// Lengths that are not scaled.
+constexpr double kCloseCornerRadius = 12;
+constexpr double kSearchCornerRadius = 10;
+constexpr double kIndexBarWidth = 30;
+
 // One country: flag, name and dialling code; accent blue when it is the caller's.
 class BVCountryTableViewCell : public kit::TableViewCell {
 public:
@@ -52,17 +89,18 @@ public:
     void layoutSubviews() override {
         kit::TableViewCell::layoutSubviews();
         const double h = bounds().height();
-        const double flag = scaledToWidth(16);
-        const QFont font = appFont(scaledToWidth(14));
+        const auto& st = kCountryList;
+        const double flag = scaledToWidth(st.flagSide);
+        const QFont font = appFont(scaledToWidth(st.rowFont));
         m_name->setFont(font);
         m_number->setFont(font);
-        m_flag->setFrame({scaledToWidth(16), (h - flag) / 2, flag, flag});
+        m_flag->setFrame({scaledToWidth(st.flagLeading), (h - flag) / 2, flag, flag});
         const QSizeF name = m_name->intrinsicContentSize();
-        const double nameX = m_flag->frame().right() + scaledToWidth(8);
+        const double nameX = m_flag->frame().right() + scaledToWidth(st.textGap);
         m_name->setFrame({nameX, (h - name.height()) / 2, name.width(), name.height()});
         const QSizeF number = m_number->intrinsicContentSize();
-        m_number->setFrame({nameX + name.width() + scaledToWidth(8), (h - number.height()) / 2, number.width(), number.height()});
-        m_line->setFrame({scaledToWidth(16), h - 1, bounds().width() - scaledToWidth(32), 1});
+        m_number->setFrame({nameX + name.width() + scaledToWidth(st.textGap), (h - number.height()) / 2, number.width(), number.height()});
+        m_line->setFrame({scaledToWidth(st.lineInset), h - 1, bounds().width() - scaledToWidth(st.lineInsets), 1});
     }
 
 private:
@@ -89,18 +127,18 @@ public:
         return cell;
     }
     std::optional<double> heightForHeader(kit::TableView*, int) override {
-        return showsHeaders ? std::optional<double>(scaledToWidth(40)) : std::optional<double>(0.0);
+        return showsHeaders ? std::optional<double>(scaledToWidth(kCountryList.headerHeight)) : std::optional<double>(0.0);
     }
     kit::View* viewForHeader(kit::TableView*, int section) override {
         if (!showsHeaders) return nullptr;
         auto* header = new kit::View;
         kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundBase());
         auto* title = new kit::Label(sections.at(section).header);
-        title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+        title->setFont(appFont(scaledToWidth(kCountryList.headerFont), kit::FontWeight::Medium));
         title->setTextColor(GlobalPicker::themeBlueColor());
         header->addSubview(title);
         title->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(19));
+            make.leading().equalToSuperview().offset(scaledToWidth(kCountryList.headerLeading));
             make.centerY().equalToSuperview();
         });
         return header;
@@ -113,7 +151,7 @@ public:
 kit::TableView* makeCountryTable(BVCountryRows* rows) {
     auto* table = new kit::TableView;
     table->registerCell(QStringLiteral("cell"), [] { return new BVCountryTableViewCell; });
-    table->setRowHeight(scaledToWidth(50));
+    table->setRowHeight(scaledToWidth(kCountryList.rowHeight));
     table->setSeparatorsVisible(false);
     kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
     table->setDataSource(rows);
@@ -154,23 +192,23 @@ void BVCountryListViewController::viewDidLoad() {
     root->addSubview(top);
     top->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(98));
+        make.height().equalTo(scaledToWidth(kCountryList.topHeight));
     });
     auto* title = new kit::Label(sys::localized(QStringLiteral("选择国家/地区")));
     m_titleLabel = title;
-    title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kCountryList.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     auto* close = makeSheetCloseButton();
-    close->setCornerRadius(12);
+    close->setCornerRadius(kCloseCornerRadius);
     close->setClipsToBounds(true);
     m_closeButton = close;
     auto* searchBox = new kit::View;
     m_searchBox = searchBox;
     kit::themeBackgroundColor(searchBox, GlobalPicker::themeBackgroundInset());
-    searchBox->setCornerRadius(10);
+    searchBox->setCornerRadius(kSearchCornerRadius);
     searchBox->setClipsToBounds(true);
     m_query = new kit::TextField;
-    m_query->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_query->setFont(appFont(scaledToWidth(kCountryList.queryFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_query, GlobalPicker::themeTextPrimary());
     m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
     kit::Theme::bind(m_query, QStringLiteral("placeholderColor"),
@@ -181,30 +219,31 @@ void BVCountryListViewController::viewDidLoad() {
     for (kit::View* v : std::initializer_list<kit::View*>{title, close, searchBox}) top->addSubview(v);
     searchBox->addSubview(m_searchIcon);
     searchBox->addSubview(m_query);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
+    const auto& st = kCountryList;
+    title->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
         make.centerX().equalToSuperview();
     });
     close->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.closeInset));
         make.centerY().equalTo(title);
-        make.width().height().equalTo(scaledToWidth(24));
+        make.width().height().equalTo(scaledToWidth(st.closeSide));
     });
     searchBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(20));
-        make.height().equalTo(scaledToWidth(36));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.searchInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.searchInset));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(st.searchTop));
+        make.height().equalTo(scaledToWidth(st.searchHeight));
     });
-    m_searchIcon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(10));
+    m_searchIcon->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(st.iconLeading));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(st.iconSide));
     });
-    m_query->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_query->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalTo(m_searchIcon->anchors().trailing()).offset(scaledToWidth(10));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.leading().equalTo(m_searchIcon->anchors().trailing()).offset(scaledToWidth(st.queryGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.queryTrailing));
     });
 
     QPointer<BVCountryListViewController> weak(this);
@@ -227,11 +266,11 @@ void BVCountryListViewController::viewDidLoad() {
             make.top().equalTo(top->anchors().bottom());
             make.leading().trailing().bottom().equalToSuperview();
         });
-    m_indexBar->makeConstraints([](kit::ConstraintMaker& make) {
+    m_indexBar->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
-        make.width().equalTo(30);
+        make.width().equalTo(kIndexBarWidth);
         make.centerY().equalToSuperview();
-        make.height().equalTo(scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(st.indexHeight));
     });
     m_indexBar->didSelectIndex = [weak](int index, const QString&) {
         if (weak) weak->m_table->scrollToRow({index, 0}, kit::ScrollPosition::Top, false);
@@ -268,18 +307,19 @@ void BVCountryListViewController::viewDidLayoutSubviews() {
     if (width == m_scaledForWidth) return;
     m_scaledForWidth = width;
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_topView->updateConstraints([s](kit::ConstraintMaker& make) { make.height().equalTo(s(98)); });
-    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
-    m_titleLabel->updateConstraints([s](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(s(16)); });
-    m_closeButton->updateConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.width().height().equalTo(s(24));
+    const auto& st = kCountryList;
+    m_topView->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(s(st.topHeight)); });
+    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->updateConstraints([&](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(s(st.titleTop)); });
+    m_closeButton->updateConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(st.closeInset));
+        make.width().height().equalTo(s(st.closeSide));
     });
-    m_searchBox->updateConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(20));
-        make.height().equalTo(s(36));
+    m_searchBox->updateConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(st.searchInset));
+        make.trailing().equalToSuperview().offset(-s(st.searchInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(st.searchTop));
+        make.height().equalTo(s(st.searchHeight));
     });
 }
 

@@ -32,9 +32,14 @@ QList<BVCountryModel> searchCountries(const QList<BVCountryModel>& countries, co
     return found;
 }
 
+BVCountryViewModel::BVCountryViewModel(BVStartupStore* startup, std::function<QString()> language)
+    : m_startup(startup ? startup : &BVStartupStore::shared()), m_language(std::move(language)) {
+    if (!m_language) m_language = [] { return BVLanguageManager::shared().currentLanguage(); };
+}
+
 BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInput& input) {
-    BVStartupStore& startup = BVStartupStore::shared();
-    auto collation = std::make_shared<sys::IndexedCollation>(BVLanguageManager::shared().currentLanguage());
+    BVStartupStore& startup = *m_startup;
+    auto collation = std::make_shared<sys::IndexedCollation>(m_language());
     const auto sections = startup.countryList().asObservable()
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);

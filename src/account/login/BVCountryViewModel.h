@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
+
+class BVStartupStore;
 
 namespace sys { class IndexedCollation; }
 
@@ -37,5 +40,11 @@ public:
         rx::Observable<BVCountryModel> countrySelectResult;
     };
 
+    // The app's store and interface language when none is given.
+    explicit BVCountryViewModel(BVStartupStore* startup = nullptr, std::function<QString()> language = {});
     CountryOutput transform(const CountryInput& input);
+
+private:
+    BVStartupStore* m_startup;
+    std::function<QString()> m_language;
 };

@@ -35,11 +35,8 @@ kit::Label* caption(const QString& source) {
 
 kit::Button* nextButton(const QString& source, double fontSize) {
     auto* button = new kit::Button(sys::localized(source));
-    const QColor blue = GlobalPicker::themeBlueColor();
-    QColor faded = blue;
-    faded.setAlphaF(0.5);
-    button->setBackgroundColor(blue, kit::StateNormal);
-    button->setBackgroundColor(faded, kit::StateDisabled);
+    button->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    button->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     button->titleLabel()->setFont(appFont(scaledToWidth(fontSize), kit::FontWeight::Medium));

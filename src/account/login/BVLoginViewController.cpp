@@ -26,6 +26,28 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the sign-in page, scaled where they are used.
+struct LoginPageStyle {
+    double sideInset = 20;      // the caption, the field, the link and the divider from the sides
+    double buttonInset = 22;    // "next" from the sides
+    double captionGap = 12;     // the field's caption under the video
+    double fieldGap = 42;       // the field under the video
+    double fieldHeight = 50;
+    double captionFont = 14;
+    double linkGap = 16;        // "create an account" under the field
+    double buttonGap = 20;      // "next" under that link
+    double buttonHeight = 50;
+    double dividerBottom = 30;  // above the outside sign-in buttons
+    double dividerHeight = 20;
+};
+constexpr LoginPageStyle kLoginPage{};
+// The video's height is nine sixteenths of the shorter screen side, less this in landscape (not scaled).
+constexpr double kLandscapeVideoTrim = 60;
+
+} // namespace
+
 BVLoginViewController::BVLoginViewController(QObject* parent) : BVBaseViewController<BVLoginViewModel>(parent) {}
 
 void BVLoginViewController::viewDidLoad() {
@@ -44,45 +66,46 @@ void BVLoginViewController::viewWillAppear(bool animated) {
 
 void BVLoginViewController::setupUI() {
     kit::View* root = view();
+    const auto& st = kLoginPage;
     m_top = new BVLoginTopView;
     root->addSubview(m_top);
     const double side = std::min(screenWidth(), screenHeight());
     double topHeight = side * 9 / 16;
-    if (screenWidth() > screenHeight()) topHeight -= 60;
+    if (screenWidth() > screenHeight()) topHeight -= kLandscapeVideoTrim;
     if (!isIPad()) topHeight += navigationBarTotalHeight();
     m_top->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
         make.height().equalTo(topHeight);
     });
     auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
-    numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    numberTitle->setFont(appFont(scaledToWidth(st.captionFont), kit::FontWeight::Medium));
     kit::themeTextColor(numberTitle, GlobalPicker::themeTextPrimary());
     root->addSubview(numberTitle);
     numberTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(st.captionGap));
     });
     m_phone = new BVLoginPhoneNumberView;
     root->addSubview(m_phone);
     m_phone->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(42));
-        make.height().equalTo(scaledToWidth(50));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(st.fieldGap));
+        make.height().equalTo(scaledToWidth(st.fieldHeight));
     });
     m_create = BVLoginForm::linkButton(QStringLiteral("创建Brisvale账号"));
     root->addSubview(m_create);
     m_create->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(st.linkGap));
     });
     m_login = BVLoginForm::nextButton(QStringLiteral("下一步"));
     root->addSubview(m_login);
     m_login->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
-        make.top().equalTo(m_create->anchors().bottom()).offset(scaledToWidth(20));
-        make.height().equalTo(scaledToWidth(50));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.buttonInset));
+        make.top().equalTo(m_create->anchors().bottom()).offset(scaledToWidth(st.buttonGap));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
     });
     kit::KeyboardToolbar::setReturnButton(root, m_login);
     const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
@@ -92,10 +115,10 @@ void BVLoginViewController::setupUI() {
     auto* line = new BVLoginLineView;
     root->addSubview(line);
     line->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(30));
-        make.height().equalTo(scaledToWidth(20));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
+        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(st.dividerBottom));
+        make.height().equalTo(scaledToWidth(st.dividerHeight));
     });
 }
 

@@ -14,45 +14,64 @@
 
 #include <QFontMetricsF>
 
+namespace {
+
+// Design lengths of the signed-in-elsewhere sheet, scaled where they are used.
+struct RemoteLoginStyle {
+    double sideInset = 22;    // the notice and the buttons from the sides
+    double textInsets = 44;   // both sides together, for the notice's width
+    double noticeFont = 16;
+    double buttonFont = 14;
+    double noticeTop = 30;
+    double buttonGap = 32;    // the buttons under the notice
+    double buttonHeight = 44;
+    double frame = 172;       // the sheet without its notice
+};
+constexpr RemoteLoginStyle kRemoteLogin{};
+
+} // namespace
+
 BVRemoteLoginViewController::BVRemoteLoginViewController(QObject* parent)
     : kit::ViewController(parent), m_notice(sys::localized(QStringLiteral("异地登录提示语"))) {}
 
 BVPanModalFormHeight BVRemoteLoginViewController::longForm() const {
-    const QRectF text = QFontMetricsF(appFont(scaledToWidth(16), kit::FontWeight::Medium))
-                            .boundingRect(QRectF(0, 0, screenWidth() - scaledToWidth(44), 1e6), Qt::TextWordWrap, m_notice);
-    return BVPanModalFormHeight::content(std::ceil(text.height()) + scaledToWidth(172));
+    const auto& st = kRemoteLogin;
+    const QRectF text = QFontMetricsF(appFont(scaledToWidth(st.noticeFont), kit::FontWeight::Medium))
+                            .boundingRect(QRectF(0, 0, screenWidth() - scaledToWidth(st.textInsets), 1e6), Qt::TextWordWrap, m_notice);
+    return BVPanModalFormHeight::content(std::ceil(text.height()) + scaledToWidth(st.frame));
 }
 
 void BVRemoteLoginViewController::viewDidLoad() {
+    const auto& st = kRemoteLogin;
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheet());
     m_title = new kit::Label(m_notice);
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(st.noticeFont), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    m_continue = BVLoginForm::nextButton(QStringLiteral("登录"), 14);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("登录"), st.buttonFont);
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_continue, m_cancel}) root->addSubview(v);
-    const double side = scaledToWidth(22);
+    const double side = scaledToWidth(st.sideInset);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(30));
+        make.top().equalToSuperview().offset(scaledToWidth(st.noticeTop));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
     m_continue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(32));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(st.buttonGap));
         make.centerX().equalToSuperview();
         make.width().equalTo(screenWidth() - 2 * side);
-        make.height().equalTo(scaledToWidth(44));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
     });
     m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_continue->anchors().bottom());
         make.centerX().equalToSuperview();
         make.width().equalTo(screenWidth() - 2 * side);
-        make.height().equalTo(scaledToWidth(44));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
     });
     m_bag.insert(m_continue->tap().subscribe([this](const rx::Unit&) {
         auto action = completion;

@@ -1,6 +1,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -22,11 +23,8 @@ BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     setClipsToBounds(true);
     addSubview(m_field);
     addSubview(m_send);
-    const QColor blue = GlobalPicker::themeBlueColor();
-    QColor faded = blue;
-    faded.setAlphaF(0.5);
-    m_send->setTitleColor(blue, kit::StateNormal);
-    m_send->setTitleColor(faded, kit::StateDisabled);
+    m_send->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_send->setTitleColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_send->setTitleColor(GlobalPicker::placeholderGrey(), kit::StateSelected);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);

@@ -26,8 +26,27 @@
 
 namespace {
 
-constexpr double kHeaderHeight = 130;
-constexpr double kRowHeight = 48;
+// Design lengths of the signed-out me page, scaled where they are used.
+struct SignedOutPageStyle {
+    double headerHeight = 130;
+    double rowHeight = 48;
+    double sideInset = 28;     // the logo and the texts from the sides
+    double logoTop = 2;
+    double logoSide = 46;
+    double textGap = 12;       // the texts after the logo
+    double lineGap = 4;        // the second line under the first
+    double nameFont = 16;
+    double lineFont = 12;
+    double buttonFont = 14;
+    double buttonsGap = 20;    // the buttons under the logo
+    double buttonInset = 20;   // the buttons from the sides
+    double buttonHalfGap = 8;  // each button's half of the gap between them
+    double buttonHeight = 44;
+};
+constexpr SignedOutPageStyle kSignedOutPage{};
+// Corners, not scaled.
+constexpr double kLogoCornerRadius = 23;
+constexpr double kWelcomeButtonCornerRadius = 10;
 
 double ls(double v) { return scaledToWidth(v); }
 
@@ -42,7 +61,7 @@ public:
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
         logo = new kit::ImageView(kit::Image::named(QStringLiteral("app_logo")));
         logo->setClipsToBounds(true);
-        logo->setCornerRadius(23);
+        logo->setCornerRadius(kLogoCornerRadius);
         name = new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")));
         kit::themeTextColor(name, GlobalPicker::themeTextPrimary());
         name->setAlpha(0.9);
@@ -54,12 +73,12 @@ public:
         signIn = new kit::Button(sys::localized(QStringLiteral("注册")));
         kit::themeTitleColor(signIn, GlobalPicker::themeTextPrimary());
         kit::themeBackgroundColor(signIn, GlobalPicker::themeFillFaint());
-        signIn->setCornerRadius(10);
+        signIn->setCornerRadius(kWelcomeButtonCornerRadius);
         signIn->setClipsToBounds(true);
         logIn = new kit::Button(sys::localized(QStringLiteral("登录")));
         logIn->setTitleColor(GlobalPicker::textOnAccent());
         logIn->setBackgroundColor(GlobalPicker::themeBlueColor());
-        logIn->setCornerRadius(10);
+        logIn->setCornerRadius(kWelcomeButtonCornerRadius);
         logIn->setClipsToBounds(true);
         for (kit::View* v : std::initializer_list<kit::View*>{logo, name, tel, signIn, logIn}) addSubview(v);
     }
@@ -67,19 +86,20 @@ public:
         kit::View::layoutSubviews();
         const double w = bounds().width();
         const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
-        name->setFont(appFont(ls(16), kit::FontWeight::Semibold));
-        tel->setFont(appFont(ls(12)));
-        signIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));
-        logIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));
-        place(logo, {ls(28), ls(2), ls(46), ls(46)});
-        const double textX = ls(28) + ls(46) + ls(12);
-        const double textWidth = std::max(0.0, w - textX - ls(28));
+        const auto& st = kSignedOutPage;
+        name->setFont(appFont(ls(st.nameFont), kit::FontWeight::Semibold));
+        tel->setFont(appFont(ls(st.lineFont)));
+        signIn->titleLabel()->setFont(appFont(ls(st.buttonFont), kit::FontWeight::Medium));
+        logIn->titleLabel()->setFont(appFont(ls(st.buttonFont), kit::FontWeight::Medium));
+        place(logo, {ls(st.sideInset), ls(st.logoTop), ls(st.logoSide), ls(st.logoSide)});
+        const double textX = ls(st.sideInset) + ls(st.logoSide) + ls(st.textGap);
+        const double textWidth = std::max(0.0, w - textX - ls(st.sideInset));
         const double nameHeight = name->intrinsicContentSize().height();
-        place(name, {textX, ls(2), textWidth, nameHeight});
-        place(tel, {textX, ls(2) + nameHeight + ls(4), textWidth, tel->sizeThatFits({textWidth, 1000}).height()});
-        const double buttonsY = ls(2) + ls(46) + ls(20);
-        place(signIn, {ls(20), buttonsY, w / 2 - ls(8) - ls(20), ls(44)});
-        place(logIn, {w / 2 + ls(8), buttonsY, w / 2 - ls(8) - ls(20), ls(44)});
+        place(name, {textX, ls(st.logoTop), textWidth, nameHeight});
+        place(tel, {textX, ls(st.logoTop) + nameHeight + ls(st.lineGap), textWidth, tel->sizeThatFits({textWidth, 1000}).height()});
+        const double buttonsY = ls(st.logoTop) + ls(st.logoSide) + ls(st.buttonsGap);
+        place(signIn, {ls(st.buttonInset), buttonsY, w / 2 - ls(st.buttonHalfGap) - ls(st.buttonInset), ls(st.buttonHeight)});
+        place(logIn, {w / 2 + ls(st.buttonHalfGap), buttonsY, w / 2 - ls(st.buttonHalfGap) - ls(st.buttonInset), ls(st.buttonHeight)});
     }
     kit::ImageView* logo;
     kit::Label* name;
@@ -131,7 +151,7 @@ void BVAccountLogOutViewController::viewDidLoad() {
     m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
     m_table->registerCell<BVAccountLanguageCell>(QStringLiteral("LanguageCell"));
     auto* header = new BVAccountLogOutHeaderView;
-    header->setFrame({0, 0, screenWidth(), ls(kHeaderHeight)});
+    header->setFrame({0, 0, screenWidth(), ls(kSignedOutPage.headerHeight)});
     m_register = header->signIn;
     m_login = header->logIn;
     m_table->setTableHeaderView(header);
@@ -162,7 +182,7 @@ void BVAccountLogOutViewController::viewDidLayoutSubviews() {
     place(m_theme, {b.width() - 20 - 24, navigationBarTotalHeight() - 10 - 24, 24, 24});
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (kit::View* header = m_table->tableHeaderView(); header && header->bounds().width() != b.width()) {
-        header->setFrame({0, 0, b.width(), ls(kHeaderHeight)});
+        header->setFrame({0, 0, b.width(), ls(kSignedOutPage.headerHeight)});
         m_table->setTableHeaderView(header);
     }
 }
@@ -202,7 +222,7 @@ kit::TableViewCell* BVAccountLogOutViewController::cellForRow(kit::TableView* ta
     return cell;
 }
 
-std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ls(kRowHeight); }
+std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ls(kSignedOutPage.rowHeight); }
 std::optional<double> BVAccountLogOutViewController::heightForHeader(kit::TableView*, int) { return 0.01; }
 std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return ls(12); }
 

@@ -38,8 +38,13 @@
 
 namespace {
 
-constexpr double kRowHeight = 48;
-constexpr double kFooterHeight = 60;
+// Design lengths of the me page, scaled where they are used.
+struct MePageStyle {
+    double rowHeight = 48;
+    double footerHeight = 60;  // above the tab bar
+};
+constexpr MePageStyle kMePage{};
+// Over this opacity the bar counts as shown.
 constexpr double kAlphaLimit = 0.7;
 
 double ms(double v) { return scaledToWidth(v); }
@@ -202,7 +207,7 @@ void BVAccountViewController::showFooter(bool shown) {
     }
     if (m_footer) return;
     m_footer = new BVAccountFooterView;
-    m_footer->setFrame({0, 0, view()->bounds().width() > 0 ? view()->bounds().width() : screenWidth(), ms(kFooterHeight) + tabBarTotalHeight()});
+    m_footer->setFrame({0, 0, view()->bounds().width() > 0 ? view()->bounds().width() : screenWidth(), ms(kMePage.footerHeight) + tabBarTotalHeight()});
     const auto toDemo = m_switchToDemo;
     m_footer->switchToDemoTrigger.asObservable().subscribe([toDemo](const rx::Unit&) { toDemo.onNext(rx::Unit()); }).disposed(objectDisposeBag(m_footer));
     m_table->setTableFooterView(m_footer);
@@ -243,7 +248,7 @@ void BVAccountViewController::viewDidLayoutSubviews() {
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (m_logOut) m_logOut->view()->setFrame(b);
     if (m_footer && m_footer->bounds().width() != b.width()) {
-        m_footer->setFrame({0, 0, b.width(), ms(kFooterHeight) + tabBarTotalHeight()});
+        m_footer->setFrame({0, 0, b.width(), ms(kMePage.footerHeight) + tabBarTotalHeight()});
         if (m_table->tableFooterView() == m_footer) m_table->setTableFooterView(m_footer);
     }
     if (BVAccountHeaderView* shown = currentHeader(); shown && shown->bounds().width() != b.width()) {
@@ -300,7 +305,7 @@ kit::TableViewCell* BVAccountViewController::cellForRow(kit::TableView* table, k
     return cell;
 }
 
-std::optional<double> BVAccountViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ms(kRowHeight); }
+std::optional<double> BVAccountViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ms(kMePage.rowHeight); }
 
 std::optional<double> BVAccountViewController::heightForHeader(kit::TableView*, int section) {
     if (section == 0 && m_showAdvert && BVAdvertDisplayManager(QStringLiteral("AccountAdvert")).hasAdvertToShow(m_adverts))

@@ -71,4 +71,24 @@ THEME_PAIR(themeTextCurrentStep, QColor(255, 255, 255, 230), QColor(51, 51, 51, 
 FIXED(pendingStepGrey, QColor(120, 120, 120))
 FIXED(verifiedDepositGreen, QColor(94, 213, 168))
 
+
+// ---- Named opacities of support, identity checks, sign-in, registration, withdrawal, deposit, checkout and me
+// (src/account/{support,kyc,login,register,withdraw,deposit,checkout,me})
+FIXED(accentDisabled, kit::withAlpha(themeBlueColor(), 0.5))
+THEME_PAIR(themeTextServiceAccount, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
+THEME_PAIR(themeTextKeywordTitle, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
+THEME_PAIR(themeTextKeywordBody, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+FIXED(cameraShade, kit::withAlpha(backdropBase(), 0.7))
+THEME_PAIR(themeTextDocumentAsk, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
+THEME_PAIR(themeTextKycPlaceholder, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
+THEME_PAIR(themeTextCodeNotFoundTips, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
+THEME_PAIR(themeLoginPhoneLine, themeTextPrimary().withAlpha(0.2).at(0), themeTextPrimary().withAlpha(0.2).at(1))
+THEME_PAIR(themeTextWayTop, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+THEME_PAIR(themeTextWaySubtitle, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeTextWayNote, themeTextPrimary().withAlpha(0.4).at(0), themeTextPrimary().withAlpha(0.4).at(1))
+THEME_PAIR(themeDepositIconFaded, kit::withAlpha(textOnAccent(), 0.5), kit::withAlpha(textOnLight(), 0.5))
+THEME_PAIR(themeTextDepositPlaceholder, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+FIXED(depositWayChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
+THEME_PAIR(themeCheckoutRowLine, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+
 } // namespace GlobalPicker

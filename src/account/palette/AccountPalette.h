@@ -111,4 +111,37 @@ const QColor& pendingStepGrey();
 // The deposit call of a verified identity.
 const QColor& verifiedDepositGreen();
 
+
+// ---- Named opacities of support, identity checks, sign-in, registration, withdrawal, deposit, checkout and me
+// (src/account/{support,kyc,login,register,withdraw,deposit,checkout,me})
+// The accent at one half: a disabled accent button's fill or title.
+const QColor& accentDisabled();
+// The account line of a customer-service row.
+const kit::ColorPicker& themeTextServiceAccount();
+// The term and the explanation of the keyword sheet.
+const kit::ColorPicker& themeTextKeywordTitle();
+const kit::ColorPicker& themeTextKeywordBody();
+// The shade around the document camera's window.
+const QColor& cameraShade();
+// The question under a document photo's icon.
+const kit::ColorPicker& themeTextDocumentAsk();
+// The placeholder of an identity form's field.
+const kit::ColorPicker& themeTextKycPlaceholder();
+// The explanation of the code-not-received page.
+const kit::ColorPicker& themeTextCodeNotFoundTips();
+// The line under the sign-in phone number.
+const kit::ColorPicker& themeLoginPhoneLine();
+// A withdrawal way tile's top line, subtitle and note.
+const kit::ColorPicker& themeTextWayTop();
+const kit::ColorPicker& themeTextWaySubtitle();
+const kit::ColorPicker& themeTextWayNote();
+// The icon of a deposit panel button that cannot be tapped.
+const kit::ColorPicker& themeDepositIconFaded();
+// The placeholder of the deposit amount.
+const kit::ColorPicker& themeTextDepositPlaceholder();
+// The fill of the chosen deposit way card.
+const QColor& depositWayChosenFill();
+// The hairline between the rows of a checkout.
+const kit::ColorPicker& themeCheckoutRowLine();
+
 } // namespace GlobalPicker

@@ -1,6 +1,8 @@
 #include "account/records/BVDepositRecordDetailViewController.h"
 
+#include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVCryptoCheckoutViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "account/deposit/BVDepositRules.h"

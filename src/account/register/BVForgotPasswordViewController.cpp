@@ -17,6 +17,30 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the password-reset start page, scaled where they are used.
+struct ForgotPasswordStyle {
+    double pictureTop = 52;   // below the navigation bar
+    double titleGap = 10;
+    double accountGap = 15;   // the account row under the title
+    double accountFont = 14;
+    double avatarSide = 16;
+    double avatarGap = 4;
+    double tipGap = 16;
+    double tipInset = 22;
+    double tipFont = 12;
+    double buttonInset = 16;  // from the sides and from the bottom
+    double buttonGap = 8;     // each button's part of the gap between them
+    double buttonHeight = 45;
+    double buttonFont = 14;
+};
+constexpr ForgotPasswordStyle kForgotPassword{};
+// The buttons' corners, not scaled.
+constexpr double kButtonCornerRadius = 10;
+
+} // namespace
+
 BVForgotPasswordViewController::BVForgotPasswordViewController(QObject* parent)
     : BVBaseViewController<BVForgotPasswordViewModel>(parent) {}
 
@@ -24,33 +48,34 @@ void BVForgotPasswordViewController::viewDidLoad() {
     BVBaseViewController<BVForgotPasswordViewModel>::viewDidLoad();
     BVLoginForm::paintPage(this);
     kit::View* root = view();
+    const auto& st = kForgotPassword;
     auto* picture = new kit::ImageView(kit::Image::named(QStringLiteral("tf_off")));
     auto* title = BVLoginForm::title(QStringLiteral("重置密码"));
     m_avatar = new kit::Label;
-    m_avatar->setFont(appFont(scaledToWidth(14)));
+    m_avatar->setFont(appFont(scaledToWidth(st.accountFont)));
     m_avatar->setAlpha(0.9);
     kit::themeTextColor(m_avatar, GlobalPicker::themeTextPrimary());
     m_tip = new kit::Label;
-    m_tip->setFont(appFont(scaledToWidth(12)));
+    m_tip->setFont(appFont(scaledToWidth(st.tipFont)));
     m_tip->setAlpha(0.5);
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
     m_cancel->setBorderWidth(1);
     m_cancel->setBorderColor(GlobalPicker::themeBlueColor());
-    m_cancel->setCornerRadius(10);
-    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
-    m_continue->setCornerRadius(10);
+    m_cancel->setCornerRadius(kButtonCornerRadius);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), st.buttonFont);
+    m_continue->setCornerRadius(kButtonCornerRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{picture, title, m_tip, m_cancel, m_continue}) root->addSubview(v);
-    picture->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(52));
+    picture->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(st.pictureTop));
         make.centerX().equalToSuperview();
     });
     title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(picture->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(picture->anchors().bottom()).offset(scaledToWidth(st.titleGap));
         make.centerX().equalToSuperview();
     });
     // The person icon and the masked account, centred together under the title.
@@ -63,35 +88,35 @@ void BVForgotPasswordViewController::viewDidLoad() {
     accountRow->addSubview(m_avatarIcon);
     accountRow->addSubview(m_avatar);
     accountRow->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(15));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(st.accountGap));
         make.centerX().equalToSuperview();
         make.height().equalTo(m_avatar->anchors().height());
     });
     m_avatarIcon->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(st.avatarSide));
     });
     m_avatar->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_avatarIcon->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(m_avatarIcon->anchors().trailing()).offset(scaledToWidth(st.avatarGap));
         make.trailing().top().equalToSuperview();
     });
     m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_avatar->anchors().bottom()).offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalTo(m_avatar->anchors().bottom()).offset(scaledToWidth(st.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.tipInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.tipInset));
     });
     const double half = screenWidth() / 2;
     m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.width().equalTo(half - scaledToWidth(16) - scaledToWidth(8));
-        make.height().equalTo(scaledToWidth(45));
-        make.bottom().equalToSuperview().offset(-(scaledToWidth(16) + bottomSafeAreaInset()));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.buttonInset));
+        make.width().equalTo(half - scaledToWidth(st.buttonInset) - scaledToWidth(st.buttonGap));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(st.buttonInset) + bottomSafeAreaInset()));
     });
     m_continue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.width().equalTo(half - scaledToWidth(16) - scaledToWidth(8));
-        make.height().equalTo(scaledToWidth(45));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.buttonInset));
+        make.width().equalTo(half - scaledToWidth(st.buttonInset) - scaledToWidth(st.buttonGap));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
         make.bottom().equalTo(m_cancel);
     });
 

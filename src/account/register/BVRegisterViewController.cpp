@@ -32,6 +32,41 @@
 #include <QUrlQuery>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the registration page, scaled where they are used.
+struct RegisterPageStyle {
+    double sideInset = 20;    // the column's rows, the check boxes and the divider from the sides
+    double titleGap = 32;     // the title under the bar, and the field's caption under the title
+    double phoneGap = 10;
+    double selectGap = 16;    // the referral selector under the number field
+    double nextGap = 8;
+    double nextGapAlone = 26; // "next" under the number field when the selector is gone
+    double rowHeight = 50;    // the number field, the referral field and "next"
+    double fieldFont = 14;
+    double codeInset = 12;    // the referral code inside its field
+    double codeBoxOpen = 58;
+    double codeBoxClosed = 8;
+    double consentFont = 12;
+    double usTipFont = 10;
+    double textLeading = 37;  // the consent lines, after their check boxes
+    double textTrailing = 20;
+    double agreeTop = 18;
+    double usTop = 16;
+    double usTipTop = 4;
+    double boxSide = 13;
+    double dividerBottom = 30; // above the outside sign-in buttons
+    double dividerHeight = 20;
+};
+constexpr RegisterPageStyle kRegister{};
+// Lengths that are not scaled.
+constexpr double kArrowGap = 6;
+constexpr double kFieldCornerRadius = 12;
+const kit::Insets kSelectHitArea{-4, -6, -4, -100};
+const kit::Insets kCheckBoxHitArea{8, 16, 8, 30};  // from the leading side
+
+} // namespace
+
 BVRegisterViewController::BVRegisterViewController(QObject* parent) : BVBaseViewController<BVRegisterViewModel>(parent) {}
 
 void BVRegisterViewController::viewDidLoad() {
@@ -44,24 +79,25 @@ void BVRegisterViewController::viewDidLoad() {
 
 void BVRegisterViewController::setupUI() {
     kit::View* root = view();
+    const auto& st = kRegister;
     auto* title = BVLoginForm::title(QStringLiteral("创建Brisvale账号"));
     auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
-    numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    numberTitle->setFont(appFont(scaledToWidth(st.fieldFont), kit::FontWeight::Medium));
     kit::themeTextColor(numberTitle, GlobalPicker::themeTextPrimary());
     m_phone = new BVLoginPhoneNumberView;
     m_select = new kit::Button(sys::localized(QStringLiteral("推荐码(选填)")));
-    m_select->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    m_select->titleLabel()->setFont(appFont(scaledToWidth(st.fieldFont)));
     kit::themeTitleColor(m_select, GlobalPicker::themeTextPrimary());
-    m_select->setHitAreaInsets(kit::Insets{-4, -6, -4, -100});
+    m_select->setHitAreaInsets(kSelectHitArea);
     m_codeBox = new kit::View;
     m_codeBox->setClipsToBounds(true);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"));
-    BVLoginForm::column(root, {{title, 32, 0, 20, -1},
-                               {numberTitle, 32, 0, 20, -1},
-                               {m_phone, 10, 50},
-                               {m_select, 16, 0, 20, -1},
+    BVLoginForm::column(root, {{title, st.titleGap, 0, st.sideInset, -1},
+                               {numberTitle, st.titleGap, 0, st.sideInset, -1},
+                               {m_phone, st.phoneGap, st.rowHeight},
+                               {m_select, st.selectGap, 0, st.sideInset, -1},
                                {m_codeBox, 0, 0},
-                               {m_next, 8, 50}});
+                               {m_next, st.nextGap, st.rowHeight}});
     kit::KeyboardToolbar::setReturnButton(root, m_next);
     m_codeBox->makeConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
     m_selectArrow = new kit::ImageView(kit::Image::named(QStringLiteral("register_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -69,32 +105,32 @@ void BVRegisterViewController::setupUI() {
                      [arrow = m_selectArrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     root->addSubview(m_selectArrow);
     m_selectArrow->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_select->anchors().trailing()).offset(6);
+        make.leading().equalTo(m_select->anchors().trailing()).offset(kArrowGap);
         make.centerY().equalTo(m_select->anchors().centerY());
     });
 
     // The referral field inside its folding box.
     auto* field = new kit::View;
     kit::themeBackgroundColor(field, GlobalPicker::themeBackgroundMuted());
-    field->setCornerRadius(12);
+    field->setCornerRadius(kFieldCornerRadius);
     field->setClipsToBounds(true);
     field->setAlpha(0);
     m_codeBox->addSubview(field);
-    field->makeConstraints([](kit::ConstraintMaker& make) {
+    field->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(50));
+        make.height().equalTo(scaledToWidth(st.rowHeight));
     });
     m_code = new kit::TextField;
-    m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_code->setFont(appFont(scaledToWidth(st.fieldFont), kit::FontWeight::Semibold));
     m_code->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_code->setPlaceholderColor(GlobalPicker::placeholderGrey());
-    m_code->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
+    m_code->setPlaceholderFont(appFont(scaledToWidth(st.fieldFont)));  // regular, unlike the typed code
     kit::themeTextColor(m_code, GlobalPicker::themeTextPrimary());
     field->addSubview(m_code);
-    m_code->makeConstraints([](kit::ConstraintMaker& make) {
+    m_code->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(12));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.codeInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.codeInset));
     });
 
     // The consent line with its two statement links, and the two boxes.
@@ -109,7 +145,7 @@ void BVRegisterViewController::setupUI() {
     // a translation puts them.
     kit::Theme::bind(m_agree, QStringLiteral("consentLine"), [label = m_agree, line, service, privacy, s, p](int index) {
         kit::TextAttributes plain;
-        plain.font = appFont(scaledToWidth(12));
+        plain.font = appFont(scaledToWidth(kRegister.consentFont));
         plain.color = GlobalPicker::themeTextPrimary().at(index);
         kit::TextAttributes link = plain;
         link.color = GlobalPicker::themeBlueColor();
@@ -130,39 +166,39 @@ void BVRegisterViewController::setupUI() {
     if (s >= 0) m_agree->addTappableRange(int(s), int(service.size()), [this] { statementTrigger.onNext(BVStatementType::customerAgreement); });
     if (p >= 0) m_agree->addTappableRange(int(p), int(privacy.size()), [this] { statementTrigger.onNext(BVStatementType::privacyPolicy); });
     auto* us = new kit::Label(sys::localized(QStringLiteral("我不是美国公民或美国税务居民")));
-    us->setFont(appFont(scaledToWidth(12)));
+    us->setFont(appFont(scaledToWidth(st.consentFont)));
     us->setNumberOfLines(0);
     kit::themeTextColor(us, GlobalPicker::themeTextPrimary());
     m_usTip = new kit::Label(sys::localized(QStringLiteral("很抱歉，我们暂时无法接受美国公民或美国纳税人的开户申请")));
-    m_usTip->setFont(appFont(scaledToWidth(10)));
+    m_usTip->setFont(appFont(scaledToWidth(st.usTipFont)));
     m_usTip->setNumberOfLines(0);
     m_usTip->setTextColor(GlobalPicker::warningRed());
     m_usTip->setHidden(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_agree, us, m_usTip}) root->addSubview(v);
     m_agree->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(37));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(18));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.textLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.textTrailing));
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(st.agreeTop));
     });
     us->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(37));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.top().equalTo(m_agree->anchors().bottom()).offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.textLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.textTrailing));
+        make.top().equalTo(m_agree->anchors().bottom()).offset(scaledToWidth(st.usTop));
     });
     m_usTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(37));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.top().equalTo(us->anchors().bottom()).offset(scaledToWidth(4));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.textLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.textTrailing));
+        make.top().equalTo(us->anchors().bottom()).offset(scaledToWidth(st.usTipTop));
     });
     m_agreeBox = BVLoginForm::checkBox();
     m_usCheck = BVLoginForm::checkBox();
     for (auto [box, label] : {std::pair<kit::Button*, kit::View*>{m_agreeBox, m_agree}, {m_usCheck, us}}) {
         root->addSubview(box);
-        setHitAreaInsets(box, kit::Insets{8, 16, 8, 30});  // from the leading side
+        setHitAreaInsets(box, kCheckBoxHitArea);
         box->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(20));
+            make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
             make.centerY().equalTo(label);
-            make.width().height().equalTo(scaledToWidth(13));
+            make.width().height().equalTo(scaledToWidth(st.boxSide));
         });
     }
     const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
@@ -172,18 +208,18 @@ void BVRegisterViewController::setupUI() {
     auto* divider = new BVLoginLineView;
     root->addSubview(divider);
     divider->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(30));
-        make.height().equalTo(scaledToWidth(20));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
+        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(st.dividerBottom));
+        make.height().equalTo(scaledToWidth(st.dividerHeight));
     });
 }
 
-// The box grows to 58 when opened and shrinks to 8 when closed.
+// The box grows when opened and shrinks when closed.
 void BVRegisterViewController::toggleReferral() {
     m_select->setSelected(!m_select->isSelected());
     const bool open = m_select->isSelected();
-    m_codeHeight = scaledToWidth(open ? 58 : 8);
+    m_codeHeight = scaledToWidth(open ? kRegister.codeBoxOpen : kRegister.codeBoxClosed);
     // Half a turn from where it stands: up while open, down while closed.
     kit::ImageView* arrow = m_selectArrow;
     kit::animate(0.3, [arrow] { arrow->setRotation(arrow->rotation() + M_PI); });
@@ -246,10 +282,11 @@ void BVRegisterViewController::bindViewModel() {
         weak->m_select->setHidden(true);
         weak->m_selectArrow->setHidden(true);
         weak->m_next->remakeConstraints([weak](kit::ConstraintMaker& make) {
-            make.top().equalTo(weak->m_phone->anchors().bottom()).offset(scaledToWidth(26));
-            make.leading().equalToSuperview().offset(scaledToWidth(20));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-            make.height().equalTo(scaledToWidth(50));
+            const auto& st = kRegister;
+            make.top().equalTo(weak->m_phone->anchors().bottom()).offset(scaledToWidth(st.nextGapAlone));
+            make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
+            make.height().equalTo(scaledToWidth(st.rowHeight));
         });
     }));
 }

@@ -28,7 +28,19 @@
 
 namespace {
 
-constexpr double kAboutHeaderHeight = 160;
+// Design lengths of the about page, scaled where they are used.
+struct AboutPageStyle {
+    double headerHeight = 160;
+    double logoWidth = 100;
+    double logoHeight = 84.5;
+    double logoTop = 44;
+    double sloganFont = 14;
+    double sloganGap = 2;    // the slogan under the logo
+    double rowHeight = 48;
+    double footerHeight = 12; // under each card
+};
+constexpr AboutPageStyle kAboutPage{};
+// The cards' corners, not scaled.
 constexpr double kAboutCardRadius = 14;
 
 // The legal rows of the first card, from its third row on.
@@ -50,12 +62,13 @@ BVAboutUsHeaderView::BVAboutUsHeaderView(QWidget* parent) : kit::View(parent), m
 
 void BVAboutUsHeaderView::layoutSubviews() {
     kit::View::layoutSubviews();
-    m_valueLabel->setFont(appFont(scaledToWidth(14)));
+    const auto& st = kAboutPage;
+    m_valueLabel->setFont(appFont(scaledToWidth(st.sloganFont)));
     const double width = bounds().width();
-    const double iconWidth = scaledToWidth(100), iconHeight = scaledToWidth(84.5), top = scaledToWidth(44);
+    const double iconWidth = scaledToWidth(st.logoWidth), iconHeight = scaledToWidth(st.logoHeight), top = scaledToWidth(st.logoTop);
     m_iconImageView->setFrame(QRectF((width - iconWidth) / 2, top, iconWidth, iconHeight));
     const QSizeF label = m_valueLabel->intrinsicContentSize();
-    m_valueLabel->setFrame(QRectF((width - label.width()) / 2, top + iconHeight + scaledToWidth(2), label.width(), label.height()));
+    m_valueLabel->setFrame(QRectF((width - label.width()) / 2, top + iconHeight + scaledToWidth(st.sloganGap), label.width(), label.height()));
 }
 
 BVAboutUsViewController::BVAboutUsViewController(QObject* parent) : BVBaseViewController<BVAboutUsViewModel>(parent) {
@@ -78,7 +91,7 @@ void BVAboutUsViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("关于 Brisvale")));
     m_tableView = makeAccountSetTable(this, this);
     m_headerView = new BVAboutUsHeaderView;
-    m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kAboutHeaderHeight)));
+    m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kAboutPage.headerHeight)));
     m_tableView->setTableHeaderView(m_headerView);
     view()->addSubview(m_tableView);
     m_tableView->makeConstraints([](kit::ConstraintMaker& make) {
@@ -90,7 +103,7 @@ void BVAboutUsViewController::viewDidLoad() {
 
 void BVAboutUsViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVAboutUsViewModel>::viewDidLayoutSubviews();
-    const QRectF frame(0, 0, screenWidth(), scaledToWidth(kAboutHeaderHeight));
+    const QRectF frame(0, 0, screenWidth(), scaledToWidth(kAboutPage.headerHeight));
     if (m_headerView && m_headerView->frame() != frame) {
         m_headerView->setFrame(frame);
         m_tableView->setTableHeaderView(m_headerView);
@@ -162,11 +175,11 @@ kit::TableViewCell* BVAboutUsViewController::cellForRow(kit::TableView* table, k
     return cell;
 }
 
-std::optional<double> BVAboutUsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(48); }
+std::optional<double> BVAboutUsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kAboutPage.rowHeight); }
 
 std::optional<double> BVAboutUsViewController::heightForHeader(kit::TableView*, int) { return 0.01; }
 
-std::optional<double> BVAboutUsViewController::heightForFooter(kit::TableView*, int) { return scaledToWidth(12); }
+std::optional<double> BVAboutUsViewController::heightForFooter(kit::TableView*, int) { return scaledToWidth(kAboutPage.footerHeight); }
 
 kit::View* BVAboutUsViewController::viewForHeader(kit::TableView*, int) { return new kit::View; }
 

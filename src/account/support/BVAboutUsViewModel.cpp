@@ -7,7 +7,10 @@
 
 #include <QUrl>
 
-BVAboutUsViewModel::BVAboutUsViewModel(BVStartupStore* store) : m_store(store ? store : &BVStartupStore::shared()) {}
+BVAboutUsViewModel::BVAboutUsViewModel(BVStartupStore* store, std::function<void(const QUrl&)> openURL)
+    : m_store(store ? store : &BVStartupStore::shared()), m_openURL(std::move(openURL)) {
+    if (!m_openURL) m_openURL = [](const QUrl& url) { kit::Application::shared().openURL(url); };
+}
 
 BVAboutUsViewModel::~BVAboutUsViewModel() = default;
 
@@ -17,11 +20,11 @@ BVAboutUsViewModel::AboutUsOutput BVAboutUsViewModel::transform(const AboutUsInp
     const auto configs = m_store->webUrlConfigs().asObservable();
 
     auto showVersionMsg = input.versionTrigger.withLatestFrom(version)
-                              .filter([](const std::optional<BVVersionInfoModel>& info) {
+                              .filter([openURL = m_openURL](const std::optional<BVVersionInfoModel>& info) {
                                   if (!info) return false;
                                   if (info->newVersion.isEmpty()) return true;
                                   const QUrl url(info->downloadURL);
-                                  if (url.isValid() && !url.isEmpty()) kit::Application::shared().openURL(url);
+                                  if (url.isValid() && !url.isEmpty()) openURL(url);
                                   return false;
                               })
                               .mapToUnit()

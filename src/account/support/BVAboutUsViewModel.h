@@ -5,6 +5,9 @@
 #include "foundation/records/BVWebViewUrlConfig.h"
 
 #include <QString>
+#include <functional>
+
+class QUrl;
 
 class BVStartupStore;
 
@@ -27,11 +30,12 @@ public:
         rx::Observable<QString> pushContactUs;
     };
 
-    // The app's store when none is given.
-    explicit BVAboutUsViewModel(BVStartupStore* store = nullptr);
+    // The app's store, and the app's opening of outside addresses, when none is given.
+    explicit BVAboutUsViewModel(BVStartupStore* store = nullptr, std::function<void(const QUrl&)> openURL = {});
     ~BVAboutUsViewModel() override;
     AboutUsOutput transform(const AboutUsInput& input);
 
 private:
     BVStartupStore* m_store;
+    std::function<void(const QUrl&)> m_openURL;
 };

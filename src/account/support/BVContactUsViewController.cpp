@@ -14,11 +14,24 @@
 
 namespace {
 
+// Design lengths of the contact sheet, scaled where they are used.
+struct ContactSheetStyle {
+    double sheetHeight = 200;
+    double buttonTop = 20;
+    double buttonInset = 30;
+    double buttonHeight = 44;
+    double buttonGap = 16;
+    double buttonFont = 16;
+};
+constexpr ContactSheetStyle kContactSheet{};
+// The buttons' corners, not scaled.
+constexpr double kContactButtonCornerRadius = 12;
+
 kit::Button* contactButton(const QString& title, bool filled) {
     auto* button = new kit::Button;
     button->setTitle(title);
     button->setTitleColor(GlobalPicker::themeBlueColor());
-    button->setCornerRadius(12);
+    button->setCornerRadius(kContactButtonCornerRadius);
     button->setClipsToBounds(true);
     if (filled) kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundElevated());
     return button;
@@ -32,7 +45,7 @@ BVContactUsViewController::BVContactUsViewController(QObject* parent) : kit::Vie
 
 BVContactUsViewController::~BVContactUsViewController() = default;
 
-BVPanModalFormHeight BVContactUsViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(200)); }
+BVPanModalFormHeight BVContactUsViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kContactSheet.sheetHeight)); }
 
 void BVContactUsViewController::setSupportEmail(const QString& address) {
     m_supportEmail = address;
@@ -68,10 +81,11 @@ void BVContactUsViewController::close(std::function<void()> then) {
 void BVContactUsViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const double width = view()->bounds().width();
-    const double side = scaledToWidth(30), height = scaledToWidth(44), gap = scaledToWidth(16);
-    double top = scaledToWidth(20);
+    const auto& st = kContactSheet;
+    const double side = scaledToWidth(st.buttonInset), height = scaledToWidth(st.buttonHeight), gap = scaledToWidth(st.buttonGap);
+    double top = scaledToWidth(st.buttonTop);
     for (kit::Button* button : {m_onlineButton, m_emailButton, m_cancelButton}) {
-        button->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
         button->setFrame(QRectF(side, top, std::max(0.0, width - 2 * side), height));
         top += height + gap;
     }

@@ -1,5 +1,6 @@
 #include "account/support/BVCustomerServiceViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/support/BVSupportLayout.h"
 #include "account/support/BVSupportListBinding.h"
 #include "base/AppFont.h"
@@ -25,6 +26,28 @@
 
 namespace {
 
+// Design lengths of the channel list and its cards, scaled where they are used.
+struct CustomerServiceStyle {
+    double cardHeight = 76;
+    double cardInsets = 28;    // the card's width is the screen's less this
+    double cardSpacing = 14;
+    double listInsetTop = 12;  // above the first card and below the last
+    double listInsetSide = 14;
+    double titleFont = 14;
+    double accountFont = 12;
+    double iconSide = 44;
+    double iconEdge = 16;      // before the icon and between the icon and the texts
+    double arrowWidth = 7;
+    double arrowHeight = 12;
+    double arrowTrailing = 18;
+    double titleTrailing = 42; // the name's end from the card's trailing edge
+    double accountGap = 4;     // the account's end before the arrow
+};
+constexpr CustomerServiceStyle kServiceList{};
+// Corners, not scaled.
+constexpr double kServiceCardCornerRadius = 14;
+constexpr double kServiceIconCornerRadius = 12;
+
 const QString kServiceCellId = QStringLiteral("cell");
 
 // One channel: icon, name, account and a trailing arrow.
@@ -35,13 +58,13 @@ public:
           m_arrow(new kit::ImageView(kit::Image::named(QStringLiteral("su_arrow_right")).imageFlippedForRightToLeftLayoutDirection())), m_account(new kit::Label) {
         kit::View* content = contentView();
         kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
-        content->setCornerRadius(14);
+        content->setCornerRadius(kServiceCardCornerRadius);
         content->setClipsToBounds(true);
         m_icon->setClipsToBounds(true);
-        m_icon->setCornerRadius(12);
+        m_icon->setCornerRadius(kServiceIconCornerRadius);
         m_icon->setContentMode(kit::ContentMode::ScaleAspectFill);
         kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-        kit::themeTextColor(m_account, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+        kit::themeTextColor(m_account, GlobalPicker::themeTextServiceAccount());
         for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_arrow, m_account}) content->addSubview(v);
     }
     void configure(const BVServiceModel& model) {
@@ -55,19 +78,20 @@ public:
     kit::Label* titleLabel() const { return m_title; }
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
-        m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-        m_account->setFont(appFont(scaledToWidth(12)));
+        const auto& st = kServiceList;
+        m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+        m_account->setFont(appFont(scaledToWidth(st.accountFont)));
         const QRectF b = contentView()->bounds();
-        const double icon = scaledToWidth(44), edge = scaledToWidth(16);
+        const double icon = scaledToWidth(st.iconSide), edge = scaledToWidth(st.iconEdge);
         const double top = (b.height() - icon) / 2;
         m_icon->setFrame(BVSupportLayout::leading(b.width(), edge, top, icon, icon));
-        const double arrowWidth = scaledToWidth(7), arrowHeight = scaledToWidth(12);
-        const double arrowX = b.width() - scaledToWidth(18) - arrowWidth;
+        const double arrowWidth = scaledToWidth(st.arrowWidth), arrowHeight = scaledToWidth(st.arrowHeight);
+        const double arrowX = b.width() - scaledToWidth(st.arrowTrailing) - arrowWidth;
         m_arrow->setFrame(BVSupportLayout::leading(b.width(), arrowX, (b.height() - arrowHeight) / 2, arrowWidth, arrowHeight));
         const double x = edge + icon + edge;
         const double titleHeight = m_title->intrinsicContentSize().height(), accountHeight = m_account->intrinsicContentSize().height();
-        m_title->setFrame(BVSupportLayout::leading(b.width(), x, top, std::max(0.0, b.width() - scaledToWidth(42) - x), titleHeight));
-        m_account->setFrame(BVSupportLayout::leading(b.width(), x, top + icon - accountHeight, std::max(0.0, arrowX - scaledToWidth(4) - x), accountHeight));
+        m_title->setFrame(BVSupportLayout::leading(b.width(), x, top, std::max(0.0, b.width() - scaledToWidth(st.titleTrailing) - x), titleHeight));
+        m_account->setFrame(BVSupportLayout::leading(b.width(), x, top + icon - accountHeight, std::max(0.0, arrowX - scaledToWidth(st.accountGap) - x), accountHeight));
     }
 
 private:
@@ -90,12 +114,13 @@ struct BVCustomerServiceViewController::Private : kit::CollectionViewDataSource,
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(28), scaledToWidth(76));
+        return QSizeF(screenWidth() - scaledToWidth(kServiceList.cardInsets), scaledToWidth(kServiceList.cardHeight));
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kServiceList.cardSpacing); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(12), scaledToWidth(14), scaledToWidth(12), scaledToWidth(14)};
+        const auto& st = kServiceList;
+        return kit::Insets{scaledToWidth(st.listInsetTop), scaledToWidth(st.listInsetSide), scaledToWidth(st.listInsetTop), scaledToWidth(st.listInsetSide)};
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override {
         if (path.item() < list.size()) screen->openService(list.at(path.item()));

@@ -1,11 +1,10 @@
 #include "account/support/BVFAQDetailViewController.h"
 
 #include "account/support/XRCWebViewSchemeHandler.h"
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
@@ -38,20 +37,12 @@ void BVFAQDetailViewController::viewDidLoad() {
 
 void BVFAQDetailViewController::bindViewModel() {
     BVFAQDetailViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<kit::View> host(view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    QPointer<BVFAQDetailViewController> self(this);
-    bag.insert(vm.error.asDriver().drive([self](const rx::Error&) {
-        if (self) self->errorView()->showBelowNavigationBar();
-    }));
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(this, vm, coverAndErrors);
     const auto output = vm.transform({m_getData.asObservable(), rx::just(id)});
-    QPointer<kit::WebView> web = m_webView;
-    bag.insert(output.htmlString.subscribe([web](const QString& html) {
-        if (web) web->loadHTMLString(html);
-    }));
+    subscribeFor(m_webView.data(), output.htmlString, [](kit::WebView& web, const QString& html) { web.loadHTMLString(html); });
     m_getData.onNext(id);
 }
 

@@ -20,13 +20,14 @@ const QString kArticleWidthNote = QStringLiteral("/* 防止 iOS 前后台切换�
 
 } // namespace
 
-BVFAQDetailViewModel::BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVFAQDetailViewModel::BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests, std::function<QString()> language)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_language(std::move(language)) {
+    if (!m_language) m_language = [] { return BVLanguageManager::shared().currentLanguage(); };
+}
 
 BVFAQDetailViewModel::~BVFAQDetailViewModel() = default;
 
-QString BVFAQDetailViewModel::makeArticleHTML(const BVFAQDetailModel& model) {
-    const QString language = BVLanguageManager::shared().currentLanguage();
+QString BVFAQDetailViewModel::makeArticleHTML(const BVFAQDetailModel& model, const QString& language) {
     const QLocale locale(language.section(QLatin1Char('-'), 0, 0).isEmpty() ? QStringLiteral("en") : language.section(QLatin1Char('-'), 0, 0));
     const bool rtl = locale.textDirection() == Qt::RightToLeft;
     const QString dir = rtl ? QStringLiteral("rtl") : QStringLiteral("ltr");
@@ -67,12 +68,12 @@ BVFAQDetailViewModel::FAQDetailOutput BVFAQDetailViewModel::transform(const FAQD
                    })
                    .subscribe([article](const BVFAQDetailModel& model) { article.accept(model); }));
     bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe(
-        [article, html](const sys::Notification&) {
-            if (const auto model = article.value()) html.accept(makeArticleHTML(*model));
+        [article, html, language = m_language](const sys::Notification&) {
+            if (const auto model = article.value()) html.accept(makeArticleHTML(*model, language()));
         }));
-    bag.insert(article.asObservable().subscribe([html, title](const std::optional<BVFAQDetailModel>& model) {
+    bag.insert(article.asObservable().subscribe([html, title, language = m_language](const std::optional<BVFAQDetailModel>& model) {
         if (!model) return;
-        html.accept(makeArticleHTML(*model));
+        html.accept(makeArticleHTML(*model, language()));
         title.accept(model->title);
     }));
     return {html.asObservable(), title.asObservable()};

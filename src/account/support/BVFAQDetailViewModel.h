@@ -4,6 +4,7 @@
 #include "foundation/BVFAQDetailModel.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class BVRequestService;
@@ -22,13 +23,15 @@ public:
         rx::Observable<QString> title;       // starts empty
     };
 
-    explicit BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests = {});
+    // The app's request service and interface language when none is given.
+    explicit BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests = {}, std::function<QString()> language = {});
     ~BVFAQDetailViewModel() override;
     FAQDetailOutput transform(const FAQDetailInput& input);
 
-    // The page: heading and body as markup, in the current language's direction and theme colour.
-    static QString makeArticleHTML(const BVFAQDetailModel& model);
+    // The page: heading and body as markup, in the language's direction and the current theme colour.
+    static QString makeArticleHTML(const BVFAQDetailModel& model, const QString& language);
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
+    std::function<QString()> m_language;
 };

@@ -15,8 +15,19 @@
 #include "sys/Localization.h"
 
 namespace {
+
+// Design lengths of the help-centre list, scaled where they are used.
+struct FAQListStyle {
+    double cardInsets = 28;    // a card's width is the list's less this
+    double cardSpacing = 14;
+    double listInsetTop = 12;  // above the first card and below the last
+    double listInsetSide = 14;
+};
+constexpr FAQListStyle kFAQList{};
+
 const QString kFAQCellId = QStringLiteral("cell");
-}
+
+} // namespace
 
 struct BVFAQViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     QList<BVFAQModel> list;
@@ -30,12 +41,13 @@ struct BVFAQViewController::Private : kit::CollectionViewDataSource, kit::Collec
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) override {
         if (path.item() >= list.size()) return QSizeF();
-        return QSizeF(view->bounds().width() - scaledToWidth(28), BVFAQViewController::itemHeight(list.at(path.item())));
+        return QSizeF(view->bounds().width() - scaledToWidth(kFAQList.cardInsets), BVFAQViewController::itemHeight(list.at(path.item())));
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFAQList.cardSpacing); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(12), scaledToWidth(14), scaledToWidth(12), scaledToWidth(14)};
+        const auto& st = kFAQList;
+        return kit::Insets{scaledToWidth(st.listInsetTop), scaledToWidth(st.listInsetSide), scaledToWidth(st.listInsetTop), scaledToWidth(st.listInsetSide)};
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override {
         if (path.item() < list.size()) selected.onNext(list.at(path.item()));

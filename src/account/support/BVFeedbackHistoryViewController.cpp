@@ -15,6 +15,21 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the feedback history list and its cards, scaled where they are used.
+struct FeedbackHistoryStyle {
+    double listInsetTop = 12;    // above the first card and below the last (over the safe area)
+    double listInsetSide = 14;
+    double cardSpacing = 14;
+    double cardInsets = 28;      // the card's width is the screen's less this
+    double textFont = 12;
+    double textInsets = 60;      // the texts' width is the screen's less this
+    double closedFrame = 64;     // a closed card without its text
+    double openFrame = 94;       // an open card without its two texts
+    double picturesHeight = 106; // the pictures' strip of an open card
+};
+constexpr FeedbackHistoryStyle kFeedbackHistory{};
+
 const QString kHistoryCellId = QStringLiteral("historyCell");
 const QString kInImageCellId = QStringLiteral("InImageCell");
 } // namespace
@@ -40,9 +55,13 @@ struct BVFeedbackHistoryViewController::Private : kit::CollectionViewDataSource,
         return BVFeedbackHistoryViewController::itemSize(list.at(path.item()));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(12), scaledToWidth(14), bottomSafeAreaInset() + scaledToWidth(12), scaledToWidth(14)};
+        const auto& st = kFeedbackHistory;
+        return kit::Insets{scaledToWidth(st.listInsetTop), scaledToWidth(st.listInsetSide), bottomSafeAreaInset() + scaledToWidth(st.listInsetTop),
+                           scaledToWidth(st.listInsetSide)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return scaledToWidth(kFeedbackHistory.cardSpacing);
+    }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
 };
 
@@ -76,16 +95,17 @@ double measuredTextHeight(const QString& text, const QFont& font, double width) 
 } // namespace
 
 QSizeF BVFeedbackHistoryViewController::itemSize(const BVFeedbackHistoryModel& model) {
-    const QFont font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
-    const double width = screenWidth() - scaledToWidth(60);
+    const auto& st = kFeedbackHistory;
+    const QFont font = appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium);
+    const double width = screenWidth() - scaledToWidth(st.textInsets);
     const double content = measuredTextHeight(model.content, font, width);
-    double height = content + scaledToWidth(64);
+    double height = content + scaledToWidth(st.closedFrame);
     if (model.isOn) {
         // Measured on the reply even while the card shows the pending text.
-        height = content + measuredTextHeight(model.huifu, font, width) + scaledToWidth(94);
-        if (!model.images.isEmpty()) height += scaledToWidth(106);
+        height = content + measuredTextHeight(model.huifu, font, width) + scaledToWidth(st.openFrame);
+        if (!model.images.isEmpty()) height += scaledToWidth(st.picturesHeight);
     }
-    return QSizeF(screenWidth() - scaledToWidth(28), height);
+    return QSizeF(screenWidth() - scaledToWidth(st.cardInsets), height);
 }
 
 void BVFeedbackHistoryViewController::didTapToggle(int index) {

@@ -81,10 +81,8 @@ void BVFeedbackViewController::setupUI() {
     m_submitButton->setTitle(sys::localized(QStringLiteral("提交")));
     m_submitButton->setTitleColor(GlobalPicker::textOnAccent());
     m_submitButton->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
-    QColor dimmed = GlobalPicker::themeBlueColor();
-    dimmed.setAlphaF(0.5f);
     m_submitButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_submitButton->setBackgroundColor(dimmed, kit::StateDisabled);
+    m_submitButton->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_submitButton->setClipsToBounds(true);
     m_submitButton->setEnabled(false);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_subTitleLabel, m_bgView, m_showView, m_submitButton}) view()->addSubview(v);

@@ -1,5 +1,6 @@
 #include "account/support/BVKeywordsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -18,25 +19,49 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the keyword sheet, scaled where they are used.
+struct KeywordSheetStyle {
+    double sideInset = 22;      // the title and the text from the sides
+    double textInsets = 44;     // both sides together, for the texts' width
+    double titleFont = 16;
+    double bodyFont = 13;
+    double buttonFont = 14;
+    double titleTop = 28;
+    double bodyGap = 14;        // the text under the title
+    double bodyBottom = 26;     // the text above the button
+    double buttonBottom = 24;   // above the safe area
+    double buttonHeight = 44;
+    double buttonPadding = 60;  // the button's title from its sides
+    double frame = 136;         // the sheet without its texts
+    double topClearance = 200;  // the sheet at most the screen's height less this
+};
+constexpr KeywordSheetStyle kKeywordSheet{};
+// The button's corners, not scaled.
+constexpr double kKeywordButtonCornerRadius = 12;
+
+} // namespace
+
 BVKeywordsViewController::BVKeywordsViewController() = default;
 BVKeywordsViewController::~BVKeywordsViewController() = default;
 
 double BVKeywordsViewController::sheetHeight() const {
-    const double width = screenWidth() - scaledToWidth(44);
-    const double title = wrappedTextHeight(keyTitle, appFont(scaledToWidth(16), kit::FontWeight::Medium), width);
-    const double text = wrappedTextHeight(content, appFont(scaledToWidth(13)), width);
-    return std::min(title + text + scaledToWidth(136), screenHeight() - scaledToWidth(200));
+    const auto& st = kKeywordSheet;
+    const double width = screenWidth() - scaledToWidth(st.textInsets);
+    const double title = wrappedTextHeight(keyTitle, appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium), width);
+    const double text = wrappedTextHeight(content, appFont(scaledToWidth(st.bodyFont)), width);
+    return std::min(title + text + scaledToWidth(st.frame), screenHeight() - scaledToWidth(st.topClearance));
 }
 
 BVPanModalFormHeight BVKeywordsViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
 
 void BVKeywordsViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
 
     m_dismissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismissButton->setBackgroundColor(Qt::transparent);
-    m_dismissButton->setCornerRadius(12);
+    m_dismissButton->setCornerRadius(kKeywordButtonCornerRadius);
     m_dismissButton->setClipsToBounds(true);
     m_dismissButton->setBorderWidth(1);
     m_dismissButton->setBorderColor(GlobalPicker::themeBlueColor());
@@ -46,7 +71,7 @@ void BVKeywordsViewController::viewDidLoad() {
 
     m_titleLabel = new kit::Label(keyTitle);
     m_titleLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_titleLabel, text.withAlpha(0.9));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextKeywordTitle());
     m_scrollView = new kit::ScrollView;
     m_scrollView->setBackgroundColor(Qt::transparent);
     m_scrollView->setShowsVerticalScrollIndicator(false);
@@ -54,7 +79,7 @@ void BVKeywordsViewController::viewDidLoad() {
     m_scrollView->setAlwaysBounceVertical(true);
     m_contentLabel = new kit::Label(content);
     m_contentLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_contentLabel, text.withAlpha(0.5));
+    kit::themeTextColor(m_contentLabel, GlobalPicker::themeTextKeywordBody());
 
     view()->addSubview(m_dismissButton);
     view()->addSubview(m_titleLabel);
@@ -80,26 +105,27 @@ void BVKeywordsViewController::viewDidLoad() {
 
 // Fonts and spacing with the scaling of the current width; again after a rotation.
 void BVKeywordsViewController::applyMetrics() {
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_contentLabel->setFont(appFont(scaledToWidth(13)));
-    m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_dismissButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(60), 0, scaledToWidth(60)});
-    const double side = scaledToWidth(22);
+    const auto& st = kKeywordSheet;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_contentLabel->setFont(appFont(scaledToWidth(st.bodyFont)));
+    m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(st.buttonPadding), 0, scaledToWidth(st.buttonPadding)});
+    const double side = scaledToWidth(st.sideInset);
     m_dismissButton->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(24)));
-        make.height().equalTo(scaledToWidth(44));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(st.buttonBottom)));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
         make.centerX().equalToSuperview();
     });
     m_titleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalToSuperview().offset(scaledToWidth(28));
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
     });
     m_scrollView->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(14));
-        make.bottom().equalTo(m_dismissButton->anchors().top()).offset(-scaledToWidth(26));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.bodyGap));
+        make.bottom().equalTo(m_dismissButton->anchors().top()).offset(-scaledToWidth(st.bodyBottom));
     });
 }
 

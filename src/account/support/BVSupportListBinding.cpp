@@ -1,12 +1,11 @@
 #include "account/support/BVSupportListBinding.h"
 
 #include "base/BVBaseViewModel.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -21,16 +20,15 @@ namespace BVSupportListBinding {
 
 void bind(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, kit::RefreshHeader* header) {
     rx::DisposeBag& bag = objectDisposeBag(screen);
-    QPointer<kit::View> host(screen->view());
-    bag.insert(viewModel.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    QPointer<BVBaseViewControllerCore> self(screen);
     QPointer<kit::RefreshHeader> pull(header);
-    bag.insert(viewModel.error.asDriver().drive([self, pull](const rx::Error&) {
+    // A failure ends the pull before the error view shows.
+    bag.insert(viewModel.error.asDriver().drive([pull](const rx::Error&) {
         if (pull) pull->endRefreshing();
-        if (self) self->errorView()->showBelowNavigationBar();
     }));
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(screen, viewModel, coverAndErrors);
     if (!header) return;
     const auto begin = viewModel.baseRefreshInputs.beginHeaderRefresh;
     header->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });

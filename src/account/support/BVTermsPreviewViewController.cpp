@@ -1,9 +1,8 @@
 #include "account/support/BVTermsPreviewViewController.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -28,23 +27,13 @@ void BVTermsPreviewViewController::viewDidLoad() {
     });
 
     BVTermsPreviewViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVTermsPreviewViewController> self(this);
-    QPointer<kit::View> host(view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    bag.insert(vm.error.asDriver().drive([self](const rx::Error&) {
-        if (self) self->errorView()->showBelowNavigationBar();
-    }));
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(this, vm, coverAndErrors);
     const auto output = vm.transform({id});
-    QPointer<kit::WebView> web = m_webView;
-    bag.insert(output.htmlString.subscribe([web](const QString& html) {
-        if (web) web->loadHTMLString(html);
-    }));
-    bag.insert(output.title.subscribe([self](const QString& title) {
-        if (self) self->setTitle(title);
-    }));
+    subscribeFor(m_webView.data(), output.htmlString, [](kit::WebView& web, const QString& html) { web.loadHTMLString(html); });
+    subscribeFor(this, output.title, [](BVTermsPreviewViewController& screen, const QString& title) { screen.setTitle(title); });
 }
 
 #include "moc_BVTermsPreviewViewController.cpp"

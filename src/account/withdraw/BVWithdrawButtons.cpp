@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawButtons.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -10,10 +11,8 @@ namespace BVWithdrawButtons {
 kit::Button* accentButton(const QString& title, double fontSize, double cornerRadius) {
     auto* button = new kit::Button(title);
     button->titleLabel()->setFont(appFont(fontSize, kit::FontWeight::Medium));
-    QColor offBlue = GlobalPicker::themeBlueColor();
-    offBlue.setAlphaF(0.5);
     button->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    button->setBackgroundColor(offBlue, kit::StateDisabled);
+    button->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     button->setTitleColor(GlobalPicker::textOnAccent());
     button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     button->setCornerRadius(cornerRadius);

@@ -64,7 +64,7 @@ struct BVWithdrawFundsViewController::Private {
 };
 
 BVWithdrawFundsViewController::BVWithdrawFundsViewController(QObject* parent)
-    : BVBaseViewController<BVWithdrawFundsViewModel>(parent), p(std::make_unique<Private>()) {}
+    : BVBaseViewController<BVWithdrawFundsViewModel>(parent), d(std::make_unique<Private>()) {}
 
 BVWithdrawFundsViewController::~BVWithdrawFundsViewController() = default;
 
@@ -324,20 +324,20 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
 }
 
 void BVWithdrawFundsViewController::showMarginLevel() {
-    const QString amount = p->amount.value();
+    const QString amount = d->amount.value();
     // The real account's figures: the funds panel's while the real account is selected, else the bill's.
     const bool real = BVAccountStore::shared().demoAccount().value() != QLatin1String("1");
     double equity = 0;
     double margin = 0;
     int open = 0;
-    if (p->bill) {
-        open = p->bill->openPositions.toInt();
-        equity = p->bill->amount.toDouble();
-        margin = p->bill->lockAmount.toDouble();
+    if (d->bill) {
+        open = d->bill->openPositions.toInt();
+        equity = d->bill->amount.toDouble();
+        margin = d->bill->lockAmount.toDouble();
     }
-    if (real && p->panel) {
-        equity = p->panel->equity;
-        margin = p->panel->margin;
+    if (real && d->panel) {
+        equity = d->panel->equity;
+        margin = d->panel->margin;
     }
     const bool shown = !amount.isEmpty() && open > 0;
     m_marginCaption->setText(shown ? sys::localized(QStringLiteral("出金后保证金水平")) : QString());
@@ -358,11 +358,11 @@ void BVWithdrawFundsViewController::bindViewModel() {
         const QString typed = weak->m_amountField->text();
         const QString kept = sanitizedAmountText(typed);
         if (kept != typed) weak->m_amountField->setText(kept);
-        if (kept != weak->p->amount.value()) weak->p->amount.onNext(kept);
+        if (kept != weak->d->amount.value()) weak->d->amount.onNext(kept);
     });
-    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_way->addButton()->tap(), m_way->changeButton()->controlEvent(kit::ControlEvent::TouchUpInside),
-                                            p->amount.asObservable(), m_next->tap()});
-    p->getData.onNext({});
+    const auto out = viewModel().transform({d->getData.asObservable(), d->selectCallIndex.asObservable(), m_way->addButton()->tap(), m_way->changeButton()->controlEvent(kit::ControlEvent::TouchUpInside),
+                                            d->amount.asObservable(), m_next->tap()});
+    d->getData.onNext({});
     bag.insert(out.warningMessage.drive([weak](const QString& text) {
         if (weak) weak->m_warning->setText(text);
     }));
@@ -407,7 +407,7 @@ void BVWithdrawFundsViewController::bindViewModel() {
         // The order is made: its amount leaves the field, so that coming back offers no second
         // withdrawal of it by a single tap.
         weak->m_amountField->setText(QString());
-        weak->p->amount.onNext(QString());
+        weak->d->amount.onNext(QString());
         weak->openRecords();
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
@@ -418,16 +418,16 @@ void BVWithdrawFundsViewController::bindViewModel() {
     // The balance and the margin line follow the real account.
     bag.insert(BVFundsStore::shared().userBillInfo().asDriver().drive([weak](const std::optional<BVBillInfo>& bill) {
         if (!weak) return;
-        weak->p->bill = bill;
+        weak->d->bill = bill;
         if (bill) weak->m_balance->setText(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
         weak->showMarginLevel();
     }));
     bag.insert(BVFundsStore::shared().fundsPanel().asDriver().drive([weak](const std::optional<FundsPanelModel>& panel) {
         if (!weak) return;
-        weak->p->panel = panel;
+        weak->d->panel = panel;
         weak->showMarginLevel();
     }));
-    bag.insert(p->amount.asObservable().subscribe([weak](const QString&) {
+    bag.insert(d->amount.asObservable().subscribe([weak](const QString&) {
         if (weak) weak->showMarginLevel();
     }));
 }
@@ -438,7 +438,7 @@ void BVWithdrawFundsViewController::openMethods(const QList<BVWithdrawalManagerM
     methods->methodList = list;
     QPointer<BVWithdrawFundsViewController> weak(this);
     methods->selectCallBack = [weak](const BVWithdrawalUserWallets& wallet) {
-        if (weak) weak->p->selectCallIndex.onNext(wallet);
+        if (weak) weak->d->selectCallIndex.onNext(wallet);
     };
     navigationController()->pushViewController(methods, true);
 }

@@ -67,7 +67,7 @@ private:
     void openRecords();
 
     struct Private;
-    std::unique_ptr<Private> p;
+    std::unique_ptr<Private> d;
     kit::Label* m_balance = nullptr;
     BVWDWayView* m_way = nullptr;
     kit::Label* m_warning = nullptr;

@@ -43,8 +43,6 @@ struct BVWithdrawFundsViewModel::Private {
     rx::DisposeBag load;
     int loadGeneration = 0;
     rx::Disposable holdTimer;
-    bool submitting = false;
-    rx::DisposeBag submission;
 
     void updateAmountOutputs() {
         const auto& wallet = chosen.value();
@@ -92,7 +90,6 @@ BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::m
 BVWithdrawFundsViewModel::~BVWithdrawFundsViewModel() {
     d->holdTimer.dispose();
     d->load = rx::DisposeBag();
-    d->submission = rx::DisposeBag();
     setDisposeBag(rx::DisposeBag());
 }
 
@@ -198,22 +195,20 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
         p->updateAmountOutputs();
     }));
 
-    // One withdrawal per confirmation: taps while one runs are ignored; it is never resent.
-    bag.insert(input.submitTrigger.subscribe([weak, hudIndicator, startLoad](const rx::Unit&) {
+    // One withdrawal per confirmation: taps while one runs are dropped; it is never resent.
+    const auto withdraw = [weak, hudIndicator, startLoad](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
-        if (!p || p->submitting) return;
+        if (!p) return rx::empty<rx::Unit>();
         const QString amount = p->amount;
         if (!BVWithdrawRules::isAvailable(amount, p->userAmount.value())) {
             if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("可出金金额不足")));
-            return;
+            return rx::empty<rx::Unit>();
         }
         const auto wallet = p->chosen.value();
-        if (!wallet || !p->buttonEnable.value()) return;
+        if (!wallet || !p->buttonEnable.value()) return rx::empty<rx::Unit>();
         const BVAPI api = BVAPI::withdrawalSubmit(wallet->id, BVWithdrawRules::canonicalMoney(amount),
                                                   BVWithdrawRules::convertedPrice(amount, wallet->currencyRate));
-        p->submitting = true;
-        p->submission = rx::DisposeBag();
-        const auto reloadBill = [weak, hudIndicator] {
+        const auto reloadBill = [weak] {
             const auto p = weak.lock();
             if (!p) return;
             // Stored when it comes, also after the screen has gone: it holds only the store.
@@ -224,25 +219,27 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                 },
                 [](const rx::Error&) {});
         };
-        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
-                                 .subscribe(
-                                     [weak, reloadBill](const sys::JSON&) {
-                                         const auto p = weak.lock();
-                                         if (!p) return;
-                                         p->submitting = false;
-                                         reloadBill();
-                                         p->submitSuccess.accept(rx::Unit{});
-                                     },
-                                     [weak, reloadBill, startLoad](const rx::Error& e) {
-                                         const auto p = weak.lock();
-                                         if (!p) return;
-                                         p->submitting = false;
-                                         if (!BVNetworkError::answerLost(e)) return;
-                                         reloadBill();
-                                         startLoad(false, false);
-                                         if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
-                                     }));
-    }));
+        return hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
+            .map([weak, reloadBill](const sys::JSON&) {
+                if (const auto p = weak.lock()) {
+                    reloadBill();
+                    p->submitSuccess.accept(rx::Unit{});
+                }
+                return rx::Unit{};
+            })
+            // A withdrawal whose answer was lost may have gone through: the bill and the page load
+            // again, and the toast says so until tapped.
+            .catchError([weak, reloadBill, startLoad](const rx::Error& e) {
+                const auto p = weak.lock();
+                if (p && BVNetworkError::answerLost(e)) {
+                    reloadBill();
+                    startLoad(false, false);
+                    if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
+                }
+                return rx::empty<rx::Unit>();
+            });
+    };
+    bag.insert(input.submitTrigger.flatMapFirst(withdraw).subscribe([](const rx::Unit&) {}));
 
     return {p->warning.asDriver(),       p->allowWithdraw.asDriver(),  p->hasMethod.asDriver(),  p->chosen.asDriver(),
             p->pushMethods.asDriver(),   p->buttonEnable.asDriver(),   p->currencySymbol.asDriver(), p->receiveMoney.asDriver(),

@@ -14,7 +14,6 @@ struct BVWithdrawalEmailCodeViewModel::Private {
     QString event;
     QString code;
     QString lastAutoCode;  // the last 6-character code sent by itself
-    bool sending = false;
     bool exchanging = false;
     rx::DisposeBag requests;
 };
@@ -74,21 +73,16 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
         }
     }));
     bag.insert(input.next.subscribe([exchange](const rx::Unit&) { exchange(); }));
-    bag.insert(input.sendCode.subscribe([weak, hud](const rx::Unit&) {
+    // One code request at a time: taps while one runs are dropped.
+    const auto sendCode = [weak, hud](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
-        if (!p || p->sending) return;
-        p->sending = true;
-        p->requests.insert(hud->track(p->services.requests->requestJSON(BVAPI::sendEms(p->email.value(), p->event)).asObservable())
-                               .subscribe(
-                                   [weak](const sys::JSON&) {
-                                       const auto p = weak.lock();
-                                       if (!p) return;
-                                       p->sending = false;
-                                       p->countdown.accept(rx::Unit{});
-                                   },
-                                   [weak](const rx::Error&) {
-                                       if (const auto p = weak.lock()) p->sending = false;
-                                   }));
+        if (!p) return rx::empty<rx::Unit>();
+        return hud->track(p->services.requests->requestJSON(BVAPI::sendEms(p->email.value(), p->event)).asObservable())
+            .mapToUnit()
+            .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+    };
+    bag.insert(input.sendCode.flatMapFirst(sendCode).subscribe([weak](const rx::Unit&) {
+        if (const auto p = weak.lock()) p->countdown.accept(rx::Unit{});
     }));
     return {p->email.asDriver(), p->nextEnable.asDriver(), p->countdown.asDriver(), p->credential.asDriver()};
 }

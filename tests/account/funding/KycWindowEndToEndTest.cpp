@@ -9,6 +9,7 @@
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVUnderReviewViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
 #include "base/BVAlertView.h"

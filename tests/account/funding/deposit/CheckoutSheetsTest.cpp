@@ -2,6 +2,8 @@
 // toast, the saving sheet runs its save once, and a refused album shows the denied notice, whose
 // confirmation leaves for the settings. The web checkout's page links, each where it belongs.
 #include "account/checkout/BVCheckoutSheets.h"
+#include "account/checkout/BVCryptoCheckoutSaveViewController.h"
+#include "account/checkout/BVCryptoSchemesViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "base/widgets/BVDepositSSLView.h"
 #include "base/BVErrorView.h"

@@ -2,10 +2,14 @@
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account.
 #include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVBankCountDownView.h"
+#include "account/checkout/BVCryptoCheckoutSaveViewController.h"
+#include "account/checkout/BVCryptoCheckoutViewController.h"
 #include "account/checkout/BVCryptoCheckoutViews.h"
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVCryptoSchemesViewController.h"
 #include "account/checkout/BVMainDepositViewController.h"
 #include "base/share/BVQRCodeView.h"
 #include "account/deposit/BVDepositCouponViewController.h"
