@@ -13,13 +13,20 @@
 #include <QRegularExpression>
 
 struct BVMessageDetailViewModel::State {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVSystemInfoModel> message;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVMessageDetailViewModel(std::move(services),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {
+    m_state->themeChanges = std::move(themeChanges);
+}
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
 
@@ -77,7 +84,7 @@ FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input)
                        user->msgNums = loweredUnreadCount(user->msgNums);
                        services.session->userModel().accept(user);
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(m_state->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
     return {m_state->html.asObservable(), m_state->title.asObservable()};

@@ -11,13 +11,20 @@
 #include "sys/NotificationCenter.h"
 
 struct BVNoticeDetailViewModel::State {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVFAQDetailModel> notice;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVNoticeDetailViewModel(std::move(services),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {
+    m_state->themeChanges = std::move(themeChanges);
+}
 
 BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;
 
@@ -54,7 +61,7 @@ FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) 
                        if (auto state = weak.lock()) state->notice = notice;
                        publish();
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(m_state->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
     return {m_state->html.asObservable(), m_state->title.asObservable()};

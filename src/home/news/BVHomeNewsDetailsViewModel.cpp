@@ -28,12 +28,19 @@ QString articleImageAddress(const QString& address) {
 } // namespace
 
 struct BVHomeNewsDetailsViewModel::State {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVHomeNewsModel> article;
     rx::BehaviorRelay<QString> html{QString()};
 };
 
 BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {}
+    : BVHomeNewsDetailsViewModel(std::move(requests),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {
+    m_state->themeChanges = std::move(themeChanges);
+}
 
 BVHomeNewsDetailsViewModel::~BVHomeNewsDetailsViewModel() = default;
 
@@ -108,7 +115,7 @@ BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::tr
                        if (auto state = weak.lock()) state->article = article;
                        publish();
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(m_state->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
     return {m_state->html.asObservable()};

@@ -22,7 +22,9 @@ public:
         rx::Observable<QString> htmlString;  // starts empty
     };
 
+    // `themeChanges`: when to build the document again; default: the app's theme changes.
     explicit BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges);
     ~BVHomeNewsDetailsViewModel() override;
 
     HomeNewsDetailsOutput transform(const HomeNewsDetailsInput& input);

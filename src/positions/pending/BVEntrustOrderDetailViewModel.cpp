@@ -39,8 +39,18 @@ QString levelText(const QString& level, int digits) {
 
 } // namespace
 
+BVEntrustOrderDetailViewModel::Environment BVEntrustOrderDetailViewModel::Environment::app() {
+    Environment env;
+    env.period = [] { return BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod); };
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    env.candleReloads = rx::merge(center.observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
+                                  center.observe(kit::Application::willEnterForegroundNotification).mapToUnit());
+    return env;
+}
+
 struct BVEntrustOrderDetailViewModel::Private {
     BVPositionsServices s;
+    Environment env;
     QString ordersn;
     QString account;
     std::optional<BVPSPositionItemModel> shown;
@@ -68,14 +78,16 @@ struct BVEntrustOrderDetailViewModel::Private {
         order.accept(next);
     }
     BVAPI candles(const QString& time) const {
-        QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
+        QString period = env.period();
         if (period.isEmpty()) period = QStringLiteral("5m");
         return BVAPI::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     }
 };
 
-BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
+BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services, Environment environment)
+    : d(std::make_shared<Private>()) {
     d->s = std::move(services);
+    d->env = std::move(environment);
 }
 
 BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
@@ -115,13 +127,12 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
 
     // A new period, or back in front: the candles again.
-    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    bag.insert(rx::merge(center.observe(BVNotificationName::kLineTimePeriod), center.observe(kit::Application::willEnterForegroundNotification))
-                   .filter([weak](const sys::Notification&) {
+    bag.insert(p->env.candleReloads
+                   .filter([weak](const rx::Unit&) {
                        auto p = weak.lock();
                        return p && p->shown;
                    })
-                   .flatMapLatest([this, p, services](const sys::Notification&) {
+                   .flatMapLatest([this, p, services](const rx::Unit&) {
                        return hudLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                    })
