@@ -12,7 +12,7 @@
 
 #include <QRegularExpression>
 
-struct BVMessageDetailViewModel::State {
+struct BVMessageDetailViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
     std::optional<BVSystemInfoModel> message;
     rx::BehaviorRelay<QString> html{QString()};
@@ -24,8 +24,8 @@ BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
       sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {
-    m_state->themeChanges = std::move(themeChanges);
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(themeChanges);
 }
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
@@ -57,7 +57,7 @@ QString BVMessageDetailViewModel::buildMessageHTML(const BVSystemInfoModel& mess
 }
 
 FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
 
@@ -84,8 +84,8 @@ FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input)
                        user->msgNums = loweredUnreadCount(user->msgNums);
                        services.session->userModel().accept(user);
                    }));
-    bag.insert(m_state->themeChanges.subscribe([publish](const rx::Unit&) {
+    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
-    return {m_state->html.asObservable(), m_state->title.asObservable()};
+    return {d->html.asObservable(), d->title.asObservable()};
 }

@@ -36,9 +36,9 @@ public:
     // is no number).
     static QString loweredUnreadCount(const QString& msgNums);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -36,7 +36,7 @@ QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
 
 } // namespace
 
-struct BVMessageViewModel::State {
+struct BVMessageViewModel::Private {
     QList<BVSystemInfoModel> rows;
     qsizetype total = 0;
     int page = 1;
@@ -46,7 +46,7 @@ struct BVMessageViewModel::State {
     void publish() { list.accept(rows); }
 };
 
-BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVMessageViewModel::~BVMessageViewModel() = default;
 
@@ -55,7 +55,7 @@ BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
 }
 
 BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
@@ -203,5 +203,5 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
         }
     }));
 
-    return {m_state->list.asObservable()};
+    return {d->list.asObservable()};
 }

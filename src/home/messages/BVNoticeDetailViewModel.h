@@ -20,9 +20,9 @@ public:
     FAQDetailOutput transform(const FAQDetailInput& input);
     static QString buildNoticeHTML(const BVFAQDetailModel& notice);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

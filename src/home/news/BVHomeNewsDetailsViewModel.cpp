@@ -27,7 +27,7 @@ QString articleImageAddress(const QString& address) {
 
 } // namespace
 
-struct BVHomeNewsDetailsViewModel::State {
+struct BVHomeNewsDetailsViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
     std::optional<BVHomeNewsModel> article;
     rx::BehaviorRelay<QString> html{QString()};
@@ -38,8 +38,8 @@ BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequest
       sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
 
 BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {
-    m_state->themeChanges = std::move(themeChanges);
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(themeChanges);
 }
 
 BVHomeNewsDetailsViewModel::~BVHomeNewsDetailsViewModel() = default;
@@ -98,7 +98,7 @@ QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& artic
 }
 
 BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::transform(const HomeNewsDetailsInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const auto requests = m_requests;
     const QString id = input.id;
@@ -115,8 +115,8 @@ BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::tr
                        if (auto state = weak.lock()) state->article = article;
                        publish();
                    }));
-    bag.insert(m_state->themeChanges.subscribe([publish](const rx::Unit&) {
+    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
-    return {m_state->html.asObservable()};
+    return {d->html.asObservable()};
 }
