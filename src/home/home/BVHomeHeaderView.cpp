@@ -161,7 +161,7 @@ public:
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         timeLabel = new kit::Label;
         timeLabel->setFont(appFont(headerScaled(12)));
-        kit::themeTextColor(timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        kit::themeTextColor(timeLabel, GlobalPicker::themeHomeNoticeTime());
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(timeLabel);
     }

@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVGifImageView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -68,7 +69,7 @@ void BVCloseAllAffirmAlertViewController::viewDidLoad() {
     m_scrollView->setAlwaysBounceHorizontal(false);
     m_tip = new kit::Label(tipStr);
     m_tip->setNumberOfLines(0);
-    kit::themeTextColor(m_tip, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tip, GlobalPicker::themePositionsCloseTip());
     m_gifImageView = new BVGifImageView;
     m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_cancel, m_save, m_scrollView}) view()->addSubview(v);

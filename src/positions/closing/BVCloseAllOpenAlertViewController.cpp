@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -46,12 +47,12 @@ void BVCloseAllOpenAlertViewController::viewDidLoad() {
     kit::themeTextColor(m_titleLabel, primary);
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsCloseTip());
     m_subTitleLabel = new kit::Label(sys::localized(QStringLiteral("如何关闭")));
     kit::themeTextColor(m_subTitleLabel, primary);
     m_subTipLabel = new kit::Label(tipStr1);
     m_subTipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_subTipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_subTipLabel, GlobalPicker::themePositionsCloseTip());
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("确认打开")));
     m_saveButton->setBackgroundColor(blue);
     m_saveButton->setCornerRadius(12);

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVGifImageView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -59,7 +60,7 @@ void BVCloseGuideViewController::viewDidLoad() {
     kit::themeTextColor(m_titleLabel, primary);
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsCloseTip());
     m_gifImageView = new BVGifImageView;
     m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
     m_nextButton = new kit::Button(sys::localized(QStringLiteral("知道了")));

@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
@@ -52,7 +53,7 @@ void BVClosePositionProfitViewController::viewDidLoad() {
     m_tipLabel->setFont(appFont(ps(14)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.9));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsSoftTitle());
     auto* check = new kit::Button(sys::localized(QStringLiteral("继续交易")));
     check->setBackgroundColor(blue);
     check->setCornerRadius(12);

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Label.h"
@@ -71,7 +72,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     kit::themeTextColor(m_numberLabel, primary);
     if (m_showsLeverage) m_leverView = new BVPositionLeverView;
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, primary.withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themePositionsDivider());
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
     m_tipLabel->setFont(appFont(cs(14)));
     kit::themeTextColor(m_tipLabel, primary);

@@ -12,6 +12,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -46,7 +47,7 @@ kit::Label* synopsisLabel(double size, kit::FontWeight weight, double alpha = 1)
 
 kit::View* synopsisHairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themePositionsDivider());
     return line;
 }
 

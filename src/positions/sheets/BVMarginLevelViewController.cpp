@@ -6,6 +6,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
@@ -150,16 +151,14 @@ void BVMarginLevelViewController::viewDidLoad() {
     view()->addSubview(m_adjustButton);
     view()->addSubview(m_scroll);
 
-    const auto primary = [](kit::Label* label, double alpha) {
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
-    };
+    const auto primary = [](kit::Label* label, const kit::ColorPicker& colour) { kit::themeTextColor(label, colour); };
     auto* title = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
     title->setFont(appFont(ms(18), kit::FontWeight::Medium));
-    primary(title, 0.9);
+    primary(title, GlobalPicker::themePositionsSoftTitle());
     auto* subtitle = new kit::Label(sys::localized(QStringLiteral("保证金水平(%)=账户净值/已用保证金")));
     subtitle->setFont(appFont(ms(14)));
     subtitle->setNumberOfLines(0);
-    primary(subtitle, 0.5);
+    primary(subtitle, GlobalPicker::themePositionsHint());
     m_blocks = {title, subtitle,
                 marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed()),
                 marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
@@ -169,7 +168,7 @@ void BVMarginLevelViewController::viewDidLoad() {
         auto* section = new kit::Label(m_sectionData.at(s));
         section->setFont(appFont(ms(16)));
         section->setAdjustsFontSizeToFitWidth(true);
-        primary(section, 1);
+        primary(section, GlobalPicker::themeTextPrimary());
         auto* body = new kit::Label;
         body->setNumberOfLines(0);
         // The paragraph's text colours are the theme's: a switch sets it again.
