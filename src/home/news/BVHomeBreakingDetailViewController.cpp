@@ -1,11 +1,10 @@
 #include "home/news/BVHomeBreakingDetailViewController.h"
 
 #include "base/AppFont.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/widgets/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
@@ -113,13 +112,7 @@ void BVHomeBreakingDetailViewController::viewDidLoad() {
             weak->view()->setNeedsLayout();
         });
     }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }));
+    bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
     getData.onNext(rx::Unit());
 }
 
