@@ -91,6 +91,8 @@ const kit::ColorPicker& themeNewsDivider();
 // ---- Calendars
 // The weekday names of the month calendar sheet.
 const kit::ColorPicker& themeCalendarSheetWeekday();
+// The dividers of the calendars' day rows and of the weekly events.
+const kit::ColorPicker& themeCalendarRowDivider();
 // The weekday of a day in the week strip, and of the selected day on its accent fill.
 const kit::ColorPicker& themeCalendarStripWeekday();
 const QColor& calendarStripSelectedWeekday();
@@ -98,6 +100,8 @@ const QColor& calendarStripSelectedWeekday();
 // ---- Activities and vouchers
 // The track of an activity task's progress bar.
 const kit::ColorPicker& themeActivityProgressTrack();
+// The mark of a task done.
+const QColor& activityTaskDoneFill();
 // The titles of the voucher kinds not selected, on the voucher page's own bar and once the bar has
 // switched to the theme's colours.
 const kit::ColorPicker& themeCouponSegmentTextIdle();

@@ -48,9 +48,7 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_leverLabel->setFont(appFont(scaledToWidth(10)));
     m_leverLabel->setTextAlignment(kit::TextAlignment::Center);
     m_leverLabel->setTextColor(blue);
-    QColor tint = blue;
-    tint.setAlphaF(0.2f);
-    m_leverLabel->setBackgroundColor(tint);
+    m_leverLabel->setBackgroundColor(GlobalPicker::positionsLeverageFill());
     m_leverLabel->setCornerRadius(3);
     m_leverLabel->setClipsToBounds(true);
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));

@@ -35,4 +35,11 @@ THEME_PAIR(themePositionsCloseAllQuestion, themeTextPrimary().withAlpha(0.7).at(
 THEME_PAIR(themePositionsCloseTip, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
 THEME_PAIR(themePositionsSoftTitle, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
 
+// ---- Tints: a base colour at the opacity of each role
+FIXED(positionsLiveTint, kit::withAlpha(themeBlueColor(), 0.4))
+FIXED(positionsLeverageFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(marginBandRiskFill, kit::withAlpha(warningRed(), 0.1))
+FIXED(marginBandCautionFill, kit::withAlpha(cautionYellow(), 0.1))
+FIXED(marginBandSafeFill, kit::withAlpha(safeGreen(), 0.1))
+
 } // namespace GlobalPicker

@@ -56,4 +56,14 @@ const kit::ColorPicker& themePositionsCloseTip();
 // Titles a step softer than the text: the margin level's, the profit evaluation's.
 const kit::ColorPicker& themePositionsSoftTitle();
 
+// ---- Tints: a base colour at the opacity of each role
+// The live mark of the positions bar.
+const QColor& positionsLiveTint();
+// The leverage badge of an order row.
+const QColor& positionsLeverageFill();
+// The margin level's bands: risky, to watch, safe.
+const QColor& marginBandRiskFill();
+const QColor& marginBandCautionFill();
+const QColor& marginBandSafeFill();
+
 } // namespace GlobalPicker

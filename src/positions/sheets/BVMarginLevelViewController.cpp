@@ -59,11 +59,9 @@ QString percentText(double value) { return formatPercent(0, value); }
 
 // A coloured band of the header: the text in the colour on a 10 % tint of it, inset 3 above and
 // below and 6 at the sides.
-kit::View* marginBand(const QString& text, const QColor& color) {
+kit::View* marginBand(const QString& text, const QColor& color, const QColor& fill) {
     auto* band = new kit::View;
-    QColor tint = color;
-    tint.setAlphaF(0.1f);
-    band->setBackgroundColor(tint);
+    band->setBackgroundColor(fill);
     band->setCornerRadius(kMarginBandCorner);
     band->setClipsToBounds(true);
     auto* label = new kit::Label(text);
@@ -104,10 +102,8 @@ BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const Leve
 }
 
 kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
-    QColor base = GlobalPicker::themeTextPrimary().at(themeIndex);
-    base.setAlphaF(0.5f);
-    QColor strong = base;
-    strong.setAlphaF(1);
+    const QColor base = GlobalPicker::themePositionsHint().at(themeIndex);
+    const QColor strong = GlobalPicker::themeTextPrimary().at(themeIndex);
     kit::ParagraphStyle paragraph;
     paragraph.lineSpacing = ms(kMarginLevel.paragraphLineSpacing);
     kit::TextAttributes plain;
@@ -189,10 +185,12 @@ void BVMarginLevelViewController::viewDidLoad() {
     subtitle->setNumberOfLines(0);
     primary(subtitle, GlobalPicker::themePositionsHint());
     m_blocks = {title, subtitle,
-                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed()),
+                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed(),
+                           GlobalPicker::marginBandRiskFill()),
                 marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
-                           GlobalPicker::cautionYellow()),
-                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen())};
+                           GlobalPicker::cautionYellow(), GlobalPicker::marginBandCautionFill()),
+                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen(),
+                           GlobalPicker::marginBandSafeFill())};
     for (int s = 0; s < m_sectionData.size(); ++s) {
         auto* section = new kit::Label(m_sectionData.at(s));
         section->setFont(appFont(ms(kMarginLevel.sectionFont)));
