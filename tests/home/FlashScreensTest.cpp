@@ -10,6 +10,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "home/news/BVHomeBreakingDetailViewController.h"
 #include "home/news/BVHomeBreakingShareViewController.h"
 #include "home/news/BVHomeBreakingViewController.h"
 #include "kit/control/Button.h"

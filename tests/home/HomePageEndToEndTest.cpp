@@ -11,6 +11,8 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "home/home/BVHomeButtonView.h"
+#include "home/home/BVHomeAfficheView.h"
+#include "home/home/BVHomeBannerView.h"
 #include "home/home/BVHomeHeaderView.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"

@@ -131,7 +131,7 @@ BVActivityDetailItemTableViewCell::BVActivityDetailItemTableViewCell(const QStri
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     m_planValueSlider = new kit::ProgressView;
     m_planValueSlider->setProgressTintColor(GlobalPicker::themeBlueColor());
-    m_planValueSlider->setTrackTintColor(GlobalPicker::themeTextPrimary().withAlpha(0.3).current());
+    m_planValueSlider->setTrackTintColor(GlobalPicker::themeActivityProgressTrack().current());
     m_planValueSlider->setUserInteractionEnabled(false);
     m_planValueSlider->setClipsToBounds(true);
     contentView()->addSubview(m_boxView);

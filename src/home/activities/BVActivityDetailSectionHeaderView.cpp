@@ -63,9 +63,7 @@ void BVActivityDetailSectionHeaderView::configure(const BVActivityCoupon& model)
     m_tiggerLabel->setAlpha(1);
     m_isGet = model.isGet == QLatin1String("1");
     if (m_isGet) {
-        QColor light = GlobalPicker::themeBlueColor();
-        light.setAlphaF(0.2);
-        m_tiggerView->setBackgroundColor(light);
+        m_tiggerView->setBackgroundColor(GlobalPicker::activityTaskDoneFill());
         m_tiggerLabel->setTextColor(GlobalPicker::themeBlueColor());
         m_tiggerLabel->setText(sys::localized(QStringLiteral("已完成")));
     } else if (model.allRulesComplete()) {

@@ -19,7 +19,7 @@
 #include <optional>
 #include <tuple>
 
-struct BVActivityDetailViewModel::State {
+struct BVActivityDetailViewModel::Private {
     rx::BehaviorRelay<QString> id{QString()};
     rx::BehaviorRelay<std::optional<BVActivityModel>> activity{std::nullopt};
     rx::BehaviorRelay<std::optional<Group>> group{std::nullopt};
@@ -45,13 +45,13 @@ BVActivityServices BVActivityServices::app() {
 BVActivityDetailViewModel::BVActivityDetailViewModel() : BVActivityDetailViewModel(BVActivityServices::app()) {}
 
 BVActivityDetailViewModel::BVActivityDetailViewModel(BVActivityServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVActivityDetailViewModel::~BVActivityDetailViewModel() = default;
 
 BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::transform(const ActivityDetailInput& input) {
     rx::DisposeBag& bag = disposeBag();
-    const std::shared_ptr<State> state = m_state;
+    const std::shared_ptr<Private> state = d;
     const std::shared_ptr<BVRequestService> requests = m_services.requests;
     input.id.subscribe([state](const QString& id) { state->id.accept(id); }).disposed(bag);
 

@@ -60,9 +60,9 @@ public:
     // The terms page of the general legal statement.
     static inline const QString statementPage = QStringLiteral("39");
 
-    struct State;
+    struct Private;
 
 private:
     BVActivityServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/calendar/BVCalendarReminders.h"
@@ -103,9 +104,7 @@ BVCalendarDayCell::BVCalendarDayCell(const QString& identifier, QWidget* parent)
     m_lineView = new kit::View;
     m_lineView->setTag(100);
     kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int theme) {
-        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
-        colour.setAlphaF(0.1);
-        line->setBackgroundColor(colour);
+        line->setBackgroundColor(GlobalPicker::themeCalendarRowDivider().at(theme));
     });
     m_body->addSubview(m_lineView);
 }

@@ -48,6 +48,37 @@ QString calendarDetailContent(const QString& content) {
 
 namespace {
 
+// Design lengths of the release's page, scaled to the screen width where used.
+struct CalendarDetailStyle {
+    double side = 16;           // the page's texts from its sides
+    double titleFont = 16;
+    double timeFont = 14;
+    double captionFont = 12;
+    double figureFont = 16;
+    double tipFont = 10;
+    double titleTop = 18;
+    double timeGap = 8;         // the time under the title
+    double bellGap = 4;         // the bell after the time
+    double bellSide = 14;
+    double ratingWidth = 41.5;
+    double ratingHeight = 12.5;
+    double captionsBottom = 10; // the captions above the header's bottom
+    double firstCaption = 20;   // the first caption from the leading side
+    double lastCaption = 28;    // the last caption from the trailing side
+    double logoBand = 62;       // the bands of the shared picture
+    double codeGap = 16;
+    double codeBand = 104;
+    double headerExtra = 110;   // the header's height beyond its title
+    double stateHeight = 18;
+    double stateRow = 34;       // the effect tag's row
+    double noStateRow = 6;      // its place without a tag
+    double footerTop = 10;      // the reading's title in its block
+    double contentGap = 8;      // the reading under its title
+    double tipGap = 22;         // the disclaimer under the reading
+    double footerBottom = 16;
+};
+constexpr CalendarDetailStyle kCalendarDetail;
+
 kit::Label* detailLabel(kit::View* parent, double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
@@ -64,46 +95,47 @@ QString detailFigure(const QString& text) { return text.isEmpty() ? QStringLiter
 } // namespace
 
 BVCalendarDetailHeaderView::BVCalendarDetailHeaderView(QWidget* parent) : kit::View(parent) {
-    m_title = detailLabel(this, 16, kit::FontWeight::Medium, 0.9);
+    const CalendarDetailStyle& s = kCalendarDetail;
+    m_title = detailLabel(this, s.titleFont, kit::FontWeight::Medium, 0.9);
     m_title->setNumberOfLines(0);
-    m_time = detailLabel(this, 14, kit::FontWeight::Regular, 0.6);
+    m_time = detailLabel(this, s.timeFont, kit::FontWeight::Regular, 0.6);
     m_bell = makeReminderBellButton([this] {
         BVCalendarReminders::bellTapped(this, infoModel ? std::optional(BVReminderRecord::of(*infoModel)) : std::nullopt, BVReminderMember::other);
     });
     addSubview(m_bell);
     m_rating = new BVHomeCalendarRatingView(2);
     addSubview(m_rating);
-    const double side = scaledToWidth(16);
-    m_title->makeConstraints([side](kit::ConstraintMaker& make) {
+    const double side = scaledToWidth(s.side);
+    m_title->makeConstraints([side, &s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalToSuperview().offset(scaledToWidth(18));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
-    m_time->makeConstraints([this, side](kit::ConstraintMaker& make) {
+    m_time->makeConstraints([this, side, &s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(8));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(s.timeGap));
     });
-    m_bell->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_time->anchors().trailing()).offset(scaledToWidth(4));
+    m_bell->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_time->anchors().trailing()).offset(scaledToWidth(s.bellGap));
         make.centerY().equalTo(m_time->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(14));
+        make.width().height().equalTo(scaledToWidth(s.bellSide));
     });
-    m_rating->makeConstraints([this, side](kit::ConstraintMaker& make) {
+    m_rating->makeConstraints([this, side, &s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.centerY().equalTo(m_time->anchors().centerY());
-        make.width().equalTo(scaledToWidth(41.5));
-        make.height().equalTo(scaledToWidth(12.5));
+        make.width().equalTo(scaledToWidth(s.ratingWidth));
+        make.height().equalTo(scaledToWidth(s.ratingHeight));
     });
     const QString captions[] = {QStringLiteral("前值"), QStringLiteral("预测"), QStringLiteral("公布")};
     for (int i = 0; i < 3; ++i) {
-        kit::Label* caption = detailLabel(this, 12, kit::FontWeight::Regular, 0.6);
+        kit::Label* caption = detailLabel(this, s.captionFont, kit::FontWeight::Regular, 0.6);
         caption->setText(sys::localized(captions[i]));
-        m_figures[i] = detailLabel(this, 16);
-        caption->makeConstraints([i](kit::ConstraintMaker& make) {
-            make.bottom().equalToSuperview().offset(-scaledToWidth(10));
-            if (i == 0) make.leading().equalToSuperview().offset(scaledToWidth(20));
+        m_figures[i] = detailLabel(this, s.figureFont);
+        caption->makeConstraints([i, &s](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-scaledToWidth(s.captionsBottom));
+            if (i == 0) make.leading().equalToSuperview().offset(scaledToWidth(s.firstCaption));
             else if (i == 1) make.centerX().equalToSuperview();
-            else make.trailing().equalToSuperview().offset(-scaledToWidth(28));
+            else make.trailing().equalToSuperview().offset(-scaledToWidth(s.lastCaption));
         });
         m_figures[i]->makeConstraints([caption, i](kit::ConstraintMaker& make) {
             make.bottom().equalTo(caption->anchors().top());
@@ -150,12 +182,12 @@ void BVCalendarDetailViewController::viewDidLoad() {
     m_logoBand->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.height().equalTo(scaledToWidth(62));
+        make.height().equalTo(scaledToWidth(kCalendarDetail.logoBand));
     });
     m_codeBand->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_logoBand->anchors().bottom()).offset(scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(104));
+        make.top().equalTo(m_logoBand->anchors().bottom()).offset(scaledToWidth(kCalendarDetail.codeGap));
+        make.height().equalTo(scaledToWidth(kCalendarDetail.codeBand));
     });
 
     m_scrollView = new kit::ScrollView;
@@ -171,11 +203,11 @@ void BVCalendarDetailViewController::viewDidLoad() {
     m_stateView = new BVCalendarStateView;
     m_stateView->setHidden(true);
     auto* footer = new kit::View;
-    auto* footerTitle = detailLabel(footer, 16, kit::FontWeight::Medium, 0.9);
+    auto* footerTitle = detailLabel(footer, kCalendarDetail.titleFont, kit::FontWeight::Medium, 0.9);
     footerTitle->setText(sys::localized(QStringLiteral("数据解读")));
-    m_content = detailLabel(footer, 14, kit::FontWeight::Regular, 0.6);
+    m_content = detailLabel(footer, kCalendarDetail.timeFont, kit::FontWeight::Regular, 0.6);
     m_content->setNumberOfLines(0);
-    auto* tip = detailLabel(footer, 10, kit::FontWeight::Regular, 0.3);
+    auto* tip = detailLabel(footer, kCalendarDetail.tipFont, kit::FontWeight::Regular, 0.3);
     tip->setNumberOfLines(0);
     tip->setText(detailDisclaimer());
     for (kit::View* part : std::initializer_list<kit::View*>{m_header, m_stateView, footer}) m_scrollView->addSubview(part);
@@ -185,26 +217,28 @@ void BVCalendarDetailViewController::viewDidLoad() {
     const auto layoutPage = [weak, footer, footerTitle, tip] {
         if (!weak) return;
         BVCalendarDetailViewController& self = *weak;
-        const double width = self.m_scrollView->width(), side = scaledToWidth(16), inner = std::max(10.0, width - 2 * side);
+        const CalendarDetailStyle& s = kCalendarDetail;
+        const double width = self.m_scrollView->width(), side = scaledToWidth(s.side), inner = std::max(10.0, width - 2 * side);
         const QString title = self.model ? self.model->title : QString();
-        const double headerHeight = self.model ? scaledToWidth(110) + std::ceil(wrappedTextHeight(title, appFont(scaledToWidth(16), kit::FontWeight::Medium), inner)) : 0;
+        const double headerHeight =
+            self.model ? scaledToWidth(s.headerExtra) + std::ceil(wrappedTextHeight(title, appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium), inner)) : 0;
         self.m_header->setFrame({0, 0, width, headerHeight});
         double y = headerHeight;
         if (!self.m_stateView->isHidden()) {
             const QSizeF tag = self.m_stateView->intrinsicContentSize();
-            self.m_stateView->setFrame({side, y, tag.width(), scaledToWidth(18)});
-            y += scaledToWidth(34);
+            self.m_stateView->setFrame({side, y, tag.width(), scaledToWidth(s.stateHeight)});
+            y += scaledToWidth(s.stateRow);
         } else {
-            y += scaledToWidth(6);
+            y += scaledToWidth(s.noStateRow);
         }
         const double titleHeight = footerTitle->sizeThatFits({inner, 1e4}).height();
-        footerTitle->setFrame({side, scaledToWidth(10), inner, titleHeight});
+        footerTitle->setFrame({side, scaledToWidth(s.footerTop), inner, titleHeight});
         const double contentHeight = std::ceil(wrappedTextHeight(self.m_content->text(), self.m_content->font(), inner));
-        self.m_content->setFrame({side, footerTitle->frame().bottom() + scaledToWidth(8), inner, contentHeight});
+        self.m_content->setFrame({side, footerTitle->frame().bottom() + scaledToWidth(s.contentGap), inner, contentHeight});
         const double tipHeight = std::ceil(wrappedTextHeight(tip->text(), tip->font(), inner));
-        tip->setFrame({side, self.m_content->frame().bottom() + scaledToWidth(22), inner, tipHeight});
+        tip->setFrame({side, self.m_content->frame().bottom() + scaledToWidth(s.tipGap), inner, tipHeight});
         footer->setHidden(!self.model);
-        footer->setFrame({0, y, width, tip->frame().bottom() + scaledToWidth(16)});
+        footer->setFrame({0, y, width, tip->frame().bottom() + scaledToWidth(s.footerBottom)});
         self.m_scrollView->setContentSize({width, self.model ? footer->frame().bottom() : 0.0});
     };
     m_layoutPage = layoutPage;

@@ -7,7 +7,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Color.h"
+#include "home/palette/HomePalette.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
@@ -49,7 +49,7 @@ public:
         m_date->setText(model.day + QLatin1Char('-') + model.month);
         const int theme = kit::Theme::index();
         const QColor text = selected ? GlobalPicker::textOnAccent() : GlobalPicker::themeTextStrong().at(theme);
-        m_week->setTextColor(kit::withAlpha(text, 0.7));
+        m_week->setTextColor(selected ? GlobalPicker::calendarStripSelectedWeekday() : GlobalPicker::themeCalendarStripWeekday().at(theme));
         m_date->setTextColor(text);
         kit::View* pill = contentView();
         pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));

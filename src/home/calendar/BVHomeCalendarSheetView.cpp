@@ -6,7 +6,6 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVHomeCalendarModel.h"
-#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/control/Button.h"
@@ -103,7 +102,7 @@ void BVHomeCalendarSheetView::viewDidLoad() {
     const int theme = kit::Theme::index();
     m_calendarView->locale = QLocale(BVLanguageManager::shared().currentLanguage());
     m_calendarView->textColor = GlobalPicker::themeTextPrimary().at(theme);
-    m_calendarView->weekdayTextColor = kit::withAlpha(GlobalPicker::themeTextPrimary().at(theme), 0.5);
+    m_calendarView->weekdayTextColor = GlobalPicker::themeCalendarSheetWeekday().at(theme);
     m_calendarView->dimmedTextColor = GlobalPicker::themeCalendarNeighbourDay().at(theme);
     m_calendarView->minimumDate = earliestDate();
     m_calendarView->maximumDate = latestDate();

@@ -5,40 +5,24 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "base/advert/BVHomeBannerCell.h"
-#include "base/pager/FSPageControl.h"
-#include "base/pager/FSPagerView.h"
-#include "base/pager/FSPagerViewCell.h"
-#include "base/pager/FSPagerViewDataSource.h"
-#include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "home/palette/HomePalette.h"
-#include "foundation/formatting/DateText.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/routing/BVURLNavigator.h"
+#include "home/home/BVHomeAdvertView.h"
+#include "home/home/BVHomeAfficheView.h"
+#include "home/home/BVHomeBannerView.h"
 #include "home/home/BVHomeButtonView.h"
 #include "home/home/BVHomeProductView.h"
-#include "kit/Color.h"
 #include "kit/Label.h"
-#include "kit/layout/LeadingPlacer.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
-#include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
-#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
-#include "network/BVAPISession.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
 
 #include <QPointer>
-#include <QVariantMap>
 
 namespace {
-
-const QString kHomeCellId = QStringLiteral("cell");
 
 struct HeaderStyle {
     double top = 2;
@@ -56,269 +40,7 @@ const HeaderStyle kHeader;
 
 double headerScaled(double v) { return scaledToWidth(v); }
 
-// Opens `route` from the view's screen: its navigation controller, or the screen itself.
-void openFromView(kit::View* view, const QString& route, bool onScreen = false) {
-    if (route.isEmpty()) return;
-    kit::ViewController* owner = owningViewController(view);
-    QObject* context = owner && !onScreen && owner->navigationController() ? static_cast<QObject*>(owner->navigationController()) : owner;
-    appNavigator().open(route, context);
-}
-
-void postScrollEnabled(bool value) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), value}});
-}
-
 } // namespace
-
-// ---- Banners ----
-
-// A carousel of pictures with page dots: the pager's source and delegate over `items`, whose
-// `Picture` is the address each page shows; a tap goes to the owner's `tapItem`.
-template <class Owner, class Item, QString Item::*Picture>
-struct BVHomePictureCarousel : FSPagerViewDataSource, FSPagerViewDelegate {
-    Owner* view = nullptr;
-    FSPagerView* pager = nullptr;
-    FSPageControl* dots = nullptr;
-    QList<Item> items;
-
-    int numberOfItemsInPagerView(FSPagerView*) override { return int(items.size()); }
-    FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
-        auto* cell = static_cast<BVHomeBannerCell*>(p->dequeueReusableCell(kHomeCellId, index));
-        if (index >= 0 && index < items.size()) cell->setImageURL(items.at(index).*Picture);
-        return cell;
-    }
-    void pagerViewDidSelectItemAtIndex(FSPagerView*, int index) override { view->tapItem(index); }
-    void pagerViewWillBeginDragging(FSPagerView*) override { postScrollEnabled(false); }
-    void pagerViewWillEndDragging(FSPagerView*, int target) override {
-        dots->setCurrentPage(target);
-        postScrollEnabled(true);
-    }
-    void pagerViewDidEndScrollAnimation(FSPagerView* p) override { dots->setCurrentPage(p->currentIndex); }
-};
-
-struct BVHomeBannerView::Private : BVHomePictureCarousel<BVHomeBannerView, BVHomeBannerModel, &BVHomeBannerModel::image> {};
-
-BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
-    d->view = this;
-    setBackgroundColor(Qt::transparent);
-    setCornerRadius(16);
-    setClipsToBounds(true);
-    d->pager = new FSPagerView;
-    d->pager->registerCell(kHomeCellId, [] { return new BVHomeBannerCell(kHomeCellId); });
-    d->pager->setAutomaticSlidingInterval(2.5);
-    d->pager->setInfinite(true);
-    d->pager->setCornerRadius(16);
-    d->pager->setClipsToBounds(true);
-    d->pager->dataSource = d.get();
-    d->pager->delegate = d.get();
-    kit::themeBackgroundColor(d->pager, GlobalPicker::themeBackgroundElevated());
-    d->dots = new FSPageControl;
-    d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(2);
-    d->dots->setFillColor(GlobalPicker::pageDotNormal(), FSControlState::normal);
-    d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
-    addSubview(d->pager);
-    addSubview(d->dots);
-}
-
-BVHomeBannerView::~BVHomeBannerView() {
-    d->pager->dataSource = nullptr;
-    d->pager->delegate = nullptr;
-}
-
-void BVHomeBannerView::setModelList(const QList<BVHomeBannerModel>& banners) {
-    d->items = banners;
-    d->dots->setNumberOfPages(int(banners.size()));
-    d->pager->reloadData();
-}
-
-const QList<BVHomeBannerModel>& BVHomeBannerView::bannerList() const { return d->items; }
-FSPagerView* BVHomeBannerView::pagerView() const { return d->pager; }
-
-void BVHomeBannerView::tapItem(int index) {
-    if (index < 0 || index >= d->items.size()) return;
-    const QString route = bannerTapRoute(d->items.at(index), isLoggedIn());
-    openFromView(this, route, route == QLatin1String("bv://user/login"));
-}
-
-void BVHomeBannerView::layoutSubviews() {
-    const QRectF b = bounds();
-    d->pager->setFrame(b);
-    d->dots->setFrame({0, b.height() - headerScaled(8) - headerScaled(4), b.width(), headerScaled(4)});
-}
-
-// ---- Announcements ----
-
-namespace {
-
-class BVHomeAfficheCell : public FSPagerViewCell {
-public:
-    explicit BVHomeAfficheCell(const QString& identifier) : FSPagerViewCell(identifier) {
-        setBackgroundColor(Qt::transparent);
-        titleLabel = new kit::Label;
-        titleLabel->setFont(appFont(headerScaled(12)));
-        titleLabel->setNumberOfLines(1);
-        kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
-        timeLabel = new kit::Label;
-        timeLabel->setFont(appFont(headerScaled(12)));
-        kit::themeTextColor(timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
-        contentView()->addSubview(titleLabel);
-        contentView()->addSubview(timeLabel);
-    }
-    // The title from the leading edge, the date at the trailing one (mirrored right to left).
-    void layoutSubviews() override {
-        FSPagerViewCell::layoutSubviews();
-        const QRectF b = contentView()->bounds();
-        const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-        const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
-        place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
-        place(titleLabel, headerScaled(6), 0, std::max(0.0, b.width() - timeWidth - headerScaled(4) - headerScaled(6)), b.height());
-    }
-    kit::Label* titleLabel;
-    kit::Label* timeLabel;
-};
-
-} // namespace
-
-struct BVHomeAfficheView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
-    BVHomeAfficheView* view = nullptr;
-    kit::ImageView* tag = nullptr;
-    FSPagerView* pager = nullptr;
-    QList<BVNoticeModel> notices;
-
-    int numberOfItemsInPagerView(FSPagerView*) override { return int(notices.size()); }
-    FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
-        auto* cell = static_cast<BVHomeAfficheCell*>(p->dequeueReusableCell(kHomeCellId, index));
-        if (index >= 0 && index < notices.size()) {
-            cell->titleLabel->setText(notices.at(index).title);
-            cell->timeLabel->setText(timestampDateTimeText(notices.at(index).createtime, QStringLiteral("dd/MM")));
-            cell->setNeedsLayout();
-        }
-        return cell;
-    }
-    void pagerViewDidSelectItemAtIndex(FSPagerView*, int index) override { view->tapItem(index); }
-};
-
-BVHomeAfficheView::BVHomeAfficheView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
-    d->view = this;
-    setBackgroundColor(Qt::transparent);
-    d->tag = new kit::ImageView(kit::Image::named(QStringLiteral("home_broadcast")));
-    d->pager = new FSPagerView;
-    d->pager->setScrollDirection(ScrollDirection::vertical);
-    d->pager->registerCell(kHomeCellId, [] { return new BVHomeAfficheCell(kHomeCellId); });
-    d->pager->setAutomaticSlidingInterval(2.0);
-    d->pager->setInfinite(true);
-    d->pager->setRemovesInfiniteLoopForSingleItem(false);
-    d->pager->setBackgroundColor(Qt::transparent);
-    d->pager->setCornerRadius(16);
-    d->pager->setClipsToBounds(true);
-    d->pager->dataSource = d.get();
-    d->pager->delegate = d.get();
-    addSubview(d->tag);
-    addSubview(d->pager);
-}
-
-BVHomeAfficheView::~BVHomeAfficheView() {
-    d->pager->dataSource = nullptr;
-    d->pager->delegate = nullptr;
-}
-
-void BVHomeAfficheView::setModelList(const QList<BVNoticeModel>& notices) {
-    d->notices = notices;
-    d->pager->reloadData();
-}
-
-const QList<BVNoticeModel>& BVHomeAfficheView::modelList() const { return d->notices; }
-FSPagerView* BVHomeAfficheView::pagerView() const { return d->pager; }
-
-void BVHomeAfficheView::tapItem(int index) {
-    if (index < 0 || index >= d->notices.size()) return;
-    openFromView(this, noticeDetailRoute(d->notices.at(index).id));
-}
-
-void BVHomeAfficheView::layoutSubviews() {
-    const QRectF b = bounds();
-    const double w = headerScaled(11), h = headerScaled(12);
-    const bool rtl = isInterfaceRightToLeft();
-    d->tag->setFrame({rtl ? b.width() - w : 0, (b.height() - h) / 2, w, h});
-    d->pager->setFrame({rtl ? 0 : w, 0, b.width() - w, b.height()});
-}
-
-// ---- Adverts ----
-
-// The advert carousel's close button: its side (scaled) and its corner radius (not scaled).
-constexpr double kAdvertClose = 16;
-constexpr double kAdvertCloseCorner = 12;
-
-struct BVHomeAdvertView::Private : BVHomePictureCarousel<BVHomeAdvertView, BVAdvertModel, &BVAdvertModel::adpic> {
-    kit::Button* close = nullptr;
-    BVAdvertDisplayManager manager{QStringLiteral("HomeAdvert")};
-};
-
-BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
-    d->view = this;
-    setCornerRadius(12);
-    setClipsToBounds(true);
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    d->pager = new FSPagerView;
-    d->pager->registerCell(kHomeCellId, [] { return new BVHomeBannerCell(kHomeCellId); });
-    d->pager->setAutomaticSlidingInterval(5);
-    d->pager->setInfinite(true);
-    d->pager->dataSource = d.get();
-    d->pager->delegate = d.get();
-    d->dots = new FSPageControl;
-    d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(2);
-    d->close = new kit::Button;
-    d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
-    d->close->setImageEdgeInsets({headerScaled(2), headerScaled(2), headerScaled(2), headerScaled(2)});
-    kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
-    // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
-    // right to left, where it sits at the top-left.
-    d->close->setCornerRadius(kAdvertCloseCorner);
-    d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
-                                                        : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
-    d->close->setClipsToBounds(true);
-    d->close->setHitAreaInsets({-headerScaled(8), -headerScaled(8), -headerScaled(8), -headerScaled(8)});
-    addSubview(d->pager);
-    addSubview(d->dots);
-    addSubview(d->close);
-    QPointer<BVHomeAdvertView> weak(this);
-    d->close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak && weak->onClose) weak->onClose();
-    });
-}
-
-BVHomeAdvertView::~BVHomeAdvertView() {
-    d->pager->dataSource = nullptr;
-    d->pager->delegate = nullptr;
-}
-
-void BVHomeAdvertView::configure(const QList<BVAdvertModel>& adverts) {
-    d->items = d->manager.takeShowable(adverts);
-    d->dots->setNumberOfPages(int(d->items.size()));
-    d->dots->setHidden(d->items.size() < 2);
-    d->pager->reloadData();
-}
-
-const QList<BVAdvertModel>& BVHomeAdvertView::advertList() const { return d->items; }
-kit::Button* BVHomeAdvertView::closeButton() const { return d->close; }
-
-void BVHomeAdvertView::tapItem(int index) {
-    if (index < 0 || index >= d->items.size()) return;
-    const QString route = advertTapRoute(d->items.at(index), isLoggedIn());
-    openFromView(this, route, route == QLatin1String("bv://user/login"));
-}
-
-void BVHomeAdvertView::layoutSubviews() {
-    const QRectF b = bounds();
-    d->pager->setFrame(b);
-    d->dots->setFrame({0, b.height() - headerScaled(8) - headerScaled(6), b.width(), headerScaled(6)});
-    const double c = headerScaled(kAdvertClose);
-    d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
-}
-
-// ---- Header ----
 
 double BVHomeHeaderView::advertGrowth() { return headerScaled(isIPad() ? 116 : 86); }
 double BVHomeHeaderView::initialHeight() { return headerScaled(isIPad() ? 730 : 630); }

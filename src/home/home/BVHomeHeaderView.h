@@ -1,75 +1,17 @@
 #pragma once
 
 #include "foundation/records/BVAdvertModel.h"
-#include "home/home/BVHomeRecords.h"
 #include "kit/View.h"
 
 #include <QList>
 #include <functional>
-#include <memory>
 
+class BVHomeAdvertView;
+class BVHomeAfficheView;
+class BVHomeBannerView;
 class BVHomeButtonView;
 class BVHomeProductView;
-class FSPagerView;
-class FSPageControl;
 namespace kit { class Button; class Label; }
-
-// The banner carousel: slides every 2.5 s and loops; a tap opens the banner's address (through the
-// guard for server addresses) or the sign-in for a banner that asks for a signed-in user.
-class BVHomeBannerView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVHomeBannerView(QWidget* parent = nullptr);
-    ~BVHomeBannerView() override;
-    void setModelList(const QList<BVHomeBannerModel>& banners);
-    const QList<BVHomeBannerModel>& bannerList() const;
-    FSPagerView* pagerView() const;
-    void tapItem(int index);
-    void layoutSubviews() override;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
-
-// The announcement strip: a broadcast icon and the announcements one at a time, each its title
-// and its day and month, sliding up every 2 s. A tap opens the announcement's page.
-class BVHomeAfficheView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVHomeAfficheView(QWidget* parent = nullptr);
-    ~BVHomeAfficheView() override;
-    void setModelList(const QList<BVNoticeModel>& notices);
-    const QList<BVNoticeModel>& modelList() const;
-    FSPagerView* pagerView() const;
-    void tapItem(int index);
-    void layoutSubviews() override;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
-
-// The home page's advert carousel: the adverts that may still show on this device (each counted
-// once per list it arrives in, under "HomeAdvert" and its id), a tap opens its page, and a close
-// button asks the header to take it away.
-class BVHomeAdvertView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVHomeAdvertView(QWidget* parent = nullptr);
-    ~BVHomeAdvertView() override;
-    // Replaces the list with the adverts of `adverts` that may still show.
-    void configure(const QList<BVAdvertModel>& adverts);
-    const QList<BVAdvertModel>& advertList() const;
-    void tapItem(int index);
-    std::function<void()> onClose;
-    kit::Button* closeButton() const;
-    void layoutSubviews() override;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
 
 // The header of the home page: banners, announcements, buttons, the hot-instrument title row and
 // card, and the adverts when there are any to show. Its height belongs to the home screen:

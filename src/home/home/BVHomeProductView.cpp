@@ -7,13 +7,13 @@
 #include "base/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomePorductListViewModel.h"
 #include "home/home/BVHomeProductRules.h"
-#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
@@ -210,7 +210,7 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
     d->dots->setItemSpacing(4);
-    d->dots->setFillColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3), FSControlState::normal);
+    d->dots->setFillColor(GlobalPicker::homeProductPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::themeBlueColor(), FSControlState::selected);
     addSubview(d->dots);
 

@@ -18,6 +18,8 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "home/home/BVHomeAfficheView.h"
+#include "home/home/BVHomeBannerView.h"
 #include "home/home/BVHomeHeaderView.h"
 #include "home/home/BVHomeProductView.h"
 #include "home/home/BVHomeViewModel.h"

@@ -2,11 +2,10 @@
 
 #include "home/messages/BVNoticeDetailViewModel.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
@@ -40,14 +39,7 @@ void BVDetailPageController<VM>::viewDidLoad() {
     bag.insert(output.htmlString.subscribe([web](const QString& html) {
         if (web) web->loadHTMLString(html);
     }));
-    QPointer<kit::View> host(this->view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    QPointer<BVDetailPageController<VM>> weak(this);
-    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }));
+    bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
     m_getData.onNext(id);
 }
 

@@ -12,14 +12,21 @@
 
 #include <QRegularExpression>
 
-struct BVMessageDetailViewModel::State {
+struct BVMessageDetailViewModel::Private {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVSystemInfoModel> message;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVMessageDetailViewModel(std::move(services),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(themeChanges);
+}
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
 
@@ -50,7 +57,7 @@ QString BVMessageDetailViewModel::buildMessageHTML(const BVSystemInfoModel& mess
 }
 
 FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
 
@@ -77,8 +84,8 @@ FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input)
                        user->msgNums = loweredUnreadCount(user->msgNums);
                        services.session->userModel().accept(user);
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
-    return {m_state->html.asObservable(), m_state->title.asObservable()};
+    return {d->html.asObservable(), d->title.asObservable()};
 }

@@ -22,7 +22,9 @@ struct FAQDetailOutput {
 // the document.
 class BVMessageDetailViewModel : public BVBaseViewModel {
 public:
+    // `themeChanges`: when to build the document again; default: the app's theme changes.
     explicit BVMessageDetailViewModel(BVMessageServices services = BVMessageServices::app());
+    BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
     ~BVMessageDetailViewModel() override;
 
     FAQDetailOutput transform(const FAQDetailInput& input);
@@ -34,9 +36,9 @@ public:
     // is no number).
     static QString loweredUnreadCount(const QString& msgNums);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -36,17 +36,16 @@ QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
 
 } // namespace
 
-struct BVMessageViewModel::State {
+struct BVMessageViewModel::Private {
     QList<BVSystemInfoModel> rows;
     qsizetype total = 0;
     int page = 1;
     rx::BehaviorRelay<QList<BVSystemInfoModel>> list{{}};
-    bool readAllRunning = false;
 
     void publish() { list.accept(rows); }
 };
 
-BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVMessageViewModel::~BVMessageViewModel() = default;
 
@@ -55,7 +54,7 @@ BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
 }
 
 BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
@@ -132,32 +131,25 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
                    .subscribe(apply));
 
     // Read all: one request at a time; nothing unread ("0") asks nothing.
-    bag.insert(input.readAll.subscribe([this, weak, services, writeUnread, &bag](const rx::Unit&) {
-        auto state = weak.lock();
-        const auto user = services.session->userModel().value();
-        if (!state || !user || state->readAllRunning) return;
-        if (user->msgNums == QLatin1String("0")) {
-            services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
-            return;
-        }
-        state->readAllRunning = true;
-        auto request = readLoading.track(services.requests->requestJSON(BVAPI::messageReadAll()).asObservable());
-        request.subscribe(
-                   [weak, writeUnread](const sys::JSON&) {
+    bag.insert(input.readAll
+                   .flatMapFirst([this, weak, services](const rx::Unit&) {
+                       auto state = weak.lock();
+                       const auto user = services.session->userModel().value();
+                       if (!state || !user) return rx::empty<sys::JSON>();
+                       if (user->msgNums == QLatin1String("0")) {
+                           services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
+                           return rx::empty<sys::JSON>();
+                       }
+                       return readLoading.track(services.requests->requestJSON(BVAPI::messageReadAll()).asObservable())
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([weak, writeUnread](const sys::JSON&) {
                        auto state = weak.lock();
                        if (!state) return;
                        writeUnread(QStringLiteral("0"));
                        for (BVSystemInfoModel& row : state->rows) row.isSee = QStringLiteral("1");
                        state->publish();
-                   },
-                   [weak](const rx::Error&) {
-                       if (auto state = weak.lock()) state->readAllRunning = false;
-                   },
-                   [weak] {
-                       if (auto state = weak.lock()) state->readAllRunning = false;
-                   })
-            .disposed(bag);
-    }));
+                   }));
 
     // Deletes: each applies its own answer; a failure republishes the list, which still holds
     // the message (the screen took the row away at once).
@@ -203,5 +195,5 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
         }
     }));
 
-    return {m_state->list.asObservable()};
+    return {d->list.asObservable()};
 }

@@ -40,9 +40,9 @@ public:
     // The footer after a further page of `count`.
     static BVFooterState morePageFooterState(qsizetype count);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

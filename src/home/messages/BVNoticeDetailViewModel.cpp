@@ -10,14 +10,21 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
-struct BVNoticeDetailViewModel::State {
+struct BVNoticeDetailViewModel::Private {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVFAQDetailModel> notice;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVNoticeDetailViewModel(std::move(services),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(themeChanges);
+}
 
 BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;
 
@@ -31,7 +38,7 @@ QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice)
 }
 
 FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
     auto publish = [weak] {
@@ -54,8 +61,8 @@ FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) 
                        if (auto state = weak.lock()) state->notice = notice;
                        publish();
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
-    return {m_state->html.asObservable(), m_state->title.asObservable()};
+    return {d->html.asObservable(), d->title.asObservable()};
 }

@@ -12,15 +12,17 @@
 // (no entity decoding).
 class BVNoticeDetailViewModel : public BVBaseViewModel {
 public:
+    // `themeChanges`: when to build the document again; default: the app's theme changes.
     explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::app());
+    BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
     ~BVNoticeDetailViewModel() override;
 
     FAQDetailOutput transform(const FAQDetailInput& input);
     static QString buildNoticeHTML(const BVFAQDetailModel& notice);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

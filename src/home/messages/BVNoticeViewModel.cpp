@@ -7,17 +7,17 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-struct BVNoticeViewModel::State {
+struct BVNoticeViewModel::Private {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};
 };
 
-BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVNoticeViewModel::~BVNoticeViewModel() = default;
 
 BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInfoInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
@@ -74,5 +74,5 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
                        state->list.accept(notices);
                        state->readSuccess.accept(false);
                    }));
-    return {m_state->list.asObservable(), m_state->readSuccess.asObservable()};
+    return {d->list.asObservable(), d->readSuccess.asObservable()};
 }

@@ -31,9 +31,9 @@ public:
     ActivityIndicator readLoading;
     static constexpr int pageSize = 30;
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -1,11 +1,9 @@
 #include "home/messages/BVNotificationSettingViewController.h"
 
 #include "base/AppFont.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
@@ -167,14 +165,7 @@ void BVNotificationSettingViewController::viewDidLoad() {
         weak->m_list = list;
         weak->m_tableView->reloadData();
     }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    bag.insert(BVProgressHUD::loadingBinder(vm.hudLoading.asDriver().asObservable()));
-    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }));
+    bindLoadingViews(this, vm, {.raiseErrorView = false});
     m_getData.onNext(rx::Unit());
     m_activeObserver = sys::NotificationCenter::defaultCenter().addObserver(kit::Application::didBecomeActiveNotification, [weak](const sys::Notification&) {
         if (weak) weak->readPermission();

@@ -36,13 +36,13 @@ BVNotificationSettingItemModel channelOption(const char* id, const char* type, b
 
 } // namespace
 
-struct BVNotificationSettingViewModel::State {
+struct BVNotificationSettingViewModel::Private {
     bool authorised = false;
     rx::BehaviorRelay<QList<BVNotificationSettingModel>> sections{{}};
 };
 
 BVNotificationSettingViewModel::BVNotificationSettingViewModel(BVMessageServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVNotificationSettingViewModel::~BVNotificationSettingViewModel() { qDebug("BVNotificationSettingViewModel deinit"); }
 
@@ -72,7 +72,7 @@ QList<BVNotificationSettingModel> BVNotificationSettingViewModel::composeSection
 }
 
 BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingViewModel::transform(const NotificationSettingInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
 
@@ -135,5 +135,5 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
                        state->sections.accept(sections);
                    }));
 
-    return {m_state->sections.asObservable()};
+    return {d->sections.asObservable()};
 }

@@ -43,9 +43,9 @@ public:
     // Categories whose switches are shown but cannot be moved (forced liquidation, margin calls).
     static bool isLockedCategory(const QString& id);
 
-    struct State;
+    struct Private;
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -8,7 +8,12 @@
 #include "sys/NotificationCenter.h"
 
 BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests)
+    : BVHomeBreakingViewModel(std::move(requests),
+                              sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()) {}
+
+BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes)
     : BVShortPagesViewModel(pageSize), m_requests(requests ? std::move(requests) : BVRequestService::app()),
+      m_refreshes(std::move(refreshes)),
       m_list(std::make_shared<rx::BehaviorRelay<QList<BVHomeBreakingModel>>>(QList<BVHomeBreakingModel>{})),
       m_important(std::make_shared<bool>(false)) {}
 
@@ -32,7 +37,6 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
         return shown.size();
     };
     auto switched = input.important.distinctUntilChanged().doOnNext([important](bool on) { *important = on; }).mapToUnit();
-    auto refreshed = sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit();
-    bindPages(input.getData, switched, refreshed, pageRows, show, true);
+    bindPages(input.getData, switched, m_refreshes, pageRows, show, true);
     return {list->asObservable()};
 }

@@ -22,7 +22,9 @@ public:
         rx::Observable<QList<BVHomeBreakingModel>> list;
     };
 
+    // `refreshes`: the home page's pulls; default: the app's "newsListRefresh" notification.
     explicit BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes);
     ~BVHomeBreakingViewModel() override;
 
     Output transform(const Input& input);
@@ -30,6 +32,7 @@ public:
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
+    rx::Observable<rx::Unit> m_refreshes;
     std::shared_ptr<rx::BehaviorRelay<QList<BVHomeBreakingModel>>> m_list;
     std::shared_ptr<bool> m_important;
 };

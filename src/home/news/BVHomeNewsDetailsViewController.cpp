@@ -1,12 +1,11 @@
 #include "home/news/BVHomeNewsDetailsViewController.h"
 
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
@@ -76,14 +75,7 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     bag.insert(output.htmlString.subscribe([web](const QString& html) {
         if (web) web->loadHTMLString(html);
     }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
-    QPointer<BVHomeNewsDetailsViewController> weak(this);
-    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }));
+    bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
     getData.onNext(rx::Unit());
 }
 

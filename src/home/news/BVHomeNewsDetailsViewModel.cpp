@@ -27,13 +27,20 @@ QString articleImageAddress(const QString& address) {
 
 } // namespace
 
-struct BVHomeNewsDetailsViewModel::State {
+struct BVHomeNewsDetailsViewModel::Private {
+    rx::Observable<rx::Unit> themeChanges;
     std::optional<BVHomeNewsModel> article;
     rx::BehaviorRelay<QString> html{QString()};
 };
 
 BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {}
+    : BVHomeNewsDetailsViewModel(std::move(requests),
+      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+
+BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(themeChanges);
+}
 
 BVHomeNewsDetailsViewModel::~BVHomeNewsDetailsViewModel() = default;
 
@@ -91,7 +98,7 @@ QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& artic
 }
 
 BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::transform(const HomeNewsDetailsInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const auto requests = m_requests;
     const QString id = input.id;
@@ -108,8 +115,8 @@ BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::tr
                        if (auto state = weak.lock()) state->article = article;
                        publish();
                    }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
         publish();
     }));
-    return {m_state->html.asObservable()};
+    return {d->html.asObservable()};
 }

@@ -22,7 +22,9 @@ public:
         rx::Observable<QString> htmlString;  // starts empty
     };
 
+    // `themeChanges`: when to build the document again; default: the app's theme changes.
     explicit BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges);
     ~BVHomeNewsDetailsViewModel() override;
 
     HomeNewsDetailsOutput transform(const HomeNewsDetailsInput& input);
@@ -30,9 +32,9 @@ public:
     // The document of an article for a theme (0 dark, else light) on a screen of a width.
     static QString makeArticleHTML(const BVHomeNewsModel& article, int themeIndex, std::optional<double> screenWidth = std::nullopt);
 
-    struct State;
+    struct Private;
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -9,6 +9,7 @@
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "foundation/formatting/DateText.h"
@@ -61,12 +62,12 @@ BVHomeNewsListCell::BVHomeNewsListCell(const QString& identifier) : kit::TableVi
     m_titleLabel->setNumberOfLines(2);
     kit::themeTextColor(m_titleLabel, text);
     m_tagLabel = new kit::Label;
-    kit::themeTextColor(m_tagLabel, text.withAlpha(0.6));
+    kit::themeTextColor(m_tagLabel, GlobalPicker::themeNewsTag());
     m_timeLabel = new kit::Label;
-    kit::themeTextColor(m_timeLabel, text.withAlpha(0.5));
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeNewsTime());
     m_lineView = new kit::View;
     m_lineView->setTag(100);
-    kit::themeBackgroundColor(m_lineView, text.withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeNewsDivider());
     for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_tagLabel, m_timeLabel, m_lineView}) contentView()->addSubview(v);
 }
 

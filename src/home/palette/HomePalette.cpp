@@ -53,5 +53,24 @@ FIXED(weeklyCalendarSlogan, invitePosterText())
 
 // ---- Home page
 THEME_PAIR(themeHomeBarIcon, hex("#FFFFFF"), hex("#5B5B5B"))
+THEME_PAIR(themeHomeNoticeTime, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+FIXED(homeProductPageDot, kit::withAlpha(themeBlueColor(), 0.3))
+
+// ---- News
+THEME_PAIR(themeNewsTag, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
+THEME_PAIR(themeNewsTime, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeNewsDivider, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+
+// ---- Calendars
+THEME_PAIR(themeCalendarSheetWeekday, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeCalendarRowDivider, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+THEME_PAIR(themeCalendarStripWeekday, themeTextStrong().withAlpha(0.7).at(0), themeTextStrong().withAlpha(0.7).at(1))
+FIXED(calendarStripSelectedWeekday, kit::withAlpha(textOnAccent(), 0.7))
+
+// ---- Activities and vouchers
+THEME_PAIR(themeActivityProgressTrack, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
+FIXED(activityTaskDoneFill, kit::withAlpha(themeBlueColor(), 0.2))
+THEME_PAIR(themeCouponSegmentTextIdle, themeCouponSegmentText().withAlpha(0.6).at(0), themeCouponSegmentText().withAlpha(0.6).at(1))
+THEME_PAIR(themeCouponTitleIdle, themeTextStrong().withAlpha(0.6).at(0), themeTextStrong().withAlpha(0.6).at(1))
 
 } // namespace GlobalPicker

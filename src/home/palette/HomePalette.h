@@ -77,5 +77,34 @@ const QColor& weeklyCalendarSlogan();
 // ---- Home page
 // The home bar's message and service icons.
 const kit::ColorPicker& themeHomeBarIcon();
+// The date of a row of the home page's notices.
+const kit::ColorPicker& themeHomeNoticeTime();
+// The page dots of the hot products that are not shown.
+const QColor& homeProductPageDot();
+
+// ---- News
+// A news row's tag, its time and its divider.
+const kit::ColorPicker& themeNewsTag();
+const kit::ColorPicker& themeNewsTime();
+const kit::ColorPicker& themeNewsDivider();
+
+// ---- Calendars
+// The weekday names of the month calendar sheet.
+const kit::ColorPicker& themeCalendarSheetWeekday();
+// The dividers of the calendars' day rows and of the weekly events.
+const kit::ColorPicker& themeCalendarRowDivider();
+// The weekday of a day in the week strip, and of the selected day on its accent fill.
+const kit::ColorPicker& themeCalendarStripWeekday();
+const QColor& calendarStripSelectedWeekday();
+
+// ---- Activities and vouchers
+// The track of an activity task's progress bar.
+const kit::ColorPicker& themeActivityProgressTrack();
+// The mark of a task done.
+const QColor& activityTaskDoneFill();
+// The titles of the voucher kinds not selected, on the voucher page's own bar and once the bar has
+// switched to the theme's colours.
+const kit::ColorPicker& themeCouponSegmentTextIdle();
+const kit::ColorPicker& themeCouponTitleIdle();
 
 } // namespace GlobalPicker

@@ -9,7 +9,6 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
-#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -120,10 +119,11 @@ void BVGiftCouponsViewController::selectPage(int index) {
 
 void BVGiftCouponsViewController::restyleTitles() {
     const QColor text = (m_themeSwitched ? GlobalPicker::themeTextStrong() : GlobalPicker::themeCouponSegmentText()).current();
+    const QColor idle = (m_themeSwitched ? GlobalPicker::themeCouponTitleIdle() : GlobalPicker::themeCouponSegmentTextIdle()).current();
     for (int i = 0; i < m_titleButtons.size(); ++i) {
         kit::Button* button = m_titleButtons.at(i);
         const bool selected = i == m_selected;
-        button->setTitleColor(selected ? text : kit::withAlpha(text, 0.6));
+        button->setTitleColor(selected ? text : idle);
         button->titleLabel()->setFont(appFont(scaledToWidth(14), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     }
 }

@@ -153,9 +153,7 @@ void BVEconomicEventRowCell::setupUI() {
     content->addSubview(m_ratingView);
     m_lineView = new kit::View;
     kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int theme) {
-        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
-        colour.setAlphaF(0.1);
-        line->setBackgroundColor(colour);
+        line->setBackgroundColor(GlobalPicker::themeCalendarRowDivider().at(theme));
     });
     content->addSubview(m_lineView);
 

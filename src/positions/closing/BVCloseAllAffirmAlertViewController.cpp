@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVGifImageView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -18,8 +19,32 @@
 #include <algorithm>
 
 namespace {
-double quickCloseLength(double v) { return scaledToWidth(v); }
+
+// Design lengths of the sheet, scaled to the screen width where used.
+struct QuickCloseAffirmStyle {
+    double side = 16;              // the content from the sheet's sides (phone)
+    double tabletNarrower = 200;   // the tablet's content narrower than the screen's shorter side by
+    double titleFont = 18;
+    double tipFont = 14;
+    double buttonFont = 14;
+    double titleTop = 22;
+    double buttonsNarrower = 44;   // the phone's buttons narrower than the screen by
+    double buttonHeight = 44;
+    double tabletConfirmHeight = 45;
+    double buttonsBottom = 12;     // above the safe area
+    double scrollGap = 14;         // the scrolled tip under the title
+    double scrollBottom = 12;      // above the buttons (phone)
+    double tabletScrollBottom = 26;
+    double gifGap = 16;            // the animation under the tip
+    double extra = 188;            // the sheet's height beyond the tip and the animation (phone)
+    double tabletExtra = 202;
+};
+constexpr QuickCloseAffirmStyle kQuickCloseAffirm;
 constexpr double kQuickCloseAspect = 738.0 / 978.0;
+constexpr double kQuickCloseAffirmCorner = 12;  // the buttons; not scaled
+
+double quickCloseLength(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(Form form, QObject* parent)
@@ -28,15 +53,15 @@ BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(Form fo
 BVCloseAllAffirmAlertViewController::~BVCloseAllAffirmAlertViewController() = default;
 
 double BVCloseAllAffirmAlertViewController::contentWidth(Form form) {
-    if (form == Form::tablet) return std::min(screenWidth(), screenHeight()) - quickCloseLength(200);
-    return screenWidth() - quickCloseLength(32);
+    if (form == Form::tablet) return std::min(screenWidth(), screenHeight()) - quickCloseLength(kQuickCloseAffirm.tabletNarrower);
+    return screenWidth() - quickCloseLength(2 * kQuickCloseAffirm.side);
 }
 
 double BVCloseAllAffirmAlertViewController::sheetHeight() const {
     const double cw = contentWidth(m_form);
-    const double body = cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(quickCloseLength(14)), cw);
-    if (m_form == Form::tablet) return quickCloseLength(202) + body;
-    return std::min(screenHeight() - navigationBarTotalHeight(), quickCloseLength(188) + body);
+    const double body = cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(quickCloseLength(kQuickCloseAffirm.tipFont)), cw);
+    if (m_form == Form::tablet) return quickCloseLength(kQuickCloseAffirm.tabletExtra) + body;
+    return std::min(screenHeight() - navigationBarTotalHeight(), quickCloseLength(kQuickCloseAffirm.extra) + body);
 }
 
 BVPanModalFormHeight BVCloseAllAffirmAlertViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -54,11 +79,11 @@ void BVCloseAllAffirmAlertViewController::viewDidLoad() {
     kit::themeTextColor(m_title, primary);
     m_save = new kit::Button(sys::localized(QStringLiteral("确认打开")));
     m_save->setBackgroundColor(blue);
-    m_save->setCornerRadius(12);
+    m_save->setCornerRadius(kQuickCloseAffirmCorner);
     m_save->setClipsToBounds(true);
     m_save->setTitleColor(GlobalPicker::textOnAccent());
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
-    m_cancel->setCornerRadius(12);
+    m_cancel->setCornerRadius(kQuickCloseAffirmCorner);
     m_cancel->setClipsToBounds(true);
     m_cancel->setTitleColor(blue);
     m_scrollView = new kit::ScrollView;
@@ -68,7 +93,7 @@ void BVCloseAllAffirmAlertViewController::viewDidLoad() {
     m_scrollView->setAlwaysBounceHorizontal(false);
     m_tip = new kit::Label(tipStr);
     m_tip->setNumberOfLines(0);
-    kit::themeTextColor(m_tip, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tip, GlobalPicker::themePositionsCloseTip());
     m_gifImageView = new BVGifImageView;
     m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_cancel, m_save, m_scrollView}) view()->addSubview(v);
@@ -96,40 +121,41 @@ void BVCloseAllAffirmAlertViewController::viewDidLayoutSubviews() {
 // button titles are medium; the sheet opens with semibold ones.
 void BVCloseAllAffirmAlertViewController::placeViews(bool rescaled) {
     const auto s = [](double v) { return quickCloseLength(v); };
+    const QuickCloseAffirmStyle& st = kQuickCloseAffirm;
     const bool tablet = m_form == Form::tablet;
     const double cw = contentWidth(m_form);
-    m_title->setFont(appFont(s(18), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(s(14)));
+    m_title->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(s(st.tipFont)));
     for (kit::Button* button : {m_save, m_cancel})
-        button->titleLabel()->setFont(appFont(s(14), rescaled ? kit::FontWeight::Medium : kit::FontWeight::Semibold));
-    m_title->remakeConstraints([s, cw](kit::ConstraintMaker& make) {
+        button->titleLabel()->setFont(appFont(s(st.buttonFont), rescaled ? kit::FontWeight::Medium : kit::FontWeight::Semibold));
+    m_title->remakeConstraints([s, cw, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(cw);
-        make.top().equalToSuperview().offset(s(22));
+        make.top().equalToSuperview().offset(s(st.titleTop));
     });
-    const double buttonWidth = tablet ? cw : screenWidth() - s(44);
-    m_cancel->remakeConstraints([s, buttonWidth](kit::ConstraintMaker& make) {
+    const double buttonWidth = tablet ? cw : screenWidth() - s(st.buttonsNarrower);
+    m_cancel->remakeConstraints([s, buttonWidth, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
-        make.height().equalTo(s(44));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(12)));
+        make.height().equalTo(s(st.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(st.buttonsBottom)));
     });
-    m_save->remakeConstraints([this, s, buttonWidth, tablet](kit::ConstraintMaker& make) {
+    m_save->remakeConstraints([this, s, buttonWidth, tablet, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
-        make.height().equalTo(s(tablet ? 45 : 44));
+        make.height().equalTo(s(tablet ? st.tabletConfirmHeight : st.buttonHeight));
         make.bottom().equalTo(m_cancel->anchors().top());
     });
-    m_scrollView->remakeConstraints([this, s, cw, tablet](kit::ConstraintMaker& make) {
+    m_scrollView->remakeConstraints([this, s, cw, tablet, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(cw);
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(14));
-        make.bottom().equalTo(m_save->anchors().top()).offset(-s(tablet ? 26 : 12));
+        make.top().equalTo(m_title->anchors().bottom()).offset(s(st.scrollGap));
+        make.bottom().equalTo(m_save->anchors().top()).offset(-s(tablet ? st.tabletScrollBottom : st.scrollBottom));
     });
-    const double tipHeight = wrappedTextHeight(tipStr, appFont(s(14)), cw);
+    const double tipHeight = wrappedTextHeight(tipStr, appFont(s(st.tipFont)), cw);
     m_tip->setFrame({0, 0, cw, tipHeight});
-    m_gifImageView->setFrame({0, tipHeight + s(16), cw, cw * kQuickCloseAspect});
-    m_scrollView->setContentSize({cw, tipHeight + s(16) + cw * kQuickCloseAspect});
+    m_gifImageView->setFrame({0, tipHeight + s(st.gifGap), cw, cw * kQuickCloseAspect});
+    m_scrollView->setContentSize({cw, tipHeight + s(st.gifGap) + cw * kQuickCloseAspect});
 }
 
 #include "moc_BVCloseAllAffirmAlertViewController.cpp"

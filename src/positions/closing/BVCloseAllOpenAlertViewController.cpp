@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -15,7 +16,28 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the sheet, scaled to the screen width where used.
+struct QuickCloseOpenStyle {
+    double side = 16;           // the texts from the sheet's sides
+    double titleFont = 18;
+    double tipFont = 14;
+    double subtitleFont = 16;
+    double buttonFont = 14;
+    double titleTop = 22;
+    double tipGap = 14;         // a tip under its title
+    double subtitleGap = 16;    // the second title under the first tip
+    double buttonsGap = 32;     // the confirm button under the tips
+    double buttonsNarrower = 44; // the buttons narrower than the sheet by
+    double confirmHeight = 45;
+    double cancelHeight = 44;
+    double extra = 250;         // the sheet's height beyond its two tips
+};
+constexpr QuickCloseOpenStyle kQuickCloseOpen;
+constexpr double kQuickCloseButtonCorner = 12;  // not scaled
+
 double os(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVCloseAllOpenAlertViewController::BVCloseAllOpenAlertViewController(QObject* parent)
@@ -28,9 +50,10 @@ BVCloseAllOpenAlertViewController::~BVCloseAllOpenAlertViewController() {
 
 BVPanModalFormHeight BVCloseAllOpenAlertViewController::longForm() const {
     // The tips' column, as placeViews lays them out.
-    const double width = screenWidth() - os(32);
-    return BVPanModalFormHeight::content(os(250) + wrappedTextHeight(tipStr, appFont(os(14)), width)
-                                         + wrappedTextHeight(tipStr1, appFont(os(14)), width));
+    const QuickCloseOpenStyle& s = kQuickCloseOpen;
+    const double width = screenWidth() - os(2 * s.side);
+    return BVPanModalFormHeight::content(os(s.extra) + wrappedTextHeight(tipStr, appFont(os(s.tipFont)), width)
+                                         + wrappedTextHeight(tipStr1, appFont(os(s.tipFont)), width));
 }
 
 void BVCloseAllOpenAlertViewController::save() {
@@ -46,19 +69,19 @@ void BVCloseAllOpenAlertViewController::viewDidLoad() {
     kit::themeTextColor(m_titleLabel, primary);
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsCloseTip());
     m_subTitleLabel = new kit::Label(sys::localized(QStringLiteral("如何关闭")));
     kit::themeTextColor(m_subTitleLabel, primary);
     m_subTipLabel = new kit::Label(tipStr1);
     m_subTipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_subTipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_subTipLabel, GlobalPicker::themePositionsCloseTip());
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("确认打开")));
     m_saveButton->setBackgroundColor(blue);
-    m_saveButton->setCornerRadius(12);
+    m_saveButton->setCornerRadius(kQuickCloseButtonCorner);
     m_saveButton->setClipsToBounds(true);
     m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kQuickCloseButtonCorner);
     m_cancelButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(blue);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_subTitleLabel, m_subTipLabel, m_saveButton, m_cancelButton})
@@ -82,43 +105,44 @@ void BVCloseAllOpenAlertViewController::viewDidLayoutSubviews() {
 // The fonts and every length, scaled for the screen as it is now: made anew after a rotation, as
 // the scale follows the orientation.
 void BVCloseAllOpenAlertViewController::placeViews() {
+    const QuickCloseOpenStyle& s = kQuickCloseOpen;
     m_placedForWidth = screenWidth();
-    m_titleLabel->setFont(appFont(os(18), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(os(14)));
-    m_subTitleLabel->setFont(appFont(os(16), kit::FontWeight::Medium));
-    m_subTipLabel->setFont(appFont(os(14)));
-    for (kit::Button* button : {m_saveButton, m_cancelButton}) button->titleLabel()->setFont(appFont(os(14), kit::FontWeight::Semibold));
-    const auto inset = [](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.trailing().equalToSuperview().offset(-os(16));
+    m_titleLabel->setFont(appFont(os(s.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(os(s.tipFont)));
+    m_subTitleLabel->setFont(appFont(os(s.subtitleFont), kit::FontWeight::Medium));
+    m_subTipLabel->setFont(appFont(os(s.tipFont)));
+    for (kit::Button* button : {m_saveButton, m_cancelButton}) button->titleLabel()->setFont(appFont(os(s.buttonFont), kit::FontWeight::Semibold));
+    const auto inset = [&s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(s.side));
+        make.trailing().equalToSuperview().offset(-os(s.side));
     };
-    m_titleLabel->remakeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.top().equalToSuperview().offset(os(22));
+    m_titleLabel->remakeConstraints([&s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(s.side));
+        make.top().equalToSuperview().offset(os(s.titleTop));
     });
-    m_tipLabel->remakeConstraints([this, inset](kit::ConstraintMaker& make) {
+    m_tipLabel->remakeConstraints([this, inset, &s](kit::ConstraintMaker& make) {
         inset(make);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(os(14));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(os(s.tipGap));
     });
-    m_subTitleLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(16));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(os(16));
+    m_subTitleLabel->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(os(s.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(os(s.subtitleGap));
     });
-    m_subTipLabel->remakeConstraints([this, inset](kit::ConstraintMaker& make) {
+    m_subTipLabel->remakeConstraints([this, inset, &s](kit::ConstraintMaker& make) {
         inset(make);
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(os(14));
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(os(s.tipGap));
     });
-    m_saveButton->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTipLabel->anchors().bottom()).offset(os(32));
+    m_saveButton->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTipLabel->anchors().bottom()).offset(os(s.buttonsGap));
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(44));
-        make.height().equalTo(os(45));
+        make.width().equalToSuperview().offset(-os(s.buttonsNarrower));
+        make.height().equalTo(os(s.confirmHeight));
     });
-    m_cancelButton->remakeConstraints([this](kit::ConstraintMaker& make) {
+    m_cancelButton->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
         make.top().equalTo(m_saveButton->anchors().bottom());
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(44));
-        make.height().equalTo(os(44));
+        make.width().equalToSuperview().offset(-os(s.buttonsNarrower));
+        make.height().equalTo(os(s.cancelHeight));
     });
 }
 

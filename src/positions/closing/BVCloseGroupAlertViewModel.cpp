@@ -14,17 +14,17 @@ double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double 
     return repriced.totalProfitLossForGroup;
 }
 
-struct BVCloseGroupAlertViewModel::Shared {
+struct BVCloseGroupAlertViewModel::Private {
     QString account;  // as the store shows it
 };
 
 BVCloseGroupAlertViewModel::BVCloseGroupAlertViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_engine(m_services), m_shared(std::make_shared<Shared>()) {}
+    : m_services(std::move(services)), m_engine(m_services), d(std::make_shared<Private>()) {}
 
 BVCloseGroupAlertViewModel::~BVCloseGroupAlertViewModel() = default;
 
 BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const Input& input) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     disposeBag().insert(demoFlags(m_services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
@@ -42,7 +42,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
             QStringList numbers;
             for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
             m_services.closer->waitForGroup(numbers);
-            const QString account = m_shared->account;
+            const QString account = d->account;
             BVCloseChain chain{&m_services, &hudLoading, nullptr, account, numbers, true};
             return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account));
         };

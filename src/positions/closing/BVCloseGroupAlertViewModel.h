@@ -27,11 +27,11 @@ public:
     Output transform(const Input& input);
 
 private:
-    struct Shared;
+    struct Private;
 
     BVPositionsServices m_services;
     BVCloseSheetEngine m_engine;
-    std::shared_ptr<Shared> m_shared;  // the account of the close
+    std::shared_ptr<Private> d;  // the account of the close
 };
 
 // The group's profit at a quote: every order with readable factors, its overnight fee deducted.

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVGifImageView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -20,8 +21,29 @@
 #include <algorithm>
 
 namespace {
-double gs(double v) { return scaledToWidth(v); }
+
+// Design lengths of the guide, scaled to the screen width where used.
+struct CloseGuideStyle {
+    double side = 16;            // the column from the sheet's sides (phone)
+    double tabletNarrower = 200; // the tablet's column narrower than the screen's shorter side by
+    double titleFont = 18;
+    double tipFont = 14;
+    double buttonFont = 14;
+    double buttonPadding = 60;   // the button's title from its sides
+    double titleTop = 22;
+    double tipGap = 14;          // the tip under the title
+    double gifGap = 16;          // the animation under the tip
+    double buttonHeight = 44;
+    double buttonBottom = 24;    // above the safe area
+    double extra = 154;          // the sheet's height beyond the tip and the animation (phone)
+    double tabletExtra = 169;    // and on a tablet
+};
+constexpr CloseGuideStyle kCloseGuide;
 constexpr double kGuideAspect = 738.0 / 978.0;
+constexpr double kGuideButtonCorner = 12;  // not scaled
+
+double gs(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 QString quickCloseGifName(int themeIndex) {
@@ -39,17 +61,18 @@ BVCloseGuideViewController::BVCloseGuideViewController(bool tablet, QObject* par
 BVCloseGuideViewController::~BVCloseGuideViewController() { qDebug().noquote() << metaObject()->className() << "deinit"; }
 
 double BVCloseGuideViewController::columnWidth() {
-    return std::min(screenWidth(), screenHeight()) - gs(200);
+    return std::min(screenWidth(), screenHeight()) - gs(kCloseGuide.tabletNarrower);
 }
 
 BVPanModalFormHeight BVCloseGuideViewController::longForm() const {
-    const QFont font = appFont(gs(14));
+    const CloseGuideStyle& s = kCloseGuide;
+    const QFont font = appFont(gs(s.tipFont));
     if (m_tablet) {
         const double w = columnWidth();
-        return BVPanModalFormHeight::content(gs(169) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+        return BVPanModalFormHeight::content(gs(s.tabletExtra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
     }
-    const double w = screenWidth() - gs(32);
-    return BVPanModalFormHeight::content(gs(154) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+    const double w = screenWidth() - gs(2 * s.side);
+    return BVPanModalFormHeight::content(gs(s.extra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
 }
 
 void BVCloseGuideViewController::viewDidLoad() {
@@ -59,12 +82,12 @@ void BVCloseGuideViewController::viewDidLoad() {
     kit::themeTextColor(m_titleLabel, primary);
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsCloseTip());
     m_gifImageView = new BVGifImageView;
     m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
     m_nextButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_nextButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_nextButton->setCornerRadius(12);
+    m_nextButton->setCornerRadius(kGuideButtonCorner);
     m_nextButton->setClipsToBounds(true);
     m_nextButton->setTitleColor(GlobalPicker::textOnAccent());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_gifImageView, m_nextButton})
@@ -90,39 +113,40 @@ void BVCloseGuideViewController::viewDidLayoutSubviews() {
 // The fonts and every length, scaled for the screen as it is now: made anew after a rotation, as
 // the scale follows the orientation.
 void BVCloseGuideViewController::placeViews() {
+    const CloseGuideStyle& s = kCloseGuide;
     m_placedForWidth = screenWidth();
-    m_titleLabel->setFont(appFont(gs(18), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(gs(14)));
-    m_nextButton->titleLabel()->setFont(appFont(gs(14), kit::FontWeight::Medium));
-    m_nextButton->setContentEdgeInsets({0, gs(60), 0, gs(60)});
+    m_titleLabel->setFont(appFont(gs(s.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(gs(s.tipFont)));
+    m_nextButton->titleLabel()->setFont(appFont(gs(s.buttonFont), kit::FontWeight::Medium));
+    m_nextButton->setContentEdgeInsets({0, gs(s.buttonPadding), 0, gs(s.buttonPadding)});
     const bool tablet = m_tablet;
     const double columnWidth = BVCloseGuideViewController::columnWidth();
-    const auto column = [tablet, columnWidth](kit::ConstraintMaker& make) {
+    const auto column = [tablet, columnWidth, &s](kit::ConstraintMaker& make) {
         if (tablet) {
             make.centerX().equalToSuperview();
             make.width().equalTo(columnWidth);
         } else {
-            make.leading().equalToSuperview().offset(gs(16));
-            make.trailing().equalToSuperview().offset(-gs(16));
+            make.leading().equalToSuperview().offset(gs(s.side));
+            make.trailing().equalToSuperview().offset(-gs(s.side));
         }
     };
-    m_titleLabel->remakeConstraints([column](kit::ConstraintMaker& make) {
+    m_titleLabel->remakeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalToSuperview().offset(gs(22));
+        make.top().equalToSuperview().offset(gs(s.titleTop));
     });
-    m_tipLabel->remakeConstraints([this, column](kit::ConstraintMaker& make) {
+    m_tipLabel->remakeConstraints([this, column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(14));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(s.tipGap));
     });
-    m_gifImageView->remakeConstraints([this, column](kit::ConstraintMaker& make) {
+    m_gifImageView->remakeConstraints([this, column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(16));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(s.gifGap));
         make.height().equalTo(m_gifImageView->anchors().width()).multipliedBy(kGuideAspect);
     });
-    m_nextButton->remakeConstraints([](kit::ConstraintMaker& make) {
+    m_nextButton->remakeConstraints([&s](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.height().equalTo(gs(44));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(24)));
+        make.height().equalTo(gs(s.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(s.buttonBottom)));
     });
 }
 

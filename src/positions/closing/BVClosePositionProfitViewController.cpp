@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
@@ -17,6 +18,23 @@
 #include <QDebug>
 
 namespace {
+
+// Design lengths of the sheet, scaled to the screen width where used.
+struct ProfitSheetStyle {
+    double side = 16;         // the texts and the buttons from the sheet's sides
+    double titleFont = 18;
+    double amountFont = 32;
+    double tipFont = 14;
+    double buttonFont = 14;
+    double gap = 20;          // above the title, the amount and the tip
+    double buttonsGap = 30;   // the first button under the tip
+    double buttonGap = 2;     // between the buttons
+    double buttonHeight = 44;
+    double extra = 190;       // the sheet's height beyond its three texts
+};
+constexpr ProfitSheetStyle kProfitSheet;
+constexpr double kProfitButtonCorner = 12;  // not scaled
+
 double ps(double v) { return scaledToWidth(v); }
 double celebrationHeight() { return screenWidth() * 812 / 609; }
 } // namespace
@@ -29,67 +47,69 @@ BVClosePositionProfitViewController::~BVClosePositionProfitViewController() {
 }
 
 BVPanModalFormHeight BVClosePositionProfitViewController::longForm() const {
-    const double width = screenWidth() - ps(32);
-    const double a = m_titleLabel ? wrappedTextHeight(m_titleLabel->text(), appFont(ps(18), kit::FontWeight::Medium), width) : 0;
-    const double b = wrappedTextHeight(QStringLiteral("0.00"), appFont(ps(32), kit::FontWeight::Semibold), width);
-    const double c = m_tipLabel ? wrappedTextHeight(m_tipLabel->text(), appFont(ps(14)), width) : 0;
-    return BVPanModalFormHeight::content(a + b + c + ps(190));
+    const ProfitSheetStyle& s = kProfitSheet;
+    const double width = screenWidth() - ps(2 * s.side);
+    const double a = m_titleLabel ? wrappedTextHeight(m_titleLabel->text(), appFont(ps(s.titleFont), kit::FontWeight::Medium), width) : 0;
+    const double b = wrappedTextHeight(QStringLiteral("0.00"), appFont(ps(s.amountFont), kit::FontWeight::Semibold), width);
+    const double c = m_tipLabel ? wrappedTextHeight(m_tipLabel->text(), appFont(ps(s.tipFont)), width) : 0;
+    return BVPanModalFormHeight::content(a + b + c + ps(s.extra));
 }
 
 void BVClosePositionProfitViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
+    const ProfitSheetStyle& s = kProfitSheet;
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("恭喜您！您的真实交易收益到账了")));
-    m_titleLabel->setFont(appFont(ps(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(ps(s.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
     kit::themeTextColor(m_titleLabel, primary);
     m_subTitleLabel = new kit::Label(QStringLiteral("+ 0.43 USD"));
-    m_subTitleLabel->setFont(appFont(ps(32), kit::FontWeight::Semibold));
+    m_subTitleLabel->setFont(appFont(ps(s.amountFont), kit::FontWeight::Semibold));
     m_subTitleLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("您的收益已经安全到账！继续交易，轻松获取更多盈利！")));
-    m_tipLabel->setFont(appFont(ps(14)));
+    m_tipLabel->setFont(appFont(ps(s.tipFont)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.9));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themePositionsSoftTitle());
     auto* check = new kit::Button(sys::localized(QStringLiteral("继续交易")));
     check->setBackgroundColor(blue);
-    check->setCornerRadius(12);
+    check->setCornerRadius(kProfitButtonCorner);
     check->setClipsToBounds(true);
     check->setTitleColor(GlobalPicker::textOnAccent());
-    check->titleLabel()->setFont(appFont(ps(14), kit::FontWeight::Medium));
+    check->titleLabel()->setFont(appFont(ps(s.buttonFont), kit::FontWeight::Medium));
     auto* later = new kit::Button(sys::localized(QStringLiteral("稍后")));
-    later->setCornerRadius(12);
+    later->setCornerRadius(kProfitButtonCorner);
     later->setClipsToBounds(true);
     later->setTitleColor(blue);
-    later->titleLabel()->setFont(appFont(ps(14)));
+    later->titleLabel()->setFont(appFont(ps(s.buttonFont)));
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_subTitleLabel, m_tipLabel, check, later}) view()->addSubview(v);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(ps(20));
+    m_titleLabel->makeConstraints([&s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(ps(s.gap));
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - ps(32));
+        make.width().equalTo(screenWidth() - ps(2 * s.side));
     });
-    m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ps(20));
+    m_subTitleLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ps(s.gap));
         make.centerX().equalToSuperview();
     });
-    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(ps(20));
+    m_tipLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(ps(s.gap));
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - ps(32));
+        make.width().equalTo(screenWidth() - ps(2 * s.side));
     });
-    check->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ps(16));
-        make.trailing().equalToSuperview().offset(-ps(16));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(ps(30));
-        make.height().equalTo(ps(44));
+    check->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ps(s.side));
+        make.trailing().equalToSuperview().offset(-ps(s.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(ps(s.buttonsGap));
+        make.height().equalTo(ps(s.buttonHeight));
     });
-    later->makeConstraints([check](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ps(16));
-        make.trailing().equalToSuperview().offset(-ps(16));
-        make.top().equalTo(check->anchors().bottom()).offset(ps(2));
-        make.height().equalTo(ps(44));
+    later->makeConstraints([check, &s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ps(s.side));
+        make.trailing().equalToSuperview().offset(-ps(s.side));
+        make.top().equalTo(check->anchors().bottom()).offset(ps(s.buttonGap));
+        make.height().equalTo(ps(s.buttonHeight));
     });
     QPointer<BVClosePositionProfitViewController> weak(this);
     check->addAction(kit::ControlEvent::TouchUpInside, [weak] {

@@ -16,7 +16,7 @@ BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
 
 // `record`, `quote` and `notTrading` are written and read on the main thread; the followed codes
 // are what the stream threads filter by.
-struct BVCloseSheetEngine::Shared {
+struct BVCloseSheetEngine::Private {
     BVFollowedCode quoteCode;
     BVFollowedCode prono;
     std::optional<BVCloseSheetRecord> record;
@@ -40,13 +40,13 @@ struct BVCloseSheetEngine::Shared {
 };
 
 BVCloseSheetEngine::BVCloseSheetEngine(const BVPositionsServices& services)
-    : m_services(services), m_shared(std::make_shared<Shared>()) {}
+    : m_services(services), d(std::make_shared<Private>()) {}
 
 BVCloseSheetEngine::~BVCloseSheetEngine() = default;
 
 BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVCloseSheetRecord>& records,
                                                     const rx::Observable<rx::Unit>& confirm, rx::DisposeBag& bag) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr main = m_services.mainScheduler;
 
     bag.insert(records.subscribe([weak](const BVCloseSheetRecord& record) {
@@ -63,7 +63,7 @@ BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVClose
         shared->riseFall.accept(BVCloseRiseFall{record.storedProfit, closeSheetTone(record.storedProfit, shared->notTrading)});
         shared->recompute();
     }));
-    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
+    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        if (auto shared = weak.lock()) {
@@ -71,7 +71,7 @@ BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVClose
                            shared->recompute();
                        }
                    }));
-    bag.insert(m_services.quoteFeed->statesFor(m_shared->prono)
+    bag.insert(m_services.quoteFeed->statesFor(d->prono)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketStateModel& state) {
                        if (auto shared = weak.lock()) {
@@ -100,12 +100,12 @@ BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVClose
     }));
 
     Output output;
-    output.name = m_shared->name.asObservable();
-    output.side = m_shared->side.asObservable();
-    output.tradeNum = m_shared->tradeNum.asObservable();
-    output.leverage = m_shared->leverage.asObservable();
-    output.riseFall = m_shared->riseFall.asObservable().compactMap(
+    output.name = d->name.asObservable();
+    output.side = d->side.asObservable();
+    output.tradeNum = d->tradeNum.asObservable();
+    output.leverage = d->leverage.asObservable();
+    output.riseFall = d->riseFall.asObservable().compactMap(
         [](const std::optional<BVCloseRiseFall>& value) { return value; });
-    output.closeUpdateSuccess = m_shared->success.asObservable();
+    output.closeUpdateSuccess = d->success.asObservable();
     return output;
 }

@@ -60,9 +60,9 @@ public:
 
     Output bind(const rx::Observable<BVCloseSheetRecord>& records, const rx::Observable<rx::Unit>& confirm, rx::DisposeBag& bag);
 
-    struct Shared;
+    struct Private;
 
 private:
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Private> d;
 };

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/widgets/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Label.h"
@@ -27,7 +28,43 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths, scaled to the screen width where they are used.
+struct CloseSheetStyle {
+    double side = 16;          // the rows and the button from the sheet's sides
+    double titleTop = 16;
+    double titleFont = 16;
+    double closeTop = 14;
+    double closeSide = 24;
+    double productTop = 60;
+    double productFont = 14;
+    double badgeGap = 4;       // a badge after its text
+    double badgeHeight = 15;
+    double profitFont = 13;
+    double smallFont = 12;     // the lots, the hint under the switch and the note
+    double lotsGap = 6;        // the lots under the product
+    double lineGap = 10;       // the divider under the lots
+    double tipGap = 16;        // the quick-close row under the divider
+    double tipFont = 14;
+    double infoSide = 12;
+    double noteGap = 8;        // the hint and the note's box under the row above each
+    double notePadding = 12;
+    double noteWidthLess = 56; // the note's text narrower than the screen by
+    double noteExtra = 62;     // the open note's height beyond its text
+    double buttonBottom = 8;   // above the safe area
+    double buttonHeight = 45;
+    double buttonFont = 14;
+    double shortHeight = 220;
+};
+constexpr CloseSheetStyle kCloseSheet;
+// Not scaled.
+constexpr double kCloseSheetCorner = 12;  // the close and confirm buttons
+constexpr double kCloseNoteCorner = 6;
+constexpr double kCloseSheetLine = 0.6;
+constexpr double kCloseInfoHitOutset = 8;  // the info button's touch area beyond its picture
+
 double cs(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVCloseSheetViewController::BVCloseSheetViewController(const QString& title, bool showsLeverage, QObject* parent)
@@ -39,13 +76,14 @@ BVCloseSheetViewController::~BVCloseSheetViewController() {
 }
 
 double BVCloseSheetViewController::openHeight() const {
-    return wrappedTextHeight(m_bottomStr, appFont(cs(12)), screenWidth() - cs(56)) + cs(62);
+    return wrappedTextHeight(m_bottomStr, appFont(cs(kCloseSheet.smallFont)), screenWidth() - cs(kCloseSheet.noteWidthLess)) +
+           cs(kCloseSheet.noteExtra);
 }
 
-BVPanModalFormHeight BVCloseSheetViewController::shortForm() const { return BVPanModalFormHeight::content(cs(220)); }
+BVPanModalFormHeight BVCloseSheetViewController::shortForm() const { return BVPanModalFormHeight::content(cs(kCloseSheet.shortHeight)); }
 
 BVPanModalFormHeight BVCloseSheetViewController::longForm() const {
-    return BVPanModalFormHeight::content(cs(220) + (m_isOpen ? openHeight() : 0));
+    return BVPanModalFormHeight::content(cs(kCloseSheet.shortHeight) + (m_isOpen ? openHeight() : 0));
 }
 
 void BVCloseSheetViewController::viewDidLoad() {
@@ -54,54 +92,54 @@ void BVCloseSheetViewController::viewDidLoad() {
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
 
     m_titleLabel = new kit::Label(m_title);
-    m_titleLabel->setFont(appFont(cs(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(cs(kCloseSheet.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, primary);
     m_closeButton = makeSheetCloseButton();
-    m_closeButton->setCornerRadius(12);
+    m_closeButton->setCornerRadius(kCloseSheetCorner);
     m_closeButton->setClipsToBounds(true);
     m_productTitleLabel = new kit::Label;
-    m_productTitleLabel->setFont(appFont(cs(14), kit::FontWeight::Medium));
+    m_productTitleLabel->setFont(appFont(cs(kCloseSheet.productFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_productTitleLabel, primary);
     m_stateView = new BVPositionTypeStateView;
     m_profitLossLabel = new kit::Label;
-    m_profitLossLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
+    m_profitLossLabel->setFont(appFont(cs(kCloseSheet.profitFont), kit::FontWeight::Semibold));
     m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(cs(12)));
+    m_numberLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
     kit::themeTextColor(m_numberLabel, primary);
     if (m_showsLeverage) m_leverView = new BVPositionLeverView;
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, primary.withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themePositionsDivider());
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
-    m_tipLabel->setFont(appFont(cs(14)));
+    m_tipLabel->setFont(appFont(cs(kCloseSheet.tipFont)));
     kit::themeTextColor(m_tipLabel, primary);
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_infoButton->setTintColor(GlobalPicker::inactiveGrey());
-    m_infoButton->setHitAreaInsets(kit::Insets::all(-8));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-kCloseInfoHitOutset));
     m_stateSwitch = new kit::Switch;
     m_stateSwitch->setOnTintColor(blue);
     // Drawn at 0.8 of its own size, which it keeps: a smaller frame would cut the drawing.
     m_stateSwitch->setScale(0.8);
     m_sureTipLabel = new kit::Label(sys::localized(QStringLiteral("点击【确认平仓】后生效")));
-    m_sureTipLabel->setFont(appFont(cs(12)));
+    m_sureTipLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
     m_sureTipLabel->setTextColor(blue);
     m_sureTipLabel->setHidden(true);
     m_bottomView = new kit::View;
-    m_bottomView->setCornerRadius(6);
+    m_bottomView->setCornerRadius(kCloseNoteCorner);
     m_bottomView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_bottomView, GlobalPicker::themeBackgroundInset());
     m_bottomView->setHidden(true);
     m_bottomLabel = new kit::Label(m_bottomStr);
-    m_bottomLabel->setFont(appFont(cs(12)));
+    m_bottomLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
     m_bottomLabel->setTextColor(GlobalPicker::noteGrey());
     m_bottomLabel->setNumberOfLines(0);
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认平仓")));
     m_sureButton->setBackgroundColor(blue);
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setCornerRadius(kCloseSheetCorner);
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->titleLabel()->setFont(appFont(cs(14), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(cs(kCloseSheet.buttonFont), kit::FontWeight::Medium));
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_closeButton, m_productTitleLabel, m_stateView,
@@ -112,73 +150,73 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_bottomView->addSubview(m_bottomLabel);
 
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(cs(16));
+        make.top().equalToSuperview().offset(cs(kCloseSheet.titleTop));
         make.centerX().equalToSuperview();
     });
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(16));
-        make.top().equalToSuperview().offset(cs(14));
-        make.width().equalTo(cs(24));
-        make.height().equalTo(cs(24));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.top().equalToSuperview().offset(cs(kCloseSheet.closeTop));
+        make.width().equalTo(cs(kCloseSheet.closeSide));
+        make.height().equalTo(cs(kCloseSheet.closeSide));
     });
     m_productTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.top().equalToSuperview().offset(cs(60));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.top().equalToSuperview().offset(cs(kCloseSheet.productTop));
     });
     m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_productTitleLabel->anchors().trailing()).offset(cs(4));
+        make.leading().equalTo(m_productTitleLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
         make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
-        make.height().equalTo(cs(15));
+        make.height().equalTo(cs(kCloseSheet.badgeHeight));
     });
     m_profitLossLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(16));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
         make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
     });
     m_numberLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.top().equalTo(m_productTitleLabel->anchors().bottom()).offset(cs(6));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.top().equalTo(m_productTitleLabel->anchors().bottom()).offset(cs(kCloseSheet.lotsGap));
     });
     if (m_leverView)
         m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(cs(4));
+            make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
             make.centerY().equalTo(m_numberLabel->anchors().centerY());
-            make.height().equalTo(cs(15));
+            make.height().equalTo(cs(kCloseSheet.badgeHeight));
         });
     m_lineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.trailing().equalToSuperview().offset(-cs(16));
-        make.top().equalTo(m_numberLabel->anchors().bottom()).offset(cs(10));
-        make.height().equalTo(0.6);
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.top().equalTo(m_numberLabel->anchors().bottom()).offset(cs(kCloseSheet.lineGap));
+        make.height().equalTo(kCloseSheetLine);
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.top().equalTo(m_lineView->anchors().bottom()).offset(cs(16));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.top().equalTo(m_lineView->anchors().bottom()).offset(cs(kCloseSheet.tipGap));
     });
     m_infoButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(cs(4));
+        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
         make.centerY().equalTo(m_tipLabel->anchors().centerY());
-        make.width().equalTo(cs(12));
-        make.height().equalTo(cs(12));
+        make.width().equalTo(cs(kCloseSheet.infoSide));
+        make.height().equalTo(cs(kCloseSheet.infoSide));
     });
     m_stateSwitch->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(16));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
         make.centerY().equalTo(m_tipLabel->anchors().centerY());
     });
     m_sureTipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(cs(8));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(cs(kCloseSheet.noteGap));
     });
     m_bottomView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.trailing().equalToSuperview().offset(-cs(16));
-        make.top().equalTo(m_sureTipLabel->anchors().bottom()).offset(cs(8));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.top().equalTo(m_sureTipLabel->anchors().bottom()).offset(cs(kCloseSheet.noteGap));
     });
-    m_bottomLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(cs(12)); });
+    m_bottomLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(cs(kCloseSheet.notePadding)); });
     m_sureButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(16));
-        make.trailing().equalToSuperview().offset(-cs(16));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + cs(8)));
-        make.height().equalTo(cs(45));
+        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + cs(kCloseSheet.buttonBottom)));
+        make.height().equalTo(cs(kCloseSheet.buttonHeight));
     });
 
     QPointer<BVCloseSheetViewController> weak(this);

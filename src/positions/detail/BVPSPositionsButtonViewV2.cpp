@@ -5,6 +5,7 @@
 #include "chart/host/BVChartSettingsButtons.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
@@ -44,7 +45,7 @@ BVPSPositionsButtonView::BVPSPositionsButtonView(QWidget* parent) : kit::View(pa
     setBackgroundColor(Qt::transparent);
     m_indicatorView = new kit::View;
     m_indicatorView->setCornerRadius(4);
-    kit::themeBackgroundColor(m_indicatorView, GlobalPicker::themeTextPrimary().withAlpha(0.12));
+    kit::themeBackgroundColor(m_indicatorView, GlobalPicker::themePositionsButtonIndicator());
     addSubview(m_indicatorView);
     for (int tag = 1; tag <= 6; ++tag) {
         auto* button = new BVKLineSwitchNormalButton;

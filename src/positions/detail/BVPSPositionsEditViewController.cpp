@@ -12,6 +12,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -34,6 +35,40 @@
 
 namespace {
 
+// Design lengths of the order's summary and of the screen, scaled to the screen width where used.
+struct PositionsEditStyle {
+    // The summary: the name, its badges and lots, a divider, then three columns of a value over its caption.
+    double side = 32;          // the summary's content from the screen's sides
+    double titleTop = 10;
+    double titleFont = 14;
+    double titleLine = 20;     // the name's line in the summary's height
+    double badgeGap = 4;       // the badges under the name and after each other
+    double badgeHeight = 15;
+    double effortFont = 10;
+    double lineGap = 6;        // the divider under the badges
+    double columnsTop = 20;    // the values under the divider; the column lines' inset from top and bottom
+    double valueFont = 13;
+    double valueLine = 17;
+    double captionFont = 12;
+    double captionGap = 6;     // a caption under its value, and short of its trailing edge
+    double captionLine = 17;
+    double bottom = 24;        // under the captions
+    // The screen: the protection blocks under the summary, the save button at the bottom.
+    double blockHeight = 50;   // a protection block while closed
+    double openBlock = 190;    // a protection block that a price opens
+    double blocksTop = 10;     // the blocks under the summary
+    double blocksMinimum = 146; // the content's least height above the blocks
+    double buttonSide = 22;
+    double buttonGap = 8;      // above the safe area, and between the page and the button
+    double buttonHeight = 44;
+    double buttonFont = 14;
+};
+constexpr PositionsEditStyle kPositionsEdit;
+// Not scaled.
+constexpr double kPositionsEditHairline = 0.5;
+constexpr double kPositionsEditButtonCorner = 12;
+constexpr double kPositionsEditBlocksCorner = 16;
+
 double ys(double v) { return scaledToWidth(v); }
 
 kit::Label* synopsisLabel(double size, kit::FontWeight weight, double alpha = 1) {
@@ -46,7 +81,7 @@ kit::Label* synopsisLabel(double size, kit::FontWeight weight, double alpha = 1)
 
 kit::View* synopsisHairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themePositionsDivider());
     return line;
 }
 
@@ -55,29 +90,30 @@ kit::View* synopsisHairline() {
 BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const bool rtl = isInterfaceRightToLeft();
-    m_titleLabel = synopsisLabel(14, kit::FontWeight::Medium);
+    const PositionsEditStyle& s = kPositionsEdit;
+    m_titleLabel = synopsisLabel(s.titleFont, kit::FontWeight::Medium);
     m_titleLabel->setText(QStringLiteral("--"));
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = synopsisLabel(10, kit::FontWeight::Regular, 0.5);
+    m_effortLabel = synopsisLabel(s.effortFont, kit::FontWeight::Regular, 0.5);
     kit::View* line = synopsisHairline();
     kit::View* leftLine = synopsisHairline();
     kit::View* rightLine = synopsisHairline();
-    m_openValueLabel = synopsisLabel(13, kit::FontWeight::Semibold);
-    kit::Label* openLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    m_openValueLabel = synopsisLabel(s.valueFont, kit::FontWeight::Semibold);
+    kit::Label* openLabel = synopsisLabel(s.captionFont, kit::FontWeight::Regular, 0.9);
     openLabel->setText(sys::localized(QStringLiteral("开仓价格")));
     openLabel->setNumberOfLines(0);
-    m_nowValueLabel = synopsisLabel(13, kit::FontWeight::Semibold);
+    m_nowValueLabel = synopsisLabel(s.valueFont, kit::FontWeight::Semibold);
     m_nowValueLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::Label* nowLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    kit::Label* nowLabel = synopsisLabel(s.captionFont, kit::FontWeight::Regular, 0.9);
     nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
     nowLabel->setNumberOfLines(0);
     nowLabel->setTextAlignment(kit::TextAlignment::Center);
     m_floatValueLabel = new kit::Label;
-    m_floatValueLabel->setFont(appFont(ys(13), kit::FontWeight::Semibold));
+    m_floatValueLabel->setFont(appFont(ys(s.valueFont), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-    kit::Label* floatLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    kit::Label* floatLabel = synopsisLabel(s.captionFont, kit::FontWeight::Regular, 0.9);
     floatLabel->setText(sys::localized(QStringLiteral("浮动盈亏")));
     floatLabel->setNumberOfLines(0);
     floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
@@ -85,64 +121,68 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
                                                           openLabel, m_nowValueLabel, nowLabel, m_floatValueLabel, floatLabel,
                                                           leftLine, rightLine})
         addSubview(v);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(32));
-        make.top().equalToSuperview().offset(ys(10));
+    m_titleLabel->makeConstraints([&s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(s.side));
+        make.top().equalToSuperview().offset(ys(s.titleTop));
     });
-    m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(32));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ys(4));
-        make.height().equalTo(ys(15));
+    m_stateView->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(s.side));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ys(s.badgeGap));
+        make.height().equalTo(ys(s.badgeHeight));
     });
-    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_stateView->anchors().trailing()).offset(ys(4));
+    m_leverView->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(ys(s.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
-        make.height().equalTo(ys(15));
+        make.height().equalTo(ys(s.badgeHeight));
     });
-    m_effortLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_leverView->anchors().trailing()).offset(ys(4));
+    m_effortLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(ys(s.badgeGap));
         make.centerY().equalTo(m_leverView->anchors().centerY());
     });
-    line->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(32));
-        make.trailing().equalToSuperview().offset(-ys(32));
-        make.top().equalTo(m_stateView->anchors().bottom()).offset(ys(6));
-        make.height().equalTo(0.5);
+    line->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(s.side));
+        make.trailing().equalToSuperview().offset(-ys(s.side));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(ys(s.lineGap));
+        make.height().equalTo(kPositionsEditHairline);
     });
-    const auto column = [line](kit::ConstraintMaker& make) {
+    const auto column = [line, &s](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
-        make.top().equalTo(line->anchors().bottom()).offset(ys(20));
+        make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
     };
-    m_openValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+    m_openValueLabel->makeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.leading().equalToSuperview().offset(ys(32));
+        make.leading().equalToSuperview().offset(ys(s.side));
     });
     m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
         make.centerX().equalToSuperview();
     });
-    m_floatValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+    m_floatValueLabel->makeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.trailing().equalToSuperview().offset(-ys(32));
+        make.trailing().equalToSuperview().offset(-ys(s.side));
     });
     for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel},
                                   {floatLabel, m_floatValueLabel}})
-        caption->makeConstraints([value](kit::ConstraintMaker& make) {
+        caption->makeConstraints([value, &s](kit::ConstraintMaker& make) {
             make.leading().equalTo(value->anchors().leading());
-            make.trailing().equalTo(value->anchors().trailing()).offset(-ys(6));
-            make.top().equalTo(value->anchors().bottom()).offset(ys(6));
+            make.trailing().equalTo(value->anchors().trailing()).offset(-ys(s.captionGap));
+            make.top().equalTo(value->anchors().bottom()).offset(ys(s.captionGap));
         });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
-        view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
-            make.top().equalTo(line->anchors().bottom()).offset(ys(20));
-            make.bottom().equalToSuperview().offset(-ys(20));
-            make.width().equalTo(0.5);
+        view->makeConstraints([this, line, leading, &s](kit::ConstraintMaker& make) {
+            make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
+            make.bottom().equalToSuperview().offset(-ys(s.columnsTop));
+            make.width().equalTo(kPositionsEditHairline);
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
         });
 }
 
-double BVPositionsEditSynopsisView::preferredHeight() { return ys(10 + 20 + 4 + 15 + 6 + 20 + 17 + 6 + 17 + 24); }
+double BVPositionsEditSynopsisView::preferredHeight() {
+    const PositionsEditStyle& s = kPositionsEdit;
+    return ys(s.titleTop + s.titleLine + s.badgeGap + s.badgeHeight + s.lineGap + s.columnsTop + s.valueLine + s.captionGap + s.captionLine +
+              s.bottom);
+}
 
 void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) {
     m_stateView->setOrderType(order.orderType);
@@ -164,7 +204,8 @@ void BVPositionsEditSynopsisView::setProfitLoss(double value) {
 }
 
 BVPSPositionsEditViewController::BVPSPositionsEditViewController(QObject* parent)
-    : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(ys(50)), m_stopLessHeight(ys(50)) {}
+    : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(ys(kPositionsEdit.blockHeight)),
+      m_stopLessHeight(ys(kPositionsEdit.blockHeight)) {}
 
 BVPSPositionsEditViewController::~BVPSPositionsEditViewController() = default;
 
@@ -177,10 +218,10 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_navBar->setTitle(title());
     m_configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
     m_configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_configButton->setCornerRadius(12);
+    m_configButton->setCornerRadius(kPositionsEditButtonCorner);
     m_configButton->setClipsToBounds(true);
     m_configButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_configButton->titleLabel()->setFont(appFont(ys(14), kit::FontWeight::Medium));
+    m_configButton->titleLabel()->setFont(appFont(ys(kPositionsEdit.buttonFont), kit::FontWeight::Medium));
     m_bgScrollView = new kit::ScrollView;
     // Placed below the screen's own bar: the summary starts at its top edge.
     m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
@@ -188,7 +229,7 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_synopsisView = new BVPositionsEditSynopsisView;
     m_setView = new kit::View;
     kit::themeBackgroundColor(m_setView, GlobalPicker::themeBackgroundElevatedAlt());
-    m_setView->setCornerRadius(16);
+    m_setView->setCornerRadius(kPositionsEditBlocksCorner);
     m_takeProfitView = new BVTradeTakeProfitView;
     m_stopLossView = new BVTradeStopLossView;
     for (kit::View* block : std::initializer_list<kit::View*>{m_takeProfitView, m_stopLossView})
@@ -222,20 +263,21 @@ void BVPSPositionsEditViewController::setBlockHeight(bool takeProfit, double hei
 void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLayoutSubviews();
     if (!m_bgScrollView) return;
+    const PositionsEditStyle& s = kPositionsEdit;
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
     m_navBar->setFrame({0, 0, b.width(), top});
-    const double buttonTop = b.height() - bottomSafeAreaInset() - ys(8) - ys(44);
-    m_configButton->setFrame({ys(22), buttonTop, b.width() - ys(44), ys(44)});
-    m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(8) - top)});
+    const double buttonTop = b.height() - bottomSafeAreaInset() - ys(s.buttonGap) - ys(s.buttonHeight);
+    m_configButton->setFrame({ys(s.buttonSide), buttonTop, b.width() - ys(2 * s.buttonSide), ys(s.buttonHeight)});
+    m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(s.buttonGap) - top)});
     const double synopsis = BVPositionsEditSynopsisView::preferredHeight();
     m_synopsisView->setFrame({0, 0, b.width(), synopsis});
     m_setView->setFrame({0, synopsis, b.width(), 1000});
     const double profit = m_takeProfitHeight;
     const double loss = m_stopLessHeight;
-    m_takeProfitView->setFrame({0, synopsis + ys(10), b.width(), profit});
-    m_stopLossView->setFrame({0, synopsis + ys(10) + profit, b.width(), loss});
-    m_bgScrollView->setContentSize({b.width(), std::max(synopsis + ys(10) + profit + loss, ys(146) + profit + loss)});
+    m_takeProfitView->setFrame({0, synopsis + ys(s.blocksTop), b.width(), profit});
+    m_stopLossView->setFrame({0, synopsis + ys(s.blocksTop) + profit, b.width(), loss});
+    m_bgScrollView->setContentSize({b.width(), std::max(synopsis + ys(s.blocksTop) + profit + loss, ys(s.blocksMinimum) + profit + loss)});
 }
 
 void BVPSPositionsEditViewController::bindViewModel() {
@@ -279,12 +321,12 @@ void BVPSPositionsEditViewController::bindViewModel() {
     output.defaultStopProfitPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_takeProfitView->defaultPrice.accept(price);
-        weak->setBlockHeight(true, ys(190), false);
+        weak->setBlockHeight(true, ys(kPositionsEdit.openBlock), false);
     }).disposed(m_bag);
     output.defaultStoplossPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_stopLossView->defaultPrice.accept(price);
-        weak->setBlockHeight(false, ys(190), false);
+        weak->setBlockHeight(false, ys(kPositionsEdit.openBlock), false);
     }).disposed(m_bag);
     output.stopProfitDefaultIsOpen.filter([](bool open) { return open; }).subscribe([weak](bool) {
         if (weak) weak->m_takeProfitView->switchOn();

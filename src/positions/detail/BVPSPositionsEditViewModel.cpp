@@ -114,7 +114,7 @@ QString shortestPriceText(double price) {
 
 QString effectiveTriggerPrice(const QString& text, bool on) { return on ? text : QString(); }
 
-struct BVPSPositionsEditViewModel::Shared {
+struct BVPSPositionsEditViewModel::Private {
     BVFollowedCode quoteCode;  // matched where quotes arrive
     BVFollowedCode ordersn;    // matched where trade events arrive
 
@@ -142,7 +142,7 @@ struct BVPSPositionsEditViewModel::Shared {
 };
 
 BVPSPositionsEditViewModel::BVPSPositionsEditViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_shared(std::make_shared<Shared>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() = default;
 
@@ -154,7 +154,7 @@ rx::Observable<T> editPresent(const rx::BehaviorRelay<std::optional<T>>& relay) 
 } // namespace
 
 BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::transform(const PositionsEditInput& input) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
 
@@ -215,7 +215,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     }));
 
     // Quotes and trade events are matched where they arrive and applied on the main thread.
-    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
+    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        auto shared = weak.lock();
@@ -230,30 +230,30 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                                                 : 0;
                        shared->profitLoss.accept(value);
                    }));
-    bag.insert(deliveriesOf(m_services, m_shared->ordersn).subscribe([weak](const QString& ordersn) {
+    bag.insert(deliveriesOf(m_services, d->ordersn).subscribe([weak](const QString& ordersn) {
         if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
     }));
     bag.insert(input.saveTrigger.subscribe([this](const rx::Unit&) { save(); }));
 
     PositionsEditOutput output;
-    output.updatePositionModel = editPresent(m_shared->positionOut);
-    output.orderType = m_shared->orderType.asObservable();
-    output.detailModel = editPresent(m_shared->infoOut);
-    output.lotSize = m_shared->lotSize.asObservable();
-    output.openPrice = m_shared->openPrice.asObservable();
-    output.defaultStopProfitPrice = editPresent(m_shared->defaultProfit);
-    output.stopProfitDefaultIsOpen = m_shared->profitIsOpen.asObservable();
-    output.defaultStoplossPrice = editPresent(m_shared->defaultLoss);
-    output.stopLossDefaultIsOpen = m_shared->lossIsOpen.asObservable();
-    output.setSuccess = editPresent(m_shared->saved);
-    output.positionDeliveredSubject = m_shared->delivered.asObservable();
-    output.currentPrice = m_shared->currentPrice.asObservable();
-    output.profitLoss = editPresent(m_shared->profitLoss);
+    output.updatePositionModel = editPresent(d->positionOut);
+    output.orderType = d->orderType.asObservable();
+    output.detailModel = editPresent(d->infoOut);
+    output.lotSize = d->lotSize.asObservable();
+    output.openPrice = d->openPrice.asObservable();
+    output.defaultStopProfitPrice = editPresent(d->defaultProfit);
+    output.stopProfitDefaultIsOpen = d->profitIsOpen.asObservable();
+    output.defaultStoplossPrice = editPresent(d->defaultLoss);
+    output.stopLossDefaultIsOpen = d->lossIsOpen.asObservable();
+    output.setSuccess = editPresent(d->saved);
+    output.positionDeliveredSubject = d->delivered.asObservable();
+    output.currentPrice = d->currentPrice.asObservable();
+    output.profitLoss = editPresent(d->profitLoss);
     return output;
 }
 
 void BVPSPositionsEditViewModel::save() {
-    Shared& s = *m_shared;
+    Private& s = *d;
     if (s.saving || !s.position) return;
     const BVTradeInfoModel info = s.info.value_or(BVTradeInfoModel());
     const int type = s.orderType.value();
@@ -268,7 +268,7 @@ void BVPSPositionsEditViewModel::save() {
     }
     const BVPSPositionItemModel& order = *s.position;
     s.saving = true;
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     auto release = [weak] {
         if (auto shared = weak.lock()) shared->saving = false;
     };

@@ -48,12 +48,12 @@ public:
 
     PositionsEditOutput transform(const PositionsEditInput& input);
 
-    struct Shared;
+    struct Private;
 
 private:
     void save();
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Private> d;
 };
 
 // The checks of a new level, as the toast that refuses it (nothing when it passes). `orderType` 1 is

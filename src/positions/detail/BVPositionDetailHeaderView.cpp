@@ -21,6 +21,7 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -58,9 +59,9 @@ kit::Label* infoLabel(double size, kit::FontWeight weight, double alpha = 1) {
     return label;
 }
 
-kit::View* infoHairline(double alpha) {
+kit::View* infoHairline(const kit::ColorPicker& colour) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeBackgroundColor(line, colour);
     return line;
 }
 
@@ -96,7 +97,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     m_effortLabel = infoLabel(10, kit::FontWeight::Regular, 0.5);
     m_leverView = new BVPositionLeverView;
     m_stateView = new BVPositionTypeStateView;
-    kit::View* line = infoHairline(0.2);
+    kit::View* line = infoHairline(GlobalPicker::themePositionsFigureDivider());
     m_openValueLabel = infoLabel(13, kit::FontWeight::Semibold);
     kit::Label* openLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
     openLabel->setText(sys::localized(QStringLiteral("开仓价格")));
@@ -120,8 +121,8 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_floatInfoButton = infoIconButton();
     m_floatInfoButton->setHitAreaInsets({-hs(12), -hs(12), -hs(12), -hs(12)});
-    kit::View* leftLine = infoHairline(0.2);
-    kit::View* rightLine = infoHairline(0.2);
+    kit::View* leftLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
+    kit::View* rightLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
                                                           m_effortLabel, line, m_openValueLabel, openLabel, m_nowValueLabel, nowLabel,
                                                           m_nowInfoButton, m_floatValueLabel, floatLabel, m_floatInfoButton, leftLine,
@@ -299,10 +300,10 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_chartOptions = detailMainChartOptions();
     m_chartView = new ChartView;
-    kit::View* kLineLine = infoHairline(0.1);
-    kit::View* topLine = infoHairline(0.3);
+    kit::View* kLineLine = infoHairline(GlobalPicker::themePositionsDivider());
+    kit::View* topLine = infoHairline(GlobalPicker::themePositionsChartTopLine());
     m_buttonView = new BVPSPositionsButtonViewV2;
-    kit::View* dividLine = infoHairline(0.1);
+    kit::View* dividLine = infoHairline(GlobalPicker::themePositionsDivider());
     m_noDataView = new BVChartNoDataView;
     m_noDataView->setHidden(true);
     m_loadingView = new BVChartLoadingView;

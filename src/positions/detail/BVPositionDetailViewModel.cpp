@@ -37,7 +37,7 @@ BVPositionDetailViewModel::Environment BVPositionDetailViewModel::Environment::a
 }
 
 // Written and read on the main thread; the stream threads match `quoteCode` and `ordersn`.
-struct BVPositionDetailViewModel::Shared {
+struct BVPositionDetailViewModel::Private {
     BVFollowedCode quoteCode;
     BVFollowedCode ordersn;
 
@@ -76,7 +76,7 @@ struct BVPositionDetailViewModel::Shared {
 };
 
 BVPositionDetailViewModel::BVPositionDetailViewModel(BVPositionsServices services, Environment environment)
-    : m_services(std::move(services)), m_env(std::move(environment)), m_shared(std::make_shared<Shared>()) {}
+    : m_services(std::move(services)), m_env(std::move(environment)), d(std::make_shared<Private>()) {}
 
 BVPositionDetailViewModel::~BVPositionDetailViewModel() { qDebug().noquote() << "BVPositionDetailViewModel deinit"; }
 
@@ -105,7 +105,7 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
 }
 
 void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
-    Shared& s = *m_shared;
+    Private& s = *d;
     s.quoteCode.set(order.quoteCode);
     s.ordersn.set(order.ordersn);
     s.order = order;
@@ -117,7 +117,7 @@ void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
 }
 
 BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::transform(const PositionDetailInput& input) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
     const bool quickClose = m_services.quickClose && m_services.quickClose();
@@ -176,7 +176,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    }));
 
     // Quotes of the order's quote code, applied on the main thread with the figures.
-    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
+    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        auto shared = weak.lock();
@@ -203,7 +203,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     bag.insert(input.takeProfit.subscribe(levels(true)));
     bag.insert(input.stopLoss.subscribe(levels(false)));
 
-    bag.insert(deliveriesOf(m_services, m_shared->ordersn).subscribe([weak](const QString& ordersn) {
+    bag.insert(deliveriesOf(m_services, d->ordersn).subscribe([weak](const QString& ordersn) {
         if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
     }));
 
@@ -272,21 +272,21 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    }));
 
     PositionDetailOutput output;
-    output.lineModel = m_shared->lines.asObservable();
-    output.prependModel = m_shared->prepend.asObservable();
-    output.listData = m_shared->rows.asObservable();
-    output.positionModel = detailPresent(m_shared->position);
-    output.socketModel = m_shared->quote.asObservable();
-    output.currentPrice = m_shared->currentPrice.asObservable();
-    output.profitLoss = detailPresent(m_shared->profit);
-    output.netProfitLoss = detailPresent(m_shared->netProfit);
-    output.pLModel = m_shared->pl.asObservable();
-    output.netPLModel = m_shared->netPl.asObservable();
-    output.isMovedToHistory = m_shared->movedToHistory.asObservable();
-    output.positionDeliveredSubject = m_shared->delivered.asObservable();
-    output.pushEdit = m_shared->edit.asObservable();
-    output.presentOrder = m_shared->present.asObservable();
-    output.closeUpdateSuccess = m_shared->closedNow.asObservable();
-    output.modeShareVC = m_shared->share.asObservable();
+    output.lineModel = d->lines.asObservable();
+    output.prependModel = d->prepend.asObservable();
+    output.listData = d->rows.asObservable();
+    output.positionModel = detailPresent(d->position);
+    output.socketModel = d->quote.asObservable();
+    output.currentPrice = d->currentPrice.asObservable();
+    output.profitLoss = detailPresent(d->profit);
+    output.netProfitLoss = detailPresent(d->netProfit);
+    output.pLModel = d->pl.asObservable();
+    output.netPLModel = d->netPl.asObservable();
+    output.isMovedToHistory = d->movedToHistory.asObservable();
+    output.positionDeliveredSubject = d->delivered.asObservable();
+    output.pushEdit = d->edit.asObservable();
+    output.presentOrder = d->present.asObservable();
+    output.closeUpdateSuccess = d->closedNow.asObservable();
+    output.modeShareVC = d->share.asObservable();
     return output;
 }

@@ -77,14 +77,14 @@ public:
 
     ActivityIndicator kLineLoading;  // the first candle load of each order
 
-    struct Shared;
+    struct Private;
 
 private:
     rx::Observable<QuoteList> candles(const BVPSPositionItemModel& order, const QString& time, const ActivityIndicator& progress);
     void applyOrder(const BVPSPositionItemModel& order);
     BVPositionsServices m_services;
     Environment m_env;
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Private> d;
 };
 
 // The candle side of an order's chart: "buy" for a sell order ("2"), else "sale".

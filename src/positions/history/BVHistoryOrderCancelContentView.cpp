@@ -1,6 +1,8 @@
 #include "positions/history/BVHistoryOrderCancelContentView.h"
 
 #include "base/badge/BVInsetBadgeView.h"
+#include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -14,18 +16,18 @@ using BVOrderCardStyle::cs;
 
 BVHistoryOrderCancelContentView::BVHistoryOrderCancelContentView(QWidget* parent) : kit::View(parent) {
     BVHistoryCard::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_rightImageView = BVHistoryCard::chevron();
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, 0.5);
+    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     m_verticalLineView = BVOrderCardStyle::hairline();
-    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, 1);
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.9);
+    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_nowLabel->setNumberOfLines(0);
     m_nowLabel->setText(sys::localized(QStringLiteral("挂单价格")));
-    m_stateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Medium, 1);
+    m_stateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateLabel->setNumberOfLines(0);
     m_stateLabel->setText(sys::localized(QStringLiteral("已撤销")));
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_stateView, m_leverView, m_effortLabel, m_lineView,

@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
@@ -36,7 +37,7 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     kit::Image arrow = kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
     if (isInterfaceRightToLeft()) arrow = arrow.horizontallyFlipped();
     m_rightImageView = new kit::ImageView(arrow);
-    kit::themeTintColor(m_rightImageView, GlobalPicker::themeTextPrimary().withAlpha(0.7));
+    kit::themeTintColor(m_rightImageView, GlobalPicker::themePositionsRowArrow());
     m_discountLabel = new kit::Label;
     content->addSubview(m_rightImageView);
     content->addSubview(m_discountLabel);

@@ -21,14 +21,14 @@ using BVOrderCardStyle::cs;
 BVPSHistoryBaseCell::BVPSHistoryBaseCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, 1);
+    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
-    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
-    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_lineView, m_timeImageView,
                                                             m_effortLabel, m_leverView, m_dateLabel, m_orderIDLabel})
         contentView()->addSubview(view);
@@ -74,7 +74,7 @@ void BVPSHistoryBaseCell::layoutSubviews() {
 // --- cancelled ---
 
 BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent) : BVPSHistoryBaseCell(reuseIdentifier, parent) {
-    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
     m_stateLabel->setFont(appFont(cs(13), kit::FontWeight::Medium));
     m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
@@ -95,12 +95,12 @@ void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double 
 BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget* parent)
     : BVPSHistoryBaseCell(reuseIdentifier, parent) {
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_openLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
     m_plLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
     for (kit::View* view : std::initializer_list<kit::View*>{m_couponImageView, m_nowLabel, m_rightImageView, m_openLabel, m_plLabel})

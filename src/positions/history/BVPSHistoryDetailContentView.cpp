@@ -5,6 +5,8 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVShareButton.h"
+#include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -59,13 +61,13 @@ double labelHeight(kit::Label* label, double width) { return std::ceil(label->si
 
 BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : kit::View(parent) {
     BVHistoryCard::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_rightImageView = BVHistoryCard::chevron();
     m_shareButton = makeShareButton();
     m_shareButton->setHitAreaInsets({-cs(10), -cs(16), -cs(16), -cs(14)});
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, 0.5);
+    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     for (kit::View*& line : m_columnLines) line = BVOrderCardStyle::hairline();
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
@@ -73,10 +75,10 @@ BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : ki
         addSubview(view);
     const char* captions[3] = {"开仓价格", "平仓价格", "平仓净盈亏"};
     for (int i = 0; i < 3; ++i) {
-        m_captions[i] = BVOrderCardStyle::label(11, kit::FontWeight::Regular, 0.9);
+        m_captions[i] = BVOrderCardStyle::label(11, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
         m_captions[i]->setNumberOfLines(0);
         m_captions[i]->setText(sys::localized(QString::fromUtf8(captions[i])));
-        m_values[i] = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, 1);
+        m_values[i] = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
         addSubview(m_captions[i]);
         addSubview(m_values[i]);
     }

@@ -7,6 +7,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
+#include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVShareButton.h"
@@ -127,41 +128,30 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     showHeader();
 
     const auto out = d->viewModel->transform({d->ordersn, d->getData.asObservable(), d->shareTrigger.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    bag.insert(d->contentView->shareButton()->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->d->shareTrigger.onNext(rx::Unit());
-    }));
-    bag.insert(out.list.subscribe([weak](const QList<BVTradeSuccessModel>& rows) {
-        if (!weak) return;
-        weak->d->isCancel = rows.size() == 7;
-        weak->d->rows = rows;
-        weak->showHeader();
-        weak->d->table->reloadData();
-    }));
-    bag.insert(out.model.subscribe([weak](const BVPSPositionItemModel& order) {
-        if (!weak) return;
-        weak->d->navBar->titleLabel()->setText(order.qhname);
-        weak->d->navBar->codeLabel()->setText(order.feature);
-        weak->d->contentView->configure(order);
-        weak->d->cancelContentView->configure(order);
-        weak->viewDidLayoutSubviews();
-    }));
-    bag.insert(out.netPLModel.subscribe([weak](const QList<BVPLExplainModel>& values) {
-        if (weak) weak->d->contentView->values = values;
-    }));
-    bag.insert(out.pLModel.subscribe([weak](const QList<BVPLExplainModel>& values) {
-        if (weak) weak->d->pLModel = values;
-    }));
-    bag.insert(out.modeShareVC.subscribe([weak](const std::pair<QuoteList, BVPSPositionItemModel>& share) {
-        if (!weak) return;
+    using Screen = BVPSHistoryDetailViewController;
+    subscribeFor(this, d->contentView->shareButton()->tap(), [](Screen& screen) { screen.d->shareTrigger.onNext(rx::Unit()); });
+    subscribeFor(this, out.list, [](Screen& screen, const QList<BVTradeSuccessModel>& rows) {
+        screen.d->isCancel = rows.size() == 7;
+        screen.d->rows = rows;
+        screen.showHeader();
+        screen.d->table->reloadData();
+    });
+    subscribeFor(this, out.model, [](Screen& screen, const BVPSPositionItemModel& order) {
+        screen.d->navBar->titleLabel()->setText(order.qhname);
+        screen.d->navBar->codeLabel()->setText(order.feature);
+        screen.d->contentView->configure(order);
+        screen.d->cancelContentView->configure(order);
+        screen.viewDidLayoutSubviews();
+    });
+    subscribeFor(this, out.netPLModel, [](Screen& screen, const QList<BVPLExplainModel>& values) { screen.d->contentView->values = values; });
+    subscribeFor(this, out.pLModel, [](Screen& screen, const QList<BVPLExplainModel>& values) { screen.d->pLModel = values; });
+    subscribeFor(this, out.modeShareVC, [](Screen& screen, const std::pair<QuoteList, BVPSPositionItemModel>& share) {
         auto* card = new BVOrderShareViewController;
         card->model = share.second;
         for (const KLineModelV2& bar : share.first) card->lineData.push_back(bar.close);
-        weak->present(card, true);
-    }));
-    bag.insert(d->viewModel->loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }));
+        screen.present(card, true);
+    });
+    subscribeFor(this, d->viewModel->loading, [](Screen& screen, bool loading) { BVLoading::loadingBinder(screen.view(), loading); });
     bindErrorView();  // the order's load; the share card's price line drops its failures
     d->getData.onNext(rx::Unit());
 }

@@ -27,7 +27,7 @@ enum class HistoryLoad { Replace, Refresh, More };
 
 } // namespace
 
-struct BVPSHistoryViewModel::State {
+struct BVPSHistoryViewModel::Private {
     QList<BVPSPositionItemModel> rows;
     qsizetype total = 0;
     int page = 1;
@@ -41,12 +41,12 @@ struct BVPSHistoryViewModel::State {
 };
 
 BVPSHistoryViewModel::BVPSHistoryViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVPSHistoryViewModel::~BVPSHistoryViewModel() = default;
 
 BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHistoryInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
@@ -166,7 +166,7 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
     }));
 
     PSHistoryOutput output;
-    output.list = m_state->list.asObservable();
-    output.moveTop = m_state->moveTop.asObservable();
+    output.list = d->list.asObservable();
+    output.moveTop = d->moveTop.asObservable();
     return output;
 }

@@ -39,9 +39,9 @@ public:
     // The blocking overlay of filter loads and deletes.
     ActivityIndicator queryLoading;
 
-    struct State;
+    struct Private;
 
 private:
     BVPositionsServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

@@ -6,6 +6,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
@@ -23,10 +24,10 @@
 
 namespace {
 
-kit::Label* orderRowLabel(double size, kit::FontWeight weight, double alpha) {
+kit::Label* orderRowLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -42,19 +43,17 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_dotView = new kit::View;
     m_dotView->setCornerRadius(scaledToWidth(3));
     m_dotView->setClipsToBounds(true);
-    m_effortLabel = orderRowLabel(13, kit::FontWeight::Regular, 1);
+    m_effortLabel = orderRowLabel(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverLabel = new kit::Label;
     m_leverLabel->setFont(appFont(scaledToWidth(10)));
     m_leverLabel->setTextAlignment(kit::TextAlignment::Center);
     m_leverLabel->setTextColor(blue);
-    QColor tint = blue;
-    tint.setAlphaF(0.2f);
-    m_leverLabel->setBackgroundColor(tint);
+    m_leverLabel->setBackgroundColor(GlobalPicker::positionsLeverageFill());
     m_leverLabel->setCornerRadius(3);
     m_leverLabel->setClipsToBounds(true);
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_overnightFeeLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
-    m_dateLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
+    m_overnightFeeLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
     m_newLabel->setFont(appFont(scaledToWidth(8), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -63,13 +62,13 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_newLabel->setCornerRadius(scaledToWidth(7));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
-    m_nowLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
+    m_nowLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     // Open price -> current price: the arrow points along the reading direction.
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
+    m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     // The wide side is the leading one, mirrored for a right-to-left language like the row.
     setHitAreaInsets(m_closeButton, {scaledToWidth(26), scaledToWidth(36), scaledToWidth(26), scaledToWidth(16)});

@@ -31,14 +31,14 @@ double onePixel() { return hairlineWidth(); }
 
 kit::View* hairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themePositionsDivider());
     return line;
 }
 
-kit::Label* cardLabel(double size, kit::FontWeight weight, double alpha) {
+kit::Label* cardLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(cs(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -54,7 +54,7 @@ void styleCard(kit::CollectionViewCell* cell) {
 
 BVPSGroupTitleRow::BVPSGroupTitleRow(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = cardLabel(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = cardLabel(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
     m_numberView->setCornerRadius(cs(7));
@@ -137,18 +137,18 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_arrowImageView = new kit::ImageView(
         kit::Image::named(QStringLiteral("position_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_arrowImageView->setAlpha(0.9);
-    m_effortLabel = cardLabel(13, kit::FontWeight::Regular, 1);
+    m_effortLabel = cardLabel(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_newView = new kit::View;
     m_newView->setBackgroundColor(GlobalPicker::badgeRed());
     m_newView->setCornerRadius(cs(2));
     m_newView->setClipsToBounds(true);
-    m_openLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
+    m_openLabel = cardLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     // Open price -> current price: the arrow points along the reading direction.
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_nowLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
+    m_nowLabel = cardLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
     m_closeButton->setHitAreaInsets({-cs(16), -cs(16), -cs(16), -cs(16)});

@@ -21,11 +21,11 @@ QString orderCloseKey(const QString& ordersn) { return QStringLiteral("order:") 
 } // namespace
 
 namespace {
-std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Shared> weak, QString key);
+std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Private> weak, QString key);
 }
 
 // `work` is touched only on the list queue, `shown` and `running` only on the main thread.
-struct BVPSPositionViewModel::Shared {
+struct BVPSPositionViewModel::Private {
     QList<BVPSPositionModel> work;
     QList<BVPSPositionModel> shown;
     QSet<QString> running;
@@ -41,7 +41,7 @@ struct BVPSPositionViewModel::Shared {
 
 namespace {
 // Forgets a quick close once it ended, so that the order or group can be closed again.
-std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Shared> weak, QString key) {
+std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Private> weak, QString key) {
     return [weak, key] {
         if (auto shared = weak.lock()) shared->running.remove(key);
     };
@@ -49,16 +49,16 @@ std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Shared
 } // namespace
 
 BVPSPositionViewModel::BVPSPositionViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_shared(std::make_shared<Shared>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVPSPositionViewModel::~BVPSPositionViewModel() = default;
 
-QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return m_shared->shown; }
+QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return d->shown; }
 
-void BVPSPositionViewModel::showOnly(const QString& quoteCode) { m_shared->onlyCode = quoteCode; }
+void BVPSPositionViewModel::showOnly(const QString& quoteCode) { d->onlyCode = quoteCode; }
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
@@ -66,7 +66,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
 
     // A list from the store (only the instrument's groups when one is set) replaces the one
     // quotes reprice; the screen then gets the list and a reload.
-    const QString onlyCode = m_shared->onlyCode;
+    const QString onlyCode = d->onlyCode;
     followStoreList(m_services, store.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
         QList<BVPSPositionModel> groups = all;
         if (!onlyCode.isEmpty())
@@ -136,11 +136,11 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     }));
 
     PSPositionOutput output;
-    output.list = m_shared->list.asObservable();
-    output.reloadData = m_shared->reload.asObservable();
-    output.updateItemCell = m_shared->updates.asObservable();
-    output.presentGroupOrder = m_shared->presentGroup.asObservable();
-    output.presentOrder = m_shared->presentOrder.asObservable();
+    output.list = d->list.asObservable();
+    output.reloadData = d->reload.asObservable();
+    output.updateItemCell = d->updates.asObservable();
+    output.presentGroupOrder = d->presentGroup.asObservable();
+    output.presentOrder = d->presentOrder.asObservable();
     return output;
 }
 
@@ -149,8 +149,8 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
     QStringList numbers;
     for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
     m_services.closer->waitForGroup(numbers);
-    const BVCloseChain chain{&m_services, &hudLoading, &error, m_shared->account, numbers, true};
-    return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, m_shared->account));
+    const BVCloseChain chain{&m_services, &hudLoading, &error, d->account, numbers, true};
+    return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, d->account));
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {

@@ -49,11 +49,11 @@ public:
     // The list as last published to the main thread.
     QList<BVPSPositionModel> currentList() const;
 
-    struct Shared;
+    struct Private;
 
 private:
     rx::Observable<rx::Unit> quickCloseGroup(const BVPSPositionModel& group);
     rx::Observable<rx::Unit> quickCloseOrder(const BVPSPositionItemModel& order);
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Private> d;
 };

@@ -16,10 +16,10 @@
 namespace {
 double rs(double v) { return scaledToWidth(v); }
 
-kit::Label* headerRowLabel(const QString& text, double size, kit::FontWeight weight, double alpha) {
+kit::Label* headerRowLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(rs(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -38,7 +38,7 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_bgButton = new kit::Button;
     kit::themeBackgroundColor(m_bgButton, GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = headerRowLabel(QString(), 14, kit::FontWeight::Medium, 1);
+    m_titleLabel = headerRowLabel(QString(), 14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
     kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountBadge());
@@ -49,19 +49,19 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themePositionsDivider());
     m_arrowImageView = templateImage("position_arrow_down", 0.9);
-    m_effortLabel = headerRowLabel(QString(), 13, kit::FontWeight::Regular, 1);
-    m_openLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, 0.6);
+    m_effortLabel = headerRowLabel(QString(), 13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_openLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = templateImage("position_arrow_right", 0.6);
-    m_nowLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, 0.6);
+    m_nowLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
     m_profitLossLabel = new kit::Label(QStringLiteral("-156.34"));
     m_profitLossLabel->setFont(appFont(rs(13), kit::FontWeight::Semibold));
     m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_sepLineView = new kit::View;
-    kit::themeBackgroundColor(m_sepLineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_sepLineView, GlobalPicker::themePositionsDivider());
     addSubview(m_bgButton);
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_numberView, m_lineView, m_arrowImageView,
                                                             m_effortLabel, m_openLabel, m_rightImageView, m_nowLabel,

@@ -104,7 +104,7 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(const rx::Observable<std::opt
     m_subTitleLabel->setFont(appFont(vs(14)));
     m_subTitleLabel->setNumberOfLines(0);
     m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themePositionsHint());
     m_sureButton = accentButton();
     m_serviceButton = new kit::Button;
     m_serviceButton->setTitle(sys::localized(QStringLiteral("联系客服")));
@@ -139,7 +139,7 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(const rx::Observable<std::opt
     });
     QPointer<BVPositionUnverifiedView> weak(this);
     kit::Theme::bind(this, QStringLiteral("serviceTitle"), [weak](int index) {
-        if (weak) weak->m_serviceButton->setTitleColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
+        if (weak) weak->m_serviceButton->setTitleColor(GlobalPicker::themePositionsHint().at(index));
     });
     rx::DisposeBag& bag = objectDisposeBag(this);
     user.subscribe([weak](const std::optional<BVUserModel>& signedIn) {

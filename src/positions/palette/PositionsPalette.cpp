@@ -22,4 +22,24 @@ FIXED(historyStateOrange, QColor(255, 116, 43))
 // ---- Greys
 FIXED(infoIconGrey, QColor(77, 77, 77))
 
+// ---- Text and lines: the primary text colour at the opacity of each role
+THEME_PAIR(themePositionsDivider, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+THEME_PAIR(themePositionsFigureDivider, themeTextPrimary().withAlpha(0.2).at(0), themeTextPrimary().withAlpha(0.2).at(1))
+THEME_PAIR(themePositionsChartTopLine, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
+THEME_PAIR(themePositionsButtonIndicator, themeTextPrimary().withAlpha(0.12).at(0), themeTextPrimary().withAlpha(0.12).at(1))
+THEME_PAIR(themePositionsHeaderCaption, themeTextPrimary().withAlpha(0.4).at(0), themeTextPrimary().withAlpha(0.4).at(1))
+THEME_PAIR(themePositionsHint, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themePositionsSecondaryText, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
+THEME_PAIR(themePositionsRowArrow, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
+THEME_PAIR(themePositionsCloseAllQuestion, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
+THEME_PAIR(themePositionsCloseTip, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+THEME_PAIR(themePositionsSoftTitle, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
+
+// ---- Tints: a base colour at the opacity of each role
+FIXED(positionsLiveTint, kit::withAlpha(themeBlueColor(), 0.4))
+FIXED(positionsLeverageFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(marginBandRiskFill, kit::withAlpha(warningRed(), 0.1))
+FIXED(marginBandCautionFill, kit::withAlpha(cautionYellow(), 0.1))
+FIXED(marginBandSafeFill, kit::withAlpha(safeGreen(), 0.1))
+
 } // namespace GlobalPicker

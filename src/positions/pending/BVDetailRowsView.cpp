@@ -2,6 +2,7 @@
 
 #include "base/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -40,9 +41,9 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
     const QString orderId = sys::localized(QStringLiteral("订单ID")) + QLatin1Char(':');
     for (const BVTradeSuccessModel& row : rows) {
         auto* cell = new kit::View;
-        auto* title = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+        auto* title = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
         title->setText(row.title);
-        auto* value = BVOrderCardStyle::label(12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
+        auto* value = BVOrderCardStyle::label(12, kit::FontWeight::Regular, row.value == unset ? GlobalPicker::themePositionsHint() : GlobalPicker::themeTextPrimary());
         value->setText(shownValue(row.value));
         value->setObjectName(QStringLiteral("value"));
         cell->addSubview(title);

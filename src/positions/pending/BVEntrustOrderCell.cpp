@@ -4,6 +4,7 @@
 #include "base/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -23,7 +24,7 @@ using BVOrderCardStyle::cs;
 BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_deleteButton = new kit::Button;
     m_deleteButton->setHitAreaInsets({-cs(6), -cs(8), -cs(10), -cs(16)});
@@ -32,11 +33,11 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_editButton->setHitAreaInsets({-cs(6), -cs(16), -cs(10), -cs(8)});
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, 1);
+    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
-    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
     m_newLabel->setFont(appFont(cs(8), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -45,9 +46,9 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_newLabel->setCornerRadius(cs(7));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
-    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
-    m_nowPriceLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
-    m_nowPriceTitleLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceTitleLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_nowPriceTitleLabel->setText(sys::localized(QStringLiteral("当前价格")) + QStringLiteral(": "));
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_deleteButton, m_editButton, m_lineView,
                                                             m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,

@@ -39,13 +39,21 @@ QString levelText(const QString& level, int digits) {
 
 } // namespace
 
+BVEntrustOrderDetailViewModel::Environment BVEntrustOrderDetailViewModel::Environment::app() {
+    Environment env;
+    env.period = [] { return BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod); };
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    env.candleReloads = rx::merge(center.observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
+                                  center.observe(kit::Application::willEnterForegroundNotification).mapToUnit());
+    return env;
+}
+
 struct BVEntrustOrderDetailViewModel::Private {
     BVPositionsServices s;
+    Environment env;
     QString ordersn;
     QString account;
     std::optional<BVPSPositionItemModel> shown;
-    bool cancelling = false;
-    bool loadingOlder = false;
     rx::BehaviorRelay<QuoteList> lines{QuoteList()};
     rx::BehaviorRelay<QList<BVTradeSuccessModel>> rows{{}};
     rx::BehaviorRelay<std::optional<BVPSPositionItemModel>> order{std::nullopt};
@@ -68,14 +76,16 @@ struct BVEntrustOrderDetailViewModel::Private {
         order.accept(next);
     }
     BVAPI candles(const QString& time) const {
-        QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
+        QString period = env.period();
         if (period.isEmpty()) period = QStringLiteral("5m");
         return BVAPI::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     }
 };
 
-BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
+BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services, Environment environment)
+    : d(std::make_shared<Private>()) {
     d->s = std::move(services);
+    d->env = std::move(environment);
 }
 
 BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
@@ -115,34 +125,29 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
 
     // A new period, or back in front: the candles again.
-    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    bag.insert(rx::merge(center.observe(BVNotificationName::kLineTimePeriod), center.observe(kit::Application::willEnterForegroundNotification))
-                   .filter([weak](const sys::Notification&) {
+    bag.insert(p->env.candleReloads
+                   .filter([weak](const rx::Unit&) {
                        auto p = weak.lock();
                        return p && p->shown;
                    })
-                   .flatMapLatest([this, p, services](const sys::Notification&) {
+                   .flatMapLatest([this, p, services](const rx::Unit&) {
                        return hudLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                    })
                    .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
 
     // Older candles, one request at a time.
-    bag.insert(input.loadMoreData.subscribe([this, weak, services](qint64 time) {
-        auto p = weak.lock();
-        if (!p || !p->shown || p->loadingOlder) return;
-        p->loadingOlder = true;
-        auto release = [weak] {
-            if (auto p = weak.lock()) p->loadingOlder = false;
-        };
-        disposeBag().insert(hudLoading.track(services.requests->requestJSON(p->candles(QString::number(time))).asObservable().map(detailBars))
-                                .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); })
-                                .doOn({}, {}, release, {}, release)
-                                .subscribe([weak](const QuoteList& bars) {
-                                    auto p = weak.lock();
-                                    if (p && !bars.empty()) p->older.onNext(bars);
-                                }));
-    }));
+    bag.insert(input.loadMoreData
+                   .flatMapFirst([this, weak, services](qint64 time) {
+                       auto p = weak.lock();
+                       if (!p || !p->shown) return rx::empty<QuoteList>();
+                       return hudLoading.track(services.requests->requestJSON(p->candles(QString::number(time))).asObservable().map(detailBars))
+                           .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
+                   })
+                   .subscribe([weak](const QuoteList& bars) {
+                       auto p = weak.lock();
+                       if (p && !bars.empty()) p->older.onNext(bars);
+                   }));
 
     // A saved change shows at once, without a reload.
     bag.insert(input.editSuccessSubject.subscribe([p](const BVEntrustOrderEditModel& change) {
@@ -186,42 +191,39 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .subscribe([p](const EditData& data) { p->pushEdit.onNext(data); }));
 
     // One cancellation per confirmation, of the order shown.
-    bag.insert(input.deleteTrigger.subscribe([this, weak, services](const rx::Unit&) {
-        auto p = weak.lock();
-        if (!p || !p->shown || p->cancelling) return;
-        p->cancelling = true;
-        const QString account = p->account;
-        auto release = [weak] {
-            if (auto p = weak.lock()) p->cancelling = false;
-        };
-        // The pending orders and the bill (whose margin the order held) come back together.
-        const auto reload = [services, account] {
-            return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                           services.requests->requestJSON(BVAPI::userBill()).asObservable())
-                .take(1)
-                .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                    QList<BVPSPositionItemModel> rows;
-                    for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
-                    services.positions->entrustOrderList().accept(rows);
-                    services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
-                    return rx::Unit();
-                });
-        };
-        auto chain = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
-                         .catchError([services, reload](const rx::Error& e) {
-                             // A lost answer: the notice stands until the reloaded list tells.
-                             if (BVNetworkError::answerLost(e)) {
-                                 BVUnconfirmedNotice::holdUntil(services.toast, reload());
-                             }
-                             return rx::empty<sys::JSON>();
-                         })
-                         .flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); })
-                         .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
-        disposeBag().insert(chain.doOn({}, {}, release, {}, release).subscribe([weak, services](const rx::Unit&) {
-            if (services.closeCompleted) services.closeCompleted();
-            if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
-        }));
-    }));
+    bag.insert(input.deleteTrigger
+                   .flatMapFirst([this, weak, services](const rx::Unit&) {
+                       auto p = weak.lock();
+                       if (!p || !p->shown) return rx::empty<rx::Unit>();
+                       const QString account = p->account;
+                       // The pending orders and the bill (whose margin the order held) come back together.
+                       const auto reload = [services, account] {
+                           return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
+                                          services.requests->requestJSON(BVAPI::userBill()).asObservable())
+                               .take(1)
+                               .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                                   QList<BVPSPositionItemModel> rows;
+                                   for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
+                                   services.positions->entrustOrderList().accept(rows);
+                                   services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                                   return rx::Unit();
+                               });
+                       };
+                       return hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
+                           .catchError([services, reload](const rx::Error& e) {
+                               // A lost answer: the notice stands until the reloaded list tells.
+                               if (BVNetworkError::answerLost(e)) {
+                                   BVUnconfirmedNotice::holdUntil(services.toast, reload());
+                               }
+                               return rx::empty<sys::JSON>();
+                           })
+                           .flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); })
+                           .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+                   })
+                   .subscribe([weak, services](const rx::Unit&) {
+                       if (services.closeCompleted) services.closeCompleted();
+                       if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
+                   }));
 
     PositionDetailOutput out;
     out.lineModel = p->lines.asObservable();

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,15 @@ public:
         rx::Observable<QString> currentPrice;
     };
 
-    explicit BVEntrustOrderDetailViewModel(BVPositionsServices services = BVPositionsServices::app());
+    // What the view model reads of the app beyond the positions' services.
+    struct Environment {
+        std::function<QString()> period;        // the stored chart period
+        rx::Observable<rx::Unit> candleReloads;  // a period change or a return to the foreground
+        static Environment app();
+    };
+
+    explicit BVEntrustOrderDetailViewModel(BVPositionsServices services = BVPositionsServices::app(),
+                                           Environment environment = Environment::app());
     ~BVEntrustOrderDetailViewModel() override;
 
     PositionDetailOutput transform(const PositionDetailInput& input);

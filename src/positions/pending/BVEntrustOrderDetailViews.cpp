@@ -93,7 +93,7 @@ BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
       m_infoView(new BVEntrustOrderDetailInfoView) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
-    kit::themeBackgroundColor(m_topLineView, GlobalPicker::themeTextPrimary().withAlpha(0.3));
+    kit::themeBackgroundColor(m_topLineView, GlobalPicker::themePositionsChartTopLine());
     for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_buttonView, m_dividLineView,
                                                              m_noDataView, m_loadingView, m_infoView})
         addSubview(part);

@@ -3,6 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -15,18 +16,18 @@ using BVOrderCardStyle::cs;
 
 BVEntrustOrderEditSynopsisView::BVEntrustOrderEditSynopsisView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
+    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, 0.5);
+    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     m_verticalLineView = BVOrderCardStyle::hairline();
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.9);
+    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
-    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, 1);
-    m_ballLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.9);
+    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+    m_ballLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_ballLabel->setText(sys::localized(QStringLiteral("挂单价格")));
-    m_ballValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, 1);
+    m_ballValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_leverView, m_effortLabel, m_lineView,
                                                             m_verticalLineView, m_nowLabel, m_nowValueLabel, m_ballLabel, m_ballValueLabel})
         addSubview(view);

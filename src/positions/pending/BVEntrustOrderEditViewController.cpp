@@ -5,6 +5,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -99,14 +100,9 @@ void BVEntrustOrderEditViewController::viewDidLoad() {
     view()->addSubview(d->navBar);
     d->navBar->setTitle(sys::localized(QStringLiteral("修改挂单")));
     setupUI();
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVEntrustOrderEditViewController> weak(this);
-    d->takeProfitView->takeProfitSubject().asObservable().skip(1).subscribe([weak](double h) {
-        if (weak) weak->setBlockHeight(true, h);
-    }).disposed(bag);
-    d->stopLossView->stopLessSubject().asObservable().skip(1).subscribe([weak](double h) {
-        if (weak) weak->setBlockHeight(false, h);
-    }).disposed(bag);
+    using Screen = BVEntrustOrderEditViewController;
+    subscribeFor(this, d->takeProfitView->takeProfitSubject().asObservable().skip(1), [](Screen& screen, double h) { screen.setBlockHeight(true, h); });
+    subscribeFor(this, d->stopLossView->stopLessSubject().asObservable().skip(1), [](Screen& screen, double h) { screen.setBlockHeight(false, h); });
     if (positionModel && tradeInfoModel && marginLevelModel) bindViewModel();
 }
 
@@ -216,41 +212,33 @@ void BVEntrustOrderEditViewController::bindViewModel() {
         block->detailModel.accept(*tradeInfoModel);
     }
 
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVEntrustOrderEditViewController> weak(this);
-    const auto onScreen = [weak](auto apply) {
-        return [weak, apply](const auto& value) {
-            if (weak) apply(*weak->d, value);
-        };
-    };
-    bag.insert(out.newPrice.subscribe(onScreen([](Private& s, const QString& text) {
-        s.synopsisView->setCurrentPrice(text);
-    })));
-    bag.insert(out.cashDeposit.subscribe(onScreen([](Private& s, double cash) { s.selectLevelView->updateCashDeposit(cash); })));
-    bag.insert(out.payDeposit.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->cashDepositText(v); })));
-    bag.insert(out.totalAmount.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->totalText(v); })));
-    bag.insert(out.currentOrderPrice.subscribe(onScreen([](Private& s, const QString& price) {
-        s.takeProfitView->currentOrderPrice.accept(price);
-        s.stopLossView->currentOrderPrice.accept(price);
-    })));
-    bag.insert(out.lotSize.subscribe(onScreen([](Private& s, const QString& lots) {
-        s.takeProfitView->lotSize.accept(lots);
-        s.stopLossView->lotSize.accept(lots);
-    })));
-    bag.insert(out.defaultStopProfitPrice.subscribe([weak](const QString& price) {
-        if (!weak) return;
-        weak->d->takeProfitView->defaultStopProfitPrice().accept(price);
-        weak->d->takeProfitHeight = std::max(weak->d->takeProfitHeight, editScreenScaled(190));
-        weak->viewDidLayoutSubviews();
-    }));
-    bag.insert(out.defaultStopLossPrice.subscribe([weak](const QString& price) {
-        if (!weak) return;
-        weak->d->stopLossView->defaultStoplossPrice().accept(price);
-        weak->d->stopLossHeight = std::max(weak->d->stopLossHeight, editScreenScaled(190));
-        weak->viewDidLayoutSubviews();
-    }));
+    using Screen = BVEntrustOrderEditViewController;
+    subscribeFor(this, out.newPrice, [](Screen& screen, const QString& text) { screen.d->synopsisView->setCurrentPrice(text); });
+    subscribeFor(this, out.cashDeposit, [](Screen& screen, double cash) { screen.d->selectLevelView->updateCashDeposit(cash); });
+    subscribeFor(this, out.payDeposit, [](Screen& screen, const QString& v) { screen.d->configInfoView->cashDepositText(v); });
+    subscribeFor(this, out.totalAmount, [](Screen& screen, const QString& v) { screen.d->configInfoView->totalText(v); });
+    subscribeFor(this, out.currentOrderPrice, [](Screen& screen, const QString& price) {
+        screen.d->takeProfitView->currentOrderPrice.accept(price);
+        screen.d->stopLossView->currentOrderPrice.accept(price);
+    });
+    subscribeFor(this, out.lotSize, [](Screen& screen, const QString& lots) {
+        screen.d->takeProfitView->lotSize.accept(lots);
+        screen.d->stopLossView->lotSize.accept(lots);
+    });
+    subscribeFor(this, out.defaultStopProfitPrice, [](Screen& screen, const QString& price) {
+        screen.d->takeProfitView->defaultStopProfitPrice().accept(price);
+        screen.d->takeProfitHeight = std::max(screen.d->takeProfitHeight, editScreenScaled(190));
+        screen.viewDidLayoutSubviews();
+    });
+    subscribeFor(this, out.defaultStopLossPrice, [](Screen& screen, const QString& price) {
+        screen.d->stopLossView->defaultStoplossPrice().accept(price);
+        screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, editScreenScaled(190));
+        screen.viewDidLayoutSubviews();
+    });
     if (out.stopProfitIsOpen) p->takeProfitView->switchOn();
     if (out.stopLossIsOpen) p->stopLossView->switchOn();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEntrustOrderEditViewController> weak(this);
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
     bag.insert(out.pushDeposit.subscribe([weak](const QString& demoMode) { showInsufficientFunds(demoMode, weak); }));
     bag.insert(out.pushMarginVC.subscribe([weak](const BVTradeMarginWarning& warning) {

@@ -33,7 +33,7 @@ QHash<QString, QList<int>> rowsByQuoteCode(const QList<BVPSPositionItemModel>& r
 } // namespace
 
 // `work` and `byCode` belong to the list queue; `shown`, `account` and `cancelling` to the main thread.
-struct BVEntrustOrderViewModel::Shared {
+struct BVEntrustOrderViewModel::Private {
     QList<BVPSPositionItemModel> work;
     QHash<QString, QList<int>> byCode;
     QList<BVPSPositionItemModel> shown;
@@ -46,14 +46,14 @@ struct BVEntrustOrderViewModel::Shared {
 };
 
 BVEntrustOrderViewModel::BVEntrustOrderViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_shared(std::make_shared<Shared>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVEntrustOrderViewModel::~BVEntrustOrderViewModel() = default;
 
-bool BVEntrustOrderViewModel::isCancelling() const { return m_shared->cancelling; }
+bool BVEntrustOrderViewModel::isCancelling() const { return d->cancelling; }
 
 BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
-    std::weak_ptr<Shared> weak = m_shared;
+    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
@@ -61,8 +61,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
 
     // A store change replaces the repriced rows (and their index by quote code); the screen then
     // gets the stored rows and a reload.
-    followStoreList<Shared>(m_services, store.entrustOrderList().asObservable(), weak, bag,
-                            [](Shared& shared) { shared.byCode = rowsByQuoteCode(shared.work); });
+    followStoreList<Private>(m_services, store.entrustOrderList().asObservable(), weak, bag,
+                            [](Private& shared) { shared.byCode = rowsByQuoteCode(shared.work); });
     // A quote sets the side prices of its rows; the list goes out once, then each row.
     bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
         listQueue->schedule([weak, main, quote] {
@@ -124,10 +124,10 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     }));
 
     EntrustOrderOutput output;
-    output.list = m_shared->list.asObservable();
-    output.reloadData = m_shared->reload.asObservable().compactMap([](const std::optional<rx::Unit>& reload) { return reload; });
-    output.pushEdit = m_shared->edit.asObservable().compactMap([](const std::optional<EditData>& data) { return data; });
-    output.updateItemCell = m_shared->updated.asObservable().compactMap([](const std::optional<Update>& update) { return update; });
+    output.list = d->list.asObservable();
+    output.reloadData = d->reload.asObservable().compactMap([](const std::optional<rx::Unit>& reload) { return reload; });
+    output.pushEdit = d->edit.asObservable().compactMap([](const std::optional<EditData>& data) { return data; });
+    output.updateItemCell = d->updated.asObservable().compactMap([](const std::optional<Update>& update) { return update; });
     return output;
 }
 

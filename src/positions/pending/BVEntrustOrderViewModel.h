@@ -43,10 +43,10 @@ public:
     // Whether a cancellation is on its way (later confirmations are ignored meanwhile).
     bool isCancelling() const;
 
-    struct Shared;
+    struct Private;
 
 private:
     rx::Observable<rx::Unit> cancel(const QString& orderId, const QString& account);
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Private> d;
 };

@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/image/Image.h"
@@ -24,16 +25,16 @@ void styleCard(kit::CollectionViewCell* cell) {
     kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundElevated());
 }
 
-kit::Label* label(double size, kit::FontWeight weight, double alpha) {
+kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* made = new kit::Label;
     made->setFont(appFont(cs(size), weight));
-    kit::themeTextColor(made, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(made, colour);
     return made;
 }
 
 kit::View* hairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themePositionsDivider());
     return line;
 }
 

@@ -5,6 +5,7 @@
 
 namespace kit {
 class CollectionViewCell;
+class ColorPicker;
 class ImageView;
 class Label;
 class View;
@@ -16,7 +17,7 @@ namespace BVOrderCardStyle {
 
 double cs(double designLength);  // scaled to the screen width
 void styleCard(kit::CollectionViewCell* cell);
-kit::Label* label(double size, kit::FontWeight weight, double alpha);
+kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& colour);
 kit::View* hairline();
 kit::ImageView* clockIcon();
 // One physical pixel.

@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -35,7 +36,7 @@ void BVProfitEvaluationPanelViewController::viewDidLoad() {
     m_titleLabel->setText(evaluationTitle());
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themePositionsSoftTitle());
     view()->addSubview(m_titleLabel);
     const auto makeButton = [this](const char* title, bool filled, std::function<void()> BVProfitEvaluationPanelViewController::*completion) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));

@@ -6,6 +6,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
@@ -23,21 +24,48 @@
 
 namespace {
 
+// Design lengths of the sheet, scaled to the screen width where used.
+struct MarginLevelStyle {
+    double sheetHeight = 632;
+    double buttonFont = 14;
+    double buttonPadding = 60;   // a button's title from its sides
+    double buttonHeight = 44;
+    double titleFont = 18;
+    double subtitleFont = 14;
+    double bandFont = 14;
+    double sectionFont = 16;
+    double paragraphFont = 14;
+    double paragraphLineSpacing = 10;
+    double side = 22;            // the blocks from the sheet's sides
+    double top = 24;
+    double bandPaddingX = 6;     // a band's text from its fill's sides
+    double bandPaddingY = 3;     // and from its top and bottom
+    double titleGap = 12;        // under the title
+    double headerGap = 8;        // under the definition and each band
+    double sectionTitleGap = 14; // under a section's title
+    double sectionGap = 16;      // under a section's paragraph
+    double headerBottom = 10;    // between the header and the first section
+};
+constexpr MarginLevelStyle kMarginLevel;
+// Not scaled.
+constexpr double kMarginButtonCorner = 12;
+constexpr double kMarginBandCorner = 4;
+constexpr double kMarginScrollGap = 10;       // between the page and the buttons
+constexpr double kMarginHeaderMinimum = 204;  // the header's least height
+
 double ms(double v) { return scaledToWidth(v); }
 
 QString percentText(double value) { return formatPercent(0, value); }
 
 // A coloured band of the header: the text in the colour on a 10 % tint of it, inset 3 above and
 // below and 6 at the sides.
-kit::View* marginBand(const QString& text, const QColor& color) {
+kit::View* marginBand(const QString& text, const QColor& color, const QColor& fill) {
     auto* band = new kit::View;
-    QColor tint = color;
-    tint.setAlphaF(0.1f);
-    band->setBackgroundColor(tint);
-    band->setCornerRadius(4);
+    band->setBackgroundColor(fill);
+    band->setCornerRadius(kMarginBandCorner);
     band->setClipsToBounds(true);
     auto* label = new kit::Label(text);
-    label->setFont(appFont(ms(14)));
+    label->setFont(appFont(ms(kMarginLevel.bandFont)));
     label->setNumberOfLines(0);
     label->setTextColor(color);
     band->addSubview(label);
@@ -74,18 +102,16 @@ BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const Leve
 }
 
 kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
-    QColor base = GlobalPicker::themeTextPrimary().at(themeIndex);
-    base.setAlphaF(0.5f);
-    QColor strong = base;
-    strong.setAlphaF(1);
+    const QColor base = GlobalPicker::themePositionsHint().at(themeIndex);
+    const QColor strong = GlobalPicker::themeTextPrimary().at(themeIndex);
     kit::ParagraphStyle paragraph;
-    paragraph.lineSpacing = ms(10);
+    paragraph.lineSpacing = ms(kMarginLevel.paragraphLineSpacing);
     kit::TextAttributes plain;
-    plain.font = appFont(ms(14));
+    plain.font = appFont(ms(kMarginLevel.paragraphFont));
     plain.color = base;
     plain.paragraph = paragraph;
     kit::TextAttributes medium = plain;
-    medium.font = appFont(ms(14), kit::FontWeight::Medium);
+    medium.font = appFont(ms(kMarginLevel.paragraphFont), kit::FontWeight::Medium);
     medium.color = strong;
     kit::TextAttributes red = medium;
     red.color = GlobalPicker::badgeRed();
@@ -126,50 +152,50 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session
 
 BVMarginLevelViewController::~BVMarginLevelViewController() = default;
 
-BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(ms(632)); }
+BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(ms(kMarginLevel.sheetHeight)); }
 
 void BVMarginLevelViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const QColor blue = GlobalPicker::themeBlueColor();
     m_dissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
-    m_dissButton->setCornerRadius(12);
+    m_dissButton->setCornerRadius(kMarginButtonCorner);
     m_dissButton->setClipsToBounds(true);
     m_dissButton->setTitleColor(blue);
-    m_dissButton->titleLabel()->setFont(appFont(ms(14)));
+    m_dissButton->titleLabel()->setFont(appFont(ms(kMarginLevel.buttonFont)));
     m_adjustButton = new kit::Button(sys::localized(QStringLiteral("调整资产")));
     m_adjustButton->setBackgroundColor(blue);
-    m_adjustButton->setCornerRadius(12);
+    m_adjustButton->setCornerRadius(kMarginButtonCorner);
     m_adjustButton->setClipsToBounds(true);
     m_adjustButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_adjustButton->titleLabel()->setFont(appFont(ms(14), kit::FontWeight::Medium));
+    m_adjustButton->titleLabel()->setFont(appFont(ms(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     // Each button is as wide as its title and 60 on either side, centred.
-    for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, ms(60), 0, ms(60)});
+    for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, ms(kMarginLevel.buttonPadding), 0, ms(kMarginLevel.buttonPadding)});
     m_scroll = new kit::ScrollView;
     m_scroll->setBackgroundColor(Qt::transparent);
     view()->addSubview(m_dissButton);
     view()->addSubview(m_adjustButton);
     view()->addSubview(m_scroll);
 
-    const auto primary = [](kit::Label* label, double alpha) {
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
-    };
+    const auto primary = [](kit::Label* label, const kit::ColorPicker& colour) { kit::themeTextColor(label, colour); };
     auto* title = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
-    title->setFont(appFont(ms(18), kit::FontWeight::Medium));
-    primary(title, 0.9);
+    title->setFont(appFont(ms(kMarginLevel.titleFont), kit::FontWeight::Medium));
+    primary(title, GlobalPicker::themePositionsSoftTitle());
     auto* subtitle = new kit::Label(sys::localized(QStringLiteral("保证金水平(%)=账户净值/已用保证金")));
-    subtitle->setFont(appFont(ms(14)));
+    subtitle->setFont(appFont(ms(kMarginLevel.subtitleFont)));
     subtitle->setNumberOfLines(0);
-    primary(subtitle, 0.5);
+    primary(subtitle, GlobalPicker::themePositionsHint());
     m_blocks = {title, subtitle,
-                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed()),
+                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed(),
+                           GlobalPicker::marginBandRiskFill()),
                 marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
-                           GlobalPicker::cautionYellow()),
-                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen())};
+                           GlobalPicker::cautionYellow(), GlobalPicker::marginBandCautionFill()),
+                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen(),
+                           GlobalPicker::marginBandSafeFill())};
     for (int s = 0; s < m_sectionData.size(); ++s) {
         auto* section = new kit::Label(m_sectionData.at(s));
-        section->setFont(appFont(ms(16)));
+        section->setFont(appFont(ms(kMarginLevel.sectionFont)));
         section->setAdjustsFontSizeToFitWidth(true);
-        primary(section, 1);
+        primary(section, GlobalPicker::themeTextPrimary());
         auto* body = new kit::Label;
         body->setNumberOfLines(0);
         // The paragraph's text colours are the theme's: a switch sets it again.
@@ -200,33 +226,34 @@ void BVMarginLevelViewController::viewDidLoad() {
 }
 
 void BVMarginLevelViewController::viewDidLayoutSubviews() {
+    const MarginLevelStyle& s = kMarginLevel;
     const QRectF b = view()->bounds();
     const double bottom = b.height() - bottomSafeAreaInset();
-    const auto place = [&b](kit::Button* button, double top) {
+    const auto place = [&b, &s](kit::Button* button, double top) {
         const double width = std::min(b.width(), std::ceil(button->intrinsicContentSize().width()));
-        button->setFrame({(b.width() - width) / 2, top, width, ms(44)});
+        button->setFrame({(b.width() - width) / 2, top, width, ms(s.buttonHeight)});
     };
-    place(m_dissButton, bottom - ms(44));
-    place(m_adjustButton, bottom - ms(88));
-    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(88) - 10)});
+    place(m_dissButton, bottom - ms(s.buttonHeight));
+    place(m_adjustButton, bottom - ms(2 * s.buttonHeight));
+    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(2 * s.buttonHeight) - kMarginScrollGap)});
     // Header: title, definition and the three bands; then a title and a paragraph per section.
-    const double inner = b.width() - ms(44);
-    double y = ms(24);
+    const double inner = b.width() - ms(2 * s.side);
+    double y = ms(s.top);
     for (size_t i = 0; i < m_blocks.size(); ++i) {
         kit::View* block = m_blocks[i];
         double height = 0;
         if (isMarginBand(i)) {
             kit::View* label = block->subviews().front();
-            const double textHeight = std::ceil(label->sizeThatFits({inner - ms(12), 10000}).height());
-            label->setFrame({ms(6), ms(3), inner - ms(12), textHeight});
-            height = textHeight + ms(6);
+            const double textHeight = std::ceil(label->sizeThatFits({inner - ms(2 * s.bandPaddingX), 10000}).height());
+            label->setFrame({ms(s.bandPaddingX), ms(s.bandPaddingY), inner - ms(2 * s.bandPaddingX), textHeight});
+            height = textHeight + ms(2 * s.bandPaddingY);
         } else {
             height = std::ceil(block->sizeThatFits({inner, 10000}).height());
         }
-        block->setFrame({ms(22), y, inner, height});
+        block->setFrame({ms(s.side), y, inner, height});
         const bool header = i < 5;
-        y += height + (header ? ms(i == 0 ? 12 : 8) : (i % 2 == 1 ? ms(14) : ms(16)));
-        if (i == 4) y = std::max(y, 204.0) + ms(10);
+        y += height + (header ? ms(i == 0 ? s.titleGap : s.headerGap) : (i % 2 == 1 ? ms(s.sectionTitleGap) : ms(s.sectionGap)));
+        if (i == 4) y = std::max(y, kMarginHeaderMinimum) + ms(s.headerBottom);
     }
     m_scroll->setContentSize({b.width(), y});
 }

@@ -16,7 +16,30 @@
 #include <cmath>
 
 namespace {
+
+// Design lengths of the notice, scaled to the screen width where used.
+struct OrderNoticeStyle {
+    double side = 22;          // the texts and the detail button from the sheet's sides
+    double titleFont = 16;
+    double tipFont = 14;
+    double detailFont = 16;
+    double cancelFont = 14;
+    double titleTop = 24;
+    double tipGap = 16;        // the tip under the title
+    double buttonsGap = 30;    // the detail button under the tip
+    double detailHeight = 45;
+    double cancelGap = 8;      // the dismiss button under the detail button
+    double cancelHeight = 44;
+};
+constexpr OrderNoticeStyle kOrderNotice;
+// Not scaled.
+constexpr double kNoticeButtonCorner = 12;
+constexpr double kNoticeCancelPadding = 60;     // the dismiss button's title from its sides
+constexpr double kNoticeMeasureNarrower = 32;   // the width the sheet's height measures its texts at, less than the screen's
+constexpr double kNoticeExtra = 180;            // the sheet's height beyond its texts
+
 double noticeScaled(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVOrderNoticeViewController::BVOrderNoticeViewController(const QString& title, const QString& tip, QObject* parent)
@@ -26,12 +49,12 @@ void BVOrderNoticeViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     m_titleLabel = new kit::Label(m_title);
-    m_titleLabel->setFont(appFont(noticeScaled(16), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(noticeScaled(kOrderNotice.titleFont), kit::FontWeight::Semibold));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel = new kit::Label(m_tip);
-    m_tipLabel->setFont(appFont(noticeScaled(14)));
+    m_tipLabel->setFont(appFont(noticeScaled(kOrderNotice.tipFont)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setAlpha(0.5);
@@ -39,45 +62,46 @@ void BVOrderNoticeViewController::viewDidLoad() {
     m_detailButton = new kit::Button(sys::localized(QStringLiteral("查看详情")));
     m_detailButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_detailButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_detailButton->titleLabel()->setFont(appFont(noticeScaled(16), kit::FontWeight::Medium));
-    m_detailButton->setCornerRadius(12);
+    m_detailButton->titleLabel()->setFont(appFont(noticeScaled(kOrderNotice.detailFont), kit::FontWeight::Medium));
+    m_detailButton->setCornerRadius(kNoticeButtonCorner);
     m_detailButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->titleLabel()->setFont(appFont(noticeScaled(14), kit::FontWeight::Medium));
-    m_cancelButton->setContentEdgeInsets({0, 60, 0, 60});
+    m_cancelButton->titleLabel()->setFont(appFont(noticeScaled(kOrderNotice.cancelFont), kit::FontWeight::Medium));
+    m_cancelButton->setContentEdgeInsets({0, kNoticeCancelPadding, 0, kNoticeCancelPadding});
     for (kit::View* part : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_detailButton, m_cancelButton})
         view()->addSubview(part);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(noticeScaled(24));
-        make.leading().equalToSuperview().offset(noticeScaled(22));
-        make.trailing().equalToSuperview().offset(-noticeScaled(22));
+        make.top().equalToSuperview().offset(noticeScaled(kOrderNotice.titleTop));
+        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(noticeScaled(16));
-        make.leading().equalToSuperview().offset(noticeScaled(22));
-        make.trailing().equalToSuperview().offset(-noticeScaled(22));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(noticeScaled(kOrderNotice.tipGap));
+        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
     });
     m_detailButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(noticeScaled(30));
-        make.leading().equalToSuperview().offset(noticeScaled(22));
-        make.trailing().equalToSuperview().offset(-noticeScaled(22));
-        make.height().equalTo(noticeScaled(45));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(noticeScaled(kOrderNotice.buttonsGap));
+        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
+        make.height().equalTo(noticeScaled(kOrderNotice.detailHeight));
     });
     m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_detailButton->anchors().bottom()).offset(noticeScaled(8));
+        make.top().equalTo(m_detailButton->anchors().bottom()).offset(noticeScaled(kOrderNotice.cancelGap));
         make.centerX().equalToSuperview();
-        make.height().equalTo(noticeScaled(44));
+        make.height().equalTo(noticeScaled(kOrderNotice.cancelHeight));
     });
     m_detailButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
 }
 
 BVPanModalFormHeight BVOrderNoticeViewController::longForm() const {
-    const double width = screenWidth() - 32;
-    const double title = m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(noticeScaled(16), kit::FontWeight::Medium), width));
-    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(noticeScaled(14)), width));
-    return BVPanModalFormHeight::content(title + tip + 180);
+    const double width = screenWidth() - kNoticeMeasureNarrower;
+    const double title =
+        m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(noticeScaled(kOrderNotice.titleFont), kit::FontWeight::Medium), width));
+    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(noticeScaled(kOrderNotice.tipFont)), width));
+    return BVPanModalFormHeight::content(title + tip + kNoticeExtra);
 }
 
 // The closure is taken at the tap, so that it runs once, after the sheet has gone.

@@ -42,7 +42,7 @@ double hs(double v) { return scaledToWidth(v); }
 kit::Label* captionLabel(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
     label->setFont(appFont(hs(12)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.4));
+    kit::themeTextColor(label, GlobalPicker::themePositionsHeaderCaption());
     return label;
 }
 
@@ -189,7 +189,7 @@ void BVPSHeaderView::setupUI() {
     d->PLValueLabel = valueLabel(12, kit::FontWeight::Medium);
     d->marginRatioTitleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
     d->marginRatioTitleLabel->setFont(appFont(hs(12)));
-    kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themePositionsSoftTitle());
     d->marginRatioButton = new kit::Button;
     d->marginRatioButton->setBackgroundImage(
         kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::badgeRed()));

@@ -6,6 +6,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
@@ -94,9 +95,7 @@ void BVPositionsNavigationBar::setupUI() {
         weak->m_switchButton->setTitleColor(text);
         weak->m_switchButton->setTitleColor(text, kit::StateSelected);
         weak->m_iconViewImageView->setTintColor(text);
-        QColor blue = GlobalPicker::themeBlueColor();
-        blue.setAlphaF(0.4f);
-        weak->m_liveImageView->setTintColor(blue);
+        weak->m_liveImageView->setTintColor(GlobalPicker::positionsLiveTint());
     });
 }
 

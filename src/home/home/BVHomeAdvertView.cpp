@@ -1,0 +1,95 @@
+#include "home/home/BVHomeAdvertView.h"
+
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/advert/BVAdvertDisplayManager.h"
+#include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
+#include "home/home/BVHomePictureCarousel.h"
+#include "home/home/BVHomeRecords.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+
+#include <QPointer>
+
+namespace {
+
+double advertScaled(double v) { return scaledToWidth(v); }
+
+// The advert carousel's close button: its side (scaled) and its corner radius (not scaled).
+constexpr double kAdvertClose = 16;
+constexpr double kAdvertCloseCorner = 12;
+
+} // namespace
+
+struct BVHomeAdvertView::Private : BVHomePictureCarousel<BVHomeAdvertView, BVAdvertModel, &BVAdvertModel::adpic> {
+    kit::Button* close = nullptr;
+    BVAdvertDisplayManager manager{QStringLiteral("HomeAdvert")};
+};
+
+BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
+    d->view = this;
+    setCornerRadius(12);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    d->pager = new FSPagerView;
+    d->pager->registerCell(BVHomeBlocks::cellIdentifier(), [] { return new BVHomeBannerCell(BVHomeBlocks::cellIdentifier()); });
+    d->pager->setAutomaticSlidingInterval(5);
+    d->pager->setInfinite(true);
+    d->pager->dataSource = d.get();
+    d->pager->delegate = d.get();
+    d->dots = new FSPageControl;
+    d->dots->setUserInteractionEnabled(false);
+    d->dots->setItemSpacing(2);
+    d->close = new kit::Button;
+    d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
+    d->close->setImageEdgeInsets({advertScaled(2), advertScaled(2), advertScaled(2), advertScaled(2)});
+    kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
+    // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
+    // right to left, where it sits at the top-left.
+    d->close->setCornerRadius(kAdvertCloseCorner);
+    d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
+                                                        : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
+    d->close->setClipsToBounds(true);
+    d->close->setHitAreaInsets({-advertScaled(8), -advertScaled(8), -advertScaled(8), -advertScaled(8)});
+    addSubview(d->pager);
+    addSubview(d->dots);
+    addSubview(d->close);
+    QPointer<BVHomeAdvertView> weak(this);
+    d->close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak && weak->onClose) weak->onClose();
+    });
+}
+
+BVHomeAdvertView::~BVHomeAdvertView() {
+    d->pager->dataSource = nullptr;
+    d->pager->delegate = nullptr;
+}
+
+void BVHomeAdvertView::configure(const QList<BVAdvertModel>& adverts) {
+    d->items = d->manager.takeShowable(adverts);
+    d->dots->setNumberOfPages(int(d->items.size()));
+    d->dots->setHidden(d->items.size() < 2);
+    d->pager->reloadData();
+}
+
+const QList<BVAdvertModel>& BVHomeAdvertView::advertList() const { return d->items; }
+kit::Button* BVHomeAdvertView::closeButton() const { return d->close; }
+
+void BVHomeAdvertView::tapItem(int index) {
+    if (index < 0 || index >= d->items.size()) return;
+    const QString route = advertTapRoute(d->items.at(index), isLoggedIn());
+    BVHomeBlocks::openRoute(this, route, route == QLatin1String("bv://user/login"));
+}
+
+void BVHomeAdvertView::layoutSubviews() {
+    const QRectF b = bounds();
+    d->pager->setFrame(b);
+    d->dots->setFrame({0, b.height() - advertScaled(8) - advertScaled(6), b.width(), advertScaled(6)});
+    const double c = advertScaled(kAdvertClose);
+    d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
+}
+
+#include "moc_BVHomeAdvertView.cpp"

@@ -1,0 +1,119 @@
+#include "home/home/BVHomeAfficheView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/pager/FSPagerView.h"
+#include "base/pager/FSPagerViewCell.h"
+#include "base/pager/FSPagerViewDataSource.h"
+#include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
+#include "foundation/formatting/DateText.h"
+#include "home/home/BVHomePictureCarousel.h"
+#include "home/home/BVHomeRecords.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
+#include "kit/theme/Theme.h"
+
+#include <algorithm>
+
+namespace {
+
+double afficheScaled(double v) { return scaledToWidth(v); }
+
+class BVHomeAfficheCell : public FSPagerViewCell {
+public:
+    explicit BVHomeAfficheCell(const QString& identifier) : FSPagerViewCell(identifier) {
+        setBackgroundColor(Qt::transparent);
+        titleLabel = new kit::Label;
+        titleLabel->setFont(appFont(afficheScaled(12)));
+        titleLabel->setNumberOfLines(1);
+        kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
+        timeLabel = new kit::Label;
+        timeLabel->setFont(appFont(afficheScaled(12)));
+        kit::themeTextColor(timeLabel, GlobalPicker::themeHomeNoticeTime());
+        contentView()->addSubview(titleLabel);
+        contentView()->addSubview(timeLabel);
+    }
+    // The title from the leading edge, the date at the trailing one (mirrored right to left).
+    void layoutSubviews() override {
+        FSPagerViewCell::layoutSubviews();
+        const QRectF b = contentView()->bounds();
+        const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
+        const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
+        place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
+        place(titleLabel, afficheScaled(6), 0, std::max(0.0, b.width() - timeWidth - afficheScaled(4) - afficheScaled(6)), b.height());
+    }
+    kit::Label* titleLabel;
+    kit::Label* timeLabel;
+};
+
+} // namespace
+
+struct BVHomeAfficheView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
+    BVHomeAfficheView* view = nullptr;
+    kit::ImageView* tag = nullptr;
+    FSPagerView* pager = nullptr;
+    QList<BVNoticeModel> notices;
+
+    int numberOfItemsInPagerView(FSPagerView*) override { return int(notices.size()); }
+    FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
+        auto* cell = static_cast<BVHomeAfficheCell*>(p->dequeueReusableCell(BVHomeBlocks::cellIdentifier(), index));
+        if (index >= 0 && index < notices.size()) {
+            cell->titleLabel->setText(notices.at(index).title);
+            cell->timeLabel->setText(timestampDateTimeText(notices.at(index).createtime, QStringLiteral("dd/MM")));
+            cell->setNeedsLayout();
+        }
+        return cell;
+    }
+    void pagerViewDidSelectItemAtIndex(FSPagerView*, int index) override { view->tapItem(index); }
+};
+
+BVHomeAfficheView::BVHomeAfficheView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
+    d->view = this;
+    setBackgroundColor(Qt::transparent);
+    d->tag = new kit::ImageView(kit::Image::named(QStringLiteral("home_broadcast")));
+    d->pager = new FSPagerView;
+    d->pager->setScrollDirection(ScrollDirection::vertical);
+    d->pager->registerCell(BVHomeBlocks::cellIdentifier(), [] { return new BVHomeAfficheCell(BVHomeBlocks::cellIdentifier()); });
+    d->pager->setAutomaticSlidingInterval(2.0);
+    d->pager->setInfinite(true);
+    d->pager->setRemovesInfiniteLoopForSingleItem(false);
+    d->pager->setBackgroundColor(Qt::transparent);
+    d->pager->setCornerRadius(16);
+    d->pager->setClipsToBounds(true);
+    d->pager->dataSource = d.get();
+    d->pager->delegate = d.get();
+    addSubview(d->tag);
+    addSubview(d->pager);
+}
+
+BVHomeAfficheView::~BVHomeAfficheView() {
+    d->pager->dataSource = nullptr;
+    d->pager->delegate = nullptr;
+}
+
+void BVHomeAfficheView::setModelList(const QList<BVNoticeModel>& notices) {
+    d->notices = notices;
+    d->pager->reloadData();
+}
+
+const QList<BVNoticeModel>& BVHomeAfficheView::modelList() const { return d->notices; }
+FSPagerView* BVHomeAfficheView::pagerView() const { return d->pager; }
+
+void BVHomeAfficheView::tapItem(int index) {
+    if (index < 0 || index >= d->notices.size()) return;
+    BVHomeBlocks::openRoute(this, noticeDetailRoute(d->notices.at(index).id));
+}
+
+void BVHomeAfficheView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = afficheScaled(11), h = afficheScaled(12);
+    const bool rtl = isInterfaceRightToLeft();
+    d->tag->setFrame({rtl ? b.width() - w : 0, (b.height() - h) / 2, w, h});
+    d->pager->setFrame({rtl ? 0 : w, 0, b.width() - w, b.height()});
+}
+
+#include "moc_BVHomeAfficheView.cpp"

@@ -1,0 +1,65 @@
+#include "home/home/BVHomeBannerView.h"
+
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "home/home/BVHomePictureCarousel.h"
+#include "home/home/BVHomeRecords.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+
+namespace {
+double bannerScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+struct BVHomeBannerView::Private : BVHomePictureCarousel<BVHomeBannerView, BVHomeBannerModel, &BVHomeBannerModel::image> {};
+
+BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
+    d->view = this;
+    setBackgroundColor(Qt::transparent);
+    setCornerRadius(16);
+    setClipsToBounds(true);
+    d->pager = new FSPagerView;
+    d->pager->registerCell(BVHomeBlocks::cellIdentifier(), [] { return new BVHomeBannerCell(BVHomeBlocks::cellIdentifier()); });
+    d->pager->setAutomaticSlidingInterval(2.5);
+    d->pager->setInfinite(true);
+    d->pager->setCornerRadius(16);
+    d->pager->setClipsToBounds(true);
+    d->pager->dataSource = d.get();
+    d->pager->delegate = d.get();
+    kit::themeBackgroundColor(d->pager, GlobalPicker::themeBackgroundElevated());
+    d->dots = new FSPageControl;
+    d->dots->setUserInteractionEnabled(false);
+    d->dots->setItemSpacing(2);
+    d->dots->setFillColor(GlobalPicker::pageDotNormal(), FSControlState::normal);
+    d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
+    addSubview(d->pager);
+    addSubview(d->dots);
+}
+
+BVHomeBannerView::~BVHomeBannerView() {
+    d->pager->dataSource = nullptr;
+    d->pager->delegate = nullptr;
+}
+
+void BVHomeBannerView::setModelList(const QList<BVHomeBannerModel>& banners) {
+    d->items = banners;
+    d->dots->setNumberOfPages(int(banners.size()));
+    d->pager->reloadData();
+}
+
+const QList<BVHomeBannerModel>& BVHomeBannerView::bannerList() const { return d->items; }
+FSPagerView* BVHomeBannerView::pagerView() const { return d->pager; }
+
+void BVHomeBannerView::tapItem(int index) {
+    if (index < 0 || index >= d->items.size()) return;
+    const QString route = bannerTapRoute(d->items.at(index), isLoggedIn());
+    BVHomeBlocks::openRoute(this, route, route == QLatin1String("bv://user/login"));
+}
+
+void BVHomeBannerView::layoutSubviews() {
+    const QRectF b = bounds();
+    d->pager->setFrame(b);
+    d->dots->setFrame({0, b.height() - bannerScaled(8) - bannerScaled(4), b.width(), bannerScaled(4)});
+}
+
+#include "moc_BVHomeBannerView.cpp"

@@ -1,0 +1,27 @@
+#include "home/home/BVHomePictureCarousel.h"
+
+#include "base/screen/OwningViewController.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "sys/NotificationCenter.h"
+
+#include <QVariantMap>
+
+namespace BVHomeBlocks {
+
+QString cellIdentifier() { return QStringLiteral("cell"); }
+
+void postScrollEnabled(bool value) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), value}});
+}
+
+void openRoute(kit::View* view, const QString& route, bool onScreen) {
+    if (route.isEmpty()) return;
+    kit::ViewController* owner = owningViewController(view);
+    QObject* context = owner && !onScreen && owner->navigationController() ? static_cast<QObject*>(owner->navigationController()) : owner;
+    appNavigator().open(route, context);
+}
+
+} // namespace BVHomeBlocks
