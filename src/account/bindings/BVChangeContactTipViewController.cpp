@@ -1,6 +1,7 @@
 #include "account/bindings/BVChangeContactTipViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -25,13 +26,13 @@ void BVChangeContactTipViewController::viewDidLoad() {
     m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setNumberOfLines(m_phone ? 1 : 0);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextSheetTitle());
     m_subTitle = new kit::Label(sys::localized(m_phone ? QStringLiteral("修改成功后，新的手机号将作为登录账号。")
                                                        : QStringLiteral("修改成功后，新的邮箱将作为登录账号。")));
     m_subTitle->setFont(appFont(scaledToWidth(14)));
     m_subTitle->setTextAlignment(kit::TextAlignment::Center);
     m_subTitle->setNumberOfLines(m_phone ? 1 : 0);
-    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextSheetMessage());
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());

@@ -6,6 +6,7 @@
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -35,10 +36,10 @@ void BVContactVerifiedViewController::viewDidLoad() {
     m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setNumberOfLines(m_phone ? 0 : 1);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextContactVerified());
     m_value = new kit::Label;
     m_value->setFont(appFont(scaledToWidth(14)));
-    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_value, GlobalPicker::themeTextContactValue());
     m_change = new kit::Button(sys::localized(m_phone ? QStringLiteral("更换手机号码") : QStringLiteral("更换电子邮箱")));
     m_change->setTitleColor(GlobalPicker::themeBlueColor());
     m_change->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));

@@ -1,6 +1,7 @@
 #include "account/funds/BVFundsChangeRows.h"
 
 #include "account/funds/BVFundsAmountText.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
@@ -49,7 +50,7 @@ BVFundsChangeDefaultView::BVFundsChangeDefaultView(QWidget* parent) : kit::View(
     m_titleLabel->setNumberOfLines(0);
     m_valueLabel = makeThemedLabel(12, kit::FontWeight::Regular, 1);
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_lineView}) addSubview(view);
 }
 

@@ -140,7 +140,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
     amountFont.setStrikeOut(voided);
     m_amountLabel->setFont(amountFont);
     // A voided rebate's amount is struck through at half opacity in the text colour, not orange.
-    if (voided) kit::themeTextColor(m_amountLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    if (voided) kit::themeTextColor(m_amountLabel, GlobalPicker::themeTextVoidedAmount());
     else kit::themeTextColor(m_amountLabel, kit::ColorPicker{GlobalPicker::highlightOrange(), GlobalPicker::highlightOrange()});
     const auto addRow = [this](const QString& title, const QString& value, const QColor& valueColor) {
         EarningsRow row;
@@ -196,7 +196,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 row.remark = new kit::Label(sys::localized(QStringLiteral("无效原因")) + sep + model.remark);
                 row.remark->setNumberOfLines(0);
                 row.remark->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-                kit::themeTextColor(row.remark, GlobalPicker::themeTextPrimary().withAlpha(0.4));
+                kit::themeTextColor(row.remark, GlobalPicker::themeTextRebateRemark());
                 m_card->addSubview(row.remark);
                 d->rows.last().remark = row.remark;
             } else {

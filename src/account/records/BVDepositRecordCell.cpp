@@ -1,5 +1,6 @@
 #include "account/records/BVDepositRecordCell.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -55,7 +56,7 @@ BVDepositRecordTableViewCell::BVDepositRecordTableViewCell(const QString& reuseI
     m_titleLabel = recordCellLabel();
     m_valueLabel = recordCellLabel();
     m_timeLabel = new kit::Label;
-    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextRecordTime());
     m_stateLabel = new kit::Label;
     for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_couponImageView, m_titleLabel, m_valueLabel, m_timeLabel, m_stateLabel})
         contentView()->addSubview(v);
@@ -165,7 +166,7 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_down")));
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     m_table = new kit::TableView;
     m_table->registerCell<BVDepositRecordTableViewCell>(QStringLiteral("cell"));
     m_table->setSeparatorsVisible(false);

@@ -1,6 +1,7 @@
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/BVToastService.h"
@@ -33,8 +34,8 @@ BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
 void BVAccDeletionAffirmViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    m_title = BVAccountDeletionSheet::sheetLabel(QString(), 16, kit::FontWeight::Medium, 0.9);
-    m_subTitle = BVAccountDeletionSheet::sheetLabel(QString(), 14, kit::FontWeight::Regular, 0.5);
+    m_title = BVAccountDeletionSheet::sheetLabel(QString(), 16, kit::FontWeight::Medium, GlobalPicker::themeTextSheetTitle());
+    m_subTitle = BVAccountDeletionSheet::sheetLabel(QString(), 14, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     auto* bg = new kit::View;
     kit::themeBackgroundColor(bg, GlobalPicker::themeBackgroundElevated());
     bg->setCornerRadius(12);
@@ -45,8 +46,8 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
     bg->addSubview(m_edit);
     m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, 0.5);
-    auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, 1);
+    auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
+    auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     QColor blue = GlobalPicker::themeBlueColor();
     blue.setAlphaF(0.8);
     tips2->setTextColor(blue);

@@ -1,4 +1,5 @@
 #include "account/security/BVAccountDeletionViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
@@ -32,11 +33,11 @@
 
 namespace BVAccountDeletionSheet {
 
-kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha) {
+kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(scaledToWidth(size), weight));
     label->setNumberOfLines(0);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -104,8 +105,8 @@ kit::View* stepCard(const QString& title, const QString& detail, const QString& 
     auto* image = new kit::ImageView(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(image, GlobalPicker::themeTextPrimary());
     circle->addSubview(image);
-    auto* top = BVAccountDeletionSheet::sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
-    auto* dis = BVAccountDeletionSheet::sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
+    auto* top = BVAccountDeletionSheet::sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    auto* dis = BVAccountDeletionSheet::sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, GlobalPicker::themeTextSheetDetail());
     card->addSubview(circle);
     card->addSubview(top);
     card->addSubview(dis);
@@ -160,13 +161,13 @@ void BVAccountDeletionViewController::tapPrivacyLink() {
 void BVAccountDeletionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    auto* title = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
-    auto* subTitle = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
+    auto* title = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, GlobalPicker::themeTextSheetTitle());
+    auto* subTitle = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"), QStringLiteral("acc_delete_icon1"));
     kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"), QStringLiteral("acc_delete_icon2"));
     const QString sentence = sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"));
     const QString link = sys::localized(QStringLiteral("点击这里"));
-    m_remind = BVAccountDeletionSheet::sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
+    m_remind = BVAccountDeletionSheet::sheetLabel(QString(), 12, kit::FontWeight::Regular, GlobalPicker::themeTextSheetTitle());
     kit::TextAttributes plain;
     plain.font = appFont(scaledToWidth(12));
     kit::ParagraphStyle spaced;

@@ -1,5 +1,6 @@
 #include "account/security/BVDeviceDetailViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -37,9 +38,9 @@ void BVDeviceDetailViewController::viewDidLoad() {
     });
     int i = 0;
     for (const auto& [title, value] : rows) {
-        auto* titleLabel = BVDeviceLabels::themedLabel(14, kit::FontWeight::Regular, 1);
+        auto* titleLabel = BVDeviceLabels::themedLabel(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
         titleLabel->setText(sys::localized(title));
-        auto* valueLabel = BVDeviceLabels::themedLabel(12, kit::FontWeight::Regular, 0.7);
+        auto* valueLabel = BVDeviceLabels::themedLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceValue());
         valueLabel->setText(value);
         valueLabel->setTextAlignment(kit::TextAlignment::Right);
         valueLabel->setNumberOfLines(0);

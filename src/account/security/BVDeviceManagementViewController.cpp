@@ -1,4 +1,5 @@
 #include "account/security/BVDeviceManagementViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"
 
 #include "base/AppFont.h"
@@ -24,10 +25,10 @@
 
 #include <QPointer>
 
-kit::Label* BVDeviceLabels::themedLabel(double size, kit::FontWeight weight, double alpha) {
+kit::Label* BVDeviceLabels::themedLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -41,8 +42,8 @@ const QString kDeviceCellId = QStringLiteral("BVDeviceManagementCell");
 class BVDeviceManagementCell : public kit::CollectionViewCell {
 public:
     explicit BVDeviceManagementCell(const QString& identifier = {}, QWidget* parent = nullptr)
-        : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView), m_name(themedLabel(14, kit::FontWeight::Medium, 1)),
-          m_time(themedLabel(12, kit::FontWeight::Regular, 0.6)),
+        : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView), m_name(themedLabel(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary())),
+          m_time(themedLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceTime())),
           m_arrow(new kit::ImageView(kit::Image::named(QStringLiteral("authen_arrow_right")).imageFlippedForRightToLeftLayoutDirection())) {
         kit::View* content = contentView();
         kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
@@ -173,10 +174,10 @@ void BVDeviceManagementViewController::setupUI() {
     list->setDataSource(d.get());
     list->setCollectionDelegate(d.get());
     view()->addSubview(list);
-    d->header = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->header = themedLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceNote());
     d->header->setNumberOfLines(0);
     d->header->setText(headerText());
-    d->footer = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->footer = themedLabel(12, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceNote());
     d->footer->setNumberOfLines(0);
     d->footer->setText(footerText());
     list->addSubview(d->header);

@@ -4,6 +4,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
@@ -93,7 +94,7 @@ BVSecuritySettingsChangeView::BVSecuritySettingsChangeView(const QString& title,
         v->setUserInteractionEnabled(false);
         addSubview(v);
     }
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
     m_line->setHidden(hideLine);
     m_bag.insert(tap().subscribe([this](const rx::Unit&) {
         if (m_action) m_action();

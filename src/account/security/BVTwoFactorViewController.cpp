@@ -1,4 +1,5 @@
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVTwoFactorEmailCodeViewController.h"
 #include "account/security/BVTwoFactorNotTipViewController.h"
 #include "account/security/BVTwoFactorOpenEmailTipViewController.h"
@@ -76,10 +77,10 @@ void BVTwoFactorViewController::viewDidLoad() {
     tip->setFont(appFont(scaledToWidth(14)));
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(tip, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(tip, GlobalPicker::themeTextTwoFactorTip());
     auto* way = new kit::Label(sys::localized(QStringLiteral("开启方式")) + QStringLiteral(":"));
     way->setFont(appFont(scaledToWidth(12)));
-    kit::themeTextColor(way, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(way, GlobalPicker::themeTextTwoFactorMethod());
     m_sms = new BVTwoFactorSMSView;
     m_email = new BVTwoFactotEmailView;
     kit::View* root = view();

@@ -1,5 +1,6 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVOrderIdCopy.h"
 #include "base/RightToLeft.h"
@@ -25,9 +26,9 @@ namespace {
 
 double transactionScaled(double v) { return scaledToWidth(v); }
 
-kit::Label* transactionLabel(double alpha) {
+kit::Label* transactionLabel(const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -65,7 +66,7 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
         contentView()->setClipsToBounds(true);
     }
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = transactionLabel(1);
+    m_titleLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_timeImageView = new kit::ImageView;
     m_timeImageView->setImage(kit::Image::named(QStringLiteral("ps_time")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -73,15 +74,15 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
     kit::Theme::bind(m_timeImageView, QStringLiteral("transactionClock"), [clock](int index) {
         if (clock) clock->setTintColor(GlobalPicker::themeTextPrimary().at(index));
     });
-    m_effortLabel = transactionLabel(1);
+    m_effortLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView;
     m_couponImageView->setImage(kit::Image::named(QStringLiteral("coupon_icon")));
-    m_orderTypeLabel = transactionLabel(0.7);
-    m_couponNumberLabel = transactionLabel(0.7);
+    m_orderTypeLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
+    m_couponNumberLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
     m_couponValueLabel = new kit::Label;
     m_couponValueLabel->setTextColor(GlobalPicker::highlightOrange());
-    m_orderNumberLabel = transactionLabel(0.7);
+    m_orderNumberLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
     QPointer<BVTransactionDetailsItemCell> weak(this);
     m_copyButton = BVOrderIdCopy::makeCopyButton([weak] {
         if (weak) weak->copyAction();
@@ -94,11 +95,11 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
     });
     m_copyButton->setAlpha(0.8);
     m_copyButton->setHitAreaInsets({-transactionScaled(16), -transactionScaled(16), -transactionScaled(16), -transactionScaled(16)});
-    m_timeLabel = transactionLabel(0.3);
-    m_valueLabel = transactionLabel(1);
-    m_allLabel = transactionLabel(1);
+    m_timeLabel = transactionLabel(GlobalPicker::themeTextTransactionTime());
+    m_valueLabel = transactionLabel(GlobalPicker::themeTextPrimary());
+    m_allLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,
                                                           m_orderTypeLabel, m_couponNumberLabel, m_couponValueLabel, m_orderNumberLabel, m_copyButton,
                                                           m_timeLabel, m_valueLabel, m_allLabel, m_lineView})
