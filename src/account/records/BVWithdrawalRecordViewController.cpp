@@ -1,6 +1,7 @@
 #include "account/records/BVWithdrawalRecordViewController.h"
 
 #include "account/records/BVRecordDaysSource.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "kit/collection/CollectionView.h"
