@@ -1,5 +1,6 @@
 #include "account/invite/BVCommissionWithdrawalView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
@@ -138,9 +139,7 @@ void BVCommissionWithdrawalView::setupUI() {
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    QColor disabled = GlobalPicker::themeBlueColor();
-    disabled.setAlphaF(0.5);
-    m_sureButton->setBackgroundColor(disabled, kit::StateDisabled);
+    m_sureButton->setBackgroundColor(GlobalPicker::disabledBlueButton(), kit::StateDisabled);
     m_sureButton->setCornerRadius(12);
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setEnabled(false);

@@ -104,5 +104,10 @@ FIXED(balanceCardShadow, kit::withAlpha(cardShadow(), 0.1))
 FIXED(accountLevelTagFill, kit::withAlpha(themeBlueColor(), 0.2))
 FIXED(verifiedTagFill, kit::withAlpha(safeGreen(), 0.2))
 FIXED(unverifiedTagFill, kit::withAlpha(warningRed(), 0.2))
+FIXED(balanceTileTitle, kit::withAlpha(textOnAccent(), 0.7))
+FIXED(userGroupPillFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(disabledBlueButton, kit::withAlpha(themeBlueColor(), 0.5))
+FIXED(deletionStepCircleFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(deletionWarningText, kit::withAlpha(themeBlueColor(), 0.8))
 
 } // namespace GlobalPicker

@@ -177,5 +177,15 @@ const QColor& accountLevelTagFill();
 const QColor& verifiedTagFill();
 // The tag of an unverified identity: red at 0.2.
 const QColor& unverifiedTagFill();
+// The titles of the balance tiles: the accent's text at 0.7.
+const QColor& balanceTileTitle();
+// The user's group pill on the profile header: the app's blue at 0.2.
+const QColor& userGroupPillFill();
+// A disabled blue button (adjusting the demo funds, the commission withdrawal): the app's blue at 0.5.
+const QColor& disabledBlueButton();
+// The round icons of the account closing steps: the app's blue at 0.2.
+const QColor& deletionStepCircleFill();
+// The warning line of the account closing confirmation: the app's blue at 0.8.
+const QColor& deletionWarningText();
 
 } // namespace GlobalPicker

@@ -80,9 +80,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     kit::themeTextColor(m_name, GlobalPicker::themeTextUserName());
     m_group = new kit::Label;
     m_group->setTextColor(GlobalPicker::themeBlueColor());
-    QColor pill = GlobalPicker::themeBlueColor();
-    pill.setAlphaF(0.2);
-    m_group->setBackgroundColor(pill);
+    m_group->setBackgroundColor(GlobalPicker::userGroupPillFill());
     m_group->setTextAlignment(kit::TextAlignment::Center);
     m_group->setClipsToBounds(true);
     m_badge = new kit::Label;

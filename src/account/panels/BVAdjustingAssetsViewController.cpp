@@ -1,5 +1,6 @@
 #include "account/panels/BVAdjustingAssetsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
@@ -80,12 +81,10 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_glossary->setTitleColor(GlobalPicker::themeBlueColor());
     m_continue = new kit::Button(sys::localized(QStringLiteral("调整资产")));
     // Both states set: a button that was disabled first shows the normal colour again when enabled.
-    QColor faded = GlobalPicker::themeBlueColor();
-    faded.setAlphaF(0.5);
     m_continue->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_continue->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_continue->setBackgroundColor(faded, kit::StateDisabled);
+    m_continue->setBackgroundColor(GlobalPicker::disabledBlueButton(), kit::StateDisabled);
     m_continue->setCornerRadius(12);
     m_continue->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgImage, m_tip, m_tipCan, m_continueTip, m_glossary, m_continue, m_bar})

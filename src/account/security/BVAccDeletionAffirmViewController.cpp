@@ -48,9 +48,7 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
-    QColor blue = GlobalPicker::themeBlueColor();
-    blue.setAlphaF(0.8);
-    tips2->setTextColor(blue);
+    tips2->setTextColor(GlobalPicker::deletionWarningText());
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), 14);
     m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("保留账户"));
     auto* service = BVAccountDeletionSheet::serviceIcon();

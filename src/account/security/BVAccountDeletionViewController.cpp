@@ -97,9 +97,7 @@ kit::View* stepCard(const QString& title, const QString& detail, const QString& 
     card->setCornerRadius(14);
     card->setClipsToBounds(true);
     auto* circle = new kit::View;
-    QColor fill = GlobalPicker::themeBlueColor();
-    fill.setAlphaF(0.2);
-    circle->setBackgroundColor(fill);
+    circle->setBackgroundColor(GlobalPicker::deletionStepCircleFill());
     circle->setCornerRadius(scaledToWidth(22));
     circle->setClipsToBounds(true);
     auto* image = new kit::ImageView(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
