@@ -33,6 +33,36 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the invite page, scaled to the screen's width.
+struct InviteRewardsStyle {
+    double posterHeight = 693;      // the picture at the top
+    double sloganFont = 35;         // on one line
+    double twoLineSloganFont = 28;
+    // The pill under the slogan.
+    double pillFont = 20;
+    double pillPadding = 16;        // its text from its sides
+    double pillTextTop = 6;         // its text from its top (and bottom)
+    double pillGap = 2;             // under the slogan
+    // The code card ends this far into the picture (below it on a tablet).
+    double codeHeight = 230;
+    double codeRise = 56;
+    double tabletCodeDrop = 166;
+    double rankGap = 12;            // between the code card and the ranking
+    double rankDesignHeight = 721;  // the ranking's before it has arrived
+    double contentBottom = 16;      // under the ranking, besides the fixed room
+    double rulesFont = 12;          // the rules button in the bar
+};
+constexpr InviteRewardsStyle kInviteRewards;
+// Not scaled.
+constexpr double kSloganSide = 10;      // the slogan from the screen's sides
+constexpr double kSloganDrop = 10;      // a one-line slogan under the bar
+constexpr double kPillRoom = 30;        // the widest pill leaves this of the screen's width
+constexpr double kCardSide = 20;        // the code card and the ranking from the screen's sides
+constexpr double kContentBottom = 34;   // under the ranking
+constexpr double kRulesTrailing = 16;   // the rules button from the bar's trailing side
+constexpr double kRulesGap = 6;         // at least this after the bar's title
+
 double inviteScaled(double v) { return scaledToWidth(v); }
 
 // A fraction as a whole percentage in the interface language's locale ("30%", "%30").
@@ -60,7 +90,7 @@ rx::PublishSubject<QString>& BVInviteRewardsViewController::withDrawConfirm() { 
 rx::PublishSubject<QString>& BVInviteRewardsViewController::peopleCallbackMoney() { return d->peopleCallbackMoney; }
 
 double BVInviteRewardsViewController::rankViewDesignHeight() const {
-    return m_rankingArrived ? BVInviteRewardsRankView::designHeight(m_rankViewCount) : 721;
+    return m_rankingArrived ? BVInviteRewardsRankView::designHeight(m_rankViewCount) : kInviteRewards.rankDesignHeight;
 }
 
 void BVInviteRewardsViewController::viewDidLoad() {
@@ -112,9 +142,9 @@ void BVInviteRewardsViewController::setupUI() {
     xNavBar()->contentView()->addSubview(m_rightButton);
     kit::Label* barTitle = xNavBar()->titleLabel();
     m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-16);
+        make.trailing().equalToSuperview().offset(-kRulesTrailing);
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(6);
+        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(kRulesGap);
     });
 }
 
@@ -124,32 +154,32 @@ void BVInviteRewardsViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     m_bgScrollView->setFrame(b);
     const double width = b.width();
-    m_showImageView->setFrame({0, 0, width, inviteScaled(693)});
+    m_showImageView->setFrame({0, 0, width, inviteScaled(kInviteRewards.posterHeight)});
     // The slogan: 35 on one line, 10 lower; 28 when it needs two.
-    m_titleLabel->setFont(appFont(inviteScaled(35), kit::FontWeight::Semibold));
-    const double titleWidth = std::max(0.0, width - 20);
+    m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.sloganFont), kit::FontWeight::Semibold));
+    const double titleWidth = std::max(0.0, width - 2 * kSloganSide);
     const double lineHeight = m_titleLabel->sizeThatFits({1e6, 1e6}).height();
     const bool twoLines = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() > lineHeight * 1.5;
-    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(28), kit::FontWeight::Semibold));
-    const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : 10);
+    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.twoLineSloganFont), kit::FontWeight::Semibold));
+    const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : kSloganDrop);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    m_titleLabel->setFrame({10, titleTop, titleWidth, titleHeight});
-    m_twentyLeftLabel->setFont(appFont(inviteScaled(20), kit::FontWeight::Medium));
+    m_titleLabel->setFrame({kSloganSide, titleTop, titleWidth, titleHeight});
+    m_twentyLeftLabel->setFont(appFont(inviteScaled(kInviteRewards.pillFont), kit::FontWeight::Medium));
     const QSizeF pill = m_twentyLeftLabel->intrinsicContentSize();
-    const double pillWidth = std::min(width - 30, pill.width() + inviteScaled(32));
-    const double pillHeight = pill.height() + inviteScaled(12);
-    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(2), pillWidth, pillHeight});
+    const double pillWidth = std::min(width - kPillRoom, pill.width() + inviteScaled(2 * kInviteRewards.pillPadding));
+    const double pillHeight = pill.height() + inviteScaled(2 * kInviteRewards.pillTextTop);
+    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(kInviteRewards.pillGap), pillWidth, pillHeight});
     m_twentyView->setCornerRadius(pillHeight / 2);
-    m_twentyLeftLabel->setFrame({inviteScaled(16), inviteScaled(6), std::max(0.0, pillWidth - inviteScaled(32)), pill.height()});
-    const double cardWidth = std::max(0.0, width - 40);
-    const double codeHeight = inviteScaled(230);
-    const double codeBottom = inviteScaled(693) + (isIPad() ? inviteScaled(166) : -inviteScaled(56));
-    m_codeView->setFrame({20, codeBottom - codeHeight, cardWidth, codeHeight});
-    const double rankTop = codeBottom + inviteScaled(12);
+    m_twentyLeftLabel->setFrame({inviteScaled(kInviteRewards.pillPadding), inviteScaled(kInviteRewards.pillTextTop), std::max(0.0, pillWidth - inviteScaled(2 * kInviteRewards.pillPadding)), pill.height()});
+    const double cardWidth = std::max(0.0, width - 2 * kCardSide);
+    const double codeHeight = inviteScaled(kInviteRewards.codeHeight);
+    const double codeBottom = inviteScaled(kInviteRewards.posterHeight) + (isIPad() ? inviteScaled(kInviteRewards.tabletCodeDrop) : -inviteScaled(kInviteRewards.codeRise));
+    m_codeView->setFrame({kCardSide, codeBottom - codeHeight, cardWidth, codeHeight});
+    const double rankTop = codeBottom + inviteScaled(kInviteRewards.rankGap);
     const double rankHeight = inviteScaled(rankViewDesignHeight());
-    m_rankView->setFrame({20, rankTop, cardWidth, rankHeight});
-    m_bgScrollView->setContentSize({width, rankTop + rankHeight + 34 + inviteScaled(16)});
-    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(12)));
+    m_rankView->setFrame({kCardSide, rankTop, cardWidth, rankHeight});
+    m_bgScrollView->setContentSize({width, rankTop + rankHeight + kContentBottom + inviteScaled(kInviteRewards.contentBottom)});
+    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(kInviteRewards.rulesFont)));
 }
 
 void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {

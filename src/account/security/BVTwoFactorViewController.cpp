@@ -33,6 +33,28 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the two-step verification screen, scaled to the screen's width.
+struct TwoFactorStyle {
+    double iconTop = 120;
+    double iconSide = 96;
+    double titleGap = 20;       // under the icon
+    double tipGap = 12;         // under the title
+    double textSide = 20;       // the title and the tip from the screen's sides
+    double methodGap = 30;      // the methods' heading under the tip
+    double smsGap = 8;          // the SMS row under the heading
+    double emailGap = 12;       // the e-mail row under the SMS row
+    double rowSide = 16;        // the heading and the rows from the screen's sides
+    double rowHeight = 46;
+    double titleFont = 16;
+    double tipFont = 14;
+    double methodFont = 12;
+};
+constexpr TwoFactorStyle kTwoFactor;
+
+} // namespace
+
 BVTwoFactorViewController::BVTwoFactorViewController(QObject* parent) : BVBaseViewController<BVTwoFactorViewModel>(parent) {}
 
 void BVTwoFactorViewController::viewDidLoad() {
@@ -40,50 +62,50 @@ void BVTwoFactorViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("双重验证")));
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("tf_off")));
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_title->setFont(appFont(scaledToWidth(kTwoFactor.titleFont), kit::FontWeight::Semibold));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     auto* tip = new kit::Label(sys::localized(QStringLiteral("双重验证提示语")));
-    tip->setFont(appFont(scaledToWidth(14)));
+    tip->setFont(appFont(scaledToWidth(kTwoFactor.tipFont)));
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(tip, GlobalPicker::themeTextTwoFactorTip());
     auto* way = new kit::Label(sys::localized(QStringLiteral("开启方式")) + QStringLiteral(":"));
-    way->setFont(appFont(scaledToWidth(12)));
+    way->setFont(appFont(scaledToWidth(kTwoFactor.methodFont)));
     kit::themeTextColor(way, GlobalPicker::themeTextTwoFactorMethod());
     m_sms = new BVTwoFactorSMSView;
     m_email = new BVTwoFactotEmailView;
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, tip, way, m_sms, m_email}) root->addSubview(v);
-    const double side = scaledToWidth(16);
+    const double side = scaledToWidth(kTwoFactor.rowSide);
     m_icon->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(120));
+        make.top().equalToSuperview().offset(scaledToWidth(kTwoFactor.iconTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(scaledToWidth(96));
-        make.height().equalTo(scaledToWidth(96));
+        make.width().equalTo(scaledToWidth(kTwoFactor.iconSide));
+        make.height().equalTo(scaledToWidth(kTwoFactor.iconSide));
     });
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(20));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(kTwoFactor.titleGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTwoFactor.textSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTwoFactor.textSide));
     });
     tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kTwoFactor.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTwoFactor.textSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTwoFactor.textSide));
     });
     way->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(30));
+        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(kTwoFactor.methodGap));
         make.leading().equalToSuperview().offset(side);
     });
     kit::View* above = way;
-    for (const auto& [row, gap] : {std::pair<kit::View*, double>{m_sms, 8}, {m_email, 12}}) {
+    for (const auto& [row, gap] : {std::pair<kit::View*, double>{m_sms, kTwoFactor.smsGap}, {m_email, kTwoFactor.emailGap}}) {
         row->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
             make.leading().equalToSuperview().offset(side);
             make.trailing().equalToSuperview().offset(-side);
-            make.height().equalTo(scaledToWidth(46));
+            make.height().equalTo(scaledToWidth(kTwoFactor.rowHeight));
         });
         above = row;
     }
