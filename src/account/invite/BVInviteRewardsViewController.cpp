@@ -9,11 +9,13 @@
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "base/model/SubscribeFor.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
@@ -216,34 +218,31 @@ void BVInviteRewardsViewController::bindViewModel() {
                                       m_rankView->peopleTapSubject(), m_rankView->detailTapSubject(), peopleCallbackMoney().asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVInviteRewardsViewController> weak(this);
-    output.rewardModel.subscribe([weak](const BVInviteRewardsModel& model) {
-        if (!weak) return;
-        weak->m_codeView->setCode(model.recom);
-        weak->m_codeView->setLink(model.recomUrl);
-        weak->m_rankView->setPeople(model.childNums);
-        weak->m_rankView->setMoney(model.rewardMoney);
-    }).disposed(bag);
-    output.advertUser.subscribe([weak](const QList<BVInviteRewardsUser>& users) {
-        if (weak) weak->m_codeView->setUsers(users);
-    }).disposed(bag);
-    output.recomMoney.subscribe([weak](const QString& money) {
-        if (weak) weak->m_rankView->infoView()->setAmount(money);
-    }).disposed(bag);
-    output.rankUser.subscribe([weak](const QList<BVInviteRewardsUser>& rows) {
-        if (!weak) return;
-        weak->m_rankingArrived = true;
-        weak->m_rankViewCount = int(rows.size());
-        weak->m_rankView->setList(rows);
-        weak->view()->setNeedsLayout();
-    }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.rewardModel, [](BVInviteRewardsViewController& screen, const BVInviteRewardsModel& model) {
+        screen.m_codeView->setCode(model.recom);
+        screen.m_codeView->setLink(model.recomUrl);
+        screen.m_rankView->setPeople(model.childNums);
+        screen.m_rankView->setMoney(model.rewardMoney);
+    });
+    subscribeFor(this, output.advertUser, [](BVInviteRewardsViewController& screen, const QList<BVInviteRewardsUser>& users) {
+        screen.m_codeView->setUsers(users);
+    });
+    subscribeFor(this, output.recomMoney, [](BVInviteRewardsViewController& screen, const QString& money) {
+        screen.m_rankView->infoView()->setAmount(money);
+    });
+    subscribeFor(this, output.rankUser, [](BVInviteRewardsViewController& screen, const QList<BVInviteRewardsUser>& rows) {
+        screen.m_rankingArrived = true;
+        screen.m_rankViewCount = int(rows.size());
+        screen.m_rankView->setList(rows);
+        screen.view()->setNeedsLayout();
+    });
+    // The overlay also follows the transfers, so it is bound here; an error view is not raised.
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(this, vm, coverAndErrors);
     const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
     BVProgressHUD::loadingBinder(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
-    vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }).disposed(bag);
     output.rightAction.subscribe([](const BVInviteRewardsViewModel::RulesTexts& rules) {
         auto* popup = new BVRewardDescriptionView;
         popup->setContent(rules.title, rules.content, rules.moreTitle, rules.moreContent);
@@ -257,12 +256,12 @@ void BVInviteRewardsViewController::bindViewModel() {
     output.pushFundsDetail.subscribe([weak](const QString& logId) {
         if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
     }).disposed(bag);
-    output.pushPeopleDetailVC.subscribe([weak](const QString& balance) {
-        if (weak) weak->openBalanceScreen(BVScreenName::inviteMembers, balance);
-    }).disposed(bag);
-    output.pushDetailVC.subscribe([weak](const QString& balance) {
-        if (weak) weak->openBalanceScreen(BVScreenName::earningsMain, balance);
-    }).disposed(bag);
+    subscribeFor(this, output.pushPeopleDetailVC, [](BVInviteRewardsViewController& screen, const QString& balance) {
+        screen.openBalanceScreen(BVScreenName::inviteMembers, balance);
+    });
+    subscribeFor(this, output.pushDetailVC, [](BVInviteRewardsViewController& screen, const QString& balance) {
+        screen.openBalanceScreen(BVScreenName::earningsMain, balance);
+    });
 }
 
 #include "moc_BVInviteRewardsViewController.cpp"

@@ -5,6 +5,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -162,12 +163,11 @@ void BVMembersListViewController::viewDidLoad() {
     BVMembersListViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(money.value_or(QString())), m_infoView->drawButton()->tap(), d->withDrawConfirm.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVMembersListViewController> weak(this);
     rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
     output.list.subscribe([lists](const QList<QList<BVMembersListModel>>& value) { lists.accept(value); }).disposed(bag);
-    output.titleData.subscribe([weak, lists](const QStringList& titles) {
-        if (weak) weak->showLists(titles, lists.value());
-    }).disposed(bag);
+    subscribeFor(this, output.titleData, [lists](BVMembersListViewController& screen, const QStringList& titles) {
+        screen.showLists(titles, lists.value());
+    });
     BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
 }
 

@@ -1,6 +1,7 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 
 #include "account/rebates/BVCommissionFormulaViewController.h"
+#include "base/model/SubscribeFor.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -151,11 +152,9 @@ void BVEarningsDetailViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     BVEarningsDetailViewModel& vm = viewModel();
     const auto output = vm.transform({getData.asObservable(), id});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVEarningsDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVEarningsDetailItemModel>& rows) {
-        if (weak) weak->show(rows);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVEarningsDetailViewController& screen, const QList<BVEarningsDetailItemModel>& rows) {
+        screen.show(rows);
+    });
     bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }

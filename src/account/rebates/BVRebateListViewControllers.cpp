@@ -8,6 +8,7 @@
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
@@ -220,16 +221,13 @@ void BVRebateTableCore::setupUI() {
 void BVRebateTableCore::bindRows(BVRebatePagedViewModel& viewModel) {
     rx::PublishSubject<rx::Unit> getData;
     const auto output = viewModel.transform({reloadTrigger.asObservable(), getData.asObservable(), m_historyList.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVRebateTableCore> weak(this);
-    output.list.subscribe([weak](const QList<sys::JSON>& rows) {
-        if (!weak) return;
-        weak->m_rows = rows;
-        weak->tableView()->reloadData();
-    }).disposed(bag);
-    viewModel.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVRebateTableCore& screen, const QList<sys::JSON>& rows) {
+        screen.m_rows = rows;
+        screen.tableView()->reloadData();
+    });
+    subscribeFor(this, viewModel.loading.asObservable(), [](BVRebateTableCore& screen, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    });
     getData.onNext(rx::Unit());
 }
 
