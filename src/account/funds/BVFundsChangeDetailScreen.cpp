@@ -22,6 +22,14 @@
 #include <QPointer>
 
 namespace {
+// Design lengths of a funds change's detail, scaled to the screen's width.
+struct FundsChangeDetailStyle {
+    double orderIdHeight = 38;  // the order number's band above the card
+    double cardSide = 14;       // the card from the screen's sides
+};
+constexpr FundsChangeDetailStyle kFundsChangeDetail;
+constexpr double kFundsChangeCardRadius = 14;  // not scaled
+
 double detailScaled(double v) { return scaledToWidth(v); }
 QString dollarText(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2); }
 } // namespace
@@ -43,7 +51,7 @@ void BVFundsChangeDetailScreen::setupUI() {
     m_orderIdView = new BVFundsChangeOrderIdView;
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(14);
+    m_bgView->setCornerRadius(kFundsChangeCardRadius);
     m_bgView->setClipsToBounds(true);
     m_bgScrollView->addSubview(m_orderIdView);
     m_bgScrollView->addSubview(m_bgView);
@@ -56,7 +64,7 @@ void BVFundsChangeDetailScreen::setupUI() {
     lazyFundsChangeRow(QStringLiteral("时间"), m_timeView);
     m_timeView->lineView()->setHidden(true);
     // The rows paint their own card colour over the card: the last one rounds the card's foot.
-    m_timeView->setCornerRadius(14);
+    m_timeView->setCornerRadius(kFundsChangeCardRadius);
     m_timeView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     for (kit::View* row : std::initializer_list<kit::View*>{m_topView, m_typeView, m_relevanceView, m_beforeView, m_amountView,
                                                            m_afterView, m_timeView})
@@ -74,8 +82,8 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
     const double width = bounds.width();
-    m_orderIdView->setFrame({0, 0, width, detailScaled(38)});
-    const double cardWidth = std::max(0.0, width - detailScaled(28));
+    m_orderIdView->setFrame({0, 0, width, detailScaled(kFundsChangeDetail.orderIdHeight)});
+    const double cardWidth = std::max(0.0, width - detailScaled(2 * kFundsChangeDetail.cardSide));
     double y = 0;
     const auto stack = [&](kit::View* row, double height) {
         row->setFrame({0, y, cardWidth, height});
@@ -85,8 +93,8 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     for (BVFundsChangeDefaultView* row : std::initializer_list<BVFundsChangeDefaultView*>{m_typeView, m_relevanceView, m_beforeView,
                                                                                          m_amountView, m_afterView, m_timeView})
         stack(row, rowHeight(row, cardWidth));
-    m_bgView->setFrame({detailScaled(14), detailScaled(38), cardWidth, y});
-    m_bgScrollView->setContentSize({width, detailScaled(38) + y});
+    m_bgView->setFrame({detailScaled(kFundsChangeDetail.cardSide), detailScaled(kFundsChangeDetail.orderIdHeight), cardWidth, y});
+    m_bgScrollView->setContentSize({width, detailScaled(kFundsChangeDetail.orderIdHeight) + y});
 }
 
 void BVFundsChangeDetailScreen::bindViewModel() {
