@@ -7,12 +7,6 @@
 
 #include <optional>
 
-namespace kit {
-class Button;
-class ImageView;
-class Label;
-} // namespace kit
-
 // "账变金额:" with the signed amount in the increase or decrease colour.
 class BVFundsChangeAmountView : public BVFundsChangeDefaultView {
     Q_OBJECT

@@ -6,11 +6,7 @@
 
 #include <optional>
 
-namespace kit {
-class Button;
-class ImageView;
-class Label;
-} // namespace kit
+namespace kit { class Label; }
 
 // A title and a value with a separator ("账变前余额:", "$1,234.50"); the caller titles it.
 class BVFundsChangeDefaultView : public kit::View {

@@ -8,7 +8,6 @@
 
 namespace kit {
 class Button;
-class ImageView;
 class Label;
 } // namespace kit
 

@@ -7,11 +7,7 @@
 
 #include <optional>
 
-namespace kit {
-class Button;
-class ImageView;
-class Label;
-} // namespace kit
+namespace kit { class ImageView; }
 
 // "关联订单:" with the related order's number and an arrow; a tap opens the related record.
 class BVFundsChangeRelevanceView : public BVFundsChangeDefaultView {

@@ -6,11 +6,7 @@
 
 #include <optional>
 
-namespace kit {
-class Button;
-class ImageView;
-class Label;
-} // namespace kit
+namespace kit { class Label; }
 
 // The card's head: the description over the signed amount.
 class BVFundsChangeTopView : public kit::View {

@@ -7,12 +7,6 @@
 
 #include <optional>
 
-namespace kit {
-class Button;
-class ImageView;
-class Label;
-} // namespace kit
-
 // "类型:" with what the change concerns: the instrument, the deposit method, the coupon, the
 // commission transfer or the wallet of a withdrawal.
 class BVFundsChangeTypeView : public BVFundsChangeDefaultView {

@@ -8,15 +8,9 @@
 #include <QString>
 #include <optional>
 
-class BVAccountDepositButton;
 class BVAccountPayoutButton;
 struct BVUserModel;
-namespace kit {
-class Button;
-class GradientView;
-class ImageView;
-class Label;
-} // namespace kit
+namespace kit { class Button; }
 
 // The me page's footer on the real account: "切换到模拟账户" just above the tab bar.
 class BVAccountFooterView : public kit::View {

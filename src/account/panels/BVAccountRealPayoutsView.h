@@ -11,12 +11,6 @@
 class BVAccountDepositButton;
 class BVAccountPayoutButton;
 struct BVUserModel;
-namespace kit {
-class Button;
-class GradientView;
-class ImageView;
-class Label;
-} // namespace kit
 
 // The withdraw and deposit buttons of the real-account header. A verified user ("1") goes
 // straight to the screen; anyone else first sees the identity sheet, whose continue leads to the

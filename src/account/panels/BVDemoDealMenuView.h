@@ -8,13 +8,11 @@
 #include <QString>
 #include <optional>
 
-class BVAccountDepositButton;
 class BVAccountPayoutButton;
 struct BVUserModel;
 namespace kit {
 class Button;
 class GradientView;
-class ImageView;
 class Label;
 } // namespace kit
 

@@ -6,10 +6,7 @@
 
 #include <functional>
 
-namespace kit {
-class Button;
-class Label;
-} // namespace kit
+namespace kit { class Label; }
 
 // The total of a record page's period: a title ("合计入金金额" and the like) and "$" with the
 // total in the current locale's grouping, trailing zeros dropped.

@@ -6,11 +6,6 @@
 
 #include <functional>
 
-namespace kit {
-class Button;
-class Label;
-} // namespace kit
-
 // A record page's option panel of one group: confirming hands `valueConfig` the chosen option's
 // query value. The deposit status panel offers "全部" "", "成功" "1", "失败" "2", "待支付" "0",
 // "已取消" "-1"; the withdrawal one "全部", "成功", "失败", "支付中" "0"; the deposit channel panel

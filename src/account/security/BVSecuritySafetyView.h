@@ -9,14 +9,9 @@
 #include <optional>
 
 namespace kit {
-class Button;
-class ImageView;
 class Label;
 class Switch;
-class View;
-class ViewController;
 } // namespace kit
-struct BVUserModel;
 
 // The secure mode row: its switch writes "SecureModeKey" (the tab shell hides the balances when
 // the phone lies face down while it is on).

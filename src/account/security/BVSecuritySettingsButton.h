@@ -9,14 +9,9 @@
 #include <optional>
 
 namespace kit {
-class Button;
 class ImageView;
 class Label;
-class Switch;
-class View;
-class ViewController;
 } // namespace kit
-struct BVUserModel;
 
 // A binding card: type icon, state icon (bound or not), arrow and the masked value. Selected
 // while bound.

@@ -9,11 +9,8 @@
 #include <optional>
 
 namespace kit {
-class Button;
 class ImageView;
 class Label;
-class Switch;
-class View;
 class ViewController;
 } // namespace kit
 struct BVUserModel;

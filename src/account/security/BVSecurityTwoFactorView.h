@@ -9,14 +9,9 @@
 #include <optional>
 
 namespace kit {
-class Button;
 class ImageView;
 class Label;
-class Switch;
-class View;
-class ViewController;
 } // namespace kit
-struct BVUserModel;
 
 // "双重验证" with its explanation; the screen opens "bv://account/two/factor" on a tap.
 class BVSecurityTwoFactorView : public kit::Button {
