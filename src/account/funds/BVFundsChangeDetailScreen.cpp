@@ -9,6 +9,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/widgets/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
@@ -101,20 +102,17 @@ void BVFundsChangeDetailScreen::bindViewModel() {
     rx::PublishSubject<rx::Unit> getData;
     BVFundsChangeDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVFundsChangeDetailScreen> weak(this);
-    output.model.subscribe([weak](const BVFundsDetailModel& model) {
-        if (!weak) return;
-        weak->m_orderIdView->setValue(model.ordersn);
-        weak->m_topView->setTitle(model.description);
-        weak->m_topView->setAmount(model.amount);
-        weak->showRelated(model);
-        weak->m_beforeView->setValue(dollarText(model.beforeAmount));
-        weak->m_amountView->setAmount(model.amount);
-        weak->m_afterView->setValue(dollarText(model.afterAmount));
-        weak->m_timeView->setValue(timestampDateTimeText(model.updatetime));
-        weak->view()->setNeedsLayout();
-    }).disposed(bag);
+    subscribeFor(this, output.model, [](BVFundsChangeDetailScreen& screen, const BVFundsDetailModel& model) {
+        screen.m_orderIdView->setValue(model.ordersn);
+        screen.m_topView->setTitle(model.description);
+        screen.m_topView->setAmount(model.amount);
+        screen.showRelated(model);
+        screen.m_beforeView->setValue(dollarText(model.beforeAmount));
+        screen.m_amountView->setAmount(model.amount);
+        screen.m_afterView->setValue(dollarText(model.afterAmount));
+        screen.m_timeView->setValue(timestampDateTimeText(model.updatetime));
+        screen.view()->setNeedsLayout();
+    });
     bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }

@@ -5,6 +5,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
+#include "base/model/SubscribeFor.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"
@@ -241,20 +242,17 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_bottomView = new BVInviteShareBottomView(links.value_or(QString()));
     for (kit::View* v : std::initializer_list<kit::View*>{m_posterImageView, m_posterTitleLabel, m_twentyView, m_bottomView}) m_contentView->addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_contentView, m_layerBG, m_titleLabel, m_actionsView, m_disButton}) view()->addSubview(v);
-    rx::DisposeBag& bag = objectDisposeBag(this);
     for (int i = 0; i < m_data.size(); ++i) {
         auto* cell = new InviteShareCell(m_data.at(i));
         m_actionsView->addSubview(cell);
         m_cells.append(cell);
-        QPointer<BVInviteRewardsShareViewControllerV2> weak(this);
-        cell->tap().subscribe([weak, i](const rx::Unit&) {
-            if (weak) weak->selectAction(i);
-        }).disposed(bag);
+        subscribeFor(this, cell->tap(), [i](BVInviteRewardsShareViewControllerV2& screen, const rx::Unit&) {
+            screen.selectAction(i);
+        });
     }
-    QPointer<BVInviteRewardsShareViewControllerV2> weak(this);
-    m_disButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->dismiss(true);
-    }).disposed(bag);
+    subscribeFor(this, m_disButton->tap(), [](BVInviteRewardsShareViewControllerV2& screen, const rx::Unit&) {
+        screen.dismiss(true);
+    });
 }
 
 void BVInviteRewardsShareViewControllerV2::viewDidLayoutSubviews() {

@@ -9,6 +9,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -244,12 +245,11 @@ void BVAccountInfoViewController::viewDidLoad() {
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_logout.asObservable(), m_selected.asObservable()});
-    out.userInfo.subscribe([weak](const std::pair<QString, QString>& info) {
-        if (!weak) return;
-        weak->m_groupName = info.first;
-        weak->m_isRealName = info.second;
-        weak->m_table->reloadData();
-    }).disposed(bag);
+    subscribeFor(this, out.userInfo, [](BVAccountInfoViewController& screen, const std::pair<QString, QString>& info) {
+        screen.m_groupName = info.first;
+        screen.m_isRealName = info.second;
+        screen.m_table->reloadData();
+    });
     out.openNavigator.subscribe([weak](const QString& route) {
         if (weak && weak->navigationController()) appNavigator().open(route, weak->navigationController());
     }).disposed(bag);

@@ -7,6 +7,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -110,13 +111,12 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
         weak->view()->setNeedsLayout();
     }).disposed(bag);
     const auto out = m_viewModel->transform({m_reset.asObservable()});
-    out.enableReset.subscribe([weak](bool allowed) {
-        if (!weak) return;
-        weak->m_continue->setEnabled(allowed);
-        weak->m_tip->setHidden(allowed);
-        weak->m_tipCan->setHidden(!allowed);
-        weak->m_continueTip->setHidden(!allowed);
-    }).disposed(bag);
+    subscribeFor(this, out.enableReset, [](BVAdjustingAssetsViewController& screen, bool allowed) {
+        screen.m_continue->setEnabled(allowed);
+        screen.m_tip->setHidden(allowed);
+        screen.m_tipCan->setHidden(!allowed);
+        screen.m_continueTip->setHidden(!allowed);
+    });
     out.resetSuccess.subscribe([weak](const rx::Unit&) {
         BVProgressHUD::show(0, sys::localized(QStringLiteral("调整成功")));
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);

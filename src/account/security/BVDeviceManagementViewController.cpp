@@ -1,6 +1,7 @@
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"
+#include "base/model/SubscribeFor.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -227,14 +228,12 @@ void BVDeviceManagementViewController::viewDidLoad() {
     BVBaseCollectionController<BVDeviceManagementViewModel>::viewDidLoad();
     BVDeviceManagementViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVDeviceManagementViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVDeviceManagementModel>& list) {
-        if (weak) weak->showList(list);
-    }).disposed(bag);
-    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVDeviceManagementViewController& screen, const QList<BVDeviceManagementModel>& list) {
+        screen.showList(list);
+    });
+    subscribeFor(this, vm.hudLoading.asObservable(), [](BVDeviceManagementViewController& screen, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    });
     d->getData.onNext(rx::Unit());
 }
 
