@@ -30,9 +30,29 @@
 
 using BVAccountHeaderLayout::leading;
 
+namespace {
+
+// Design lengths of the identity prompt on the account header, scaled to the screen's width.
+struct VerificationStyle {
+    double inset = 10;                // the icon, the tip and the button from the prompt's edges
+    double iconSide = 14;
+    double tipLeading = 28;           // the tip after the icon
+    double tipRoom = 38;              // the tip leaves this of the prompt's width
+    double triggerGap = 6;            // the button under the tip
+    double triggerPadding = 10;       // the button's height besides its text
+    double triggerWidthPadding = 24;  // its width besides its text
+    double textFont = 12;
+};
+constexpr VerificationStyle kVerification;
+// Not scaled.
+constexpr double kVerificationRadius = 8;
+constexpr double kVerificationTriggerRadius = 6;
+
+} // namespace
+
 BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
-    setCornerRadius(8);
+    setCornerRadius(kVerificationRadius);
     setClipsToBounds(true);
     m_image = new kit::ImageView(kit::Image::named(QStringLiteral("mine_authen")));
     m_tip = new kit::Label;
@@ -42,7 +62,7 @@ BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::o
     m_trigger->setTextColor(GlobalPicker::navChangeRed());
     m_trigger->setBackgroundColor(GlobalPicker::highlightOrangeFill());
     m_trigger->setTextAlignment(kit::TextAlignment::Center);
-    m_trigger->setCornerRadius(6);
+    m_trigger->setCornerRadius(kVerificationTriggerRadius);
     m_trigger->setClipsToBounds(true);
     m_trigger->setUserInteractionEnabled(true);  // a label takes no touches of itself: the capsule does
     addSubview(m_image);
@@ -75,24 +95,24 @@ void BVAccountVerificationView::tapTrigger() {
 }
 
 double BVAccountVerificationView::heightForWidth(double width) const {
-    m_tip->setFont(appFont(scaledToWidth(12)));
-    m_trigger->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    const double tip = m_tip->sizeThatFits({std::max(0.0, width - scaledToWidth(38)), 10000}).height();
-    return scaledToWidth(10) + tip + scaledToWidth(6) + m_trigger->intrinsicContentSize().height() + scaledToWidth(10) + scaledToWidth(10);
+    m_tip->setFont(appFont(scaledToWidth(kVerification.textFont)));
+    m_trigger->setFont(appFont(scaledToWidth(kVerification.textFont), kit::FontWeight::Medium));
+    const double tip = m_tip->sizeThatFits({std::max(0.0, width - scaledToWidth(kVerification.tipRoom)), 10000}).height();
+    return scaledToWidth(kVerification.inset) + tip + scaledToWidth(kVerification.triggerGap) + m_trigger->intrinsicContentSize().height() + scaledToWidth(kVerification.triggerPadding) + scaledToWidth(kVerification.inset);
 }
 
 void BVAccountVerificationView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    m_tip->setFont(appFont(scaledToWidth(12)));
-    m_trigger->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    const double tipWidth = std::max(0.0, w - scaledToWidth(38));
+    m_tip->setFont(appFont(scaledToWidth(kVerification.textFont)));
+    m_trigger->setFont(appFont(scaledToWidth(kVerification.textFont), kit::FontWeight::Medium));
+    const double tipWidth = std::max(0.0, w - scaledToWidth(kVerification.tipRoom));
     const double tipHeight = m_tip->sizeThatFits({tipWidth, 10000}).height();
-    m_image->setFrame(leading({scaledToWidth(10), scaledToWidth(10), scaledToWidth(14), scaledToWidth(14)}, w));
-    m_tip->setFrame(leading({scaledToWidth(28), scaledToWidth(10), tipWidth, tipHeight}, w));
+    m_image->setFrame(leading({scaledToWidth(kVerification.inset), scaledToWidth(kVerification.inset), scaledToWidth(kVerification.iconSide), scaledToWidth(kVerification.iconSide)}, w));
+    m_tip->setFrame(leading({scaledToWidth(kVerification.tipLeading), scaledToWidth(kVerification.inset), tipWidth, tipHeight}, w));
     const QSizeF text = m_trigger->intrinsicContentSize();
-    const double triggerWidth = text.width() + scaledToWidth(24);
-    m_trigger->setFrame(leading({w - scaledToWidth(10) - triggerWidth, scaledToWidth(10) + tipHeight + scaledToWidth(6), triggerWidth, text.height() + scaledToWidth(10)}, w));
+    const double triggerWidth = text.width() + scaledToWidth(kVerification.triggerWidthPadding);
+    m_trigger->setFrame(leading({w - scaledToWidth(kVerification.inset) - triggerWidth, scaledToWidth(kVerification.inset) + tipHeight + scaledToWidth(kVerification.triggerGap), triggerWidth, text.height() + scaledToWidth(kVerification.triggerPadding)}, w));
 }
 
 #include "moc_BVAccountVerificationView.cpp"
