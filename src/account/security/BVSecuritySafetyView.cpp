@@ -31,10 +31,25 @@
 
 using BVSecurityRowParts::mirrored;
 
+namespace {
+
+// Design lengths of the secure mode row, scaled to the screen's width.
+struct SafetyRowStyle {
+    double titleInset = 14;     // the title from the row's leading side
+    double switchInset = 16;    // the switch from its trailing side
+    double infoGap = 4;         // the info button after the title
+    double infoSide = 12;
+    double titleFont = 14;
+};
+constexpr SafetyRowStyle kSafetyRow;
+constexpr double kSafetyRowRadius = 12;  // not scaled
+
+} // namespace
+
 BVSecuritySafetyView::BVSecuritySafetyView(QWidget* parent)
     : kit::View(parent), m_title(new kit::Label(sys::localized(QStringLiteral("保密模式")))), m_info(new kit::Button), m_switch(new kit::Switch) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kSafetyRowRadius);
     setClipsToBounds(true);
     addSubview(m_title);
     addSubview(m_info);
@@ -56,14 +71,14 @@ BVSecuritySafetyView::BVSecuritySafetyView(QWidget* parent)
 }
 
 void BVSecuritySafetyView::layoutSubviews() {
-    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kSafetyRow.titleFont), kit::FontWeight::Medium));
     const double w = bounds().width(), h = bounds().height();
     const QSizeF title = m_title->intrinsicContentSize();
     const QSizeF sw = m_switch->intrinsicContentSize();
-    m_title->setFrame(mirrored({scaledToWidth(14), (h - title.height()) / 2, title.width(), title.height()}, w));
-    m_switch->setFrame(mirrored({w - scaledToWidth(16) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()}, w));
-    const double info = scaledToWidth(12);
-    m_info->setFrame(mirrored({scaledToWidth(14) + title.width() + scaledToWidth(4), (h - info) / 2, info, info}, w));
+    m_title->setFrame(mirrored({scaledToWidth(kSafetyRow.titleInset), (h - title.height()) / 2, title.width(), title.height()}, w));
+    m_switch->setFrame(mirrored({w - scaledToWidth(kSafetyRow.switchInset) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()}, w));
+    const double info = scaledToWidth(kSafetyRow.infoSide);
+    m_info->setFrame(mirrored({scaledToWidth(kSafetyRow.titleInset) + title.width() + scaledToWidth(kSafetyRow.infoGap), (h - info) / 2, info, info}, w));
 }
 
 #include "moc_BVSecuritySafetyView.cpp"

@@ -32,6 +32,20 @@
 using BVSecurityRowParts::mirrored;
 using BVSecurityRowParts::rowTitle;
 
+namespace {
+
+// Design lengths of a titled row of the security centre, scaled to the screen's width.
+struct ChangeRowStyle {
+    double inset = 16;          // the title and the separator from the row's sides
+    double titleRoom = 44;      // the title leaves this of the row's width
+    double arrowInset = 12;     // the arrow from the trailing side
+    double arrowSide = 12;
+    double titleFont = 14;
+};
+constexpr ChangeRowStyle kChangeRow;
+
+} // namespace
+
 BVSecuritySettingsChangeView::BVSecuritySettingsChangeView(const QString& title, bool hideLine, std::function<void()> action, QWidget* parent)
     : kit::Button(parent), m_action(std::move(action)), m_title(rowTitle(title)), m_arrow(makeSecurityArrow()), m_line(new kit::View) {
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_arrow, m_line}) {
@@ -56,14 +70,14 @@ void BVSecuritySettingsChangeView::setTitleText(const QString& text) {
 
 void BVSecuritySettingsChangeView::layoutSubviews() {
     kit::Button::layoutSubviews();
-    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kChangeRow.titleFont), kit::FontWeight::Medium));
     const double w = bounds().width(), h = bounds().height();
     const QSizeF title = m_title->intrinsicContentSize();
-    const double arrow = scaledToWidth(12);
-    m_title->setFrame(mirrored({scaledToWidth(16), (h - title.height()) / 2, std::min(title.width(), w - scaledToWidth(44)), title.height()}, w));
-    m_arrow->setFrame(mirrored({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow}, w));
+    const double arrow = scaledToWidth(kChangeRow.arrowSide);
+    m_title->setFrame(mirrored({scaledToWidth(kChangeRow.inset), (h - title.height()) / 2, std::min(title.width(), w - scaledToWidth(kChangeRow.titleRoom)), title.height()}, w));
+    m_arrow->setFrame(mirrored({w - scaledToWidth(kChangeRow.arrowInset) - arrow, (h - arrow) / 2, arrow, arrow}, w));
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
-    m_line->setFrame(mirrored({scaledToWidth(16), h - hairline, std::max(0.0, w - scaledToWidth(32)), hairline}, w));
+    m_line->setFrame(mirrored({scaledToWidth(kChangeRow.inset), h - hairline, std::max(0.0, w - scaledToWidth(2 * kChangeRow.inset)), hairline}, w));
 }
 
 BVSecuritySettingsPasswordView::BVSecuritySettingsPasswordView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)

@@ -32,11 +32,30 @@
 using BVSecurityRowParts::mirrored;
 using BVSecurityRowParts::rowTitle;
 
+namespace {
+
+// Design lengths of the two-step row, scaled to the screen's width.
+struct TwoFactorRowStyle {
+    double textInset = 16;      // the texts from the row's leading side
+    double textTop = 12;
+    double textBottom = 12;
+    double subtitleGap = 4;     // the explanation under the title
+    double arrowInset = 12;     // the arrow from the row's trailing side
+    double arrowSide = 12;
+    double arrowGap = 8;        // at least this between the texts and the arrow
+    double titleFont = 14;
+    double subtitleFont = 12;
+};
+constexpr TwoFactorRowStyle kTwoFactorRow;
+constexpr double kTwoFactorRowRadius = 14;  // not scaled
+
+} // namespace
+
 BVSecurityTwoFactorView::BVSecurityTwoFactorView(QWidget* parent)
     : kit::Button(parent), m_title(rowTitle(sys::localized(QStringLiteral("双重验证")))),
       m_subTitle(rowTitle(sys::localized(QStringLiteral("登录时需要验证身份")))), m_arrow(makeSecurityArrow()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(14);
+    setCornerRadius(kTwoFactorRowRadius);
     setClipsToBounds(true);
     m_subTitle->setAlpha(0.5);
     m_subTitle->setNumberOfLines(0);
@@ -47,24 +66,24 @@ BVSecurityTwoFactorView::BVSecurityTwoFactorView(QWidget* parent)
 }
 
 double BVSecurityTwoFactorView::heightForWidth(double width) const {
-    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_subTitle->setFont(appFont(scaledToWidth(12)));
-    const double textWidth = width - scaledToWidth(16) - scaledToWidth(12 + 12 + 8);
-    return scaledToWidth(12) + m_title->intrinsicContentSize().height() + scaledToWidth(4) +
-           m_subTitle->sizeThatFits({textWidth, 1e6}).height() + scaledToWidth(12);
+    m_title->setFont(appFont(scaledToWidth(kTwoFactorRow.titleFont), kit::FontWeight::Medium));
+    m_subTitle->setFont(appFont(scaledToWidth(kTwoFactorRow.subtitleFont)));
+    const double textWidth = width - scaledToWidth(kTwoFactorRow.textInset) - scaledToWidth(kTwoFactorRow.arrowInset + kTwoFactorRow.arrowSide + kTwoFactorRow.arrowGap);
+    return scaledToWidth(kTwoFactorRow.textTop) + m_title->intrinsicContentSize().height() + scaledToWidth(kTwoFactorRow.subtitleGap) +
+           m_subTitle->sizeThatFits({textWidth, 1e6}).height() + scaledToWidth(kTwoFactorRow.textBottom);
 }
 
 void BVSecurityTwoFactorView::layoutSubviews() {
     kit::Button::layoutSubviews();
     heightForWidth(bounds().width());
     const double w = bounds().width(), h = bounds().height();
-    const double arrow = scaledToWidth(12);
-    const double textWidth = w - scaledToWidth(16) - scaledToWidth(12 + 12 + 8);
+    const double arrow = scaledToWidth(kTwoFactorRow.arrowSide);
+    const double textWidth = w - scaledToWidth(kTwoFactorRow.textInset) - scaledToWidth(kTwoFactorRow.arrowInset + kTwoFactorRow.arrowSide + kTwoFactorRow.arrowGap);
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame(mirrored({scaledToWidth(16), scaledToWidth(12), std::min(title.width(), textWidth), title.height()}, w));
-    const double subTop = scaledToWidth(12) + title.height() + scaledToWidth(4);
-    m_subTitle->setFrame(mirrored({scaledToWidth(16), subTop, textWidth, m_subTitle->sizeThatFits({textWidth, 1e6}).height()}, w));
-    m_arrow->setFrame(mirrored({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow}, w));
+    m_title->setFrame(mirrored({scaledToWidth(kTwoFactorRow.textInset), scaledToWidth(kTwoFactorRow.textTop), std::min(title.width(), textWidth), title.height()}, w));
+    const double subTop = scaledToWidth(kTwoFactorRow.textTop) + title.height() + scaledToWidth(kTwoFactorRow.subtitleGap);
+    m_subTitle->setFrame(mirrored({scaledToWidth(kTwoFactorRow.textInset), subTop, textWidth, m_subTitle->sizeThatFits({textWidth, 1e6}).height()}, w));
+    m_arrow->setFrame(mirrored({w - scaledToWidth(kTwoFactorRow.arrowInset) - arrow, (h - arrow) / 2, arrow, arrow}, w));
 }
 
 #include "moc_BVSecurityTwoFactorView.cpp"
