@@ -3,7 +3,10 @@
 // cancels the request to close the account, then takes a new avatar from the album.
 #include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountViewController.h"
-#include "account/panels/BVAccountHeaderParts.h"
+#include "account/panels/BVAccountFooterView.h"
+#include "account/panels/BVAccountRealPayoutsView.h"
+#include "account/panels/BVAccountVerificationView.h"
+#include "account/panels/BVDemoDealMenuView.h"
 #include "account/panels/BVAccountHeaderView.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"

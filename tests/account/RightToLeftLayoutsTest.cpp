@@ -5,7 +5,9 @@
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/records/BVDepositRecordCell.h"
 #include "account/records/BVDepositRecordModel.h"
-#include "account/records/BVRecordFilters.h"
+#include "account/records/BVRecordAllView.h"
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/list/TableViewCell.h"
 

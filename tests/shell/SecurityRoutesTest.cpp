@@ -2,7 +2,10 @@
 // route pushes the centre on the tab it is opened from, and its two-step and device rows open
 // their screens by route.
 #include "account/security/BVDeviceManagementViewController.h"
-#include "account/security/BVSecuritySettingsRows.h"
+#include "account/security/BVSecuritySafetyView.h"
+#include "account/security/BVSecuritySettingsButton.h"
+#include "account/security/BVSecuritySettingsChangeView.h"
+#include "account/security/BVSecurityTwoFactorView.h"
 #include "account/security/BVSecuritySettingsViewController.h"
 #include "account/security/BVTwoFactorViewController.h"
 #include "base/BVAlertView.h"

@@ -27,14 +27,32 @@
 
 namespace {
 
+// Design lengths of the bind-phone and bind-e-mail screens, scaled to the screen's width.
+struct BindContactStyle {
+    // The column: the gap above each row and its height.
+    double titleGap = 32;
+    double rowGap = 54;         // the number or address under the title
+    double rowHeight = 50;      // that row and the code's
+    double codeGap = 16;
+    double nextGap = 32;
+    double nextHeight = 44;
+    double nextFont = 14;
+    // The number or address row: a rounded field after the country picker.
+    double rowRadius = 12;
+    double fieldGap = 8;        // after the country picker
+    double fieldInset = 12;     // from the row's trailing side (both sides for an address)
+    double fieldFont = 16;
+};
+constexpr BindContactStyle kBindContact;
+
 kit::TextField* makeRowField(kit::View* row, const QString& placeholder, kit::KeyboardType keyboard) {
     kit::themeBackgroundColor(row, GlobalPicker::themeBackgroundMuted());
     row->setClipsToBounds(true);
     auto* field = new kit::TextField;
-    field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    field->setFont(appFont(scaledToWidth(kBindContact.fieldFont), kit::FontWeight::Semibold));
     field->setPlaceholder(sys::localized(placeholder));
     field->setPlaceholderColor(GlobalPicker::placeholderGrey());
-    field->setPlaceholderFont(appFont(scaledToWidth(16)));
+    field->setPlaceholderFont(appFont(scaledToWidth(kBindContact.fieldFont)));
     field->setTextColor(GlobalPicker::themeTextPrimary().current());
     field->setClearButtonMode(kit::ViewMode::WhileEditing);
     field->setKeyboardType(keyboard);
@@ -56,11 +74,11 @@ void BVSecurityVerifyPhoneView::showCountry(const BVCountryModel& country) {
 }
 
 void BVSecurityVerifyPhoneView::layoutSubviews() {
-    setCornerRadius(scaledToWidth(12));
+    setCornerRadius(scaledToWidth(kBindContact.rowRadius));
     const double h = bounds().height();
     m_select->setFrame({0, 0, m_selectWidth, h});
-    const double x = m_selectWidth + scaledToWidth(8);
-    m_field->setFrame({x, 0, std::max(0.0, bounds().width() - x - scaledToWidth(12)), h});
+    const double x = m_selectWidth + scaledToWidth(kBindContact.fieldGap);
+    m_field->setFrame({x, 0, std::max(0.0, bounds().width() - x - scaledToWidth(kBindContact.fieldInset)), h});
 }
 
 BVSecurityVerifyEmailView::BVSecurityVerifyEmailView(QWidget* parent) : kit::View(parent) {
@@ -68,8 +86,8 @@ BVSecurityVerifyEmailView::BVSecurityVerifyEmailView(QWidget* parent) : kit::Vie
 }
 
 void BVSecurityVerifyEmailView::layoutSubviews() {
-    setCornerRadius(scaledToWidth(12));
-    const double inset = scaledToWidth(12);
+    setCornerRadius(scaledToWidth(kBindContact.rowRadius));
+    const double inset = scaledToWidth(kBindContact.fieldInset);
     m_field->setFrame({inset, 0, std::max(0.0, bounds().width() - 2 * inset), bounds().height()});
 }
 
@@ -83,8 +101,8 @@ void BVBindContactViewController::viewDidLoad() {
     kit::View* row = makeAccountRow(dialingCode);
     m_code = new BVSecurityVerifyCodeView;
     m_code->setPlaceholder(sys::localized(QStringLiteral("验证码")));
-    m_next = BVLoginForm::nextButton(dynamic_cast<BVBindMobileViewController*>(this) ? QStringLiteral("确认验证") : QStringLiteral("确认"), 14);
-    BVLoginForm::column(view(), {{m_title, 32}, {row, 54, 50}, {m_code, 16, 50}, {m_next, 32, 44}});
+    m_next = BVLoginForm::nextButton(dynamic_cast<BVBindMobileViewController*>(this) ? QStringLiteral("确认验证") : QStringLiteral("确认"), kBindContact.nextFont);
+    BVLoginForm::column(view(), {{m_title, kBindContact.titleGap}, {row, kBindContact.rowGap, kBindContact.rowHeight}, {m_code, kBindContact.codeGap, kBindContact.rowHeight}, {m_next, kBindContact.nextGap, kBindContact.nextHeight}});
     kit::KeyboardToolbar::setReturnButton(view(), m_next);
 
     QPointer<BVBindContactViewController> weak(this);

@@ -1,5 +1,6 @@
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 
+#include "account/bindings/BVBindEmailVerifyPasswordViewModel.h"
 #include "account/bindings/BVBindEmailViewController.h"
 
 BVBindEmailVerifyPasswordViewController::BVBindEmailVerifyPasswordViewController(QObject* parent)

@@ -1,5 +1,6 @@
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
 
+#include "account/bindings/BVBindMobileVerifyPasswordViewModel.h"
 #include "account/bindings/BVBindMobileViewController.h"
 
 BVBindMobileVerifyPasswordViewController::BVBindMobileVerifyPasswordViewController(QObject* parent)

@@ -1,6 +1,7 @@
 #include "account/bindings/BVChangePasswordTipsView.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
@@ -24,7 +25,7 @@ BVChangePasswordTipsView::BVChangePasswordTipsView(std::function<void()> sureBlo
     m_card->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tip, m_sure, m_cancel}) m_card->addSubview(v);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextSheetHint());
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());

@@ -1,6 +1,7 @@
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 
 #include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVChangeVerifyPasswordViewModel.h"
 
 BVChangeVerifyPasswordViewController::BVChangeVerifyPasswordViewController(QObject* parent)
     : BVVerifyPasswordBaseViewController(std::make_shared<BVChangeVerifyPasswordViewModel>(), parent) {}

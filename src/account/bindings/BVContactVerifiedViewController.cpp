@@ -6,6 +6,7 @@
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -24,6 +25,23 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the bound phone or e-mail page, scaled to the screen's width.
+struct ContactVerifiedStyle {
+    double side = 16;           // the phone's texts from the screen's sides
+    double iconTop = 52;        // under the bar
+    double iconSide = 76;
+    double valueGap = 15;       // the number or address under the title
+    double changeBottom = 30;   // the change button over the bottom safe area
+    double titleFont = 16;
+    double valueFont = 14;
+    double changeFont = 14;
+};
+constexpr ContactVerifiedStyle kContactVerified;
+
+} // namespace
+
 BVContactVerifiedViewController::BVContactVerifiedViewController(bool phone, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
     : BaseViewController(parent), m_phone(phone), m_user(std::move(user)) {}
 
@@ -32,25 +50,25 @@ void BVContactVerifiedViewController::viewDidLoad() {
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_step_1")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setTintColor(GlobalPicker::safeGreen());
     m_title = new kit::Label(sys::localized(m_phone ? QStringLiteral("手机号已验证") : QStringLiteral("邮箱已验证")));
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kContactVerified.titleFont), kit::FontWeight::Medium));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setNumberOfLines(m_phone ? 0 : 1);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextContactVerified());
     m_value = new kit::Label;
-    m_value->setFont(appFont(scaledToWidth(14)));
-    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    m_value->setFont(appFont(scaledToWidth(kContactVerified.valueFont)));
+    kit::themeTextColor(m_value, GlobalPicker::themeTextContactValue());
     m_change = new kit::Button(sys::localized(m_phone ? QStringLiteral("更换手机号码") : QStringLiteral("更换电子邮箱")));
     m_change->setTitleColor(GlobalPicker::themeBlueColor());
-    m_change->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_change->titleLabel()->setFont(appFont(scaledToWidth(kContactVerified.changeFont), kit::FontWeight::Medium));
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_value, m_change}) root->addSubview(v);
-    const double width = screenWidth() - scaledToWidth(32);
+    const double width = screenWidth() - scaledToWidth(2 * kContactVerified.side);
     m_icon->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(52));
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kContactVerified.iconTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(scaledToWidth(76));
-        make.height().equalTo(scaledToWidth(76));
+        make.width().equalTo(scaledToWidth(kContactVerified.iconSide));
+        make.height().equalTo(scaledToWidth(kContactVerified.iconSide));
     });
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_icon->anchors().bottom());
@@ -58,11 +76,11 @@ void BVContactVerifiedViewController::viewDidLoad() {
         if (m_phone) make.width().equalTo(width);
     });
     m_value->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(15));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kContactVerified.valueGap));
         make.centerX().equalToSuperview();
     });
     m_change->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(30)));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kContactVerified.changeBottom)));
         make.centerX().equalToSuperview();
         if (m_phone) make.width().equalTo(width);
     });

@@ -6,13 +6,6 @@
 BVVerifyPasswordViewModel::BVVerifyPasswordViewModel(QString scene, BVLoginServices services)
     : m_scene(std::move(scene)), m_services(std::move(services)) {}
 
-BVChangeVerifyPasswordViewModel::BVChangeVerifyPasswordViewModel(BVLoginServices services)
-    : BVVerifyPasswordViewModel(QStringLiteral("edit_pwd"), std::move(services)) {}
-BVBindMobileVerifyPasswordViewModel::BVBindMobileVerifyPasswordViewModel(BVLoginServices services)
-    : BVVerifyPasswordViewModel(QStringLiteral("bind_mobile"), std::move(services)) {}
-BVBindEmailVerifyPasswordViewModel::BVBindEmailVerifyPasswordViewModel(BVLoginServices services)
-    : BVVerifyPasswordViewModel(QStringLiteral("bind_email"), std::move(services)) {}
-
 BVVerifyPasswordViewModel::VerifyOutput BVVerifyPasswordViewModel::transform(const VerifyInput& input) {
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
     const BVLoginServices s = m_services;

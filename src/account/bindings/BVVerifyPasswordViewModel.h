@@ -27,17 +27,3 @@ private:
     QString m_scene;
     BVLoginServices m_services;
 };
-
-// The three scenes.
-class BVChangeVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
-public:
-    explicit BVChangeVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
-};
-class BVBindMobileVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
-public:
-    explicit BVBindMobileVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
-};
-class BVBindEmailVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
-public:
-    explicit BVBindEmailVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
-};

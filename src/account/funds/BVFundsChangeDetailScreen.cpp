@@ -1,9 +1,15 @@
 #include "account/funds/BVFundsChangeDetailScreen.h"
 
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/widgets/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
@@ -17,6 +23,14 @@
 #include <QPointer>
 
 namespace {
+// Design lengths of a funds change's detail, scaled to the screen's width.
+struct FundsChangeDetailStyle {
+    double orderIdHeight = 38;  // the order number's band above the card
+    double cardSide = 14;       // the card from the screen's sides
+};
+constexpr FundsChangeDetailStyle kFundsChangeDetail;
+constexpr double kFundsChangeCardRadius = 14;  // not scaled
+
 double detailScaled(double v) { return scaledToWidth(v); }
 QString dollarText(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2); }
 } // namespace
@@ -38,7 +52,7 @@ void BVFundsChangeDetailScreen::setupUI() {
     m_orderIdView = new BVFundsChangeOrderIdView;
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(14);
+    m_bgView->setCornerRadius(kFundsChangeCardRadius);
     m_bgView->setClipsToBounds(true);
     m_bgScrollView->addSubview(m_orderIdView);
     m_bgScrollView->addSubview(m_bgView);
@@ -51,7 +65,7 @@ void BVFundsChangeDetailScreen::setupUI() {
     lazyFundsChangeRow(QStringLiteral("时间"), m_timeView);
     m_timeView->lineView()->setHidden(true);
     // The rows paint their own card colour over the card: the last one rounds the card's foot.
-    m_timeView->setCornerRadius(14);
+    m_timeView->setCornerRadius(kFundsChangeCardRadius);
     m_timeView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     for (kit::View* row : std::initializer_list<kit::View*>{m_topView, m_typeView, m_relevanceView, m_beforeView, m_amountView,
                                                            m_afterView, m_timeView})
@@ -69,8 +83,8 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
     const double width = bounds.width();
-    m_orderIdView->setFrame({0, 0, width, detailScaled(38)});
-    const double cardWidth = std::max(0.0, width - detailScaled(28));
+    m_orderIdView->setFrame({0, 0, width, detailScaled(kFundsChangeDetail.orderIdHeight)});
+    const double cardWidth = std::max(0.0, width - detailScaled(2 * kFundsChangeDetail.cardSide));
     double y = 0;
     const auto stack = [&](kit::View* row, double height) {
         row->setFrame({0, y, cardWidth, height});
@@ -80,28 +94,25 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     for (BVFundsChangeDefaultView* row : std::initializer_list<BVFundsChangeDefaultView*>{m_typeView, m_relevanceView, m_beforeView,
                                                                                          m_amountView, m_afterView, m_timeView})
         stack(row, rowHeight(row, cardWidth));
-    m_bgView->setFrame({detailScaled(14), detailScaled(38), cardWidth, y});
-    m_bgScrollView->setContentSize({width, detailScaled(38) + y});
+    m_bgView->setFrame({detailScaled(kFundsChangeDetail.cardSide), detailScaled(kFundsChangeDetail.orderIdHeight), cardWidth, y});
+    m_bgScrollView->setContentSize({width, detailScaled(kFundsChangeDetail.orderIdHeight) + y});
 }
 
 void BVFundsChangeDetailScreen::bindViewModel() {
     rx::PublishSubject<rx::Unit> getData;
     BVFundsChangeDetailViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(id), getData.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVFundsChangeDetailScreen> weak(this);
-    output.model.subscribe([weak](const BVFundsDetailModel& model) {
-        if (!weak) return;
-        weak->m_orderIdView->setValue(model.ordersn);
-        weak->m_topView->setTitle(model.description);
-        weak->m_topView->setAmount(model.amount);
-        weak->showRelated(model);
-        weak->m_beforeView->setValue(dollarText(model.beforeAmount));
-        weak->m_amountView->setAmount(model.amount);
-        weak->m_afterView->setValue(dollarText(model.afterAmount));
-        weak->m_timeView->setValue(timestampDateTimeText(model.updatetime));
-        weak->view()->setNeedsLayout();
-    }).disposed(bag);
+    subscribeFor(this, output.model, [](BVFundsChangeDetailScreen& screen, const BVFundsDetailModel& model) {
+        screen.m_orderIdView->setValue(model.ordersn);
+        screen.m_topView->setTitle(model.description);
+        screen.m_topView->setAmount(model.amount);
+        screen.showRelated(model);
+        screen.m_beforeView->setValue(dollarText(model.beforeAmount));
+        screen.m_amountView->setAmount(model.amount);
+        screen.m_afterView->setValue(dollarText(model.afterAmount));
+        screen.m_timeView->setValue(timestampDateTimeText(model.updatetime));
+        screen.view()->setNeedsLayout();
+    });
     bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }

@@ -1,6 +1,10 @@
 #include "account/funds/BVFundsChangeDetailViewController.h"
 
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 
 BVFundsChangeDetailViewController::BVFundsChangeDetailViewController(QObject* parent) : BVFundsChangeDetailScreen(parent) {}
 

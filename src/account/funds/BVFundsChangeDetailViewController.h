@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/funds/BVFundsChangeDefaultView.h"
 #include "account/funds/BVFundsChangeDetailScreen.h"
 
 class BVFundsChangeRelevanceView;

@@ -14,6 +14,16 @@
 
 namespace {
 const QString kFundsCellId = QStringLiteral("BVFundsDetailCell");
+// Design lengths of the funds records list, scaled to the screen's width.
+struct FundsListStyle {
+    double filterBarHeight = 35;
+    double cardSide = 14;       // the cards from the screen's sides
+    double cardHeight = 84;
+    double cardGap = 12;
+    double listBottom = 12;     // under the last card
+};
+constexpr FundsListStyle kFundsList;
+
 double fundsListScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
@@ -36,12 +46,12 @@ struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - fundsListScaled(28), fundsListScaled(84));
+        return QSizeF(screenWidth() - fundsListScaled(2 * kFundsList.cardSide), fundsListScaled(kFundsList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, fundsListScaled(14), fundsListScaled(12), fundsListScaled(14)};
+        return kit::Insets{0, fundsListScaled(kFundsList.cardSide), fundsListScaled(kFundsList.listBottom), fundsListScaled(kFundsList.cardSide)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return fundsListScaled(12); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return fundsListScaled(kFundsList.cardGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
 };
@@ -74,7 +84,7 @@ void BVFundsDetailViewController::setupUI() {
 
 void BVFundsDetailViewController::viewDidLayoutSubviews() {
     BVRecordListPage::viewDidLayoutSubviews();
-    layoutUnderFilterBar(view()->bounds(), d->buttonView, fundsListScaled(35), {collectionView(), d->timeFilter, d->orderFilter});
+    layoutUnderFilterBar(view()->bounds(), d->buttonView, fundsListScaled(kFundsList.filterBarHeight), {collectionView(), d->timeFilter, d->orderFilter});
 }
 
 void BVFundsDetailViewController::bindViewModel() {

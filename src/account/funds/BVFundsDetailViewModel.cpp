@@ -10,20 +10,20 @@ constexpr int kFundsPageSize = 20;
 
 } // namespace
 
-struct BVFundsDetailViewModel::State {
+struct BVFundsDetailViewModel::Private {
     BVRecordRows<BVFundsDetailModel> rows;
     BVDetailTimeRange range;
     QString type;
 };
 
 BVFundsDetailViewModel::BVFundsDetailViewModel(Services services)
-    : BVRecordPagesViewModel(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVRecordPagesViewModel(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVFundsDetailViewModel::~BVFundsDetailViewModel() = default;
 
 BVFundsDetailViewModel::FundsDetailOutput BVFundsDetailViewModel::transform(const FundsDetailInput& input) {
     const Services services = this->services();
-    const std::shared_ptr<State> s = m_state;
+    const std::shared_ptr<Private> s = d;
     Pages pages;
     // One request of `page` with the filters in force now; its range ends at the request's moment.
     pages.request = [services, s](int page) {

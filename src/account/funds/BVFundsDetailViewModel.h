@@ -28,8 +28,7 @@ public:
 
     FundsDetailOutput transform(const FundsDetailInput& input);
 
-    struct State;
-
 private:
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

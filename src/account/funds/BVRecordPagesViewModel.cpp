@@ -23,7 +23,7 @@ struct RecordPagesAnswer {
 } // namespace
 
 // The rows shown, the server's total and the last page shown.
-struct BVRecordPagesViewModel::Counts {
+struct BVRecordPagesViewModel::Private {
     Pages pages;
     qsizetype shown = 0;
     qsizetype total = 0;
@@ -35,7 +35,7 @@ struct BVRecordPagesViewModel::Counts {
 BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::app() { return {BVRequestService::app(), BVClock::app()}; }
 
 BVRecordPagesViewModel::BVRecordPagesViewModel(Services services)
-    : m_services(std::move(services)), m_counts(std::make_shared<Counts>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
 
@@ -44,8 +44,8 @@ BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
 }
 
 void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
-    m_counts->pages = std::move(pages);
-    std::weak_ptr<Counts> weak = m_counts;
+    d->pages = std::move(pages);
+    std::weak_ptr<Private> weak = d;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
     auto request = [weak](RecordPagesLoad kind, int page) -> rx::Observable<RecordPagesAnswer> {
@@ -58,7 +58,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
     };
     // The load with the trackers its kind shows; a failure changes nothing.
     // The pull's own answer, or the newer load that took its place, ends the header's spinner.
-    auto endPull = [this](Counts& counts) {
+    auto endPull = [this](Private& counts) {
         if (!counts.pulling) return;
         counts.pulling = false;
         refreshInputs.endHeaderRefresh.onNext(rx::Unit());

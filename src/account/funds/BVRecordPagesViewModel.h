@@ -57,6 +57,6 @@ protected:
 
 private:
     Services m_services;
-    struct Counts;
-    std::shared_ptr<Counts> m_counts;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

@@ -1,5 +1,6 @@
 #include "account/invite/BVCommissionWithdrawalView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
@@ -19,6 +20,36 @@
 #include <QPointer>
 
 namespace {
+// Design lengths of the commission withdrawal dialog, scaled to the screen's width.
+struct WithdrawalDialogStyle {
+    double sides = 58;            // the card leaves this of the screen's width
+    double tabletSides = 258;
+    double titleTop = 16;
+    double titleSide = 12;        // the title from the card's sides
+    double tipGap = 20;           // the balance line under the title
+    double tipLeading = 30;
+    double amountGap = 2;         // between the caption and the balance
+    double side = 22;             // the field, the buttons and the note from the card's sides
+    double fieldGap = 22;         // the amount field under the balance line
+    double fieldHeight = 45;
+    double fieldInset = 12;       // the typed amount inside its field
+    double buttonGap = 22;        // the buttons under the field
+    double buttonHeight = 40;
+    double buttonSpacing = 10;    // either side of the card's middle
+    double noteGap = 12;          // the note under the buttons
+    double bottom = 12;           // under the note
+    double titleFont = 16;
+    double tipFont = 14;
+    double textFont = 12;
+    double buttonFont = 14;
+    double amountFont = 16;
+    double placeholderFont = 14;
+};
+constexpr WithdrawalDialogStyle kWithdrawalDialog;
+// Not scaled.
+constexpr double kDialogCardRadius = 20;
+constexpr double kDialogButtonRadius = 12;  // the buttons and the amount field
+
 double dialogScaled(double v) { return scaledToWidth(v); }
 
 QString dialogDecimalMark() {
@@ -34,7 +65,7 @@ struct BVCommissionMoneyView::Private {
 BVCommissionMoneyView::BVCommissionMoneyView(QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()), m_textField(new kit::TextField) {
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kDialogButtonRadius);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::Theme::bind(m_textField, QStringLiteral("commissionAmountText"), [field = QPointer<kit::TextField>(m_textField)](int index) {
         if (field) field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
@@ -79,10 +110,10 @@ QString BVCommissionMoneyView::cleanedAmount(const QString& typed) {
 
 void BVCommissionMoneyView::layoutSubviews() {
     const QRectF b = bounds();
-    m_textField->setFont(appFont(dialogScaled(16), kit::FontWeight::Semibold));
-    m_textField->setPlaceholderFont(appFont(dialogScaled(14)));
+    m_textField->setFont(appFont(dialogScaled(kWithdrawalDialog.amountFont), kit::FontWeight::Semibold));
+    m_textField->setPlaceholderFont(appFont(dialogScaled(kWithdrawalDialog.placeholderFont)));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("最低1USD")));
-    m_textField->setFrame({dialogScaled(12), 0, std::max(0.0, b.width() - dialogScaled(24)), b.height()});
+    m_textField->setFrame({dialogScaled(kWithdrawalDialog.fieldInset), 0, std::max(0.0, b.width() - dialogScaled(2 * kWithdrawalDialog.fieldInset)), b.height()});
 }
 
 BVCommissionWithdrawalView::BVCommissionWithdrawalView(const QString& amount, std::function<void(const QString&)> sureBlock, QWidget* parent)
@@ -119,7 +150,7 @@ bool BVCommissionWithdrawalView::canConfirm(const QString& entry, const QString&
 void BVCommissionWithdrawalView::setupUI() {
     m_bgCoverView = new kit::View;
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kDialogCardRadius);
     m_bgCoverView->setClipsToBounds(true);
     addSubview(m_bgCoverView);
     const auto label = [](const QString& key, double alpha) {
@@ -138,15 +169,13 @@ void BVCommissionWithdrawalView::setupUI() {
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    QColor disabled = GlobalPicker::themeBlueColor();
-    disabled.setAlphaF(0.5);
-    m_sureButton->setBackgroundColor(disabled, kit::StateDisabled);
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setBackgroundColor(GlobalPicker::disabledBlueButton(), kit::StateDisabled);
+    m_sureButton->setCornerRadius(kDialogButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setEnabled(false);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kDialogButtonRadius);
     m_cancelButton->setBorderWidth(1);
     m_cancelButton->setBorderColor(GlobalPicker::themeBlueColor());
     m_bottomLabel = label(QStringLiteral("划转后可用于交易或提款"), 0.5);
@@ -162,36 +191,36 @@ void BVCommissionWithdrawalView::setupUI() {
 void BVCommissionWithdrawalView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
-    const double cardWidth = std::max(0.0, b.width() - dialogScaled(isIPad() ? 258 : 58));
-    m_titleLabel->setFont(appFont(dialogScaled(16), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(dialogScaled(14)));
-    m_amountLabel->setFont(appFont(dialogScaled(12)));
-    m_bottomLabel->setFont(appFont(dialogScaled(12)));
-    for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(dialogScaled(14), kit::FontWeight::Medium));
+    const double cardWidth = std::max(0.0, b.width() - dialogScaled(isIPad() ? kWithdrawalDialog.tabletSides : kWithdrawalDialog.sides));
+    m_titleLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.tipFont)));
+    m_amountLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.textFont)));
+    m_bottomLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.textFont)));
+    for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(dialogScaled(kWithdrawalDialog.buttonFont), kit::FontWeight::Medium));
     const kit::LeadingPlacer place{cardWidth, rtl};
-    double y = dialogScaled(16);
-    const double titleWidth = cardWidth - dialogScaled(24);
+    double y = dialogScaled(kWithdrawalDialog.titleTop);
+    const double titleWidth = cardWidth - dialogScaled(2 * kWithdrawalDialog.titleSide);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    place(m_titleLabel, dialogScaled(12), y, titleWidth, titleHeight);
-    y += titleHeight + dialogScaled(20);
+    place(m_titleLabel, dialogScaled(kWithdrawalDialog.titleSide), y, titleWidth, titleHeight);
+    y += titleHeight + dialogScaled(kWithdrawalDialog.tipGap);
     const QSizeF tip = m_tipLabel->intrinsicContentSize();
-    place(m_tipLabel, dialogScaled(30), y, tip.width(), tip.height());
-    const double amountX = dialogScaled(30) + tip.width() + dialogScaled(2);
-    const double amountWidth = std::max(0.0, cardWidth - amountX - dialogScaled(22));
+    place(m_tipLabel, dialogScaled(kWithdrawalDialog.tipLeading), y, tip.width(), tip.height());
+    const double amountX = dialogScaled(kWithdrawalDialog.tipLeading) + tip.width() + dialogScaled(kWithdrawalDialog.amountGap);
+    const double amountWidth = std::max(0.0, cardWidth - amountX - dialogScaled(kWithdrawalDialog.side));
     const double amountHeight = m_amountLabel->sizeThatFits({amountWidth, 1e6}).height();
     place(m_amountLabel, amountX, y + (tip.height() - amountHeight) / 2, amountWidth, amountHeight);
-    y += tip.height() + dialogScaled(22);
-    place(m_amountInputView, dialogScaled(22), y, cardWidth - dialogScaled(44), dialogScaled(45));
-    y += dialogScaled(45) + dialogScaled(22);
+    y += tip.height() + dialogScaled(kWithdrawalDialog.fieldGap);
+    place(m_amountInputView, dialogScaled(kWithdrawalDialog.side), y, cardWidth - dialogScaled(2 * kWithdrawalDialog.side), dialogScaled(kWithdrawalDialog.fieldHeight));
+    y += dialogScaled(kWithdrawalDialog.fieldHeight) + dialogScaled(kWithdrawalDialog.buttonGap);
     const double half = cardWidth / 2;
-    const double buttonWidth = std::max(0.0, half - dialogScaled(10) - dialogScaled(22));
-    place(m_cancelButton, dialogScaled(22), y, buttonWidth, dialogScaled(40));
-    place(m_sureButton, half + dialogScaled(10), y, buttonWidth, dialogScaled(40));
-    y += dialogScaled(40) + dialogScaled(12);
-    const double bottomWidth = cardWidth - dialogScaled(44);
+    const double buttonWidth = std::max(0.0, half - dialogScaled(kWithdrawalDialog.buttonSpacing) - dialogScaled(kWithdrawalDialog.side));
+    place(m_cancelButton, dialogScaled(kWithdrawalDialog.side), y, buttonWidth, dialogScaled(kWithdrawalDialog.buttonHeight));
+    place(m_sureButton, half + dialogScaled(kWithdrawalDialog.buttonSpacing), y, buttonWidth, dialogScaled(kWithdrawalDialog.buttonHeight));
+    y += dialogScaled(kWithdrawalDialog.buttonHeight) + dialogScaled(kWithdrawalDialog.noteGap);
+    const double bottomWidth = cardWidth - dialogScaled(2 * kWithdrawalDialog.side);
     const double bottomHeight = m_bottomLabel->sizeThatFits({bottomWidth, 1e6}).height();
-    place(m_bottomLabel, dialogScaled(22), y, bottomWidth, bottomHeight);
-    y += bottomHeight + dialogScaled(12);
+    place(m_bottomLabel, dialogScaled(kWithdrawalDialog.side), y, bottomWidth, bottomHeight);
+    y += bottomHeight + dialogScaled(kWithdrawalDialog.bottom);
     m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, (b.height() - y) / 2, cardWidth, y});
 }
 

@@ -5,6 +5,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
+#include "base/model/SubscribeFor.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"
@@ -26,9 +27,57 @@
 #include <QUrl>
 
 namespace {
+// Design lengths of the share sheet and its poster, scaled to the screen's width.
+struct InviteShareStyle {
+    // A share action: its circle, the picture in it, and the caption under it.
+    double actionCircle = 44;
+    double actionIcon = 24;
+    double actionFont = 12;
+    double actionCaptionGap = 8;
+    double actionsHeight = 82;     // the row of actions
+    double actionsSide = 8;        // the row's first and last action from the sheet's sides
+    double cancelBarHeight = 50;   // above the bottom safe area
+    double cancelFont = 14;
+    double cancelCentre = 24;      // the cancel title's middle from the bar's top, before its drop
+    double cancelDrop = 6;
+    double fadeHeight = 30;        // the shade above the actions
+    double titleFont = 16;
+    double titleHeight = 52;       // the sheet's title row above the actions
+    // The poster: as wide as the screen less its sides (a fixed width on a tablet), its picture
+    // on top and the slogans and code under it.
+    double posterSide = 25;
+    double tabletPosterWidth = 325;
+    double posterPictureHeight = 322;
+    double headlineFont = 30;      // on one line, from the poster's top
+    double headlineTop = 28;
+    double twoLineHeadlineFont = 26;
+    double twoLineHeadlineTop = 18;
+    // The pill under the headline.
+    double pillFont = 18;
+    double pillRoom = 30;          // the widest pill leaves this of the poster's width
+    double pillPadding = 16;       // its text from its sides
+    double pillTextTop = 6;        // its text from its top (and bottom)
+    double pillGap = 2;            // under the headline
+    // The slogans and the code under the picture.
+    double sloganFont = 12;
+    double appNameFont = 16;
+    double sloganTop = 16;
+    double sloganInset = 20;       // the slogans from the poster's sides
+    double sloganGap = 10;         // under the upper two slogans
+    double lowerSloganGap = 4;     // between the lower two
+    double codeBox = 66;           // the code's side
+    double codeTop = 16;
+    double codeInset = 20;         // the code from the poster's trailing side
+    double codeGap = 10;           // between the narrowed slogans and the code
+    double codeBottom = 20;        // the poster under its code or its last slogan
+};
+constexpr InviteShareStyle kInviteShare;
+// Not scaled.
+constexpr double kShareTitleRadius = 16;
+constexpr double kSharePosterRadius = 34;
+constexpr double kSharePillRadius = 18;
+
 double posterScaled(double v) { return scaledToWidth(v); }
-// The design side of the poster's code.
-constexpr double kPosterCodeBox = 66;
 
 kit::Label* posterLabel(const QString& key, const QFont& font, int lines) {
     auto* label = new kit::Label(sys::localized(key));
@@ -60,14 +109,14 @@ public:
     }
     void layoutSubviews() override {
         kit::Button::layoutSubviews();
-        const double circle = posterScaled(44);
+        const double circle = posterScaled(kInviteShare.actionCircle);
         m_circle->setFrame({(bounds().width() - circle) / 2, 0, circle, circle});
         m_circle->setCornerRadius(circle / 2);
-        const double icon = posterScaled(24);
+        const double icon = posterScaled(kInviteShare.actionIcon);
         m_icon->setFrame({(circle - icon) / 2, (circle - icon) / 2, icon, icon});
-        m_caption->setFont(appFont(posterScaled(12)));
+        m_caption->setFont(appFont(posterScaled(kInviteShare.actionFont)));
         const double height = m_caption->sizeThatFits({bounds().width(), 1e6}).height();
-        m_caption->setFrame({0, circle + posterScaled(8), bounds().width(), height});
+        m_caption->setFrame({0, circle + posterScaled(kInviteShare.actionCaptionGap), bounds().width(), height});
     }
 
 private:
@@ -79,9 +128,9 @@ private:
 
 BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* parent)
     : kit::View(parent), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("全球最佳移动交易平台Brisvale")))),
-      m_appNameLabel(posterLabel(QStringLiteral("扫码加入"), appFont(posterScaled(16), kit::FontWeight::Medium), 1)),
-      m_tipLabel3(posterLabel(QStringLiteral("0佣金交易全球热门投资品种"), appFont(posterScaled(12), kit::FontWeight::Medium), 2)),
-      m_tipLabel2(posterLabel(QStringLiteral("原油/黄金/美股/外汇/指数/加密货币"), appFont(posterScaled(12)), 2)),
+      m_appNameLabel(posterLabel(QStringLiteral("扫码加入"), appFont(posterScaled(kInviteShare.appNameFont), kit::FontWeight::Medium), 1)),
+      m_tipLabel3(posterLabel(QStringLiteral("0佣金交易全球热门投资品种"), appFont(posterScaled(kInviteShare.sloganFont), kit::FontWeight::Medium), 2)),
+      m_tipLabel2(posterLabel(QStringLiteral("原油/黄金/美股/外汇/指数/加密货币"), appFont(posterScaled(kInviteShare.sloganFont)), 2)),
       m_codeImageView(new BVQRCodeView) {
     setBackgroundColor(GlobalPicker::textOnAccent());
     m_tipLabel->setNumberOfLines(0);
@@ -90,7 +139,7 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
         label->setAdjustsFontSizeToFitWidth(true);
         label->setMinimumScaleFactor(0.5);
     }
-    m_codeImageView->setCode(BVQRCode::encode(links), posterScaled(kPosterCodeBox), kit::Image::named(QStringLiteral("app_logo")));
+    m_codeImageView->setCode(BVQRCode::encode(links), posterScaled(kInviteShare.codeBox), kit::Image::named(QStringLiteral("app_logo")));
     for (kit::View* v : std::initializer_list<kit::View*>{m_tipLabel, m_appNameLabel, m_tipLabel3, m_tipLabel2, m_codeImageView}) addSubview(v);
 }
 
@@ -98,25 +147,25 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
 // side. A code that needs more than its box on this screen (too few pixels a module) keeps every
 // line clear of it and the poster tall enough for it.
 BVInviteShareBottomView::Frames BVInviteShareBottomView::framesFor(double width) const {
-    m_tipLabel->setFont(appFont(posterScaled(12), kit::FontWeight::Medium));
-    const double box = posterScaled(kPosterCodeBox);
+    m_tipLabel->setFont(appFont(posterScaled(kInviteShare.sloganFont), kit::FontWeight::Medium));
+    const double box = posterScaled(kInviteShare.codeBox);
     const double code = m_codeImageView->sideFor(box);
-    const double text = std::max(0.0, width - posterScaled(40));
-    const double narrow = std::max(0.0, width - posterScaled(20) - (posterScaled(20) + std::max(code, box) + posterScaled(10)));
+    const double text = std::max(0.0, width - posterScaled(2 * kInviteShare.sloganInset));
+    const double narrow = std::max(0.0, width - posterScaled(kInviteShare.sloganInset) - (posterScaled(kInviteShare.codeInset) + std::max(code, box) + posterScaled(kInviteShare.codeGap)));
     const double upper = code > box ? narrow : text;
     Frames frames;
-    double y = posterScaled(16);
+    double y = posterScaled(kInviteShare.sloganTop);
     const auto stack = [&](QRectF& frame, kit::Label* label, double lineWidth, double gapAfter) {
-        frame = QRectF(posterScaled(20), y, lineWidth, label->sizeThatFits({lineWidth, 1e6}).height());
+        frame = QRectF(posterScaled(kInviteShare.sloganInset), y, lineWidth, label->sizeThatFits({lineWidth, 1e6}).height());
         y = frame.bottom() + gapAfter;
     };
-    stack(frames.tip, m_tipLabel, upper, posterScaled(10));
-    stack(frames.appName, m_appNameLabel, upper, posterScaled(10));
-    stack(frames.tip3, m_tipLabel3, narrow, posterScaled(4));
+    stack(frames.tip, m_tipLabel, upper, posterScaled(kInviteShare.sloganGap));
+    stack(frames.appName, m_appNameLabel, upper, posterScaled(kInviteShare.sloganGap));
+    stack(frames.tip3, m_tipLabel3, narrow, posterScaled(kInviteShare.lowerSloganGap));
     stack(frames.tip2, m_tipLabel2, narrow, 0);
-    const double codeBottom = std::max(frames.tip2.bottom(), posterScaled(16) + code);
-    frames.code = QRectF(width - posterScaled(20) - code, codeBottom - code, code, code);
-    frames.height = codeBottom + posterScaled(20);
+    const double codeBottom = std::max(frames.tip2.bottom(), posterScaled(kInviteShare.codeTop) + code);
+    frames.code = QRectF(width - posterScaled(kInviteShare.codeInset) - code, codeBottom - code, code, code);
+    frames.height = codeBottom + posterScaled(kInviteShare.codeBottom);
     return frames;
 }
 
@@ -163,12 +212,12 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     kit::themeBackgroundColor(m_titleLabel, GlobalPicker::themeBackgroundElevated());
-    m_titleLabel->setCornerRadius(16);
+    m_titleLabel->setCornerRadius(kShareTitleRadius);
     m_titleLabel->setClipsToBounds(true);
     m_contentView = new kit::View;
     m_contentView->setBackgroundColor(GlobalPicker::textOnAccent());
     m_contentView->setClipsToBounds(true);
-    m_contentView->setCornerRadius(34);
+    m_contentView->setCornerRadius(kSharePosterRadius);
     m_posterImageView = new kit::ImageView;
     kit::themeImage(m_posterImageView, kit::ImagePicker{QStringLiteral("share_bg_lt"), QStringLiteral("share_bg")});
     m_posterImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
@@ -182,7 +231,7 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_twentyView = new kit::View;
     kit::themeBackgroundColor(m_twentyView, GlobalPicker::themeInviteHighlight());
     m_twentyView->setClipsToBounds(true);
-    m_twentyView->setCornerRadius(18);
+    m_twentyView->setCornerRadius(kSharePillRadius);
     m_twentyLeftLabel = new kit::Label(sys::localized(QStringLiteral("新人领88USD好礼")));
     m_twentyLeftLabel->setTextColor(GlobalPicker::inviteRebateOrange());
     m_twentyLeftLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -193,66 +242,63 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_bottomView = new BVInviteShareBottomView(links.value_or(QString()));
     for (kit::View* v : std::initializer_list<kit::View*>{m_posterImageView, m_posterTitleLabel, m_twentyView, m_bottomView}) m_contentView->addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_contentView, m_layerBG, m_titleLabel, m_actionsView, m_disButton}) view()->addSubview(v);
-    rx::DisposeBag& bag = objectDisposeBag(this);
     for (int i = 0; i < m_data.size(); ++i) {
         auto* cell = new InviteShareCell(m_data.at(i));
         m_actionsView->addSubview(cell);
         m_cells.append(cell);
-        QPointer<BVInviteRewardsShareViewControllerV2> weak(this);
-        cell->tap().subscribe([weak, i](const rx::Unit&) {
-            if (weak) weak->selectAction(i);
-        }).disposed(bag);
+        subscribeFor(this, cell->tap(), [i](BVInviteRewardsShareViewControllerV2& screen, const rx::Unit&) {
+            screen.selectAction(i);
+        });
     }
-    QPointer<BVInviteRewardsShareViewControllerV2> weak(this);
-    m_disButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->dismiss(true);
-    }).disposed(bag);
+    subscribeFor(this, m_disButton->tap(), [](BVInviteRewardsShareViewControllerV2& screen, const rx::Unit&) {
+        screen.dismiss(true);
+    });
 }
 
 void BVInviteRewardsShareViewControllerV2::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     if (!m_disButton) return;
     const QRectF b = view()->bounds();
-    const double barHeight = posterScaled(50) + bottomSafeAreaInset();
+    const double barHeight = posterScaled(kInviteShare.cancelBarHeight) + bottomSafeAreaInset();
     m_disButton->setFrame({0, b.height() - barHeight, b.width(), barHeight});
-    m_disLabel->setFont(appFont(posterScaled(14)));
+    m_disLabel->setFont(appFont(posterScaled(kInviteShare.cancelFont)));
     const QSizeF cancel = m_disLabel->intrinsicContentSize();
-    m_disLabel->setFrame({(b.width() - cancel.width()) / 2, posterScaled(24) - cancel.height() / 2 + posterScaled(6), cancel.width(), cancel.height()});
-    const double actionsTop = b.height() - barHeight - posterScaled(82);
-    m_actionsView->setFrame({0, actionsTop, b.width(), posterScaled(82)});
-    const double itemWidth = (b.width() - posterScaled(16)) / 4;
+    m_disLabel->setFrame({(b.width() - cancel.width()) / 2, posterScaled(kInviteShare.cancelCentre) - cancel.height() / 2 + posterScaled(kInviteShare.cancelDrop), cancel.width(), cancel.height()});
+    const double actionsTop = b.height() - barHeight - posterScaled(kInviteShare.actionsHeight);
+    m_actionsView->setFrame({0, actionsTop, b.width(), posterScaled(kInviteShare.actionsHeight)});
+    const double itemWidth = (b.width() - posterScaled(2 * kInviteShare.actionsSide)) / 4;
     const bool rtl = view()->isRightToLeft();
     for (int i = 0; i < m_cells.size(); ++i) {
-        const double x = posterScaled(8) + itemWidth * i;
-        m_cells.at(i)->setFrame({rtl ? b.width() - x - itemWidth : x, 0, itemWidth, posterScaled(82)});
+        const double x = posterScaled(kInviteShare.actionsSide) + itemWidth * i;
+        m_cells.at(i)->setFrame({rtl ? b.width() - x - itemWidth : x, 0, itemWidth, posterScaled(kInviteShare.actionsHeight)});
     }
-    m_layerBG->setFrame({0, actionsTop - posterScaled(30), b.width(), posterScaled(30)});
-    m_titleLabel->setFont(appFont(posterScaled(16), kit::FontWeight::Medium));
-    m_titleLabel->setFrame({0, actionsTop - posterScaled(52), b.width(), posterScaled(52)});
+    m_layerBG->setFrame({0, actionsTop - posterScaled(kInviteShare.fadeHeight), b.width(), posterScaled(kInviteShare.fadeHeight)});
+    m_titleLabel->setFont(appFont(posterScaled(kInviteShare.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFrame({0, actionsTop - posterScaled(kInviteShare.titleHeight), b.width(), posterScaled(kInviteShare.titleHeight)});
     // The poster, centred over the title row.
-    const double cardWidth = isIPad() ? posterScaled(325) : b.width() - posterScaled(50);
-    const double topHeight = posterScaled(322);
+    const double cardWidth = isIPad() ? posterScaled(kInviteShare.tabletPosterWidth) : b.width() - posterScaled(2 * kInviteShare.posterSide);
+    const double topHeight = posterScaled(kInviteShare.posterPictureHeight);
     const double bottomHeight = m_bottomView->contentHeight(cardWidth);
     const double cardHeight = topHeight + bottomHeight;
-    const double room = actionsTop - posterScaled(52);
+    const double room = actionsTop - posterScaled(kInviteShare.titleHeight);
     m_contentView->setFrame({(b.width() - cardWidth) / 2, std::max(0.0, (room - cardHeight) / 2), cardWidth, cardHeight});
     m_posterImageView->setFrame({0, 0, cardWidth, topHeight});
     // The headline: 30 on one line, 28 from the top; 26 and 18 when it needs two.
-    const QFont large = appFont(posterScaled(30), kit::FontWeight::Semibold);
+    const QFont large = appFont(posterScaled(kInviteShare.headlineFont), kit::FontWeight::Semibold);
     m_posterTitleLabel->setFont(large);
     const double lineHeight = m_posterTitleLabel->sizeThatFits({1e6, 1e6}).height();
     const bool twoLines = m_posterTitleLabel->sizeThatFits({cardWidth, 1e6}).height() > lineHeight * 1.5;
-    if (twoLines) m_posterTitleLabel->setFont(appFont(posterScaled(26), kit::FontWeight::Semibold));
-    const double titleTop = twoLines ? posterScaled(18) : posterScaled(28);
+    if (twoLines) m_posterTitleLabel->setFont(appFont(posterScaled(kInviteShare.twoLineHeadlineFont), kit::FontWeight::Semibold));
+    const double titleTop = twoLines ? posterScaled(kInviteShare.twoLineHeadlineTop) : posterScaled(kInviteShare.headlineTop);
     const double titleHeight = m_posterTitleLabel->sizeThatFits({cardWidth, 1e6}).height();
     m_posterTitleLabel->setFrame({0, titleTop, cardWidth, titleHeight});
-    m_twentyLeftLabel->setFont(appFont(posterScaled(18), kit::FontWeight::Medium));
-    const double pillMax = std::max(0.0, cardWidth - posterScaled(30));
-    const QSizeF pillText = m_twentyLeftLabel->sizeThatFits({pillMax - posterScaled(32), 1e6});
-    const double pillWidth = std::min(pillMax, pillText.width() + posterScaled(32));
-    const double pillHeight = pillText.height() + posterScaled(12);
-    m_twentyView->setFrame({(cardWidth - pillWidth) / 2, titleTop + titleHeight + posterScaled(2), pillWidth, pillHeight});
-    m_twentyLeftLabel->setFrame({posterScaled(16), posterScaled(6), pillWidth - posterScaled(32), pillText.height()});
+    m_twentyLeftLabel->setFont(appFont(posterScaled(kInviteShare.pillFont), kit::FontWeight::Medium));
+    const double pillMax = std::max(0.0, cardWidth - posterScaled(kInviteShare.pillRoom));
+    const QSizeF pillText = m_twentyLeftLabel->sizeThatFits({pillMax - posterScaled(2 * kInviteShare.pillPadding), 1e6});
+    const double pillWidth = std::min(pillMax, pillText.width() + posterScaled(2 * kInviteShare.pillPadding));
+    const double pillHeight = pillText.height() + posterScaled(2 * kInviteShare.pillTextTop);
+    m_twentyView->setFrame({(cardWidth - pillWidth) / 2, titleTop + titleHeight + posterScaled(kInviteShare.pillGap), pillWidth, pillHeight});
+    m_twentyLeftLabel->setFrame({posterScaled(kInviteShare.pillPadding), posterScaled(kInviteShare.pillTextTop), pillWidth - posterScaled(2 * kInviteShare.pillPadding), pillText.height()});
     m_bottomView->setFrame({0, topHeight, cardWidth, bottomHeight});
 }
 

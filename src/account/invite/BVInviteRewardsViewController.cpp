@@ -9,11 +9,13 @@
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "base/model/SubscribeFor.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
@@ -33,6 +35,36 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the invite page, scaled to the screen's width.
+struct InviteRewardsStyle {
+    double posterHeight = 693;      // the picture at the top
+    double sloganFont = 35;         // on one line
+    double twoLineSloganFont = 28;
+    // The pill under the slogan.
+    double pillFont = 20;
+    double pillPadding = 16;        // its text from its sides
+    double pillTextTop = 6;         // its text from its top (and bottom)
+    double pillGap = 2;             // under the slogan
+    // The code card ends this far into the picture (below it on a tablet).
+    double codeHeight = 230;
+    double codeRise = 56;
+    double tabletCodeDrop = 166;
+    double rankGap = 12;            // between the code card and the ranking
+    double rankDesignHeight = 721;  // the ranking's before it has arrived
+    double contentBottom = 16;      // under the ranking, besides the fixed room
+    double rulesFont = 12;          // the rules button in the bar
+};
+constexpr InviteRewardsStyle kInviteRewards;
+// Not scaled.
+constexpr double kSloganSide = 10;      // the slogan from the screen's sides
+constexpr double kSloganDrop = 10;      // a one-line slogan under the bar
+constexpr double kPillRoom = 30;        // the widest pill leaves this of the screen's width
+constexpr double kCardSide = 20;        // the code card and the ranking from the screen's sides
+constexpr double kContentBottom = 34;   // under the ranking
+constexpr double kRulesTrailing = 16;   // the rules button from the bar's trailing side
+constexpr double kRulesGap = 6;         // at least this after the bar's title
+
 double inviteScaled(double v) { return scaledToWidth(v); }
 
 // A fraction as a whole percentage in the interface language's locale ("30%", "%30").
@@ -60,7 +92,7 @@ rx::PublishSubject<QString>& BVInviteRewardsViewController::withDrawConfirm() { 
 rx::PublishSubject<QString>& BVInviteRewardsViewController::peopleCallbackMoney() { return d->peopleCallbackMoney; }
 
 double BVInviteRewardsViewController::rankViewDesignHeight() const {
-    return m_rankingArrived ? BVInviteRewardsRankView::designHeight(m_rankViewCount) : 721;
+    return m_rankingArrived ? BVInviteRewardsRankView::designHeight(m_rankViewCount) : kInviteRewards.rankDesignHeight;
 }
 
 void BVInviteRewardsViewController::viewDidLoad() {
@@ -112,9 +144,9 @@ void BVInviteRewardsViewController::setupUI() {
     xNavBar()->contentView()->addSubview(m_rightButton);
     kit::Label* barTitle = xNavBar()->titleLabel();
     m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-16);
+        make.trailing().equalToSuperview().offset(-kRulesTrailing);
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(6);
+        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(kRulesGap);
     });
 }
 
@@ -124,32 +156,32 @@ void BVInviteRewardsViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     m_bgScrollView->setFrame(b);
     const double width = b.width();
-    m_showImageView->setFrame({0, 0, width, inviteScaled(693)});
+    m_showImageView->setFrame({0, 0, width, inviteScaled(kInviteRewards.posterHeight)});
     // The slogan: 35 on one line, 10 lower; 28 when it needs two.
-    m_titleLabel->setFont(appFont(inviteScaled(35), kit::FontWeight::Semibold));
-    const double titleWidth = std::max(0.0, width - 20);
+    m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.sloganFont), kit::FontWeight::Semibold));
+    const double titleWidth = std::max(0.0, width - 2 * kSloganSide);
     const double lineHeight = m_titleLabel->sizeThatFits({1e6, 1e6}).height();
     const bool twoLines = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() > lineHeight * 1.5;
-    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(28), kit::FontWeight::Semibold));
-    const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : 10);
+    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.twoLineSloganFont), kit::FontWeight::Semibold));
+    const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : kSloganDrop);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    m_titleLabel->setFrame({10, titleTop, titleWidth, titleHeight});
-    m_twentyLeftLabel->setFont(appFont(inviteScaled(20), kit::FontWeight::Medium));
+    m_titleLabel->setFrame({kSloganSide, titleTop, titleWidth, titleHeight});
+    m_twentyLeftLabel->setFont(appFont(inviteScaled(kInviteRewards.pillFont), kit::FontWeight::Medium));
     const QSizeF pill = m_twentyLeftLabel->intrinsicContentSize();
-    const double pillWidth = std::min(width - 30, pill.width() + inviteScaled(32));
-    const double pillHeight = pill.height() + inviteScaled(12);
-    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(2), pillWidth, pillHeight});
+    const double pillWidth = std::min(width - kPillRoom, pill.width() + inviteScaled(2 * kInviteRewards.pillPadding));
+    const double pillHeight = pill.height() + inviteScaled(2 * kInviteRewards.pillTextTop);
+    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(kInviteRewards.pillGap), pillWidth, pillHeight});
     m_twentyView->setCornerRadius(pillHeight / 2);
-    m_twentyLeftLabel->setFrame({inviteScaled(16), inviteScaled(6), std::max(0.0, pillWidth - inviteScaled(32)), pill.height()});
-    const double cardWidth = std::max(0.0, width - 40);
-    const double codeHeight = inviteScaled(230);
-    const double codeBottom = inviteScaled(693) + (isIPad() ? inviteScaled(166) : -inviteScaled(56));
-    m_codeView->setFrame({20, codeBottom - codeHeight, cardWidth, codeHeight});
-    const double rankTop = codeBottom + inviteScaled(12);
+    m_twentyLeftLabel->setFrame({inviteScaled(kInviteRewards.pillPadding), inviteScaled(kInviteRewards.pillTextTop), std::max(0.0, pillWidth - inviteScaled(2 * kInviteRewards.pillPadding)), pill.height()});
+    const double cardWidth = std::max(0.0, width - 2 * kCardSide);
+    const double codeHeight = inviteScaled(kInviteRewards.codeHeight);
+    const double codeBottom = inviteScaled(kInviteRewards.posterHeight) + (isIPad() ? inviteScaled(kInviteRewards.tabletCodeDrop) : -inviteScaled(kInviteRewards.codeRise));
+    m_codeView->setFrame({kCardSide, codeBottom - codeHeight, cardWidth, codeHeight});
+    const double rankTop = codeBottom + inviteScaled(kInviteRewards.rankGap);
     const double rankHeight = inviteScaled(rankViewDesignHeight());
-    m_rankView->setFrame({20, rankTop, cardWidth, rankHeight});
-    m_bgScrollView->setContentSize({width, rankTop + rankHeight + 34 + inviteScaled(16)});
-    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(12)));
+    m_rankView->setFrame({kCardSide, rankTop, cardWidth, rankHeight});
+    m_bgScrollView->setContentSize({width, rankTop + rankHeight + kContentBottom + inviteScaled(kInviteRewards.contentBottom)});
+    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(kInviteRewards.rulesFont)));
 }
 
 void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {
@@ -186,34 +218,31 @@ void BVInviteRewardsViewController::bindViewModel() {
                                       m_rankView->peopleTapSubject(), m_rankView->detailTapSubject(), peopleCallbackMoney().asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVInviteRewardsViewController> weak(this);
-    output.rewardModel.subscribe([weak](const BVInviteRewardsModel& model) {
-        if (!weak) return;
-        weak->m_codeView->setCode(model.recom);
-        weak->m_codeView->setLink(model.recomUrl);
-        weak->m_rankView->setPeople(model.childNums);
-        weak->m_rankView->setMoney(model.rewardMoney);
-    }).disposed(bag);
-    output.advertUser.subscribe([weak](const QList<BVInviteRewardsUser>& users) {
-        if (weak) weak->m_codeView->setUsers(users);
-    }).disposed(bag);
-    output.recomMoney.subscribe([weak](const QString& money) {
-        if (weak) weak->m_rankView->infoView()->setAmount(money);
-    }).disposed(bag);
-    output.rankUser.subscribe([weak](const QList<BVInviteRewardsUser>& rows) {
-        if (!weak) return;
-        weak->m_rankingArrived = true;
-        weak->m_rankViewCount = int(rows.size());
-        weak->m_rankView->setList(rows);
-        weak->view()->setNeedsLayout();
-    }).disposed(bag);
-    vm.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.rewardModel, [](BVInviteRewardsViewController& screen, const BVInviteRewardsModel& model) {
+        screen.m_codeView->setCode(model.recom);
+        screen.m_codeView->setLink(model.recomUrl);
+        screen.m_rankView->setPeople(model.childNums);
+        screen.m_rankView->setMoney(model.rewardMoney);
+    });
+    subscribeFor(this, output.advertUser, [](BVInviteRewardsViewController& screen, const QList<BVInviteRewardsUser>& users) {
+        screen.m_codeView->setUsers(users);
+    });
+    subscribeFor(this, output.recomMoney, [](BVInviteRewardsViewController& screen, const QString& money) {
+        screen.m_rankView->infoView()->setAmount(money);
+    });
+    subscribeFor(this, output.rankUser, [](BVInviteRewardsViewController& screen, const QList<BVInviteRewardsUser>& rows) {
+        screen.m_rankingArrived = true;
+        screen.m_rankViewCount = int(rows.size());
+        screen.m_rankView->setList(rows);
+        screen.view()->setNeedsLayout();
+    });
+    // The overlay also follows the transfers, so it is bound here; an error view is not raised.
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(this, vm, coverAndErrors);
     const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
     BVProgressHUD::loadingBinder(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
-    vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }).disposed(bag);
     output.rightAction.subscribe([](const BVInviteRewardsViewModel::RulesTexts& rules) {
         auto* popup = new BVRewardDescriptionView;
         popup->setContent(rules.title, rules.content, rules.moreTitle, rules.moreContent);
@@ -227,12 +256,12 @@ void BVInviteRewardsViewController::bindViewModel() {
     output.pushFundsDetail.subscribe([weak](const QString& logId) {
         if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
     }).disposed(bag);
-    output.pushPeopleDetailVC.subscribe([weak](const QString& balance) {
-        if (weak) weak->openBalanceScreen(BVScreenName::inviteMembers, balance);
-    }).disposed(bag);
-    output.pushDetailVC.subscribe([weak](const QString& balance) {
-        if (weak) weak->openBalanceScreen(BVScreenName::earningsMain, balance);
-    }).disposed(bag);
+    subscribeFor(this, output.pushPeopleDetailVC, [](BVInviteRewardsViewController& screen, const QString& balance) {
+        screen.openBalanceScreen(BVScreenName::inviteMembers, balance);
+    });
+    subscribeFor(this, output.pushDetailVC, [](BVInviteRewardsViewController& screen, const QString& balance) {
+        screen.openBalanceScreen(BVScreenName::earningsMain, balance);
+    });
 }
 
 #include "moc_BVInviteRewardsViewController.cpp"

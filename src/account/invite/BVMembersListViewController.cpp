@@ -5,6 +5,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -18,6 +19,25 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the members list, scaled to the screen's width.
+struct MembersListStyle {
+    double headerHeight = 82;   // the commission header over the tabs
+    double tabsHeight = 70;
+    double tabsFont = 15;       // the tabs' titles (the bar scales it)
+    double cardTop = 10;
+    double cardBottom = 12;     // under the card, in the scrolled content
+    double cardSide = 16;       // the card from the page's sides, and its names from its own
+    double rowHeight = 48;
+    double nameFont = 16;
+    double emptyFont = 14;
+    double emptyRise = 50;      // "no data" above the page's middle
+};
+constexpr MembersListStyle kMembersList;
+// Not scaled.
+constexpr double kMembersCardRadius = 14;
+constexpr double kEmptyHeight = 20;        // the "no data" line
+
 double membersScaled(double v) { return scaledToWidth(v); }
 
 // One level's page: the members' names in one card, a hairline between rows, or "没有数据".
@@ -35,7 +55,7 @@ public:
         }
         m_card = new kit::View;
         kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
-        m_card->setCornerRadius(14);
+        m_card->setCornerRadius(kMembersCardRadius);
         m_card->setClipsToBounds(true);
         addSubview(m_card);
         for (const BVMembersListModel& member : members) {
@@ -65,21 +85,21 @@ public:
         kit::ScrollView::layoutSubviews();
         const QRectF b = bounds();
         if (!m_card) {
-            m_labels.first()->setFont(appFont(membersScaled(14), kit::FontWeight::Medium));
-            m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(50) - 10, b.width(), 20});
+            m_labels.first()->setFont(appFont(membersScaled(kMembersList.emptyFont), kit::FontWeight::Medium));
+            m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(kMembersList.emptyRise) - kEmptyHeight / 2, b.width(), kEmptyHeight});
             return;
         }
-        const double width = std::max(0.0, b.width() - membersScaled(32));
-        const double row = membersScaled(48);
-        const double inset = membersScaled(16);
+        const double width = std::max(0.0, b.width() - membersScaled(2 * kMembersList.cardSide));
+        const double row = membersScaled(kMembersList.rowHeight);
+        const double inset = membersScaled(kMembersList.cardSide);
         for (int i = 0; i < m_labels.size(); ++i) {
-            m_labels.at(i)->setFont(appFont(membersScaled(16)));
+            m_labels.at(i)->setFont(appFont(membersScaled(kMembersList.nameFont)));
             m_labels.at(i)->setFrame({inset, row * i, std::max(0.0, width - 2 * inset), row});
         }
         for (int i = 0; i < m_lines.size(); ++i)
             m_lines.at(i)->setFrame({inset, row * (i + 1) - hairlineWidth(), std::max(0.0, width - 2 * inset), hairlineWidth()});
-        m_card->setFrame({inset, membersScaled(10), width, row * m_labels.size()});
-        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(12)});
+        m_card->setFrame({inset, membersScaled(kMembersList.cardTop), width, row * m_labels.size()});
+        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(kMembersList.cardBottom)});
     }
 
 private:
@@ -124,8 +144,8 @@ void BVMembersListViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView, viewModel().user());
     m_pagingView = new BVPagingListView;
-    m_pagingView->titleBarHeight = membersScaled(70);
-    m_pagingView->titleBar()->setTitleFontSize(15);
+    m_pagingView->titleBarHeight = membersScaled(kMembersList.tabsHeight);
+    m_pagingView->titleBar()->setTitleFontSize(kMembersList.tabsFont);
     // Three equal tabs, each title (the level over its count) on up to three lines, never cut.
     m_pagingView->titleBar()->setEqualItemLines(3);
     QPointer<kit::View> bar(m_pagingView->titleBar());
@@ -137,18 +157,17 @@ void BVMembersListViewController::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
     });
-    m_pagingView->setHeaderView(header, membersScaled(82));
+    m_pagingView->setHeaderView(header, membersScaled(kMembersList.headerHeight));
     showLists({}, {{}});
 
     BVMembersListViewModel& vm = viewModel();
     const auto output = vm.transform({rx::just(money.value_or(QString())), m_infoView->drawButton()->tap(), d->withDrawConfirm.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVMembersListViewController> weak(this);
     rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
     output.list.subscribe([lists](const QList<QList<BVMembersListModel>>& value) { lists.accept(value); }).disposed(bag);
-    output.titleData.subscribe([weak, lists](const QStringList& titles) {
-        if (weak) weak->showLists(titles, lists.value());
-    }).disposed(bag);
+    subscribeFor(this, output.titleData, [lists](BVMembersListViewController& screen, const QStringList& titles) {
+        screen.showLists(titles, lists.value());
+    });
     BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
 }
 

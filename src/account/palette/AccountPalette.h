@@ -111,7 +111,6 @@ const QColor& pendingStepGrey();
 // The deposit call of a verified identity.
 const QColor& verifiedDepositGreen();
 
-
 // ---- Named opacities of support, identity checks, sign-in, registration, withdrawal, deposit, checkout and me
 // (src/account/{support,kyc,login,register,withdraw,deposit,checkout,me})
 // The accent at one half: a disabled accent button's fill or title.
@@ -143,5 +142,82 @@ const kit::ColorPicker& themeTextDepositPlaceholder();
 const QColor& depositWayChosenFill();
 // The hairline between the rows of a checkout.
 const kit::ColorPicker& themeCheckoutRowLine();
+
+// ---- Bindings, records, panels, settings, funds, security, invite, rebates and transactions
+// The text colour at the opacities these screens give it, named for what they show.
+// The hairline under a row of the records, settings, security and profile lists: the text colour at 0.1.
+const kit::ColorPicker& themeRowSeparator();
+// The title of a prompt or explanation sheet, and its leading line: the text colour at 0.9.
+const kit::ColorPicker& themeTextSheetTitle();
+// The message under a prompt's title: the text colour at 0.8.
+const kit::ColorPicker& themeTextSheetMessage();
+// A sheet's line of detail under a step's title: the text colour at 0.6.
+const kit::ColorPicker& themeTextSheetDetail();
+// A sheet's or tip's explanation: the text colour at 0.5.
+const kit::ColorPicker& themeTextSheetHint();
+// The last, faintest note of an explanation sheet: the text colour at 0.3.
+const kit::ColorPicker& themeTextSheetFootnote();
+// The "verified" title of the bound phone or e-mail page: the text colour at 0.8.
+const kit::ColorPicker& themeTextContactVerified();
+// The bound number or address under it: the text colour at 0.6.
+const kit::ColorPicker& themeTextContactValue();
+// The time of a deposit, withdrawal or rebate record: the text colour at 0.5.
+const kit::ColorPicker& themeTextRecordTime();
+// The user's name on the profile headers: the text colour at 0.9.
+const kit::ColorPicker& themeTextUserName();
+// The user's id under it: the text colour at 0.6.
+const kit::ColorPicker& themeTextUserID();
+// The icons of the real-account menu: the text colour at 0.9.
+const kit::ColorPicker& themeTintMenuIcon();
+// The captions of the real-account menu: the text colour at 0.7.
+const kit::ColorPicker& themeTextMenuCaption();
+// The value at the end of a settings row (the cache size): the text colour at 0.5.
+const kit::ColorPicker& themeTextSettingValue();
+// The explanation under a settings screen's title: the text colour at 0.5.
+const kit::ColorPicker& themeTextSettingNote();
+// The title of a notification settings row: the text colour at 0.8.
+const kit::ColorPicker& themeTextSettingTitle();
+// The header and footer of the device list: the text colour at 0.9.
+const kit::ColorPicker& themeTextDeviceNote();
+// A value of a device's detail: the text colour at 0.7.
+const kit::ColorPicker& themeTextDeviceValue();
+// The last sign-in time of a device: the text colour at 0.6.
+const kit::ColorPicker& themeTextDeviceTime();
+// The explanation of the two-step verification screen: the text colour at 0.5.
+const kit::ColorPicker& themeTextTwoFactorTip();
+// The heading of its methods: the text colour at 0.9.
+const kit::ColorPicker& themeTextTwoFactorMethod();
+// The leading column of a rebate row: the text colour at 0.9.
+const kit::ColorPicker& themeTextRebateName();
+// The column titles of the rebate lists: the text colour at 0.8.
+const kit::ColorPicker& themeTextRebateColumnTitle();
+// The amount of a voided rebate: the text colour at 0.5.
+const kit::ColorPicker& themeTextVoidedAmount();
+// The remark of a rebate's detail: the text colour at 0.4.
+const kit::ColorPicker& themeTextRebateRemark();
+// The order kind and numbers of a transaction record: the text colour at 0.7.
+const kit::ColorPicker& themeTextTransactionDetail();
+// The time of a transaction record: the text colour at 0.3.
+const kit::ColorPicker& themeTextTransactionTime();
+// The line between the balance card's figures: the accent's text at 0.2.
+const QColor& balanceDivider();
+// The balance card's shadow: the card shadow at 0.1.
+const QColor& balanceCardShadow();
+// The account level's tag on the account info list: the app's blue at 0.2.
+const QColor& accountLevelTagFill();
+// The tag of a verified identity: green at 0.2.
+const QColor& verifiedTagFill();
+// The tag of an unverified identity: red at 0.2.
+const QColor& unverifiedTagFill();
+// The titles of the balance tiles: the accent's text at 0.7.
+const QColor& balanceTileTitle();
+// The user's group pill on the profile header: the app's blue at 0.2.
+const QColor& userGroupPillFill();
+// A disabled blue button (adjusting the demo funds, the commission withdrawal): the app's blue at 0.5.
+const QColor& disabledBlueButton();
+// The round icons of the account closing steps: the app's blue at 0.2.
+const QColor& deletionStepCircleFill();
+// The warning line of the account closing confirmation: the app's blue at 0.8.
+const QColor& deletionWarningText();
 
 } // namespace GlobalPicker

@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountBalanceView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "account/panels/BVRealDealMenuView.h"
@@ -36,7 +37,7 @@ BVAccountBalanceView::BVAccountBalanceView(const Tiles& tiles, const QString& ba
         image->setImage(kit::ImagePicker({QStringLiteral("property_bg_lt"), QStringLiteral("property_bg")}).current());
     });
     m_line = new kit::View;
-    m_line->setBackgroundColor(kit::withAlpha(GlobalPicker::textOnAccent(), 0.2));
+    m_line->setBackgroundColor(GlobalPicker::balanceDivider());
     m_badge = new kit::ImageView;
     m_badge->setImage(kit::Image::named(badge));
     m_badge->setCornerRadius(cardRadius());
@@ -74,7 +75,7 @@ BVAccountRealPropertyView::BVAccountRealPropertyView(QWidget* parent) : kit::Vie
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(cardRadius());
     kit::Shadow shadow;
-    shadow.color = kit::withAlpha(GlobalPicker::cardShadow(), 0.1);
+    shadow.color = GlobalPicker::balanceCardShadow();
     shadow.offset = {0, 0};
     shadow.radius = 10;
     shadow.opacity = 1;

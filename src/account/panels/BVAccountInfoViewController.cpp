@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountInfoViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountTable.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"
@@ -8,6 +9,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -62,11 +64,6 @@ constexpr AccountInfoStyle kInfoStyle;
 constexpr double kInfoCardRadius = 14;  // not scaled
 constexpr double kInfoTagRadius = 5;
 
-QColor withAlphaF(QColor colour, double alpha) {
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
 } // namespace
 
 BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
@@ -77,8 +74,8 @@ BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optio
     m_card->setCornerRadius(kInfoCardRadius);
     m_card->setClipsToBounds(true);
     m_avatar->setClipsToBounds(true);
-    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary().withAlpha(0.9));
-    kit::themeTextColor(m_uid, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_name, GlobalPicker::themeTextUserName());
+    kit::themeTextColor(m_uid, GlobalPicker::themeTextUserID());
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_copy->setAlpha(0.6);
@@ -147,13 +144,13 @@ BVAccountInfoCell::BVAccountInfoCell(Kind kind, const QString& identifier, QWidg
     m_state->setClipsToBounds(true);
     m_stateLabel->setTextAlignment(kit::TextAlignment::Center);
     if (kind == Kind::level) {
-        m_state->setBackgroundColor(withAlphaF(GlobalPicker::themeBlueColor(), 0.2));
+        m_state->setBackgroundColor(GlobalPicker::accountLevelTagFill());
         m_stateLabel->setTextColor(GlobalPicker::themeBlueColor());
     } else {
         m_arrow = makeRightArrowImageView();
         setVerifyState(QString());
     }
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
     contentView()->addSubview(m_card);
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_state, m_line}) m_card->addSubview(v);
     m_state->addSubview(m_stateLabel);
@@ -172,10 +169,9 @@ void BVAccountInfoCell::setTag(const QString& text) {
 
 void BVAccountInfoCell::setVerifyState(const QString& isRealName) {
     const bool verified = isRealName == QLatin1String("1");
-    const QColor colour = verified ? GlobalPicker::safeGreen() : GlobalPicker::warningRed();
     m_stateLabel->setText(sys::localized(verified ? QStringLiteral("已认证") : QStringLiteral("未认证")));
-    m_stateLabel->setTextColor(colour);
-    m_state->setBackgroundColor(withAlphaF(colour, 0.2));
+    m_stateLabel->setTextColor(verified ? GlobalPicker::safeGreen() : GlobalPicker::warningRed());
+    m_state->setBackgroundColor(verified ? GlobalPicker::verifiedTagFill() : GlobalPicker::unverifiedTagFill());
     setNeedsLayout();
 }
 
@@ -249,12 +245,11 @@ void BVAccountInfoViewController::viewDidLoad() {
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_logout.asObservable(), m_selected.asObservable()});
-    out.userInfo.subscribe([weak](const std::pair<QString, QString>& info) {
-        if (!weak) return;
-        weak->m_groupName = info.first;
-        weak->m_isRealName = info.second;
-        weak->m_table->reloadData();
-    }).disposed(bag);
+    subscribeFor(this, out.userInfo, [](BVAccountInfoViewController& screen, const std::pair<QString, QString>& info) {
+        screen.m_groupName = info.first;
+        screen.m_isRealName = info.second;
+        screen.m_table->reloadData();
+    });
     out.openNavigator.subscribe([weak](const QString& route) {
         if (weak && weak->navigationController()) appNavigator().open(route, weak->navigationController());
     }).disposed(bag);

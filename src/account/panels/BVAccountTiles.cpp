@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountTiles.h"
 
+#include "account/palette/AccountPalette.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -84,9 +85,7 @@ void openAdjustingAssets(kit::View* from) {
 
 kit::Label* makeTitleLabel(const QString& text) {
     auto* label = new kit::Label(text);
-    QColor color = GlobalPicker::textOnAccent();
-    color.setAlphaF(0.7f);
-    label->setTextColor(color);
+    label->setTextColor(GlobalPicker::balanceTileTitle());
     label->setTextAlignment(kit::TextAlignment::Center);
     label->setNumberOfLines(2);
     label->setLineBreakMode(kit::LineBreakMode::WordWrap);

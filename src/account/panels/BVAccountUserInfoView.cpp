@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountUserInfoView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -76,19 +77,17 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_avatar->setClipsToBounds(true);
     m_avatar->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_name = new kit::Label;
-    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_name, GlobalPicker::themeTextUserName());
     m_group = new kit::Label;
     m_group->setTextColor(GlobalPicker::themeBlueColor());
-    QColor pill = GlobalPicker::themeBlueColor();
-    pill.setAlphaF(0.2);
-    m_group->setBackgroundColor(pill);
+    m_group->setBackgroundColor(GlobalPicker::userGroupPillFill());
     m_group->setTextAlignment(kit::TextAlignment::Center);
     m_group->setClipsToBounds(true);
     m_badge = new kit::Label;
     m_badge->setTextAlignment(kit::TextAlignment::Center);
     m_badge->setClipsToBounds(true);
     m_uid = new kit::Label;
-    kit::themeTextColor(m_uid, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_uid, GlobalPicker::themeTextUserID());
     m_copy = new kit::Button;
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });

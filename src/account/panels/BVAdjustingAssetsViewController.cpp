@@ -1,11 +1,13 @@
 #include "account/panels/BVAdjustingAssetsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -80,12 +82,10 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_glossary->setTitleColor(GlobalPicker::themeBlueColor());
     m_continue = new kit::Button(sys::localized(QStringLiteral("调整资产")));
     // Both states set: a button that was disabled first shows the normal colour again when enabled.
-    QColor faded = GlobalPicker::themeBlueColor();
-    faded.setAlphaF(0.5);
     m_continue->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_continue->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_continue->setBackgroundColor(faded, kit::StateDisabled);
+    m_continue->setBackgroundColor(GlobalPicker::disabledBlueButton(), kit::StateDisabled);
     m_continue->setCornerRadius(12);
     m_continue->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgImage, m_tip, m_tipCan, m_continueTip, m_glossary, m_continue, m_bar})
@@ -111,13 +111,12 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
         weak->view()->setNeedsLayout();
     }).disposed(bag);
     const auto out = m_viewModel->transform({m_reset.asObservable()});
-    out.enableReset.subscribe([weak](bool allowed) {
-        if (!weak) return;
-        weak->m_continue->setEnabled(allowed);
-        weak->m_tip->setHidden(allowed);
-        weak->m_tipCan->setHidden(!allowed);
-        weak->m_continueTip->setHidden(!allowed);
-    }).disposed(bag);
+    subscribeFor(this, out.enableReset, [](BVAdjustingAssetsViewController& screen, bool allowed) {
+        screen.m_continue->setEnabled(allowed);
+        screen.m_tip->setHidden(allowed);
+        screen.m_tipCan->setHidden(!allowed);
+        screen.m_continueTip->setHidden(!allowed);
+    });
     out.resetSuccess.subscribe([weak](const rx::Unit&) {
         BVProgressHUD::show(0, sys::localized(QStringLiteral("调整成功")));
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);

@@ -1,5 +1,6 @@
 #include "account/panels/BVAvatarChangeViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ButtonLayout.h"
@@ -79,7 +80,7 @@ void BVAvatarChangeViewController::viewDidLoad() {
     m_cancel->addSubview(m_cancelLabel);
     for (int i = 0; i < 2; ++i) {
         m_lines[i] = new kit::View;
-        kit::themeBackgroundColor(m_lines[i], GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        kit::themeBackgroundColor(m_lines[i], GlobalPicker::themeRowSeparator());
     }
     m_lines[2] = new kit::View;
     kit::themeBackgroundColor(m_lines[2], GlobalPicker::themeBackgroundPage());

@@ -8,6 +8,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
@@ -133,19 +134,16 @@ void BVPersonalDataViewController::viewDidLoad() {
     m_table = makeAccountTable(this, this);
     m_table->registerCell(QStringLiteral("Cell"), [] { return new PersonalDataCell(QStringLiteral("Cell")); });
     view()->addSubview(m_table);
-    QPointer<BVPersonalDataViewController> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_selectImage.asObservable()});
-    out.avatar.subscribe([weak](const std::pair<QString, std::optional<QImage>>& avatar) {
-        if (!weak) return;
-        weak->m_avatar = avatar;
-        weak->m_table->reloadData();
-    }).disposed(bag);
-    out.data.subscribe([weak](const QList<QStringList>& rows) {
-        if (!weak) return;
-        weak->m_rows = rows;
-        weak->m_table->reloadData();
-    }).disposed(bag);
+    subscribeFor(this, out.avatar, [](BVPersonalDataViewController& screen, const std::pair<QString, std::optional<QImage>>& avatar) {
+        screen.m_avatar = avatar;
+        screen.m_table->reloadData();
+    });
+    subscribeFor(this, out.data, [](BVPersonalDataViewController& screen, const QList<QStringList>& rows) {
+        screen.m_rows = rows;
+        screen.m_table->reloadData();
+    });
     BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
 }
 

@@ -1,5 +1,6 @@
 #include "account/panels/BVRealDealMenuView.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -39,9 +40,9 @@ BVAccountPropertyButton::BVAccountPropertyButton(const QString& caption, const Q
     const kit::Image image = kit::Image::named(icon);
     if (!image.isNull()) m_icon->setImage(image.withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_icon, QStringLiteral("tint"), [iconView = m_icon](int index) {
-        iconView->setTintColor(GlobalPicker::themeTextPrimary().withAlpha(0.9).at(index));
+        iconView->setTintColor(GlobalPicker::themeTintMenuIcon().at(index));
     });
-    kit::themeTextColor(m_caption, GlobalPicker::themeTextPrimary().withAlpha(0.7));
+    kit::themeTextColor(m_caption, GlobalPicker::themeTextMenuCaption());
     m_caption->setTextAlignment(kit::TextAlignment::Center);
     m_caption->setNumberOfLines(0);
     addSubview(m_icon);
@@ -81,7 +82,7 @@ BVRealDealMenuView::BVRealDealMenuView(QWidget* parent) : kit::View(parent) {
     m_secondVertical = new kit::View;
     for (kit::View* view : std::initializer_list<kit::View*>{m_detail, m_recharge, m_withdraw, m_firstVertical, m_secondVertical}) addSubview(view);
     for (kit::View* line : {m_firstVertical, m_secondVertical})
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        kit::themeBackgroundColor(line, GlobalPicker::themeRowSeparator());
     QPointer<BVRealDealMenuView> weak(this);
     for (BVAccountPropertyButton* button : {m_detail, m_recharge, m_withdraw})
         button->addAction(kit::ControlEvent::TouchUpInside, [weak, button] {

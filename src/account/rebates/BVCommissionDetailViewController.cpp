@@ -1,6 +1,11 @@
 #include "account/rebates/BVCommissionDetailViewController.h"
 
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
@@ -18,6 +23,17 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of a commission transfer's detail, scaled to the screen's width.
+struct CommissionDetailStyle {
+    double rowHeight = 38;
+    double rowInset = 16;       // the arrow from the row's trailing side
+    double arrowSide = 10;
+    double arrowGap = 2;        // between the value and the arrow
+    double titleRoom = 40;      // what the value leaves for the row's title, besides the insets
+};
+constexpr CommissionDetailStyle kCommissionDetail;
+
 // The related order's row: its value ends 2 before a 10-point arrow in the accent colour, which
 // points the other way in a right-to-left language; a tap runs `action`.
 class CommissionTapRow : public BVFundsChangeDefaultView {
@@ -37,13 +53,13 @@ public:
     void layoutSubviews() override {
         BVFundsChangeDefaultView::layoutSubviews();
         const QRectF b = bounds();
-        const double side = scaledToWidth(10), inset = scaledToWidth(16);
+        const double side = scaledToWidth(kCommissionDetail.arrowSide), inset = scaledToWidth(kCommissionDetail.rowInset);
         const kit::LeadingPlacer place{b.width(), isRightToLeft()};
         place.trailing(m_arrow, inset, (b.height() - side) / 2, side, side);
         const QSizeF value = m_valueLabel->intrinsicContentSize();
-        const double room = std::max(0.0, b.width() - scaledToWidth(16 + 10 + 40) - inset - side - scaledToWidth(2));
+        const double room = std::max(0.0, b.width() - scaledToWidth(kCommissionDetail.rowInset + kCommissionDetail.arrowSide + kCommissionDetail.titleRoom) - inset - side - scaledToWidth(kCommissionDetail.arrowGap));
         const double width = std::min(value.width(), room);
-        place.trailing(m_valueLabel, inset + side + scaledToWidth(2), (b.height() - value.height()) / 2, width, value.height());
+        place.trailing(m_valueLabel, inset + side + scaledToWidth(kCommissionDetail.arrowGap), (b.height() - value.height()) / 2, width, value.height());
     }
 
 private:
@@ -82,7 +98,7 @@ void BVCommissionDetailViewController::showRelated(const BVFundsDetailModel& mod
     relatedRow()->setValue(model.ordersn);
 }
 
-double BVCommissionDetailViewController::rowHeight(const BVFundsChangeDefaultView*, double) const { return scaledToWidth(38); }
+double BVCommissionDetailViewController::rowHeight(const BVFundsChangeDefaultView*, double) const { return scaledToWidth(kCommissionDetail.rowHeight); }
 
 void BVCommissionDetailViewController::openRelatedRecord() {
     if (m_relatedId.isEmpty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/funds/BVFundsChangeDefaultView.h"
 #include "account/funds/BVFundsChangeDetailScreen.h"
 
 // One commission transfer as the funds change it made ("bv://account/commission/detail?a=<id>"):

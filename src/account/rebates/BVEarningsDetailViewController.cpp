@@ -1,6 +1,7 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 
 #include "account/rebates/BVCommissionFormulaViewController.h"
+#include "base/model/SubscribeFor.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -57,10 +58,44 @@ struct EarningsRow {
     kit::Label* colon = nullptr;     // after the commission's info button, which follows its caption
 };
 
-// The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
-constexpr double kCopySide = 12, kCopyGap = 4, kCopyRoom = 32;
-// The copy picture's touch area beyond its frame, above and below and on either side.
-constexpr double kCopyReachY = 10, kCopyReachX = 16;
+// Design lengths of the earnings detail, scaled to the screen's width.
+struct EarningsDetailStyle {
+    double cardSide = 14;         // the card from the screen's sides
+    double cardTop = 12;
+    double cardBottom = 12;       // under the last row, inside the card
+    double contentBottom = 36;    // the scrolled content under the last row
+    double amountTop = 33;
+    double amountGap = 33;        // between the amount and the first row
+    double amountFont = 20;
+    double rowFont = 12;
+    double remarkFont = 10;
+    double rowInset = 16;         // a row's texts from the card's sides
+    double rowHeight = 38;
+    double rowTextTop = 10;       // a wrapped value from its row's top (and its bottom)
+    double stateTop = 10;         // a voided rebate's state from its row's top
+    double stateBottom = 10;      // under the reason
+    double badgeGap = 4;          // between the product and its buy or sell badge
+    double badgeHeight = 15;
+    double infoGap = 2;           // either side of the commission's info button
+    double infoSide = 12;
+    double infoReach = 16;        // the info button's touch area beyond its frame
+    double arrowSide = 12;        // the friend's trade's arrow
+    double arrowRoom = 36;        // the line's title stops this short of the arrow's side
+    double iconActionWidth = 28;  // a row's picture action, with its room
+    double textActionWidth = 40;  // a row's titled action
+    double iconActionInset = 8;   // the picture inside its room
+    double iconActionTop = 13;
+    double iconActionSide = 12;
+    // The copy picture beside the order ID: its side, the gap before it and the value's trailing room.
+    double copySide = 12;
+    double copyGap = 4;
+    double copyRoom = 32;
+    // The copy picture's touch area beyond its frame, above and below and on either side.
+    double copyReachY = 10;
+    double copyReachX = 16;
+};
+constexpr EarningsDetailStyle kEarningsDetail;
+constexpr double kEarningsCardRadius = 14;  // not scaled
 } // namespace
 
 BVEarningsDetailViewModel::BVEarningsDetailViewModel() : BVEarningsDetailViewModel(BVRequestService::app()) {}
@@ -105,7 +140,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
     view()->addSubview(m_scrollView);
     m_card = new kit::View;
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
-    m_card->setCornerRadius(14);
+    m_card->setCornerRadius(kEarningsCardRadius);
     m_card->setClipsToBounds(true);
     m_scrollView->addSubview(m_card);
     m_amountLabel = new kit::Label;
@@ -117,11 +152,9 @@ void BVEarningsDetailViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     BVEarningsDetailViewModel& vm = viewModel();
     const auto output = vm.transform({getData.asObservable(), id});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVEarningsDetailViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVEarningsDetailItemModel>& rows) {
-        if (weak) weak->show(rows);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVEarningsDetailViewController& screen, const QList<BVEarningsDetailItemModel>& rows) {
+        screen.show(rows);
+    });
     bindDetailLoading(this, vm, m_refreshHeader);
     getData.onNext(rx::Unit());
 }
@@ -136,11 +169,11 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
     const BVEarningsDetailModel& model = rows.first().model;
     m_amountLabel->setText(earningsDollars(model.price));
     const bool voided = model.status == QLatin1String("3");
-    QFont amountFont = appFont(detailRowScaled(20), kit::FontWeight::Medium);
+    QFont amountFont = appFont(detailRowScaled(kEarningsDetail.amountFont), kit::FontWeight::Medium);
     amountFont.setStrikeOut(voided);
     m_amountLabel->setFont(amountFont);
     // A voided rebate's amount is struck through at half opacity in the text colour, not orange.
-    if (voided) kit::themeTextColor(m_amountLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    if (voided) kit::themeTextColor(m_amountLabel, GlobalPicker::themeTextVoidedAmount());
     else kit::themeTextColor(m_amountLabel, kit::ColorPicker{GlobalPicker::highlightOrange(), GlobalPicker::highlightOrange()});
     const auto addRow = [this](const QString& title, const QString& value, const QColor& valueColor) {
         EarningsRow row;
@@ -163,7 +196,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(copy, QStringLiteral("tint"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
         copy->setAlpha(0.5);
-        setHitAreaInsets(copy, {detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX), detailRowScaled(kCopyReachY), detailRowScaled(kCopyReachX)});
+        setHitAreaInsets(copy, {detailRowScaled(kEarningsDetail.copyReachY), detailRowScaled(kEarningsDetail.copyReachX), detailRowScaled(kEarningsDetail.copyReachY), detailRowScaled(kEarningsDetail.copyReachX)});
         copy->tap().subscribe([value](const rx::Unit&) {
             if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
             BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
@@ -196,7 +229,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 row.remark = new kit::Label(sys::localized(QStringLiteral("无效原因")) + sep + model.remark);
                 row.remark->setNumberOfLines(0);
                 row.remark->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-                kit::themeTextColor(row.remark, GlobalPicker::themeTextPrimary().withAlpha(0.4));
+                kit::themeTextColor(row.remark, GlobalPicker::themeTextRebateRemark());
                 m_card->addSubview(row.remark);
                 d->rows.last().remark = row.remark;
             } else {
@@ -240,7 +273,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                             kit::Label* product = d->rows.last().title;
                             product->setAlpha(1);
                             product->setNumberOfLines(0);
-                            product->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
+                            product->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
                             auto* badge = new BVPositionTypeStateView;
                             badge->setOrderType(model.orderType);
                             m_card->addSubview(badge);
@@ -256,7 +289,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                         d->rows.last().colon = colon;
                         auto* info = new kit::Button;
                         info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::commissionInfoTint()));
-                        setHitAreaInsets(info, {detailRowScaled(16), detailRowScaled(16), detailRowScaled(16), detailRowScaled(16)});
+                        setHitAreaInsets(info, {detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach)});
                         info->tap().subscribe([weak](const rx::Unit&) {
                             if (weak) weak->openFormula();
                         }).disposed(objectDisposeBag(info));
@@ -314,99 +347,99 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_scrollView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
-    const double width = std::max(0.0, b.width() - detailRowScaled(28));
+    const double width = std::max(0.0, b.width() - detailRowScaled(2 * kEarningsDetail.cardSide));
     const bool rtl = view()->isRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    double y = detailRowScaled(33);
+    double y = detailRowScaled(kEarningsDetail.amountTop);
     const double amountHeight = m_amountLabel->sizeThatFits({width, 1e6}).height();
     m_amountLabel->setFrame({0, y, width, amountHeight});
-    y += amountHeight + detailRowScaled(33);
+    y += amountHeight + detailRowScaled(kEarningsDetail.amountGap);
     const double titleWidth = width * 0.4;
-    const double valueWidth = width - titleWidth - detailRowScaled(32);
+    const double valueWidth = width - titleWidth - detailRowScaled(2 * kEarningsDetail.rowInset);
     for (const EarningsRow& row : d->rows) {
-        row.title->setFont(appFont(detailRowScaled(12)));
-        row.value->setFont(appFont(detailRowScaled(12)));
+        row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
+        row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
         if (row.remark) {
             // The title centred on the left; "无效" ends on the middle line and the reason starts there.
-            row.value->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
-            row.remark->setFont(appFont(detailRowScaled(10)));
-            const double top = detailRowScaled(10);
+            row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
+            row.remark->setFont(appFont(detailRowScaled(kEarningsDetail.remarkFont)));
+            const double top = detailRowScaled(kEarningsDetail.stateTop);
             const double stateHeight = row.value->sizeThatFits({valueWidth, 1e6}).height();
             const double remarkHeight = row.remark->sizeThatFits({valueWidth, 1e6}).height();
             const double middle = y + top + stateHeight;
-            const double height = top + stateHeight + remarkHeight + detailRowScaled(10);
-            place(row.title, detailRowScaled(16), y, titleWidth, height);
-            place(row.value, detailRowScaled(16) + titleWidth, y + top, valueWidth + detailRowScaled(16), stateHeight);
-            place(row.remark, detailRowScaled(16) + titleWidth, middle, valueWidth + detailRowScaled(16), remarkHeight);
+            const double height = top + stateHeight + remarkHeight + detailRowScaled(kEarningsDetail.stateBottom);
+            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, height);
+            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + top, valueWidth + detailRowScaled(kEarningsDetail.rowInset), stateHeight);
+            place(row.remark, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, middle, valueWidth + detailRowScaled(kEarningsDetail.rowInset), remarkHeight);
             y += height;
             continue;
         }
         if (row.copy) {
             // The ID ends 32 from the card's edge; the copy picture follows it 4 after.
-            const double room = std::max(0.0, width - detailRowScaled(16) - titleWidth - detailRowScaled(kCopyRoom));
+            const double room = std::max(0.0, width - detailRowScaled(kEarningsDetail.rowInset) - titleWidth - detailRowScaled(kEarningsDetail.copyRoom));
             const double valueHeight = row.value->sizeThatFits({room, 1e6}).height();
-            const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
-            place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
-            place(row.value, detailRowScaled(16) + titleWidth, y + detailRowScaled(10), room, valueHeight);
-            const double side = detailRowScaled(kCopySide);
-            place(row.action, width - detailRowScaled(kCopyRoom) + detailRowScaled(kCopyGap), y + detailRowScaled(10) + (valueHeight - side) / 2, side, side);
+            const double height = std::max(detailRowScaled(kEarningsDetail.rowHeight), valueHeight + detailRowScaled(2 * kEarningsDetail.rowTextTop));
+            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, detailRowScaled(kEarningsDetail.rowHeight));
+            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + detailRowScaled(kEarningsDetail.rowTextTop), room, valueHeight);
+            const double side = detailRowScaled(kEarningsDetail.copySide);
+            place(row.action, width - detailRowScaled(kEarningsDetail.copyRoom) + detailRowScaled(kEarningsDetail.copyGap), y + detailRowScaled(kEarningsDetail.rowTextTop) + (valueHeight - side) / 2, side, side);
             y += height;
             continue;
         }
         if (row.badge || row.colon) {
             // A caption as wide as its text: the product and its badge 4 after it, or the
             // commission's caption, its info button 2 after it and the colon 2 after that.
-            if (row.badge) row.title->setFont(appFont(detailRowScaled(12), kit::FontWeight::Medium));
-            const double rowHeight = detailRowScaled(38);
+            if (row.badge) row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
+            const double rowHeight = detailRowScaled(kEarningsDetail.rowHeight);
             const QSizeF badge = row.badge ? row.badge->intrinsicContentSize() : QSizeF();
-            const double info = row.colon ? detailRowScaled(12) : 0;
-            if (row.colon) row.colon->setFont(appFont(detailRowScaled(12)));
+            const double info = row.colon ? detailRowScaled(kEarningsDetail.infoSide) : 0;
+            if (row.colon) row.colon->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
             const double colon = row.colon ? row.colon->intrinsicContentSize().width() : 0;
-            const double after = row.badge ? detailRowScaled(4) + badge.width() : detailRowScaled(2) + info + detailRowScaled(2) + colon;
+            const double after = row.badge ? detailRowScaled(kEarningsDetail.badgeGap) + badge.width() : detailRowScaled(kEarningsDetail.infoGap) + info + detailRowScaled(kEarningsDetail.infoGap) + colon;
             const double captionWidth = std::min(row.title->sizeThatFits({1e6, 1e6}).width(),
-                                                 std::max(0.0, width - detailRowScaled(32) - after - (row.colon ? valueWidth : 0)));
-            const double captionHeight = std::max(rowHeight, row.title->sizeThatFits({captionWidth, 1e6}).height() + detailRowScaled(20));
-            place(row.title, detailRowScaled(16), y, captionWidth, captionHeight);
+                                                 std::max(0.0, width - detailRowScaled(2 * kEarningsDetail.rowInset) - after - (row.colon ? valueWidth : 0)));
+            const double captionHeight = std::max(rowHeight, row.title->sizeThatFits({captionWidth, 1e6}).height() + detailRowScaled(2 * kEarningsDetail.rowTextTop));
+            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, captionWidth, captionHeight);
             const double middle = y + captionHeight / 2;
-            double x = detailRowScaled(16) + captionWidth;
-            if (row.badge) place(row.badge, x + detailRowScaled(4), middle - detailRowScaled(15) / 2, badge.width(), detailRowScaled(15));
+            double x = detailRowScaled(kEarningsDetail.rowInset) + captionWidth;
+            if (row.badge) place(row.badge, x + detailRowScaled(kEarningsDetail.badgeGap), middle - detailRowScaled(kEarningsDetail.badgeHeight) / 2, badge.width(), detailRowScaled(kEarningsDetail.badgeHeight));
             if (row.colon) {
-                place(row.action, x + detailRowScaled(2), middle - info / 2, info, info);
-                x += detailRowScaled(2) + info + detailRowScaled(2);
+                place(row.action, x + detailRowScaled(kEarningsDetail.infoGap), middle - info / 2, info, info);
+                x += detailRowScaled(kEarningsDetail.infoGap) + info + detailRowScaled(kEarningsDetail.infoGap);
                 const QSizeF c = row.colon->intrinsicContentSize();
                 place(row.colon, x, middle - c.height() / 2, c.width(), c.height());
                 const QSizeF value = row.value->intrinsicContentSize();
-                place(row.value, width - detailRowScaled(16) - value.width(), middle - value.height() / 2, value.width(), value.height());
+                place(row.value, width - detailRowScaled(kEarningsDetail.rowInset) - value.width(), middle - value.height() / 2, value.width(), value.height());
             } else {
-                place(row.value, width - detailRowScaled(16), y, 0, captionHeight);
+                place(row.value, width - detailRowScaled(kEarningsDetail.rowInset), y, 0, captionHeight);
             }
             y += captionHeight;
-            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
+            if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
             continue;
         }
         if (row.fold) {
             // The arrow, 12 wide, 16 from the card's edge and centred on the title.
-            const double side = detailRowScaled(12);
-            place(row.title, detailRowScaled(16), y, std::max(0.0, width - detailRowScaled(16 + 36)), detailRowScaled(38));
-            place(row.value, detailRowScaled(16) + titleWidth, y, valueWidth, detailRowScaled(38));
-            place(row.action, width - detailRowScaled(16) - side, y + (detailRowScaled(38) - side) / 2, side, side);
-            y += detailRowScaled(38);
-            if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
+            const double side = detailRowScaled(kEarningsDetail.arrowSide);
+            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, std::max(0.0, width - detailRowScaled(kEarningsDetail.rowInset + kEarningsDetail.arrowRoom)), detailRowScaled(kEarningsDetail.rowHeight));
+            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y, valueWidth, detailRowScaled(kEarningsDetail.rowHeight));
+            place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - side, y + (detailRowScaled(kEarningsDetail.rowHeight) - side) / 2, side, side);
+            y += detailRowScaled(kEarningsDetail.rowHeight);
+            if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
             continue;
         }
         const bool icon = row.action && row.action->title().isEmpty();
-        const double actionWidth = row.action ? detailRowScaled(icon ? 28 : 40) : 0;
+        const double actionWidth = row.action ? detailRowScaled(icon ? kEarningsDetail.iconActionWidth : kEarningsDetail.textActionWidth) : 0;
         const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();
-        const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
-        place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
-        place(row.value, detailRowScaled(16) + titleWidth, y + detailRowScaled(10), valueWidth - actionWidth, valueHeight);
-        if (row.action && icon) place(row.action, width - detailRowScaled(16) - actionWidth + detailRowScaled(8), y + detailRowScaled(13), detailRowScaled(12), detailRowScaled(12));
-        else if (row.action) place(row.action, width - detailRowScaled(16) - actionWidth, y, actionWidth, detailRowScaled(38));
+        const double height = std::max(detailRowScaled(kEarningsDetail.rowHeight), valueHeight + detailRowScaled(2 * kEarningsDetail.rowTextTop));
+        place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, detailRowScaled(kEarningsDetail.rowHeight));
+        place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + detailRowScaled(kEarningsDetail.rowTextTop), valueWidth - actionWidth, valueHeight);
+        if (row.action && icon) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth + detailRowScaled(kEarningsDetail.iconActionInset), y + detailRowScaled(kEarningsDetail.iconActionTop), detailRowScaled(kEarningsDetail.iconActionSide), detailRowScaled(kEarningsDetail.iconActionSide));
+        else if (row.action) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth, y, actionWidth, detailRowScaled(kEarningsDetail.rowHeight));
         y += height;
-        if (row.line) place(row.line, detailRowScaled(16), y - 0.5, width - detailRowScaled(32), 1);
+        if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
     }
-    m_card->setFrame({detailRowScaled(14), detailRowScaled(12), width, y + detailRowScaled(12)});
-    m_scrollView->setContentSize({b.width(), y + detailRowScaled(36)});
+    m_card->setFrame({detailRowScaled(kEarningsDetail.cardSide), detailRowScaled(kEarningsDetail.cardTop), width, y + detailRowScaled(kEarningsDetail.cardBottom)});
+    m_scrollView->setContentSize({b.width(), y + detailRowScaled(kEarningsDetail.contentBottom)});
 }
 
 #include "moc_BVEarningsDetailViewController.cpp"

@@ -8,6 +8,7 @@
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
@@ -65,10 +66,10 @@ public:
         m_card = new kit::View;
         kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
         m_leading = new kit::Label;
-        kit::themeTextColor(m_leading, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+        kit::themeTextColor(m_leading, GlobalPicker::themeTextRebateName());
         m_amount = new kit::Label;
         m_time = new kit::Label;
-        kit::themeTextColor(m_time, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        kit::themeTextColor(m_time, GlobalPicker::themeTextRecordTime());
         m_arrow = new kit::ImageView(kit::Image::named(QStringLiteral("activity_right")));
         m_arrow->setContentMode(kit::ContentMode::ScaleAspectFit);
         m_line = new kit::View;
@@ -85,7 +86,7 @@ public:
         m_time->setText(row.time);
         m_arrow->setHidden(!look.arrow);
         m_voided = row.voided;
-        if (row.voided) kit::themeTextColor(m_amount, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        if (row.voided) kit::themeTextColor(m_amount, GlobalPicker::themeTextVoidedAmount());
         else kit::themeTextColor(m_amount, kit::ColorPicker{row.amountColor, row.amountColor});
         m_line->setHidden(index == count - 1);
         // The rows together make one card with rounded outer corners.
@@ -164,7 +165,7 @@ public:
         addSubview(m_card);
         for (const char* title : {look.leadingTitle, look.middleTitle, look.trailingTitle}) {
             auto* label = new kit::Label(title ? sys::localized(QString::fromUtf8(title)) : QString());
-            kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+            kit::themeTextColor(label, GlobalPicker::themeTextRebateColumnTitle());
             label->setHidden(!title);
             m_card->addSubview(label);
             m_titles.push_back(label);
@@ -220,16 +221,13 @@ void BVRebateTableCore::setupUI() {
 void BVRebateTableCore::bindRows(BVRebatePagedViewModel& viewModel) {
     rx::PublishSubject<rx::Unit> getData;
     const auto output = viewModel.transform({reloadTrigger.asObservable(), getData.asObservable(), m_historyList.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVRebateTableCore> weak(this);
-    output.list.subscribe([weak](const QList<sys::JSON>& rows) {
-        if (!weak) return;
-        weak->m_rows = rows;
-        weak->tableView()->reloadData();
-    }).disposed(bag);
-    viewModel.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVRebateTableCore& screen, const QList<sys::JSON>& rows) {
+        screen.m_rows = rows;
+        screen.tableView()->reloadData();
+    });
+    subscribeFor(this, viewModel.loading.asObservable(), [](BVRebateTableCore& screen, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    });
     getData.onNext(rx::Unit());
 }
 

@@ -1,5 +1,6 @@
 #include "account/records/BVDepositRecordCell.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
@@ -28,6 +29,28 @@
 
 namespace {
 
+// Design lengths of a day of records and of its rows, scaled to the screen's width.
+struct RecordDayCellStyle {
+    double inset = 16;           // the texts from the card's sides
+    // A day's header: its date and arrow above a hairline, then its records' rows.
+    double dayTop = 16;
+    double dayHeaderHeight = 49; // down to the hairline
+    double dayTimeRoom = 60;     // the date leaves this of the card's width
+    double dayFont = 14;
+    double arrowSide = 12;
+    // A record's row: its round icon, title and time beside it, amount and state at the end.
+    double rowHeight = 60;
+    double iconSide = 36;
+    double textGap = 12;         // between the icon and the texts
+    double couponSide = 16;      // the coupon mark after the title
+    double couponGap = 6;
+    double titleFont = 12;
+    double valueFont = 13;
+    double textFont = 12;
+};
+constexpr RecordDayCellStyle kRecordDayCell;
+constexpr double kRecordDayRadius = 14;  // not scaled
+
 double recordCellScaled(double v) { return scaledToWidth(v); }
 
 kit::Label* recordCellLabel() {
@@ -55,7 +78,7 @@ BVDepositRecordTableViewCell::BVDepositRecordTableViewCell(const QString& reuseI
     m_titleLabel = recordCellLabel();
     m_valueLabel = recordCellLabel();
     m_timeLabel = new kit::Label;
-    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextRecordTime());
     m_stateLabel = new kit::Label;
     for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_couponImageView, m_titleLabel, m_valueLabel, m_timeLabel, m_stateLabel})
         contentView()->addSubview(v);
@@ -135,37 +158,37 @@ void BVDepositRecordTableViewCell::layoutSubviews() {
     const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_titleLabel->setFont(appFont(recordCellScaled(12), kit::FontWeight::Medium));
-    m_valueLabel->setFont(appFont(recordCellScaled(13), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(recordCellScaled(12)));
-    m_stateLabel->setFont(appFont(recordCellScaled(12)));
-    const double icon = recordCellScaled(36);
+    m_titleLabel->setFont(appFont(recordCellScaled(kRecordDayCell.titleFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(recordCellScaled(kRecordDayCell.valueFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(recordCellScaled(kRecordDayCell.textFont)));
+    m_stateLabel->setFont(appFont(recordCellScaled(kRecordDayCell.textFont)));
+    const double icon = recordCellScaled(kRecordDayCell.iconSide);
     const double top = (height - icon) / 2;
     m_showImageView->setCornerRadius(icon / 2);
-    place(m_showImageView, recordCellScaled(16), top, icon, icon);
+    place(m_showImageView, recordCellScaled(kRecordDayCell.inset), top, icon, icon);
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueX = width - recordCellScaled(16) - value.width();
+    const double valueX = width - recordCellScaled(kRecordDayCell.inset) - value.width();
     place(m_valueLabel, valueX, top, value.width(), value.height());
     const QSizeF state = m_stateLabel->intrinsicContentSize();
-    place(m_stateLabel, width - recordCellScaled(16) - state.width(), top + icon - state.height(), state.width(), state.height());
-    const double textX = recordCellScaled(16) + icon + recordCellScaled(12);
-    const double coupon = m_couponImageView->isHidden() ? 0 : recordCellScaled(16) + recordCellScaled(6);
+    place(m_stateLabel, width - recordCellScaled(kRecordDayCell.inset) - state.width(), top + icon - state.height(), state.width(), state.height());
+    const double textX = recordCellScaled(kRecordDayCell.inset) + icon + recordCellScaled(kRecordDayCell.textGap);
+    const double coupon = m_couponImageView->isHidden() ? 0 : recordCellScaled(kRecordDayCell.couponSide) + recordCellScaled(kRecordDayCell.couponGap);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double titleWidth = std::max(0.0, std::min(title.width(), valueX - recordCellScaled(6) - coupon - textX));
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueX - recordCellScaled(kRecordDayCell.couponGap) - coupon - textX));
     place(m_titleLabel, textX, top, titleWidth, title.height());
-    place(m_couponImageView, textX + titleWidth + recordCellScaled(6), top + (title.height() - recordCellScaled(16)) / 2, recordCellScaled(16), recordCellScaled(16));
+    place(m_couponImageView, textX + titleWidth + recordCellScaled(kRecordDayCell.couponGap), top + (title.height() - recordCellScaled(kRecordDayCell.couponSide)) / 2, recordCellScaled(kRecordDayCell.couponSide), recordCellScaled(kRecordDayCell.couponSide));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     place(m_timeLabel, textX, top + icon - time.height(), std::max(0.0, valueX - textX), time.height());
 }
 
 BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
-    setCornerRadius(14);
+    setCornerRadius(kRecordDayRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_down")));
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     m_table = new kit::TableView;
     m_table->registerCell<BVDepositRecordTableViewCell>(QStringLiteral("cell"));
     m_table->setSeparatorsVisible(false);
@@ -272,14 +295,14 @@ void BVDepositRecordCell::layoutSubviews() {
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_timeLabel->setFont(appFont(recordCellScaled(14), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(recordCellScaled(kRecordDayCell.dayFont), kit::FontWeight::Medium));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    place(m_timeLabel, recordCellScaled(16), recordCellScaled(16), std::max(0.0, width - recordCellScaled(60)), time.height());
-    const double arrow = recordCellScaled(12);
-    place(m_arrowImageView, width - recordCellScaled(16) - arrow, recordCellScaled(16) + (time.height() - arrow) / 2, arrow, arrow);
-    const double lineTop = recordCellScaled(49);
+    place(m_timeLabel, recordCellScaled(kRecordDayCell.inset), recordCellScaled(kRecordDayCell.dayTop), std::max(0.0, width - recordCellScaled(kRecordDayCell.dayTimeRoom)), time.height());
+    const double arrow = recordCellScaled(kRecordDayCell.arrowSide);
+    place(m_arrowImageView, width - recordCellScaled(kRecordDayCell.inset) - arrow, recordCellScaled(kRecordDayCell.inset) + (time.height() - arrow) / 2, arrow, arrow);
+    const double lineTop = recordCellScaled(kRecordDayCell.dayHeaderHeight);
     const double hairline = hairlineWidth();  // one physical pixel
-    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), hairline);
+    place(m_lineView, recordCellScaled(kRecordDayCell.inset), lineTop, std::max(0.0, width - recordCellScaled(2 * kRecordDayCell.inset)), hairline);
     m_table->setFrame({0, lineTop + hairline, width, std::max(0.0, height - lineTop - hairline)});
 }
 
@@ -293,7 +316,7 @@ kit::TableViewCell* BVDepositRecordCell::cellForRow(kit::TableView* table, kit::
     return cell;
 }
 
-std::optional<double> BVDepositRecordCell::heightForRow(kit::TableView*, kit::IndexPath) { return recordCellScaled(60); }
+std::optional<double> BVDepositRecordCell::heightForRow(kit::TableView*, kit::IndexPath) { return recordCellScaled(kRecordDayCell.rowHeight); }
 
 QString BVDepositRecordCell::routeFor(int row) const {
     if (type == 0) return row >= 0 && row < m_list.size() ? depositDetailRoute(m_list.at(row).id) : QString();

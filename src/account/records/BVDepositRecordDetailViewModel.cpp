@@ -18,7 +18,7 @@ enum class DetailLoad { Load, Refresh, Live };
 
 } // namespace
 
-struct BVDepositRecordDetailViewModel::State {
+struct BVDepositRecordDetailViewModel::Private {
     QString id;
     std::optional<BVDepositRecordModel> order;
     // A pull-to-refresh whose header has not ended yet: the answer that ends it may be that of a
@@ -33,7 +33,7 @@ BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Service
 }
 
 BVDepositRecordDetailViewModel::BVDepositRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVDepositRecordDetailViewModel::~BVDepositRecordDetailViewModel() = default;
 
@@ -67,7 +67,7 @@ bool BVDepositRecordDetailViewModel::mayOpenOutside(const QString& url, const QS
 }
 
 BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::transform(const DetailInput& input) {
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;
 
@@ -120,6 +120,6 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
                        if (auto state = weak.lock()) state->payment.onNext(result);
                    }));
 
-    return {m_state->rows.asObservable().filter([](const QList<BVDepositRecordDetailItemModel>& rows) { return !rows.isEmpty(); }),
-            m_state->payment.asObservable()};
+    return {d->rows.asObservable().filter([](const QList<BVDepositRecordDetailItemModel>& rows) { return !rows.isEmpty(); }),
+            d->payment.asObservable()};
 }

@@ -57,9 +57,8 @@ public:
     // Whether the payment page may open outside the app: https, or the app's own server.
     static bool mayOpenOutside(const QString& url, const QString& ownOrigin);
 
-    struct State;
-
 private:
     Services m_services;
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

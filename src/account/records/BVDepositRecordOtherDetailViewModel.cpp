@@ -6,13 +6,13 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
-struct BVDepositRecordOtherDetailViewModel::State {
+struct BVDepositRecordOtherDetailViewModel::Private {
     QString id;
     rx::BehaviorRelay<QList<BVDepositRecordOtherDetailItemModel>> rows{{}};
 };
 
 BVDepositRecordOtherDetailViewModel::BVDepositRecordOtherDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_state(std::make_shared<State>()) {}
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_shared<Private>()) {}
 
 BVDepositRecordOtherDetailViewModel::~BVDepositRecordOtherDetailViewModel() = default;
 
@@ -29,7 +29,7 @@ QString BVDepositRecordOtherDetailViewModel::typeText(const BVFundsDetailModel& 
 
 BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailViewModel::transform(const DetailInput& input) {
     using Answer = std::pair<bool, BVFundsDetailModel>;  // whether a pull asked
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const std::shared_ptr<BVRequestService> requests = m_requests;
 
@@ -53,5 +53,5 @@ BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailView
         state->rows.accept(makeDetailRows(answer.second));
         if (answer.first) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
     }));
-    return {m_state->rows.asObservable().filter([](const QList<BVDepositRecordOtherDetailItemModel>& rows) { return !rows.isEmpty(); })};
+    return {d->rows.asObservable().filter([](const QList<BVDepositRecordOtherDetailItemModel>& rows) { return !rows.isEmpty(); })};
 }

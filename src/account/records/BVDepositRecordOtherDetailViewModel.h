@@ -39,9 +39,8 @@ public:
     // "5" is a bonus, named by the record; otherwise a commission transfer.
     static QString typeText(const BVFundsDetailModel& record);
 
-    struct State;
-
 private:
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

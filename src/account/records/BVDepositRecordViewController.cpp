@@ -3,6 +3,7 @@
 #include "account/records/BVRecordDaysSource.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
+#include "base/model/SubscribeFor.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -77,12 +78,10 @@ void BVDepositRecordViewController::bindViewModel() {
                                       d->itemSelected.asObservable(), d->queryChannel.asObservable(), d->queryTime.asObservable(),
                                       d->queryState.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVDepositRecordViewController> weak(this);
-    output.dataSource.subscribe([weak](const BVDepositSections& sections) {
-        if (!weak) return;
-        weak->d->sections = sections;
-        weak->collectionView()->reloadData();
-    }).disposed(bag);
+    subscribeFor(this, output.dataSource, [](BVDepositRecordViewController& screen, const BVDepositSections& sections) {
+        screen.d->sections = sections;
+        screen.collectionView()->reloadData();
+    });
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
     BVProgressHUD::loadingBinder(vm.deleteLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());

@@ -2,6 +2,7 @@
 
 #include "account/records/BVDepositRecordViewModel.h"
 #include "account/records/BVRecordDaysPage.h"
+#include "account/records/BVRecordOptionFilterView.h"
 
 // The deposit records page of the funds details: the channel, date-range and status buttons with
 // their drop-down panels (one open at most), the total of the period, and the days of the channel

@@ -11,7 +11,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/JSON.h"
 
-struct BVDepositRecordViewModel::State {
+struct BVDepositRecordViewModel::Private {
     BVDepositSections sections;
     QString channel = QStringLiteral("4");
     rx::BehaviorRelay<BVDepositSections> dataSource{{}};
@@ -32,13 +32,13 @@ BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::app() {
 }
 
 BVDepositRecordViewModel::BVDepositRecordViewModel(Services services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVDepositRecordViewModel::~BVDepositRecordViewModel() = default;
 
 BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
-    const std::shared_ptr<State> s = m_state;
+    const std::shared_ptr<Private> s = d;
     Days days{m_services.toast, m_services.clock, m_services.scheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests, s](double start, double end, const QString& status, int page) {
@@ -97,5 +97,5 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     if (m_services.depositEvents)
         disposeBag().insert(m_services.depositEvents().subscribe([this](const BVMarketSocketAmountModel& event) { settleResult(event.id, event.state); }));
 
-    return {m_state->dataSource.asObservable(), totals};
+    return {d->dataSource.asObservable(), totals};
 }

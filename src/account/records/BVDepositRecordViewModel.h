@@ -61,9 +61,8 @@ public:
 
     // `deleteLoading` is also the blocking overlay of the loads a filter change starts.
 
-    struct State;
-
 private:
     Services m_services;
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

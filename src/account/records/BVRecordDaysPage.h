@@ -2,7 +2,9 @@
 
 #include "account/records/BVDepositRecordCell.h"
 #include "account/records/BVRecordDaysSource.h"
-#include "account/records/BVRecordFilters.h"
+#include "account/records/BVRecordAllView.h"
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/screen/BVBaseCollectionController.h"
 
 class BVDetailTimeFilterView;

@@ -1,6 +1,8 @@
 #include "account/records/BVRecordDaysSource.h"
 
 #include "account/records/BVDepositRecordCell.h"
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "account/records/BVRecordPageParts.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 #include "kit/collection/CollectionViewDataSource.h"

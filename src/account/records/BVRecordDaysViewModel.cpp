@@ -25,7 +25,7 @@ struct RecordDaysPage {
 
 } // namespace
 
-struct BVRecordDaysViewModel::Pages {
+struct BVRecordDaysViewModel::Private {
     Days days;
     int page = 1;
     int lastPage = 1;
@@ -37,20 +37,20 @@ struct BVRecordDaysViewModel::Pages {
     rx::PublishSubject<rx::Unit> reloadAfterLoss;
 };
 
-BVRecordDaysViewModel::BVRecordDaysViewModel() : m_pages(std::make_shared<Pages>()) {}
+BVRecordDaysViewModel::BVRecordDaysViewModel() : d(std::make_shared<Private>()) {}
 
 BVRecordDaysViewModel::~BVRecordDaysViewModel() = default;
 
 void BVRecordDaysViewModel::settleResult(const QString& id, const QString& state) {
-    Pages& pages = *m_pages;
+    Private& pages = *d;
     if (!pages.days.settle || !pages.days.settle(pages.total, id, state)) return;
     pages.days.publish();
     pages.totalValue.accept(pages.total);
 }
 
 rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInput& input) {
-    m_pages->days = std::move(days);
-    std::weak_ptr<Pages> weak = m_pages;
+    d->days = std::move(days);
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
@@ -120,7 +120,7 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
         if (auto pages = weak.lock()) pages->status = status;
         return RecordDaysLoad::Filter;
     });
-    bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger, m_pages->reloadAfterLoss.asObservable()).map(kindOf(RecordDaysLoad::First)),
+    bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger, d->reloadAfterLoss.asObservable()).map(kindOf(RecordDaysLoad::First)),
                          input.otherFilters.map(kindOf(RecordDaysLoad::Filter)), times, statuses,
                          refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordDaysLoad::Refresh)),
                          refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordDaysLoad::More)))
@@ -153,5 +153,5 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
                                    });
     }));
 
-    return m_pages->totalValue.asObservable().filter([](const QString& total) { return !total.isEmpty(); });
+    return d->totalValue.asObservable().filter([](const QString& total) { return !total.isEmpty(); });
 }

@@ -74,6 +74,6 @@ protected:
     void settleResult(const QString& id, const QString& state);
 
 private:
-    struct Pages;
-    std::shared_ptr<Pages> m_pages;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

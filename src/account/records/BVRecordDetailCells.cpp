@@ -1,5 +1,6 @@
 #include "account/records/BVRecordDetailCells.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/records/BVDepositRecordCell.h"
 #include "account/records/BVDepositRecordDetailViewModel.h"
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
@@ -122,7 +123,7 @@ void BVRecordDetailRowCell::applyCorners() {
 void BVRecordDetailRowCell::addLineView() {
     m_lineView = new kit::View;
     m_lineView->setTag(100);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     contentView()->addSubview(m_lineView);
 }
 

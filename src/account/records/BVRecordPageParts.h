@@ -1,6 +1,8 @@
 #pragma once
 
-#include "account/records/BVRecordFilters.h"
+#include "account/records/BVRecordAllView.h"
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 
 #include <QRectF>

@@ -14,7 +14,7 @@ namespace {
 enum class WithdrawalDetailLoad { Load, Refresh, Live };
 } // namespace
 
-struct BVWithdrawalRecordDetailViewModel::State {
+struct BVWithdrawalRecordDetailViewModel::Private {
     QString id;
     rx::BehaviorRelay<QList<BVWithdrawalRecordDetailItemModel>> rows{{}};
 };
@@ -24,7 +24,7 @@ BVWithdrawalRecordDetailViewModel::Services BVWithdrawalRecordDetailViewModel::S
 }
 
 BVWithdrawalRecordDetailViewModel::BVWithdrawalRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVWithdrawalRecordDetailViewModel::~BVWithdrawalRecordDetailViewModel() = default;
 
@@ -47,7 +47,7 @@ QString BVWithdrawalRecordDetailViewModel::payoutText(const BVWithdrawalRecordMo
 
 BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewModel::transform(const DetailInput& input) {
     using Answer = std::pair<WithdrawalDetailLoad, BVWithdrawalRecordModel>;
-    std::weak_ptr<State> weak = m_state;
+    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;
 
@@ -80,5 +80,5 @@ BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewMode
         state->rows.accept(makeDetailRows(answer.second));
         if (answer.first == WithdrawalDetailLoad::Refresh) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
     }));
-    return {m_state->rows.asObservable().filter([](const QList<BVWithdrawalRecordDetailItemModel>& rows) { return !rows.isEmpty(); })};
+    return {d->rows.asObservable().filter([](const QList<BVWithdrawalRecordDetailItemModel>& rows) { return !rows.isEmpty(); })};
 }

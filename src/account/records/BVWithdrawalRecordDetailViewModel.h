@@ -49,9 +49,8 @@ public:
     // The amount paid out in the payout currency as above, whatever its state (the card's head).
     static QString payoutText(const BVWithdrawalRecordModel& record);
 
-    struct State;
-
 private:
     Services m_services;
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

@@ -1,8 +1,10 @@
 #include "account/records/BVWithdrawalRecordViewController.h"
 
 #include "account/records/BVRecordDaysSource.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
+#include "base/model/SubscribeFor.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -58,12 +60,10 @@ void BVWithdrawalRecordViewController::bindViewModel() {
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->queryTime.asObservable(),
                                       d->queryState.asObservable(), d->itemSelected.asObservable(), d->deleteItem.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVWithdrawalRecordViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVWithdrawalRecordSectionModel>& days) {
-        if (!weak) return;
-        weak->d->days = days;
-        weak->collectionView()->reloadData();
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVWithdrawalRecordViewController& screen, const QList<BVWithdrawalRecordSectionModel>& days) {
+        screen.d->days = days;
+        screen.collectionView()->reloadData();
+    });
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
     BVProgressHUD::loadingBinder(rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(),
                                                   [](bool query, bool deleting) { return query || deleting; }))

@@ -11,7 +11,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/JSON.h"
 
-struct BVWithdrawalRecordViewModel::State {
+struct BVWithdrawalRecordViewModel::Private {
     QList<BVWithdrawalRecordSectionModel> days;
     rx::BehaviorRelay<QList<BVWithdrawalRecordSectionModel>> list{{}};
 
@@ -29,7 +29,7 @@ BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::app
 }
 
 BVWithdrawalRecordViewModel::BVWithdrawalRecordViewModel(Services services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVWithdrawalRecordViewModel::~BVWithdrawalRecordViewModel() = default;
 
@@ -45,7 +45,7 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVAPI::withdrawalRecordDelete(id)).asObservable(); };
     days.filterTracker = &queryLoading;
     days.listInForce = [] { return QString(); };
-    const std::shared_ptr<State> s = m_state;
+    const std::shared_ptr<Private> s = d;
     days.show = [s](const BVPageModel& model, bool more) {
         QList<BVWithdrawalRecordSectionModel> page;
         for (const sys::JSON& day : model.data) page.append(BVWithdrawalRecordSectionModel(day));
@@ -73,5 +73,5 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     if (m_services.withdrawEvents)
         disposeBag().insert(m_services.withdrawEvents().subscribe([this](const BVMarketSocketWithdrawModel& event) { settleResult(event.id, event.state); }));
 
-    return {m_state->list.asObservable(), totals};
+    return {d->list.asObservable(), totals};
 }

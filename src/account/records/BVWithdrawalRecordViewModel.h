@@ -46,9 +46,8 @@ public:
 
     ActivityIndicator queryLoading;
 
-    struct State;
-
 private:
     Services m_services;
-    std::shared_ptr<State> m_state;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

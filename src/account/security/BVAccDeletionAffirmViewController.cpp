@@ -1,6 +1,7 @@
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/BVToastService.h"
@@ -19,43 +20,73 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
+namespace {
+
+// Design lengths of the account closing confirmation, scaled to the screen's width.
+struct DeletionAffirmStyle {
+    // The rows top to bottom: the gap above each and its inset from the sheet's sides.
+    double titleTop = 22;
+    double messageGap = 8;
+    double fieldGap = 10;       // the typed confirmation under the message
+    double fieldHeight = 126;
+    double tipGap = 10;         // the two tips under the field, one after the other
+    double textSide = 20;
+    double continueGap = 12;
+    double laterGap = 2;
+    double buttonSide = 22;
+    double buttonHeight = 44;
+    double fixedHeight = 324;   // the sheet's height besides its two tips
+    double titleFont = 16;
+    double messageFont = 14;
+    double fieldFont = 14;
+    double tipFont = 11;
+    double buttonFont = 14;
+};
+constexpr DeletionAffirmStyle kDeletionAffirm;
+constexpr double kAffirmFieldRadius = 12;  // not scaled
+
+} // namespace
+
 BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_viewModel({}, user) {}
 
 BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
-    const QFont font = appFont(scaledToWidth(11));
-    const double width = screenWidth() - scaledToWidth(40);
+    const QFont font = appFont(scaledToWidth(kDeletionAffirm.tipFont));
+    const double width = screenWidth() - scaledToWidth(2 * kDeletionAffirm.textSide);
     return BVPanModalFormHeight::content(wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语1")), font, width) +
                                          wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语2")), font, width) +
-                                         scaledToWidth(324));
+                                         scaledToWidth(kDeletionAffirm.fixedHeight));
 }
 
 void BVAccDeletionAffirmViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    m_title = BVAccountDeletionSheet::sheetLabel(QString(), 16, kit::FontWeight::Medium, 0.9);
-    m_subTitle = BVAccountDeletionSheet::sheetLabel(QString(), 14, kit::FontWeight::Regular, 0.5);
+    m_title = BVAccountDeletionSheet::sheetLabel(QString(), kDeletionAffirm.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextSheetTitle());
+    m_subTitle = BVAccountDeletionSheet::sheetLabel(QString(), kDeletionAffirm.messageFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     auto* bg = new kit::View;
     kit::themeBackgroundColor(bg, GlobalPicker::themeBackgroundElevated());
-    bg->setCornerRadius(12);
+    bg->setCornerRadius(kAffirmFieldRadius);
     bg->setClipsToBounds(true);
     m_edit = new kit::TextView;
-    m_edit->setFont(appFont(scaledToWidth(14)));
+    m_edit->setFont(appFont(scaledToWidth(kDeletionAffirm.fieldFont)));
     m_edit->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
     bg->addSubview(m_edit);
     m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, 0.5);
-    auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, 1);
-    QColor blue = GlobalPicker::themeBlueColor();
-    blue.setAlphaF(0.8);
-    tips2->setTextColor(blue);
-    m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), 14);
+    auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), kDeletionAffirm.tipFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
+    auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), kDeletionAffirm.tipFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    tips2->setTextColor(GlobalPicker::deletionWarningText());
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), kDeletionAffirm.buttonFont);
     m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("保留账户"));
     auto* service = BVAccountDeletionSheet::serviceIcon();
     kit::View* root = view();
-    BVAccountDeletionSheet::stack(root, {{m_title, 22, 20, 0}, {m_subTitle, 8, 20, 0}, {bg, 10, 20, 126}, {tips1, 10, 20, 0}, {tips2, 0, 20, 0},
-                 {m_continue, 12, 22, 44}, {m_later, 2, 22, 44}});
+    BVAccountDeletionSheet::stack(root, {{m_title, kDeletionAffirm.titleTop, kDeletionAffirm.textSide, 0},
+                                         {m_subTitle, kDeletionAffirm.messageGap, kDeletionAffirm.textSide, 0},
+                                         {bg, kDeletionAffirm.fieldGap, kDeletionAffirm.textSide, kDeletionAffirm.fieldHeight},
+                                         {tips1, kDeletionAffirm.tipGap, kDeletionAffirm.textSide, 0},
+                                         {tips2, 0, kDeletionAffirm.textSide, 0},
+                 {m_continue, kDeletionAffirm.continueGap, kDeletionAffirm.buttonSide, kDeletionAffirm.buttonHeight},
+                                         {m_later, kDeletionAffirm.laterGap, kDeletionAffirm.buttonSide, kDeletionAffirm.buttonHeight}});
     BVAccountDeletionSheet::placeServiceButton(root, service);
 
     QPointer<BVAccDeletionAffirmViewController> weak(this);

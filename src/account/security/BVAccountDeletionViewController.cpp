@@ -1,4 +1,5 @@
 #include "account/security/BVAccountDeletionViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
@@ -30,13 +31,57 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the account closing sheet (and of the parts its confirmation shares), scaled to
+// the screen's width.
+struct AccountDeletionStyle {
+    // The sheet's rows top to bottom: the gap above each and its inset from the sheet's sides.
+    double titleTop = 22;
+    double subtitleGap = 8;
+    double textSide = 20;           // the title and the line under it
+    double firstStepGap = 12;
+    double stepGap = 10;            // between the two steps
+    double stepSide = 14;
+    double remindGap = 10;
+    double remindSide = 16;
+    double continueGap = 22;
+    double laterGap = 2;
+    double buttonSide = 22;
+    double buttonHeight = 44;
+    double fixedHeight = 278;       // the sheet's height besides its wrapped texts
+    double titleFont = 14;
+    double textFont = 12;
+    double continueFont = 14;
+    double laterFont = 14;
+    // A step's card: the round icon on the leading side, the title and the detail beside it.
+    double stepTop = 16;
+    double stepBottom = 16;
+    double circleLeading = 10;
+    double circleSide = 44;
+    double stepIconSide = 24;
+    double stepTextGap = 6;         // between the circle and the texts
+    double stepTextTrailing = 22;
+    double stepDetailGap = 4;       // between a step's title and its detail
+    // The customer-service icon at the top trailing corner, and its touch area beyond its frame.
+    double serviceTop = 20;
+    double serviceTrailing = 20;
+    double serviceSide = 22;
+    double serviceReach = 10;
+};
+constexpr AccountDeletionStyle kDeletion;
+constexpr double kStepCardRadius = 14;     // not scaled
+constexpr double kRemindLineSpacing = 6;   // not scaled
+
+} // namespace
+
 namespace BVAccountDeletionSheet {
 
-kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha) {
+kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(scaledToWidth(size), weight));
     label->setNumberOfLines(0);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -47,7 +92,7 @@ kit::Button* serviceIcon() {
     button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(button, QStringLiteral("serviceTint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     button->setAlpha(0.8);
-    const double slack = scaledToWidth(10);
+    const double slack = scaledToWidth(kDeletion.serviceReach);
     button->setHitAreaInsets({-slack, -slack, -slack, -slack});
     return button;
 }
@@ -55,7 +100,7 @@ kit::Button* serviceIcon() {
 kit::Button* makeLaterButton(const QString& source) {
     auto* button = new kit::Button(sys::localized(source));
     button->setTitleColor(GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kDeletion.laterFont)));
     return button;
 }
 
@@ -78,10 +123,10 @@ void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, doubl
 void placeServiceButton(kit::View* parent, kit::Button* button) {
     parent->addSubview(button);
     button->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.width().equalTo(scaledToWidth(22));
-        make.height().equalTo(scaledToWidth(22));
+        make.top().equalToSuperview().offset(scaledToWidth(kDeletion.serviceTop));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDeletion.serviceTrailing));
+        make.width().equalTo(scaledToWidth(kDeletion.serviceSide));
+        make.height().equalTo(scaledToWidth(kDeletion.serviceSide));
     });
 }
 
@@ -93,43 +138,41 @@ namespace {
 kit::View* stepCard(const QString& title, const QString& detail, const QString& icon) {
     auto* card = new kit::View;
     kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
-    card->setCornerRadius(14);
+    card->setCornerRadius(kStepCardRadius);
     card->setClipsToBounds(true);
     auto* circle = new kit::View;
-    QColor fill = GlobalPicker::themeBlueColor();
-    fill.setAlphaF(0.2);
-    circle->setBackgroundColor(fill);
-    circle->setCornerRadius(scaledToWidth(22));
+    circle->setBackgroundColor(GlobalPicker::deletionStepCircleFill());
+    circle->setCornerRadius(scaledToWidth(kDeletion.circleSide / 2));
     circle->setClipsToBounds(true);
     auto* image = new kit::ImageView(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(image, GlobalPicker::themeTextPrimary());
     circle->addSubview(image);
-    auto* top = BVAccountDeletionSheet::sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
-    auto* dis = BVAccountDeletionSheet::sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
+    auto* top = BVAccountDeletionSheet::sheetLabel(sys::localized(title), kDeletion.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    auto* dis = BVAccountDeletionSheet::sheetLabel(sys::localized(detail), kDeletion.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetDetail());
     card->addSubview(circle);
     card->addSubview(top);
     card->addSubview(dis);
     circle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(10));
-        make.width().equalTo(scaledToWidth(44));
-        make.height().equalTo(scaledToWidth(44));
+        make.top().equalToSuperview().offset(scaledToWidth(kDeletion.stepTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDeletion.circleLeading));
+        make.width().equalTo(scaledToWidth(kDeletion.circleSide));
+        make.height().equalTo(scaledToWidth(kDeletion.circleSide));
     });
     image->makeConstraints([&](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        make.width().equalTo(scaledToWidth(24));
-        make.height().equalTo(scaledToWidth(24));
+        make.width().equalTo(scaledToWidth(kDeletion.stepIconSide));
+        make.height().equalTo(scaledToWidth(kDeletion.stepIconSide));
     });
     top->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalTo(circle->anchors().trailing()).offset(scaledToWidth(6));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalToSuperview().offset(scaledToWidth(kDeletion.stepTop));
+        make.leading().equalTo(circle->anchors().trailing()).offset(scaledToWidth(kDeletion.stepTextGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDeletion.stepTextTrailing));
     });
     dis->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(top->anchors().bottom()).offset(scaledToWidth(4));
+        make.top().equalTo(top->anchors().bottom()).offset(scaledToWidth(kDeletion.stepDetailGap));
         make.leading().equalTo(top->anchors().leading());
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDeletion.stepTextTrailing));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kDeletion.stepBottom));
     });
     return card;
 }
@@ -141,15 +184,15 @@ BVAccountDeletionViewController::BVAccountDeletionViewController(rx::BehaviorRel
 
 BVPanModalFormHeight BVAccountDeletionViewController::longForm() const {
     const double w = screenWidth();
-    const QFont regular = appFont(scaledToWidth(12)), medium = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    const QFont regular = appFont(scaledToWidth(kDeletion.textFont)), medium = appFont(scaledToWidth(kDeletion.titleFont), kit::FontWeight::Medium);
     const auto h = [](const char* source, const QFont& font, double width) {
         return wrappedTextHeight(sys::localized(QString::fromUtf8(source)), font, width);
     };
-    const double steps = w - scaledToWidth(110);
-    return BVPanModalFormHeight::content(h("您需要完成并确认下列操作", regular, w - scaledToWidth(40)) + h("关闭未平仓头寸", medium, steps) +
+    const double steps = w - scaledToWidth(2 * kDeletion.stepSide + kDeletion.circleLeading + kDeletion.circleSide + kDeletion.stepTextGap + kDeletion.stepTextTrailing);
+    return BVPanModalFormHeight::content(h("您需要完成并确认下列操作", regular, w - scaledToWidth(2 * kDeletion.textSide)) + h("关闭未平仓头寸", medium, steps) +
                                          h("关闭未平仓头寸提示语", regular, steps) + h("提取资金", medium, steps) +
                                          h("提取资金提示语", regular, steps) +
-                                         h("了解更多隐私政策内容，请点击这里", regular, w - scaledToWidth(32)) + scaledToWidth(278));
+                                         h("了解更多隐私政策内容，请点击这里", regular, w - scaledToWidth(2 * kDeletion.remindSide)) + scaledToWidth(kDeletion.fixedHeight));
 }
 
 void BVAccountDeletionViewController::tapPrivacyLink() {
@@ -160,20 +203,20 @@ void BVAccountDeletionViewController::tapPrivacyLink() {
 void BVAccountDeletionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    auto* title = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
-    auto* subTitle = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
+    auto* title = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("申请删除账户")), kDeletion.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextSheetTitle());
+    auto* subTitle = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), kDeletion.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"), QStringLiteral("acc_delete_icon1"));
     kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"), QStringLiteral("acc_delete_icon2"));
     const QString sentence = sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"));
     const QString link = sys::localized(QStringLiteral("点击这里"));
-    m_remind = BVAccountDeletionSheet::sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
+    m_remind = BVAccountDeletionSheet::sheetLabel(QString(), kDeletion.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetTitle());
     kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(12));
+    plain.font = appFont(scaledToWidth(kDeletion.textFont));
     kit::ParagraphStyle spaced;
-    spaced.lineSpacing = 6;
+    spaced.lineSpacing = kRemindLineSpacing;
     plain.paragraph = spaced;
     kit::TextAttributes accent;
-    accent.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+    accent.font = appFont(scaledToWidth(kDeletion.textFont), kit::FontWeight::Medium);
     accent.paragraph = spaced;
     accent.color = GlobalPicker::themeBlueColor();
     // Without the phrase the whole sentence is the link.
@@ -185,13 +228,18 @@ void BVAccountDeletionViewController::viewDidLoad() {
     m_remind->setAttributedText(text);
     QPointer<BVAccountDeletionViewController> weak(this);
     m_remind->addTappableRange(start, length, [weak] { if (weak) weak->tapPrivacyLink(); });
-    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), kDeletion.continueFont);
     m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("稍后"));
     m_service = BVAccountDeletionSheet::serviceIcon();
 
     kit::View* root = view();
-    BVAccountDeletionSheet::stack(root, {{title, 22, 20, 0}, {subTitle, 8, 20, 0}, {close, 12, 14, 0}, {extract, 10, 14, 0}, {m_remind, 10, 16, 0},
-                 {m_continue, 22, 22, 44}, {m_later, 2, 22, 44}});
+    BVAccountDeletionSheet::stack(root, {{title, kDeletion.titleTop, kDeletion.textSide, 0},
+                                         {subTitle, kDeletion.subtitleGap, kDeletion.textSide, 0},
+                                         {close, kDeletion.firstStepGap, kDeletion.stepSide, 0},
+                                         {extract, kDeletion.stepGap, kDeletion.stepSide, 0},
+                                         {m_remind, kDeletion.remindGap, kDeletion.remindSide, 0},
+                 {m_continue, kDeletion.continueGap, kDeletion.buttonSide, kDeletion.buttonHeight},
+                                         {m_later, kDeletion.laterGap, kDeletion.buttonSide, kDeletion.buttonHeight}});
     BVAccountDeletionSheet::placeServiceButton(root, m_service);
 
     m_bag.insert(m_service->tap().subscribe([weak](const rx::Unit&) {

@@ -17,6 +17,7 @@
 
 namespace kit {
 class Button;
+class ColorPicker;
 class Label;
 class TextView;
 } // namespace kit
@@ -26,8 +27,8 @@ struct BVUserModel;
 
 // The parts that the closing sheet and its confirmation share.
 namespace BVAccountDeletionSheet {
-// A wrapping label in the theme's text colour at `alpha`.
-kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha);
+// A wrapping label in `colour`.
+kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour);
 // The customer-service icon: tinted in the theme's text colour (following a switch of theme), and
 // taking touches 10 beyond its frame on every side.
 kit::Button* serviceIcon();

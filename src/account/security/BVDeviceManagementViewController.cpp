@@ -1,5 +1,7 @@
 #include "account/security/BVDeviceManagementViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"
+#include "base/model/SubscribeFor.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -24,10 +26,36 @@
 
 #include <QPointer>
 
-kit::Label* BVDeviceLabels::themedLabel(double size, kit::FontWeight weight, double alpha) {
+namespace {
+
+// Design lengths of the device list, scaled to the screen's width.
+struct DeviceListStyle {
+    double side = 16;           // the cards and the notes from the screen's sides
+    double rowHeight = 72;
+    double rowGap = 14;
+    double headerTop = 10;
+    double footerGap = 8;       // under the last card
+    double noteRoom = 20;       // the header or footer: its text and this
+    double noteFont = 12;
+    // A device's card: its icon, name and last sign-in time, and the arrow.
+    double iconSide = 44;
+    double iconLeading = 10;
+    double textGap = 6;         // between the icon and the texts
+    double textTrailing = 40;   // the texts stop this short of the card's trailing side
+    double arrowSide = 12;
+    double arrowTrailing = 16;
+    double nameFont = 14;
+    double timeFont = 12;
+};
+constexpr DeviceListStyle kDeviceList;
+constexpr double kDeviceCardRadius = 14;  // not scaled
+
+} // namespace
+
+kit::Label* BVDeviceLabels::themedLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -41,12 +69,12 @@ const QString kDeviceCellId = QStringLiteral("BVDeviceManagementCell");
 class BVDeviceManagementCell : public kit::CollectionViewCell {
 public:
     explicit BVDeviceManagementCell(const QString& identifier = {}, QWidget* parent = nullptr)
-        : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView), m_name(themedLabel(14, kit::FontWeight::Medium, 1)),
-          m_time(themedLabel(12, kit::FontWeight::Regular, 0.6)),
+        : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView), m_name(themedLabel(kDeviceList.nameFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary())),
+          m_time(themedLabel(kDeviceList.timeFont, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceTime())),
           m_arrow(new kit::ImageView(kit::Image::named(QStringLiteral("authen_arrow_right")).imageFlippedForRightToLeftLayoutDirection())) {
         kit::View* content = contentView();
         kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
-        content->setCornerRadius(14);
+        content->setCornerRadius(kDeviceCardRadius);
         content->setClipsToBounds(true);
         for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_name, m_time, m_arrow}) content->addSubview(v);
         configure({});
@@ -59,15 +87,15 @@ public:
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
-        const double icon = scaledToWidth(44), arrow = scaledToWidth(12);
+        const double icon = scaledToWidth(kDeviceList.iconSide), arrow = scaledToWidth(kDeviceList.arrowSide);
         const double top = (b.height() - icon) / 2;
-        m_icon->setFrame({scaledToWidth(10), top, icon, icon});
-        const double x = scaledToWidth(10) + icon + scaledToWidth(6);
-        const double width = std::max(0.0, b.width() - x - scaledToWidth(40));
+        m_icon->setFrame({scaledToWidth(kDeviceList.iconLeading), top, icon, icon});
+        const double x = scaledToWidth(kDeviceList.iconLeading) + icon + scaledToWidth(kDeviceList.textGap);
+        const double width = std::max(0.0, b.width() - x - scaledToWidth(kDeviceList.textTrailing));
         const double nameHeight = m_name->intrinsicContentSize().height(), timeHeight = m_time->intrinsicContentSize().height();
         m_name->setFrame({x, top, width, nameHeight});
         m_time->setFrame({x, top + icon - timeHeight, width, timeHeight});
-        m_arrow->setFrame({b.width() - scaledToWidth(16) - arrow, (b.height() - arrow) / 2, arrow, arrow});
+        m_arrow->setFrame({b.width() - scaledToWidth(kDeviceList.arrowTrailing) - arrow, (b.height() - arrow) / 2, arrow, arrow});
     }
 
 private:
@@ -134,19 +162,19 @@ struct BVDeviceManagementViewController::Private : kit::CollectionViewDataSource
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(72));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kDeviceList.side), scaledToWidth(kDeviceList.rowHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{textBlock(header), scaledToWidth(16), textBlock(footer) + bottomSafeAreaInset(), scaledToWidth(16)};
+        return kit::Insets{textBlock(header), scaledToWidth(kDeviceList.side), textBlock(footer) + bottomSafeAreaInset(), scaledToWidth(kDeviceList.side)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kDeviceList.rowGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
 
     // The height the header or footer takes: its text and 20, whichever offset the text has in it.
     static double textBlock(kit::Label* label) {
         if (!label) return 0;
-        return wrappedTextHeight(label->text(), appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(32)) + scaledToWidth(20);
+        return wrappedTextHeight(label->text(), appFont(scaledToWidth(kDeviceList.noteFont)), screenWidth() - scaledToWidth(2 * kDeviceList.side)) + scaledToWidth(kDeviceList.noteRoom);
     }
 };
 
@@ -173,10 +201,10 @@ void BVDeviceManagementViewController::setupUI() {
     list->setDataSource(d.get());
     list->setCollectionDelegate(d.get());
     view()->addSubview(list);
-    d->header = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->header = themedLabel(kDeviceList.noteFont, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceNote());
     d->header->setNumberOfLines(0);
     d->header->setText(headerText());
-    d->footer = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->footer = themedLabel(kDeviceList.noteFont, kit::FontWeight::Regular, GlobalPicker::themeTextDeviceNote());
     d->footer->setNumberOfLines(0);
     d->footer->setText(footerText());
     list->addSubview(d->header);
@@ -188,26 +216,24 @@ void BVDeviceManagementViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double top = navigationBarTotalHeight();
     collectionView()->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
-    const double width = bounds.width() - scaledToWidth(32);
-    const double headerHeight = wrappedTextHeight(d->header->text(), appFont(scaledToWidth(12)), width);
-    d->header->setFrame({scaledToWidth(16), scaledToWidth(10), width, headerHeight});
-    const double rows = d->list.size() * scaledToWidth(72) + std::max<qsizetype>(0, d->list.size() - 1) * scaledToWidth(14);
-    const double footerTop = Private::textBlock(d->header) + rows + scaledToWidth(8);
-    d->footer->setFrame({scaledToWidth(16), footerTop, width, wrappedTextHeight(d->footer->text(), appFont(scaledToWidth(12)), width)});
+    const double width = bounds.width() - scaledToWidth(2 * kDeviceList.side);
+    const double headerHeight = wrappedTextHeight(d->header->text(), appFont(scaledToWidth(kDeviceList.noteFont)), width);
+    d->header->setFrame({scaledToWidth(kDeviceList.side), scaledToWidth(kDeviceList.headerTop), width, headerHeight});
+    const double rows = d->list.size() * scaledToWidth(kDeviceList.rowHeight) + std::max<qsizetype>(0, d->list.size() - 1) * scaledToWidth(kDeviceList.rowGap);
+    const double footerTop = Private::textBlock(d->header) + rows + scaledToWidth(kDeviceList.footerGap);
+    d->footer->setFrame({scaledToWidth(kDeviceList.side), footerTop, width, wrappedTextHeight(d->footer->text(), appFont(scaledToWidth(kDeviceList.noteFont)), width)});
 }
 
 void BVDeviceManagementViewController::viewDidLoad() {
     BVBaseCollectionController<BVDeviceManagementViewModel>::viewDidLoad();
     BVDeviceManagementViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVDeviceManagementViewController> weak(this);
-    output.list.subscribe([weak](const QList<BVDeviceManagementModel>& list) {
-        if (weak) weak->showList(list);
-    }).disposed(bag);
-    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVDeviceManagementViewController& screen, const QList<BVDeviceManagementModel>& list) {
+        screen.showList(list);
+    });
+    subscribeFor(this, vm.hudLoading.asObservable(), [](BVDeviceManagementViewController& screen, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    });
     d->getData.onNext(rx::Unit());
 }
 

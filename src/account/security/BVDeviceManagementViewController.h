@@ -11,11 +11,14 @@
 #include <memory>
 
 class BVRequestService;
-namespace kit { class Label; }
+namespace kit {
+class ColorPicker;
+class Label;
+} // namespace kit
 
 namespace BVDeviceLabels {
-// A label of the device screens: the theme's text colour at `alpha`, the font at this screen's scale.
-kit::Label* themedLabel(double size, kit::FontWeight weight, double alpha);
+// A label of the device screens in `colour`, the font at this screen's scale.
+kit::Label* themedLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour);
 } // namespace BVDeviceLabels
 
 // The account's recent logins: a load (with the loading cover) on start and on a retry, a pull

@@ -71,7 +71,7 @@ void BVSecuritySafetyShowViewController::viewDidLoad() {
     m_title->setFont(appFont(16, kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Natural);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextSheetTitle());
     view()->addSubview(m_title);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(st.side);
@@ -82,7 +82,7 @@ void BVSecuritySafetyShowViewController::viewDidLoad() {
     m_content = new kit::Label(safetyText());
     m_content->setFont(appFont(13));
     m_content->setNumberOfLines(0);
-    kit::themeTextColor(m_content, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_content, GlobalPicker::themeTextSheetHint());
     view()->addSubview(m_content);
     m_content->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_title->anchors().bottom()).offset(st.contentGap);

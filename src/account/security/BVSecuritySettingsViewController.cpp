@@ -13,7 +13,10 @@
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
 #include "account/security/BVAccountDeletionViewController.h"
-#include "account/security/BVSecuritySettingsRows.h"
+#include "account/security/BVSecuritySafetyView.h"
+#include "account/security/BVSecuritySettingsButton.h"
+#include "account/security/BVSecuritySettingsChangeView.h"
+#include "account/security/BVSecurityTwoFactorView.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -29,6 +32,30 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the security centre, scaled to the screen's width.
+struct SecuritySettingsStyle {
+    double side = 16;               // the cards from the screen's sides, and the first from the bar
+    double bindingHeight = 86;      // the phone and e-mail cards side by side
+    double bindingGap = 12;         // between them
+    double safetyGap = 20;          // the secure mode row under them
+    double safetyHeight = 46;
+    double safetyTipLeading = 30;   // its explanation under it
+    double safetyTipTrailing = 20;
+    double safetyTipGap = 10;
+    double safetyTipFont = 12;
+    double twoFactorGap = 20;       // the two-step row under the explanation
+    double listGap = 14;            // the card of rows under it
+    double listHeight = 141;
+    double passwordRowHeight = 45;
+    double rowHeight = 48;          // the device and closing rows
+};
+constexpr SecuritySettingsStyle kSecuritySettings;
+constexpr double kSecurityCardRadius = 14;  // not scaled
+
+} // namespace
+
 BVSecuritySettingsViewController::BVSecuritySettingsViewController(QObject* parent) : BaseViewController(parent) {}
 
 void BVSecuritySettingsViewController::viewDidLoad() {
@@ -39,13 +66,13 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     m_email = new BVSecuritySettingsButton(QString(), QStringLiteral("security_email"));
     m_safety = new BVSecuritySafetyView;
     m_safetyTip = new kit::Label(sys::localized(QStringLiteral("保密模式描述")));
-    m_safetyTip->setFont(appFont(scaledToWidth(12)));
+    m_safetyTip->setFont(appFont(scaledToWidth(kSecuritySettings.safetyTipFont)));
     m_safetyTip->setNumberOfLines(0);
     m_safetyTip->setTextColor(GlobalPicker::inactiveGrey());
     m_twoFactor = new BVSecurityTwoFactorView;
     m_bg = new kit::View;
     kit::themeBackgroundColor(m_bg, GlobalPicker::themeBackgroundElevated());
-    m_bg->setCornerRadius(14);
+    m_bg->setCornerRadius(kSecurityCardRadius);
     m_bg->setClipsToBounds(true);
     m_password = new BVSecuritySettingsPasswordView(m_viewModel.user().asObservable());
     m_password->push = [weak](kit::ViewController* next) {
@@ -62,44 +89,44 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_phone, m_email, m_safety, m_safetyTip, m_twoFactor, m_bg}) root->addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_password, m_device, m_cancel}) m_bg->addSubview(v);
-    const double side = scaledToWidth(16);
-    const double cardWidth = (screenWidth() - 2 * side - scaledToWidth(12)) / 2;
+    const double side = scaledToWidth(kSecuritySettings.side);
+    const double cardWidth = (screenWidth() - 2 * side - scaledToWidth(kSecuritySettings.bindingGap)) / 2;
     m_phone->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + side);
         make.width().equalTo(cardWidth);
-        make.height().equalTo(scaledToWidth(86));
+        make.height().equalTo(scaledToWidth(kSecuritySettings.bindingHeight));
     });
     m_email->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.top().equalTo(m_phone->anchors().top());
         make.width().equalTo(cardWidth);
-        make.height().equalTo(scaledToWidth(86));
+        make.height().equalTo(scaledToWidth(kSecuritySettings.bindingHeight));
     });
     m_safety->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(20));
-        make.height().equalTo(scaledToWidth(46));
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.safetyGap));
+        make.height().equalTo(scaledToWidth(kSecuritySettings.safetyHeight));
     });
     m_safetyTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(30));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
-        make.top().equalTo(m_safety->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSecuritySettings.safetyTipLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSecuritySettings.safetyTipTrailing));
+        make.top().equalTo(m_safety->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.safetyTipGap));
     });
     m_twoFactor->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.twoFactorGap));
         make.height().equalTo(m_twoFactor->heightForWidth(screenWidth() - 2 * side));
     });
     m_bg->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(scaledToWidth(14));
-        make.height().equalTo(scaledToWidth(141));
+        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.listGap));
+        make.height().equalTo(scaledToWidth(kSecuritySettings.listHeight));
     });
-    const std::pair<kit::View*, double> rows[] = {{m_password, 45}, {m_device, 48}, {m_cancel, 48}};
+    const std::pair<kit::View*, double> rows[] = {{m_password, kSecuritySettings.passwordRowHeight}, {m_device, kSecuritySettings.rowHeight}, {m_cancel, kSecuritySettings.rowHeight}};
     kit::View* above = nullptr;
     for (const auto& [row, height] : rows) {
         row->makeConstraints([&](kit::ConstraintMaker& make) {

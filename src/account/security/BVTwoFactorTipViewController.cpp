@@ -1,6 +1,7 @@
 #include "account/security/BVTwoFactorTipViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -67,7 +68,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
         m_subTitle = new kit::Label;
         m_subTitle->setFont(appFont(scaledToWidth(14)));
         m_subTitle->setTextAlignment(kit::TextAlignment::Center);
-        kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        kit::themeTextColor(m_subTitle, GlobalPicker::themeTextSheetHint());
         view()->addSubview(m_subTitle);
         m_subTitle->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.subtitleGap));

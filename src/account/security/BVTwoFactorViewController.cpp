@@ -1,4 +1,5 @@
 #include "account/security/BVTwoFactorViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVTwoFactorEmailCodeViewController.h"
 #include "account/security/BVTwoFactorNotTipViewController.h"
 #include "account/security/BVTwoFactorOpenEmailTipViewController.h"
@@ -32,34 +33,27 @@
 
 #include <QPointer>
 
-BVTwoFactorSwitchRow::BVTwoFactorSwitchRow(const QString& title, QWidget* parent)
-    : kit::View(parent), m_title(new kit::Label(title)), m_switch(new kit::Switch) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
-    setClipsToBounds(true);
-    addSubview(m_title);
-    addSubview(m_switch);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
-    // The switch only asks: it goes back at once and follows the record.
-    m_switch->addAction(kit::ControlEvent::ValueChanged, [this] {
-        const bool asked = m_switch->isOn();
-        m_switch->setOn(!asked, false);
-        changeOnSubject.onNext(asked);
-    });
-}
+namespace {
 
-void BVTwoFactorSwitchRow::layoutSubviews() {
-    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    const double w = bounds().width(), h = bounds().height();
-    const QSizeF title = m_title->intrinsicContentSize();
-    const QSizeF sw = m_switch->intrinsicContentSize();
-    m_title->setFrame({scaledToWidth(14), (h - title.height()) / 2, title.width(), title.height()});
-    m_switch->setFrame({w - scaledToWidth(16) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()});
-}
+// Design lengths of the two-step verification screen, scaled to the screen's width.
+struct TwoFactorStyle {
+    double iconTop = 120;
+    double iconSide = 96;
+    double titleGap = 20;       // under the icon
+    double tipGap = 12;         // under the title
+    double textSide = 20;       // the title and the tip from the screen's sides
+    double methodGap = 30;      // the methods' heading under the tip
+    double smsGap = 8;          // the SMS row under the heading
+    double emailGap = 12;       // the e-mail row under the SMS row
+    double rowSide = 16;        // the heading and the rows from the screen's sides
+    double rowHeight = 46;
+    double titleFont = 16;
+    double tipFont = 14;
+    double methodFont = 12;
+};
+constexpr TwoFactorStyle kTwoFactor;
 
-BVTwoFactorSMSView::BVTwoFactorSMSView(QWidget* parent) : BVTwoFactorSwitchRow(sys::localized(QStringLiteral("短信")), parent) {}
-BVTwoFactotEmailView::BVTwoFactotEmailView(QWidget* parent) : BVTwoFactorSwitchRow(sys::localized(QStringLiteral("邮件")), parent) {}
+} // namespace
 
 BVTwoFactorViewController::BVTwoFactorViewController(QObject* parent) : BVBaseViewController<BVTwoFactorViewModel>(parent) {}
 
@@ -68,50 +62,50 @@ void BVTwoFactorViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("双重验证")));
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("tf_off")));
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_title->setFont(appFont(scaledToWidth(kTwoFactor.titleFont), kit::FontWeight::Semibold));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     auto* tip = new kit::Label(sys::localized(QStringLiteral("双重验证提示语")));
-    tip->setFont(appFont(scaledToWidth(14)));
+    tip->setFont(appFont(scaledToWidth(kTwoFactor.tipFont)));
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(tip, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(tip, GlobalPicker::themeTextTwoFactorTip());
     auto* way = new kit::Label(sys::localized(QStringLiteral("开启方式")) + QStringLiteral(":"));
-    way->setFont(appFont(scaledToWidth(12)));
-    kit::themeTextColor(way, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    way->setFont(appFont(scaledToWidth(kTwoFactor.methodFont)));
+    kit::themeTextColor(way, GlobalPicker::themeTextTwoFactorMethod());
     m_sms = new BVTwoFactorSMSView;
     m_email = new BVTwoFactotEmailView;
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, tip, way, m_sms, m_email}) root->addSubview(v);
-    const double side = scaledToWidth(16);
+    const double side = scaledToWidth(kTwoFactor.rowSide);
     m_icon->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(120));
+        make.top().equalToSuperview().offset(scaledToWidth(kTwoFactor.iconTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(scaledToWidth(96));
-        make.height().equalTo(scaledToWidth(96));
+        make.width().equalTo(scaledToWidth(kTwoFactor.iconSide));
+        make.height().equalTo(scaledToWidth(kTwoFactor.iconSide));
     });
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(20));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(kTwoFactor.titleGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTwoFactor.textSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTwoFactor.textSide));
     });
     tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(20));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kTwoFactor.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTwoFactor.textSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTwoFactor.textSide));
     });
     way->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(30));
+        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(kTwoFactor.methodGap));
         make.leading().equalToSuperview().offset(side);
     });
     kit::View* above = way;
-    for (const auto& [row, gap] : {std::pair<kit::View*, double>{m_sms, 8}, {m_email, 12}}) {
+    for (const auto& [row, gap] : {std::pair<kit::View*, double>{m_sms, kTwoFactor.smsGap}, {m_email, kTwoFactor.emailGap}}) {
         row->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
             make.leading().equalToSuperview().offset(side);
             make.trailing().equalToSuperview().offset(-side);
-            make.height().equalTo(scaledToWidth(46));
+            make.height().equalTo(scaledToWidth(kTwoFactor.rowHeight));
         });
         above = row;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/security/BVTwoFactorSwitchRow.h"
 #include "account/security/BVTwoFactorViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
@@ -18,33 +19,6 @@ class ImageView;
 class Label;
 class Switch;
 } // namespace kit
-
-// A channel row: its title and a switch that only asks. A tap sends the value asked for and puts
-// the switch back; it moves when the stored record changes.
-class BVTwoFactorSwitchRow : public kit::View {
-    Q_OBJECT
-public:
-    BVTwoFactorSwitchRow(const QString& title, QWidget* parent = nullptr);
-    rx::PublishSubject<bool> changeOnSubject;
-    kit::Switch* selectSwitch() const { return m_switch; }
-    void layoutSubviews() override;
-
-private:
-    kit::Label* m_title;
-    kit::Switch* m_switch;
-};
-
-class BVTwoFactorSMSView : public BVTwoFactorSwitchRow {
-    Q_OBJECT
-public:
-    explicit BVTwoFactorSMSView(QWidget* parent = nullptr);
-};
-
-class BVTwoFactotEmailView : public BVTwoFactorSwitchRow {
-    Q_OBJECT
-public:
-    explicit BVTwoFactotEmailView(QWidget* parent = nullptr);
-};
 
 // "双重验证": whether a login needs a code by SMS or by e-mail.
 class BVTwoFactorViewController : public BVBaseViewController<BVTwoFactorViewModel> {

@@ -52,7 +52,7 @@ BVAccountLanguageCell::BVAccountLanguageCell(const QString& identifier)
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextLanguageRow());
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     contentView()->addSubview(m_bgView);
     for (kit::View* v : {static_cast<kit::View*>(m_iconImageView), static_cast<kit::View*>(m_arrowImageView),
                          static_cast<kit::View*>(m_languageLabel), static_cast<kit::View*>(m_titleLabel), m_lineView})

@@ -58,12 +58,12 @@ BVAccountSetCell::BVAccountSetCell(const QString& identifier)
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSoft());
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
-    kit::themeTextColor(m_cacheSizeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_cacheSizeLabel, GlobalPicker::themeTextSettingValue());
     m_cacheSizeLabel->setHidden(true);
     m_redView->setBackgroundColor(GlobalPicker::settingsEntryDot());
     m_redView->setCornerRadius(kRow.dotSize / 2);
     m_redView->setHidden(true);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     contentView()->addSubview(m_bgView);
     for (kit::View* v : {static_cast<kit::View*>(m_arrowImageView), static_cast<kit::View*>(m_cacheSizeLabel),
                          static_cast<kit::View*>(m_titleLabel), m_redView, m_lineView})

@@ -1,5 +1,6 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "base/AppFont.h"
@@ -57,7 +58,7 @@ BVChooseLanguageCell::BVChooseLanguageCell(const QString& identifier)
     contentView()->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_lineView->setTag(kLanguageLineTag);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* v : {static_cast<kit::View*>(m_iconLabel), static_cast<kit::View*>(m_titleLabel),
                          static_cast<kit::View*>(m_stateImageView), m_lineView})
         contentView()->addSubview(v);

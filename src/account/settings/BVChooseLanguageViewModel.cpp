@@ -66,7 +66,9 @@ BVChooseLanguageViewModel::BVChooseLanguageViewModel() : BVChooseLanguageViewMod
 
 BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_services(std::move(services)) {
     if (!m_services.requests) m_services.requests = BVRequestService::app();
-    if (!m_services.setLanguage) m_services.setLanguage = [](const QString& code) { BVLanguageManager::shared().setLanguage(code); };
+    if (!m_services.languages) m_services.languages = &BVLanguageManager::shared();
+    if (!m_services.setLanguage)
+        m_services.setLanguage = [languages = m_services.languages](const QString& code) { languages->setLanguage(code); };
     if (!m_services.isLoggedIn) m_services.isLoggedIn = [] { return isLoggedIn(); };
     if (!m_services.demoAccount) m_services.demoAccount = [] { return BVAccountStore::shared().demoAccount().value(); };
     if (!m_services.pushToken) m_services.pushToken = [] { return BVOutsideServicesStore::shared().FCMToken(); };
@@ -76,8 +78,7 @@ BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_serv
     if (!m_services.positions) m_services.positions = &BVPositionsStore::shared();
 }
 
-QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(const QString& code, int* checkedIndex) {
-    QList<BVChooseLanguageModel> list = BVLanguageManager::shared().data();
+QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(QList<BVChooseLanguageModel> list, const QString& code, int* checkedIndex) {
     int index = 0;
     for (int i = 0; i < list.size(); ++i) {
         list[i].isCheck = false;
@@ -90,8 +91,8 @@ QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(const QStrin
 
 BVChooseLanguageViewModel::ChooseLanguageOutput BVChooseLanguageViewModel::transform(const ChooseLanguageInput& input) {
     int initial = 0;
-    m_list.accept(checkedList(BVLanguageManager::shared().currentLanguage(), &initial));
-    m_table = BVLanguageManager::shared().data();
+    m_table = m_services.languages->data();
+    m_list.accept(checkedList(m_table, m_services.languages->currentLanguage(), &initial));
     m_initialIndex = initial;
     m_selected.accept(initial);
 

@@ -43,6 +43,7 @@ public:
         BVStartupStore* startup = nullptr;
         BVInstrumentStore* instruments = nullptr;
         BVPositionsStore* positions = nullptr;
+        BVLanguageManager* languages = nullptr;            // the table and the language in use; default: the app's
     };
 
     BVChooseLanguageViewModel();
@@ -53,7 +54,7 @@ public:
     rx::Observable<bool> batchLoading() const { return m_batchLoading.asObservable(); }
 
     // The language table with the row of `code` checked (the first row when none matches).
-    static QList<BVChooseLanguageModel> checkedList(const QString& code, int* checkedIndex = nullptr);
+    static QList<BVChooseLanguageModel> checkedList(QList<BVChooseLanguageModel> table, const QString& code, int* checkedIndex = nullptr);
 
 private:
     rx::Observable<rx::Unit> runBatch(const QString& code);

@@ -17,6 +17,13 @@
 
 namespace {
 
+// Design lengths of the launch tab screen's header, scaled to the screen's width.
+struct LaunchTabStyle {
+    double hintInset = 30;      // the hint from the header's leading side
+    double hintFont = 12;
+};
+constexpr LaunchTabStyle kLaunchTab;
+
 // The header over the launch tab choices: a hint in the text colour.
 class LaunchTabHeaderView : public kit::CollectionReusableView {
 public:
@@ -26,9 +33,9 @@ public:
         addSubview(m_tipLabel);
     }
     void layoutSubviews() override {
-        m_tipLabel->setFont(appFont(scaledToWidth(12)));
+        m_tipLabel->setFont(appFont(scaledToWidth(kLaunchTab.hintFont)));
         const QSizeF size = m_tipLabel->intrinsicContentSize();
-        const double x = isInterfaceRightToLeft() ? bounds().width() - scaledToWidth(30) - size.width() : scaledToWidth(30);
+        const double x = isInterfaceRightToLeft() ? bounds().width() - scaledToWidth(kLaunchTab.hintInset) - size.width() : scaledToWidth(kLaunchTab.hintInset);
         m_tipLabel->setFrame(QRectF(x, (bounds().height() - size.height()) / 2, size.width(), size.height()));
     }
 

@@ -1,5 +1,6 @@
 #include "account/settings/BVLogoutPromptViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -49,11 +50,11 @@ BVPanModalFormHeight BVLogoutPromptViewController::longForm() const { return BVP
 void BVLogoutPromptViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("您确定要退出登录吗")));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSheetTitle());
     m_subTitleLabel = new kit::Label(logoutExplanation());
     m_subTitleLabel->setNumberOfLines(0);
     m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextSheetMessage());
     m_continueButton = new kit::Button(sys::localized(QStringLiteral("确定退出")));
     m_continueButton->setTitleColor(GlobalPicker::textOnAccent());
     m_continueButton->setBackgroundColor(GlobalPicker::themeBlueColor());

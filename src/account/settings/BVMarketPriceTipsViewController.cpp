@@ -1,5 +1,6 @@
 #include "account/settings/BVMarketPriceTipsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -50,15 +51,14 @@ BVPanModalFormHeight BVMarketPriceTipsViewController::longForm() const { return 
 
 void BVMarketPriceTipsViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("价格显示")));
-    kit::themeTextColor(m_titleLabel, text.withAlpha(0.9));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSheetTitle());
     m_subTitleLabel = new kit::Label(m_subTitle);
     m_listLabel = new kit::Label(m_listText);
     m_bottomLabel = new kit::Label(m_bottomText);
-    kit::themeTextColor(m_subTitleLabel, text.withAlpha(0.5));
-    kit::themeTextColor(m_listLabel, text.withAlpha(0.5));
-    kit::themeTextColor(m_bottomLabel, text.withAlpha(0.3));
+    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextSheetHint());
+    kit::themeTextColor(m_listLabel, GlobalPicker::themeTextSheetHint());
+    kit::themeTextColor(m_bottomLabel, GlobalPicker::themeTextSheetFootnote());
     for (kit::Label* label : {m_subTitleLabel, m_listLabel, m_bottomLabel}) label->setNumberOfLines(0);
     m_dismissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismissButton->setBackgroundColor(Qt::transparent);

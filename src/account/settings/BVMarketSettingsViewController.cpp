@@ -1,5 +1,6 @@
 #include "account/settings/BVMarketSettingsViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVMarketPriceTipsViewController.h"
@@ -112,7 +113,7 @@ BVMarketSettingsCell::BVMarketSettingsCell(const QString& identifier, Kind kind)
     contentView()->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     kit::themeTextColor(m_fallLabel, GlobalPicker::themeTextPrimary());
-    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextSettingNote());
     m_titleLabel->setNumberOfLines(kind == Kind::palette ? 0 : 1);
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_subTitleLabel), static_cast<kit::View*>(m_fallLabel),
                          static_cast<kit::View*>(m_checkImageView), static_cast<kit::View*>(m_upImageView),

@@ -1,5 +1,6 @@
 #include "account/settings/BVNotificationSettingCell.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -14,7 +15,7 @@
 BVNotificationSettingCell::BVNotificationSettingCell(const QString& identifier)
     : kit::CollectionViewCell(identifier), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch) {
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSettingTitle());
     m_stateSwitch->setScale(0.8);
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     contentView()->addSubview(m_titleLabel);

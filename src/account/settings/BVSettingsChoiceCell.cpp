@@ -1,5 +1,6 @@
 #include "account/settings/BVSettingsChoiceCell.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "base/AppFont.h"
 #include "base/CheckMarkImageView.h"
@@ -23,7 +24,7 @@ BVSettingsChoiceCell::BVSettingsChoiceCell(const QString& identifier)
       m_checkImageView(makeCheckMarkImageView()), m_lineView(new kit::View) {
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     contentView()->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* v : {static_cast<kit::View*>(m_iconImageView), static_cast<kit::View*>(m_titleLabel),
                          static_cast<kit::View*>(m_checkImageView), m_lineView})
         contentView()->addSubview(v);

@@ -1,5 +1,6 @@
 #include "account/settings/BVTradingSetupViewController.h"
 
+#include "account/palette/AccountPalette.h"
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountChartTypeViewController.h"
 #include "account/settings/BVAccountSetCell.h"
@@ -67,7 +68,7 @@ void setupTitle(kit::Label* label) {
 kit::View* setupLine() {
     auto* line = new kit::View;
     line->setTag(kLineTag);
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeRowSeparator());
     return line;
 }
 

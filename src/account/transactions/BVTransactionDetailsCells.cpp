@@ -1,5 +1,6 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "base/BVOrderIdCopy.h"
 #include "base/RightToLeft.h"
@@ -23,11 +24,41 @@
 
 namespace {
 
+// Design lengths of a transaction record's card, scaled to the screen's width.
+struct TransactionCellStyle {
+    double height = 140;          // a card, and the card without an order
+    double couponHeight = 166;    // a card with a coupon's row
+    double margin = 16;           // the texts from the card's sides
+    double titleBand = 40;        // the title's band, above its separator
+    double plainTitleTop = 10;    // the title of the card without an order
+    double rowTop = 12;           // the time row under the band
+    double lineGap = 8;           // between the rows of texts
+    double timeBottom = 12;       // the time from the card's bottom
+    double titleFont = 14;
+    double effortFont = 13;
+    double textFont = 12;
+    double plainTimeFont = 10;    // the time of the card without an order
+    double valueFont = 14;
+    double stateGap = 4;          // between the title and its buy or sell badge
+    double badgeHeight = 15;      // the buy or sell badge, the leverage's
+    double timeIconSide = 12;     // the clock, and the time row's height
+    double effortLeading = 18;    // the time from the clock's leading edge
+    double leverGap = 4;          // between the time and the leverage
+    double couponIconGap = 6;     // between the leverage and the coupon's picture
+    double couponIconSide = 16;
+    double copyGap = 4;           // between the order number and its copy button
+    double copySide = 12;
+    double copyRoom = 16;         // what the order number leaves for its copy button
+    double copyReach = 16;        // the copy button's touch area beyond its frame
+};
+constexpr TransactionCellStyle kTransactionCell;
+constexpr double kTransactionCardRadius = 14;  // not scaled
+
 double transactionScaled(double v) { return scaledToWidth(v); }
 
-kit::Label* transactionLabel(double alpha) {
+kit::Label* transactionLabel(const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeTextColor(label, colour);
     return label;
 }
 
@@ -54,18 +85,18 @@ QString BVTransactionCells::identifier(const BVTransactionRecordModel& record) {
 }
 
 double BVTransactionCells::designHeight(const BVTransactionRecordModel& record) {
-    return identifier(record) == QLatin1String("CouponCell") ? 166 : 140;
+    return identifier(record) == QLatin1String("CouponCell") ? kTransactionCell.couponHeight : kTransactionCell.height;
 }
 
 BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     // The cards of an order are rounded; the card without one stays square.
     if (reuseIdentifier != QLatin1String("NullCell")) {
-        contentView()->setCornerRadius(14);
+        contentView()->setCornerRadius(kTransactionCardRadius);
         contentView()->setClipsToBounds(true);
     }
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = transactionLabel(1);
+    m_titleLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_timeImageView = new kit::ImageView;
     m_timeImageView->setImage(kit::Image::named(QStringLiteral("ps_time")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -73,15 +104,15 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
     kit::Theme::bind(m_timeImageView, QStringLiteral("transactionClock"), [clock](int index) {
         if (clock) clock->setTintColor(GlobalPicker::themeTextPrimary().at(index));
     });
-    m_effortLabel = transactionLabel(1);
+    m_effortLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView;
     m_couponImageView->setImage(kit::Image::named(QStringLiteral("coupon_icon")));
-    m_orderTypeLabel = transactionLabel(0.7);
-    m_couponNumberLabel = transactionLabel(0.7);
+    m_orderTypeLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
+    m_couponNumberLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
     m_couponValueLabel = new kit::Label;
     m_couponValueLabel->setTextColor(GlobalPicker::highlightOrange());
-    m_orderNumberLabel = transactionLabel(0.7);
+    m_orderNumberLabel = transactionLabel(GlobalPicker::themeTextTransactionDetail());
     QPointer<BVTransactionDetailsItemCell> weak(this);
     m_copyButton = BVOrderIdCopy::makeCopyButton([weak] {
         if (weak) weak->copyAction();
@@ -93,12 +124,12 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().at(index)));
     });
     m_copyButton->setAlpha(0.8);
-    m_copyButton->setHitAreaInsets({-transactionScaled(16), -transactionScaled(16), -transactionScaled(16), -transactionScaled(16)});
-    m_timeLabel = transactionLabel(0.3);
-    m_valueLabel = transactionLabel(1);
-    m_allLabel = transactionLabel(1);
+    m_copyButton->setHitAreaInsets({-transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach)});
+    m_timeLabel = transactionLabel(GlobalPicker::themeTextTransactionTime());
+    m_valueLabel = transactionLabel(GlobalPicker::themeTextPrimary());
+    m_allLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,
                                                           m_orderTypeLabel, m_couponNumberLabel, m_couponValueLabel, m_orderNumberLabel, m_copyButton,
                                                           m_timeLabel, m_valueLabel, m_allLabel, m_lineView})
@@ -145,67 +176,67 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
     const auto s = transactionScaled;
     const kit::LeadingPlacer place{width, rtl};
     const auto size = [](kit::View* v) { return v->intrinsicContentSize(); };
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_effortLabel->setFont(appFont(s(13)));
-    for (kit::Label* l : {m_orderTypeLabel, m_couponNumberLabel, m_orderNumberLabel, m_timeLabel, m_allLabel}) l->setFont(appFont(s(12)));
-    if (!m_hasOrder) m_timeLabel->setFont(appFont(s(10)));
-    m_valueLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_couponValueLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    const double margin = s(16);
+    m_titleLabel->setFont(appFont(s(kTransactionCell.titleFont), kit::FontWeight::Medium));
+    m_effortLabel->setFont(appFont(s(kTransactionCell.effortFont)));
+    for (kit::Label* l : {m_orderTypeLabel, m_couponNumberLabel, m_orderNumberLabel, m_timeLabel, m_allLabel}) l->setFont(appFont(s(kTransactionCell.textFont)));
+    if (!m_hasOrder) m_timeLabel->setFont(appFont(s(kTransactionCell.plainTimeFont)));
+    m_valueLabel->setFont(appFont(s(kTransactionCell.valueFont), kit::FontWeight::Medium));
+    m_couponValueLabel->setFont(appFont(s(kTransactionCell.valueFont), kit::FontWeight::Medium));
+    const double margin = s(kTransactionCell.margin);
     const QSizeF value = size(m_valueLabel);
     if (!m_hasOrder) {
         const QSizeF title = size(m_titleLabel);
-        place(m_titleLabel, margin, s(10), std::max(0.0, width - 2 * margin), title.height());
-        const double typeTop = s(10) + title.height() + s(8);
+        place(m_titleLabel, margin, s(kTransactionCell.plainTitleTop), std::max(0.0, width - 2 * margin), title.height());
+        const double typeTop = s(kTransactionCell.plainTitleTop) + title.height() + s(kTransactionCell.lineGap);
         const QSizeF type = size(m_orderTypeLabel);
         place(m_orderTypeLabel, margin, typeTop, std::max(0.0, width - 3 * margin - value.width()), type.height());
         place(m_valueLabel, width - margin - value.width(), typeTop + (type.height() - value.height()) / 2, value.width(), value.height());
-        const double numberTop = typeTop + type.height() + s(8);
+        const double numberTop = typeTop + type.height() + s(kTransactionCell.lineGap);
         const QSizeF number = size(m_orderNumberLabel);
         const QSizeF all = size(m_allLabel);
-        const double numberWidth = std::max(0.0, std::min(number.width(), width - 3 * margin - all.width() - s(16)));
+        const double numberWidth = std::max(0.0, std::min(number.width(), width - 3 * margin - all.width() - s(kTransactionCell.copyRoom)));
         place(m_orderNumberLabel, margin, numberTop, numberWidth, number.height());
-        place(m_copyButton, margin + numberWidth + s(4), numberTop + (number.height() - s(12)) / 2, s(12), s(12));
+        place(m_copyButton, margin + numberWidth + s(kTransactionCell.copyGap), numberTop + (number.height() - s(kTransactionCell.copySide)) / 2, s(kTransactionCell.copySide), s(kTransactionCell.copySide));
         place(m_allLabel, width - margin - all.width(), numberTop + (number.height() - all.height()) / 2, all.width(), all.height());
         const QSizeF time = size(m_timeLabel);
-        place(m_timeLabel, margin, height - s(12) - time.height(), std::max(0.0, width - 2 * margin), time.height());
+        place(m_timeLabel, margin, height - s(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
         place(m_lineView, margin, height - hairlineWidth(), std::max(0.0, width - 2 * margin), hairlineWidth());
         return;
     }
-    const double band = s(40);
+    const double band = s(kTransactionCell.titleBand);
     const QSizeF state = size(m_stateView);
     const QSizeF titleSize = size(m_titleLabel);
-    const double titleWidth = std::max(0.0, std::min(titleSize.width(), width - 2 * margin - s(4) - state.width()));
+    const double titleWidth = std::max(0.0, std::min(titleSize.width(), width - 2 * margin - s(kTransactionCell.stateGap) - state.width()));
     place(m_titleLabel, margin, (band - titleSize.height()) / 2, titleWidth, titleSize.height());
-    place(m_stateView, margin + titleWidth + s(4), (band - s(15)) / 2, state.width(), s(15));
+    place(m_stateView, margin + titleWidth + s(kTransactionCell.stateGap), (band - s(kTransactionCell.badgeHeight)) / 2, state.width(), s(kTransactionCell.badgeHeight));
     place(m_lineView, margin, band, std::max(0.0, width - 2 * margin), hairlineWidth());
-    const double rowTop = band + s(12);
-    place(m_timeImageView, margin, rowTop, s(12), s(12));
+    const double rowTop = band + s(kTransactionCell.rowTop);
+    place(m_timeImageView, margin, rowTop, s(kTransactionCell.timeIconSide), s(kTransactionCell.timeIconSide));
     const QSizeF effort = size(m_effortLabel);
-    place(m_effortLabel, margin + s(18), rowTop + (s(12) - effort.height()) / 2, effort.width(), effort.height());
+    place(m_effortLabel, margin + s(kTransactionCell.effortLeading), rowTop + (s(kTransactionCell.timeIconSide) - effort.height()) / 2, effort.width(), effort.height());
     const QSizeF lever = size(m_leverView);
-    const double leverX = margin + s(18) + effort.width() + s(4);
-    place(m_leverView, leverX, rowTop + (s(12) - s(15)) / 2, lever.width(), s(15));
-    place(m_couponImageView, leverX + lever.width() + s(6), rowTop + (s(12) - s(16)) / 2, s(16), s(16));
-    place(m_valueLabel, width - margin - value.width(), rowTop + (s(12) - value.height()) / 2, value.width(), value.height());
+    const double leverX = margin + s(kTransactionCell.effortLeading) + effort.width() + s(kTransactionCell.leverGap);
+    place(m_leverView, leverX, rowTop + (s(kTransactionCell.timeIconSide) - s(kTransactionCell.badgeHeight)) / 2, lever.width(), s(kTransactionCell.badgeHeight));
+    place(m_couponImageView, leverX + lever.width() + s(kTransactionCell.couponIconGap), rowTop + (s(kTransactionCell.timeIconSide) - s(kTransactionCell.couponIconSide)) / 2, s(kTransactionCell.couponIconSide), s(kTransactionCell.couponIconSide));
+    place(m_valueLabel, width - margin - value.width(), rowTop + (s(kTransactionCell.timeIconSide) - value.height()) / 2, value.width(), value.height());
     const QSizeF type = size(m_orderTypeLabel);
-    const double typeTop = rowTop + s(12) + s(8);
+    const double typeTop = rowTop + s(kTransactionCell.timeIconSide) + s(kTransactionCell.lineGap);
     place(m_orderTypeLabel, margin, typeTop, std::max(0.0, width - 2 * margin), type.height());
-    double numberTop = typeTop + type.height() + s(8);
+    double numberTop = typeTop + type.height() + s(kTransactionCell.lineGap);
     if (m_withCoupon) {
         const QSizeF coupon = size(m_couponNumberLabel);
         const QSizeF couponValue = size(m_couponValueLabel);
         place(m_couponNumberLabel, margin, numberTop, std::max(0.0, width - 3 * margin - couponValue.width()), coupon.height());
         place(m_couponValueLabel, width - margin - couponValue.width(), numberTop + (coupon.height() - couponValue.height()) / 2, couponValue.width(),
               couponValue.height());
-        numberTop += coupon.height() + s(8);
+        numberTop += coupon.height() + s(kTransactionCell.lineGap);
     }
     const QSizeF number = size(m_orderNumberLabel);
-    const double numberWidth = std::max(0.0, std::min(number.width(), width - 2 * margin - s(16)));
+    const double numberWidth = std::max(0.0, std::min(number.width(), width - 2 * margin - s(kTransactionCell.copyRoom)));
     place(m_orderNumberLabel, margin, numberTop, numberWidth, number.height());
-    place(m_copyButton, margin + numberWidth + s(4), numberTop + (number.height() - s(12)) / 2, s(12), s(12));
+    place(m_copyButton, margin + numberWidth + s(kTransactionCell.copyGap), numberTop + (number.height() - s(kTransactionCell.copySide)) / 2, s(kTransactionCell.copySide), s(kTransactionCell.copySide));
     const QSizeF time = size(m_timeLabel);
-    place(m_timeLabel, margin, height - s(12) - time.height(), std::max(0.0, width - 2 * margin), time.height());
+    place(m_timeLabel, margin, height - s(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
 }
 
 #include "moc_BVTransactionDetailsCells.cpp"

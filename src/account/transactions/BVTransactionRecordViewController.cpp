@@ -21,7 +21,20 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the transaction records list, scaled to the screen's width.
+struct TransactionListStyle {
+    double filterBarHeight = 35;
+    double cardSide = 14;       // the cards from the screen's sides
+    double cardHeight = 140;    // a card past the records shown
+    double cardGap = 12;
+    double cardSpacing = 16;    // between cards side by side
+    double listBottom = 12;     // under the last card
+};
+constexpr TransactionListStyle kTransactionList;
+
 double transactionPageScaled(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 namespace {
@@ -58,14 +71,14 @@ struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSourc
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
         const QList<BVTransactionRecordModel>& dataList = screen->dataList();
-        const double height = path.item() < dataList.size() ? BVTransactionCells::designHeight(dataList.at(path.item())) : 140;
-        return QSizeF(screenWidth() - transactionPageScaled(28), transactionPageScaled(height));
+        const double height = path.item() < dataList.size() ? BVTransactionCells::designHeight(dataList.at(path.item())) : kTransactionList.cardHeight;
+        return QSizeF(screenWidth() - transactionPageScaled(2 * kTransactionList.cardSide), transactionPageScaled(height));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, transactionPageScaled(14), transactionPageScaled(12), transactionPageScaled(14)};
+        return kit::Insets{0, transactionPageScaled(kTransactionList.cardSide), transactionPageScaled(kTransactionList.listBottom), transactionPageScaled(kTransactionList.cardSide)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(12); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(16); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(kTransactionList.cardGap); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(kTransactionList.cardSpacing); }
     void didSelectItem(kit::CollectionView* view, kit::IndexPath path) override {
         view->deselectItem(path, false);
         screen->openRecord(path.item());
@@ -132,7 +145,7 @@ void BVTransactionRecordViewController::setupUI() {
 
 void BVTransactionRecordViewController::viewDidLayoutSubviews() {
     BVRecordListPage::viewDidLayoutSubviews();
-    layoutUnderFilterBar(view()->bounds(), d->buttonView, transactionPageScaled(35),
+    layoutUnderFilterBar(view()->bounds(), d->buttonView, transactionPageScaled(kTransactionList.filterBarHeight),
                          {collectionView(), d->timeFilter, d->orderFilter, d->breedFilter});
 }
 

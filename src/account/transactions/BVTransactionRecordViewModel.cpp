@@ -12,7 +12,7 @@ constexpr int kTransactionPageSize = 20;
 
 } // namespace
 
-struct BVTransactionRecordViewModel::State {
+struct BVTransactionRecordViewModel::Private {
     BVRecordRows<BVTransactionRecordModel> rows;
     BVDetailTimeRange range;
     QString orderType = QStringLiteral("0");
@@ -21,13 +21,13 @@ struct BVTransactionRecordViewModel::State {
 };
 
 BVTransactionRecordViewModel::BVTransactionRecordViewModel(Services services)
-    : BVRecordPagesViewModel(std::move(services)), m_state(std::make_shared<State>()) {}
+    : BVRecordPagesViewModel(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVTransactionRecordViewModel::~BVTransactionRecordViewModel() = default;
 
 BVTransactionRecordViewModel::FundsDetailOutput BVTransactionRecordViewModel::transform(const FundsDetailInput& input) {
     const Services services = this->services();
-    const std::shared_ptr<State> s = m_state;
+    const std::shared_ptr<Private> s = d;
     Pages pages;
     pages.request = [services, s](int page) {
         const auto [start, end] = recordRangeSeconds(s->range, *services.clock);

@@ -3,7 +3,12 @@
 // the failure with a retry, a tap opens a change's detail whose related record opens its route.
 // Pictures go to $BV_SCREENSHOT_DIR (else the test's data folder) as funds-<name>.png.
 #include "account/funds/BVFundsChangeDetailViewController.h"
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
 #include "account/funds/BVFundsDetailViewController.h"
 #include "account/funds/BVFundsScreens.h"

@@ -4,7 +4,12 @@
 #include "support/WindowTest.h"
 
 #include "account/funds/BVFundsAmountText.h"
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailViewController.h"
 #include "account/funds/BVTransactionDetailsViewController.h"

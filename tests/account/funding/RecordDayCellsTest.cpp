@@ -2,7 +2,9 @@
 // the states (an unknown one shows nothing), the funds-record rows, a reused row, and the bin
 // behind a cancelled order's swipe.
 #include "account/records/BVDepositRecordCell.h"
-#include "account/records/BVRecordFilters.h"
+#include "account/records/BVRecordAllView.h"
+#include "account/records/BVRecordFilterButtonView.h"
+#include "account/records/BVRecordOptionFilterView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

@@ -3,7 +3,12 @@
 // swiped away (one delete request), and a tap opening the order's detail route with its id.
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
-#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsChangeAmountView.h"
+#include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeOrderIdView.h"
+#include "account/funds/BVFundsChangeRelevanceView.h"
+#include "account/funds/BVFundsChangeTopView.h"
+#include "account/funds/BVFundsChangeTypeView.h"
 #include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"

@@ -11,24 +11,6 @@ class Button;
 class Label;
 } // namespace kit
 
-// A record page's option panel of one group: confirming hands `valueConfig` the chosen option's
-// query value. The deposit status panel offers "全部" "", "成功" "1", "失败" "2", "待支付" "0",
-// "已取消" "-1"; the withdrawal one "全部", "成功", "失败", "支付中" "0"; the deposit channel panel
-// "入金" "4", "活动赠金" "5", "佣金" "6", its button titled with the choice.
-class BVRecordOptionFilterView : public BVDetailOrderFilterView {
-    Q_OBJECT
-public:
-    enum class Kind { DepositState, WithdrawalState, DepositChannel };
-    explicit BVRecordOptionFilterView(Kind kind, QWidget* parent = nullptr);
-    static BVDetailOrderFilterConfig config(Kind kind);
-
-    const Kind kind;
-    std::function<void(const QString& value)> valueConfig;
-
-protected:
-    void deliver(const QStringList& codes) override;
-};
-
 // Told which panel a tap on a record page's bar opens or closes.
 class BVRecordFilterButtonDelegate {
 public:
@@ -63,25 +45,4 @@ private:
     kit::Button* m_channelButton = nullptr;
     kit::Button* m_timeButton;
     kit::Button* m_stateButton;
-};
-
-// The total of a record page's period: a title ("合计入金金额" and the like) and "$" with the
-// total in the current locale's grouping, trailing zeros dropped.
-class BVRecordAllView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVRecordAllView(const QString& title, QWidget* parent = nullptr);
-    void setTitle(const QString& sourceTitle);
-    // `total` is plain decimal text ("1234.50").
-    void setTotal(const QString& total);
-    // The title of a channel's total.
-    static QString channelTitle(const QString& channel);
-
-    kit::Label* titleLabel() const { return m_titleLabel; }
-    kit::Label* valueLabel() const { return m_valueLabel; }
-    void layoutSubviews() override;
-
-private:
-    kit::Label* m_titleLabel;
-    kit::Label* m_valueLabel;
 };

@@ -1,0 +1,4 @@
+#include "account/bindings/BVChangeVerifyPasswordViewModel.h"
+
+BVChangeVerifyPasswordViewModel::BVChangeVerifyPasswordViewModel(BVLoginServices services)
+    : BVVerifyPasswordViewModel(QStringLiteral("edit_pwd"), std::move(services)) {}

@@ -1,0 +1,79 @@
+#include "account/funds/BVFundsChangeOrderIdView.h"
+
+#include "account/funds/BVFundsAmountText.h"
+#include "account/funds/BVFundsChangeRowParts.h"
+#include "account/palette/AccountPalette.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/ThemedLabel.h"
+#include "base/screen/OwningViewController.h"
+#include "base/widgets/BVDetailViews.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QUrl>
+#include <algorithm>
+
+using BVFundsChangeRowParts::placeRow;
+using BVFundsChangeRowParts::titled;
+
+BVFundsChangeOrderIdView::BVFundsChangeOrderIdView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_titleLabel = makeThemedLabel(12, kit::FontWeight::Regular, 0.6);
+    m_titleLabel->setText(titled("订单ID"));
+    m_valueLabel = makeThemedLabel(12, kit::FontWeight::Regular, 1);
+    m_copyButton = new kit::Button;
+    if (kit::Image::exists(QStringLiteral("trade_copy")))
+        m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeBlueColor()));
+    setHitAreaInsets(m_copyButton, {scaledToWidth(10), scaledToWidth(16), scaledToWidth(10), scaledToWidth(16)});
+    for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_copyButton}) addSubview(view);
+    QPointer<BVFundsChangeOrderIdView> weak(this);
+    m_copyButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->copyOrderId();
+    }).disposed(objectDisposeBag(this));
+}
+
+void BVFundsChangeOrderIdView::setValue(const QString& value) {
+    m_valueLabel->setText(value);
+    setNeedsLayout();
+}
+
+void BVFundsChangeOrderIdView::copyOrderId() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(m_valueLabel->text());
+    BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+}
+
+void BVFundsChangeOrderIdView::layoutSubviews() {
+    const double width = bounds().width();
+    const double height = bounds().height();
+    m_titleLabel->setFont(appFont(scaledToWidth(12)));
+    m_valueLabel->setFont(appFont(scaledToWidth(12)));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double icon = scaledToWidth(12);
+    const double valueX = scaledToWidth(16) + title.width() + scaledToWidth(2);
+    const double valueWidth = std::min(value.width(), std::max(0.0, width - valueX - scaledToWidth(4) - icon - scaledToWidth(16)));
+    placeRow(m_titleLabel, {scaledToWidth(16), (height - title.height()) / 2, title.width(), title.height()}, width);
+    placeRow(m_valueLabel, {valueX, (height - value.height()) / 2, valueWidth, value.height()}, width);
+    placeRow(m_copyButton, {valueX + valueWidth + scaledToWidth(4), (height - icon) / 2, icon, icon}, width);
+}
+
+#include "moc_BVFundsChangeOrderIdView.cpp"

@@ -1,0 +1,74 @@
+#include "account/funds/BVFundsChangeTopView.h"
+
+#include "account/funds/BVFundsAmountText.h"
+#include "account/funds/BVFundsChangeRowParts.h"
+#include "account/palette/AccountPalette.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/ThemedLabel.h"
+#include "base/screen/OwningViewController.h"
+#include "base/widgets/BVDetailViews.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QUrl>
+#include <algorithm>
+
+BVFundsChangeTopView::BVFundsChangeTopView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_titleLabel = makeThemedLabel(16, kit::FontWeight::Medium, 1);
+    m_titleLabel->setNumberOfLines(0);
+    m_amountLabel = new kit::Label;
+    m_amountLabel->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    m_amountLabel->setTextColor(GlobalPicker::profitGreen());
+    addSubview(m_titleLabel);
+    addSubview(m_amountLabel);
+}
+
+void BVFundsChangeTopView::setTitle(const QString& title) {
+    m_titleLabel->setText(title);
+    setNeedsLayout();
+}
+
+void BVFundsChangeTopView::setAmount(const QString& amount) {
+    const BVFundsAmountText text = BVFundsAmountText::of(amount);
+    m_amountLabel->setText(text.text);
+    m_amountLabel->setTextColor(text.color);
+    setNeedsLayout();
+}
+
+double BVFundsChangeTopView::rowHeight(double width) const {
+    const double title = m_titleLabel->sizeThatFits({std::max(0.0, width - scaledToWidth(32)), 1e6}).height();
+    return scaledToWidth(20) + title + scaledToWidth(16) + m_amountLabel->intrinsicContentSize().height() + scaledToWidth(20);
+}
+
+void BVFundsChangeTopView::layoutSubviews() {
+    const double width = bounds().width();
+    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_amountLabel->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    const double titleWidth = std::max(0.0, width - scaledToWidth(32));
+    const double title = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
+    m_titleLabel->setFrame({scaledToWidth(16), scaledToWidth(20), titleWidth, title});
+    const QSizeF amount = m_amountLabel->intrinsicContentSize();
+    m_amountLabel->setFrame({(width - amount.width()) / 2, scaledToWidth(20) + title + scaledToWidth(16), amount.width(), amount.height()});
+}
+
+#include "moc_BVFundsChangeTopView.cpp"

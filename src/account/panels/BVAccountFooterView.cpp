@@ -1,0 +1,54 @@
+#include "account/panels/BVAccountFooterView.h"
+
+#include "shared/panels/BVAccountPayoutButton.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVVerificationRoutes.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "account/palette/AccountPalette.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+constexpr double kFooterMinimumWidth = 200;  // not scaled
+} // namespace
+
+BVAccountFooterView::BVAccountFooterView(QWidget* parent) : kit::View(parent) {
+    m_button = new kit::Button(sys::localized(QStringLiteral("切换到模拟账户")));
+    kit::themeTitleColor(m_button, GlobalPicker::themeTextPrimary());
+    kit::themeBackgroundColor(m_button, GlobalPicker::themeBackgroundElevated());
+    m_button->setClipsToBounds(true);
+    addSubview(m_button);
+    const auto subject = switchToDemoTrigger;
+    m_button->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
+}
+
+void BVAccountFooterView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const double w = bounds().width();
+    m_button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_button->setCornerRadius(10);
+    // 14 from each side, but never narrower than 200: on a narrow screen the sides give way.
+    const double width = std::max(kFooterMinimumWidth, w - 2 * scaledToWidth(14));
+    m_button->setFrame({(w - width) / 2, 0, width, std::max(0.0, bounds().height() - scaledToWidth(12) - tabBarTotalHeight())});
+}
+
+#include "moc_BVAccountFooterView.cpp"

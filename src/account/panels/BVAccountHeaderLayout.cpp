@@ -1,0 +1,12 @@
+#include "account/panels/BVAccountHeaderLayout.h"
+
+#include "base/RightToLeft.h"
+
+namespace BVAccountHeaderLayout {
+
+QRectF leading(QRectF frame, double width) {
+    if (isInterfaceRightToLeft()) frame.moveLeft(width - frame.x() - frame.width());
+    return frame;
+}
+
+} // namespace BVAccountHeaderLayout

@@ -1,0 +1,71 @@
+#include "account/panels/BVDemoDealMenuView.h"
+
+#include "shared/panels/BVAccountPayoutButton.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVVerificationRoutes.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "account/palette/AccountPalette.h"
+#include "account/panels/BVAccountHeaderLayout.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <algorithm>
+
+using BVAccountHeaderLayout::leading;
+
+BVDemoDealMenuView::BVDemoDealMenuView(QWidget* parent) : kit::View(parent) {
+    m_button = new kit::Button(sys::localized(QStringLiteral("切换到真实账户")));
+    m_button->setTitleColor(GlobalPicker::textOnAccent());
+    m_button->setClipsToBounds(true);
+    // The gradient of the withdraw button, under the title, following the theme.
+    m_bgLayer = new kit::GradientView;
+    m_bgLayer->setUserInteractionEnabled(false);
+    m_bgLayer->setLocations({0, 0.99});
+    m_bgLayer->setStartPoint({-0.03, 0.13});
+    m_bgLayer->setEndPoint({0.73, 0.73});
+    m_button->insertSubview(m_bgLayer, 0);
+    QPointer<kit::GradientView> layer(m_bgLayer);
+    kit::Theme::bind(m_bgLayer, QStringLiteral("demoMenuGradient"), [layer](int index) {
+        if (!layer) return;
+        if (index == 0) layer->setColors({GlobalPicker::payoutGradientStart(), GlobalPicker::payoutGradientEnd()});
+        else layer->setColors({GlobalPicker::payoutShadowStart(), GlobalPicker::payoutShadowEnd()});
+    });
+    m_title = new kit::Label(sys::localized(QStringLiteral("更多服务")));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextSoft());
+    addSubview(m_button);
+    addSubview(m_title);
+    const auto subject = switchToRealTrigger;
+    m_button->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
+}
+
+void BVDemoDealMenuView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const double w = bounds().width();
+    m_button->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_button->setCornerRadius(scaledToWidth(21));
+    m_button->setFrame({0, scaledToWidth(16), w, scaledToWidth(42)});
+    m_bgLayer->setFrame(m_button->bounds());
+    m_bgLayer->setCornerRadius(scaledToWidth(21));
+    m_title->setFont(appFont(scaledToWidth(15), kit::FontWeight::Semibold));
+    const QSizeF title = m_title->intrinsicContentSize();
+    m_title->setFrame(leading({scaledToWidth(6), bounds().height() - scaledToWidth(14) - title.height(), title.width(), title.height()}, w));
+}
+
+#include "moc_BVDemoDealMenuView.cpp"

@@ -1,0 +1,67 @@
+#include "account/records/BVRecordAllView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/LeadingPlacer.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::View(parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    auto* line = new kit::View;
+    line->setObjectName(QStringLiteral("lineView"));
+    line->setBackgroundColor(GlobalPicker::themeBlueColor());
+    line->setCornerRadius(2);
+    addSubview(line);
+    m_titleLabel = new kit::Label(sys::localized(title));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
+    m_valueLabel = new kit::Label(QStringLiteral("$0"));
+    m_valueLabel->setTextColor(GlobalPicker::profitGreen());
+    addSubview(m_valueLabel);
+    addSubview(m_titleLabel);
+}
+
+void BVRecordAllView::setTitle(const QString& sourceTitle) {
+    m_titleLabel->setText(sys::localized(sourceTitle));
+    setNeedsLayout();
+}
+
+void BVRecordAllView::setTotal(const QString& total) {
+    m_valueLabel->setText(QStringLiteral("$") + localizedDecimalText(total));
+    setNeedsLayout();
+}
+
+QString BVRecordAllView::channelTitle(const QString& channel) {
+    if (channel == QLatin1String("4")) return QStringLiteral("合计入金金额");
+    if (channel == QLatin1String("5")) return QStringLiteral("活动赠金总额");
+    return QStringLiteral("佣金划转总额");
+}
+
+void BVRecordAllView::layoutSubviews() {
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer leading{width, rtl};
+    const auto place = [&](kit::View* view, double x, double w, double h) { leading(view, x, (height - h) / 2, w, h); };
+    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));
+    // The amount keeps its text's width; the caption takes the rest and shrinks to fit, down to half.
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double titleX = scaledToWidth(22);
+    const double valueX = width - scaledToWidth(16) - value.width();
+    place(m_valueLabel, valueX, value.width(), value.height());
+    const double titleWidth = std::max(0.0, valueX - scaledToWidth(6) - titleX);
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    place(m_titleLabel, titleX, titleWidth, m_titleLabel->intrinsicContentSize().height());
+}
+
+#include "moc_BVRecordAllView.cpp"

@@ -1,0 +1,53 @@
+#include "account/security/BVTwoFactorSwitchRow.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Switch.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+namespace {
+
+// Design lengths of a channel row, scaled to the screen's width.
+struct ChannelRowStyle {
+    double titleInset = 14;     // the title from the row's leading side
+    double switchInset = 16;    // the switch from its trailing side
+    double titleFont = 14;
+};
+constexpr ChannelRowStyle kChannelRow;
+constexpr double kChannelRowRadius = 12;  // not scaled
+
+} // namespace
+
+BVTwoFactorSwitchRow::BVTwoFactorSwitchRow(const QString& title, QWidget* parent)
+    : kit::View(parent), m_title(new kit::Label(title)), m_switch(new kit::Switch) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(kChannelRowRadius);
+    setClipsToBounds(true);
+    addSubview(m_title);
+    addSubview(m_switch);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
+    // The switch only asks: it goes back at once and follows the record.
+    m_switch->addAction(kit::ControlEvent::ValueChanged, [this] {
+        const bool asked = m_switch->isOn();
+        m_switch->setOn(!asked, false);
+        changeOnSubject.onNext(asked);
+    });
+}
+
+void BVTwoFactorSwitchRow::layoutSubviews() {
+    m_title->setFont(appFont(scaledToWidth(kChannelRow.titleFont), kit::FontWeight::Medium));
+    const double w = bounds().width(), h = bounds().height();
+    const QSizeF title = m_title->intrinsicContentSize();
+    const QSizeF sw = m_switch->intrinsicContentSize();
+    m_title->setFrame({scaledToWidth(kChannelRow.titleInset), (h - title.height()) / 2, title.width(), title.height()});
+    m_switch->setFrame({w - scaledToWidth(kChannelRow.switchInset) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()});
+}
+
+BVTwoFactorSMSView::BVTwoFactorSMSView(QWidget* parent) : BVTwoFactorSwitchRow(sys::localized(QStringLiteral("短信")), parent) {}
+BVTwoFactotEmailView::BVTwoFactotEmailView(QWidget* parent) : BVTwoFactorSwitchRow(sys::localized(QStringLiteral("邮件")), parent) {}
+
+#include "moc_BVTwoFactorSwitchRow.cpp"
