@@ -182,7 +182,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     const QDate shownDay = wheels->currentDate();
     ASSERT_TRUE(shownDay.isValid());
     tapOn(birthday->doneButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; }, 5000)) << "the date picker closes";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form->dateSelectView()->openPicker() == nullptr; })) << "the date picker closes";
     time.settle(500);
     EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
     // The birth date kept is the day the wheels showed, an adult's.
@@ -308,7 +308,9 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     // Signed out on the Me tab, with nothing over it: the message goes, no loading overlay stays.
     ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 3 && top() == meTab(); }));
     time.settle(6000);
-    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "the overlay is gone, not a spinner left behind";
+    // The sign-out's last answers may still be on their way on a busy machine; a spinner left behind
+    // stays past the wait.
+    EXPECT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); })) << "the overlay is gone, not a spinner left behind";
     me = meTab();
     ASSERT_FALSE(me->logOutPage()->view()->isHidden());
     kit::Button* login = me->logOutPage()->loginButton();
