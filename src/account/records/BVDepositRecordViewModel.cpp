@@ -26,7 +26,7 @@ BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::app() {
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();
     services.clock = BVClock::app();
-    services.scheduler = rx::MainScheduler::instance();
+    services.mainScheduler = rx::MainScheduler::instance();
     services.depositEvents = [] { return BVUserSocketManager::shared().depositSubject.asObservable(); };
     return services;
 }
@@ -39,7 +39,7 @@ BVDepositRecordViewModel::~BVDepositRecordViewModel() = default;
 BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
     const std::shared_ptr<State> s = m_state;
-    Days days{m_services.toast, m_services.clock, m_services.scheduler};
+    Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests, s](double start, double end, const QString& status, int page) {
         const BVAPI api = s->deposits() ? BVAPI::depositRecord(start, end, status, page, pageSize)

@@ -59,7 +59,7 @@ void BVPSPositionViewModel::showOnly(const QString& quoteCode) { m_shared->onlyC
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
     std::weak_ptr<Shared> weak = m_shared;
-    const rx::SchedulerPtr listQueue = m_services.listScheduler;
+    const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
     BVPositionsStore& store = *m_services.positions;
