@@ -33,7 +33,7 @@ struct PositionsBenchApp {
     BVPositionsServices services(std::function<rx::Single<sys::JSON>(const BVAPI&)> request) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.scheduler = scheduler;
+        env.mainScheduler = scheduler;
         closer = std::make_unique<BVCloseSuccessManage>(env);
         BVPositionsServices s;
         auto requests = std::make_shared<bvtest::FakeRequests>();
@@ -47,7 +47,7 @@ struct PositionsBenchApp {
         s.closer = closer.get();
         s.quoteFeed = quotes;
         s.mainScheduler = scheduler;
-        s.listScheduler = scheduler;
+        s.backgroundScheduler = scheduler;
         s.clock = std::make_shared<bvtest::FakeClock>(QDateTime::currentDateTime());
         s.quickClose = [] { return false; };
         s.loginSuccess = never.asObservable();

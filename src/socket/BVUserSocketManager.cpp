@@ -148,8 +148,8 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     if (!p.presentRemoteLogin) p.presentRemoteLogin = fallback.presentRemoteLogin;
     if (!p.openLogin) p.openLogin = fallback.openLogin;
     if (!p.returnToFirstTab) p.returnToFirstTab = fallback.returnToFirstTab;
-    if (!m_env.parse) m_env.parse = rx::makeSerialScheduler(QStringLiteral("com.brisvale.socket.user.events"));
-    if (!m_env.main) m_env.main = rx::MainScheduler::instance();
+    if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.socket.user.events"));
+    if (!m_env.mainScheduler) m_env.mainScheduler = rx::MainScheduler::instance();
     if (!m_env.makeURL) {
         // Without a session there is nobody to log in: no connection at all.
         m_env.makeURL = [token = s.token]() -> std::optional<QUrl> {
@@ -165,7 +165,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
 
     // Texts are parsed one at a time, so their effects reach the main thread in arrival order.
     m_texts.asObservable()
-        .observeOn(m_env.parse)
+        .observeOn(m_env.backgroundScheduler)
         .subscribe([weak](const QString& text) {
             if (auto alive = weak.lock()) (*alive)->handleText(text);
         })
@@ -225,13 +225,13 @@ void BVUserSocketManager::handleConnected(const std::shared_ptr<BVWebSocketClien
         return;
     }
     if (client) client->writeText(loginMessage(token));
-    m_env.main->scheduleAfter(500ms, [weak = std::weak_ptr<BVUserSocketManager*>(m_alive)] {
+    m_env.mainScheduler->scheduleAfter(500ms, [weak = std::weak_ptr<BVUserSocketManager*>(m_alive)] {
         if (auto alive = weak.lock()) (*alive)->refreshPosition.onNext(rx::Unit{});
     });
 }
 
 void BVUserSocketManager::onMain(std::function<void(BVUserSocketManager&)> effect) {
-    m_env.main->schedule([weak = std::weak_ptr<BVUserSocketManager*>(m_alive), effect = std::move(effect)] {
+    m_env.mainScheduler->schedule([weak = std::weak_ptr<BVUserSocketManager*>(m_alive), effect = std::move(effect)] {
         if (auto alive = weak.lock()) effect(**alive);
     });
 }
@@ -369,7 +369,7 @@ rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& de
 bool BVUserSocketManager::handleTokenState(const BVTokenStateModel& state) {
     if (state.isValid()) return true;
     m_env.services.recordAttribution(kAttributionToken);
-    m_env.main->schedule([this] { presentRemoteLogin(); });
+    m_env.mainScheduler->schedule([this] { presentRemoteLogin(); });
     return false;
 }
 

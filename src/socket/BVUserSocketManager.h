@@ -71,8 +71,8 @@ public:
     struct Environment {
         BVSocketManager::Environment socket;
         BVSocketManager::URLMaker makeURL; // default: userSocketURL, only while signed in
-        rx::SchedulerPtr parse;            // default: a serial background scheduler
-        rx::SchedulerPtr main;             // default: the main scheduler
+        rx::SchedulerPtr backgroundScheduler;  // default: a serial background scheduler
+        rx::SchedulerPtr mainScheduler;    // default: the main scheduler
         Services services;
         Presenter presenter;
         // Default: the app's own stores.

@@ -51,7 +51,7 @@ BVWebSocketManager::BVWebSocketManager() : BVWebSocketManager(Environment{}) {}
 BVWebSocketManager::BVWebSocketManager(Environment environment)
     : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)) {
     if (!m_env.makeURL) m_env.makeURL = [] { return userSocketURL(); };
-    if (!m_env.decode) m_env.decode = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
+    if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
 
     rx::combineLatest(currentSymbols.asObservable(), positionSymbols.asObservable(),
                       entrustOrderSymbols.asObservable(), tempSymbols.asObservable(), m_heldSymbols.asObservable(),
@@ -62,7 +62,7 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
         .disposed(m_disposeBag);
 
     socketText.asObservable()
-        .observeOn(m_env.decode)
+        .observeOn(m_env.backgroundScheduler)
         .subscribe([weak = std::weak_ptr<BVWebSocketManager*>(m_alive)](const QString& text) {
             if (auto alive = weak.lock()) (*alive)->decodeSocketText(text);
         })

@@ -26,7 +26,7 @@ public:
     struct Environment {
         BVSocketManager::Environment socket;
         BVSocketManager::URLMaker makeURL; // default: userSocketURL
-        rx::SchedulerPtr decode;           // default: a serial background scheduler
+        rx::SchedulerPtr backgroundScheduler;  // default: a serial background scheduler
         std::optional<BVSocketManager::Config> config; // default: config()
         bool followSystem = false; // the app's lifecycle and network (the shared instance)
     };

@@ -48,7 +48,7 @@ struct AccountViewModelTest : testing::Test {
         services.positions = &stores.positions;
         services.funds = &stores.funds;
         services.toast = toast;
-        services.scheduler = time.scheduler;
+        services.mainScheduler = time.scheduler;
         services.loginSuccess = logins.asObservable();
         services.switchCompleted = [this] { ++switchCompletions; };
         viewModel = std::make_unique<BVAccountViewModel>(services);

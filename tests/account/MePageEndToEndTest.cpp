@@ -75,7 +75,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     auto toast = std::make_shared<bvtest::FakeToast>();
     BVAccountServices services = BVAccountServices::app();
     services.toast = toast;
-    services.scheduler = time.clock;
+    services.mainScheduler = time.clock;
     kit::Window window;
     window.makeKey();
     auto* page = new BVAccountViewController(services);
@@ -185,7 +185,7 @@ TEST(MePageEndToEnd, ComingBackFromASubPageKeepsTheScrollPosition) {
 
     BVAccountServices services = BVAccountServices::app();
     services.toast = std::make_shared<bvtest::FakeToast>();
-    services.scheduler = time.clock;
+    services.mainScheduler = time.clock;
     kit::Window window;
     auto* page = new BVAccountViewController(services);
     auto* navigation = new kit::NavigationController(page);

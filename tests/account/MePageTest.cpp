@@ -142,7 +142,7 @@ struct MePageTest : MePageFixture {
         services.positions = &positions;
         services.funds = &funds;
         services.toast = toast;
-        services.scheduler = time.scheduler;
+        services.mainScheduler = time.scheduler;
         services.loginSuccess = rx::never<rx::Unit>();
         services.switchCompleted = [] {};
         page = new BVAccountViewController(services);

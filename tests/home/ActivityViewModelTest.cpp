@@ -173,7 +173,7 @@ struct ActivityDetailModel : ::testing::Test {
             ++switches;
             return rx::just(rx::Unit());
         };
-        services.scheduler = rx::TestScheduler::make();
+        services.mainScheduler = rx::TestScheduler::make();
         vm = std::make_unique<BVActivityDetailViewModel>(services);
         const auto output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
         output.group.subscribe([this](const BVActivityDetailViewModel::Group& g) { groups << g; });

@@ -22,7 +22,7 @@ void PositionsFixture::SetUp() {
     requests->unanswered = sys::JSON(QJsonArray());
     BVCloseSuccessManage::Environment env;
     env.trades = trades.asObservable();
-    env.scheduler = time.scheduler;
+    env.mainScheduler = time.scheduler;
     env.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
     env.presenter.showCloseAllSuccess = [](const QList<BVCloseSummaryItem>&) {};
     env.presenter.ratingPrompt = [](double) {};
@@ -42,7 +42,7 @@ BVPositionsServices PositionsFixture::services() {
     s.quoteFeed = quotes;
     s.trades = trades.asObservable();
     s.mainScheduler = time.scheduler;
-    s.listScheduler = time.scheduler;
+    s.backgroundScheduler = time.scheduler;
     s.clock = clock;
     s.quickClose = [this] { return quickClose; };
     s.toast = toast;

@@ -106,7 +106,7 @@ struct TabOnSimulator {
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Environment closing;
         closing.trades = user->tradeSubject.asObservable();
-        closing.scheduler = time.clock;
+        closing.mainScheduler = time.clock;
         closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
         closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
         closing.presenter.ratingPrompt = [](double) {};

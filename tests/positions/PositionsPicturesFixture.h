@@ -89,7 +89,7 @@ struct TabOnWindow {
     TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.scheduler = time.clock;
+        env.mainScheduler = time.clock;
         closer = std::make_unique<BVCloseSuccessManage>(env);
         if (withAdverts)
             adverts = QJsonArray{QJsonObject{{"id", "pic-advert"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "1000000"},
@@ -107,7 +107,7 @@ struct TabOnWindow {
         services.closer = closer.get();
         services.quoteFeed = quotes;
         services.mainScheduler = time.clock;
-        services.listScheduler = time.clock;
+        services.backgroundScheduler = time.clock;
         services.clock = BVClock::app();
         services.quickClose = [] { return false; };
         services.toast = std::make_shared<bvtest::FakeToast>();

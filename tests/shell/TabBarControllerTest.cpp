@@ -425,7 +425,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->fail(BVAPI::Case::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
     requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
-    auto offline = std::make_shared<BVTabBarViewModel>(requests);
+    auto offline = std::make_shared<BVTabBarViewModel>(BVTabBarViewModel::Services{requests});
     QPointer<kit::ViewController> sheet;
     BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
         sheet = new Screen;

@@ -88,7 +88,7 @@ TEST(TabBarViewModel, SignOutWithdrawsTheTokenFirstAndEndsEvenWhenOffline) {
         return std::optional(offline ? rx::Single<sys::JSON>::error(rx::Error{"", -1009, "offline", {}})
                                      : rx::Single<sys::JSON>::just(sys::JSON()));
     };
-    BVTabBarViewModel viewModel(requests);
+    BVTabBarViewModel viewModel({requests});
     rx::PublishRelay<rx::Unit> trigger;
     int finished = 0;
     rx::DisposeBag bag;

@@ -46,8 +46,8 @@ protected:
         BVUserSocketManager::Environment env;
         env.socket = {scheduler, scheduler, clients.factory()};
         env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
-        env.parse = scheduler;
-        env.main = scheduler;
+        env.backgroundScheduler = scheduler;
+        env.mainScheduler = scheduler;
         env.session = &session;
         env.account = &account;
         env.positions = &positions;

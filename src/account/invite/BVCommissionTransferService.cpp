@@ -23,7 +23,7 @@ struct BVCommissionTransferService::Private : std::enable_shared_from_this<Priva
     rx::DisposeBag reloads;
     bool noticeHeld = false;
 
-    rx::SchedulerPtr scheduler() const { return services.scheduler ? services.scheduler : rx::SharingScheduler::current(); }
+    rx::SchedulerPtr scheduler() const { return services.mainScheduler ? services.mainScheduler : rx::SharingScheduler::current(); }
     void reload();
 };
 

@@ -36,7 +36,7 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
-        rx::SchedulerPtr scheduler;  // the success toast's delay; the main scheduler when unset
+        rx::SchedulerPtr mainScheduler;  // the success toast's delay; the main scheduler when unset
     };
     enum class Outcome { Sent, Refused, Ignored };
 

@@ -81,7 +81,7 @@ BVAccountServices BVAccountServices::app() {
     services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
     services.toast = BVToastService::app();
-    services.scheduler = rx::MainScheduler::instance();
+    services.mainScheduler = rx::MainScheduler::instance();
     services.loginSuccess = sys::NotificationCenter::defaultCenter().observe(BVNotificationName::loginSuccess).mapToUnit();
     services.switchCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
     return services;
@@ -97,7 +97,7 @@ BVAccountViewModel::~BVAccountViewModel() = default;
 
 void BVAccountViewModel::showToastSoon(unsigned style, const QString& text) {
     const std::shared_ptr<BVToastService> toast = m_services.toast;
-    rx::timer(kToastDelay, m_services.scheduler).subscribe([toast, style, text](int) { toast->show(style, text); }).disposed(disposeBag());
+    rx::timer(kToastDelay, m_services.mainScheduler).subscribe([toast, style, text](int) { toast->show(style, text); }).disposed(disposeBag());
 }
 
 rx::Observable<BVUserModel> BVAccountViewModel::freshUser() {

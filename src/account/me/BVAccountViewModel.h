@@ -54,7 +54,7 @@ struct BVAccountServices {
     BVPositionsStore* positions = nullptr;  // the account switch refills them
     BVFundsStore* funds = nullptr;
     std::shared_ptr<BVToastService> toast;
-    rx::SchedulerPtr scheduler;
+    rx::SchedulerPtr mainScheduler;
     rx::Observable<rx::Unit> loginSuccess;
     std::function<void()> switchCompleted;  // "singleCloseComplete" on the app's event bus
 

@@ -26,7 +26,7 @@ BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::app() {
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();
     services.clock = BVClock::app();
-    services.scheduler = rx::MainScheduler::instance();
+    services.mainScheduler = rx::MainScheduler::instance();
     services.depositEvents = [] { return BVUserSocketManager::shared().depositSubject.asObservable(); };
     return services;
 }

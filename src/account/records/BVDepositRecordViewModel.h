@@ -33,7 +33,7 @@ public:
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
         std::shared_ptr<BVClock> clock;
-        rx::SchedulerPtr scheduler;  // the toast's delay after a deletion
+        rx::SchedulerPtr mainScheduler;  // the toast's delay after a deletion
         std::function<rx::Observable<BVMarketSocketAmountModel>()> depositEvents;
         static Services app();
     };

@@ -23,7 +23,7 @@ BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::app
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();
     services.clock = BVClock::app();
-    services.scheduler = rx::MainScheduler::instance();
+    services.mainScheduler = rx::MainScheduler::instance();
     services.withdrawEvents = [] { return BVUserSocketManager::shared().withdrawSubject.asObservable(); };
     return services;
 }
@@ -35,7 +35,7 @@ BVWithdrawalRecordViewModel::~BVWithdrawalRecordViewModel() = default;
 
 BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
-    Days days{m_services.toast, m_services.clock, m_services.scheduler};
+    Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     days.pageRequest = [requests](double start, double end, const QString& status, int page) {
         return requests->requestJSON(BVAPI::withdrawalRecord(start, end, status, page, pageSize)).asObservable();
     };

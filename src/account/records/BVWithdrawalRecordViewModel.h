@@ -22,7 +22,7 @@ public:
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
         std::shared_ptr<BVClock> clock;
-        rx::SchedulerPtr scheduler;
+        rx::SchedulerPtr mainScheduler;
         std::function<rx::Observable<BVMarketSocketWithdrawModel>()> withdrawEvents;
         static Services app();
     };

@@ -68,9 +68,9 @@ struct BVWithdrawFundsViewModel::Private {
         p->warning.accept(hold.warning);
         p->allowWithdraw.accept(hold.allowWithdraw);
         p->updateAmountOutputs();
-        if (hold.endsAt && p->services.scheduler) {
+        if (hold.endsAt && p->services.mainScheduler) {
             const qint64 waitSeconds = std::max<qint64>(1, *hold.endsAt - now + 1);
-            p->holdTimer = p->services.scheduler->scheduleAfter(rx::Duration(waitSeconds * 1000), [weak] { evaluateHold(weak); });
+            p->holdTimer = p->services.mainScheduler->scheduleAfter(rx::Duration(waitSeconds * 1000), [weak] { evaluateHold(weak); });
         }
     }
     void choose(const std::optional<BVWithdrawalUserWallets>& wallet) {

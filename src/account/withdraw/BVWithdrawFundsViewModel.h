@@ -29,7 +29,7 @@ public:
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
         std::shared_ptr<BVClock> clock;
-        rx::SchedulerPtr scheduler;  // the hold's end
+        rx::SchedulerPtr mainScheduler;  // the hold's end
         rx::Observable<std::optional<BVUserModel>> user;
         std::function<void(const BVUserModel&)> storeUser;
         rx::Observable<std::optional<BVBillInfo>> bill;

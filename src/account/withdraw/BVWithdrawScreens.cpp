@@ -27,7 +27,7 @@ BVWithdrawFundsViewModel::Services BVWithdrawFundsViewModel::Services::live() {
     s.requests = BVRequestService::app();
     s.toast = BVToastService::app();
     s.clock = BVClock::app();
-    s.scheduler = rx::MainScheduler::instance();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.user = BVSessionStore::shared().userModel().asObservable();
     s.storeUser = [](const BVUserModel& user) { BVSessionStore::shared().userModel().accept(user); };
     s.bill = BVFundsStore::shared().userBillInfo().asObservable();

@@ -15,7 +15,10 @@
 // element goes to `onNext(owner, element)` (or `onNext(owner)`), a failure to
 // `onError(owner, error)`, only while the owner lives; the subscription sits in the owner's
 // objectDisposeBag and ends when the owner is destroyed. Without an error handler a failure is
-// logged, as with subscribe(). The returned handle ends the subscription earlier.
+// logged, as with subscribe(). The returned handle ends the subscription earlier; a bag of the
+// owner's own that it goes into ends it with that bag. The owner counts as alive until QObject's
+// destructor begins, after the owner's own: a stream that may emit while the owner's own destructor
+// runs goes into such a bag too.
 //
 //     subscribeFor(this, output.title, [](BVFooViewController& screen, const QString& title) {
 //         screen.m_titleLabel->setText(title);

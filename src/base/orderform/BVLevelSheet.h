@@ -1,13 +1,11 @@
 #pragma once
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "rx/BehaviorRelay.h"
 #include "kit/list/TableView.h"
-#include "rx/DisposeBag.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,12 +46,10 @@ protected:
     // Every value of `amounts` (the current one first) goes to `keep`, then the rows reload.
     template <class T>
     void reloadOn(const rx::BehaviorRelay<T>& amounts, std::function<void(const T&)> keep) {
-        QPointer<BVLevelSheet> self(this);
-        objectDisposeBag(this).insert(amounts.asObservable().subscribe([self, keep](const T& amount) {
-            if (!self) return;
+        subscribeFor(this, amounts.asObservable(), [keep](BVLevelSheet& sheet, const T& amount) {
             keep(amount);
-            self->reloadRows();
-        }));
+            sheet.reloadRows();
+        });
     }
 
 private:

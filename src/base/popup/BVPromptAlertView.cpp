@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
@@ -10,8 +11,6 @@
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
-
-#include <QPointer>
 
 namespace {
 constexpr double boxWidth = 270;
@@ -38,7 +37,6 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         m_box->addSubview(label);
     }
-    QPointer<BVPromptAlertView> self(this);
     for (size_t i = 0; i < m_actions.size(); ++i) {
         auto* button = new kit::Button(m_actions[i].title);
         const bool cancel = m_actions[i].style == Action::Style::Cancel;
@@ -48,9 +46,8 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
         button->setBorderWidth(0.5);
         m_box->addSubview(button);
         m_buttons.push_back(button);
-        button->tap().subscribe([self, i](const rx::Unit&) {
-            if (!self) return;
-            const std::function<void()> handler = self->m_actions[i].handler;
+        subscribeFor(this, button->tap(), [i](BVPromptAlertView& alert) {
+            const std::function<void()> handler = alert.m_actions[i].handler;
             BVAlertView::hideAlert();
             if (handler) handler();
         });

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 #include "kit/Label.h"
@@ -16,7 +17,6 @@
 #include "sys/Localization.h"
 
 #include <QFontMetricsF>
-#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -105,28 +105,20 @@ void BVVersionUpdatesView::setupUI() {
 
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("advert_close")));
     addSubview(m_closeButton);
-    QPointer<BVVersionUpdatesView> self(this);
-    m_closeButton->tap().subscribe([self](const rx::Unit&) {
-        if (self) self->closeButtonAction();
-    }).disposed(m_bag);
+    subscribeFor(this, m_closeButton->tap(), [](BVVersionUpdatesView& view) { view.closeButtonAction(); }).disposed(m_bag);
 }
 
 void BVVersionUpdatesView::bindViewModel() {
     const auto output = m_viewModel->transform({m_updateButton->tap()});
-    QPointer<BVVersionUpdatesView> self(this);
-    output.version.drive([self](const QString& text) {
-        if (!self) return;
-        self->m_versionNumberLabel->setText(text);
-        self->setNeedsLayout();
+    subscribeFor(this, output.version, [](BVVersionUpdatesView& view, const QString& text) {
+        view.m_versionNumberLabel->setText(text);
+        view.setNeedsLayout();
     }).disposed(m_bag);
-    output.updateContent.drive([self](const QString& text) {
-        if (!self) return;
-        self->m_contentLabel->setText(text);
-        self->setNeedsLayout();
+    subscribeFor(this, output.updateContent, [](BVVersionUpdatesView& view, const QString& text) {
+        view.m_contentLabel->setText(text);
+        view.setNeedsLayout();
     }).disposed(m_bag);
-    output.isCoerce.drive([self](bool forced) {
-        if (self) self->m_closeButton->setHidden(forced);
-    }).disposed(m_bag);
+    subscribeFor(this, output.isCoerce, [](BVVersionUpdatesView& view, bool forced) { view.m_closeButton->setHidden(forced); }).disposed(m_bag);
 }
 
 void BVVersionUpdatesView::closeButtonAction() {

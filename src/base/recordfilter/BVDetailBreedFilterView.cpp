@@ -6,6 +6,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/ThemedLabel.h"
+#include "base/model/SubscribeFor.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/refresh/BVRefreshBinding.h"
@@ -132,31 +133,28 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVDetailBreedFilterView> weak(this);
-    d->searchView->searchText.asObservable().subscribe([weak](const QString& text) {
-        if (!weak) return;
-        weak->d->tableView->setHidden(text.isEmpty());
-        weak->setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
-    }).disposed(bag);
+    subscribeFor(this, d->searchView->searchText.asObservable(), [](BVDetailBreedFilterView& view, const QString& text) {
+        view.d->tableView->setHidden(text.isEmpty());
+        view.setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
+    });
     BVRefreshBinding{[weak] { return weak ? int(weak->d->rows.size()) : 0; }, {}}.bind(*d->viewModel, d->header, d->footer, bag);
     const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
-    out.list.subscribe([weak](const QList<BVProductModel>& rows) {
-        if (!weak) return;
-        weak->d->rows = rows;
-        weak->d->tableView->reloadData();
-        kit::EmptyState::of(weak->d->tableView)->reload();
-    }).disposed(bag);
-    out.selectProduct.skip(1).subscribe([weak](const QString& code) {
-        if (weak) weak->d->searchView->textField()->setText(code);
-    }).disposed(bag);
-    out.confirmQuery.subscribe([weak](const std::pair<QString, QString>& chosen) {
-        if (!weak) return;
-        weak->d->nowFeature = chosen.second;
-        if (weak->pronoConfig) weak->pronoConfig(chosen.first);
-        if (weak && weak->hideSelf) weak->hideSelf(chosen.second);
-    }).disposed(bag);
-    d->viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
-        if (weak) weak->d->setLoading(loading);
-    }).disposed(bag);
+    subscribeFor(this, out.list, [](BVDetailBreedFilterView& view, const QList<BVProductModel>& rows) {
+        view.d->rows = rows;
+        view.d->tableView->reloadData();
+        kit::EmptyState::of(view.d->tableView)->reload();
+    });
+    subscribeFor(this, out.selectProduct.skip(1), [](BVDetailBreedFilterView& view, const QString& code) {
+        view.d->searchView->textField()->setText(code);
+    });
+    subscribeFor(this, out.confirmQuery, [](BVDetailBreedFilterView& view, const std::pair<QString, QString>& chosen) {
+        view.d->nowFeature = chosen.second;
+        // The product's callback may take the view away.
+        const QPointer<BVDetailBreedFilterView> alive(&view);
+        if (view.pronoConfig) view.pronoConfig(chosen.first);
+        if (alive && alive->hideSelf) alive->hideSelf(chosen.second);
+    });
+    subscribeFor(this, d->viewModel->hudLoading.asObservable(), [](BVDetailBreedFilterView& view, bool loading) { view.d->setLoading(loading); });
     BVProgressHUD::loadingBinder(d->viewModel->hudLoading.asObservable()).disposed(bag);
 }
 

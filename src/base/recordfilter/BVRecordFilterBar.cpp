@@ -1,9 +1,9 @@
 #include "base/recordfilter/BVRecordFilterBar.h"
 
 #include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -40,14 +40,10 @@ kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
     m_buttons.append(button);
     applyNormalLook(kit::Theme::index());
 
-    QPointer<BVRecordFilterBar> weak(this);
     QPointer<kit::Button> target(button);
-    button->tap()
-        .throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current())
-        .subscribe([weak, target](const rx::Unit&) {
-            if (weak && target) weak->tapped(target);
-        })
-        .disposed(objectDisposeBag(this));
+    subscribeFor(this, button->tap().throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current()), [target](BVRecordFilterBar& bar) {
+        if (target) bar.tapped(target);
+    });
     return button;
 }
 

@@ -1,10 +1,11 @@
 #include "base/screen/BVBaseViewController.h"
-#include "base/screen/LoadingBinding.h"
 
 #include "base/BVBaseViewModel.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
+#include "base/screen/LoadingBinding.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
@@ -18,15 +19,13 @@ BVErrorView* BVBaseViewControllerCore::errorView() {
     if (m_errorView) return m_errorView;
     m_errorView = new BVErrorView;
     m_errorView->setHidden(true);
-    QPointer<BVErrorView> weak(m_errorView);
     rx::PublishSubject<rx::Unit> reload = baseViewModel().reloadTrigger;
-    m_errorView->reloadButton()
-        ->tap()
-        .throttle(rx::Duration(reloadThrottleMs), rx::SharingScheduler::current(), true)
-        .subscribe([weak, reload](const rx::Unit&) {
-            if (weak) weak->setHidden(true);
-            reload.onNext(rx::Unit{});
-        })
+    subscribeFor(m_errorView.data(),
+                 m_errorView->reloadButton()->tap().throttle(rx::Duration(reloadThrottleMs), rx::SharingScheduler::current(), true),
+                 [reload](BVErrorView& error) {
+                     error.setHidden(true);
+                     reload.onNext(rx::Unit{});
+                 })
         .disposed(objectDisposeBag(this));
     return m_errorView;
 }

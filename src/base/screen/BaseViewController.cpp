@@ -1,8 +1,8 @@
 #include "base/screen/BaseViewController.h"
 
-#include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/screen/TypeName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/View.h"
@@ -62,10 +62,9 @@ void BaseViewController::buildFrame(const std::function<void()>& beforeTitle) {
     connect(this, &kit::ViewController::titleChanged, bar, [weakBar](const QString& t) {
         if (weakBar) weakBar->setTitle(t);
     });
-    QPointer<BaseViewController> self(this);
-    bar->leftButton()->tap().subscribe([self](const rx::Unit&) {
-        if (self && self->shouldPop()) self->backAction();
-    }).disposed(objectDisposeBag(this));
+    subscribeFor(this, bar->leftButton()->tap(), [](BaseViewController& screen) {
+        if (screen.shouldPop()) screen.backAction();
+    });
 }
 
 void BaseViewController::viewDidAppear(bool animated) {

@@ -1,9 +1,9 @@
 #include "base/share/BVShareCodeView.h"
 
 #include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
+#include "base/model/SubscribeFor.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
@@ -17,7 +17,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -45,14 +44,8 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
     // strip is made; later changes come on the main thread.
     const auto inviteLink = [](const std::optional<BVUserModel>& user) { return user ? user->recomUrl : QString(); };
     showCode(inviteLink(BVSessionStore::shared().userModel().value()));
-    QPointer<BVShareCodeView> weak(this);
-    objectDisposeBag(this).insert(BVSessionStore::shared().userModel().asObservable()
-                                      .skip(1)
-                                      .map(inviteLink)
-                                      .observeOn(rx::MainScheduler::instance())
-                                      .subscribe([weak](const QString& link) {
-                                          if (weak) weak->showCode(link);
-                                      }));
+    subscribeFor(this, BVSessionStore::shared().userModel().asObservable().skip(1).map(inviteLink).observeOn(rx::MainScheduler::instance()),
+                 [](BVShareCodeView& view, const QString& link) { view.showCode(link); });
 }
 
 void BVShareCodeView::showCode(const QString& link) {

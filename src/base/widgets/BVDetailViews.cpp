@@ -1,20 +1,18 @@
 #include "base/widgets/BVDetailViews.h"
 
 #include "base/BVBaseViewModel.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/RightToLeft.h"
+#include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
+#include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
-
-#include <QPointer>
 
 kit::ScrollView* makeDetailScrollView(BVRefreshHeader** header) {
     auto* scroll = new kit::ScrollView;
@@ -33,26 +31,19 @@ kit::ImageView* makeBlueArrowImageView() {
 }
 
 void bindDetailLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, BVRefreshHeader* header) {
-    rx::DisposeBag& bag = objectDisposeBag(screen);
-    QPointer<BVBaseViewControllerCore> weak(screen);
-    viewModel.loading.asObservable().subscribe([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }).disposed(bag);
     bindPullToRefresh(screen, viewModel, header);
-    viewModel.error.asDriver().drive([weak](const rx::Error&) {
-        if (weak) weak->errorView()->showBelowNavigationBar();
-    }).disposed(bag);
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    coverAndErrors.raiseErrorView = false;
+    bindLoadingViews(screen, viewModel, coverAndErrors);
 }
 
 void bindPullToRefresh(QObject* owner, BVBaseViewModel& viewModel, BVRefreshHeader* header) {
     rx::DisposeBag& bag = objectDisposeBag(owner);
-    QPointer<BVRefreshHeader> pull(header);
-    viewModel.error.asDriver().drive([pull](const rx::Error&) {
-        if (pull) pull->endRefreshing();
-    }).disposed(bag);
+    subscribeFor(header, viewModel.error.asDriver(), [](BVRefreshHeader& pull) { pull.endRefreshing(); }).disposed(bag);
     const rx::Observer<rx::Unit> begin = viewModel.baseRefreshInputs.beginHeaderRefresh;
     header->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    viewModel.baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
-        if (pull) pull->endRefreshing();
-    }).disposed(bag);
+    subscribeFor(header, viewModel.baserefreshOutputs.endHeaderRefreshRespond, [](BVRefreshHeader& pull) { pull.endRefreshing(); })
+        .disposed(bag);
 }
+

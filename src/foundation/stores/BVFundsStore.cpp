@@ -13,7 +13,7 @@
 
 struct BVFundsStore::Private {
     explicit Private(Dependencies dependencies)
-        : bgScheduler(std::move(dependencies.bgScheduler)), demoAccount(dependencies.account->demoAccount()),
+        : bgScheduler(std::move(dependencies.backgroundScheduler)), demoAccount(dependencies.account->demoAccount()),
           positions(*dependencies.positions), positionList(positions.positionList()) {}
 
     void recomputeFromChanges();

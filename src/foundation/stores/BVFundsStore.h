@@ -18,7 +18,7 @@ struct FundsPanelModel;
 class BVFundsStore {
 public:
     struct Dependencies {
-        rx::SchedulerPtr bgScheduler;  // the quote-driven funds work, in quote order
+        rx::SchedulerPtr backgroundScheduler;  // the quote-driven funds work, in quote order
         BVAccountStore* account = nullptr;  // whose selection the panel follows; outlives this store
         // Whose positions, group sums and quotes the panel is computed from; made before this
         // store (so that its group sums are in place before the panel recomputes) and outlives it.

@@ -118,7 +118,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
     // The switch runs to its end even when the screen goes: its subscription is its own.
     const auto switchToReal = m_services.switchToReal;
     const std::shared_ptr<BVToastService> toast = m_services.toast;
-    const rx::SchedulerPtr scheduler = m_services.scheduler ? m_services.scheduler : rx::SharingScheduler::current();
+    const rx::SchedulerPtr scheduler = m_services.mainScheduler ? m_services.mainScheduler : rx::SharingScheduler::current();
     auto switching = std::make_shared<bool>(false);
     input.demoTrigger
         .subscribe([this, state, switchToReal, toast, scheduler, switching](bool confirmed) {

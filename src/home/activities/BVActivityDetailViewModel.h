@@ -22,7 +22,7 @@ struct BVActivityServices {
     // The switch to the real account: the server's flag, the new account's lists and bill into the
     // store; one value once all of it has come, none on a failure.
     std::function<rx::Observable<rx::Unit>()> switchToReal;
-    rx::SchedulerPtr scheduler;  // the toast's short delay
+    rx::SchedulerPtr mainScheduler;  // the toast's short delay
     static BVActivityServices app();
 };
 

@@ -14,6 +14,6 @@ struct BVMessageServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     std::shared_ptr<BVToastService> toast;
-    rx::SchedulerPtr scheduler;
+    rx::SchedulerPtr mainScheduler;
     static BVMessageServices app();
 };

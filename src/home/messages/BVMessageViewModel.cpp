@@ -69,7 +69,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
     };
     auto toastSoon = [services, &bag](const QString& text) {
         const auto toast = services.toast;
-        rx::timer(kMessageToastDelay, services.scheduler).subscribe([toast, text](int) { toast->show(BVToastService::PlainText, text); }).disposed(bag);
+        rx::timer(kMessageToastDelay, services.mainScheduler).subscribe([toast, text](int) { toast->show(BVToastService::PlainText, text); }).disposed(bag);
     };
 
     auto pageRequest = [services](int page) {

@@ -98,7 +98,7 @@ void BVCloseSuccessManage::waitForGroup(const QStringList& ordersns) {
     m_ordersnGroup = ordersns;
     m_groupTrades.clear();
     if (ordersns.isEmpty()) return;
-    m_groupLimit = m_env.scheduler->scheduleAfter(m_env.waitLimit, [this] { finishGroup(); });
+    m_groupLimit = m_env.mainScheduler->scheduleAfter(m_env.waitLimit, [this] { finishGroup(); });
 }
 
 void BVCloseSuccessManage::beginCloseAll() {
@@ -112,7 +112,7 @@ void BVCloseSuccessManage::closeAllAnswered(const QSet<QString>& ordersns) {
         return;
     }
     allOrdersn.accept(ordersns);
-    m_closeAllLimit = m_env.scheduler->scheduleAfter(m_env.waitLimit, [this] { finishCloseAll(); });
+    m_closeAllLimit = m_env.mainScheduler->scheduleAfter(m_env.waitLimit, [this] { finishCloseAll(); });
     // Events that came before the answer may complete it already.
     handle({});
 }

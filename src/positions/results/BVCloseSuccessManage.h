@@ -39,7 +39,7 @@ public:
     };
     struct Environment {
         rx::Observable<BVMarketSocketTradeModel> trades;
-        rx::SchedulerPtr scheduler;  // the wait limits
+        rx::SchedulerPtr mainScheduler;  // the wait limits
         Presenter presenter;
         std::chrono::milliseconds waitLimit{20000};
     };

@@ -28,7 +28,7 @@ BVPositionsServices BVPositionsServices::app() {
     services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();
     services.mainScheduler = rx::MainScheduler::instance();
     static const rx::SchedulerPtr listQueue = rx::makeSerialScheduler(QStringLiteral("positions"));
-    services.listScheduler = listQueue;
+    services.backgroundScheduler = listQueue;
     services.clock = BVClock::app();
     services.quickClose = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose); };
     services.toast = BVToastService::app();

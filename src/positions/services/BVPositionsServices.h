@@ -37,7 +37,7 @@ struct BVPositionsServices {
     rx::Observable<BVMarketSocketTradeModel> trades;
     rx::SchedulerPtr mainScheduler;
     // One serial queue for the list's quote repricing and the store's list writes.
-    rx::SchedulerPtr listScheduler;
+    rx::SchedulerPtr backgroundScheduler;
     std::shared_ptr<BVClock> clock;
     std::function<bool()> quickClose;           // the "BVQuickClose" setting
     // Toasts; the notice of a money-path request whose answer was lost is held on it until the

@@ -16,7 +16,7 @@
 template <class Shared, class Rows>
 void followStoreList(const BVPositionsServices& services, const rx::Observable<Rows>& lists, const std::weak_ptr<Shared>& weak,
                      rx::DisposeBag& bag, std::function<void(Shared&)> onWork = {}) {
-    const rx::SchedulerPtr listQueue = services.listScheduler;
+    const rx::SchedulerPtr listQueue = services.backgroundScheduler;
     const rx::SchedulerPtr main = services.mainScheduler;
     bag.insert(demoFlags(services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;

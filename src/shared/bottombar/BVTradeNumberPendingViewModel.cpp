@@ -50,7 +50,7 @@ struct BVTradeNumberPendingViewModel::Private {
     QList<BVPSPositionItemModel> stored;
     rx::BehaviorRelay<QList<BVPSPositionItemModel>> shown{{}};
     rx::PublishSubject<EditContext> pushEdit;
-    bool editing = false, cancelling = false;
+    bool cancelling = false;  // a cancellation runs; it outlives the view model, so it is no chain of its bag
 
     explicit Private(Services services) : s(std::move(services)) {}
 
@@ -87,30 +87,28 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->shown.accept(applyQuote(quote, p->stored));
     }));
 
-    bag.insert(input.editTrigger.subscribe([weak, hud, inline_](const QString& id) {
-        auto p = weak.lock();
-        if (!p || p->editing) return;
-        const auto order = p->order(id);
-        if (!order) return;
-        p->editing = true;
-        const auto done = [weak] {
-            if (auto q = weak.lock()) q->editing = false;
-        };
-        rx::zip(hud->track(p->s.requests->requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
-                inline_->track(p->s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
-                [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
-            .take(1)
-            .subscribe(
-                [weak, id, done](const std::pair<sys::JSON, sys::JSON>& answers) {
-                    done();
-                    auto q = weak.lock();
-                    if (!q) return;
-                    // The order as the list holds it now.
-                    if (const auto latest = q->order(id))
-                        q->pushEdit.onNext({*latest, BVTradeInfoModel(answers.first), BVTradeMarginLevelModel(answers.second)});
-                },
-                [done](const rx::Error&) { done(); });
-    }));
+    // One edit at a time: taps while its two reads run are dropped.
+    bag.insert(input.editTrigger
+                   .flatMapFirst([weak, hud, inline_](const QString& id) -> rx::Observable<EditContext> {
+                       const auto p = weak.lock();
+                       const auto order = p ? p->order(id) : std::nullopt;
+                       if (!order) return rx::empty<EditContext>();
+                       return rx::zip(hud->track(p->s.requests->requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
+                                      inline_->track(p->s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
+                                      [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
+                           .take(1)
+                           .compactMap([weak, id](const std::pair<sys::JSON, sys::JSON>& answers) -> std::optional<EditContext> {
+                               const auto q = weak.lock();
+                               // The order as the list holds it now.
+                               const auto latest = q ? q->order(id) : std::nullopt;
+                               if (!latest) return std::nullopt;
+                               return EditContext{*latest, BVTradeInfoModel(answers.first), BVTradeMarginLevelModel(answers.second)};
+                           })
+                           .catchError([](const rx::Error&) { return rx::empty<EditContext>(); });
+                   })
+                   .subscribe([weak](const EditContext& edit) {
+                       if (const auto p = weak.lock()) p->pushEdit.onNext(edit);
+                   }));
 
     bag.insert(input.deleteTrigger.subscribe([weak, hud](const QString& id) {
         auto p = weak.lock();

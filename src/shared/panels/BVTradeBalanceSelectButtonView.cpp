@@ -3,9 +3,9 @@
 #include "base/BVVerificationRoutes.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
@@ -67,28 +67,20 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
         if (weak) weak->demoAddButtonAction();
     });
 
-    rx::DisposeBag& bag = objectDisposeBag(this);
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    session->userModel().asObservable()
-        .compactMap([](const std::optional<BVUserModel>& user) { return user; })
-        .observeOn(main)
-        .subscribe([weak](const BVUserModel& user) {
-            if (weak) weak->m_isRealName = user.isRealName;
-        })
-        .disposed(bag);
+    subscribeFor(this,
+                 session->userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; }).observeOn(main),
+                 [](BVTradeBalanceSelectButtonView& buttons, const BVUserModel& user) { buttons.m_isRealName = user.isRealName; });
     // Withdraw and deposit show on any account but the demo one (the real one, or one not known
     // yet) while the server's switch is not closed; the demo reset shows on the demo account.
-    rx::combineLatest(account->demoAccount().asObservable(), startup->uiConfigClose().asObservable())
-        .observeOn(main)
-        .subscribe([weak](const std::tuple<QString, bool>& state) {
-            if (!weak) return;
-            const auto& [kind, closed] = state;
-            const bool demo = kind == QLatin1String("1");
-            weak->m_demoAddButton->setHidden(!demo);
-            weak->m_depositButton->setHidden(demo || closed);
-            weak->m_withdrawButton->setHidden(demo || closed);
-        })
-        .disposed(bag);
+    subscribeFor(this, rx::combineLatest(account->demoAccount().asObservable(), startup->uiConfigClose().asObservable()).observeOn(main),
+                 [](BVTradeBalanceSelectButtonView& buttons, const std::tuple<QString, bool>& state) {
+                     const auto& [kind, closed] = state;
+                     const bool demo = kind == QLatin1String("1");
+                     buttons.m_demoAddButton->setHidden(!demo);
+                     buttons.m_depositButton->setHidden(demo || closed);
+                     buttons.m_withdrawButton->setHidden(demo || closed);
+                 });
     setupUI();
 }
 

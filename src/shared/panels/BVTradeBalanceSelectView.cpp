@@ -7,6 +7,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -106,11 +107,10 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
         if (weak) weak->reloadRows();
     }, bag);
     const auto output = d->viewModel->transform({d->expandRelay.asObservable()});
-    output.list.subscribe([weak](const QList<BVBalanceRow>& rows) {
-        if (!weak) return;
-        weak->d->rows = rows;
-        weak->reloadRows();
-    }).disposed(bag);
+    subscribeFor(this, output.list, [](BVTradeBalanceSelectView& view, const QList<BVBalanceRow>& rows) {
+        view.d->rows = rows;
+        view.reloadRows();
+    });
 }
 
 BVTradeBalanceSelectView::~BVTradeBalanceSelectView() = default;

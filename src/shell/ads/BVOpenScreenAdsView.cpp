@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Label.h"
@@ -58,15 +59,11 @@ BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString
     addSubview(m_close);
 
     const auto output = m_viewModel->transform({m_skip.asObservable(), m_tap.asObservable()});
-    QPointer<BVOpenScreenAdsView> self(this);
-    m_bag.insert(output.buttonTitle.subscribe([self](const QString& title) {
-        if (!self) return;
-        self->m_close->setTitle(title);
-        self->setNeedsLayout();
-    }));
-    m_bag.insert(output.close.subscribe([self](const std::optional<QString>& route) {
-        if (self) self->close(route);
-    }));
+    subscribeFor(this, output.buttonTitle, [](BVOpenScreenAdsView& ad, const QString& title) {
+        ad.m_close->setTitle(title);
+        ad.setNeedsLayout();
+    });
+    subscribeFor(this, output.close, [](BVOpenScreenAdsView& ad, const std::optional<QString>& route) { ad.close(route); });
     m_constructing = false;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/services/BVInstrumentPositionsPiece.h"
 
+#include "base/model/SubscribeFor.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
@@ -27,11 +28,9 @@ void install() {
                                       page.positionsExpandChanged = [weakFold](bool expanded) {
                                           if (weakFold) weakFold->setExpanded(expanded);
                                       };
-                                      bag.insert(out.name.drive([weakFold](const QString& name) {
-                                          if (weakFold) weakFold->updateTitle(name);
-                                      }));
-                                      bag.insert(out.quoteCode.drive([weakFold, weakPage](const QString& code) {
-                                          if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
+                                      bag.insert(subscribeFor(fold, out.name, [](BVTradePositionBottomView& f, const QString& name) { f.updateTitle(name); }));
+                                      bag.insert(subscribeFor(fold, out.quoteCode, [weakPage](BVTradePositionBottomView& f, const QString& code) {
+                                          if (weakPage) f.contentView()->showInstrument(weakPage, code);
                                       }));
                                       // This instrument's orders in the store.
                                       BVPositionsStore& store = BVPositionsStore::shared();

@@ -6,7 +6,7 @@
 #include <chrono>
 
 BVTrackingPermission::BVTrackingPermission(Environment environment) : m_env(std::move(environment)) {
-    if (!m_env.scheduler) m_env.scheduler = rx::MainScheduler::instance();
+    if (!m_env.mainScheduler) m_env.mainScheduler = rx::MainScheduler::instance();
 }
 
 QString BVTrackingPermission::statusLine(int status) {
@@ -32,7 +32,7 @@ void BVTrackingPermission::request() {
     m_waitingForActivation = false;
     m_pending = true;
     auto alive = m_alive;
-    m_env.scheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
+    m_env.mainScheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
         if (*alive) ask();
     });
 }
@@ -50,7 +50,7 @@ void BVTrackingPermission::ask() {
         if (status == 0 && m_retryCount <= 1) {
             ++m_retryCount;
             // Still pending until the retry starts, so no other caller slips a prompt in between.
-            m_env.scheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
+            m_env.mainScheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
                 if (!*alive) return;
                 m_pending = false;
                 request();

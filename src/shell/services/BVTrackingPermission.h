@@ -11,7 +11,7 @@
 class BVTrackingPermission {
 public:
     struct Environment {
-        rx::SchedulerPtr scheduler;                             // main scheduler by default
+        rx::SchedulerPtr mainScheduler;                         // main scheduler by default
         std::function<bool()> isActive;                         // the app is in front
         std::function<int()> currentStatus;                     // the system's current status
         std::function<void(std::function<void(int)>)> prompt;   // asks the system; answers the status

@@ -2,6 +2,7 @@
 
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
@@ -122,15 +123,11 @@ void BVTabBarViewController::viewDidLoad() {
     setSelectedIndex(static_cast<int>(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex)));
 
     // Every selection, the programmatic ones through the kit setter too, moves the floating bar.
-    QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(itemsChanged().subscribe([self](int selected) {
-        if (self && self->m_customTabBar && self->m_customTabBar->selectedIndex() != selected)
-            self->m_customTabBar->selectItem(selected, true, false);
-    }));
-    m_bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe(
-        [self](const sys::Notification&) {
-            if (self) self->applyTabBarAppearance();
-        }));
+    subscribeFor(this, itemsChanged(), [](BVTabBarViewController& tabs, int selected) {
+        if (tabs.m_customTabBar && tabs.m_customTabBar->selectedIndex() != selected) tabs.m_customTabBar->selectItem(selected, true, false);
+    });
+    subscribeFor(this, sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification),
+                 [](BVTabBarViewController& tabs) { tabs.applyTabBarAppearance(); });
     bindMarks();
     observeScreenDown(BVDeviceStore::shared());
 
@@ -175,24 +172,23 @@ void BVTabBarViewController::buildTabs(bool floating) {
 // The home tab's item turns into a back-to-top picture while the home page's header is scrolled
 // away (the home page posts the change).
 void BVTabBarViewController::observeHomeItemStyle() {
-    QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::homeTabItemStyle).subscribe([self](const sys::Notification& note) {
-        if (!self) return;
+    const auto restyle = [](BVTabBarViewController& tabs, const sys::Notification& note) {
         const bool backToTop = note.userInfo.value(QStringLiteral("backToTop")).toBool();
-        if (self->m_customTabBar && !self->m_customTabBar->items().isEmpty()) {
-            self->m_customTabBar->items().first()->setStyle(
+        if (tabs.m_customTabBar && !tabs.m_customTabBar->items().isEmpty()) {
+            tabs.m_customTabBar->items().first()->setStyle(
                 backToTop ? BVCustomTabBarItem::DisplayStyle::singleImage(QStringLiteral("home_sticky_lt"), QStringLiteral("home_sticky"), 0, 34)
                           : BVCustomTabBarItem::DisplayStyle::normal());
             return;
         }
-        if (self->viewControllers().empty()) return;
+        if (tabs.viewControllers().empty()) return;
         const Tab& home = kTabs[0];
         const kit::Image sticky = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("home_sticky_lt") : QStringLiteral("home_sticky"));
-        if (backToTop) self->setItem(0, {QString(), sticky, sticky, {}});
+        if (backToTop) tabs.setItem(0, {QString(), sticky, sticky, {}});
         else
-            self->setItem(0, {sys::localized(QString::fromUtf8(home.title)), kit::Image::named(QLatin1String(home.image)),
-                              kit::Image::named(QLatin1String(home.selectedImage)), {}});
-    }));
+            tabs.setItem(0, {sys::localized(QString::fromUtf8(home.title)), kit::Image::named(QLatin1String(home.image)),
+                             kit::Image::named(QLatin1String(home.selectedImage)), {}});
+    };
+    subscribeFor(this, sys::NotificationCenter::defaultCenter().observe(BVNotificationName::homeTabItemStyle), restyle);
 }
 
 void BVTabBarViewController::setupCustomTabBar() {
@@ -255,18 +251,14 @@ void BVTabBarViewController::applyTabBarAppearance() {
 
 void BVTabBarViewController::bindViewModel() {
     const auto output = m_viewModel->transform({m_logoutTrigger.asObservable()});
-    QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(output.logoutSuccess.subscribe([self](const rx::Unit&) {
-        if (self) self->handleLogoutSuccess();
-    }));
+    subscribeFor(this, output.logoutSuccess, [](BVTabBarViewController& tabs) { tabs.handleLogoutSuccess(); });
     m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading().distinctUntilChanged().skip(1)));
 }
 
 void BVTabBarViewController::bindMarks() {
-    QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(BVPositionsStore::shared().positionList().asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
-        if (self) self->updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
-    }));
+    subscribeFor(this, BVPositionsStore::shared().positionList().asObservable(), [](BVTabBarViewController& tabs, const QList<BVPSPositionModel>& groups) {
+        tabs.updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
+    });
     // The dot follows the settings entries opened (recorded by the settings screen) and the user's
     // unread counts. The first state is shown once the bars are laid out; the state current at that
     // moment is not shown twice.
@@ -276,13 +268,12 @@ void BVTabBarViewController::bindMarks() {
                                             return BVTabBarMarks::meTabDotVisible(seen.allSeen(), user);
                                         });
     auto scheduler = rx::SharingScheduler::current();
+    QPointer<BVTabBarViewController> self(this);
     m_bag.insert(scheduler->scheduleAfter(kMarksSettle, [self, dotVisible] {
         if (!self) return;
         self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(BVHubRedDotManager::shared().redDotState().value().allSeen(),
                                                             BVSessionStore::shared().userModel().value()));
-        self->m_bag.insert(dotVisible.skip(1).subscribe([self](bool visible) {
-            if (self) self->updateMeTabDot(visible);
-        }));
+        subscribeFor(self.data(), dotVisible.skip(1), [](BVTabBarViewController& tabs, bool visible) { tabs.updateMeTabDot(visible); });
     }));
 }
 
@@ -305,12 +296,8 @@ void BVTabBarViewController::updateMeTabDot(bool visible) {
 
 void BVTabBarViewController::observeScreenDown(const BVDeviceStore& device) {
     m_screenDownBag = rx::DisposeBag();
-    QPointer<BVTabBarViewController> self(this);
-    m_screenDownBag.insert(device.screenDownObserver().asObservable().distinctUntilChanged()
-                               .filter([](bool down) { return down; })
-                               .subscribe([self](bool) {
-                                   if (self) self->faceDownFlip();
-                               }));
+    m_screenDownBag.insert(subscribeFor(this, device.screenDownObserver().asObservable().distinctUntilChanged().filter([](bool down) { return down; }),
+                                        [](BVTabBarViewController& tabs) { tabs.faceDownFlip(); }));
 }
 
 void BVTabBarViewController::faceDownFlip() {

@@ -5,13 +5,14 @@
 #include "rx/Rx.h"
 #include "socket/BVSignOut.h"
 
-BVTabBarViewModel::BVTabBarViewModel()
-    : BVTabBarViewModel(BVRequestService::app()) {}
+BVTabBarViewModel::Services BVTabBarViewModel::Services::live() { return {BVRequestService::app()}; }
 
-BVTabBarViewModel::BVTabBarViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
+BVTabBarViewModel::BVTabBarViewModel() : BVTabBarViewModel(Services::live()) {}
 
-BVTabBarViewModel::TabBarOutput BVTabBarViewModel::transform(const TabBarInput& input) {
-    auto requests = m_requests;
+BVTabBarViewModel::BVTabBarViewModel(Services services) : m_services(std::move(services)) {}
+
+BVTabBarViewModel::Output BVTabBarViewModel::transform(const Input& input) {
+    auto requests = m_services.requests;
     auto loading = m_hudLoading;
     return {input.logoutTrigger.flatMapLatest(
         [requests, loading](const rx::Unit&) { return BVSignOut::endServerSession(requests, loading); })};

@@ -16,22 +16,26 @@ class BVRequestService;
 // even when a request failed (offline, say): a user who declined is never left signed in.
 class BVTabBarViewModel {
 public:
-    struct TabBarInput {
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        static Services live();
+    };
+    struct Input {
         rx::Observable<rx::Unit> logoutTrigger;
     };
-    struct TabBarOutput {
+    struct Output {
         rx::Observable<rx::Unit> logoutSuccess;  // one per finished sign-out; a newer trigger replaces a running one
     };
 
     BVTabBarViewModel();
-    explicit BVTabBarViewModel(std::shared_ptr<BVRequestService> requests);
+    explicit BVTabBarViewModel(Services services);
 
-    TabBarOutput transform(const TabBarInput& input);
+    Output transform(const Input& input);
     // True while a sign-out request runs (the blocking overlay).
     rx::Observable<bool> hudLoading() const { return m_hudLoading.asObservable(); }
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
+    Services m_services;
     rx::BehaviorRelay<bool> m_hudLoading{false};
 };
 

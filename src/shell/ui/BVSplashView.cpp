@@ -1,11 +1,11 @@
 #include "shell/ui/BVSplashView.h"
 
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
-#include <QPointer>
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/ui/BVErrorCoverView.h"
@@ -43,15 +43,12 @@ BVSplashView::~BVSplashView() = default;
 
 void BVSplashView::bindViewModel() {
     const auto output = m_viewModel->transform({m_toDo.asObservable()});
-    QPointer<BVSplashView> self(this);
-    m_bag.insert(output.isReady.subscribe([self](bool ready) {
-        if (!self || !ready || self->m_finished) return;
-        self->m_finished = true;
-        if (self->onReady) self->onReady();
-    }));
-    m_bag.insert(m_viewModel->error().subscribe([self](const rx::Error&) {
-        if (self) self->m_errorCover->setHidden(false);
-    }));
+    subscribeFor(this, output.isReady, [](BVSplashView& splash, bool ready) {
+        if (!ready || splash.m_finished) return;
+        splash.m_finished = true;
+        if (splash.onReady) splash.onReady();
+    });
+    subscribeFor(this, m_viewModel->error(), [](BVSplashView& splash) { splash.m_errorCover->setHidden(false); });
 }
 
 void BVSplashView::start() {
@@ -59,13 +56,9 @@ void BVSplashView::start() {
     reachability.startNotifier();
     // The state now, then each change between online and offline. Without network information
     // the device counts as online: the load must not wait for a report that never comes.
-    QPointer<BVSplashView> self(this);
-    m_bag.insert(reachability.pathUpdates()
-                     .map([](const sys::Reachability::Path& path) { return path.satisfied; })
-                     .distinctUntilChanged()
-                     .subscribe([self](bool online) {
-                         if (self) self->networkReported(online);
-                     }));
+    subscribeFor(this,
+                 reachability.pathUpdates().map([](const sys::Reachability::Path& path) { return path.satisfied; }).distinctUntilChanged(),
+                 [](BVSplashView& splash, bool online) { splash.networkReported(online); });
 }
 
 void BVSplashView::networkReported(bool online) {

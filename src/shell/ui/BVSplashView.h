@@ -2,7 +2,6 @@
 
 #include "kit/View.h"
 #include "rx/Observable.h"
-#include "rx/DisposeBag.h"
 #include "rx/PublishRelay.h"
 #include "rx/Unit.h"
 
@@ -40,5 +39,4 @@ private:
     BVErrorCoverView* m_errorCover;
     rx::PublishRelay<rx::Unit> m_toDo;
     bool m_finished = false;
-    rx::DisposeBag m_bag;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/BVSystemTabBar.h"
 
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
@@ -68,10 +69,7 @@ private:
 
 BVSystemTabBar::BVSystemTabBar(kit::TabBarController* tabs, QWidget* parent) : kit::View(parent), m_tabs(tabs) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    QPointer<BVSystemTabBar> self(this);
-    m_bag.insert(tabs->itemsChanged().subscribe([self](int) {
-        if (self) self->reload();
-    }));
+    subscribeFor(this, tabs->itemsChanged(), [](BVSystemTabBar& bar) { bar.reload(); });
     kit::Theme::bind(this, QStringLiteral("systemTabBar"), [this](int) { reload(); });
 }
 

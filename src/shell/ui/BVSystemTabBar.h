@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/View.h"
-#include "rx/DisposeBag.h"
 
 #include <QList>
 
@@ -36,5 +35,4 @@ protected:
 private:
     kit::TabBarController* m_tabs;
     QList<kit::Control*> m_buttons;
-    rx::DisposeBag m_bag;
 };

@@ -81,7 +81,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
     auto* page = new BVWithdrawFundsViewController;
     auto services = BVWithdrawFundsViewModel::Services::live();
     services.clock = std::make_shared<bvtest::SimulatorClock>(*server);
-    services.scheduler = time.clock;
+    services.mainScheduler = time.clock;
     page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
     {
         kit::Window window;

@@ -75,7 +75,7 @@ struct WithdrawOnSimulator {
         page = new BVWithdrawFundsViewController;
         auto services = BVWithdrawFundsViewModel::Services::live();
         services.toast = toast;
-        services.scheduler = time.clock;
+        services.mainScheduler = time.clock;
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
         window = std::make_unique<kit::Window>(device);
         window->setLanguage(language);
