@@ -17,7 +17,7 @@
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/popup/BVAppPresenters.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVPSPositionModel.h"

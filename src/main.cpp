@@ -1,7 +1,7 @@
 // Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
 #include "base/popup/BVAppPresenters.h"
-#include "base/BVProgressHUD.h"
-#include "base/InterfaceStyle.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/InterfaceStyle.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"

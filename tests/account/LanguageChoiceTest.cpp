@@ -3,7 +3,7 @@
 // change, and the screen in a window with its rows and the rebuilt root.
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/settings/BVAccountSetViewController.h"
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"

@@ -5,7 +5,7 @@
 
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVRebateListViewControllers.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"

@@ -4,7 +4,7 @@
 #include "account/settings/BVAccountSetViewController.h"
 #include "account/settings/BVCacheFolder.h"
 #include "account/settings/BVLogoutPromptViewController.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -29,7 +29,7 @@
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
-#include "base/CheckMarkImageView.h"
+#include "base/graphic/CheckMarkImageView.h"
 #include "foundation/GlobalPicker.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"

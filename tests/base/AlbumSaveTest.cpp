@@ -1,6 +1,6 @@
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/popup/BVAppPresenters.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/device/SaveImageToAlbum.h"

@@ -1,6 +1,6 @@
 #include "base/capture/SnapshotKit.h"
 #include "base/capture/ViewSnapshots.h"
-#include "base/widgets/GraphView.h"
+#include "base/chart/GraphView.h"
 #include "kit/anim/Clock.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"

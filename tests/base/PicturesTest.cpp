@@ -6,7 +6,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
-#include "base/widgets/GraphView.h"
+#include "base/chart/GraphView.h"
 #include "kit/Label.h"
 #include "kit/window/Screenshot.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 // grids' columns and sizes, and the reset and confirm bar.
 #include "support/WindowTest.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"

@@ -1,5 +1,5 @@
-#include "base/BVRefreshViewModel.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVRefreshViewModel.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"

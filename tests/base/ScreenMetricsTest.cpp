@@ -1,5 +1,5 @@
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/window/Window.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVHomeSegmentedTitleDataSource.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"

@@ -1,6 +1,6 @@
 // The voucher card both voucher choosers show: its value and unit stay on the card whatever the
 // value's length, and its frames mirror in a right-to-left language.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVVoucherCard.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"

@@ -3,8 +3,8 @@
 // and its section then shows it held; a campaign that needs a signed-in user asks a signed-out one
 // to sign in; an unknown campaign shows the error view; my vouchers load each page once and a used
 // voucher opens its order.
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
@@ -14,7 +14,7 @@
 #include "home/activities/BVActivityDetailViewController.h"
 #include "home/activities/BVActivityListViewController.h"
 #include "base/sheet/BVLimitedOfferViewController.h"
-#include "base/widgets/BVActivityTagViews.h"
+#include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/vouchers/BVCouponCardCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"

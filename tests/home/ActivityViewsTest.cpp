@@ -5,7 +5,7 @@
 
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "base/widgets/BVTagCollectionView.h"
+#include "base/collection/BVTagCollectionView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
@@ -20,7 +20,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "support/WindowTest.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"

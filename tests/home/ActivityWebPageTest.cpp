@@ -1,9 +1,9 @@
 // The activity web page and its bridge: message bodies, replies whose callback ids cannot break
 // out of their string, the trusted origins that alone get the token, where the page may go, the
 // long capture's steps, and the screen in a window over a recording web backend.
-#include "base/BVErrorView.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"

@@ -1,13 +1,13 @@
 // The economic calendar against the simulator: the tab's pages and strip, a day list's row and
 // bell, the date sheet, the detail with its bell and the share poster.
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareButton.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/controller/ViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

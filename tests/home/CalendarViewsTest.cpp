@@ -1,8 +1,8 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
-#include "base/LineChartView.h"
+#include "base/chart/LineChartView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"

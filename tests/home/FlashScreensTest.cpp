@@ -1,7 +1,7 @@
 // The flash-news list and detail against the simulated broker in a phone window: the list loads a
 // page of items, a tap opens the item, whose commentary is asked for by the item's id and typed out;
 // share opens the poster of the item and its commentary.
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"

@@ -1,9 +1,9 @@
 // The home tab in a window on fake requests: the header takes the lists, a hot instrument's tap
 // opens its page, drags in the header lock the page, and the tab item turns into back-to-top
 // once the header has scrolled away (and back on the way down or when the tab is left).
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"

@@ -2,9 +2,9 @@
 // in a phone window: the list loads with the server's unread count, a tap opens the message by its
 // recId and the detail lowers the count once, a swiped row goes at once and comes back when its
 // delete fails, read all and delete all by their bar buttons, and the announcements open by id.
-#include "base/BVAlertView.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "kit/Label.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
@@ -19,7 +19,7 @@
 #include "home/messages/BVMessageViewController.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "home/messages/BVNoticeViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "home/messages/BVNotificationSettingViewController.h"
 #include "kit/control/Switch.h"
 #include "kit/control/Button.h"

@@ -1,6 +1,6 @@
 // The home page's news tab against the simulated broker in a phone window: the categories arrive
 // with "all" in front, the first list loads its first page, and a tapped row opens the article.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "home/news/BVHomeNewsModel.h"
 #include "kit/Label.h"

@@ -1,10 +1,10 @@
 // The weekly calendar: the week's range and its days, paging and marks headless; the rows and card
 // heights; the phone and tablet screens against the simulator (rows open their detail, a bell marks
 // the week, share asks to sign in or opens the poster, a failed load shows the error view).
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/BVScreenName.h"
 #include "home/palette/HomePalette.h"

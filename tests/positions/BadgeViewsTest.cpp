@@ -1,5 +1,5 @@
 // The app-wide buy/sell tag and leverage badge.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -3,9 +3,9 @@
 // once the sheet has closed; then the instrument page as that opener, against the simulator.
 #include "trade/InstrumentPageFixture.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"

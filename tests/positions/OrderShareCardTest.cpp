@@ -1,6 +1,6 @@
 // The order share card: its texts, the price line's points, the QR band, and the screen that
 // renders the card once per change and saves or shares it; pictures on phone and tablet.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"

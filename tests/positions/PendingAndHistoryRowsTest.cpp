@@ -1,6 +1,6 @@
 // What the pending-order cards, the history rows and the history filter panels show and choose.
 #include "PositionsFixture.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/recordfilter/BVDetailTimeFilterViewModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"

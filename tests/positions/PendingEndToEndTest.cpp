@@ -2,8 +2,8 @@
 // per confirmation (also when its answer is lost), the detail with its period strip and price
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "foundation/records/BVBillInfo.h"

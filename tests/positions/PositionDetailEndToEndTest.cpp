@@ -1,11 +1,11 @@
 // A position's detail against the simulated broker on loopback ports: sharing, the profit row and info
 // card, the closed-elsewhere notice, the change screen and the stops it sends.
 #include "PositionsOnSimulator.h"
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"

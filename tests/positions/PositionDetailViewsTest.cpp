@@ -2,7 +2,7 @@
 // setting, the closed notice's two exits, the tip and bottom bar geometry, the rows' colours and the
 // explanation sheet's height.
 #include "PositionsFixture.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVLanguageManager.h"

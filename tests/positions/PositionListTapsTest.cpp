@@ -4,7 +4,7 @@
 // its close button asks for the close confirmation.
 #include "PositionsPicturesFixture.h"
 #include "support/RouteSheets.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"

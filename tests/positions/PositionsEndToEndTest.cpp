@@ -3,9 +3,9 @@
 // account loads, its profit moves with the quotes, a pull reloads it, close-all ends in one summary
 // of what the broker closed; the verified user switches to the real account.
 #include "PositionsOnSimulator.h"
-#include "base/BVAlertView.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"

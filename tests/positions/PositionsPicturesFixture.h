@@ -3,7 +3,7 @@
 // positions, the signed-in user of an account kind, and a picture written to $BV_SCREENSHOT_DIR (else
 // the test's data folder) as positions-<state>-<device>-<theme>.png.
 #include "PositionsFixture.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"

@@ -1,11 +1,11 @@
 // The small views of the positions tab: the segment badges, the bar's throttled switch, the covers'
 // texts and routes, the advert counters and card, the margin-level sheet's decision and paragraphs.
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/advert/BVHomeBannerCell.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/text/BVSecureLabel.h"
 #include "positions/tab/BVPSHeaderView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"

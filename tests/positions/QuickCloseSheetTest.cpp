@@ -1,10 +1,10 @@
 // The confirmation of quick close: on a phone its height grows with the description up to the
 // screen less the bar, on a tablet it is a narrower column that is not capped; and it runs the completion a presenter set as its property once, on confirm only.
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVSheetCompletion.h"
-#include "base/widgets/BVGifImageView.h"
+#include "base/graphic/BVGifImageView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"

@@ -24,7 +24,7 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -1,6 +1,6 @@
 // The open-screen advert on screen: countdown, skip, image tap, unreadable image, the show
 // decision over the window; and the first-use guide bubbles. Pictures to look at.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"

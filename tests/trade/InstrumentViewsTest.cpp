@@ -1,4 +1,4 @@
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"

@@ -1,7 +1,7 @@
 // The texts and looks of the market cells.
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
-#include "base/BVTradeBaseNavBar.h"
+#include "base/navbar/BVTradeBaseNavBar.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 // The region bar of a market category in a window: taps on the chips and the filter button, the
 // industry picker's rows and picks, what is stored and told, and the drag notice; the list-style
 // sheet's taps.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -1,5 +1,5 @@
 #include "base/Pictures.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/anim/Clock.h"

@@ -25,7 +25,7 @@
 #include "trade/panels/BVNextOpenTimeView.h"
 #include "trade/panels/BVOpenInfoView.h"
 #include "trade/panels/BVTradeClosedDetailViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "trade/panels/BVTradeClosedView.h"
 
 #include <QCoreApplication>

@@ -3,14 +3,14 @@
 // page's section, driven by taps where a user would tap (what opens, what is sent, what shows, and
 // how failures show). Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data
 // folder) as strategy-<screen>-<device>-<theme>.png.
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVHomeSegmentedCell.h"

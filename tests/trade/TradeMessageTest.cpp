@@ -1,6 +1,6 @@
 // The order-opened card: one card with its haptic per order number, a newer order's card in front.
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVShowTradeMessage.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVNotificationName.h"

@@ -4,9 +4,9 @@
 // and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
 // both themes, and once with the market page's header scrolled away. Not compared.
 #include "trade/orders/SignedInSimulator.h"
-#include "base/BVNavigationLoadView.h"
+#include "base/navbar/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"

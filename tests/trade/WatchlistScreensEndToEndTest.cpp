@@ -1,7 +1,7 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
 #include "trade/orders/SignedInSimulator.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"

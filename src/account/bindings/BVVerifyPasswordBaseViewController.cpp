@@ -4,7 +4,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -1,8 +1,8 @@
 #include "account/checkout/BVCheckoutContentView.h"
 
 #include "account/checkout/BVCheckoutSheets.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/screen/OwningViewController.h"

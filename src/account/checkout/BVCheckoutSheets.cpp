@@ -1,9 +1,9 @@
 #include "account/checkout/BVCheckoutSheets.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVToastService.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVToastService.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"

@@ -1,9 +1,9 @@
 #include "account/checkout/BVCryptoCheckoutViews.h"
 
 #include "account/checkout/BVBankCountDownView.h"
-#include "base/AppFont.h"
-#include "base/BVToastService.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVToastService.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"

@@ -1,7 +1,7 @@
 #include "account/deposit/BVDepositCouponViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"

@@ -1,9 +1,9 @@
 #include "account/deposit/BVDepositPanelButton.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVDepositPanelValueView.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

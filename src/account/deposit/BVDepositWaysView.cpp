@@ -1,8 +1,8 @@
 #include "account/deposit/BVDepositWaysView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVMoneyPageViews.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/money/BVMoneyPageViews.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

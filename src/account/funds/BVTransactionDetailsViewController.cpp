@@ -1,7 +1,7 @@
 #include "account/funds/BVTransactionDetailsViewController.h"
 
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"

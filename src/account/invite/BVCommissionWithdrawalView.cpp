@@ -1,9 +1,9 @@
 #include "account/invite/BVCommissionWithdrawalView.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"

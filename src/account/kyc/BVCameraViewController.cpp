@@ -2,9 +2,9 @@
 
 #include "account/kyc/BVCameraNavBar.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/Label.h"

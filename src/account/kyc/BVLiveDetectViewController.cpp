@@ -2,8 +2,8 @@
 
 #include "account/kyc/BVFaceMaskView.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"

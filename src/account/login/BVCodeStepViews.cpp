@@ -4,7 +4,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
-#include "base/BVCustomerService.h"
+#include "base/route/BVCustomerService.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"

@@ -1,8 +1,8 @@
 #include "account/login/BVLoginForm.h"
 
-#include "base/AppFont.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"

@@ -3,7 +3,7 @@
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

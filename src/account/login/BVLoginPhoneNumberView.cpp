@@ -1,8 +1,8 @@
 #include "account/login/BVLoginPhoneNumberView.h"
 
 #include "account/login/BVLoginForm.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/Label.h"

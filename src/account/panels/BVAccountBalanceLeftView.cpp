@@ -1,7 +1,7 @@
 #include "account/panels/BVAccountBalanceLeftView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/text/BVSecureLabel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

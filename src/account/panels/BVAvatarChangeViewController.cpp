@@ -1,9 +1,9 @@
 #include "account/panels/BVAvatarChangeViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/ButtonLayout.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"

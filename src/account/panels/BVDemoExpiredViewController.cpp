@@ -1,9 +1,9 @@
 #include "account/panels/BVDemoExpiredViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVVerificationRoutes.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/route/BVVerificationRoutes.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "account/rebates/BVCommissionDetailViewController.h"
 
 #include "account/funds/BVFundsChangeRows.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

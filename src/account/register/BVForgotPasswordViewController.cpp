@@ -2,8 +2,8 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVForgotPasswordCodeViewController.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

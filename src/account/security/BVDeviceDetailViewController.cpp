@@ -1,6 +1,6 @@
 #include "account/security/BVDeviceDetailViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "account/settings/BVNotificationSettingCell.h"
 
 #include "account/settings/BVAccountSetCell.h"
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVNotificationSettingModel.h"
 #include "kit/Label.h"

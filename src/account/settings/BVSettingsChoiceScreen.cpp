@@ -1,7 +1,7 @@
 #include "account/settings/BVSettingsChoiceScreen.h"
 
 #include "account/settings/BVSettingsList.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Geometry.h"

@@ -2,9 +2,9 @@
 
 #include "account/support/BVSupportLayout.h"
 #include "account/support/BVSupportListBinding.h"
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "foundation/GlobalPicker.h"

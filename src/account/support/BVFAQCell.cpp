@@ -2,8 +2,8 @@
 
 #include "account/support/BVFAQDetailViewController.h"
 #include "account/support/BVSupportLayout.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"

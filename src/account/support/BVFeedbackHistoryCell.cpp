@@ -1,9 +1,9 @@
 #include "account/support/BVFeedbackHistoryCell.h"
 
 #include "account/support/BVSupportLayout.h"
-#include "base/AppFont.h"
-#include "base/BVPhotoBrowser.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/photo/BVPhotoBrowser.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"

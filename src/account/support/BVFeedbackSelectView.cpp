@@ -1,7 +1,7 @@
 #include "account/support/BVFeedbackSelectView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/LxGridViewDataSource.h"
 #include "base/collection/LxGridViewFlowLayout.h"
 #include "base/screen/OwningViewController.h"

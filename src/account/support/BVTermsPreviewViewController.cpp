@@ -1,9 +1,9 @@
 #include "account/support/BVTermsPreviewViewController.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"

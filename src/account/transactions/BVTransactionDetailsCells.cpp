@@ -1,9 +1,9 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 
-#include "base/AppFont.h"
-#include "base/BVOrderIdCopy.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/BVOrderIdCopy.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"

@@ -1,8 +1,8 @@
 #include "account/withdraw/BVWDWayView.h"
 
 #include "account/withdraw/BVWithdrawalModels.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"

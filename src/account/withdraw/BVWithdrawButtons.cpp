@@ -1,6 +1,6 @@
 #include "account/withdraw/BVWithdrawButtons.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -1,7 +1,7 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/Label.h"

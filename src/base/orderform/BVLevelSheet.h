@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "rx/BehaviorRelay.h"

@@ -1,6 +1,6 @@
 #include "base/orderform/BVProtectionInfoView.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"

@@ -1,8 +1,8 @@
 #include "base/orderform/BVSelectLevelView.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "base/orderform/BVLevelRowCell.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"

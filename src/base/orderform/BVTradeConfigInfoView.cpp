@@ -1,7 +1,7 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"

@@ -1,8 +1,8 @@
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 
-#include "base/BVVerificationRoutes.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/route/BVVerificationRoutes.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"

@@ -1,8 +1,8 @@
 #include "base/orderform/BVTradeProtectionView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/InterfaceStyle.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/InterfaceStyle.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/NumberText.h"

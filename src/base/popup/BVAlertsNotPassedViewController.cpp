@@ -1,9 +1,9 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include <cmath>
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"

@@ -1,8 +1,8 @@
 #include "base/popup/BVDepositRecordDeleteView.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -1,9 +1,9 @@
 #include "base/popup/BVRewardDescriptionView.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"

@@ -1,9 +1,9 @@
 #include "base/recordfilter/BVRecordFilterBar.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

@@ -1,8 +1,8 @@
 #include "base/screen/BaseViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/TypeName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/View.h"

@@ -1,6 +1,6 @@
 #include "base/screen/OwningViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/controller/ControllerView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"

@@ -1,7 +1,7 @@
 #include "base/share/BVShareActionBar.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/share/BVShareButton.h"
 #include "foundation/GlobalPicker.h"

@@ -1,8 +1,8 @@
 #include "base/share/BVShareCodeView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/GlobalPicker.h"

@@ -1,7 +1,7 @@
 #include "base/sheet/BVLimitedOfferViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

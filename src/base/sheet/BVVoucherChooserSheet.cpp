@@ -1,10 +1,10 @@
 #include "base/sheet/BVVoucherChooserSheet.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVVoucherCard.h"
-#include "base/widgets/BVSheetButton.h"
+#include "base/button/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"

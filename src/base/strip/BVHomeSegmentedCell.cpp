@@ -1,6 +1,6 @@
 #include "base/strip/BVHomeSegmentedCell.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedListContainerView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

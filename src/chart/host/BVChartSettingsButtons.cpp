@@ -1,7 +1,7 @@
 #include "chart/host/BVChartSettingsButtons.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 #include "kit/Label.h"

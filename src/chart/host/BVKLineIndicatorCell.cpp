@@ -1,6 +1,6 @@
 #include "chart/host/BVKLineIndicatorCell.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,7 +1,7 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "kit/Label.h"

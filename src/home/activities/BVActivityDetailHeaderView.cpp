@@ -1,8 +1,8 @@
 #include "home/activities/BVActivityDetailHeaderView.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

@@ -1,9 +1,9 @@
 #include "home/calendar/BVCalendarStateView.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
 #include "base/screen/OwningViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/CountryFlag.h"
 #include "foundation/formatting/TextHelpers.h"

@@ -1,7 +1,7 @@
 #include "home/home/BVStatementUpdateViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"

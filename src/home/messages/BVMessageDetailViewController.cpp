@@ -2,11 +2,11 @@
 
 #include "home/messages/BVNoticeDetailViewModel.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "home/messages/BVMessageTableViewCell.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "home/messages/BVSystemInfoModel.h"

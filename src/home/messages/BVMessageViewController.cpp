@@ -1,9 +1,9 @@
 #include "home/messages/BVMessageViewController.h"
 
-#include "base/BVAlertView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVAlertView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/messages/BVMessageDetailViewController.h"

@@ -1,7 +1,7 @@
 #include "home/news/BVHomeBreakingShareViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"

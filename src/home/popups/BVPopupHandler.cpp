@@ -1,6 +1,6 @@
 #include "home/popups/BVPopupHandler.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"

@@ -1,9 +1,9 @@
 #include "home/popups/BVPopupViews.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

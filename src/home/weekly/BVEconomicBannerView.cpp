@@ -1,6 +1,6 @@
 #include "home/weekly/BVEconomicBannerView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

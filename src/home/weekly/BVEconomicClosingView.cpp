@@ -1,6 +1,6 @@
 #include "home/weekly/BVEconomicClosingView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "home/palette/HomePalette.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"

@@ -3,10 +3,10 @@
 #include "positions/closing/BVCloseAllAlertForIpadViewController.h"
 #include "positions/closing/BVCloseAllAlertViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "base/widgets/BVGifImageView.h"
+#include "base/graphic/BVGifImageView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"

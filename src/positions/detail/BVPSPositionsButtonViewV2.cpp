@@ -1,7 +1,7 @@
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/GlobalPicker.h"

@@ -1,9 +1,9 @@
 #include "positions/detail/BVPositionDetailCells.h"
 #include "kit/Color.h"
 
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -1,9 +1,9 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"

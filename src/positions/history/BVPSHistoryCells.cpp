@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryCells.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"

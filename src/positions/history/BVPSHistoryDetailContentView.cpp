@@ -1,10 +1,10 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "base/widgets/BVShareButton.h"
+#include "base/button/BVShareButton.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -1,9 +1,9 @@
 #include "positions/instrument/BVTradeNumbersViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVSheetButton.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/button/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"

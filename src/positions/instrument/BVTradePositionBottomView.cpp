@@ -1,9 +1,9 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 
-#include "base/AppFont.h"
-#include "base/InterfaceStyle.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/InterfaceStyle.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"

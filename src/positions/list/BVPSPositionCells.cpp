@@ -1,9 +1,9 @@
 #include "positions/list/BVPSPositionCells.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"

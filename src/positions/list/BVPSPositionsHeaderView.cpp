@@ -1,7 +1,7 @@
 #include "positions/list/BVPSPositionsHeaderView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"

@@ -1,9 +1,9 @@
 #include "positions/list/BVPositionStateViews.h"
 
-#include "base/BVVerificationRoutes.h"
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/route/BVVerificationRoutes.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"

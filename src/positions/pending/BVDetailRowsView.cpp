@@ -1,6 +1,6 @@
 #include "positions/pending/BVDetailRowsView.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"

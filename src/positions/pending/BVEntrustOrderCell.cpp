@@ -1,7 +1,7 @@
 #include "positions/pending/BVEntrustOrderCell.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"

@@ -1,9 +1,9 @@
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/host/BVCandleFeed.h"
 #include "chart/host/BVChartLoadingView.h"

@@ -1,6 +1,6 @@
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"

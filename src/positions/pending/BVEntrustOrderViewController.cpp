@@ -1,9 +1,9 @@
 #include "positions/pending/BVEntrustOrderViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"

@@ -1,7 +1,7 @@
 #include "positions/results/BVTradCloseSuccessView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVShowTradeMessage.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

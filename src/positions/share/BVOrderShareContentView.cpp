@@ -1,7 +1,7 @@
 #include "positions/share/BVOrderShareContentView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"

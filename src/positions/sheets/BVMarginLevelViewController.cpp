@@ -1,7 +1,7 @@
 #include "positions/sheets/BVMarginLevelViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"

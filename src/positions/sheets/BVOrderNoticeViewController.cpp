@@ -1,7 +1,7 @@
 #include "positions/sheets/BVOrderNoticeViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalFormHeight.h"
 #include "foundation/GlobalPicker.h"

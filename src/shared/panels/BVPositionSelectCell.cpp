@@ -1,9 +1,9 @@
 #include "shared/panels/BVPositionSelectCell.h"
 
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/LeadingPlacer.h"

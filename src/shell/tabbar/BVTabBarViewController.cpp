@@ -1,9 +1,9 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/text/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/routing/BVOutsideRoutes.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/BVPingShowViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/BVTabPlaceholderPage.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"

@@ -1,8 +1,8 @@
 #include "trade/alerts/BVSetPriceAlertsViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,7 +1,7 @@
 #include "trade/bottombar/BVOneClickAffirmAlertViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 

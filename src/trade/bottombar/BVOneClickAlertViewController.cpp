@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVOneClickAlertViewController.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 

@@ -1,8 +1,8 @@
 #include "trade/bottombar/BVOneClickSheetBase.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVSheetButton.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/button/BVSheetButton.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"

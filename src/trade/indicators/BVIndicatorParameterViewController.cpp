@@ -1,9 +1,9 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ButtonLayout.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "trade/indicators/BVIndicatorRowCells.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"

@@ -1,8 +1,8 @@
 #include "trade/instrument/BVTradeDetailActivityView.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "base/screen/BVPushRoute.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVScreenName.h"

@@ -1,8 +1,8 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"

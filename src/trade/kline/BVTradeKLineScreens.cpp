@@ -1,6 +1,6 @@
 #include "trade/kline/BVTradeKLineScreens.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"

@@ -1,9 +1,9 @@
 #include "trade/landscape/BVKLineRightMenuView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVScreenName.h"

@@ -1,8 +1,8 @@
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"

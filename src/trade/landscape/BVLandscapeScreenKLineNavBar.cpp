@@ -1,8 +1,8 @@
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"

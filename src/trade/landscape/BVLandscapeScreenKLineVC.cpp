@@ -1,8 +1,8 @@
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartNewestInView.h"
 #include "chart/host/BVChartSetup.h"
 #include "chart/host/BVKLinePeriods.h"

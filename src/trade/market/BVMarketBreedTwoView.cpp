@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketBreedTwoView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"

@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketListActions.h"
 
-#include "base/BVVerificationRoutes.h"
+#include "base/route/BVVerificationRoutes.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/popup/BVOperateTipsView.h"

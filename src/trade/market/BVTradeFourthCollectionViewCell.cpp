@@ -1,8 +1,8 @@
 #include "trade/market/BVTradeFourthCollectionViewCell.h"
 
-#include "base/AppFont.h"
-#include "base/LineChartView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/chart/LineChartView.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVProductModel.h"

@@ -1,9 +1,9 @@
 #include "trade/market/BVTradeMarketVerifyView.h"
 
-#include "base/BVVerificationRoutes.h"
-#include "base/AppFont.h"
+#include "base/route/BVVerificationRoutes.h"
+#include "base/text/AppFont.h"
 #include "base/screen/OwningViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/Label.h"

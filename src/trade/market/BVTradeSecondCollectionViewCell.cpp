@@ -1,7 +1,7 @@
 #include "trade/market/BVTradeSecondCollectionViewCell.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVProductModel.h"

@@ -1,6 +1,6 @@
 #include "trade/orderform/BVTradeConfigTopView.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"

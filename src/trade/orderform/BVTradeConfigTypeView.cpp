@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -16,7 +16,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Rx.h"
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 

@@ -1,8 +1,8 @@
 #include "trade/orderform/BVTradeCouponViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVActivityTagViews.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"

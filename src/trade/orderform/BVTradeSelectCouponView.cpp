@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 
-#include "base/AppFont.h"
-#include "base/widgets/BVDepositPanelValueView.h"
+#include "base/text/AppFont.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"

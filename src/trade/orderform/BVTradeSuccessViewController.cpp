@@ -1,8 +1,8 @@
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/device/BVSoundPlayer.h"

@@ -1,6 +1,6 @@
 #include "trade/panels/BVNextOpenTimeView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"

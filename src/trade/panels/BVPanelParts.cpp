@@ -1,9 +1,9 @@
 #include "trade/panels/BVPanelParts.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategyCells.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"

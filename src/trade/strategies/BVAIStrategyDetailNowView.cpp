@@ -1,8 +1,8 @@
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "rx/Rx.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategyDetailViews.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"

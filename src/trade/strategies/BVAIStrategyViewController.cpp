@@ -1,9 +1,9 @@
 #include "trade/strategies/BVAIStrategyViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVStrategyDetailViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"

@@ -1,8 +1,8 @@
 #include "trade/strategies/BVStrategyReportViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"

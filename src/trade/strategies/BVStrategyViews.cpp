@@ -1,7 +1,7 @@
 #include "trade/strategies/BVStrategyViews.h"
 
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/settings/BVTradeColorManager.h"

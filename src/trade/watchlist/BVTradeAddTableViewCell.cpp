@@ -1,9 +1,9 @@
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ButtonLayout.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"

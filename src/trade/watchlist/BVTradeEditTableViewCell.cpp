@@ -1,8 +1,8 @@
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/Label.h"

@@ -8,7 +8,7 @@
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailViewController.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"

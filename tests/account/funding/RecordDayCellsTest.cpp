@@ -3,7 +3,7 @@
 // behind a cancelled order's swipe.
 #include "account/records/BVDepositRecordCell.h"
 #include "account/records/BVRecordFilters.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/controller/ViewController.h"

@@ -8,7 +8,7 @@
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"
 #include "account/records/BVRecordScreens.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"

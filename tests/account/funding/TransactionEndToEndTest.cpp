@@ -5,7 +5,7 @@
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionScreens.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"

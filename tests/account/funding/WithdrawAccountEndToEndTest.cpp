@@ -12,7 +12,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "kit/list/TableView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"

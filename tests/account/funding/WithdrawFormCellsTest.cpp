@@ -2,7 +2,7 @@
 // rows open the bottom picker over their options (read-only with one or none), report the choice
 // (the channel by its id) and start afresh when configured again.
 #include "account/withdraw/BVBankAuthCells.h"
-#include "base/widgets/BVPickerWheelColumn.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "kit/Label.h"

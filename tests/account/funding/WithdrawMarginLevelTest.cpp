@@ -2,7 +2,7 @@
 // margin level it leaves as an orange value after its caption; without positions or amount the
 // caption is empty and the value hidden.
 #include "account/withdraw/BVWithdrawFundsViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"

@@ -4,7 +4,7 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"

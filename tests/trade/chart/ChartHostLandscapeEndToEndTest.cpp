@@ -2,7 +2,7 @@
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -1,10 +1,10 @@
 // The indicator settings screens headless: the parameter screens' flow, the settings list, and the
 // landscape panel's pages, list and leave.
-#include "base/BVAlertView.h"
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVAlertView.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

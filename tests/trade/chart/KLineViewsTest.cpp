@@ -1,7 +1,7 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartSettingsButtons.h"

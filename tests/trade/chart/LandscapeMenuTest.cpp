@@ -1,8 +1,8 @@
 // The landscape chart's instrument menu: tabs and pages signed in and out, the slide in and out on
 // virtual time in both writing directions, and where the content starts beside a notch. (The region
 // strip of its category pages is tested with the portrait menu's, in InstrumentMenuTest.)
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"

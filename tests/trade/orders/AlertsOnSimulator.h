@@ -3,10 +3,10 @@
 // What the price-alert end-to-end tests share: a window over the simulator on a loopback port, and
 // the alert page made and loaded for an instrument.
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"

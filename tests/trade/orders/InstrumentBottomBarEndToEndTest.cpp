@@ -1,7 +1,7 @@
 // The instrument page's bottom bar against the simulated broker: live prices on its buttons, and
 // buy → order form → confirm fills one order that the store then holds.
 #include "trade/InstrumentPageFixture.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
@@ -26,7 +26,7 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorRelay.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "simulator/SimFaults.h"
 #include "support/TestSupport.h"

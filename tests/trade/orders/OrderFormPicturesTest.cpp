@@ -1,8 +1,8 @@
 // Pictures of the order form for looking at: its blocks fed through their binders with the
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
-#include "base/BVAlertView.h"
-#include "base/BVLoading.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

@@ -3,14 +3,14 @@
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -62,7 +62,7 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
-#include "base/widgets/BVDepositPanelValueView.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 

@@ -1,8 +1,8 @@
 // The analyst strategy pages with built-in content: the detail page with its header, the strategy
 // report, the direction tag and the strategy panel row; pictures of both pages on phone and
 // tablet, dark and light, and in Arabic, to $BV_SCREENSHOT_DIR (else the test's data folder).
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
@@ -20,7 +20,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "simulator/SimPages.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/AttributedText.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"

@@ -5,7 +5,7 @@
 #include "account/deposit/BVDepositRealView.h"
 #include "account/deposit/BVDepositWaysSheets.h"
 #include "account/deposit/BVDepositWaysView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
