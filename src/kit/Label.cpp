@@ -1,9 +1,11 @@
 #include "kit/Label.h"
 
+#include "kit/Binder.h"
 #include "kit/Font.h"
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
 #include "kit/text/TextBlock.h"
+#include "kit/theme/Theme.h"
 
 #include <QEvent>
 #include <QLineF>
@@ -341,6 +343,16 @@ void Label::touchesEnded(const Touch& t) {
         if (!link.isEmpty() && d->linkHandler) return d->linkHandler(link);
     }
     View::touchesEnded(t);
+}
+
+// Declared with the theme (kit/theme/Theme.h) and the binders (kit/Binder.h), defined beside the labels
+// so that neither needs more of them.
+void themeTextColor(Label* label, const ColorPicker& picker) {
+    Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
+}
+
+rx::Observer<QString> textBinder(Label* label) {
+    return binder<QString, Label>(label, [](Label* l, const QString& t) { l->setText(t); });
 }
 
 } // namespace kit

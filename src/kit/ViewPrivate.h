@@ -9,6 +9,10 @@
 #include <QPainterPath>
 #include <optional>
 
+class QMouseEvent;
+class QTouchEvent;
+class QWheelEvent;
+
 namespace kit {
 
 // A subclass's private data derives from this one; the view holds it as its one d.
@@ -57,6 +61,17 @@ struct View::Private {
 // The frame of `v` in the coordinates of its root view.
 QRectF absoluteFrame(const View* v);
 int depthOf(const View* v);
+// `v` is placed by constraints from now on.
+void useConstraints(View* v);
 QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners);
+
+// The touch machinery a view hands its events and recognisers to, defined with the recognisers
+// (kit/gesture) so that the view needs no more of them: Qt's mouse, wheel and touch events become
+// touches for views and recognisers.
+void dispatchMouse(View* receiver, QMouseEvent* e);
+void dispatchWheel(View* receiver, QWheelEvent* e);
+bool dispatchTouch(View* receiver, QTouchEvent* e);
+void attachRecognizer(GestureRecognizer* r, View* v);
+void detachRecognizer(GestureRecognizer* r);
 
 } // namespace kit

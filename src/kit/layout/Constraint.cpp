@@ -1,6 +1,6 @@
 #include "kit/layout/Constraint.h"
 
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/layout/ConstraintData.h"
 
 namespace kit {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// Internal to the layout: the shared state behind LayoutConstraint and Constraint handles.
+// Internal to the layout: the shared state behind LayoutConstraint handles.
 #include "kit/View.h"
-#include "kit/layout/Constraint.h"
 #include "kit/layout/LayoutConstraint.h"
 #include "kit/layout/LayoutGuide.h"
 
@@ -28,14 +27,6 @@ struct LayoutConstraint::Data {
     bool itemsAlive() const {
         return firstOwner && (second.attribute == Attribute::None || secondOwner);
     }
-};
-
-struct Constraint::Data {
-    struct Part {
-        LayoutConstraint constraint;
-        Attribute attribute;
-    };
-    std::vector<Part> parts;
 };
 
 } // namespace kit
