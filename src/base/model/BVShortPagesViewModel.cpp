@@ -16,12 +16,12 @@ struct ShortPage {
 
 } // namespace
 
-struct BVShortPagesViewModel::Pages {
+struct BVShortPagesViewModel::Private {
     int pageSize = 20;
     int page = 1;
 };
 
-BVShortPagesViewModel::BVShortPagesViewModel(int pageSize) : m_pages(std::make_shared<Pages>()) { m_pages->pageSize = pageSize; }
+BVShortPagesViewModel::BVShortPagesViewModel(int pageSize) : d(std::make_shared<Private>()) { d->pageSize = pageSize; }
 
 BVShortPagesViewModel::~BVShortPagesViewModel() = default;
 
@@ -31,7 +31,7 @@ void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, P
 
 void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, const rx::Observable<rx::Unit>& quietLoads,
                                       const rx::Observable<rx::Unit>& pulls, PageRequest request, ShowRows show, bool blockFirstLoad) {
-    std::weak_ptr<Pages> weak = m_pages;
+    std::weak_ptr<Private> weak = d;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     auto load = [this, weak, request, blockFirstLoad](ShortPagesLoad kind) -> rx::Observable<ShortPage> {
         auto pages = weak.lock();

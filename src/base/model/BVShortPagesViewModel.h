@@ -32,6 +32,6 @@ protected:
                    PageRequest request, ShowRows show, bool blockFirstLoad);
 
 private:
-    struct Pages;
-    std::shared_ptr<Pages> m_pages;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

@@ -4,7 +4,7 @@
 
 namespace kit {
 
-Constraint::Constraint() : d(std::make_shared<Data>()) {}
+Constraint::Constraint() : d(std::make_shared<Private>()) {}
 
 bool Constraint::isNull() const { return d->parts.empty(); }
 

@@ -20,8 +20,8 @@ public:
     void deactivate();
     bool isActive() const;
 
-    struct Data;
-    std::shared_ptr<Data> d;
+    struct Private;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace kit

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-struct Constraint::Data {
+struct Constraint::Private {
     struct Part {
         LayoutConstraint constraint;
         Attribute attribute;

@@ -20,7 +20,7 @@ const char* attributeName(Attribute a) {
 
 View* ownerOf(const Anchor& a) { return a.guide ? a.guide->owningView() : a.view; }
 
-LayoutEngine* engineOf(LayoutConstraint::Data* d) {
+LayoutEngine* engineOf(LayoutConstraint::Private* d) {
     View* v = d->ownerView();
     if (!v) return nullptr;
     return View::Private::of(v->rootView())->engine.get();
@@ -37,7 +37,7 @@ void requestLayout(const LayoutConstraint& c) {
 
 LayoutConstraint::LayoutConstraint(Anchor first, LayoutRelation relation, Anchor second, double multiplier,
                                    double constant, float priority)
-    : d(std::make_shared<Data>()) {
+    : d(std::make_shared<Private>()) {
     d->first = first;
     d->second = second;
     d->firstOwner = ownerOf(first);

@@ -37,11 +37,11 @@ public:
     friend bool operator==(const LayoutConstraint& a, const LayoutConstraint& b) { return a.d == b.d; }
     QString description() const;
 
-    struct Data;
-    Data* data() const { return d.get(); }
+    struct Private;
+    Private* data() const { return d.get(); }
 
 private:
-    std::shared_ptr<Data> d;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace kit

@@ -11,7 +11,7 @@ namespace kit {
 
 class LayoutEngine;
 
-struct LayoutConstraint::Data {
+struct LayoutConstraint::Private {
     Anchor first;
     Anchor second; // attribute None: a constant alone
     QPointer<View> firstOwner, secondOwner; // the views (or the guides' owners), to notice deletion

@@ -69,13 +69,13 @@ QString nameOf(const View* v) {
 
 } // namespace
 
-struct LayoutEngine::Impl {
+struct LayoutEngine::Private {
     View* root;
     layout::Solver solver;
     std::unordered_map<const void*, Item> items;
-    std::unordered_map<LayoutConstraint::Data*, Installed> installed;
+    std::unordered_map<LayoutConstraint::Private*, Installed> installed;
     // The installed constraints of each view (as either item, or as the owner of a guide).
-    std::unordered_map<const View*, std::vector<LayoutConstraint::Data*>> byView;
+    std::unordered_map<const View*, std::vector<LayoutConstraint::Private*>> byView;
     std::unordered_map<View*, Intrinsic> intrinsic;
     std::unordered_map<LayoutGuide*, Guide> guides;
     // The constraint-placed views of the tree, parents first (null where one was deleted since the
@@ -175,7 +175,7 @@ struct LayoutEngine::Impl {
     }
 
     Installed build(const LayoutConstraint& handle) {
-        LayoutConstraint::Data* c = handle.data();
+        LayoutConstraint::Private* c = handle.data();
         double firstConst = 0, secondConst = 0;
         LinearExpression lhs = valueOf(c->first, firstConst);
         LinearExpression rhs;
@@ -191,7 +191,7 @@ struct LayoutEngine::Impl {
         return in;
     }
 
-    void report(LayoutConstraint::Data* c) {
+    void report(LayoutConstraint::Private* c) {
         if (c->reported) return;
         c->reported = true;
         qWarning().noquote() << "Unable to satisfy a required constraint; it is left out and the layout goes on:"
@@ -201,7 +201,7 @@ struct LayoutEngine::Impl {
     }
 
     void install(const LayoutConstraint& handle) {
-        LayoutConstraint::Data* c = handle.data();
+        LayoutConstraint::Private* c = handle.data();
         Installed in = build(handle);
         c->engine = q;
         auto added = solver.addConstraint(in.linear);
@@ -214,7 +214,7 @@ struct LayoutEngine::Impl {
         installed.emplace(c, std::move(in));
     }
 
-    void uninstall(LayoutConstraint::Data* c) {
+    void uninstall(LayoutConstraint::Private* c) {
         auto it = installed.find(c);
         if (it == installed.end()) return;
         if (it->second.inSolver) (void)solver.removeConstraint(it->second.linear);
@@ -286,7 +286,7 @@ struct LayoutEngine::Impl {
             if (v && View::Private::of(v)->usesConstraints && inTree(v)) addSolved(v, depthOf(v));
         if (joined) std::ranges::move(std::exchange(waiting, {}), std::back_inserter(candidates));
         std::vector<LayoutConstraint> toAdd;
-        std::unordered_set<LayoutConstraint::Data*> seen;
+        std::unordered_set<LayoutConstraint::Private*> seen;
         for (const LayoutConstraint& c : candidates) {
             auto* data = c.data();
             if (!seen.insert(data).second) continue;
@@ -343,7 +343,7 @@ struct LayoutEngine::Impl {
     // `v` leaves the layout: its constraints, intrinsic size, frame and guide.
     void leave(View* v, bool deleted) {
         if (auto it = byView.find(v); it != byView.end()) {
-            const std::vector<LayoutConstraint::Data*> gone = it->second;
+            const std::vector<LayoutConstraint::Private*> gone = it->second;
             for (auto* data : gone) {
                 if (deleted) data->active = false;
                 uninstall(data);
@@ -427,7 +427,7 @@ struct LayoutEngine::Impl {
         emptyPlaces = 0;
         if (rebuildAll) {
             rebuildAll = false;
-            std::vector<LayoutConstraint::Data*> all;
+            std::vector<LayoutConstraint::Private*> all;
             for (auto& [data, in] : installed) all.push_back(data);
             for (auto* data : all) uninstall(data);
         }
@@ -435,7 +435,7 @@ struct LayoutEngine::Impl {
         std::vector<int> depths;
         collect(root, views, depths);
         const std::unordered_set<const void*> present(views.begin(), views.end());
-        std::unordered_set<LayoutConstraint::Data*> wanted;
+        std::unordered_set<LayoutConstraint::Private*> wanted;
         std::vector<LayoutConstraint> toAdd;
         solvedViews.clear();
         std::vector<std::pair<int, View*>> solvedByDepth;
@@ -457,7 +457,7 @@ struct LayoutEngine::Impl {
                 if (!installed.contains(data)) toAdd.push_back(c);
             }
         }
-        std::vector<LayoutConstraint::Data*> gone;
+        std::vector<LayoutConstraint::Private*> gone;
         for (auto& [data, in] : installed)
             if (!wanted.contains(data)) gone.push_back(data);
         for (auto* data : gone) uninstall(data);
@@ -688,7 +688,7 @@ struct LayoutEngine::Impl {
     LayoutEngine* q = nullptr;
 };
 
-LayoutEngine::LayoutEngine(View* root) : d(std::make_unique<Impl>()) {
+LayoutEngine::LayoutEngine(View* root) : d(std::make_unique<Private>()) {
     d->root = root;
     d->q = this;
 }
@@ -731,7 +731,7 @@ void LayoutEngine::setDirectionChanged() {
     d->rebuildAll = true;
 }
 
-void LayoutEngine::constantChanged(LayoutConstraint::Data* c) {
+void LayoutEngine::constantChanged(LayoutConstraint::Private* c) {
     auto it = d->installed.find(c);
     if (it == d->installed.end()) return;
     Installed& in = it->second;
@@ -750,7 +750,7 @@ void LayoutEngine::constantChanged(LayoutConstraint::Data* c) {
     }
 }
 
-void LayoutEngine::priorityChanged(LayoutConstraint::Data* c) {
+void LayoutEngine::priorityChanged(LayoutConstraint::Private* c) {
     if (!d->installed.contains(c)) return;
     LayoutConstraint handle = d->installed.at(c).handle;
     d->uninstall(c);

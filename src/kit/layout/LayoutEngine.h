@@ -32,8 +32,8 @@ public:
     void constraintToggled(const LayoutConstraint& c);
     // Leading and trailing changed sides: every constraint is built again.
     void setDirectionChanged();
-    void constantChanged(LayoutConstraint::Data* c);
-    void priorityChanged(LayoutConstraint::Data* c);
+    void constantChanged(LayoutConstraint::Private* c);
+    void priorityChanged(LayoutConstraint::Private* c);
     void forgetView(View* v);
     // A view of the tree has a new frame (`v`), or shows its subviews from another origin (null):
     // the frames of hand-placed views are read again at the next update, and a solved frame set
@@ -46,8 +46,8 @@ public:
     std::size_t framesChecked() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace kit

@@ -2,7 +2,7 @@
 
 namespace kit::layout {
 
-Variable::Variable(QString name) : d(std::make_shared<Data>(Data{std::move(name), 0})) {}
+Variable::Variable(QString name) : d(std::make_shared<Private>(Private{std::move(name), 0})) {}
 
 double LinearExpression::value() const {
     double v = constant;
@@ -34,7 +34,7 @@ LinearExpression operator*(LinearExpression a, double factor) { return a *= fact
 LinearExpression operator*(double factor, LinearExpression a) { return a *= factor; }
 
 LinearConstraint::LinearConstraint(LinearExpression expression, Relation relation, float priority)
-    : d(std::make_shared<Data>(Data{std::move(expression), relation, priority})) {}
+    : d(std::make_shared<Private>(Private{std::move(expression), relation, priority})) {}
 
 LinearConstraint LinearConstraint::make(const LinearExpression& lhs, Relation relation, const LinearExpression& rhs,
                                         float priority) {

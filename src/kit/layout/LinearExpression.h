@@ -20,12 +20,12 @@ public:
     friend bool operator==(const Variable& a, const Variable& b) { return a.d == b.d; }
 
 private:
-    struct Data {
+    struct Private {
         QString name;
         double value = 0;
         const void* owner = nullptr;
     };
-    std::shared_ptr<Data> d;
+    std::shared_ptr<Private> d;
 };
 
 struct Term {
@@ -74,12 +74,12 @@ public:
 
 private:
     friend class Solver;
-    struct Data {
+    struct Private {
         LinearExpression expression;
         Relation relation = Relation::Equal;
         float priority = 1000;
     };
-    std::shared_ptr<Data> d;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace kit::layout

@@ -252,7 +252,7 @@ constexpr int maxPivots = 100000;
 
 } // namespace
 
-struct Solver::Impl {
+struct Solver::Private {
     std::unordered_map<const void*, std::pair<LinearConstraint, Tag>> constraints;
     std::unordered_map<const void*, std::pair<Variable, Symbol>> variables;
     std::unordered_map<const void*, int> uses; // constraints in the tableau per variable
@@ -636,7 +636,7 @@ struct Solver::Impl {
     }
 };
 
-Solver::Solver() : d(std::make_unique<Impl>()) {}
+Solver::Solver() : d(std::make_unique<Private>()) {}
 Solver::~Solver() = default;
 
 std::expected<void, SolverError> Solver::addConstraint(const LinearConstraint& constraint) {
@@ -731,6 +731,6 @@ bool Solver::updateVariables(std::vector<Variable>* changed) {
     return any;
 }
 
-void Solver::reset() { d = std::make_unique<Impl>(); }
+void Solver::reset() { d = std::make_unique<Private>(); }
 
 } // namespace kit::layout

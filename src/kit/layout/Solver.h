@@ -41,8 +41,8 @@ public:
     void reset();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace kit::layout
