@@ -6,7 +6,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/lottie/LottieAnimation.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

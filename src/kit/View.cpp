@@ -3,7 +3,7 @@
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
 #include "kit/anim/PropertyAnimator.h"
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/LayoutConstraintData.h"
 
 #include <QCoreApplication>
 #include <QPainter>

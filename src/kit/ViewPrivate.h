@@ -2,9 +2,9 @@
 
 // Internal state of View, shared with the layout engine, animations and gestures.
 #include "kit/View.h"
-#include "kit/layout/LayoutConstraint.h"
-#include "kit/layout/LayoutEngine.h"
-#include "kit/layout/LayoutGuide.h"
+#include "kit/LayoutConstraint.h"
+#include "kit/LayoutEngine.h"
+#include "kit/LayoutGuide.h"
 
 #include <QPainterPath>
 #include <optional>

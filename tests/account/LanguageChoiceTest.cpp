@@ -16,7 +16,7 @@
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVStartupStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -4,9 +4,9 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/BVLanguageManager.h"
-#include "kit/Label.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "base/popup/BVPromptAlertView.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/device/SaveImageToAlbum.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 

@@ -6,7 +6,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 

@@ -2,7 +2,7 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "sys/NotificationCenter.h"
 #include "base/alert/BVErrorView.h"
 #include "base/button/BVTrapezoidButton.h"
@@ -13,7 +13,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 
 #include <QCoreApplication>

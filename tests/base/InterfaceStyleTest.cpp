@@ -4,7 +4,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BVBaseTableViewController.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 #include "base/chart/GraphView.h"
-#include "kit/Label.h"
-#include "kit/window/Screenshot.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
 #include "support/TestSupport.h"
 #include "Pictures.h"
 

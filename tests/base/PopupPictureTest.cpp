@@ -7,10 +7,10 @@
 #include "foundation/device/SaveImageToAlbum.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 #include "kit/control/Button.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/BehaviorSubject.h"
 #include "sys/Localization.h"
 

@@ -9,7 +9,7 @@
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 

@@ -3,7 +3,7 @@
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/lottie/LottieView.h"

@@ -7,7 +7,7 @@
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

@@ -5,7 +5,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 
 #include <QFontMetricsF>

@@ -6,7 +6,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "kit/Color.h"
 #include "kit/anim/Clock.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 

@@ -24,11 +24,11 @@
 #include "foundation/BVLanguageManager.h"
 #include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewLayout.h"
 #include "kit/control/Button.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 

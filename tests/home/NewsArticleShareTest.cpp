@@ -15,7 +15,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"

@@ -4,7 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/SimulatorWindow.h"

@@ -3,7 +3,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

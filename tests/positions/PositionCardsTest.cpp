@@ -5,7 +5,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"

@@ -15,7 +15,7 @@
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVCloseGuideViewController.h"

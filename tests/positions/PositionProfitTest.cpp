@@ -5,7 +5,7 @@
 #include "foundation/records/PositionProfit.h"
 #include "base/text/BVPLExplainItemWidth.h"
 #include "base/sheet/BVFormulaSheetViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "support/JsonText.h"
 #include "sys/JSON.h"
 

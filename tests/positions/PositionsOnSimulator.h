@@ -12,7 +12,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"

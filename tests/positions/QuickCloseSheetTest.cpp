@@ -10,11 +10,11 @@
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 #include "positions/closing/BVCloseGuideViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/DeviceProfile.h"
+#include "kit/device/DeviceProfile.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 

@@ -28,7 +28,7 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"

@@ -4,7 +4,7 @@
 #include "foundation/device/MotionManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVDeviceStore.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "support/TestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "shell/routing/BVRouteOpener.h"

@@ -8,7 +8,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"

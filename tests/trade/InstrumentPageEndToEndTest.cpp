@@ -12,7 +12,7 @@
 #include "kit/refresh/RefreshComponent.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/KeyboardManager.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"

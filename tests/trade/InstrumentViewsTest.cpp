@@ -1,7 +1,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
 #include "trade/instrument/TranslucentPopupViewController.h"

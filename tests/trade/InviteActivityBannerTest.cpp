@@ -5,7 +5,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
 #include "support/TestSupport.h"

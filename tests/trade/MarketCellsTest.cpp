@@ -2,7 +2,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/navbar/BVTradeBaseNavBar.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"

@@ -17,7 +17,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"

@@ -10,7 +10,7 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"

@@ -5,7 +5,7 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/device/BVClock.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"

@@ -16,7 +16,7 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "base/web/BVWebScreenSupport.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"

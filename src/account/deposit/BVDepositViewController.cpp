@@ -22,7 +22,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

@@ -5,7 +5,7 @@
 #include "base/money/BVMoneyPageViews.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

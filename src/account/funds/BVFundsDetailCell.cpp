@@ -9,7 +9,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -12,7 +12,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 #include <QDebug>

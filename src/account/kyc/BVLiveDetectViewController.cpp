@@ -5,7 +5,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/anim/Clock.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -10,7 +10,7 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

@@ -8,9 +8,9 @@
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 

@@ -9,7 +9,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"

@@ -15,7 +15,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"

@@ -22,7 +22,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"

@@ -3,7 +3,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

@@ -3,7 +3,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "rx/Rx.h"

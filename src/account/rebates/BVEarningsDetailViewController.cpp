@@ -21,7 +21,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"

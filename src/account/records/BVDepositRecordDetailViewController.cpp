@@ -12,7 +12,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 

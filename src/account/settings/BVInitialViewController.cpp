@@ -6,7 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"

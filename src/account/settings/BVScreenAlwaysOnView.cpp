@@ -6,7 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Switch.h"
 #include "kit/theme/Theme.h"

@@ -9,7 +9,7 @@
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 namespace {

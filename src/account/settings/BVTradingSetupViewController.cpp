@@ -17,7 +17,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVOneClickSetting.h"
 #include "kit/Geometry.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/control/Button.h"
@@ -27,7 +27,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 #include <QDebug>

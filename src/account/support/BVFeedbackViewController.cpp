@@ -11,7 +11,7 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
 #include "kit/controller/NavigationController.h"

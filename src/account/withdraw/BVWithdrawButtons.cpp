@@ -2,7 +2,7 @@
 
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
 namespace BVWithdrawButtons {

@@ -11,7 +11,7 @@
 #include "base/money/BVDepositSSLView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"

@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "kit/anim/Animate.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 namespace {
 const QString popKey = QStringLiteral("viewAnimation");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 // A label styled as a toast box: white centred text on translucent black, rounded.
 class ToastView : public kit::Label {

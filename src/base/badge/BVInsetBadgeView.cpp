@@ -4,7 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "sys/Localization.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "base/button/ButtonLayout.h"
 
 #include "base/display/RightToLeft.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
 void setHitAreaInsets(kit::Control* button, const kit::Insets& insets) {

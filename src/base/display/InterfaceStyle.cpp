@@ -5,7 +5,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 
 #include <QObject>
 

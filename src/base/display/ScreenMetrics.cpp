@@ -1,6 +1,6 @@
 #include "base/display/ScreenMetrics.h"
 
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Device.h"
 
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/BehaviorRelay.h"

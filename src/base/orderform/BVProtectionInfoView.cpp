@@ -4,7 +4,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"

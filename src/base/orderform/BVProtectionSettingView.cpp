@@ -4,7 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"

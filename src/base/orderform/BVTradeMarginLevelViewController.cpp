@@ -12,7 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

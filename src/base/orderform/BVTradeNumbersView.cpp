@@ -6,7 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -7,7 +7,7 @@
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"

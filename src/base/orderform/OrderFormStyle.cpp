@@ -8,7 +8,7 @@
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "base/text/AppFont.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/View.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

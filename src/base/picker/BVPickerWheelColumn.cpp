@@ -1,6 +1,6 @@
 #include "base/picker/BVPickerWheelColumn.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
 #include <QWheelEvent>

@@ -6,13 +6,13 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Observable.h"
 
 #include <QHash>

@@ -9,7 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"

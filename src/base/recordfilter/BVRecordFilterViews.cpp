@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"

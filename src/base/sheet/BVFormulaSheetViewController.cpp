@@ -8,7 +8,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -8,7 +8,7 @@
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Color.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -6,7 +6,7 @@
 #include "base/sheet/BVVoucherCard.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 

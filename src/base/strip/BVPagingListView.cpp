@@ -6,7 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedListContainerView.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 // A label of an amount that secret mode hides: it shows "******" instead of its value while
 // `isSecureMode` is set. It starts in the mode stored under "EquityKey" and follows every

@@ -8,7 +8,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailTimeView.h"
 #include "home/activities/BVActivityModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/Touch.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"

@@ -9,7 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/ProgressView.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -8,7 +8,7 @@
 #include "base/popup/BVRewardDescriptionView.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"

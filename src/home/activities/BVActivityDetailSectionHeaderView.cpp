@@ -7,7 +7,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"

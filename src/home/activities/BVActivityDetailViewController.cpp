@@ -16,7 +16,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"

@@ -19,7 +19,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"

@@ -8,7 +8,7 @@
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -21,7 +21,7 @@
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -20,7 +20,7 @@
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -11,7 +11,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "home/calendar/BVCalendarDataModel.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

@@ -7,7 +7,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVHomeCalendarModel.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -14,7 +14,7 @@
 #include "home/home/BVHomePorductListViewModel.h"
 #include "home/home/BVHomeProductRules.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/image/Image.h"

@@ -33,7 +33,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"

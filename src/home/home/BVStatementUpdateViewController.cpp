@@ -5,7 +5,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"

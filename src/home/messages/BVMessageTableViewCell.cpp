@@ -5,7 +5,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "home/messages/BVSystemInfoModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

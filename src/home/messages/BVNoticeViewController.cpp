@@ -10,7 +10,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/messages/BVMessageListBinding.h"
 #include "home/messages/BVMessageViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

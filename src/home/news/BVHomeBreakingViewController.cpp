@@ -12,7 +12,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "home/news/BVHomeBreakingShareViewController.h"
 #include "kit/ShapeView.h"
 #include "kit/control/Button.h"

@@ -13,7 +13,7 @@
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -12,7 +12,7 @@
 #include "home/popups/BVPopupViews.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

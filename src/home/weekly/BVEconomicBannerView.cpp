@@ -6,7 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"

@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "home/palette/HomePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"

@@ -10,7 +10,7 @@
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "kit/GradientView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

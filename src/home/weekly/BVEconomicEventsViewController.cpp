@@ -21,7 +21,7 @@
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/weekly/BVEconomicEventCells.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/control/Button.h"

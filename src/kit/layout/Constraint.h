@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Geometry.h"
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 
 #include <memory>
 

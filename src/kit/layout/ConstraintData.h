@@ -2,7 +2,7 @@
 
 // Internal to the layout: the shared state behind Constraint handles.
 #include "kit/layout/Constraint.h"
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintData.h"
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/LayoutConstraintData.h"
 
 #include <QDebug>
 

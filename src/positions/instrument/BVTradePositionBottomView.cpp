@@ -10,7 +10,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/PositionProfit.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"

@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"

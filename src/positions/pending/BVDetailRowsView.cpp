@@ -3,7 +3,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

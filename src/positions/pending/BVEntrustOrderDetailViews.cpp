@@ -23,7 +23,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"

@@ -6,7 +6,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"

@@ -6,7 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "sys/LocalizedOr.h"

@@ -17,7 +17,7 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/GradientView.h"
 #include "kit/anim/Animate.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

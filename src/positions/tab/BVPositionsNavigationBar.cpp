@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

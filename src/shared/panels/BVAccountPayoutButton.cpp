@@ -5,7 +5,7 @@
 #include "foundation/GlobalPicker.h"
 #include "shared/palette/SharedPalette.h"
 #include "kit/GradientView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

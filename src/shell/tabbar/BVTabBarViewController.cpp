@@ -26,7 +26,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"

@@ -4,7 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

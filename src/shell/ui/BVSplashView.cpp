@@ -2,9 +2,9 @@
 
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include <QPointer>
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"

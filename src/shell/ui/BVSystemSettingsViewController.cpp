@@ -7,7 +7,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Switch.h"
 #include "kit/media/Camera.h"

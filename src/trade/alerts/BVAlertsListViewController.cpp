@@ -11,7 +11,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
 #include "rx/Rx.h"

@@ -11,7 +11,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -8,7 +8,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

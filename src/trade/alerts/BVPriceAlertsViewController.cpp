@@ -12,7 +12,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"

@@ -7,7 +7,7 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

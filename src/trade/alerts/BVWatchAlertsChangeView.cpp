@@ -7,7 +7,7 @@
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -9,7 +9,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

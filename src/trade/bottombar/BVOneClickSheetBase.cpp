@@ -4,7 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"

@@ -12,7 +12,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/image/Image.h"

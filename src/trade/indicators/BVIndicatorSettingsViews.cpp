@@ -8,7 +8,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -8,7 +8,7 @@
 #include "foundation/BVScreenName.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/layout/LeadingPlacer.h"

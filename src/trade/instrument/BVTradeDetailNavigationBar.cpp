@@ -7,7 +7,7 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"

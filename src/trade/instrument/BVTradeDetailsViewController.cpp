@@ -20,7 +20,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 #include "kit/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"

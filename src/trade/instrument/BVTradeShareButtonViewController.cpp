@@ -5,9 +5,9 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/controller/ShareSheet.h"
+#include "kit/alert/ShareSheet.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -6,7 +6,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/scroll/ScrollView.h"

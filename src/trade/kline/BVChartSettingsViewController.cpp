@@ -15,7 +15,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Slider.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

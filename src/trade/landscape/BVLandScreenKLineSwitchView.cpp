@@ -8,7 +8,7 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/DeviceOrientation.h"
+#include "kit/device/DeviceOrientation.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 

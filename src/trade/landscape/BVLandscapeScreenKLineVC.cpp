@@ -18,7 +18,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartStreams.h"

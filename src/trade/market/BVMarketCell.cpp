@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

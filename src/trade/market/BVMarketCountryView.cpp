@@ -9,7 +9,7 @@
 #include "foundation/formatting/CountryFlag.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

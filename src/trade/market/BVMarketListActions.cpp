@@ -8,7 +8,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVConsole.h"

@@ -6,7 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"

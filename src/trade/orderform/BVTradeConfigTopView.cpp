@@ -4,7 +4,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -6,7 +6,7 @@
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/text/TextMeasure.h"

@@ -7,7 +7,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Binder.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -6,7 +6,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

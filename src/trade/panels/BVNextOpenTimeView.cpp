@@ -4,7 +4,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"

@@ -6,7 +6,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Binder.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"

@@ -6,7 +6,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

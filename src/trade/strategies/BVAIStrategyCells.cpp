@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"

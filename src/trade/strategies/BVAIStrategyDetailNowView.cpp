@@ -12,7 +12,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"

@@ -11,7 +11,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"

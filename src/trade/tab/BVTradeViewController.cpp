@@ -17,7 +17,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"

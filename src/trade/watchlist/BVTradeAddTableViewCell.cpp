@@ -8,7 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"

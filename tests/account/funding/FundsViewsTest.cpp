@@ -15,10 +15,10 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/image/Image.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 

@@ -7,13 +7,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "sys/Localization.h"
 
 #include <QImage>

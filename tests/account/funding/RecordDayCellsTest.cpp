@@ -5,7 +5,7 @@
 #include "account/records/BVRecordFilters.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

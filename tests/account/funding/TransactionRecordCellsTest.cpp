@@ -5,7 +5,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"

@@ -4,7 +4,7 @@
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"

@@ -9,7 +9,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"

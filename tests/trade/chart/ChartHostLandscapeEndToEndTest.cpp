@@ -18,7 +18,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "kit/control/TextField.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "sys/UserDefaults.h"

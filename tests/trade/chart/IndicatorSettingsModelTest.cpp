@@ -7,7 +7,7 @@
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/Haptics.h"
 #include "sys/NotificationCenter.h"

@@ -13,7 +13,7 @@
 #include "account/palette/AccountPalette.h"
 #include "kit/text/AttributedText.h"
 #include "base/display/ScreenMetrics.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

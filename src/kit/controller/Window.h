@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
-#include "kit/window/DeviceProfile.h"
+#include "kit/device/DeviceProfile.h"
 
 #include <functional>
 

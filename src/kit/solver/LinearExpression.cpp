@@ -1,4 +1,4 @@
-#include "kit/layout/LinearExpression.h"
+#include "kit/solver/LinearExpression.h"
 
 namespace kit::layout {
 

@@ -2,8 +2,8 @@
 
 // Internal to the layout: the shared state behind LayoutConstraint handles.
 #include "kit/View.h"
-#include "kit/layout/LayoutConstraint.h"
-#include "kit/layout/LayoutGuide.h"
+#include "kit/LayoutConstraint.h"
+#include "kit/LayoutGuide.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 
 #include "kit/View.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 #include <QDir>

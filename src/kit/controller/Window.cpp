@@ -1,9 +1,9 @@
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include "kit/ViewPrivate.h"
 #include "kit/controller/Presentation.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/DeviceOrientation.h"
+#include "kit/device/DeviceOrientation.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/layout/LinearExpression.h"
+#include "kit/solver/LinearExpression.h"
 
 #include <expected>
 #include <memory>

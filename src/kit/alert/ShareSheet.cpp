@@ -1,4 +1,4 @@
-#include "kit/controller/ShareSheet.h"
+#include "kit/alert/ShareSheet.h"
 
 #include "rx/Rx.h"
 #include "sys/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
@@ -7,8 +7,8 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/KeyboardManager.h"
-#include "kit/window/KeyboardToolbar.h"
-#include "kit/window/Window.h"
+#include "kit/control/KeyboardToolbar.h"
+#include "kit/controller/Window.h"
 #include "rx/Disposable.h"
 #include "sys/NotificationCenter.h"
 

@@ -1,4 +1,4 @@
-#include "kit/window/DeviceProfile.h"
+#include "kit/device/DeviceProfile.h"
 
 namespace kit {
 

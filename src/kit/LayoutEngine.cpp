@@ -1,8 +1,8 @@
-#include "kit/layout/LayoutEngine.h"
+#include "kit/LayoutEngine.h"
 
 #include "kit/ViewPrivate.h"
-#include "kit/layout/LayoutConstraintData.h"
-#include "kit/layout/Solver.h"
+#include "kit/LayoutConstraintData.h"
+#include "kit/solver/Solver.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 
 #include <QStringList>
 #include <QVariant>

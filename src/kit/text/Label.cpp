@@ -1,4 +1,4 @@
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 #include "kit/Binder.h"
 #include "kit/Font.h"

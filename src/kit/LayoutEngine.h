@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 
 #include <cstddef>
 #include <memory>

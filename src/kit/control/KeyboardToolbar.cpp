@@ -1,4 +1,4 @@
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/layout/Anchor.h"
+#include "kit/Anchor.h"
 
 #include <QString>
 #include <memory>

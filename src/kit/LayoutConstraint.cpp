@@ -1,7 +1,7 @@
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 
 #include "kit/ViewPrivate.h"
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/LayoutConstraintData.h"
 
 namespace kit {
 
