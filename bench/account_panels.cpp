@@ -3,7 +3,7 @@
 // What one change costs from the store to the texts of all ten.
 #include "account/panels/BVAccountBalanceView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/text/BVSecureLabel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "rx/Rx.h"

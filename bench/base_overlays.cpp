@@ -1,12 +1,12 @@
 // Costs on the paths every layout and every request takes: scaling a design length, making a
 // font, counting a tracked request, a toast's reading time, and drawing one frame of the logo
 // animation that loading overlays and pulled lists play at every screen refresh.
-#include "base/ActivityIndicator.h"
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/lottie/LottieAnimation.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // which configures no cell. Time per quote on one core.
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeProductView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/BenchMain.h"

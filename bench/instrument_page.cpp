@@ -1,8 +1,8 @@
 // One quote tick through the instrument page: the main view model picks it by its quote code,
 // the price panel, data tab and bar strip recompute, and the bound views take the new texts.
 // Everything runs on the calling thread. Reports the time per tick (median of the repetitions).
-#include "kit/Label.h"
-#include "kit/window/Window.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "rx/Disposable.h"
 #include "rx/Rx.h"

@@ -1,7 +1,7 @@
 // Scrolling cost of lists: a 10,000-row table of two-label cells and a 10,000-item grid scrolled
 // from top to bottom and back a frame at a time (16 points a frame, a brisk flick), reporting the
 // time per frame and how many cells were ever made.
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"

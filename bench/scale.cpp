@@ -17,7 +17,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshFooter.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVPageModel.h"

@@ -5,7 +5,7 @@
 #include "account/security/BVDeviceManagementModel.h"
 #include "account/security/BVDeviceManagementViewController.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/BenchMain.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"

@@ -2,8 +2,8 @@
 // on a loopback port: the signed-out start-up load, storing its answers, building the root tab bar
 // controller with its four stacks in a phone window and rendering it once.
 
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -6,7 +6,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "simulator/SimServer.h"
 #include "support/BenchMain.h"
 #include "sys/DataFolder.h"

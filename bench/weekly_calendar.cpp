@@ -9,7 +9,7 @@
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"

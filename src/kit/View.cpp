@@ -3,13 +3,12 @@
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
 #include "kit/anim/PropertyAnimator.h"
-#include "kit/gesture/TouchDispatch.h"
-#include "kit/layout/ConstraintMaker.h"
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/LayoutConstraintData.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTouchEvent>
 #include <cmath>
@@ -311,13 +310,16 @@ namespace {
 
 LayoutEngine* rootEngine(View* v) { return View::Private::of(v->rootView())->engine.get(); }
 
-// `v` is placed by constraints from now on.
+} // namespace
+
 void useConstraints(View* v) {
     auto* p = View::Private::of(v);
     if (p->usesConstraints) return;
     p->usesConstraints = true;
     if (auto* engine = rootEngine(v)) engine->viewUsesConstraints(v);
 }
+
+namespace {
 
 // Qt hides a widget that changes parents. That hide belongs to the move, not to the view's owner,
 // and must not be kept as the owner's choice: a view shown before the move is shown after it.
@@ -491,46 +493,6 @@ float View::compressionResistancePriority(Axis a) const { return d->compression[
 void View::setCompressionResistancePriority(float p, Axis a) {
     d->compression[int(a)] = p;
     invalidateIntrinsicContentSize();
-}
-
-std::vector<Constraint> View::makeConstraints(const std::function<void(ConstraintMaker&)>& block) {
-    ConstraintMaker maker(this);
-    block(maker);
-    auto made = maker.build();
-    useConstraints(this);
-    for (auto& c : made)
-        for (auto& part : c.d->parts) part.constraint.activate();
-    rootView()->setNeedsLayout();
-    return made;
-}
-
-void View::updateConstraints(const std::function<void(ConstraintMaker&)>& block) {
-    ConstraintMaker maker(this);
-    block(maker);
-    auto made = maker.build();
-    useConstraints(this);
-    for (auto& c : made)
-        for (auto& part : c.d->parts) {
-            const LayoutConstraint& n = part.constraint;
-            auto same = std::find_if(d->constraints.begin(), d->constraints.end(), [&](const LayoutConstraint& o) {
-                return o.isActive() && o.first().attribute == n.first().attribute && o.relation() == n.relation() &&
-                       o.second().view == n.second().view && o.second().guide == n.second().guide &&
-                       o.second().attribute == n.second().attribute && o.multiplier() == n.multiplier();
-            });
-            if (same != d->constraints.end()) {
-                LayoutConstraint existing = *same;
-                existing.setConstant(n.constant());
-                if (existing.priority() != n.priority()) existing.setPriority(n.priority());
-            } else {
-                LayoutConstraint(n).activate();
-            }
-        }
-    rootView()->setNeedsLayout();
-}
-
-std::vector<Constraint> View::remakeConstraints(const std::function<void(ConstraintMaker&)>& block) {
-    removeConstraints();
-    return makeConstraints(block);
 }
 
 void View::removeConstraints() {
@@ -805,6 +767,30 @@ void View::mousePressEvent(QMouseEvent* e) { dispatchMouse(this, e); }
 void View::mouseMoveEvent(QMouseEvent* e) { dispatchMouse(this, e); }
 void View::mouseReleaseEvent(QMouseEvent* e) { dispatchMouse(this, e); }
 void View::wheelEvent(QWheelEvent* e) { dispatchWheel(this, e); }
+
+// Declared with the animations (kit/anim/Animate.h), defined beside the views so that the animator
+// needs no more of them.
+void addAnimation(View* view, const QString& key, const BasicAnimation& animation, std::function<void(bool)> completion) {
+    const QString slot = QStringLiteral("explicit:") + key;
+    anim::cancel(view, slot);
+    const QVariant from = animation.from.isValid() ? animation.from : view->valueForKeyPath(animation.keyPath);
+    QPointer<View> target(view);
+    const QString path = animation.keyPath;
+    const bool removeAtEnd = animation.removedOnCompletion;
+    anim::animateExplicitly(
+        view, slot, from, animation,
+        [target, path](const QVariant& v) {
+            if (target) target->setPresentationValue(path, v);
+        },
+        [target, path, removeAtEnd, completion](bool finished) {
+            if (target && (removeAtEnd || !finished)) target->clearPresentationValue(path);
+            if (completion) completion(finished);
+        });
+}
+
+void removeAnimation(View* view, const QString& key) { anim::cancel(view, QStringLiteral("explicit:") + key); }
+
+bool hasAnimation(View* view, const QString& key) { return anim::isAnimating(view, QStringLiteral("explicit:") + key); }
 
 } // namespace kit
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Geometry.h"
-#include "kit/layout/Anchor.h"
+#include "kit/Anchor.h"
 
 #include <QColor>
 #include <QPointF>

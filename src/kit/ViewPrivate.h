@@ -2,12 +2,16 @@
 
 // Internal state of View, shared with the layout engine, animations and gestures.
 #include "kit/View.h"
-#include "kit/layout/LayoutConstraint.h"
-#include "kit/layout/LayoutEngine.h"
-#include "kit/layout/LayoutGuide.h"
+#include "kit/LayoutConstraint.h"
+#include "kit/LayoutEngine.h"
+#include "kit/LayoutGuide.h"
 
 #include <QPainterPath>
 #include <optional>
+
+class QMouseEvent;
+class QTouchEvent;
+class QWheelEvent;
 
 namespace kit {
 
@@ -57,6 +61,17 @@ struct View::Private {
 // The frame of `v` in the coordinates of its root view.
 QRectF absoluteFrame(const View* v);
 int depthOf(const View* v);
+// `v` is placed by constraints from now on.
+void useConstraints(View* v);
 QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners);
+
+// The touch machinery a view hands its events and recognisers to, defined with the recognisers
+// (kit/gesture) so that the view needs no more of them: Qt's mouse, wheel and touch events become
+// touches for views and recognisers.
+void dispatchMouse(View* receiver, QMouseEvent* e);
+void dispatchWheel(View* receiver, QWheelEvent* e);
+bool dispatchTouch(View* receiver, QTouchEvent* e);
+void attachRecognizer(GestureRecognizer* r, View* v);
+void detachRecognizer(GestureRecognizer* r);
 
 } // namespace kit

@@ -111,7 +111,7 @@ struct BVApiManager::Pending {
     }
 };
 
-struct BVApiManager::State {
+struct BVApiManager::Private {
     rx::SchedulerPtr scheduler = rx::MainScheduler::instance();
     BVHttpSession session{scheduler, {}};
     bool loginPageOpening = false;
@@ -125,7 +125,7 @@ BVApiManager& BVApiManager::shared() {
     return manager;
 }
 
-BVApiManager::BVApiManager() : d(std::make_unique<State>()) {
+BVApiManager::BVApiManager() : d(std::make_unique<Private>()) {
     kit::ImageLoader::shared().setRequestHeaders(sessionHeadersFor);
     d->session.addPlugin(std::make_shared<BVLoggerPlugin>());
     d->session.addPlugin(std::make_shared<BVFailoverPlugin>());

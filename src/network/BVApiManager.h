@@ -63,6 +63,6 @@ private:
     void handleResendResult(const std::shared_ptr<Pending>& pending, const BVHttpResult& result);
     void toast(int style, const QString& text);
 
-    struct State;
-    std::unique_ptr<State> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

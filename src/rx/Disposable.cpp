@@ -131,27 +131,27 @@ void SerialDisposable::set(const Disposable& d) const { static_cast<SerialState*
 
 // ---------------------------------------------------------------------------------------------
 
-struct DisposeBag::Impl {
+struct DisposeBag::Private {
     mutable std::mutex mutex;
     std::vector<Disposable> items;
     std::size_t pruneAt = 64;
 };
 
-DisposeBag::DisposeBag() : d(std::make_unique<Impl>()) {}
+DisposeBag::DisposeBag() : d(std::make_unique<Private>()) {}
 
 DisposeBag::~DisposeBag() {
     if (d) dispose();
 }
 
 DisposeBag::DisposeBag(DisposeBag&& other) noexcept : d(std::move(other.d)) {
-    other.d = std::make_unique<Impl>();
+    other.d = std::make_unique<Private>();
 }
 
 DisposeBag& DisposeBag::operator=(DisposeBag&& other) noexcept {
     if (this == &other) return *this;
-    std::unique_ptr<Impl> old = std::move(d);
+    std::unique_ptr<Private> old = std::move(d);
     d = std::move(other.d);
-    other.d = std::make_unique<Impl>();
+    other.d = std::make_unique<Private>();
     std::vector<Disposable> items;
     {
         std::lock_guard lock(old->mutex);

@@ -5,11 +5,11 @@
 namespace rx {
 
 // Due times are milliseconds of the virtual clock.
-struct TestScheduler::Impl : detail::DueActions {
+struct TestScheduler::Private : detail::DueActions {
     TimePoint now{0};
 };
 
-TestScheduler::TestScheduler(TimePoint initial) : d(std::make_shared<Impl>()) { d->now = initial; }
+TestScheduler::TestScheduler(TimePoint initial) : d(std::make_shared<Private>()) { d->now = initial; }
 
 TestScheduler::~TestScheduler() = default;
 

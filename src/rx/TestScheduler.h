@@ -28,8 +28,8 @@ public:
     int pendingCount() const;
 
 private:
-    struct Impl;
-    std::shared_ptr<Impl> d;
+    struct Private;
+    std::shared_ptr<Private> d;
     bool runNext(TimePoint until);
 };
 

@@ -11,7 +11,7 @@ namespace rx::detail {
 using Clock = std::chrono::steady_clock;
 
 // Due times are ticks of the steady clock.
-struct TimerQueue::Impl : DueActions {
+struct TimerQueue::Private : DueActions {
     std::condition_variable wake;
     bool stopping = false;
     std::thread thread;
@@ -43,7 +43,7 @@ TimerQueue& TimerQueue::instance() {
     return queue;
 }
 
-TimerQueue::TimerQueue() : d(std::make_shared<Impl>()) {
+TimerQueue::TimerQueue() : d(std::make_shared<Private>()) {
     d->thread = std::thread([impl = d.get()] { impl->run(); });
 }
 

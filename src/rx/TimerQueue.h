@@ -19,8 +19,8 @@ public:
 
 private:
     TimerQueue();
-    struct Impl;
-    std::shared_ptr<Impl> d;
+    struct Private;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace rx::detail

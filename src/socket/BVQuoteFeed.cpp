@@ -7,12 +7,12 @@
 
 #include <mutex>
 
-struct BVFollowedCode::State {
+struct BVFollowedCode::Private {
     mutable std::mutex lock;
     QString code;
 };
 
-BVFollowedCode::BVFollowedCode() : d(std::make_shared<State>()) {}
+BVFollowedCode::BVFollowedCode() : d(std::make_shared<Private>()) {}
 
 BVFollowedCode::BVFollowedCode(const QString& code) : BVFollowedCode() { d->code = code; }
 

@@ -24,8 +24,8 @@ public:
     bool matches(const QString& code) const;
 
 private:
-    struct State;
-    std::shared_ptr<State> d;
+    struct Private;
+    std::shared_ptr<Private> d;
 };
 
 // The live quotes as view models and services see them (the app's is BVWebSocketManager's): every

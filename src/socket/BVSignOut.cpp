@@ -3,7 +3,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -12,7 +12,7 @@
 
 namespace sys {
 
-struct NotificationCenter::State {
+struct NotificationCenter::Private {
     struct Entry {
         QString name;
         Callback callback;
@@ -28,7 +28,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
     return center;
 }
 
-NotificationCenter::NotificationCenter() : d(std::make_shared<State>()) {}
+NotificationCenter::NotificationCenter() : d(std::make_shared<Private>()) {}
 NotificationCenter::~NotificationCenter() = default;
 
 void NotificationCenter::post(const QString& name, const QVariant& object, const QVariantMap& userInfo) {
@@ -42,7 +42,7 @@ void NotificationCenter::post(const Notification& notification) {
         return;
     }
     // The state, not the centre, travels with the hop, so a centre gone by then delivers nothing.
-    std::weak_ptr<State> weak = d;
+    std::weak_ptr<Private> weak = d;
     QMetaObject::invokeMethod(
         app,
         [weak, notification] {
@@ -51,8 +51,8 @@ void NotificationCenter::post(const Notification& notification) {
         Qt::QueuedConnection);
 }
 
-void NotificationCenter::deliver(State& state, const Notification& notification) {
-    std::vector<std::shared_ptr<State::Entry>> targets;
+void NotificationCenter::deliver(Private& state, const Notification& notification) {
+    std::vector<std::shared_ptr<Private::Entry>> targets;
     {
         QMutexLocker lock(&state.mutex);
         for (const auto& [id, entry] : state.observers)
@@ -64,7 +64,7 @@ void NotificationCenter::deliver(State& state, const Notification& notification)
 }
 
 rx::Observable<Notification> NotificationCenter::observe(const QString& name) {
-    std::weak_ptr<State> weak = d;
+    std::weak_ptr<Private> weak = d;
     return rx::Observable<Notification>::create([weak, name](const rx::Observer<Notification>& observer) {
         auto state = weak.lock();
         if (!state) return rx::Disposable();
@@ -77,7 +77,7 @@ rx::Observable<Notification> NotificationCenter::observe(const QString& name) {
 
 void NotificationCenter::addObserver(const QString& name, Callback callback, rx::DisposeBag& bag) {
     const ObserverId id = addObserver(name, std::move(callback));
-    std::weak_ptr<State> weak = d;
+    std::weak_ptr<Private> weak = d;
     bag.insert(rx::Disposable::create([weak, id] {
         if (auto alive = weak.lock()) remove(*alive, id);
     }));
@@ -89,8 +89,8 @@ NotificationCenter::ObserverId NotificationCenter::addObserver(const QString& na
 
 void NotificationCenter::removeObserver(ObserverId id) { remove(*d, id); }
 
-NotificationCenter::ObserverId NotificationCenter::add(State& state, const QString& name, Callback callback) {
-    auto entry = std::make_shared<State::Entry>();
+NotificationCenter::ObserverId NotificationCenter::add(Private& state, const QString& name, Callback callback) {
+    auto entry = std::make_shared<Private::Entry>();
     entry->name = name;
     entry->callback = std::move(callback);
     QMutexLocker lock(&state.mutex);
@@ -99,7 +99,7 @@ NotificationCenter::ObserverId NotificationCenter::add(State& state, const QStri
     return id;
 }
 
-void NotificationCenter::remove(State& state, ObserverId id) {
+void NotificationCenter::remove(Private& state, ObserverId id) {
     QMutexLocker lock(&state.mutex);
     const auto it = state.observers.find(id);
     if (it == state.observers.end()) return;

@@ -41,11 +41,11 @@ public:
     NotificationCenter& operator=(const NotificationCenter&) = delete;
 
 private:
-    struct State;
-    static void deliver(State& state, const Notification& notification);
-    static ObserverId add(State& state, const QString& name, Callback callback);
-    static void remove(State& state, ObserverId id);
-    std::shared_ptr<State> d;
+    struct Private;
+    static void deliver(Private& state, const Notification& notification);
+    static ObserverId add(Private& state, const QString& name, Callback callback);
+    static void remove(Private& state, ObserverId id);
+    std::shared_ptr<Private> d;
 };
 
 } // namespace sys

@@ -22,7 +22,7 @@ Path readPlatform() {
 
 } // namespace
 
-struct Reachability::Impl {
+struct Reachability::Private {
     rx::BehaviorSubject<Path> subject{Path{true, false, false}};
     bool following = false;
 };
@@ -32,7 +32,7 @@ Reachability& Reachability::shared() {
     return instance;
 }
 
-Reachability::Reachability() : d(std::make_unique<Impl>()) {
+Reachability::Reachability() : d(std::make_unique<Private>()) {
     if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) d->subject.onNext(readPlatform());
 }
 

@@ -44,8 +44,8 @@ public:
 
 private:
     Reachability();
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace sys

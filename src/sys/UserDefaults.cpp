@@ -82,7 +82,7 @@ bool isWholeNumber(const QVariant& v) {
 
 } // namespace
 
-struct UserDefaults::State {
+struct UserDefaults::Private {
     mutable QMutex mutex;
     bool loaded = false;
     QVariantMap stored;
@@ -134,7 +134,7 @@ UserDefaults& UserDefaults::standard() {
     return instance;
 }
 
-UserDefaults::UserDefaults() : d(std::make_unique<State>()) {
+UserDefaults::UserDefaults() : d(std::make_unique<Private>()) {
     d->folderListener = DataFolder::onChange([this] {
         QMutexLocker lock(&d->mutex);
         d->loaded = false;

@@ -58,8 +58,8 @@ public:
 
 private:
     UserDefaults();
-    struct State;
-    std::unique_ptr<State> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace sys

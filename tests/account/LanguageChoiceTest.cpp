@@ -3,7 +3,7 @@
 // change, and the screen in a window with its rows and the rebuilt root.
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/settings/BVAccountSetViewController.h"
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -16,7 +16,7 @@
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVStartupStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -5,10 +5,10 @@
 
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVRebateListViewControllers.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/ImageView.h"

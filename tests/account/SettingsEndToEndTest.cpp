@@ -13,7 +13,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVRequestService.h"

@@ -1,12 +1,12 @@
 // The condition tags drawn at one point a pixel: the arrow at the trailing end (the left one in a
 // right-to-left language), the body 5 short of it, nothing without a colour; the count tag's term
 // 6 from its leading edge with the count 2 after it.
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVActivityTagViews.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/badge/BVActivityTagViews.h"
 #include "foundation/BVLanguageManager.h"
-#include "kit/Label.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 
 #include <QFontInfo>
 #include <QStringList>

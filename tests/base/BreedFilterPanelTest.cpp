@@ -6,7 +6,7 @@
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"

@@ -1,4 +1,4 @@
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/collection/BVLimitedOfferFlowLayout.h"
 #include "base/collection/LxGridViewDataSource.h"

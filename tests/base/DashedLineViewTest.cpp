@@ -1,5 +1,5 @@
 // The dashed separator: where its line runs, its dash pattern and when a new colour shows.
-#include "base/widgets/DashedLineView.h"
+#include "base/graphic/DashedLineView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 

@@ -1,8 +1,8 @@
 // The custom days of a date-range panel: the wheel pickers' columns, the day kept within its month
 // and the range, and the row that opens and closes its picker.
-#include "base/recordfilter/BVBaseTimeDatePickerView.h"
+#include "base/picker/BVBaseTimeDatePickerView.h"
 #include "base/recordfilter/BVDetailTimeDIYView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/control/Button.h"
 #include "support/TestSupport.h"

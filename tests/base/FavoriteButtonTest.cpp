@@ -1,4 +1,4 @@
-#include "base/widgets/DOFavoriteButton.h"
+#include "base/button/DOFavoriteButton.h"
 #include "kit/anim/Clock.h"
 #include "kit/Touch.h"
 #include "rx/SharingScheduler.h"

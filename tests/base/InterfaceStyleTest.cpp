@@ -1,10 +1,10 @@
 // The keyboard's keys follow the app's theme (dark keys on the dark theme even while the system is
 // light), and the system's look while the app follows the system.
-#include "base/InterfaceStyle.h"
+#include "base/display/InterfaceStyle.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "base/BVLogoAnimationView.h"
+#include "base/progress/BVLogoAnimationView.h"
 #include "kit/anim/Clock.h"
 #include "kit/lottie/LottieAnimation.h"
 #include "kit/theme/Theme.h"

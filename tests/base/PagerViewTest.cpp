@@ -5,7 +5,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/DisposeBag.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"

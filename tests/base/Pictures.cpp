@@ -1,10 +1,10 @@
 #include "Pictures.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/window/DeviceProfile.h"
+#include "kit/device/DeviceProfile.h"
 
 #include <QColor>
 #include <QImage>

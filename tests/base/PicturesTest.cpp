@@ -6,9 +6,9 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
-#include "base/widgets/GraphView.h"
-#include "kit/Label.h"
-#include "kit/window/Screenshot.h"
+#include "base/chart/GraphView.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
 #include "support/TestSupport.h"
 #include "Pictures.h"
 

@@ -1,14 +1,14 @@
 // The record delete confirmation: cancel runs nothing, confirm takes the popup away and then runs
 // its action once; the card's width on a phone and a tablet, and a long message grows it.
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/popup/BVAppPresenters.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVDepositRecordDeleteView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 

@@ -2,14 +2,14 @@
 // grids' columns and sizes, and the reset and confirm bar.
 #include "support/WindowTest.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 

@@ -1,6 +1,6 @@
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "kit/window/Window.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "kit/controller/Window.h"
 
 #include <gtest/gtest.h>
 

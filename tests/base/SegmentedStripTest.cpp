@@ -1,5 +1,5 @@
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVHomeSegmentedTitleDataSource.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
@@ -7,7 +7,7 @@
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

@@ -1,11 +1,11 @@
 // The share-poster screen in a window: the poster fills the room between the status bar and the
 // bar at its own aspect ratio, scrolling when taller, on a phone and on a tablet.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 

@@ -10,8 +10,8 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Keyboard.h"
-#include "kit/window/Window.h"
+#include "kit/control/Keyboard.h"
+#include "kit/controller/Window.h"
 #include "sys/NotificationCenter.h"
 
 #include <QMouseEvent>

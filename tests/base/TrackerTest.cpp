@@ -1,8 +1,8 @@
 #include "Recorder.h"
-#include "base/ActivityIndicator.h"
-#include "base/AppendResult.h"
-#include "base/ErrorTracker.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/AppendResult.h"
+#include "base/model/ErrorTracker.h"
+#include "base/model/BVBaseViewModel.h"
 #include "rx/TestScheduler.h"
 #include "support/VirtualTime.h"
 

@@ -1,5 +1,5 @@
 // The two values that lead into the identity check, and where each leads.
-#include "base/BVVerificationRoutes.h"
+#include "base/route/BVVerificationRoutes.h"
 
 #include <gtest/gtest.h>
 

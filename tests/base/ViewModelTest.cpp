@@ -1,7 +1,7 @@
 #include "Recorder.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVRefreshViewModel.h"
-#include "base/BVViewModelProtocol.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/model/BVRefreshViewModel.h"
+#include "base/model/BVViewModelProtocol.h"
 #include "rx/TestScheduler.h"
 #include "support/VirtualTime.h"
 

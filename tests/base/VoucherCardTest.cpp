@@ -1,11 +1,11 @@
 // The voucher card both voucher choosers show: its value and unit stay on the card whatever the
 // value's length, and its frames mirror in a right-to-left language.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVVoucherCard.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 
 #include <QFontMetricsF>

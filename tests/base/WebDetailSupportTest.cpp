@@ -6,7 +6,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>

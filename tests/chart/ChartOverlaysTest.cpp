@@ -1,6 +1,6 @@
 // Selection tags, price lines, information panels, the time-share line and the pattern, on a
 // real chart view: where things go and when they show.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/SeededChart.h"
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/InstrumentReference.h"

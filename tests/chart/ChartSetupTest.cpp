@@ -1,5 +1,5 @@
 // The K-line chart's descriptor: panes, renderer lists, parameter fallbacks and the drawn options.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartSetup.h"
 #include "chart/overlays/ExtremePriceIndicator.h"
 #include "chart/overlays/LatestPriceIndicator.h"

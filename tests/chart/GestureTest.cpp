@@ -8,7 +8,7 @@
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/gesture/Gestures.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 
 #include <QCoreApplication>

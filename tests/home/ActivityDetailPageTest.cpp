@@ -3,9 +3,9 @@
 // asks an unverified one to verify (where the verification leads follows the user's state), a
 // verified one goes to the deposit; another task opens its own route. Pulled down at its top the
 // table stays; the bar and its title fade in over one bar height of scrolling.
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
@@ -15,11 +15,11 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/BVActivityDetailViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 // down (top and scrolled, so that the bar shows), one that has ended, its sheet with the demo
 // notice, the limited-offer sheet, and my vouchers' three pages; on phone and tablet in both
 // themes and in Arabic. Written to $BV_SCREENSHOT_DIR, else into the test's data folder.
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -21,8 +21,8 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"

@@ -1,13 +1,13 @@
 // The activity web page and its bridge: message bodies, replies whose callback ids cannot break
 // out of their string, the trusted origins that alone get the token, where the page may go, the
 // long capture's steps, and the screen in a window over a recording web backend.
-#include "base/BVErrorView.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -20,7 +20,7 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "network/BVBaseURLManager.h"
 #include "support/QrReader.h"

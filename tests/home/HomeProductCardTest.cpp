@@ -8,7 +8,7 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/WindowTest.h"
 #include "sys/Notification.h"

@@ -1,9 +1,9 @@
 // The home tab in a window on fake requests: the header takes the lists, a hot instrument's tap
 // opens its page, drags in the header lock the page, and the tab item turns into back-to-top
 // once the header has scrolled away (and back on the way down or when the tab is left).
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"
@@ -28,7 +28,7 @@
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/home/BVNoticeView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -38,7 +38,7 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"

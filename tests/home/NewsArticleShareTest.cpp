@@ -1,10 +1,10 @@
 // The news article against the simulator in a phone window: the share button waits for the page's
 // measure, asks a signed-out user to sign in and otherwise puts the logo strip, the whole page and
 // the QR strip into the poster's picture.
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
@@ -15,7 +15,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"

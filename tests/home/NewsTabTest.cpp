@@ -1,15 +1,15 @@
 // The home page's news tab against the simulated broker in a phone window: the categories arrive
 // with "all" in front, the first list loads its first page, and a tapped row opens the article.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "home/news/BVHomeNewsModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsViewController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"

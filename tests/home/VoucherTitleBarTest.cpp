@@ -1,10 +1,10 @@
 // My vouchers' title bar in a phone window fed by the simulator: the block behind the selected
 // title, a little wider than a title until the window changes size and then as wide; the titles'
 // colours before and after a theme switch; the service button in the bar.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/SimulatorWindow.h"

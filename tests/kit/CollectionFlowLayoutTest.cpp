@@ -3,7 +3,7 @@
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <gtest/gtest.h>
 

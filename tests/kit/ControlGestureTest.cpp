@@ -1,5 +1,5 @@
 #include "kit/Binder.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
@@ -536,7 +536,7 @@ TEST(Gestures, PinchFromTheWheelAndSwipes) {
     EXPECT_EQ(swipes, 1);
 }
 
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Device.h"
 
 TEST(Gestures, TwoFingerTouchPinches) {

@@ -6,8 +6,8 @@
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Transition.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 

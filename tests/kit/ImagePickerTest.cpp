@@ -1,9 +1,9 @@
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/media/Camera.h"
 #include "kit/media/ImagePickerController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/PhotoLibrary.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // How many lines a label of several lines draws: those its reported height is for, at its frame's
 // width; squeezed below them, shrunk to fit where it may shrink, else the lines that fit whole.
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/text/TextBlock.h"
 
 #include <QFontMetricsF>

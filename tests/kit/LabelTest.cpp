@@ -1,5 +1,5 @@
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/Touch.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/EqualWidthDigits.h"

@@ -1,7 +1,7 @@
 #include "kit/View.h"
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/layout/LayoutGuide.h"
+#include "kit/LayoutGuide.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "support/SizedView.h"
 

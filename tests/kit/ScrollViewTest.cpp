@@ -6,7 +6,7 @@
 #include "kit/View.h"
 #include "kit/control/Button.h"
 #include "kit/control/Slider.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/SharingScheduler.h"

@@ -1,4 +1,4 @@
-#include "kit/layout/Solver.h"
+#include "kit/solver/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/Touch.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"

@@ -1,9 +1,9 @@
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ContentMode.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "sys/NotificationCenter.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "kit/View.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <gtest/gtest.h>
 

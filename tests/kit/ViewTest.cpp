@@ -1,7 +1,7 @@
 #include "kit/Color.h"
 #include "kit/View.h"
 #include "kit/ViewPrivate.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 

@@ -1,9 +1,9 @@
 // The app-wide buy/sell tag and leverage badge.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The one close chain every close goes through (the list's quick close, the detail screen, the close
 // sheets): one request, the reload after it, and what each fault of the request or the reload gives.
 #include "PositionsFixture.h"
-#include "base/ActivityIndicator.h"
-#include "base/ErrorTracker.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "network/BVNetworkError.h"
 #include "positions/services/BVCloseChain.h"

@@ -1,11 +1,11 @@
 // The history detail's card and margin row: texts, colours and the instrument route.
 #include "PositionsFixture.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"

@@ -2,7 +2,7 @@
 // delete, detail, share card and profit explanation; pictures of it and of the pending orders on a
 // tablet, in the light theme and in Arabic.
 #include "PendingHistoryBrokerFixture.h"
-#include "base/BVErrorView.h"
+#include "base/alert/BVErrorView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"

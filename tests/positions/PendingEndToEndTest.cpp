@@ -2,8 +2,8 @@
 // per confirmation (also when its answer is lost), the detail with its period strip and price
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "foundation/records/BVBillInfo.h"
@@ -12,7 +12,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"

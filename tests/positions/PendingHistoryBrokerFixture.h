@@ -2,15 +2,15 @@
 // The pending orders' and the position history's screens against the simulated broker on a loopback
 // port, the demo user signed in, in a window; pictures written to $BV_SCREENSHOT_DIR (else the
 // test's data folder) as positions-<name>.png.
-#include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
+#include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"

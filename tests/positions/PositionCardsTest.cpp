@@ -1,11 +1,11 @@
 // What the position cards show: an order's row, a group's summary, the card heights, and the cards
 // themselves configured from records.
 #include "PositionsFixture.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"

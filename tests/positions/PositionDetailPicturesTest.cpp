@@ -5,8 +5,8 @@
 // closed order's history detail; tablet dark and light, and a phone in Arabic. Written to
 // $BV_SCREENSHOT_DIR (else the test's data folder) as positions-<screen>-<look>.png.
 #include "PositionsOnSimulator.h"
-#include "base/BVAlertView.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -15,7 +15,7 @@
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVCloseGuideViewController.h"

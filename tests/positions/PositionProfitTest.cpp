@@ -3,9 +3,9 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/rules/FundsComputation.h"
 #include "foundation/records/PositionProfit.h"
-#include "base/BVPLExplainItemWidth.h"
+#include "base/text/BVPLExplainItemWidth.h"
 #include "base/sheet/BVFormulaSheetViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "support/JsonText.h"
 #include "sys/JSON.h"
 

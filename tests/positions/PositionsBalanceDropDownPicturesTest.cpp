@@ -3,7 +3,7 @@
 #include "PositionsPicturesFixture.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
-#include "base/BVTradeBaseNavBar.h"
+#include "base/navbar/BVTradeBaseNavBar.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/routing/BVRouteScreens.h"

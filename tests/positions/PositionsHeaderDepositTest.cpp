@@ -7,7 +7,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "positions/tab/BVPSHeaderView.h"
 #include "sys/Localization.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The positions tab against the simulated broker on loopback ports: its REST answers, the live
 // quotes of the market stream and the close events of the user stream, the demo users signed in.
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -12,7 +12,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"

@@ -3,7 +3,7 @@
 // positions, the signed-in user of an account kind, and a picture written to $BV_SCREENSHOT_DIR (else
 // the test's data folder) as positions-<state>-<device>-<theme>.png.
 #include "PositionsFixture.h"
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
@@ -14,8 +14,8 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/SharingScheduler.h"

@@ -2,7 +2,7 @@
 // tab changes: after a switch between the dark and the light theme each shows the new theme's
 // colour at once.
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPositionDetailCells.h"

@@ -2,7 +2,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
 #include "kit/control/Button.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "positions/results/BVProfitEvaluationPanelViewController.h"
 #include "positions/results/BVProfitRatingPromptPolicy.h"
 #include "rx/SharingScheduler.h"

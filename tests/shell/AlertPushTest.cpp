@@ -4,7 +4,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "shell/services/BVPushGatewayClient.h"
 #include "simulator/SimServer.h"

@@ -12,7 +12,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"

@@ -3,7 +3,7 @@
 // fold-out's pending tab with its card's detail, edit and cancel.
 #include "trade/InstrumentPageFixture.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -17,10 +17,10 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
-#include "base/BVAlertView.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
+#include "base/alert/BVAlertView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"

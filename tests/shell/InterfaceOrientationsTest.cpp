@@ -2,7 +2,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 #include "shell/services/BVInterfaceOrientations.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/device/BVClock.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "shell/tabbar/BVTabBarViewController.h"

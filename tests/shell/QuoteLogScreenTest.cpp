@@ -1,7 +1,7 @@
 // The quote log of the developer menu: stored lines newest first, anything but texts shows nothing.
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/ui/BVPingShowViewController.h"
 #include "sys/UserDefaults.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVConsole.h"
 #include "rx/TestScheduler.h"
 #include "shell/routing/BVRouteOpener.h"

@@ -1,10 +1,10 @@
 // Turning the device screen down flips the balances' secret mode through the tab bar, once per
 // turn down, and only while secure mode is on and a user is signed in.
-#include "base/widgets/BVSecureLabel.h"
+#include "base/text/BVSecureLabel.h"
 #include "foundation/device/MotionManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVDeviceStore.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The splash screen's own views: the slogan in every language and the covers' card on each device.
-#include "kit/Label.h"
-#include "kit/window/Window.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Window.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/ui/BVErrorCoverView.h"
 #include "shell/ui/BVSplashView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QString>
 

@@ -3,12 +3,12 @@
 // to a simulator of its own, the demo user signed in when asked, a navigation controller at the
 // window's root. Going, it closes any alert and the window, forgets the route handlers and puts the
 // request manager's clock, the addresses and the token back.
-#include "base/BVAlertView.h"
+#include "base/alert/BVAlertView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"

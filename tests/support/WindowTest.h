@@ -3,7 +3,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"

@@ -1,8 +1,8 @@
 // The instrument page against the simulator on a loopback port: REST answers and live quotes of
 // its stream server, real time, waiting on events only.
 #include "InstrumentPageFixture.h"
-#include "base/BVErrorView.h"
-#include "base/BVProgressHUD.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -12,7 +12,7 @@
 #include "kit/refresh/RefreshComponent.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/KeyboardManager.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"

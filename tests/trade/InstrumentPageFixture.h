@@ -2,7 +2,7 @@
 
 // The instrument page in a window against the simulator on a loopback port: its REST answers and
 // the live quotes of its stream server, in real time; animations in paced virtual time.
-#include "kit/window/DeviceProfile.h"
+#include "kit/device/DeviceProfile.h"
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/PacedTime.h"

@@ -1,11 +1,11 @@
 // The instrument page's activity banner in a window: shown only for an instrument with an activity,
 // a tap opens the activity sheet with the activity's id and the banner as its delegate, whose calls
 // switch the instrument or open a route on the page's stack.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
 #include "support/TestSupport.h"

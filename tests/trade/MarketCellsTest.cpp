@@ -1,8 +1,8 @@
 // The texts and looks of the market cells.
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
-#include "base/BVTradeBaseNavBar.h"
-#include "kit/Label.h"
+#include "base/navbar/BVTradeBaseNavBar.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"

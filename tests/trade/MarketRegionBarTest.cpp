@@ -1,11 +1,11 @@
 // The region bar of a market category in a window: taps on the chips and the filter button, the
 // industry picker's rows and picks, what is stored and told, and the drag notice; the list-style
 // sheet's taps.
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"

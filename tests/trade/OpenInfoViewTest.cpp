@@ -1,7 +1,7 @@
 // The instrument page's price strip on a theme switch with no new quote (a closed market): the
 // previous close takes the new theme's grey at once.
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/panels/BVOpenInfoView.h"

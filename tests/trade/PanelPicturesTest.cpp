@@ -1,5 +1,5 @@
 #include "base/Pictures.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/anim/Clock.h"
@@ -7,7 +7,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "base/sheet/BVPanModal.h"
@@ -22,7 +22,7 @@
 
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/controller/ShareSheet.h"
+#include "kit/alert/ShareSheet.h"
 #include "kit/scroll/ScrollView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"

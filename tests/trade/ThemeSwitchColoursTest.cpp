@@ -6,7 +6,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/GradientView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/text/AttributedText.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"

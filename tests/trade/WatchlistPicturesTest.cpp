@@ -4,9 +4,9 @@
 // and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
 // both themes, and once with the market page's header scrolled away. Not compared.
 #include "trade/orders/SignedInSimulator.h"
-#include "base/BVNavigationLoadView.h"
+#include "base/navbar/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -17,7 +17,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"

@@ -1,8 +1,8 @@
 // The views of the watchlist's add and edit screens: the search bar's text, the recent searches,
 // the region strip, the add row's star and the edit bar.
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"

@@ -5,7 +5,7 @@
 #include "account/support/BVFAQDetailViewController.h"
 #include "account/support/XRCWebViewSchemeHandler.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"

@@ -7,7 +7,7 @@
 #include "foundation/records/BVWebViewUrlConfig.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"

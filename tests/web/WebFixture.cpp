@@ -3,7 +3,7 @@
 #include "account/support/BVSupportScreens.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"

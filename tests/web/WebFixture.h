@@ -1,10 +1,10 @@
 #pragma once
 // The web engine's tests share one simulator serving the pages and a page on screen: a web view
 // filling a screen in a phone window, with what its navigations and its script tell recorded.
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/web/WebView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QJsonValue>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "account/login/BVCodeStep.h"
 #include "account/login/BVLoginAccount.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/PhoneNumberParser.h"
 #include "foundation/records/BVUserModel.h"

@@ -6,7 +6,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVRegisterSetCheckView.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "sys/Dispatch.h"

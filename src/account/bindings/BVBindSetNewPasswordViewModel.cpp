@@ -1,7 +1,7 @@
 #include "account/bindings/BVBindSetNewPasswordViewModel.h"
 
 #include "account/bindings/BVChangePasswordViewModel.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "network/BVAPI.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"

@@ -1,6 +1,6 @@
 #include "account/bindings/BVChangePasswordViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVOutsideServicesStore.h"

@@ -1,7 +1,7 @@
 #include "account/bindings/BVResetPasswordView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/control/TextField.h"
 
 void BVResetPasswordView::layoutSubviews() {

@@ -4,13 +4,13 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 #include "rx/Rx.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/checkout/BVCheckoutModels.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/checkout/BVCheckoutModels.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVDepositModel.h"
 

@@ -3,7 +3,7 @@
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/stores/BVFundsStore.h"

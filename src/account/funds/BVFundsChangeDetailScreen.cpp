@@ -11,7 +11,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "base/widgets/BVDetailViews.h"
+#include "base/screen/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

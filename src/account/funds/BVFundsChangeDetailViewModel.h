@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/funds/BVFundsDetailModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QString>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"

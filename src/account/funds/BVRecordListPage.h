@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/funds/BVRecordPageCovers.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "base/recordfilter/BVRecordFilterPanel.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 #include "base/screen/BVBaseCollectionController.h"

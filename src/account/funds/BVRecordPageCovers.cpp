@@ -1,8 +1,8 @@
 #include "account/funds/BVRecordPageCovers.h"
 
 #include "account/funds/BVRecordPagesViewModel.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/controller/ViewController.h"
 #include "rx/Rx.h"
 

@@ -1,7 +1,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 
 #include "account/invite/BVInviteRewardsModel.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/NumberText.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"

@@ -2,7 +2,7 @@
 
 #include "account/invite/BVCommissionBalanceViewModel.h"
 #include "account/invite/BVInviteRewardsModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QString>
 #include <memory>

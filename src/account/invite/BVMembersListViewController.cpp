@@ -8,7 +8,7 @@
 #include "base/model/SubscribeFor.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"

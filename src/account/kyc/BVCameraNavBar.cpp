@@ -1,7 +1,7 @@
 #include "account/kyc/BVCameraNavBar.h"
 
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"

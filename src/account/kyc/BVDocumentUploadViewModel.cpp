@@ -1,6 +1,6 @@
 #include "account/kyc/BVDocumentUploadViewModel.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

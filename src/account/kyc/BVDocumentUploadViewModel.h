@@ -2,7 +2,7 @@
 
 #include "account/kyc/BVKycRecords.h"
 #include "account/kyc/BVKycServices.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QImage>
 #include <memory>

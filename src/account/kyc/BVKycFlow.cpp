@@ -8,7 +8,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "account/kyc/BVRegisterVerifyViewController.h"
 
 #include "account/kyc/BVKycFlow.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVSheetButton.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/button/BVSheetButton.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -6,7 +6,7 @@
 #include "base/model/SubscribeFor.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVRealStatusModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"

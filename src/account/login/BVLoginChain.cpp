@@ -1,7 +1,7 @@
 #include "account/login/BVLoginChain.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVToastService.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"

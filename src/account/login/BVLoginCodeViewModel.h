@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 // The login's second step: a code sent to the channel the server named, checked together with
 // the pending login's credential; a token finishes the login.

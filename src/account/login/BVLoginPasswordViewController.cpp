@@ -3,13 +3,13 @@
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 
 #include <QPointer>
 

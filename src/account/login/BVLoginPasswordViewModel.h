@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 // The password step: account and password in one request; a token finishes the login, an answer
 // without one opens the code step.

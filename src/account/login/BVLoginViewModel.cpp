@@ -1,7 +1,7 @@
 #include "account/login/BVLoginViewModel.h"
 
 #include "account/login/BVLoginAccount.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/PhoneNumberParser.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "sys/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCountryModel.h"
 
 // The next step the account step hands on: kind, dialling code and the account as typed.

@@ -1,6 +1,6 @@
 #include "account/me/BVAccountAdvertView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/pager/FSPageControl.h"
 #include "base/pager/FSPagerView.h"

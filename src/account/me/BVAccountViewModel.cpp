@@ -1,7 +1,7 @@
 #include "account/me/BVAccountViewModel.h"
 
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVLatestCouponModel.h"
 #include "foundation/records/BVUserModel.h"

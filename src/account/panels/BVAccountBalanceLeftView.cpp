@@ -1,9 +1,9 @@
 #include "account/panels/BVAccountBalanceLeftView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/text/BVSecureLabel.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

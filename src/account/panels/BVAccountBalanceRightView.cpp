@@ -1,9 +1,9 @@
 #include "account/panels/BVAccountBalanceRightView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/ButtonLayout.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/button/ButtonLayout.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "rx/Rx.h"

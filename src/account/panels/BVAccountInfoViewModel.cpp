@@ -1,6 +1,6 @@
 #include "account/panels/BVAccountInfoViewModel.h"
 
-#include "base/BVVerificationRoutes.h"
+#include "base/route/BVVerificationRoutes.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"

@@ -1,6 +1,6 @@
 #include "account/panels/BVAdjustingAssetsViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"

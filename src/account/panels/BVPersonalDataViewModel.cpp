@@ -1,6 +1,6 @@
 #include "account/panels/BVPersonalDataViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"

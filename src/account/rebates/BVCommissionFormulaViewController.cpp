@@ -1,6 +1,6 @@
 #include "account/rebates/BVCommissionFormulaViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 

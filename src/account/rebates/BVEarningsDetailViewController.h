@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/rebates/BVEarningsDetailModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/control/Button.h"
 

@@ -2,7 +2,7 @@
 
 #include "account/checkout/BVCheckoutModels.h"
 #include "account/records/BVDepositRecordModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "rx/Fwd.h"
 
 #include <QList>

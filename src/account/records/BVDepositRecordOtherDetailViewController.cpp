@@ -4,7 +4,7 @@
 #include "account/records/BVRecordDetailScreenLoad.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 

@@ -1,7 +1,7 @@
 #include "account/records/BVDepositRecordViewModel.h"
 
 #include "account/records/BVRecordDays.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"

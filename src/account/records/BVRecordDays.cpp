@@ -1,7 +1,7 @@
 #include "account/records/BVRecordDays.h"
 
-#include "base/ActivityIndicator.h"
-#include "base/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"

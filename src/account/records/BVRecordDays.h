@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "rx/Fwd.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "account/funds/BVAmountAllModel.h"
 #include "account/records/BVRecordDays.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"

@@ -1,6 +1,6 @@
 #include "account/records/BVRecordPageParts.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 

@@ -2,7 +2,7 @@
 
 #include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 

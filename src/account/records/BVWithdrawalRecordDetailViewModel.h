@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/records/BVWithdrawalRecordModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "rx/Fwd.h"
 
 #include <QList>

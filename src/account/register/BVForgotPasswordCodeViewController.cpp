@@ -3,7 +3,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVResetPasswordViewController.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 // The recovery code step, by SMS or by e-mail: the first code goes as the screen opens (event

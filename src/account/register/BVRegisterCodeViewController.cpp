@@ -4,7 +4,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"

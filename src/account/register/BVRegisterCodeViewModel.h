@@ -2,7 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "account/register/BVRegisterViewModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 // The registration's code step: a code for the event "register" (first sent on a tap), checked

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVStatementModel.h"
 

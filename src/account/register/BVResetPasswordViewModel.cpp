@@ -1,6 +1,6 @@
 #include "account/register/BVResetPasswordViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"

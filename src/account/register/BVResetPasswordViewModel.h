@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "base/BVBaseViewModel.h"
-#include "base/BVPasswordRuleOutputs.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/model/BVPasswordRuleOutputs.h"
 #include "foundation/records/BVCodeCredentials.h"
 
 // The new password of a recovery: the three rules, the confirmation, the credential's expiry, and

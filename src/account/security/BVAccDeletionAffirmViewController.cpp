@@ -10,7 +10,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
 #include "kit/layout/ConstraintMaker.h"

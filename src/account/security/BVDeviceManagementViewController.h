@@ -2,7 +2,7 @@
 
 #include "kit/View.h"
 #include "account/security/BVDeviceManagementModel.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/Font.h"

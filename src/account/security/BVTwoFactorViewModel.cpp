@@ -1,7 +1,7 @@
 #include "account/security/BVTwoFactorViewModel.h"
 
 #include "account/login/BVCodeStep.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"

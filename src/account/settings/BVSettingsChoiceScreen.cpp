@@ -1,7 +1,7 @@
 #include "account/settings/BVSettingsChoiceScreen.h"
 
 #include "account/settings/BVSettingsList.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Geometry.h"
@@ -9,7 +9,7 @@
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 namespace {

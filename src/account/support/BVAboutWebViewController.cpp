@@ -1,7 +1,7 @@
 #include "account/support/BVAboutWebViewController.h"
 
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVOutsideRoutes.h"

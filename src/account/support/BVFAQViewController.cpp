@@ -2,8 +2,8 @@
 
 #include "account/support/BVFAQCell.h"
 #include "account/support/BVSupportListBinding.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/support/BVFAQModel.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QList>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "account/support/BVFeedbackHistoryViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"

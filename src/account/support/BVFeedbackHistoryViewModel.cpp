@@ -1,6 +1,6 @@
 #include "account/support/BVFeedbackHistoryViewModel.h"
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"

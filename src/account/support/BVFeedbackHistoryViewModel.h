@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/support/BVFeedbackHistoryModel.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 
 #include <QList>
 #include <memory>

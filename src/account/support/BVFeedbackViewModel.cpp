@@ -1,6 +1,6 @@
 #include "account/support/BVFeedbackViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

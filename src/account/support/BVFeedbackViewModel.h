@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/support/BVSupportServices.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QImage>
 #include <QList>

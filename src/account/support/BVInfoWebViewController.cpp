@@ -1,6 +1,6 @@
 #include "account/support/BVInfoWebViewController.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/ProgressView.h"

@@ -1,6 +1,6 @@
 #include "account/support/BVMainWebViewViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "account/support/BVSupportLayout.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 
 namespace BVSupportLayout {
 

@@ -1,6 +1,6 @@
 #include "account/support/BVSupportServices.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "network/BVApiManager.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -1,7 +1,7 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 
 #include "account/transactions/BVTransactionDetailsCells.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"

@@ -3,7 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
 namespace BVWithdrawButtons {

@@ -1,7 +1,7 @@
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 
 #include "account/withdraw/BVWithdrawRules.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"

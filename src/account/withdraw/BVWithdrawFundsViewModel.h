@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/withdraw/BVWithdrawalModels.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVBillInfo.h"

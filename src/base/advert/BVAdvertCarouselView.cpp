@@ -1,6 +1,6 @@
 #include "base/advert/BVAdvertCarouselView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/advert/BVHomeBannerCell.h"
 #include "base/pager/FSPageControl.h"

@@ -7,7 +7,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Scheduler.h"
 
 #include <QPainter>

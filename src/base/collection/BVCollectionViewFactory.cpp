@@ -1,6 +1,6 @@
 #include "base/collection/BVCollectionViewFactory.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "kit/collection/CollectionView.h"
 

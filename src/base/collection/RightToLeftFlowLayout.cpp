@@ -1,5 +1,5 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 
 bool RightToLeftFlowLayout::flipsHorizontallyInOppositeLayoutDirection() const { return isInterfaceRightToLeft(); }

@@ -1,6 +1,6 @@
 #include "base/instrument/BVTradeDetailLayout.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"

@@ -3,7 +3,7 @@
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

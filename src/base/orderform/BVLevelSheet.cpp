@@ -1,6 +1,6 @@
 #include "base/orderform/BVLevelSheet.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"

@@ -1,10 +1,10 @@
 #include "base/orderform/BVProtectionSettingView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,10 +1,10 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,8 +1,8 @@
 #include "base/orderform/BVTradeTipView.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "base/pager/BVLazyPages.h"
 
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "base/screen/BaseViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"

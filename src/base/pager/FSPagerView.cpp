@@ -6,7 +6,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Clock.h"
 #include "kit/anim/PropertyAnimator.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Scheduler.h"
 #include "sys/NotificationCenter.h"
 

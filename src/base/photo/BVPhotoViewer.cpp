@@ -1,6 +1,6 @@
 #include "base/photo/BVPhotoViewer.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"

@@ -1,7 +1,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 
-#include "base/ScreenMetrics.h"
-#include "base/recordfilter/BVBaseTimeDatePickerView.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/picker/BVBaseTimeDatePickerView.h"
 
 #include <algorithm>
 

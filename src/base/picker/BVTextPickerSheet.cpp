@@ -1,8 +1,8 @@
 #include "base/picker/BVTextPickerSheet.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVPickerWheelColumn.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/palette/BasePalette.h"
 #include "kit/theme/Theme.h"
 

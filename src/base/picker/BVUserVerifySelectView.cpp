@@ -1,7 +1,7 @@
 #include "base/picker/BVUserVerifySelectView.h"
 
 #include "base/picker/BVTextPickerSheet.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 
 BVUserVerifySelectView::BVUserVerifySelectView(const QStringList& options, QWidget* parent)

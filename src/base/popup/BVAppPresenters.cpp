@@ -1,6 +1,6 @@
 #include "base/popup/BVAppPresenters.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/web/WebEngine.h"

@@ -3,7 +3,7 @@
 #include "kit/View.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Haptics.h"
 
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -13,7 +13,7 @@
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"

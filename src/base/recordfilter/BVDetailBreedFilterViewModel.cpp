@@ -1,6 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

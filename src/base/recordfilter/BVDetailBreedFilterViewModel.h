@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "foundation/records/BVProductModel.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "kit/control/Button.h"
 

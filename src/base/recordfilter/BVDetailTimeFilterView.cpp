@@ -1,6 +1,6 @@
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/device/BVClock.h"
 #include "kit/anim/Animate.h"

@@ -5,7 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"

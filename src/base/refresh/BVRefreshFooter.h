@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "kit/refresh/RefreshFooter.h"
 
 // The app's load-more footer: localised state texts in the medium app font, coloured by theme.

@@ -1,10 +1,10 @@
 #include "base/refresh/BVRefreshHeader.h"
 
-#include "base/AppFont.h"
-#include "base/BVLogoAnimationView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVLogoAnimationView.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 

@@ -1,6 +1,6 @@
 #include "base/screen/BVBaseCollectionController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "kit/collection/CollectionView.h"
 

@@ -1,7 +1,7 @@
 #include "base/screen/BVBaseTableViewController.h"
 
-#include "base/BVErrorView.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"

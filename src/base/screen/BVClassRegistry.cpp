@@ -1,6 +1,6 @@
 #include "base/screen/BVClassRegistry.h"
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #include "base/screen/OwningViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/controller/ControllerView.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 kit::ViewController* owningViewController(kit::View* view) {
     for (kit::View* v = view; v; v = v->superview())

@@ -1,6 +1,6 @@
 #include "base/share/BVShareLogoView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/palette/BasePalette.h"
 #include "kit/image/ImageView.h"

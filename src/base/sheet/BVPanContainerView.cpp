@@ -1,6 +1,6 @@
 #include "base/sheet/BVPanContainerView.h"
 
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QEvent>
 

@@ -7,8 +7,8 @@
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Keyboard.h"
-#include "kit/window/Window.h"
+#include "kit/control/Keyboard.h"
+#include "kit/controller/Window.h"
 #include "sys/NotificationCenter.h"
 
 #include <QApplication>

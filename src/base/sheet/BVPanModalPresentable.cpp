@@ -2,7 +2,7 @@
 
 #include "kit/controller/ViewController.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 double BVPanModalPresentable::windowBottomInset(const kit::View* v) {
     const kit::View* root = v ? const_cast<kit::View*>(v)->rootView() : nullptr;

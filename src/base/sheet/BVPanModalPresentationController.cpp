@@ -12,7 +12,7 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <algorithm>
 

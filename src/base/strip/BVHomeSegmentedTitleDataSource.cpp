@@ -1,7 +1,7 @@
 #include "base/strip/BVHomeSegmentedTitleDataSource.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "kit/collection/CollectionView.h"
 

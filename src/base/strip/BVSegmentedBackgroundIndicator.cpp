@@ -1,7 +1,7 @@
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Color.h"

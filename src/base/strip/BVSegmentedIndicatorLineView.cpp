@@ -1,6 +1,6 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/anim/Animate.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "base/strip/BVSegmentedNumberDataSource.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 
 BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() : badgeGap(scaledToWidth(12)) {
     titleNormalFont = QFont();

@@ -1,7 +1,7 @@
 #include "base/strip/BVSegmentedTitleCell.h"
 
 #include "base/strip/BVSegmentedTitleItem.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 
 BVSegmentedTitleCell::BVSegmentedTitleCell(const QString& reuseIdentifier, QWidget* parent)

@@ -1,7 +1,7 @@
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "base/web/BVWebDetailSupport.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
 #include "kit/web/WebView.h"
 #include "sys/NotificationCenter.h"

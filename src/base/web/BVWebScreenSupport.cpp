@@ -1,5 +1,5 @@
 #include "base/web/BVWebScreenSupport.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "chart/host/BVChartSetup.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/NumberFormatter.h"

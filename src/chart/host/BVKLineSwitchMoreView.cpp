@@ -1,7 +1,7 @@
 #include "chart/host/BVKLineSwitchMoreView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"

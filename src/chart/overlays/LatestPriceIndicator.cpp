@@ -1,6 +1,6 @@
 #include "chart/overlays/LatestPriceIndicator.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "chart/render/LogoIndicator.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/render/RendererContext.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "chart/view/ChartFonts.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "chart/view/InfoPreviewPanels.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartFonts.h"

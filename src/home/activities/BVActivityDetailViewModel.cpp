@@ -1,6 +1,6 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

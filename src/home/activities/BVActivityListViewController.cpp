@@ -1,8 +1,8 @@
 #include "home/activities/BVActivityListViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "home/activities/BVActivityListCollectionViewCell.h"

@@ -1,6 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"

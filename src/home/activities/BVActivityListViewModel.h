@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/activities/BVActivityModel.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "home/activities/BVActivityUser.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
 

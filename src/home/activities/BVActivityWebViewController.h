@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/screen/BaseViewController.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "home/activities/BVActivityUser.h"

@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarDataViewController.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 
 BVCalendarDataViewController::BVCalendarDataViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel>(Row::data, parent) {}

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarDayCells.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
@@ -9,7 +9,7 @@
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarDayListViewModel.h"
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "network/BVAPI.h"

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarEconomyViewController.h"
 
-#include "base/BVLoading.h"
-#include "base/BaseNavigationBar.h"
+#include "base/progress/BVLoading.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarDayScreens.h"

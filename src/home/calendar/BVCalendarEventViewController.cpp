@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarEventViewController.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 
 BVCalendarEventViewController::BVCalendarEventViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel>(Row::event, parent) {}

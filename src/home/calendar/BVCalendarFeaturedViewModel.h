@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/calendar/BVCalendarFeaturedModel.h"
 
 #include <QSet>

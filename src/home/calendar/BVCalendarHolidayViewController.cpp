@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarHolidayViewController.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 
 BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}

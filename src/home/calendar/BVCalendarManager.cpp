@@ -2,7 +2,7 @@
 
 #include "home/calendar/BVCalendarMarks.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "kit/app/Application.h"
 #include "rx/DisposeBag.h"

@@ -2,9 +2,9 @@
 
 #include "home/calendar/BVCalendarMarks.h"
 
-#include "base/BVToastService.h"
-#include "base/ButtonLayout.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVToastService.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"

@@ -1,8 +1,8 @@
 #include "home/calendar/BVHomeCalendarSelectView.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"

@@ -1,7 +1,7 @@
 #include "home/calendar/BVHomeCalendarSheetView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

@@ -1,9 +1,9 @@
 #include "home/home/BVHomeHeaderView.h"
 
-#include "base/AppFont.h"
-#include "base/ButtonLayout.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/home/BVHomeAdvertView.h"

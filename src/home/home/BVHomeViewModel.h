@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVAdvertModel.h"
 #include "home/home/BVHomeRecords.h"
 #include "rx/Fwd.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/ActivityIndicator.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/list/TableView.h"
 #include "rx/Rx.h"
 

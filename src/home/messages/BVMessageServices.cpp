@@ -1,6 +1,6 @@
 #include "home/messages/BVMessageServices.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/stores/BVAppStores.h"
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"

@@ -1,6 +1,6 @@
 #include "home/messages/BVMessageViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"

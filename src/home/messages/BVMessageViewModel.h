@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/ActivityIndicator.h"
-#include "base/BVFooterState.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVFooterState.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/messages/BVMessageServices.h"
 #include "home/messages/BVSystemInfoModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/BVFAQDetailModel.h"
 #include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVMessageServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ActivityIndicator.h"
-#include "base/BVRefreshViewModel.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/messages/BVMessageServices.h"
 #include "home/home/BVHomeRecords.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVShortPagesViewModel.h"
+#include "base/model/BVShortPagesViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 
 #include <QList>

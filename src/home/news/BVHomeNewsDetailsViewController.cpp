@@ -10,7 +10,7 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "base/widgets/BVShareButton.h"
+#include "base/button/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"

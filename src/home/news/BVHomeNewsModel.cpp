@@ -1,7 +1,7 @@
 #include "home/news/BVHomeNewsModel.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/BVLanguageManager.h"
 #include "sys/JSON.h"

@@ -1,6 +1,6 @@
 #include "home/popups/BVPopupHandler.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
@@ -12,7 +12,7 @@
 #include "home/popups/BVPopupViews.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "home/vouchers/BVGiftCouponsViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 
 #include <QList>

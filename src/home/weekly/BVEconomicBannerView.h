@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "kit/collection/CollectionReusableView.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "home/weekly/BVEconomicClosingView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "home/palette/HomePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"

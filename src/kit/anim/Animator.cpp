@@ -1,4 +1,3 @@
-#include "kit/View.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
 #include "kit/anim/PropertyAnimator.h"
@@ -295,34 +294,26 @@ void performWithoutAnimation(const std::function<void()>& changes) {
     a.blocks.pop_back();
 }
 
-void addAnimation(View* view, const QString& key, const BasicAnimation& animation, std::function<void(bool)> completion) {
+namespace anim {
+
+void animateExplicitly(QObject* target, const QString& key, const QVariant& from, const BasicAnimation& animation,
+                       std::function<void(const QVariant&)> apply, std::function<void(bool)> done) {
     Animator& a = Animator::instance();
-    const QString slot = QStringLiteral("explicit:") + key;
-    a.cancel(view, slot);
+    a.cancel(target, key);
     auto r = std::make_shared<Running>();
-    r->target = view;
-    r->key = slot;
-    r->from = animation.from.isValid() ? animation.from : view->valueForKeyPath(animation.keyPath);
+    r->target = target;
+    r->key = key;
+    r->from = from;
     r->to = animation.to;
     r->timing.duration = animation.duration;
     r->timing.curve = animation.curve;
     r->timing.repeatCount = animation.repeatCount;
     r->timing.autoreverse = animation.autoreverses;
-    QPointer<View> target(view);
-    const QString path = animation.keyPath;
-    r->apply = [target, path](const QVariant& v) {
-        if (target) target->setPresentationValue(path, v);
-    };
-    const bool removeAtEnd = animation.removedOnCompletion;
-    r->done = [target, path, removeAtEnd, completion](bool finished) {
-        if (target && (removeAtEnd || !finished)) target->clearPresentationValue(path);
-        if (completion) completion(finished);
-    };
+    r->apply = std::move(apply);
+    r->done = std::move(done);
     a.start(r);
 }
 
-void removeAnimation(View* view, const QString& key) { Animator::instance().cancel(view, QStringLiteral("explicit:") + key); }
-
-bool hasAnimation(View* view, const QString& key) { return anim::isAnimating(view, QStringLiteral("explicit:") + key); }
+} // namespace anim
 
 } // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/anim/Animate.h"
+
 #include <QVariant>
 #include <functional>
 
@@ -17,5 +19,9 @@ bool inAnimationBlock();
 // Ends the running animation of a target and key (or every one of the target when key is empty).
 void cancel(QObject* target, const QString& key = {});
 bool isAnimating(QObject* target, const QString& key = {});
+// Moves a property from `from` to `animation.to` with the animation's own duration, curve, repeats
+// and reversing, inside a block or not, replacing a running animation of the same target and key.
+void animateExplicitly(QObject* target, const QString& key, const QVariant& from, const BasicAnimation& animation,
+                       std::function<void(const QVariant&)> apply, std::function<void(bool finished)> done);
 
 } // namespace kit::anim

@@ -1,6 +1,6 @@
 #include "kit/calendar/MonthCalendarView.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
 

@@ -1,6 +1,6 @@
 #include "kit/control/Button.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/ControlPrivate.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

@@ -1,11 +1,11 @@
 #include "kit/control/TextField.h"
 
 #include "kit/KeyboardManager.h"
-#include "kit/window/KeyboardToolbar.h"
+#include "kit/control/KeyboardToolbar.h"
 
 #include "kit/Font.h"
 #include "kit/control/ControlPrivate.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 #include "rx/Rx.h"
 
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include "kit/controller/Transition.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/ViewControllerPrivate.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QDebug>
 

@@ -8,7 +8,7 @@
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/ViewControllerPrivate.h"
 #include "kit/controller/Transition.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "kit/empty/EmptyState.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageView.h"

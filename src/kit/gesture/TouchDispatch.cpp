@@ -1,7 +1,7 @@
 #include "kit/gesture/TouchDispatch.h"
 
 #include "kit/Touch.h"
-#include "kit/View.h"
+#include "kit/ViewPrivate.h"
 #include "kit/anim/Clock.h"
 #include "kit/gesture/GestureRecognizer.h"
 #include "kit/gesture/Gestures.h"

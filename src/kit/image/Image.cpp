@@ -34,7 +34,7 @@ struct Rasters {
 
 } // namespace
 
-struct Image::Data {
+struct Image::Private {
     QString name;
     QImage bitmap;
     std::shared_ptr<QSvgRenderer> svg;
@@ -53,7 +53,7 @@ namespace {
 
 struct Catalog {
     QHash<QString, QString> paths; // name -> resource path, the best scale first
-    QHash<QString, std::shared_ptr<const Image::Data>> cache;
+    QHash<QString, std::shared_ptr<const Image::Private>> cache;
     QSet<QString> reported;
     QMutex mutex;
     bool scanned = false;
@@ -86,8 +86,8 @@ Catalog& catalog() {
     return c;
 }
 
-std::shared_ptr<Image::Data> load(const QString& path, const QString& name) {
-    auto data = std::make_shared<Image::Data>();
+std::shared_ptr<Image::Private> load(const QString& path, const QString& name) {
+    auto data = std::make_shared<Image::Private>();
     data->name = name;
     if (path.endsWith(QLatin1String(".svg"))) {
         data->svg = std::make_shared<QSvgRenderer>(path);
@@ -114,7 +114,7 @@ Image Image::named(const QString& name) {
         image.d = *cached;
         return image;
     }
-    std::shared_ptr<Data> data;
+    std::shared_ptr<Private> data;
     if (auto path = c.paths.find(name); path != c.paths.end()) data = load(*path, name);
     if (!data) {
         if (!c.reported.contains(name)) {
@@ -122,7 +122,7 @@ Image Image::named(const QString& name) {
             qWarning().noquote() << "Image asset not found:" << name;
         }
         Image p = placeholder();
-        auto copy = std::make_shared<Data>(*p.d);
+        auto copy = std::make_shared<Private>(*p.d);
         copy->name = name;
         data = copy;
     }
@@ -139,7 +139,7 @@ bool Image::exists(const QString& name) {
 }
 
 Image Image::fromImage(const QImage& bitmap, double scale) {
-    auto data = std::make_shared<Data>();
+    auto data = std::make_shared<Private>();
     data->bitmap = bitmap;
     data->scale = scale;
     data->size = QSizeF(bitmap.size()) / scale;
@@ -150,7 +150,7 @@ Image Image::fromImage(const QImage& bitmap, double scale) {
 
 Image Image::fromData(const QByteArray& bytes, double scale) {
     if (bytes.trimmed().startsWith("<") ) {
-        auto data = std::make_shared<Data>();
+        auto data = std::make_shared<Private>();
         data->svg = std::make_shared<QSvgRenderer>(bytes);
         if (!data->svg->isValid()) return {};
         data->size = data->svg->defaultSize();
@@ -162,7 +162,7 @@ Image Image::fromData(const QByteArray& bytes, double scale) {
 }
 
 Image Image::placeholder(QSizeF size) {
-    auto data = std::make_shared<Data>();
+    auto data = std::make_shared<Private>();
     data->placeholder = true;
     data->size = size;
     Image image;
@@ -180,7 +180,7 @@ bool Image::flipsForRightToLeftLayoutDirection() const { return d && d->flipsFor
 
 Image Image::withRenderingMode(RenderingMode mode) const {
     if (!d) return {};
-    auto copy = std::make_shared<Data>(*d);
+    auto copy = std::make_shared<Private>(*d);
     copy->mode = mode;
     Image image;
     image.d = copy;
@@ -189,7 +189,7 @@ Image Image::withRenderingMode(RenderingMode mode) const {
 
 Image Image::withTintColor(const QColor& color) const {
     if (!d) return {};
-    auto copy = std::make_shared<Data>(*d);
+    auto copy = std::make_shared<Private>(*d);
     copy->tint = color;
     copy->mode = RenderingMode::Template;
     Image image;
@@ -199,7 +199,7 @@ Image Image::withTintColor(const QColor& color) const {
 
 Image Image::imageFlippedForRightToLeftLayoutDirection() const {
     if (!d) return {};
-    auto copy = std::make_shared<Data>(*d);
+    auto copy = std::make_shared<Private>(*d);
     copy->flipsForRtl = true;
     Image image;
     image.d = copy;
@@ -208,7 +208,7 @@ Image Image::imageFlippedForRightToLeftLayoutDirection() const {
 
 Image Image::horizontallyFlipped() const {
     if (!d) return {};
-    auto copy = std::make_shared<Data>(*d);
+    auto copy = std::make_shared<Private>(*d);
     copy->flipped = !copy->flipped;
     Image image;
     image.d = copy;

@@ -44,10 +44,10 @@ public:
     QImage toImage(double scale = 2) const;
     friend bool operator==(const Image& a, const Image& b) { return a.d == b.d; }
 
-    struct Data;
+    struct Private;
 
 private:
-    std::shared_ptr<const Data> d;
+    std::shared_ptr<const Private> d;
 };
 
 } // namespace kit

@@ -19,7 +19,7 @@ namespace {
 constexpr int memoryLimit = 200;
 }
 
-struct ImageLoader::Impl {
+struct ImageLoader::Private {
     QNetworkAccessManager* network = nullptr;
     RequestHeaders headers;
     // Least recently used at the front.
@@ -75,11 +75,11 @@ ImageLoader& ImageLoader::shared() {
     return loader;
 }
 
-ImageLoader::ImageLoader() : d(std::make_unique<Impl>()) {}
+ImageLoader::ImageLoader() : d(std::make_unique<Private>()) {}
 ImageLoader::~ImageLoader() {
     // Downloads still running are dropped unheard: an aborted reply reports at once, and the app's
     // loader goes at exit, after the image decoders have gone.
-    const QHash<QString, Impl::Download> inFlight = std::exchange(d->inFlight, {});
+    const QHash<QString, Private::Download> inFlight = std::exchange(d->inFlight, {});
     for (const auto& dl : inFlight)
         if (dl.reply) {
             QObject::disconnect(dl.reply, nullptr, nullptr, nullptr);
@@ -95,12 +95,12 @@ void ImageLoader::Ticket::cancel() {
 
 ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const Image&)> done) {
     Ticket ticket{std::make_shared<bool>(false)};
-    const QString k = Impl::key(url);
+    const QString k = Private::key(url);
     if (Image cached = d->fromMemory(k); !cached.isNull()) {
         done(cached);
         return ticket;
     }
-    if (QFile f(Impl::diskPath(k)); f.open(QIODevice::ReadOnly)) {
+    if (QFile f(Private::diskPath(k)); f.open(QIODevice::ReadOnly)) {
         Image image = Image::fromData(f.readAll(), 1);
         if (!image.isNull()) {
             d->remember(k, image);

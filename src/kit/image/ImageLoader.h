@@ -38,8 +38,8 @@ public:
     int downloadsInFlight() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace kit

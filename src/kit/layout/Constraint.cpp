@@ -1,10 +1,10 @@
 #include "kit/layout/Constraint.h"
 
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/layout/ConstraintData.h"
 
 namespace kit {
 
-Constraint::Constraint() : d(std::make_shared<Data>()) {}
+Constraint::Constraint() : d(std::make_shared<Private>()) {}
 
 bool Constraint::isNull() const { return d->parts.empty(); }
 

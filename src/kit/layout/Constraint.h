@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Geometry.h"
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 
 #include <memory>
 
@@ -20,8 +20,8 @@ public:
     void deactivate();
     bool isActive() const;
 
-    struct Data;
-    std::shared_ptr<Data> d;
+    struct Private;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace kit

@@ -1,7 +1,8 @@
 #include "kit/layout/ConstraintMaker.h"
 
-#include "kit/View.h"
-#include "kit/layout/LayoutConstraintData.h"
+#include "kit/ViewPrivate.h"
+#include "kit/layout/ConstraintData.h"
+#include "kit/LayoutConstraintData.h"
 
 #include <QDebug>
 
@@ -133,6 +134,47 @@ std::vector<Constraint> ConstraintMaker::build() {
         made.push_back(handle);
     }
     return made;
+}
+
+// Declared with the view, defined beside the maker so that the view needs no more of it.
+std::vector<Constraint> View::makeConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    ConstraintMaker maker(this);
+    block(maker);
+    auto made = maker.build();
+    useConstraints(this);
+    for (auto& c : made)
+        for (auto& part : c.d->parts) part.constraint.activate();
+    rootView()->setNeedsLayout();
+    return made;
+}
+
+void View::updateConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    ConstraintMaker maker(this);
+    block(maker);
+    auto made = maker.build();
+    useConstraints(this);
+    for (auto& c : made)
+        for (auto& part : c.d->parts) {
+            const LayoutConstraint& n = part.constraint;
+            auto same = std::find_if(d->constraints.begin(), d->constraints.end(), [&](const LayoutConstraint& o) {
+                return o.isActive() && o.first().attribute == n.first().attribute && o.relation() == n.relation() &&
+                       o.second().view == n.second().view && o.second().guide == n.second().guide &&
+                       o.second().attribute == n.second().attribute && o.multiplier() == n.multiplier();
+            });
+            if (same != d->constraints.end()) {
+                LayoutConstraint existing = *same;
+                existing.setConstant(n.constant());
+                if (existing.priority() != n.priority()) existing.setPriority(n.priority());
+            } else {
+                LayoutConstraint(n).activate();
+            }
+        }
+    rootView()->setNeedsLayout();
+}
+
+std::vector<Constraint> View::remakeConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    removeConstraints();
+    return makeConstraints(block);
 }
 
 } // namespace kit

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kit/Geometry.h"
-#include "kit/layout/Anchor.h"
+#include "kit/Anchor.h"
 #include "kit/layout/Constraint.h"
-#include "kit/layout/LayoutConstraint.h"
+#include "kit/LayoutConstraint.h"
 #include "kit/layout/Priority.h"
 
 #include <QPointF>

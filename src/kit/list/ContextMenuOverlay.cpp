@@ -1,7 +1,7 @@
 #include "kit/list/ContextMenuOverlay.h"
 
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/Touch.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

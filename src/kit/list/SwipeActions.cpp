@@ -1,7 +1,7 @@
 #include "kit/list/SwipeActions.h"
 
 #include "kit/Color.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"

@@ -1,6 +1,6 @@
 #include "kit/list/TableViewCell.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/CellMeasure.h"

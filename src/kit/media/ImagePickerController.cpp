@@ -2,10 +2,10 @@
 #include "kit/Color.h"
 
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"

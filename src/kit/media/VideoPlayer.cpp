@@ -1,5 +1,6 @@
 #include "kit/media/VideoPlayer.h"
 
+#include "kit/ViewPrivate.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -65,7 +66,7 @@ std::unique_ptr<FrameSource> openFrames(const QString& path) {
 
 } // namespace
 
-struct VideoPlayer::Playback {
+struct VideoPlayer::Private : View::Private {
     ImageView* frameView = nullptr;
     QUrl url;
     bool looping = false;
@@ -76,43 +77,53 @@ struct VideoPlayer::Playback {
     rx::Disposable nextFrame;
 };
 
-VideoPlayer::VideoPlayer(QWidget* parent) : View(parent), m_playback(std::make_unique<Playback>()) {
+VideoPlayer::VideoPlayer(QWidget* parent) : View(std::make_unique<Private>(), parent) {
     setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
-    m_playback->frameView = new ImageView;
-    m_playback->frameView->setContentMode(ContentMode::ScaleAspectFill);
-    addSubview(m_playback->frameView);
+    auto* d = d_func();
+    d->frameView = new ImageView;
+    d->frameView->setContentMode(ContentMode::ScaleAspectFill);
+    addSubview(d->frameView);
 }
 
-VideoPlayer::~VideoPlayer() { m_playback->nextFrame.dispose(); }
+VideoPlayer::~VideoPlayer() {
+    // The data outlives this destructor (the view's own ends it): the running work ends here.
+    auto* d = d_func();
+    d->nextFrame.dispose();
+    d->reader.reset();
+}
 
-void VideoPlayer::layoutSubviews() { m_playback->frameView->setFrame(bounds()); }
+VideoPlayer::Private* VideoPlayer::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
-void VideoPlayer::setVideoGravity(ContentMode mode) { m_playback->frameView->setContentMode(mode); }
+void VideoPlayer::layoutSubviews() { d_func()->frameView->setFrame(bounds()); }
+
+void VideoPlayer::setVideoGravity(ContentMode mode) { d_func()->frameView->setContentMode(mode); }
 
 void VideoPlayer::setURL(const QUrl& url) {
     pause();
-    m_playback->url = url;
-    m_playback->reader.reset();
-    m_playback->frame = -1;
-    m_playback->announcedReady = false;
+    auto* d = d_func();
+    d->url = url;
+    d->reader.reset();
+    d->frame = -1;
+    d->announcedReady = false;
 }
 
-QUrl VideoPlayer::url() const { return m_playback->url; }
-void VideoPlayer::setLooping(bool looping) { m_playback->looping = looping; }
-bool VideoPlayer::isPlaying() const { return m_playback->playing; }
-int VideoPlayer::currentFrame() const { return m_playback->frame; }
+QUrl VideoPlayer::url() const { return d_func()->url; }
+void VideoPlayer::setLooping(bool looping) { d_func()->looping = looping; }
+bool VideoPlayer::isPlaying() const { return d_func()->playing; }
+int VideoPlayer::currentFrame() const { return d_func()->frame; }
 
 void VideoPlayer::play() { start(true); }
 void VideoPlayer::playFromCurrentTime() { start(false); }
 
 void VideoPlayer::pause() {
-    m_playback->playing = false;
-    m_playback->nextFrame.dispose();
+    auto* d = d_func();
+    d->playing = false;
+    d->nextFrame.dispose();
 }
 
 void VideoPlayer::start(bool fromBeginning) {
-    Playback& p = *m_playback;
+    Private& p = *d_func();
     p.nextFrame.dispose();
     if (fromBeginning || !p.reader) {
         p.reader.reset();
@@ -131,7 +142,7 @@ void VideoPlayer::start(bool fromBeginning) {
 }
 
 void VideoPlayer::showNextFrame() {
-    Playback& p = *m_playback;
+    Private& p = *d_func();
     if (!p.playing || !p.reader) return;
     QImage image = p.reader->read();
     if (image.isNull() && p.looping && p.frame >= 0 && p.reader->rewind()) {
@@ -157,10 +168,11 @@ void VideoPlayer::showNextFrame() {
 }
 
 void VideoPlayer::fail(const QString& error) {
-    m_playback->playing = false;
+    auto* d = d_func();
+    d->playing = false;
     // Reported later, as a player reports from its own thread.
     QPointer<VideoPlayer> self(this);
-    m_playback->nextFrame = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(0), [self, error] {
+    d->nextFrame = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(0), [self, error] {
         if (self && self->onFailed) self->onFailed(error);
     });
 }

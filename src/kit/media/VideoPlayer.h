@@ -39,11 +39,11 @@ public:
     void layoutSubviews() override;
 
 private:
-    struct Playback;
+    struct Private;
+    Private* d_func() const;
     void start(bool fromBeginning);
     void showNextFrame();
     void fail(const QString& error);
-    std::unique_ptr<Playback> m_playback;
 };
 
 } // namespace kit

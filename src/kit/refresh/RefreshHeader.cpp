@@ -1,6 +1,6 @@
 #include "kit/refresh/RefreshHeader.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/scroll/ScrollView.h"
 
 namespace kit {

@@ -16,7 +16,7 @@ rx::SchedulerPtr clock() { return Clock::scheduler(); }
 
 } // namespace
 
-struct Tween::State {
+struct Tween::Private {
     rx::Disposable ticks;
     std::function<bool(double)> tick;
     std::function<void(bool)> done;
@@ -34,7 +34,7 @@ struct Tween::State {
     }
 };
 
-Tween::Tween() : d(std::make_shared<State>()) {}
+Tween::Tween() : d(std::make_shared<Private>()) {}
 
 Tween::~Tween() { stop(); }
 
@@ -70,7 +70,7 @@ void Tween::startOpen(std::function<bool(double)> tick, std::function<void(bool)
     s->startMs = nowMs();
     s->running = true;
     const int generation = ++s->generation;
-    std::weak_ptr<State> weak = s;
+    std::weak_ptr<Private> weak = s;
     s->ticks = clock()->schedulePeriodic(std::chrono::milliseconds(frameMs), [weak, generation] {
         auto s = weak.lock();
         if (!s || !s->running || s->generation != generation) return;

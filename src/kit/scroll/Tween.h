@@ -29,8 +29,8 @@ public:
     static constexpr int frameMs = 16;
 
 private:
-    struct State;
-    std::shared_ptr<State> d;
+    struct Private;
+    std::shared_ptr<Private> d;
 };
 
 } // namespace kit

@@ -74,7 +74,7 @@ bool hasRightToLeftLetters(const QString& text) {
 
 } // namespace
 
-struct TextBlock::Impl {
+struct TextBlock::Private {
     QString text;
     std::unique_ptr<QTextLayout> layout;
     double width = 0;
@@ -133,7 +133,7 @@ struct TextBlock::Impl {
 };
 
 TextBlock::TextBlock(const AttributedText& attributed, const TextStyle& baseStyle, double width)
-    : d(std::make_unique<Impl>()) {
+    : d(std::make_unique<Private>()) {
     TextStyle style = baseStyle;
     if (auto p = attributed.paragraph()) {
         style.alignment = p->alignment;
@@ -265,7 +265,7 @@ int TextBlock::attachmentCount() const { return int(d->attachments.size()); }
 const TextAttachment& TextBlock::attachment(int i) const { return *d->attachments.at(size_t(i)).attachment; }
 
 QRectF TextBlock::attachmentRect(int i, const QRectF& rect) const {
-    const Impl::Placed& p = d->attachments.at(size_t(i));
+    const Private::Placed& p = d->attachments.at(size_t(i));
     if (p.index >= d->text.size()) return {};  // cut off by truncation
     for (int l = 0; l < d->layout->lineCount(); ++l) {
         QTextLine line = d->layout->lineAt(l);

@@ -50,8 +50,8 @@ public:
     QRectF attachmentRect(int i, const QRectF& rect) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // The block of `text` for `width` that also fits `height`: as many whole lines as fit (at least

@@ -1,7 +1,6 @@
 #include "kit/theme/Theme.h"
 
 #include "kit/Color.h"
-#include "kit/Label.h"
 #include "kit/View.h"
 #include "sys/NotificationCenter.h"
 
@@ -86,10 +85,6 @@ void themeBackgroundColor(View* view, const ColorPicker& picker) {
 
 void themeBorderColor(View* view, const ColorPicker& picker) {
     Theme::bind(view, QStringLiteral("borderColor"), [view, picker](int i) { view->setBorderColor(picker.at(i)); });
-}
-
-void themeTextColor(Label* label, const ColorPicker& picker) {
-    Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
 }
 
 } // namespace kit

@@ -1,7 +1,7 @@
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 
-#include "base/BVToastService.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVToastService.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"

@@ -1,6 +1,6 @@
 #include "positions/detail/BVPositionDetailViewModel.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumberText.h"

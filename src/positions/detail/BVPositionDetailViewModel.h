@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/records/BVPSPositionItemModel.h"

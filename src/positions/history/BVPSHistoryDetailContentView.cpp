@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -10,7 +10,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"

@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

@@ -1,7 +1,7 @@
 #include "positions/history/BVPSHistoryHeaderView.h"
 
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"

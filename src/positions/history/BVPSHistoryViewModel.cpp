@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 #include "positions/services/BVPositionsServices.h"

@@ -1,6 +1,6 @@
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"

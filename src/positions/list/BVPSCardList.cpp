@@ -1,6 +1,6 @@
 #include "positions/list/BVPSCardList.h"
 
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 
 void BVPSCardListScreen::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"

@@ -1,10 +1,10 @@
 #include "positions/pending/BVDetailRowsView.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -1,6 +1,6 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

@@ -1,6 +1,6 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/FundsPanelModel.h"

@@ -2,7 +2,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "positions/services/BVStoreListFollow.h"
 
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"

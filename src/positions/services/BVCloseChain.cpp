@@ -1,8 +1,8 @@
 #include "positions/services/BVCloseChain.h"
 
-#include "base/ActivityIndicator.h"
-#include "base/ErrorTracker.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVStoreUpdates.h"

@@ -1,6 +1,6 @@
 #include "positions/services/BVPositionsServices.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -1,6 +1,6 @@
 #include "positions/tab/BVPSAdvertView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
 #include "base/pager/FSPagerView.h"
 #include "base/screen/OwningViewController.h"

@@ -1,6 +1,6 @@
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"

@@ -1,7 +1,7 @@
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
-#include "base/BVToastService.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVToastService.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"

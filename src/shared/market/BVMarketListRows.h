@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "foundation/records/BVProductModel.h"
 
 #include <QHash>

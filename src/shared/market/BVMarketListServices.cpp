@@ -1,8 +1,8 @@
 #include "shared/market/BVMarketListServices.h"
 
-#include "base/ActivityIndicator.h"
-#include "base/BVToastService.h"
-#include "base/ErrorTracker.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/alert/BVToastService.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"

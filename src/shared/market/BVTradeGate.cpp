@@ -1,6 +1,6 @@
 #include "shared/market/BVTradeGate.h"
 
-#include "base/ActivityIndicator.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVRealStatusModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"

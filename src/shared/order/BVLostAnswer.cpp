@@ -1,6 +1,6 @@
 #include "shared/order/BVLostAnswer.h"
 
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "network/BVNetworkError.h"
 #include "rx/Observable.h"
 #include "rx/Unit.h"

@@ -1,7 +1,7 @@
 #include "shared/order/BVTradeOrderPath.h"
 
-#include "base/BVToastService.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVToastService.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVAppStores.h"

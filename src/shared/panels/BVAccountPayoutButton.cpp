@@ -1,11 +1,11 @@
 #include "shared/panels/BVAccountPayoutButton.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "shared/palette/SharedPalette.h"
 #include "kit/GradientView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -1,9 +1,9 @@
 #include "shared/panels/BVTradeBalanceSelectCell.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
-#include "base/widgets/BVSecureLabel.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/text/BVSecureLabel.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"

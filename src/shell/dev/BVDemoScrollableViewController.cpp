@@ -1,7 +1,7 @@
 #include "shell/dev/BVDemoScrollableViewController.h"
 
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"

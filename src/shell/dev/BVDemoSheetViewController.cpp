@@ -2,7 +2,7 @@
 
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"

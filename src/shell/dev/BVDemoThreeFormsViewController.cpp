@@ -1,6 +1,6 @@
 #include "shell/dev/BVDemoThreeFormsViewController.h"
 
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "kit/controller/NavigationController.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 #include <QDesktopServices>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/routing/BVRouteOpener.h"
 
 namespace {

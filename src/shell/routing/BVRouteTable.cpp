@@ -1,6 +1,6 @@
 #include "shell/routing/BVRouteTable.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "network/BVAPISession.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ActivityIndicator.h"
+#include "base/model/ActivityIndicator.h"
 #include "rx/Observable.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishRelay.h"

@@ -4,7 +4,7 @@
 #include "foundation/BVScreenName.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 
 namespace BVInterfaceOrientations {
 

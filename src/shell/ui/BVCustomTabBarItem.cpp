@@ -3,7 +3,7 @@
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

@@ -1,10 +1,10 @@
 #include "shell/ui/BVErrorCoverView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

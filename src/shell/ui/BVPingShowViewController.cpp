@@ -1,9 +1,9 @@
 #include "shell/ui/BVPingShowViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVPingShowCell.h"

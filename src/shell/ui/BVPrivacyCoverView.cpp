@@ -2,9 +2,9 @@
 
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "shell/ui/ShellTheme.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"

@@ -3,7 +3,7 @@
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"

@@ -4,7 +4,7 @@
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Control.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/ImageView.h"

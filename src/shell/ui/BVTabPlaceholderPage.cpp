@@ -1,9 +1,9 @@
 #include "shell/ui/BVTabPlaceholderPage.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 
 BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent)
     : kit::View(parent), m_bar(new kit::View), m_title(new kit::Label(title)) {

@@ -1,7 +1,7 @@
 #include "trade/alerts/BVAlertServices.h"
 
-#include "base/ActivityIndicator.h"
-#include "base/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/stores/BVAppStores.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

@@ -1,7 +1,7 @@
 #include "trade/alerts/BVAlertTab.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/progress/BVProgressHUD.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "trade/alerts/BVAlertTabSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "trade/alerts/BVAlertServices.h"
 
 // The quick price-alert sheet of the chart's latest-price tag: one request per confirmation.

@@ -1,6 +1,6 @@
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
 
-#include "base/BVToastService.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/formatting/NumberText.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"

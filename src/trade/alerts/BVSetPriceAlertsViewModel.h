@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVPriceQuoteChange.h"

@@ -1,9 +1,9 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
-#include "base/BVVerificationRoutes.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/route/BVVerificationRoutes.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVNotificationName.h"

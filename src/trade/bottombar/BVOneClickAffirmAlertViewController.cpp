@@ -1,8 +1,8 @@
 #include "trade/bottombar/BVOneClickAffirmAlertViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
-#include "kit/Label.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
 BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}

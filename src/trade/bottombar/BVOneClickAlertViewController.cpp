@@ -1,7 +1,7 @@
 #include "trade/bottombar/BVOneClickAlertViewController.h"
 
-#include "base/AppFont.h"
-#include "kit/Label.h"
+#include "base/text/AppFont.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
 BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : BVOneClickSheetBase(142, parent) {}

@@ -1,7 +1,7 @@
 // The bottom bar's piece of the instrument page: the bar, its view model and what the page opens
 // for it.
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"

@@ -1,6 +1,6 @@
 #include "trade/indicators/BVIndicatorParameterEditor.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "sys/Localization.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVInstrumentMenu.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVInstrumentStore.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeDetailIMainBusinessViewModel.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVProductTradeTimeModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 

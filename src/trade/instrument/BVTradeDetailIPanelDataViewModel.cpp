@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"

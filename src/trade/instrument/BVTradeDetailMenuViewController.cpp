@@ -1,7 +1,7 @@
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "sys/Localization.h"
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeDetailSlots.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "kit/theme/Theme.h"

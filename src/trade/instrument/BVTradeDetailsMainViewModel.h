@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "sys/JSON.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/instrument/BVTradeDetailIMainBusinessViewModel.h"

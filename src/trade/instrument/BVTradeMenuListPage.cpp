@@ -1,8 +1,8 @@
 #include "trade/instrument/BVTradeMenuListPage.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

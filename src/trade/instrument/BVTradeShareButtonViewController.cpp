@@ -1,13 +1,13 @@
 #include "trade/instrument/BVTradeShareButtonViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/controller/ShareSheet.h"
+#include "kit/alert/ShareSheet.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -1,8 +1,8 @@
 #include "trade/kline/BVChartView.h"
 
-#include "base/AppFont.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/host/BVCandleFeed.h"
 #include "chart/host/BVChartLoadingView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ActivityIndicator.h"
-#include "base/BVBaseViewModel.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "sys/JSON.h"
 

@@ -1,8 +1,8 @@
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 
-#include "base/AppFont.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/model/PixelCeil.h"

@@ -1,7 +1,7 @@
 #include "trade/kline/BVKLineSwitchView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/model/PixelCeil.h"

@@ -1,8 +1,8 @@
 #include "trade/kline/BVTradeKLineScreens.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/instrument/BVTradeDetailSlots.h"

@@ -1,14 +1,14 @@
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/DeviceOrientation.h"
+#include "kit/device/DeviceOrientation.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
-#include "kit/window/DeviceOrientation.h"
+#include "kit/device/DeviceOrientation.h"
 
 #include <functional>
 #include <optional>

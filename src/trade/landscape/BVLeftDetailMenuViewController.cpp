@@ -1,8 +1,8 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 
-#include "base/ButtonLayout.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/button/ButtonLayout.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -1,6 +1,6 @@
 #include "trade/landscape/BVLeftListViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 
 BVLeftListViewController::BVLeftListViewController(std::shared_ptr<BVProductListViewModel> viewModel, QObject* parent)

@@ -1,7 +1,7 @@
 #include "trade/landscape/BVLeftPopupViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Animate.h"

@@ -1,7 +1,7 @@
 #include "trade/market/BVLiveListHost.h"
 
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/ViewController.h"

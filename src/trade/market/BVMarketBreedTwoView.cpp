@@ -1,7 +1,7 @@
 #include "trade/market/BVMarketBreedTwoView.h"
 
-#include "base/ScreenMetrics.h"
-#include "kit/Label.h"
+#include "base/display/ScreenMetrics.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 

@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketListActions.h"
 
-#include "base/BVVerificationRoutes.h"
+#include "base/route/BVVerificationRoutes.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -8,7 +8,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/controller/AlertController.h"
+#include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVConsole.h"

@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketListPresenter.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/anim/Clock.h"

@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketPriceText.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -1,7 +1,7 @@
 #include "trade/market/BVMarketRowActions.h"
 
-#include "base/ActivityIndicator.h"
-#include "base/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/alert/BVToastService.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"

@@ -1,8 +1,8 @@
 #include "trade/market/BVTradeMarketHeaderView.h"
 
-#include "base/ButtonLayout.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/button/ButtonLayout.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"

@@ -1,7 +1,7 @@
 #include "trade/market/BVTradeMarketHotViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"

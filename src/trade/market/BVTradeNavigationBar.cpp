@@ -1,8 +1,8 @@
 #include "trade/market/BVTradeNavigationBar.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVNavigationLoadView.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BVNavigationLoadView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"

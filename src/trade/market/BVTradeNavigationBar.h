@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVTradeBaseNavBar.h"
+#include "base/navbar/BVTradeBaseNavBar.h"
 
 class BVNavigationLoadView;
 class BVPagingTitleBar;

@@ -1,6 +1,6 @@
 #include "trade/orderform/BVTradeConfigCandles.h"
 
-#include "base/ActivityIndicator.h"
+#include "base/model/ActivityIndicator.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/app/Application.h"

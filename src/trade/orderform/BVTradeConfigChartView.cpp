@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeConfigChartView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVCandleFeed.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNewestInView.h"

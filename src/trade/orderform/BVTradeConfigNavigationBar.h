@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVTradeBaseNavBar.h"
+#include "base/navbar/BVTradeBaseNavBar.h"
 #include "foundation/rules/BVMarketTrend.h"
 
 namespace kit {

@@ -1,10 +1,10 @@
 #include "trade/orderform/BVTradeConfigTopView.h"
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

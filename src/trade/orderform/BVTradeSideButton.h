@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVTrapezoidButton.h"
+#include "base/button/BVTrapezoidButton.h"
 
 // The buy and sell halves of the order form's side switch: one edge slanted so that the two,
 // side by side, read as one bar cut by a diagonal (the buy button's left edge, the sell button's

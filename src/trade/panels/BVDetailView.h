@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Font.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"

@@ -1,8 +1,8 @@
 #include "trade/strategies/BVAIStrategyCells.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVAIStrategyChart.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/model/NumberFormatter.h"
 #include "chart/model/PixelCeil.h"

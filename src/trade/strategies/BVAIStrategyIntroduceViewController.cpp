@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"

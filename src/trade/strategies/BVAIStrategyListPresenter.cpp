@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategyListPresenter.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/collection/CollectionView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 

@@ -1,8 +1,8 @@
 #include "trade/strategies/BVAIStrategyListScreens.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BaseNavigationBar.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"

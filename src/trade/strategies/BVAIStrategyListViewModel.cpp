@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategyListViewModel.h"
 
-#include "base/BVFooterState.h"
+#include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"

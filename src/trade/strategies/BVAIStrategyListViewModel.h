@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
 
-#include "base/BVToastService.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/alert/BVToastService.h"
+#include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVTradeInfoModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModel.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "shared/order/BVTradeConfigModel.h"
 #include "trade/order/BVOrderServices.h"

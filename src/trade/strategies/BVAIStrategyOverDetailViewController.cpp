@@ -1,9 +1,9 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVErrorView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVLoading.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"

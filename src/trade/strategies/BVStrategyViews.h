@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "trade/watchlist/BVTradeAddRows.h"
 
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"

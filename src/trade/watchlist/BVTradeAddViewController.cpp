@@ -1,9 +1,9 @@
 #include "trade/watchlist/BVTradeAddViewController.h"
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"

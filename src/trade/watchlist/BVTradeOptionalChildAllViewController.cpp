@@ -1,9 +1,9 @@
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/collection/CollectionView.h"

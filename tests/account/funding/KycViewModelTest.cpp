@@ -3,7 +3,7 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 #include "account/kyc/BVVerificationStatusViewModel.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"

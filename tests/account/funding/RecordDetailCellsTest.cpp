@@ -2,7 +2,7 @@
 // the pictures of each record type, the card's ends and the fitting rule.
 #include "account/records/BVRecordDetailCells.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/image/Image.h"

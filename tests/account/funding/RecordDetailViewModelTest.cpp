@@ -6,7 +6,7 @@
 #include "account/records/BVDepositRecordDetailViewModel.h"
 #include "account/records/BVRecordDetailCells.h"
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "socket/UserEventRecords.h"
 

@@ -1,11 +1,11 @@
 // The transaction record cards as the page hands them out: what each card shows for a record, the
 // square card without an order, and the copy button's text and notice.
 #include "account/transactions/BVTransactionDetailsCells.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"

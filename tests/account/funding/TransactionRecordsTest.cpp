@@ -8,7 +8,7 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionRecordViewModel.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

@@ -2,9 +2,9 @@
 // parts and their heights (the cancel area scaled by the screen's height and grown by the home
 // indicator's room), "解除绑定" telling the delegate once and closing, "取消" only closing.
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"

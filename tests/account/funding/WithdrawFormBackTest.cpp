@@ -3,7 +3,7 @@
 // the same without animation, and on a stack of two pops one screen.
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -2,10 +2,10 @@
 // rows open the bottom picker over their options (read-only with one or none), report the choice
 // (the channel by its id) and start afresh when configured again.
 #include "account/withdraw/BVBankAuthCells.h"
-#include "base/widgets/BVPickerWheelColumn.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"

@@ -2,14 +2,14 @@
 // margin level it leaves as an orange value after its caption; without positions or amount the
 // caption is empty and the value hidden.
 #include "account/withdraw/BVWithdrawFundsViewController.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"

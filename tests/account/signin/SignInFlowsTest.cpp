@@ -1,6 +1,6 @@
 // The sign-in flows in a window against the simulated broker: password recovery, the account and
 // password steps, registration by mail, two-step users and Return through each step.
-#include "base/BaseNavigationBar.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "SignInScreens.h"
 
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"

@@ -4,7 +4,7 @@
 #include "kit/media/Camera.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Keyboard.h"
+#include "kit/control/Keyboard.h"
 #include "kit/KeyboardManager.h"
 #include "support/TestState.h"
 

@@ -2,7 +2,7 @@
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -18,7 +18,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "kit/control/TextField.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "sys/UserDefaults.h"

@@ -9,7 +9,7 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
+#include "kit/controller/Screenshot.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"

@@ -1,7 +1,7 @@
 // The order form's chart: its period bar, its price pane, the live bar and the candle loads of
 // the page's view model.
-#include "base/ActivityIndicator.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/model/InstrumentReference.h"

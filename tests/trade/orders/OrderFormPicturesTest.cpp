@@ -1,8 +1,8 @@
 // Pictures of the order form for looking at: its blocks fed through their binders with the
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
-#include "base/BVAlertView.h"
-#include "base/BVLoading.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -15,7 +15,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/rules/TradeOrderRules.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
@@ -23,8 +23,8 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Screenshot.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"

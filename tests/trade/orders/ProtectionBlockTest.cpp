@@ -1,5 +1,5 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"

@@ -11,7 +11,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/BehaviorRelay.h"

@@ -3,7 +3,7 @@
 // closes it, then opens the form or the status page by the verification state.
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // The payment deadline countdown: its reading of the deadline and its ticks on the kit's clock.
 #include "account/checkout/BVBankCountDownView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "rx/TestScheduler.h"
 #include "support/FakeClock.h"

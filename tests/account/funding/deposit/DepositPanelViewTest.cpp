@@ -6,7 +6,7 @@
 #include "account/deposit/BVDepositPanelButton.h"
 #include "account/deposit/BVDepositPanelView.h"
 #include "foundation/BVLanguageManager.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/TextField.h"
 #include "support/WindowTest.h"

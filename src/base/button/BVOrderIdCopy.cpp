@@ -1,0 +1,44 @@
+#include "base/button/BVOrderIdCopy.h"
+
+#include "base/text/AppFont.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/text/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace BVOrderIdCopy {
+
+kit::Label* makeOrderIdTitleLabel() {
+    auto* label = new kit::Label(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(":"));
+    label->setFont(appFont(scaledToWidth(12)));
+    label->setNumberOfLines(0);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    return label;
+}
+
+kit::Button* makeCopyButton(std::function<void()> copyAction) {
+    auto* button = new kit::Button;
+    if (kit::Image::exists(QStringLiteral("trade_copy"))) {
+        kit::Theme::bind(button, QStringLiteral("copyButton"), [button](int index) {
+            button->setBackgroundImage(
+                kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index)));
+        });
+    }
+    button->setHitAreaInsets({-scaledToWidth(10), -scaledToWidth(16), -scaledToWidth(10), -scaledToWidth(16)});
+    button->addAction(kit::ControlEvent::TouchUpInside, std::move(copyAction));
+    return button;
+}
+
+void copy(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+}
+
+} // namespace BVOrderIdCopy

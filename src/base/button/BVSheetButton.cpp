@@ -1,0 +1,32 @@
+#include "base/button/BVSheetButton.h"
+
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
+#include "kit/text/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+
+kit::Button* makeSheetButton(const QString& title, bool filled, kit::FontWeight weight) {
+    auto* button = new kit::Button(title);
+    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : kit::colors::clear());
+    button->setClipsToBounds(true);
+    button->setCornerRadius(12);
+    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
+    button->titleLabel()->setFont(appFont(scaledToWidth(14), weight));
+    return button;
+}
+
+kit::Button* makeSheetButton(const QString& title, bool filled) {
+    return makeSheetButton(title, filled, filled ? kit::FontWeight::Medium : kit::FontWeight::Regular);
+}
+
+kit::Button* makeSheetCloseButton() {
+    auto* button = new kit::Button;
+    kit::Theme::bind(button, QStringLiteral("closeImage"), [button](int theme) {
+        button->setBackgroundImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    return button;
+}

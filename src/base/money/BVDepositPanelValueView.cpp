@@ -1,0 +1,54 @@
+#include "base/money/BVDepositPanelValueView.h"
+
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "base/palette/BasePalette.h"
+#include "kit/text/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+BVDepositPanelValueView::BVDepositPanelValueView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_title = new kit::Label;
+    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_title->setTextColor(GlobalPicker::textOnAccent());
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    addSubview(m_title);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(5));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(5));
+    });
+}
+
+void BVDepositPanelValueView::setEnable(bool on) {
+    m_enable = on;
+    update();
+}
+
+void BVDepositPanelValueView::draw(QPainter& painter, const QRectF& rect) {
+    const QRectF r = bounds();
+    if (r.isEmpty()) return;
+    QPainterPath path;
+    path.moveTo(r.left() + topLeftRadius, r.top());
+    path.lineTo(r.right() - topRightRadius, r.top());
+    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + topRightRadius));
+    path.lineTo(r.right(), r.bottom() - bottomRightRadius);
+    path.quadTo(r.bottomRight(), QPointF(r.right() - bottomRightRadius, r.bottom()));
+    path.lineTo(r.left() + bottomLeftRadius, r.bottom());
+    path.quadTo(r.bottomLeft(), QPointF(r.left(), r.bottom() - bottomLeftRadius));
+    path.lineTo(r.left(), r.top() + topLeftRadius);
+    path.quadTo(r.topLeft(), QPointF(r.left() + topLeftRadius, r.top()));
+    QLinearGradient gradient(r.topLeft(), r.topRight());
+    gradient.setColorAt(0.01, m_enable ? GlobalPicker::highlightOrange() : GlobalPicker::disabledGradient());
+    gradient.setColorAt(1.0, m_enable ? GlobalPicker::rewardGradientEnd() : GlobalPicker::disabledGradient());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, gradient);
+    kit::View::draw(painter, rect);
+}
+
+#include "moc_BVDepositPanelValueView.cpp"

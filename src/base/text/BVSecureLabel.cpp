@@ -1,0 +1,45 @@
+#include "base/text/BVSecureLabel.h"
+
+#include "base/model/BVHasDisposeBag.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(secretModeOn()) {
+    // Every masked amount follows a switch of secret mode made anywhere in the app.
+    QPointer<BVSecureLabel> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(BVNotificationKey::state);
+        if (weak && state.typeId() == QMetaType::Bool) weak->setSecureMode(state.toBool());
+    }, objectDisposeBag(this));
+}
+
+void BVSecureLabel::setValue(const QString& value) {
+    m_value = value;
+    refresh();
+}
+
+void BVSecureLabel::setSecureMode(bool secure) {
+    m_secure = secure;
+    refresh();
+}
+
+// The text's width changes with it: the view laying the label out places it again.
+void BVSecureLabel::refresh() {
+    setText(m_secure ? QStringLiteral("******") : m_value);
+    if (kit::View* parent = superview()) parent->setNeedsLayout();
+}
+
+bool secretModeOn() { return BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey); }
+
+bool toggleSecretMode() {
+    const bool next = !secretModeOn();
+    BVUserDefaults::set(next, BVUserDefaultsKey::equityKey);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, next}});
+    return next;
+}
+
+#include "moc_BVSecureLabel.cpp"
