@@ -63,15 +63,15 @@ struct Sampler {
 #define SAMPLE_MAP sampler.dictionary()
 #define SAMPLE_DATA sampler.data()
 
-// One value of every case in the table.
+// One value of every case in the tables.
 std::vector<BVAPI> oneOfEachCase() {
     return {
 #define BVAPI_ENDPOINT(name, access, method, path, values, body) \
     [] {                                                         \
         [[maybe_unused]] Sampler sampler;                        \
-        return std::apply(&BVAPI::name, std::tuple{SAMPLES(values)}); \
+        return std::apply(&BVEndpoint::name, std::tuple{SAMPLES(values)}); \
     }(),
-#include "network/BVAPIEndpoints.def"
+#include "EveryEndpointTable.def"
 #undef BVAPI_ENDPOINT
     };
 }
@@ -101,10 +101,10 @@ std::vector<SeededCall> oneOfEachCaseSeeded() {
     [] {                                                                      \
         QStringList seeds;                                                    \
         [[maybe_unused]] SeededSampler sampler{&seeds};                       \
-        BVAPI api = std::apply(&BVAPI::name, std::tuple{SAMPLES(values)});    \
+        BVAPI api = std::apply(&BVEndpoint::name, std::tuple{SAMPLES(values)});    \
         return SeededCall{std::move(api), seeds};                             \
     }(),
-#include "network/BVAPIEndpoints.def"
+#include "EveryEndpointTable.def"
 #undef BVAPI_ENDPOINT
     };
 }
