@@ -8,6 +8,7 @@
 // deposit records through the app's request service.
 //
 //   build/bench/bench_scale [MESSAGES...]
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "account/records/BVDepositRecordModel.h"
 #include "foundation/records/BVUserModel.h"
@@ -18,7 +19,6 @@
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshFooter.h"
 #include "kit/window/Window.h"
-#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -127,7 +127,7 @@ std::optional<RecordsPage> depositRecordsPage(int page) {
     std::optional<BVPageModel> answer;
     rx::DisposeBag bag;
     bag.insert(BVRequestService::app()
-                   ->requestPage(BVAPI::depositRecord(kRecordsFrom, kRecordsTo, QString(), page, kRecordsPageSize))
+                   ->requestPage(BVEndpoint::depositRecord(kRecordsFrom, kRecordsTo, QString(), page, kRecordsPageSize))
                    .asObservable()
                    .subscribe([&answer](const BVPageModel& model) { answer = model; }, [](const rx::Error& e) { std::fprintf(stderr, "scale: %s\n", qPrintable(e.message)); }));
     if (!bench::runUntil([&answer] { return answer.has_value(); })) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "network/BVFailoverPlugin.h"
 #include "network/BVHttpResult.h"
 #include "network/BVLoggerPlugin.h"
+#include "network/BVNetworkEndpoints.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestErrorText.h"
 #include "rx/MainScheduler.h"
@@ -168,7 +169,7 @@ rx::Single<sys::JSON> BVApiManager::uploadImage(const QImage& image, bool retrie
     // Refused before anything is sent: an image without pixels has nothing to upload.
     if (image.isNull() || !image.save(&buffer, "JPEG", 80))
         return rx::Single<sys::JSON>::error(BVNetworkError::make(-1, sys::localized(QStringLiteral("图片无法编码"))));
-    return request(Form::upload, BVAPI::uploadFile(jpeg), retried);
+    return request(Form::upload, BVEndpoint::uploadFile(jpeg), retried);
 }
 
 rx::Single<sys::JSON> BVApiManager::request(Form form, const BVAPI& api, bool retried) {

@@ -15,12 +15,14 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/BVActivityDetailViewController.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
@@ -56,8 +58,8 @@ struct DetailPage {
     DetailPage() {
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
-        requests->answers[BVAPI::Case::activityDetail] = pageActivity();
-        requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+        requests->answers[BVCase::activityDetail] = pageActivity();
+        requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
         for (const char* route : {"bv://user/login", "bv://account/deposit", "bv://trade/product/list", "bv://account/user/real/name/verifi",
                                   "bv://account/verification/status"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {

@@ -11,10 +11,10 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
-#include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/RunningSimulator.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
@@ -67,7 +67,7 @@ struct BrokerOnWindow {
     void loadPending() {
         rx::DisposeBag bag;
         bool done = false;
-        BVApiManager::shared().requestJSON(BVAPI::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
+        BVApiManager::shared().requestJSON(BVEndpoint::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
             .subscribe([&](const sys::JSON& json) {
                 QList<BVPSPositionItemModel> rows;
                 for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));

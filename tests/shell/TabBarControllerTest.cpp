@@ -41,6 +41,7 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "shell/ui/BVSystemTabBar.h"
 #include "shell/ui/BVTabPlaceholderViewController.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Haptics.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "sys/JSON.h"
@@ -423,8 +424,8 @@ TEST_F(TabBarControllerTest, MeDotGoesOnceTheFourEntriesAreOpenedAndNothingIsUnr
 // offline and both sign-out requests fail.
 TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->fail(BVAPI::Case::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
-    requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    requests->fail(BVCase::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    requests->fail(BVCase::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
     auto offline = std::make_shared<BVTabBarViewModel>(requests);
     QPointer<kit::ViewController> sheet;
     BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
@@ -445,7 +446,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     root->customTabBar()->selectItem(3, true, true);  // a re-tap while it shows asks nothing more
 
     sheet->property("onDisagree").value<std::function<void()>>()();
-    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVAPI::Case::unBindFCM, BVAPI::Case::logout}));
+    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVCase::unBindFCM, BVCase::logout}));
     EXPECT_FALSE(isLoggedIn());
     EXPECT_EQ(signOuts, 1);
     EXPECT_EQ(root->selectedIndex(), 0);

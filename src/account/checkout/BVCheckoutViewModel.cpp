@@ -1,7 +1,9 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/BVToastService.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkEndpoints.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -47,7 +49,7 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
         const auto p = weak.lock();
         if (!p) return;
         p->load = rx::DisposeBag();
-        const BVAPI api = p->kind == Kind::bank ? BVAPI::bankCheckout(orderId) : BVAPI::usdtCheckout(orderId);
+        const BVAPI api = p->kind == Kind::bank ? BVEndpoint::bankCheckout(orderId) : BVEndpoint::usdtCheckout(orderId);
         p->load.insert(loadingIndicator->track(trackError(p->services.requests->requestJSON(api).asObservable(), *errors))
                            .subscribe(
                                [weak](const sys::JSON& json) {
@@ -72,7 +74,7 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
             if (const auto p = weak.lock()) p->submitting = false;
         };
         p->submission.insert(
-            hudIndicator->track(p->services.requests->requestJSON(BVAPI::uploadFile(*p->image)).asObservable())
+            hudIndicator->track(p->services.requests->requestJSON(BVEndpoint::uploadFile(*p->image)).asObservable())
                 .subscribe(
                     [weak, orderId, end, hudIndicator](const sys::JSON& answer) {
                         const auto p = weak.lock();
@@ -83,7 +85,7 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
                             if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("解析错误")));
                             return;
                         }
-                        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(BVAPI::checkoutVoucher(orderId, url)).asObservable())
+                        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(BVEndpoint::checkoutVoucher(orderId, url)).asObservable())
                                                  .subscribe(
                                                      [weak, end](const sys::JSON&) {
                                                          end();

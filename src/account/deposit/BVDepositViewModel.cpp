@@ -3,6 +3,7 @@
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVIpInfoModel.h"
@@ -131,13 +132,13 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
             return counted ? loadingIndicator->track(observable) : observable;
         };
         BVRequestService& requests = *p->services.requests;
-        p->load.insert(track(requests.requestJSON(BVAPI::moneyList()).asObservable())
+        p->load.insert(track(requests.requestJSON(BVEndpoint::moneyList()).asObservable())
                            .subscribe([result, finish](const sys::JSON& json) { result->presets = BVDepositModel(json); finish(); },
                                       failed));
-        p->load.insert(track(requests.requestList(BVAPI::payList()).asObservable())
+        p->load.insert(track(requests.requestList(BVEndpoint::payList()).asObservable())
                            .subscribe([result, finish](const QList<sys::JSON>& list) { result->methods = depositWays(list); finish(); },
                                       failed));
-        p->load.insert(track(requests.requestJSON(BVAPI::depositCoupon()).asObservable())
+        p->load.insert(track(requests.requestJSON(BVEndpoint::depositCoupon()).asObservable())
                            .subscribe([result, finish](const sys::JSON& json) { result->vouchers = BVDepositCouponsModel(json).all_coupon; finish(); },
                                       failed));
     };
@@ -174,7 +175,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
         if (BVDepositRules::voucherApplies(p->voucher, amount)) couponId = p->voucher->id;
         std::optional<QString> bankCode;
         if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
-        const BVAPI api = BVAPI::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
+        const BVAPI api = BVEndpoint::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
                                                way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
                                                device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
         const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);
@@ -204,7 +205,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                                          }
                                          // The payment page of the method the deposit was sent with.
                                          p->submission.insert(
-                                             hudIndicator->track(p->services.requests->requestJSON(BVAPI::thirdDepositInfo(orderId)).asObservable())
+                                             hudIndicator->track(p->services.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
                                                  .subscribe(
                                                      [weak, way, done](const sys::JSON& page) {
                                                          done();

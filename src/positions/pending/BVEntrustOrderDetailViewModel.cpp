@@ -13,10 +13,13 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -70,7 +73,7 @@ struct BVEntrustOrderDetailViewModel::Private {
     BVAPI candles(const QString& time) const {
         QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
         if (period.isEmpty()) period = QStringLiteral("5m");
-        return BVAPI::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
+        return BVEndpoint::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     }
 };
 
@@ -104,7 +107,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     // The order, then its first candles; a newer trigger drops a load still running.
     bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
                    .flatMapLatest([this, p, services](const rx::Unit&) {
-                       auto order = loading.track(error.track(services.requests->requestJSON(BVAPI::positionOrderDetail(p->ordersn)).asObservable()))
+                       auto order = loading.track(error.track(services.requests->requestJSON(BVEndpoint::positionOrderDetail(p->ordersn)).asObservable()))
                                         .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                        return order.flatMap([this, p, services](const sys::JSON& json) {
                            p->show(BVPSPositionItemModel(json));
@@ -175,8 +178,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
                        if (!p->shown) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *p->shown;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable());
-                       auto levels = hudLoading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable());
+                       auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
@@ -196,8 +199,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         };
         // The pending orders and the bill (whose margin the order held) come back together.
         const auto reload = [services, account] {
-            return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                           services.requests->requestJSON(BVAPI::userBill()).asObservable())
+            return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
+                           services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
                 .take(1)
                 .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                     QList<BVPSPositionItemModel> rows;
@@ -207,7 +210,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                     return rx::Unit();
                 });
         };
-        auto chain = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
+        auto chain = hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(p->shown->id, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              // A lost answer: the notice stands until the reloaded list tells.
                              if (BVNetworkError::answerLost(e)) {
