@@ -5,8 +5,10 @@
 #include "network/BVAPI.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/BenchMain.h"
 #include "support/PositionsBenchApp.h"
@@ -43,8 +45,8 @@ struct DetailScreen : bench::PositionsBenchApp {
                                 {"createtime", QString::number(now - 3 * 3600)}, {"chicang2history", "0"}};
         const QJsonArray bars = detailBars(now);
         const BVPositionsServices services = this->services([order, bars](const BVAPI& api) {
-            if (api.kind() == BVAPI::Case::positionOrderDetail) return rx::Single<sys::JSON>::just(sys::JSON(order));
-            if (api.kind() == BVAPI::Case::kLineData) return rx::Single<sys::JSON>::just(sys::JSON(bars));
+            if (api.kind() == BVCase::positionOrderDetail) return rx::Single<sys::JSON>::just(sys::JSON(order));
+            if (api.kind() == BVCase::kLineData) return rx::Single<sys::JSON>::just(sys::JSON(bars));
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
         });
         BVPositionDetailViewModel::Environment environment;

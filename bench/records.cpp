@@ -1,6 +1,7 @@
 // The deposit records' work per page and per live result: a page of 100 orders in 10 days decoded,
 // its leading days opened, and the list published through the view model; one live result over
 // 500 shown orders. Aims: the page under 3 ms; a live result under 100 µs.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -34,8 +35,8 @@ QJsonObject recordsPage(int days, int perDay) {
 
 void BM_RecordsPagePublished(benchmark::State& state) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::depositRecord, sys::JSON(recordsPage(10, 10)));
-    requests->answers.insert_or_assign(BVAPI::Case::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "1000"}}));
+    requests->answers.insert_or_assign(BVCase::depositRecord, sys::JSON(recordsPage(10, 10)));
+    requests->answers.insert_or_assign(BVCase::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "1000"}}));
     BVDepositRecordViewModel vm({requests, std::make_shared<bvtest::FakeToast>(),
                                  std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 31), QTime(10, 30), QTimeZone::utc())),
                                  rx::TestScheduler::make(), {}});

@@ -8,6 +8,7 @@
 // deposit records through the app's request service.
 //
 //   build/bench/bench_scale [MESSAGES...]
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "account/records/BVDepositRecordModel.h"
 #include "foundation/records/BVUserModel.h"
@@ -127,7 +128,7 @@ std::optional<RecordsPage> depositRecordsPage(int page) {
     std::optional<BVPageModel> answer;
     rx::DisposeBag bag;
     bag.insert(BVRequestService::app()
-                   ->requestPage(BVAPI::depositRecord(kRecordsFrom, kRecordsTo, QString(), page, kRecordsPageSize))
+                   ->requestPage(BVEndpoint::depositRecord(kRecordsFrom, kRecordsTo, QString(), page, kRecordsPageSize))
                    .asObservable()
                    .subscribe([&answer](const BVPageModel& model) { answer = model; }, [](const rx::Error& e) { std::fprintf(stderr, "scale: %s\n", qPrintable(e.message)); }));
     if (!bench::runUntil([&answer] { return answer.has_value(); })) return std::nullopt;

@@ -1,12 +1,12 @@
 // The withdraw funds screen's work per amount keystroke: the amount rule, then the view model from
 // the typed amount to the received amount and the next button. Aim: under 100 µs.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
-#include "network/BVAPI.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
@@ -18,9 +18,9 @@ namespace {
 
 void BM_WithdrawKeystroke(benchmark::State& state) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, sys::JSON::parse(R"([{"wallet_type":"bank","user_wallets":[
+    requests->answers.insert_or_assign(BVCase::withdrawalMethods, sys::JSON::parse(R"([{"wallet_type":"bank","user_wallets":[
         {"id":"1","createtime":"1000","updatetime":"1000","currency_code":"CNY","rate":"19.80275"}]}])"));
-    requests->answers.insert_or_assign(BVAPI::Case::updateDefaultWithdrawalMethods, sys::JSON::parse("{}"));
+    requests->answers.insert_or_assign(BVCase::updateDefaultWithdrawalMethods, sys::JSON::parse("{}"));
     BVUserModel user;
     user.passwordUpdatetime = QStringLiteral("1000");
     rx::BehaviorRelay<std::optional<BVUserModel>> users{user};

@@ -10,42 +10,20 @@
 #include <utility>
 #include <variant>
 
-// The value list of an endpoint row as a parameter list:
-// (TEXT, futureId)(INT, page) -> const QString& futureId, qint64 page.
-// The first value has no comma before it; two macros take turns with the rest, since a macro
-// cannot expand itself.
-#define BVAPI_PARAMETERS(values) BVAPI_PARAMETERS_FIRST values()
-#define BVAPI_PARAMETERS_FIRST(...) __VA_OPT__(BVAPI_PARAMETER(__VA_ARGS__) BVAPI_PARAMETERS_A)
-#define BVAPI_PARAMETERS_A(...) __VA_OPT__(, BVAPI_PARAMETER(__VA_ARGS__) BVAPI_PARAMETERS_B)
-#define BVAPI_PARAMETERS_B(...) __VA_OPT__(, BVAPI_PARAMETER(__VA_ARGS__) BVAPI_PARAMETERS_A)
-#define BVAPI_PARAMETER(type, name) BVAPI_PARAMETER_##type name
-#define BVAPI_PARAMETER_TEXT const QString&
-#define BVAPI_PARAMETER_OPTIONAL const std::optional<QString>&
-#define BVAPI_PARAMETER_INT qint64
-#define BVAPI_PARAMETER_DOUBLE double
-#define BVAPI_PARAMETER_MAP const BVAPI::TextMap&
-#define BVAPI_PARAMETER_DATA const QByteArray&
+struct BVAPIEndpoint;
 
 // One REST call of the app: which endpoint, with which values. A view model builds one with the
-// factory of its endpoint and hands it to BVApiManager; path, method, headers and body follow from
-// the endpoint's row in BVAPIEndpoints.def. Immutable; equal when the endpoint and every value are
-// equal.
+// factory of its endpoint (BVEndpoint::addPriceAlert(...), from the endpoint table of the layer that
+// calls it; see network/BVAPITable.h) and hands it to BVApiManager; path, method, headers and body
+// follow from the endpoint's row. Immutable; equal when the endpoint and every value are equal.
 class BVAPI {
 public:
-    enum class Case : quint8 {
-#define BVAPI_ENDPOINT(name, ...) name,
-#include "network/BVAPIEndpoints.def"
-#undef BVAPI_ENDPOINT
-    };
+    // Which endpoint: its row's constant data, one object per row (BVCase::addPriceAlert).
+    using Case = const BVAPIEndpoint*;
     using TextMap = QMap<QString, QString>;
     using Value = std::variant<QString, std::optional<QString>, qint64, double, TextMap, QByteArray>;
     enum class Task { plain, json, upload };
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
-
-    // One factory per endpoint, taking the values of its row in order.
-#define BVAPI_ENDPOINT(name, access, method, path, values, body) static BVAPI name(BVAPI_PARAMETERS(values));
-#include "network/BVAPIEndpoints.def"
-#undef BVAPI_ENDPOINT
 
     Case kind() const { return m_kind; }
     QString caseName() const;
@@ -71,6 +49,8 @@ public:
     friend bool operator==(const BVAPI& a, const BVAPI& b) { return a.m_kind == b.m_kind && a.m_values == b.m_values; }
 
 private:
+    // Made by BVAPIEndpoint::request, from the values the row's factory stored.
+    friend struct BVAPIEndpoint;
     BVAPI(Case kind, QList<Value> values);
 
     Case m_kind;

@@ -10,6 +10,7 @@
 #include "network/BVFailoverPlugin.h"
 #include "network/BVHttpResult.h"
 #include "network/BVLoggerPlugin.h"
+#include "network/BVNetworkEndpoints.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestErrorText.h"
 #include "rx/MainScheduler.h"
@@ -67,21 +68,22 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
 // outcome the user must not guess: their callers tell the user what became of one whose answer
 // was lost, and reload to find out.
 bool callerShowsLostAnswer(const BVAPI& api) {
-    using Case = BVAPI::Case;
-    static const QSet<Case> cases{Case::tradeOrder,
-                                  Case::tradeCloseOrder,
-                                  Case::tradeCloseOrders,
-                                  Case::tradeCloseAllOrders,
-                                  Case::entrustOrderUpdate,
-                                  Case::entrustOrderDelete,
-                                  Case::positionOrderSetStopProfitStopLoss,
-                                  // Invite commission: the transfer service holds its own notice.
-                                  Case::withdrawCommission,
-                                  // Deposit and withdrawal: their screens point to the records.
-                                  Case::depositSubmit, Case::withdrawalSubmit,
-                                  // Reloaded with BVLostAnswer's notice.
-                                  Case::pickUpActivities, Case::resetDemoAmount, Case::closeAccount, Case::setTwoStepVerify};
-    return cases.contains(api.kind());
+    // By case name: the cases are in the tables of the layers that call them, above this one.
+    static const QSet<QString> cases{QStringLiteral("tradeOrder"),
+                                     QStringLiteral("tradeCloseOrder"),
+                                     QStringLiteral("tradeCloseOrders"),
+                                     QStringLiteral("tradeCloseAllOrders"),
+                                     QStringLiteral("entrustOrderUpdate"),
+                                     QStringLiteral("entrustOrderDelete"),
+                                     QStringLiteral("positionOrderSetStopProfitStopLoss"),
+                                     // Invite commission: the transfer service holds its own notice.
+                                     QStringLiteral("withdrawCommission"),
+                                     // Deposit and withdrawal: their screens point to the records.
+                                     QStringLiteral("depositSubmit"), QStringLiteral("withdrawalSubmit"),
+                                     // Reloaded with BVLostAnswer's notice.
+                                     QStringLiteral("pickUpActivities"), QStringLiteral("resetDemoAmount"),
+                                     QStringLiteral("closeAccount"), QStringLiteral("setTwoStepVerify")};
+    return cases.contains(api.caseName());
 }
 
 rx::Error statusError(int status) {
@@ -167,7 +169,7 @@ rx::Single<sys::JSON> BVApiManager::uploadImage(const QImage& image, bool retrie
     // Refused before anything is sent: an image without pixels has nothing to upload.
     if (image.isNull() || !image.save(&buffer, "JPEG", 80))
         return rx::Single<sys::JSON>::error(BVNetworkError::make(-1, sys::localized(QStringLiteral("图片无法编码"))));
-    return request(Form::upload, BVAPI::uploadFile(jpeg), retried);
+    return request(Form::upload, BVEndpoint::uploadFile(jpeg), retried);
 }
 
 rx::Single<sys::JSON> BVApiManager::request(Form form, const BVAPI& api, bool retried) {
@@ -230,7 +232,7 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
         return;
     }
     if (result.status == 401) {
-        if (p->form == Form::json && p->api.kind() == BVAPI::Case::messageCount) {
+        if (p->form == Form::json && p->api.caseName() == QLatin1String("messageCount")) {
             BVConsole::print(QStringLiteral("无需重新登录,拉起登录页面"));
             p->fail(BVNetworkError::make(401, envelope->message));
             return;

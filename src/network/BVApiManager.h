@@ -17,7 +17,7 @@ class QImage;
 // before the answer. Success is decided by the HTTP status; the caller receives the envelope's
 // `response`. Subscribe on the main thread.
 //
-//   BVApiManager::shared().requestJSON(BVAPI::protocolBasicInfo(id))
+//   BVApiManager::shared().requestJSON(BVEndpoint::protocolBasicInfo(id))
 //       .map([](const sys::JSON& json) { return BVBasicInfo(json); })
 //       .subscribe(onSuccess, onError);
 class BVApiManager {

@@ -8,6 +8,7 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/NotificationCenter.h"
 
@@ -29,8 +30,8 @@ rx::Observable<rx::Unit> signOutRequest(const std::shared_ptr<BVRequestService>&
 namespace BVSignOut {
 
 rx::Observable<rx::Unit> endServerSession(const std::shared_ptr<BVRequestService>& requests, rx::BehaviorRelay<bool> loading) {
-    return signOutRequest(requests, BVAPI::unBindFCM(), loading).flatMap([requests, loading](const rx::Unit&) {
-        return signOutRequest(requests, BVAPI::logout(), loading);
+    return signOutRequest(requests, BVEndpoint::unBindFCM(), loading).flatMap([requests, loading](const rx::Unit&) {
+        return signOutRequest(requests, BVEndpoint::logout(), loading);
     });
 }
 

@@ -15,7 +15,6 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
-#include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVJSONAble.h"
 #include "network/BVRequestService.h"
@@ -23,6 +22,7 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
 #include "socket/StreamValueReader.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -82,25 +82,25 @@ rx::Observable<T> quietly(const rx::Observable<T>& request) {
 }
 
 rx::Observable<BVTokenStateModel> checkToken(BVRequestService& requests) {
-    return quietly(requests.requestJSON(BVAPI::tokenCheck()).asObservable().map([](const sys::JSON& json) {
+    return quietly(requests.requestJSON(BVEndpoint::tokenCheck()).asObservable().map([](const sys::JSON& json) {
         return BVTokenStateModel(json.value().toObject());
     }));
 }
 
 rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& demoMode) {
-    return quietly(requests.requestList(BVAPI::positionList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
+    return quietly(requests.requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
         return recordList<BVPSPositionModel>(list);
     }));
 }
 
 rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& demoMode) {
-    return quietly(requests.requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
+    return quietly(requests.requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
         return recordList<BVPSPositionItemModel>(list);
     }));
 }
 
 rx::Observable<BVBillInfo> userBill(BVRequestService& requests) {
-    return quietly(requests.requestJSON(BVAPI::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }));
+    return quietly(requests.requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }));
 }
 
 } // namespace

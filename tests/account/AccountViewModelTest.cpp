@@ -1,9 +1,12 @@
 // The me page's view model: the header for each account and user, the menu, the voucher badge,
 // cancelling a request to close the account and the switch between the accounts.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/me/BVAccountViewModel.h"
 #include "account/panels/BVAccountInfoViewModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestStores.h"
@@ -100,8 +103,8 @@ TEST_F(AccountViewModelTest, MenuShowsTheSecurityRowWhileAnAddressIsMissing) {
 
 TEST_F(AccountViewModelTest, FreshUserCarriesTheVoucherNoticeAndABadgeTapClearsIt) {
     const auto notices = record(output.couponInfo);
-    requests->answers[BVAPI::Case::userInfo] = sys::JSON(QJsonObject{{"user_id", "10101"}, {"isrealname", "1"}, {"msg_nums", "128"}});
-    requests->answers[BVAPI::Case::latestCoupons] = sys::JSON(QJsonObject{{"nums", "0"}, {"has_latest", "1"}});
+    requests->answers[BVCase::userInfo] = sys::JSON(QJsonObject{{"user_id", "10101"}, {"isrealname", "1"}, {"msg_nums", "128"}});
+    requests->answers[BVCase::latestCoupons] = sys::JSON(QJsonObject{{"nums", "0"}, {"has_latest", "1"}});
     refresh.onNext({});
     ASSERT_TRUE(stores.session.userModel().value());
     EXPECT_EQ(stores.session.userModel().value()->msgNums, "128");
@@ -112,7 +115,7 @@ TEST_F(AccountViewModelTest, FreshUserCarriesTheVoucherNoticeAndABadgeTapClearsI
     EXPECT_EQ(requests->sent.size(), 2) << "hiding the badge sends nothing";
 
     // A failed half leaves the store as it was.
-    requests->fail(BVAPI::Case::latestCoupons);
+    requests->fail(BVCase::latestCoupons);
     refresh.onNext({});
     EXPECT_EQ(notices->size(), 2);
 }
@@ -123,18 +126,18 @@ TEST_F(AccountViewModelTest, CancellingClosingSendsOnePerTapAndTurnsTheHeaderBac
     const auto kinds = record(output.headerType);
     EXPECT_EQ(kinds->last(), 8);
 
-    requests->fail(BVAPI::Case::cancelCloseAccount);
+    requests->fail(BVCase::cancelCloseAccount);
     cancel.onNext({});
     advance(200);
     EXPECT_EQ(kinds->last(), 8) << "a failed cancel leaves the banner";
     EXPECT_TRUE(toast->shown.isEmpty());
 
     requests->failures.clear();
-    requests->hold(BVAPI::Case::cancelCloseAccount);
+    requests->hold(BVCase::cancelCloseAccount);
     cancel.onNext({});
     cancel.onNext({});
-    requests->release(BVAPI::Case::cancelCloseAccount, sys::JSON(QJsonValue()));
-    EXPECT_EQ(requests->count(BVAPI::Case::cancelCloseAccount), 3) << "one request per tap, none abandoned";
+    requests->release(BVCase::cancelCloseAccount, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->count(BVCase::cancelCloseAccount), 3) << "one request per tap, none abandoned";
     EXPECT_EQ(kinds->last(), 6);
     EXPECT_TRUE(toast->shown.isEmpty()) << "the toast comes a moment later";
     advance(100);
@@ -146,13 +149,13 @@ TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
     stores.session.userModel().accept(userWith("1", "1"));
     const auto footers = record(output.footerType);
     const auto done = record(output.switchDone);
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "75000.00"}});
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "75000.00"}});
 
     toDemo.onNext({});
     time.flush();
     EXPECT_EQ(footers->last(), "1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("moni").toString(), "1");
     EXPECT_EQ(done->size(), 1);
     EXPECT_EQ(switchCompletions, 1);
     advance(100);
@@ -160,23 +163,23 @@ TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
 
     // Switching to the account in use does nothing; a refused switch keeps the account.
     toDemo.onNext({});
-    requests->fail(BVAPI::Case::updateDemoStatus);
+    requests->fail(BVCase::updateDemoStatus);
     toReal.onNext({});
     advance(200);
     EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_EQ(done->size(), 1);
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 2);
 }
 
 TEST_F(AccountViewModelTest, AdvertsComeOnAskAndOnLoginAndEmptyListsAreKeptBack) {
     const auto adverts = record(output.adverts);
-    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "my-advert-1"}, {"show_nums", "2"}}});
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "my-advert-1"}, {"show_nums", "2"}}});
     getData.onNext({});
     ASSERT_EQ(adverts->size(), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::userActiveBanner).value("pageid").toString(), "my");
-    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray{});
+    EXPECT_EQ(requests->lastBody(BVCase::userActiveBanner).value("pageid").toString(), "my");
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray{});
     logins.onNext({});
-    EXPECT_EQ(requests->count(BVAPI::Case::userActiveBanner), 2);
+    EXPECT_EQ(requests->count(BVCase::userActiveBanner), 2);
     EXPECT_EQ(adverts->size(), 1);
 }
 
@@ -203,10 +206,10 @@ TEST_F(AccountViewModelTest, AccountInformationRoutesRowsAndSignsOutEvenWhenTheS
     rows.onNext(1);
     EXPECT_EQ(*routes, QList<QString>{"bv://account/user/real/name/verifi"});
 
-    requests->fail(BVAPI::Case::unBindFCM);
-    requests->fail(BVAPI::Case::logout);
+    requests->fail(BVCase::unBindFCM);
+    requests->fail(BVCase::logout);
     logout.onNext({});
-    EXPECT_EQ(requests->count(BVAPI::Case::logout), 1) << "the session is withdrawn even without the push token";
+    EXPECT_EQ(requests->count(BVCase::logout), 1) << "the session is withdrawn even without the push token";
     EXPECT_EQ(localSignOuts, 1);
     EXPECT_EQ(done->size(), 1);
 }

@@ -1,5 +1,6 @@
 // The commission transfer: what is sent against which balance, one transfer per confirmation, and
 // what a transfer's answer (or its loss) does to the balance, the records and the detail to open.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
@@ -25,16 +26,16 @@ struct CommissionTransfer : ::testing::Test {
 
     void SetUp() override {
         bag.insert(service.recordsChanged().subscribe([this](const rx::Unit&) { ++recordReloads; }));
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "40.00"}, {"log_id", "880123"}}));
-        requests->answers.insert_or_assign(BVAPI::Case::inviteReward, sys::JSON(QJsonObject{{"recom_money", "77.70"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "40.00"}, {"log_id", "880123"}}));
+        requests->answers.insert_or_assign(BVCase::inviteReward, sys::JSON(QJsonObject{{"recom_money", "77.70"}}));
     }
     BVCommissionTransferService::Outcome send(const QString& amount) {
         const auto outcome = service.transfer(amount, [this](const QString& logId) { opened << logId; });
         time.flush();
         return outcome;
     }
-    int transfers() const { return requests->count(BVAPI::Case::withdrawCommission); }
-    QString sentAmount() const { return requests->lastBody(BVAPI::Case::withdrawCommission).value("transfer_amount").toString(); }
+    int transfers() const { return requests->count(BVCase::withdrawCommission); }
+    QString sentAmount() const { return requests->lastBody(BVCase::withdrawCommission).value("transfer_amount").toString(); }
     static QString refusal() { return sys::localized(QStringLiteral("提现金额不能大于佣金余额")); }
     static QString success() { return sys::localized(QStringLiteral("划转成功")); }
 };
@@ -81,12 +82,12 @@ TEST_F(CommissionTransfer, SuccessSetsTheBalanceOpensTheRecordAndToastsATenthLat
 
 TEST_F(CommissionTransfer, OneTransferPerConfirmation) {
     service.setBalance(QStringLiteral("100.00"));
-    requests->hold(BVAPI::Case::withdrawCommission);
+    requests->hold(BVCase::withdrawCommission);
     EXPECT_EQ(send(QStringLiteral("10")), BVCommissionTransferService::Outcome::Sent);
     EXPECT_TRUE(service.isBusy());
     EXPECT_EQ(send(QStringLiteral("10")), BVCommissionTransferService::Outcome::Ignored);
     EXPECT_EQ(transfers(), 1);
-    requests->release(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}}));
+    requests->release(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}}));
     time.flush();
     EXPECT_EQ(opened, QStringList{QStringLiteral("7")});
     EXPECT_EQ(send(QStringLiteral("10")), BVCommissionTransferService::Outcome::Sent);
@@ -95,27 +96,27 @@ TEST_F(CommissionTransfer, OneTransferPerConfirmation) {
 
 TEST_F(CommissionTransfer, AnAnswerWithoutBalanceOrRecordReloadsAndOpensNothing) {
     service.setBalance(QStringLiteral("100.00"));
-    requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{}));
+    requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{}));
     send(QStringLiteral("10"));
-    EXPECT_EQ(requests->count(BVAPI::Case::inviteReward), 1);
+    EXPECT_EQ(requests->count(BVCase::inviteReward), 1);
     EXPECT_EQ(service.currentBalance(), QStringLiteral("77.70"));
     EXPECT_TRUE(opened.isEmpty());
     // A reload that itself comes back without a balance keeps the one held.
-    requests->answers.insert_or_assign(BVAPI::Case::inviteReward, sys::JSON(QJsonObject{}));
+    requests->answers.insert_or_assign(BVCase::inviteReward, sys::JSON(QJsonObject{}));
     send(QStringLiteral("10"));
     EXPECT_EQ(service.currentBalance(), QStringLiteral("77.70"));
 }
 
 TEST_F(CommissionTransfer, ALostAnswerIsNeverResentAndReloadsBalanceAndRecords) {
     service.setBalance(QStringLiteral("100.00"));
-    requests->fail(BVAPI::Case::withdrawCommission, BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("timed out")));
-    requests->hold(BVAPI::Case::inviteReward);
+    requests->fail(BVCase::withdrawCommission, BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("timed out")));
+    requests->hold(BVCase::inviteReward);
     send(QStringLiteral("10"));
     EXPECT_EQ(transfers(), 1);
     EXPECT_EQ(recordReloads, 1);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(toast->held, QStringList{BVCommissionTransferService::unconfirmedText()});
-    requests->release(BVAPI::Case::inviteReward, sys::JSON(QJsonObject{{"recom_money", "90.00"}}));
+    requests->release(BVCase::inviteReward, sys::JSON(QJsonObject{{"recom_money", "90.00"}}));
     time.flush();
     EXPECT_EQ(service.currentBalance(), QStringLiteral("90.00"));
     EXPECT_TRUE(toast->held.isEmpty());
@@ -125,11 +126,11 @@ TEST_F(CommissionTransfer, ALostAnswerIsNeverResentAndReloadsBalanceAndRecords) 
 
 TEST_F(CommissionTransfer, ARefusedTransferChangesNothing) {
     service.setBalance(QStringLiteral("100.00"));
-    requests->fail(BVAPI::Case::withdrawCommission);
+    requests->fail(BVCase::withdrawCommission);
     send(QStringLiteral("10"));
     EXPECT_EQ(service.currentBalance(), QStringLiteral("100.00"));
     EXPECT_EQ(recordReloads, 0);
-    EXPECT_EQ(requests->count(BVAPI::Case::inviteReward), 0);
+    EXPECT_EQ(requests->count(BVCase::inviteReward), 0);
     EXPECT_TRUE(toast->shown.isEmpty());
     EXPECT_FALSE(service.isBusy());
 }

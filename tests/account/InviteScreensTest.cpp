@@ -1,6 +1,7 @@
 // The invite page in a window with the broker in memory: what it shows, where its taps lead (the
 // poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
 // transfer dialog's own rules; the ranking rows' places.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVCommissionWithdrawalView.h"
 #include "account/invite/BVInviteRewardsAllView.h"
@@ -40,6 +41,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/Looks.h"
@@ -112,16 +114,16 @@ protected:
         BVInviteScreens::registerScreens();
         BVRebateScreens::registerScreens();
         requests->answers.insert_or_assign(
-            BVAPI::Case::inviteReward,
+            BVCase::inviteReward,
             sys::JSON(QJsonObject{{"recom", "BV7Q2K"}, {"recom_url", "https://www.brisvale.example/invite?code=BV7Q2K"}, {"recom_money", "100.00"},
                                   {"child_nums", "14"}, {"reward_money", "1234.5"},
                                   {"rank_user", QJsonArray{QJsonObject{{"nickname", "Chen"}, {"rank_no", "1"}, {"child_nums", "12"}, {"reward_money", "1234.5"}},
                                                            QJsonObject{{"nickname", "Tom"}, {"rank_no", "4"}}}},
                                   {"user", QJsonArray{QJsonObject{{"nickname", "Chen"}}}}}));
-        requests->answers.insert_or_assign(BVAPI::Case::termsPreview, sys::JSON(QJsonObject{{"title", "Rebate rules"}, {"content", "<p>Rules</p>"}}));
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "75.50"}, {"log_id", "880123"}}));
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommissionHistory, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
-        requests->answers.insert_or_assign(BVAPI::Case::inviteEarnings, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
+        requests->answers.insert_or_assign(BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Rebate rules"}, {"content", "<p>Rules</p>"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "75.50"}, {"log_id", "880123"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawCommissionHistory, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
+        requests->answers.insert_or_assign(BVCase::inviteEarnings, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
         for (const char* route : {"bv://account/commission/detail", "bv://account/user/real/name/verifi", "bv://account/verification/status"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject* context) {
                 opened << url.toString() + (context == navigation ? QString() : QStringLiteral(" (elsewhere)"));
@@ -262,8 +264,8 @@ TEST_F(InviteScreens, AVerifiedTransferSendsTheAmountOpensItsDetailAndShowsTheNe
     run();
     EXPECT_TRUE(dialog->sureButton()->isEnabled());
     tap(dialog->sureButton());
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawCommission), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawCommission).value("transfer_amount").toString(), "24.5");
+    EXPECT_EQ(requests->count(BVCase::withdrawCommission), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::withdrawCommission).value("transfer_amount").toString(), "24.5");
     EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=880123"});
     EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$75.50");
     EXPECT_TRUE(toast->texts().contains(sys::localized(QStringLiteral("划转成功"))));
@@ -277,7 +279,7 @@ TEST_F(InviteScreens, AboveTheBalanceIsRefusedWithoutARequest) {
     QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "100.01");
     run();
     tap(dialog->sureButton());
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawCommission), 0);
+    EXPECT_EQ(requests->count(BVCase::withdrawCommission), 0);
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("提现金额不能大于佣金余额"))});
 }
 
@@ -300,7 +302,7 @@ TEST_F(InviteScreens, WithoutVerificationTheIdentityPromptLeadsOn) {
 
 TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
     requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-        if (api.kind() != BVAPI::Case::inviteMembers) return std::nullopt;
+        if (api.kind() != BVCase::inviteMembers) return std::nullopt;
         const int level = api.body().value_or(QJsonObject()).value("level").toInt();
         QJsonArray rows;
         if (level == 1) rows = {QJsonObject{{"nickname", "friend.one@mail.example"}}, QJsonObject{{"nickname", "44-7700900123"}}};
@@ -320,7 +322,7 @@ TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
     auto* members = qobject_cast<BVMembersListViewController*>(navigation->topViewController());
     ASSERT_TRUE(members);
     EXPECT_EQ(members->money.value_or(QString()), "100.00");
-    EXPECT_EQ(requests->count(BVAPI::Case::inviteMembers), 3);
+    EXPECT_EQ(requests->count(BVCase::inviteMembers), 3);
     const QStringList first = members->shownNames(1);
     ASSERT_EQ(first.size(), 2);
     EXPECT_FALSE(first.at(0).contains("friend.one"));
@@ -366,7 +368,7 @@ TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
 
 TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
-    requests->answers.insert_or_assign(BVAPI::Case::inviteEarningsDetail,
+    requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
                                        sys::JSON(QJsonObject{{"price", "1234.5"}, {"fromuid", "20301"}, {"level", "2"}, {"rate", "0.07"},
                                                              {"status", "3"}, {"remark", "Cancelled"}, {"qhname", "Gold"}, {"uniordersn", "U9"}}));
     auto* detail = new BVEarningsDetailViewController;
@@ -374,7 +376,7 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     navigation->pushViewController(detail, false);
     run();
     BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::inviteEarningsDetail).value("id").toString(), "9101");
+    EXPECT_EQ(requests->lastBody(BVCase::inviteEarningsDetail).value("id").toString(), "9101");
     EXPECT_EQ(detail->list().size(), 11);
     EXPECT_EQ(detail->amountLabel()->text(), "$1,234.50");
     EXPECT_TRUE(detail->amountLabel()->font().strikeOut());

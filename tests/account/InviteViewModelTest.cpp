@@ -1,5 +1,7 @@
 // The invite page headless: its records, the load that needs all three answers, and the balance
 // the transfer service shares with the screens opened from the page.
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
@@ -49,10 +51,10 @@ struct InviteViewModel : ::testing::Test {
     rx::DisposeBag bag;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::inviteReward,
+        requests->answers.insert_or_assign(BVCase::inviteReward,
                                            sys::JSON(QJsonObject{{"recom_money", "100.00"}, {"rank_user", QJsonArray{QJsonObject{{"rank_no", "1"}}}}}));
-        requests->answers.insert_or_assign(BVAPI::Case::termsPreview, sys::JSON(QJsonObject{{"title", "Rules"}, {"content", "<p>r</p>"}}));
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "70.00"}, {"log_id", "9"}}));
+        requests->answers.insert_or_assign(BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Rules"}, {"content", "<p>r</p>"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "70.00"}, {"log_id", "9"}}));
     }
     void bind() {
         vm.setRealNameSource(realName.asObservable());
@@ -70,8 +72,8 @@ struct InviteViewModel : ::testing::Test {
 
 TEST_F(InviteViewModel, LoadsThePageWithBothArticlesAndShowsTheBalance) {
     bind();
-    EXPECT_EQ(requests->count(BVAPI::Case::inviteReward), 1);
-    EXPECT_EQ(requests->count(BVAPI::Case::termsPreview), 2);
+    EXPECT_EQ(requests->count(BVCase::inviteReward), 1);
+    EXPECT_EQ(requests->count(BVCase::termsPreview), 2);
     EXPECT_EQ(balances.last(), "100.00");
     EXPECT_EQ(rankSizes, QList<int>{1});
     rules.onNext(rx::Unit());
@@ -81,7 +83,7 @@ TEST_F(InviteViewModel, LoadsThePageWithBothArticlesAndShowsTheBalance) {
 }
 
 TEST_F(InviteViewModel, AFailedArticleKeepsThePageEmptyUntilAReloadSucceeds) {
-    requests->fail(BVAPI::Case::termsPreview);
+    requests->fail(BVCase::termsPreview);
     bind();
     EXPECT_EQ(balances, QStringList{""});
     EXPECT_TRUE(rankSizes.isEmpty());
@@ -104,7 +106,7 @@ TEST_F(InviteViewModel, WithdrawTapsCarryBalanceAndVerificationAndATransferOpens
     EXPECT_EQ(withdraws.at(1).balance, "100.00");
     confirm.onNext(QStringLiteral("30"));
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawCommission).value("transfer_amount").toString(), "30");
+    EXPECT_EQ(requests->lastBody(BVCase::withdrawCommission).value("transfer_amount").toString(), "30");
     EXPECT_EQ(balances.last(), "70.00");
     EXPECT_EQ(openedDetails, QStringList{"9"});
     people.onNext(rx::Unit());
@@ -115,11 +117,11 @@ TEST_F(InviteViewModel, WithdrawTapsCarryBalanceAndVerificationAndATransferOpens
 // moves the page's balance: the page and the screen share one service.
 TEST_F(InviteViewModel, ALateAnswerFromAnotherScreenReachesThePage) {
     bind();
-    requests->hold(BVAPI::Case::withdrawCommission);
+    requests->hold(BVCase::withdrawCommission);
     const auto openedThere = std::make_shared<QStringList>();
     transfer->transfer(QStringLiteral("40"), [openedThere](const QString& id) { *openedThere << id; });
     time.flush();
-    requests->release(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "60.00"}, {"log_id", "10"}}));
+    requests->release(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "60.00"}, {"log_id", "10"}}));
     time.flush();
     EXPECT_EQ(balances.last(), "60.00");
     EXPECT_TRUE(openedDetails.isEmpty());

@@ -1,6 +1,7 @@
 // The language list: checks and Done's alpha, the batch after Done (8 requests signed out, 13
 // signed in) and what it writes, a failed batch writing nothing, the popup merge of a language
 // change, and the screen in a window with its rows and the rebuilt root.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/settings/BVAccountSetViewController.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -22,8 +23,8 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -108,17 +109,17 @@ TEST(ChooseLanguageViewModel, DoneSwitchesFirstThenSendsEightOrThirteenRequestsA
         BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
         LanguageModel m;
         m.signedIn = c.signedIn;
-        m.requests->answers[BVAPI::Case::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
-        m.requests->answers[BVAPI::Case::homeAffiche] = jsonOf(R"([{"id":"9","title":"Hallo","content":"Text"}])");
+        m.requests->answers[BVCase::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
+        m.requests->answers[BVCase::homeAffiche] = jsonOf(R"([{"id":"9","title":"Hallo","content":"Text"}])");
         m.select.accept(rowOf("de"));
         m.done.accept(rx::Unit{});
         EXPECT_EQ(m.switchedTo, QStringList{"de"});
         EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "de");
         EXPECT_EQ(m.requests->sent.size(), c.requests) << c.signedIn;
-        EXPECT_EQ(m.requests->count(BVAPI::Case::updateUserLanguage), c.signedIn ? 1 : 0);
-        EXPECT_EQ(m.requests->count(BVAPI::Case::homeCouponAlert), c.signedIn ? 1 : 0);
-        EXPECT_EQ(m.requests->lastBody(BVAPI::Case::addFCMToken).value("lang").toString(), "de");
-        const QJsonObject hot = m.requests->lastBody(BVAPI::Case::protocolList);
+        EXPECT_EQ(m.requests->count(BVCase::updateUserLanguage), c.signedIn ? 1 : 0);
+        EXPECT_EQ(m.requests->count(BVCase::homeCouponAlert), c.signedIn ? 1 : 0);
+        EXPECT_EQ(m.requests->lastBody(BVCase::addFCMToken).value("lang").toString(), "de");
+        const QJsonObject hot = m.requests->lastBody(BVCase::protocolList);
         EXPECT_EQ(hot.value("is_hot").toString(), "1");
         EXPECT_EQ(hot.value("page").toInt(), 1);
         EXPECT_EQ(hot.value("nums").toInt(), 20);
@@ -136,8 +137,8 @@ TEST(ChooseLanguageViewModel, DoneSwitchesFirstThenSendsEightOrThirteenRequestsA
 TEST(ChooseLanguageViewModel, AFailedRequestWritesNothingAndDoneRetries) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     LanguageModel m;
-    m.requests->fail(BVAPI::Case::countrys);
-    m.requests->answers[BVAPI::Case::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
+    m.requests->fail(BVCase::countrys);
+    m.requests->answers[BVCase::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
     m.select.accept(rowOf("ja"));
     m.done.accept(rx::Unit{});
     EXPECT_EQ(m.successes, 0);

@@ -1,6 +1,7 @@
 // The me tab in a window: the logged-out page, the header of the account in use with its banner
 // and buttons, the rows and their routes, the switch between the accounts, the identity gate of
 // the deposit and withdraw buttons, the adverts, the demo-asset reset and the demo-expiry sheet.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/me/BVAccountAdvertView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
@@ -55,9 +56,11 @@
 #include "kit/controller/Window.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/order/BVLostAnswer.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
@@ -134,7 +137,7 @@ struct MePageTest : MePageFixture {
 
     void open() {
         // Fresh user information would replace the test's user; it does not arrive here.
-        requests->fail(BVAPI::Case::userInfo);
+        requests->fail(BVCase::userInfo);
         BVAccountServices services;
         services.requests = requests;
         services.session = &session;
@@ -311,8 +314,8 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
     // The footer's button switches: one request with "moni" "1", then the demo header without footer.
     page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);
     settle();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "1");
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "1");
     EXPECT_EQ(page->currentHeader()->kind(), 5);
     EXPECT_FALSE(page->footView());
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到模拟账户"))});
@@ -340,7 +343,7 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
     }
     page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     settle();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "0");
     EXPECT_EQ(page->currentHeader()->kind(), 1);
     EXPECT_TRUE(page->footView());
 }
@@ -361,7 +364,7 @@ TEST_F(MePageTest, CancellingClosingRemovesTheBannerAndAFailureKeepsIt) {
     ASSERT_TRUE(page->currentHeader()->remindView());
     EXPECT_EQ(page->currentHeader()->remindView()->tipLabel()->text(), sys::localized(QStringLiteral("删除账号提示语")));
 
-    requests->fail(BVAPI::Case::cancelCloseAccount);
+    requests->fail(BVCase::cancelCloseAccount);
     page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
     settle();
     EXPECT_EQ(page->currentHeader()->kind(), 8);
@@ -369,7 +372,7 @@ TEST_F(MePageTest, CancellingClosingRemovesTheBannerAndAFailureKeepsIt) {
     requests->failures.clear();
     page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
     settle();
-    EXPECT_EQ(requests->count(BVAPI::Case::cancelCloseAccount), 2);
+    EXPECT_EQ(requests->count(BVCase::cancelCloseAccount), 2);
     EXPECT_EQ(page->currentHeader()->kind(), 6);
     EXPECT_FALSE(page->currentHeader()->remindView());
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("取消成功"))});
@@ -874,13 +877,13 @@ TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndLeavesEvenWhenTheBillRel
     EXPECT_TRUE(reset->tipLabel()->isHidden());
     EXPECT_EQ(reset->amountValueLabel()->value(), "12,000.00");
 
-    requests->hold(BVAPI::Case::resetDemoAmount);
+    requests->hold(BVCase::resetDemoAmount);
     reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
     reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    requests->fail(BVAPI::Case::userBill);
-    requests->release(BVAPI::Case::resetDemoAmount, sys::JSON(QJsonValue()));
+    requests->fail(BVCase::userBill);
+    requests->release(BVCase::resetDemoAmount, sys::JSON(QJsonValue()));
     settle();
-    EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 1) << "a tap while one runs is ignored";
+    EXPECT_EQ(requests->count(BVCase::resetDemoAmount), 1) << "a tap while one runs is ignored";
     EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the reset is done: the screen leaves";
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "12000.00");
     funds.userBillInfo().accept(std::nullopt);
@@ -907,12 +910,12 @@ TEST_F(MePanelsTest, DemoResetWithALostAnswerReloadsTheBillAndSaysItIsNotConfirm
         funds.userBillInfo().accept(bill);
         window.layoutIfNeeded();
         settle();
-        requests->fail(BVAPI::Case::resetDemoAmount, c.error);
-        requests->answers.insert_or_assign(BVAPI::Case::userBill, sys::JSON(QJsonObject{{"mamount", "100000.00"}}));
+        requests->fail(BVCase::resetDemoAmount, c.error);
+        requests->answers.insert_or_assign(BVCase::userBill, sys::JSON(QJsonObject{{"mamount", "100000.00"}}));
         reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
         settle();
-        EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 1);
-        EXPECT_EQ(requests->count(BVAPI::Case::userBill), c.lost ? 1 : 0);
+        EXPECT_EQ(requests->count(BVCase::resetDemoAmount), 1);
+        EXPECT_EQ(requests->count(BVCase::userBill), c.lost ? 1 : 0);
         EXPECT_EQ(toast->texts(), c.lost ? QStringList{BVLostAnswer::text()} : QStringList());
         EXPECT_TRUE(toast->held.isEmpty()) << "the notice is let go once the bill is back";
         EXPECT_EQ(funds.userBillInfo().value()->mAmount, c.lost ? "100000.00" : "12000.00");
@@ -1124,7 +1127,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     tapOn(avatarSheet()->phototButton());
     EXPECT_EQ(data->presentedViewController(), nullptr) << "the sheet closes before the picker";
     EXPECT_EQ(uploaded, QList<QSize>{QSize(240, 240)});
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateUserAvatar).value("avatar").toString(), answerUrl);
+    EXPECT_EQ(requests->lastBody(BVCase::updateUserAvatar).value("avatar").toString(), answerUrl);
     EXPECT_EQ(session.userModel().value()->avatar, answerUrl);
     ASSERT_TRUE(session.userModel().value()->avatarImage);
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("更新成功"))});
@@ -1164,7 +1167,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     answerUrl.clear();
     data->pickedImage(picked);
     settle();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateUserAvatar), 2);
+    EXPECT_EQ(requests->count(BVCase::updateUserAvatar), 2);
     EXPECT_EQ(toast->shown.size(), 2);
 }
 

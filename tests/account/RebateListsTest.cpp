@@ -1,5 +1,6 @@
 // The two lists of the rebates page in a window: a card of column titles over one card of
 // one-line rows; a tap opens the row's route, a long press on a rebate previews the friend's trade.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/WindowTest.h"
 
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(RebateLists, RebatesShowTheFriendTheAmountAndTheTimeUnderTheirColumnTitles) {
     requests->answers.insert_or_assign(
-        BVAPI::Case::inviteEarnings,
+        BVCase::inviteEarnings,
         page({QJsonObject{{"id", "71"}, {"fromuid", "100234"}, {"price", "1234.5"}, {"createtime", "1700000000"}, {"status", "1"}},
               QJsonObject{{"id", "72"}, {"fromuid", "100235"}, {"price", "2"}, {"createtime", "1700000100"}, {"status", "3"}}}));
     auto* list = show<BVEarningsViewController, BVEarningsViewModel>();
@@ -93,7 +94,7 @@ TEST_F(RebateLists, RebatesShowTheFriendTheAmountAndTheTimeUnderTheirColumnTitle
     EXPECT_EQ(opened, QStringList{"bv://account/earnings/detail?a=71"});
 
     // A long press previews the friend's trade; a tap on the preview opens it as the tap did.
-    requests->answers.insert_or_assign(BVAPI::Case::inviteEarningsDetail, sys::JSON(QJsonObject{{"id", "72"}, {"price", "2"}}));
+    requests->answers.insert_or_assign(BVCase::inviteEarningsDetail, sys::JSON(QJsonObject{{"id", "72"}, {"price", "2"}}));
     kit::TableViewCell* voided = list->tableView()->cellForRow({0, 1});
     const QPointF row = voided->convertRect(voided->bounds(), nullptr).center();
     bvtest::mouse(window.get(), QEvent::MouseButtonPress, row);
@@ -113,7 +114,7 @@ TEST_F(RebateLists, RebatesShowTheFriendTheAmountAndTheTimeUnderTheirColumnTitle
 }
 
 TEST_F(RebateLists, TransfersShowTheAmountInDollarsAndTheTimeBesideAnArrow) {
-    requests->answers.insert_or_assign(BVAPI::Case::withdrawCommissionHistory,
+    requests->answers.insert_or_assign(BVCase::withdrawCommissionHistory,
                                        page({QJsonObject{{"id", "9"}, {"amount", "1234.5"}, {"createtime", "1700000000"}},
                                              QJsonObject{{"id", "10"}, {"amount", "abc"}, {"createtime", "soon"}}}));
     auto* list = show<BVCommissionViewController, BVCommissionDetailViewModel>();
@@ -133,7 +134,7 @@ TEST_F(RebateLists, TransfersShowTheAmountInDollarsAndTheTimeBesideAnArrow) {
 }
 
 TEST_F(RebateLists, NoRecordsShowTheEmptyStateUnderTheTitles) {
-    requests->answers.insert_or_assign(BVAPI::Case::inviteEarnings, page({}));
+    requests->answers.insert_or_assign(BVCase::inviteEarnings, page({}));
     auto* list = show<BVEarningsViewController, BVEarningsViewModel>();
     EXPECT_TRUE(list->rows().isEmpty());
     EXPECT_EQ(headerTitles(list).size(), 3);

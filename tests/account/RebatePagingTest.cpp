@@ -1,5 +1,6 @@
 // The rebates lists' paging: the footer after each page, the page counter, and what a pull-down,
 // a retry and rows pushed from outside start again.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
@@ -48,20 +49,20 @@ struct RebateList : ::testing::Test {
                        .list.subscribe([this](const QList<sys::JSON>& rows) { sizes << int(rows.size()); }));
     }
     void answer(int count, const QString& total) {
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommissionHistory, rebatePage(count, total));
+        requests->answers.insert_or_assign(BVCase::withdrawCommissionHistory, rebatePage(count, total));
     }
     template <class Trigger> void run(const Trigger& trigger) {
         trigger.onNext(rx::Unit());
         time.flush();
     }
-    int askedPage() const { return requests->lastBody(BVAPI::Case::withdrawCommissionHistory).value("page").toInt(); }
+    int askedPage() const { return requests->lastBody(BVCase::withdrawCommissionHistory).value("page").toInt(); }
 };
 
 TEST_F(RebateList, PagesOnWhileRowsAreMissingAndAFailedPageIsAskedAgain) {
     answer(15, "16");
     run(getData);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
-    requests->fail(BVAPI::Case::withdrawCommissionHistory);
+    requests->fail(BVCase::withdrawCommissionHistory);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 2);
     EXPECT_EQ(vm.page(), 1);
@@ -72,9 +73,9 @@ TEST_F(RebateList, PagesOnWhileRowsAreMissingAndAFailedPageIsAskedAgain) {
     EXPECT_EQ(sizes.last(), 16);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
     // All loaded: no request, no more data.
-    const int sent = requests->count(BVAPI::Case::withdrawCommissionHistory);
+    const int sent = requests->count(BVCase::withdrawCommissionHistory);
     run(vm.refreshInputs.beginFooterRefresh);
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawCommissionHistory), sent);
+    EXPECT_EQ(requests->count(BVCase::withdrawCommissionHistory), sent);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
 }
 

@@ -17,6 +17,7 @@
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -223,8 +224,8 @@ TEST_F(SettingsHubTest, TheCacheRowMeasuresAndEmptiesOnlyTheCachesFolder) {
 // The prompt first; cancel sends nothing. Confirmed, both requests go (they may fail: the user is
 // signed out on the device all the same).
 TEST_F(SettingsHubTest, LogoutAsksThenEndsTheSessionEvenWhenTheRequestsFail) {
-    requests->fail(BVAPI::Case::unBindFCM);
-    requests->fail(BVAPI::Case::logout);
+    requests->fail(BVCase::unBindFCM);
+    requests->fail(BVCase::logout);
     signIn();
     open();
     tapView(screen->footView()->logoutButton());
@@ -242,7 +243,7 @@ TEST_F(SettingsHubTest, LogoutAsksThenEndsTheSessionEvenWhenTheRequestsFail) {
     ASSERT_TRUE(prompt);
     tapView(prompt->continueButton());
     EXPECT_EQ(screen->presentedViewController(), nullptr);
-    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVAPI::Case::unBindFCM, BVAPI::Case::logout}));
+    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVCase::unBindFCM, BVCase::logout}));
     EXPECT_FALSE(isLoggedIn());
     EXPECT_EQ(signOuts, 1);
     EXPECT_EQ(BVServiceLog::calls("attribution"), (QList<BVServiceLog::Call>{{"attribution", "trackEvent", {QStringLiteral("k3ro7e")}}}));

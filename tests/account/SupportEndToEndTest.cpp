@@ -3,6 +3,7 @@
 // thumbnails; the help centre opens an article with its picture; customer service opens the web
 // chat; the about page opens a legal document. The simulator's routes are checked over HTTP too.
 // Pictures go to $BV_SCREENSHOT_DIR (else the test's data folder) as support-<name>.png.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/support/BVAboutUsViewController.h"
 #include "account/support/BVCustomerServiceViewController.h"
 #include "account/support/BVFAQCell.h"
@@ -238,7 +239,7 @@ TEST(SupportEndToEnd, CustomerServiceOpensTheWebChatAndAboutOpensALegalPage) {
     ASSERT_FALSE(broker.backends.last()->loads.isEmpty());
     EXPECT_EQ(broker.backends.last()->loads.last().path(), "/pages/support/chat/");
 
-    const auto statement = BVRequestService::app()->requestJSON(BVAPI::statement()).asObservable().take(1);
+    const auto statement = BVRequestService::app()->requestJSON(BVEndpoint::statement()).asObservable().take(1);
     std::optional<BVStatementModel> loaded;
     rx::DisposeBag bag;
     bag.insert(statement.subscribe([&](const sys::JSON& json) { loaded = BVStatementModel(json); }));

@@ -1,5 +1,6 @@
 // The support screens in a window on the fake REST client and a recording web backend: what taps
 // open, what is sent, what each page loads and how each failure shows.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/support/BVAboutUsViewController.h"
 #include "account/support/BVAboutWebViewController.h"
@@ -43,6 +44,7 @@
 #include "kit/web/WebView.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
@@ -127,7 +129,7 @@ QJsonArray faqCategories() {
 }
 
 TEST_F(SupportScreensTest, HelpCentreOpensACardByTapAndAQuestionOpensItsArticle) {
-    requests->answers.insert_or_assign(BVAPI::Case::question, sys::JSON(faqCategories()));
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
     auto* screen = new BVFAQViewController;
     screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
     push(screen);
@@ -162,13 +164,13 @@ TEST_F(SupportScreensTest, HelpCentreOpensACardByTapAndAQuestionOpensItsArticle)
 }
 
 TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
-    requests->fail(BVAPI::Case::question);
+    requests->fail(BVCase::question);
     auto* screen = new BVFAQViewController;
     screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
     push(screen);
     EXPECT_FALSE(screen->errorView()->isHidden());
     requests->failures.clear();
-    requests->answers.insert_or_assign(BVAPI::Case::question, sys::JSON(faqCategories()));
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
     screen->errorView()->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run(600);
     EXPECT_EQ(screen->list().size(), 2);
@@ -176,7 +178,7 @@ TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
 }
 
 TEST_F(SupportScreensTest, CustomerServiceOpensWebChatInTheAppAndOtherChannelsOutside) {
-    requests->answers.insert_or_assign(BVAPI::Case::servicesList, sys::JSON(QJsonArray{
+    requests->answers.insert_or_assign(BVCase::servicesList, sys::JSON(QJsonArray{
         QJsonObject{{"name", "Chat"}, {"url", "https://chat.example/room?a=1&b=2#top"}},
         QJsonObject{{"name", "Local"}, {"url", "http://127.0.0.1:9/pages/support/chat/"}},
         QJsonObject{{"name", "Plain"}, {"url", "http://chat.example/"}},
@@ -205,7 +207,7 @@ TEST_F(SupportScreensTest, CustomerServiceOpensWebChatInTheAppAndOtherChannelsOu
 }
 
 TEST_F(SupportScreensTest, CustomerServiceFailureShowsTheErrorViewAndEndsThePull) {
-    requests->fail(BVAPI::Case::servicesList);
+    requests->fail(BVCase::servicesList);
     auto* screen = new BVCustomerServiceViewController;
     screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(requests));
     push(screen);
@@ -373,18 +375,18 @@ TEST_F(SupportScreensTest, MainWebScreenTakesThePagesTitleAndHidesItsHeader) {
 }
 
 TEST_F(SupportScreensTest, TermsPreviewShowsThePageAndItsFailure) {
-    requests->answers.insert_or_assign(BVAPI::Case::termsPreview, sys::JSON(QJsonObject{{"title", "Terms"}, {"content", "<p>T</p>"}}));
+    requests->answers.insert_or_assign(BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Terms"}, {"content", "<p>T</p>"}}));
     auto* screen = new BVTermsPreviewViewController;
     screen->id = "38";
     screen->setViewModel(std::make_shared<BVTermsPreviewViewModel>(requests));
     push(screen);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::termsPreview).value("id").toString(), "38");
+    EXPECT_EQ(requests->lastBody(BVCase::termsPreview).value("id").toString(), "38");
     EXPECT_EQ(screen->title(), "Terms");
     ASSERT_TRUE(lastBackend());
     EXPECT_TRUE(lastBackend()->htmls.last().contains("<p>T</p>"));
     EXPECT_TRUE(lastBackend()->htmlBases.last().isEmpty());
     EXPECT_TRUE(screen->errorView()->isHidden());
-    requests->fail(BVAPI::Case::termsPreview);
+    requests->fail(BVCase::termsPreview);
     screen->viewModel().reloadTrigger.onNext(rx::Unit{});
     run();
     EXPECT_FALSE(screen->errorView()->isHidden());
@@ -392,7 +394,7 @@ TEST_F(SupportScreensTest, TermsPreviewShowsThePageAndItsFailure) {
 }
 
 TEST_F(SupportScreensTest, FeedbackFormEnablesOnTextSendsItAndOpensTheHistory) {
-    requests->answers.insert_or_assign(BVAPI::Case::submitFeedback, sys::JSON(QJsonValue()));
+    requests->answers.insert_or_assign(BVCase::submitFeedback, sys::JSON(QJsonValue()));
     auto* screen = new BVFeedbackViewController;
     auto toast = std::make_shared<bvtest::FakeToast>();
     screen->setViewModel(std::make_shared<BVFeedbackViewModel>(BVSupportServices{requests, {}, toast}));
@@ -401,7 +403,7 @@ TEST_F(SupportScreensTest, FeedbackFormEnablesOnTextSendsItAndOpensTheHistory) {
     EXPECT_FALSE(screen->hintLabel()->isHidden());
     EXPECT_FALSE(screen->showView()->addButton()->isHidden());
     tapView(screen->submitButton());
-    EXPECT_EQ(requests->count(BVAPI::Case::submitFeedback), 0);
+    EXPECT_EQ(requests->count(BVCase::submitFeedback), 0);
     auto* edit = screen->editView()->findChild<QPlainTextEdit*>();
     ASSERT_TRUE(edit);
     edit->setFocus();
@@ -410,7 +412,7 @@ TEST_F(SupportScreensTest, FeedbackFormEnablesOnTextSendsItAndOpensTheHistory) {
     EXPECT_TRUE(screen->submitButton()->isEnabled());
     EXPECT_TRUE(screen->hintLabel()->isHidden());
     tapView(screen->submitButton());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::submitFeedback).value("content").toString(), "The chart is slow");
+    EXPECT_EQ(requests->lastBody(BVCase::submitFeedback).value("content").toString(), "The chart is slow");
     EXPECT_EQ(screen->editView()->text(), "");
     EXPECT_FALSE(screen->submitButton()->isEnabled());
     EXPECT_FALSE(screen->hintLabel()->isHidden());
@@ -453,7 +455,7 @@ QJsonObject historyPage() {
 }
 
 TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails) {
-    requests->answers.insert_or_assign(BVAPI::Case::feedbackList, sys::JSON(historyPage()));
+    requests->answers.insert_or_assign(BVCase::feedbackList, sys::JSON(historyPage()));
     auto* screen = new BVFeedbackHistoryViewController;
     screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
     push(screen);
@@ -499,7 +501,7 @@ TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails
 }
 
 TEST_F(SupportScreensTest, FeedbackHistoryFailureShowsTheRetryText) {
-    requests->fail(BVAPI::Case::feedbackList);
+    requests->fail(BVCase::feedbackList);
     auto* screen = new BVFeedbackHistoryViewController;
     screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
     push(screen);

@@ -1,6 +1,8 @@
 // The support pages headless: the terms page and the article as documents, the help centre's open
 // card, the feedback history's pages and footer, the feedback submission with its uploads, the
 // customer-service list and the about page's row taps.
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 
@@ -38,20 +40,20 @@ void switchTheme(int index) {
 
 TEST(TermsPreviewViewModel, LoadsThePageOnceAndRebuildsItForANewThemeWithoutARequest) {
     auto requests = std::make_shared<FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::termsPreview, object({{"title", "Security terms"}, {"content", "<b>Keep</b> it safe"}}));
+    requests->answers.insert_or_assign(BVCase::termsPreview, object({{"title", "Security terms"}, {"content", "<b>Keep</b> it safe"}}));
     BVTermsPreviewViewModel vm(requests);
     QStringList pages, titles;
     rx::DisposeBag bag;
     const auto out = vm.transform({QStringLiteral("0")});
     bag.insert(out.htmlString.subscribe([&](const QString& html) { pages << html; }));
     bag.insert(out.title.subscribe([&](const QString& title) { titles << title; }));
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::termsPreview).value("id").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::termsPreview).value("id").toString(), "0");
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.last().contains("color: #FFFFFF") && pages.last().contains("<b>Keep</b> it safe")) << pages.last().toStdString();
     EXPECT_EQ(titles.last(), "Security terms");
     switchTheme(1);
     EXPECT_TRUE(pages.last().contains("color: #333333"));
-    EXPECT_EQ(requests->count(BVAPI::Case::termsPreview), 1);
+    EXPECT_EQ(requests->count(BVCase::termsPreview), 1);
     kit::Theme::setIndex(0);
 }
 
@@ -69,7 +71,7 @@ TEST(TermsPreviewViewModel, TheDocumentHasItsMarginsFontsAndTheContentAsMarkup) 
 
 TEST(TermsPreviewViewModel, AReloadDropsTheRunningRequestAndAFailureKeepsThePage) {
     auto requests = std::make_shared<FakeRequests>();
-    requests->hold(BVAPI::Case::termsPreview);
+    requests->hold(BVCase::termsPreview);
     BVTermsPreviewViewModel vm(requests);
     QStringList titles;
     int errors = 0;
@@ -78,10 +80,10 @@ TEST(TermsPreviewViewModel, AReloadDropsTheRunningRequestAndAFailureKeepsThePage
     bag.insert(out.title.subscribe([&](const QString& title) { titles << title; }));
     bag.insert(vm.error.asObservable().subscribe([&](const rx::Error&) { ++errors; }));
     vm.reloadTrigger.onNext(rx::Unit{});
-    requests->release(BVAPI::Case::termsPreview, object({{"title", "Only once"}}));
-    EXPECT_EQ(requests->count(BVAPI::Case::termsPreview), 2);
+    requests->release(BVCase::termsPreview, object({{"title", "Only once"}}));
+    EXPECT_EQ(requests->count(BVCase::termsPreview), 2);
     EXPECT_EQ(titles, (QStringList{"", "Only once"}));
-    requests->fail(BVAPI::Case::termsPreview);
+    requests->fail(BVCase::termsPreview);
     vm.reloadTrigger.onNext(rx::Unit{});
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(titles.last(), "Only once");
@@ -109,7 +111,7 @@ TEST(FAQDetailViewModel, ThePageFollowsTheLanguagesDirectionAndTheTheme) {
 
 TEST(FAQDetailViewModel, ReloadsAskForTheScreensIdAndAThemeChangeAsksForNothing) {
     auto requests = std::make_shared<FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::questionDetail, object({{"title", "Q"}, {"content", "A"}}));
+    requests->answers.insert_or_assign(BVCase::questionDetail, object({{"title", "Q"}, {"content", "A"}}));
     BVFAQDetailViewModel vm(requests);
     rx::PublishSubject<QString> getData;
     QStringList pages;
@@ -117,11 +119,11 @@ TEST(FAQDetailViewModel, ReloadsAskForTheScreensIdAndAThemeChangeAsksForNothing)
     const auto out = vm.transform({getData.asObservable(), rx::just(QStringLiteral("9011"))});
     bag.insert(out.htmlString.subscribe([&](const QString& html) { pages << html; }));
     getData.onNext(QString());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail).value("id").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVCase::questionDetail).value("id").toString(), "");
     vm.reloadTrigger.onNext(rx::Unit{});
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail).value("id").toString(), "9011");
+    EXPECT_EQ(requests->lastBody(BVCase::questionDetail).value("id").toString(), "9011");
     switchTheme(1);
-    EXPECT_EQ(requests->count(BVAPI::Case::questionDetail), 2);
+    EXPECT_EQ(requests->count(BVCase::questionDetail), 2);
     EXPECT_TRUE(pages.last().contains("color: #333333"));
     EXPECT_EQ(pages.first(), "");
     kit::Theme::setIndex(0);
@@ -157,7 +159,7 @@ struct FAQViewModelTest : ::testing::Test {
 };
 
 TEST_F(FAQViewModelTest, TheFirstCategoryOpensAndATapOpensOneAndClosesTheOthers) {
-    requests->answers.insert_or_assign(BVAPI::Case::question, sys::JSON(categories({{"A", 2}, {"B", 1}, {"C", 0}})));
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(categories({{"A", 2}, {"B", 1}, {"C", 0}})));
     bind();
     EXPECT_EQ(open(), "100");
     EXPECT_EQ(lists.last().at(0).article.at(1).id, "2");
@@ -168,17 +170,17 @@ TEST_F(FAQViewModelTest, TheFirstCategoryOpensAndATapOpensOneAndClosesTheOthers)
     tap(2);
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     EXPECT_EQ(open(), "100");
-    EXPECT_EQ(requests->count(BVAPI::Case::question), 2);
+    EXPECT_EQ(requests->count(BVCase::question), 2);
 }
 
 TEST_F(FAQViewModelTest, CategoriesOfOneNameFlipTogetherAndAFailedPullKeepsTheList) {
-    requests->answers.insert_or_assign(BVAPI::Case::question, sys::JSON(categories({{"A", 1}, {"Same", 1}, {"Same", 1}})));
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(categories({{"A", 1}, {"Same", 1}, {"Same", 1}})));
     bind();
     int ends = 0;
     bag.insert(vm.baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([&](const rx::Unit&) { ++ends; }));
     tap(2);
     EXPECT_EQ(open(), "011");
-    requests->fail(BVAPI::Case::question);
+    requests->fail(BVCase::question);
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     EXPECT_EQ(open(), "011");
     EXPECT_EQ(ends, 0);  // the screen ends the pull on the error
@@ -204,9 +206,9 @@ struct FeedbackHistoryViewModelTest : ::testing::Test {
         const auto out = vm.transform({reload.asObservable(), getData.asObservable(), flip.asObservable()});
         bag.insert(out.list.subscribe([this](const QList<BVFeedbackHistoryModel>& entries) { list = entries; }));
     }
-    void answer(const QJsonObject& page) { requests->answers.insert_or_assign(BVAPI::Case::feedbackList, sys::JSON(page)); }
+    void answer(const QJsonObject& page) { requests->answers.insert_or_assign(BVCase::feedbackList, sys::JSON(page)); }
     void loadMore() { vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit{}); }
-    int lastPage() const { return requests->lastBody(BVAPI::Case::feedbackList).value("page").toInt(); }
+    int lastPage() const { return requests->lastBody(BVCase::feedbackList).value("page").toInt(); }
 };
 
 TEST_F(FeedbackHistoryViewModelTest, PagesOf15FollowTheTotalAndAppend) {
@@ -224,7 +226,7 @@ TEST_F(FeedbackHistoryViewModelTest, PagesOf15FollowTheTotalAndAppend) {
     EXPECT_EQ(list.last().id, "16");
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
     loadMore();
-    EXPECT_EQ(requests->count(BVAPI::Case::feedbackList), 2);
+    EXPECT_EQ(requests->count(BVCase::feedbackList), 2);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
 }
 
@@ -247,7 +249,7 @@ TEST_F(FeedbackHistoryViewModelTest, AFailedLoadMoreAsksForTheSamePageAgainAndAF
     bind();
     answer(feedbackPage(15, "40"));
     getData.onNext(rx::Unit{});
-    requests->fail(BVAPI::Case::feedbackList);
+    requests->fail(BVCase::feedbackList);
     loadMore();
     EXPECT_EQ(lastPage(), 2);
     EXPECT_EQ(list.size(), 15);
@@ -300,12 +302,12 @@ struct FeedbackViewModelTest : ::testing::Test {
     rx::DisposeBag bag;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::submitFeedback, sys::JSON(QJsonObject{{"code", 0}}));
+        requests->answers.insert_or_assign(BVCase::submitFeedback, sys::JSON(QJsonObject{{"code", 0}}));
         const auto out = vm.transform({content.asObservable(), images.asObservable(), submit.asObservable()});
         bag.insert(out.buttonEnable.subscribe([this](bool on) { enabled << on; }));
         bag.insert(out.submitSucceed.subscribe([this](const rx::Unit&) { ++succeeded; }));
     }
-    QJsonObject sent() const { return requests->lastBody(BVAPI::Case::submitFeedback); }
+    QJsonObject sent() const { return requests->lastBody(BVCase::submitFeedback); }
 };
 
 TEST_F(FeedbackViewModelTest, AnyCharacterEnablesSubmittingAndTheTextGoesAsTyped) {
@@ -339,7 +341,7 @@ TEST_F(FeedbackViewModelTest, AFailedOrAddresslessUploadSendsNothingAndSaysSo) {
         images.accept({picture(10), picture(20), picture(30)});
         submit.onNext(rx::Unit{});
     }
-    EXPECT_EQ(requests->count(BVAPI::Case::submitFeedback), 0);
+    EXPECT_EQ(requests->count(BVCase::submitFeedback), 0);
     EXPECT_EQ(uploaded, (QList<int>{10, 20, 10, 20}));
     EXPECT_EQ(toast->texts().size(), 2);
     EXPECT_EQ(succeeded, 0);
@@ -357,18 +359,18 @@ TEST_F(FeedbackViewModelTest, TapsWhileASubmissionRunsAreIgnoredAndAFailedSendFi
     submit.onNext(rx::Unit{});
     EXPECT_EQ(uploaded.size(), 1);
     heldUpload->onNext(sys::JSON(QJsonObject{{"url", "u"}}));
-    EXPECT_EQ(requests->count(BVAPI::Case::submitFeedback), 1);
+    EXPECT_EQ(requests->count(BVCase::submitFeedback), 1);
     heldUpload.reset();
-    requests->fail(BVAPI::Case::submitFeedback);
+    requests->fail(BVCase::submitFeedback);
     images.accept({});
     submit.onNext(rx::Unit{});
-    EXPECT_EQ(requests->count(BVAPI::Case::submitFeedback), 2);
+    EXPECT_EQ(requests->count(BVCase::submitFeedback), 2);
     EXPECT_EQ(succeeded, 1);
 }
 
 TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListOnFailure) {
     auto requests = std::make_shared<FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::servicesList,
+    requests->answers.insert_or_assign(BVCase::servicesList,
                                        sys::JSON(QJsonArray{QJsonObject{{"name", "Chat"}, {"url", "https://c"}}, QJsonObject{{"id", 2}}}));
     BVCustomerServiceViewModel vm(requests);
     QList<QList<BVServiceModel>> lists;
@@ -383,10 +385,10 @@ TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListO
     EXPECT_EQ(lists.last().at(1).appurl, "");
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     EXPECT_EQ(ends, 1);
-    requests->fail(BVAPI::Case::servicesList);
+    requests->fail(BVCase::servicesList);
     vm.reloadTrigger.onNext(rx::Unit{});
     EXPECT_EQ(lists.last().size(), 2);
-    EXPECT_EQ(requests->count(BVAPI::Case::servicesList), 3);
+    EXPECT_EQ(requests->count(BVCase::servicesList), 3);
 }
 
 struct AboutUsViewModelTest : ::testing::Test {

@@ -21,6 +21,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
@@ -56,8 +57,8 @@ struct DetailPage {
     DetailPage() {
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
-        requests->answers[BVAPI::Case::activityDetail] = pageActivity();
-        requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+        requests->answers[BVCase::activityDetail] = pageActivity();
+        requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
         for (const char* route : {"bv://user/login", "bv://account/deposit", "bv://trade/product/list", "bv://account/user/real/name/verifi",
                                   "bv://account/verification/status"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {

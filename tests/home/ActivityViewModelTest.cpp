@@ -1,5 +1,7 @@
 // The activity centre without a window: its records, the countdown and task texts, and the
 // detail, list and voucher view models against a fake request service.
+#include "home/endpoints/BVHomeEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
@@ -183,41 +185,41 @@ struct ActivityDetailModel : ::testing::Test {
 };
 
 TEST_F(ActivityDetailModel, AClaimMarksItsVoucherOnceAndOpensItsFundsChange) {
-    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "0", "1"), voucherJSON("b", "0", "0")});
-    requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
-    requests->hold(BVAPI::Case::pickUpActivities);
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1"), voucherJSON("b", "0", "0")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+    requests->hold(BVCase::pickUpActivities);
     make();
     claims.onNext(0);  // before the load: nothing to claim
     getData.onNext(rx::Unit());
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups.last().second.clauseModel.title, "Statement");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::termsPreview).value("id").toString(), "39");
+    EXPECT_EQ(requests->lastBody(BVCase::termsPreview).value("id").toString(), "39");
     claims.onNext(5);  // outside the list
     claims.onNext(0);
     claims.onNext(0);  // while the first runs
-    EXPECT_EQ(requests->count(BVAPI::Case::pickUpActivities), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::pickUpActivities).value("coupon_id").toString(), "a");
-    requests->release(BVAPI::Case::pickUpActivities, sys::JSON(QJsonObject{{"amount_log_id", "880001"}}));
+    EXPECT_EQ(requests->count(BVCase::pickUpActivities), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::pickUpActivities).value("coupon_id").toString(), "a");
+    requests->release(BVCase::pickUpActivities, sys::JSON(QJsonObject{{"amount_log_id", "880001"}}));
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups.last().first.at(0).isGet, "1");
     EXPECT_EQ(groups.last().first.at(1).isGet, "0");
     EXPECT_EQ(funds, QStringList{"880001"});
     // A later answer without a funds change marks the voucher and opens nothing.
-    requests->answers[BVAPI::Case::pickUpActivities] = sys::JSON(QJsonObject{});
+    requests->answers[BVCase::pickUpActivities] = sys::JSON(QJsonObject{});
     claims.onNext(1);
     EXPECT_EQ(groups.last().first.at(1).isGet, "1");
     EXPECT_EQ(funds.size(), 1);
 }
 
 TEST_F(ActivityDetailModel, AFailedLoadOrClaimPublishesNothing) {
-    requests->fail(BVAPI::Case::termsPreview);
-    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->fail(BVCase::termsPreview);
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
     make();
     getData.onNext(rx::Unit());
     EXPECT_TRUE(groups.isEmpty());
     requests->failures.clear();
-    requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{});
-    requests->fail(BVAPI::Case::pickUpActivities);
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    requests->fail(BVCase::pickUpActivities);
     vm->reloadTrigger.onNext(rx::Unit());
     ASSERT_EQ(groups.size(), 1);
     claims.onNext(0);
@@ -228,20 +230,20 @@ TEST_F(ActivityDetailModel, AFailedLoadOrClaimPublishesNothing) {
 // A claim whose answer was lost may have been granted: the activity is loaded again under the "not
 // confirmed" notice and its vouchers show what the server holds; a refusal reloads nothing.
 TEST_F(ActivityDetailModel, AClaimWithALostAnswerReloadsTheVouchersAndSaysItIsNotConfirmed) {
-    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
-    requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{});
-    requests->fail(BVAPI::Case::pickUpActivities);
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    requests->fail(BVCase::pickUpActivities);
     make();
     getData.onNext(rx::Unit());
     claims.onNext(0);
-    EXPECT_EQ(requests->count(BVAPI::Case::activityDetail), 1);
+    EXPECT_EQ(requests->count(BVCase::activityDetail), 1);
     EXPECT_TRUE(toast->shown.isEmpty());
 
-    requests->fail(BVAPI::Case::pickUpActivities, BVNetworkError::transport(BVNetworkError::connectionLost, "lost"));
-    requests->answers[BVAPI::Case::activityDetail] = activityJSON({voucherJSON("a", "1", "1")});
+    requests->fail(BVCase::pickUpActivities, BVNetworkError::transport(BVNetworkError::connectionLost, "lost"));
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "1", "1")});
     claims.onNext(0);
-    EXPECT_EQ(requests->count(BVAPI::Case::pickUpActivities), 2);
-    EXPECT_EQ(requests->count(BVAPI::Case::activityDetail), 2);
+    EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2);
+    EXPECT_EQ(requests->count(BVCase::activityDetail), 2);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups.last().first.at(0).isGet, "1");
     EXPECT_EQ(toast->texts(), QStringList{BVLostAnswer::text()});
@@ -269,7 +271,7 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     QJsonArray fifteen;
     for (int i = 0; i < 15; ++i) fifteen.append(QJsonObject{{"id", QString::number(i)}});
-    requests->answers[BVAPI::Case::activityList] = sys::JSON(QJsonObject{{"total", "40"}, {"data", fifteen}});
+    requests->answers[BVCase::activityList] = sys::JSON(QJsonObject{{"total", "40"}, {"data", fifteen}});
     BVActivityListViewModel vm(requests, rx::Observable<rx::Unit>());
     QList<BVFooterState> footers;
     vm.refreshOutputs.endFooterRefreshRespond.drive([&footers](BVFooterState s) { footers << s; });
@@ -280,12 +282,12 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
     });
     getData.onNext(rx::Unit());
     EXPECT_EQ(footers.last(), BVFooterState::Default);
-    requests->fail(BVAPI::Case::activityList);
+    requests->fail(BVCase::activityList);
     vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     EXPECT_EQ(vm.page(), 1);
     requests->failures.clear();
     vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::activityList).value("page").toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 2);
     EXPECT_EQ(vm.page(), 2);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
     struct Case {
@@ -300,15 +302,15 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
 
 TEST(GiftCoupons, StatusSentAsGivenAndAFailureKeepsTheList) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers[BVAPI::Case::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}, QJsonObject{{"id", "2"}}});
+    requests->answers[BVCase::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}, QJsonObject{{"id", "2"}}});
     BVGiftCouponsViewModel vm(requests);
     rx::PublishSubject<rx::Unit> getData;
     QList<int> sizes;
     vm.transform({"2", getData.asObservable()}).list.subscribe([&sizes](const QList<BVDepositCouponsItemModel>& l) { sizes << int(l.size()); });
     getData.onNext(rx::Unit());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::userCoupon).value("status").toString(), "2");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::userCoupon).value("product_id").toString(), "");
-    requests->fail(BVAPI::Case::userCoupon);
+    EXPECT_EQ(requests->lastBody(BVCase::userCoupon).value("status").toString(), "2");
+    EXPECT_EQ(requests->lastBody(BVCase::userCoupon).value("product_id").toString(), "");
+    requests->fail(BVCase::userCoupon);
     int ended = 0;
     vm.baserefreshOutputs.endHeaderRefreshRespond.drive([&ended](const rx::Unit&) { ++ended; });
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
@@ -338,12 +340,12 @@ TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
     EXPECT_EQ(lists, QList<QStringList>{QStringList()}) << "empty before any answer";
 
     // Two loads in quick succession: one list, the second request's.
-    requests->hold(BVAPI::Case::userCoupon);
+    requests->hold(BVCase::userCoupon);
     getData.onNext(rx::Unit());
     getData.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::userCoupon), 2);
-    requests->release(BVAPI::Case::userCoupon, sys::JSON(QJsonArray{QJsonObject{{"id", "7"}}, QJsonObject{{"id", "8"}}}));
+    EXPECT_EQ(requests->count(BVCase::userCoupon), 2);
+    requests->release(BVCase::userCoupon, sys::JSON(QJsonArray{QJsonObject{{"id", "7"}}, QJsonObject{{"id", "8"}}}));
     time.flush();
     ASSERT_EQ(lists.size(), 2);
     EXPECT_EQ(lists.last(), (QStringList{"7", "8"}));
@@ -351,7 +353,7 @@ TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
 
     // A pull replaces the list and ends the header, without the inline loading.
     loading.clear();
-    requests->answers[BVAPI::Case::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "9"}}});
+    requests->answers[BVCase::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "9"}}});
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(lists.last(), QStringList{"9"});
@@ -359,11 +361,11 @@ TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
     EXPECT_FALSE(loading.contains(true));
 
     // An empty answer empties the list; every request names no product.
-    requests->answers[BVAPI::Case::userCoupon] = sys::JSON(QJsonArray{});
+    requests->answers[BVCase::userCoupon] = sys::JSON(QJsonArray{});
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(lists.last(), QStringList());
     for (const BVAPI& sent : requests->sent)
-        if (sent.kind() == BVAPI::Case::userCoupon) EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
+        if (sent.kind() == BVCase::userCoupon) EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
 }
 

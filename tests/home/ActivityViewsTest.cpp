@@ -1,5 +1,7 @@
 // The activity views in a window: the pass-through tag row, the limited-offer sheet, and the
 // activity sheet over a page, which hands every route to its delegate and closes.
+#include "home/endpoints/BVHomeEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 
@@ -136,9 +138,9 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     user.isRealName = QStringLiteral("1");
     BVAppStores::session().userModel().accept(user);
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers[BVAPI::Case::activityDetail] = sheetActivity();
-    requests->answers[BVAPI::Case::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
-    requests->answers[BVAPI::Case::pickUpActivities] = sys::JSON(QJsonObject{{"amount_log_id", "123"}});
+    requests->answers[BVCase::activityDetail] = sheetActivity();
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+    requests->answers[BVCase::pickUpActivities] = sys::JSON(QJsonObject{{"amount_log_id", "123"}});
     SheetDelegate banner;
     const auto openSheet = [&] {
         auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
@@ -153,7 +155,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     };
     BVActivityDetailModeViewController* sheet = openSheet();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::activityDetail).value("id").toString(), "7");
+    EXPECT_EQ(requests->lastBody(BVCase::activityDetail).value("id").toString(), "7");
     kit::TableView* table = sheet->table()->tableView();
     // A done task only says so; the sheet stays.
     sheet->table()->didSelectRow(table, {0, 0});

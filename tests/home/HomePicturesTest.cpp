@@ -7,6 +7,7 @@
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/records/BVStatementModel.h"
 #include "foundation/stores/BVStartupStore.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
@@ -18,6 +19,7 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
@@ -56,10 +58,10 @@ TEST(HomePictures, TabPopupsAndSheet) {
     kit::Clock::Mock mock(clock);
     const bvtest::LooksRestored restored;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers[BVAPI::Case::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
-    requests->answers[BVAPI::Case::homeNotice] =
+    requests->answers[BVCase::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
+    requests->answers[BVCase::homeNotice] =
         sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday trading hours for metals and indices"}}});
-    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray());
     BVStartupStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
         {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
     BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));

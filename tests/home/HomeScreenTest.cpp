@@ -10,6 +10,7 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -40,6 +41,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -63,9 +65,9 @@ struct HomeScreenTest : bvtest::WindowTest {
     sys::JSON adverts{QJsonArray()};
 
     void SetUp() override {
-        requests->answers[BVAPI::Case::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
-        requests->answers[BVAPI::Case::homeNotice] = sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday hours"}}});
-        requests->answers[BVAPI::Case::userActiveBanner] = adverts;
+        requests->answers[BVCase::homeBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}, {"url", "bv://page/root?a=1"}}});
+        requests->answers[BVCase::homeNotice] = sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday hours"}}});
+        requests->answers[BVCase::userActiveBanner] = adverts;
         appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
             opened.append(url.toString());
             return true;

@@ -2,9 +2,12 @@
 // what a failure keeps, and that a newer load wins.
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/home/BVHomeButtonViewModel.h"
 #include "home/home/BVHomeViewModel.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "support/VirtualTime.h"
@@ -43,9 +46,9 @@ struct HomeViewModelTest : testing::Test {
     int refreshEnds = 0;
 
     void SetUp() override {
-        requests->answers[BVAPI::Case::homeBanner] = homeList({"b1", "b2"});
-        requests->answers[BVAPI::Case::homeNotice] = homeList({"n1"});
-        requests->answers[BVAPI::Case::userActiveBanner] = homeList({"a1"});
+        requests->answers[BVCase::homeBanner] = homeList({"b1", "b2"});
+        requests->answers[BVCase::homeNotice] = homeList({"n1"});
+        requests->answers[BVCase::userActiveBanner] = homeList({"a1"});
         BVHomeServices services;
         services.requests = requests;
         services.loginChanges = logins.asObservable();
@@ -77,12 +80,12 @@ TEST_F(HomeViewModelTest, FirstLoadStartsEmptyThenFillsEachList) {
     EXPECT_EQ(*banners, (QList<QStringList>{{}, {"b1", "b2"}}));
     EXPECT_EQ(*notices, (QList<QStringList>{{}, {"n1"}}));
     EXPECT_EQ(*adverts, (QList<QStringList>{{}, {"a1"}}));
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::userActiveBanner).value("pageid").toString(), "home");
+    EXPECT_EQ(requests->lastBody(BVCase::userActiveBanner).value("pageid").toString(), "home");
 }
 
 // Banners and announcements arrive together or not at all; adverts load on their own.
 TEST_F(HomeViewModelTest, AFailedAnnouncementKeepsTheBannersOutToo) {
-    requests->fail(BVAPI::Case::homeNotice);
+    requests->fail(BVCase::homeNotice);
     getData.onNext(rx::Unit());
     EXPECT_EQ(banners->size(), 1);
     EXPECT_EQ(notices->size(), 1);
@@ -100,10 +103,10 @@ TEST_F(HomeViewModelTest, PullRefreshesAndAlwaysEnds) {
     EXPECT_EQ(sentAtFirstRefresh, 0);
     EXPECT_EQ(refreshEnds, 1);
     EXPECT_EQ(banners->last(), (QStringList{"b1", "b2"}));
-    EXPECT_EQ(requests->count(BVAPI::Case::userActiveBanner), 0);
+    EXPECT_EQ(requests->count(BVCase::userActiveBanner), 0);
 
-    requests->fail(BVAPI::Case::homeBanner);
-    requests->answers[BVAPI::Case::homeNotice] = homeList({"n2"});
+    requests->fail(BVCase::homeBanner);
+    requests->answers[BVCase::homeNotice] = homeList({"n2"});
     pull();
     EXPECT_EQ(newsRefreshes, 2);
     EXPECT_EQ(refreshEnds, 2);
@@ -113,13 +116,13 @@ TEST_F(HomeViewModelTest, PullRefreshesAndAlwaysEnds) {
 // Signing in or out reloads banners and adverts, never the announcements.
 TEST_F(HomeViewModelTest, LoginReloadsBannersAndAdvertsOnly) {
     getData.onNext(rx::Unit());
-    requests->answers[BVAPI::Case::homeBanner] = homeList({"b9"});
-    requests->answers[BVAPI::Case::userActiveBanner] = homeList({"a9"});
-    const int noticeRequests = requests->count(BVAPI::Case::homeNotice);
+    requests->answers[BVCase::homeBanner] = homeList({"b9"});
+    requests->answers[BVCase::userActiveBanner] = homeList({"a9"});
+    const int noticeRequests = requests->count(BVCase::homeNotice);
     logins.onNext(rx::Unit());
     EXPECT_EQ(banners->last(), QStringList{"b9"});
     EXPECT_EQ(adverts->last(), QStringList{"a9"});
-    EXPECT_EQ(requests->count(BVAPI::Case::homeNotice), noticeRequests);
+    EXPECT_EQ(requests->count(BVCase::homeNotice), noticeRequests);
 }
 
 // Two quick loads: only the answers of the second reach the lists.
@@ -128,7 +131,7 @@ TEST_F(HomeViewModelTest, LatestLoadWins) {
     requests->delay = std::chrono::milliseconds(100);
     getData.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(50));
-    requests->answers[BVAPI::Case::homeBanner] = homeList({"late"});
+    requests->answers[BVCase::homeBanner] = homeList({"late"});
     getData.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(500));
     EXPECT_EQ(*banners, (QList<QStringList>{{}, {"late"}}));
@@ -154,7 +157,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
         switched.clear();
         taps.onNext(rx::Unit());
         time.flush();
-        EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), to) << from;
+        EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), to) << from;
         EXPECT_EQ(switched, QStringList{QString::fromLatin1(to)}) << from;
         EXPECT_EQ(stores.account.demoAccount().value(), to) << from;
     }
@@ -165,11 +168,11 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     stores.account.demoAccount().accept(QStringLiteral("0"));
     switched.clear();
     completions = 0;
-    requests->fail(BVAPI::Case::entrustOrderList);
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    requests->fail(BVCase::entrustOrderList);
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     taps.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 4);
     EXPECT_EQ(stores.account.demoAccount().value(), "1");
     EXPECT_TRUE(stores.funds.userBillInfo().value()->amount.isEmpty()) << "the real balance is dropped";
     EXPECT_EQ(stores.funds.userBillInfo().value()->mAmount, "50000.00");
@@ -180,7 +183,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     // A refused switch changes nothing and reports nothing.
     switched.clear();
     completions = 0;
-    requests->fail(BVAPI::Case::updateDemoStatus);
+    requests->fail(BVCase::updateDemoStatus);
     taps.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(stores.account.demoAccount().value(), "1");

@@ -1,5 +1,7 @@
 // The message centre's view models without a window: paging and its footer, read all, deletes by
 // recId, the detail's document and unread count, and the notification settings' switches.
+#include "home/endpoints/BVHomeEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
@@ -66,14 +68,14 @@ struct MessageCentre : MessageFixture {
                        deleteItem.asObservable(), selectItem.asObservable()})
             .list.subscribe([this](const QList<BVSystemInfoModel>& list) { lists.append(list); })
             .disposed(bag);
-        requests->answers.insert_or_assign(BVAPI::Case::messageCount, sys::JSON(QJsonObject{{"nums", "7"}}));
+        requests->answers.insert_or_assign(BVCase::messageCount, sys::JSON(QJsonObject{{"nums", "7"}}));
         time.flush();
     }
     void TearDown() override {
         bag = rx::DisposeBag();
         vm.reset();
     }
-    void answerPage(const sys::JSON& page) { requests->answers.insert_or_assign(BVAPI::Case::messageCenter, page); }
+    void answerPage(const sys::JSON& page) { requests->answers.insert_or_assign(BVCase::messageCenter, page); }
     void load() {
         getData.onNext(rx::Unit());
         time.flush();
@@ -106,29 +108,29 @@ TEST_F(MessageCentre, FirstLoadWritesTheUnreadCountAndPagesUntilTheTotal) {
     EXPECT_EQ(footers, QList<BVFooterState>{BVFooterState::Hidden});
     answerPage(messagePage(1, 15, "40"));
     load();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter), (QJsonObject{{"type", "user"}, {"page", 1}}));
+    EXPECT_EQ(requests->lastBody(BVCase::messageCenter), (QJsonObject{{"type", "user"}, {"page", 1}}));
     EXPECT_EQ(lists.last().size(), 15);
     EXPECT_EQ(unread(), "7");
     EXPECT_EQ(footers.last(), BVFooterState::Default);
 
     // A failed page leaves the counter: the next load more asks the same page again.
-    requests->fail(BVAPI::Case::messageCenter);
+    requests->fail(BVCase::messageCenter);
     more();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::messageCenter)["page"].toInt(), 2);
     requests->failures.clear();
     answerPage(messagePage(16, 15, "40"));
     more();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::messageCenter)["page"].toInt(), 2);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
     answerPage(messagePage(31, 10, "40"));
     more();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 3);
+    EXPECT_EQ(requests->lastBody(BVCase::messageCenter)["page"].toInt(), 3);
     EXPECT_EQ(lists.last().size(), 40);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
     // Everything shown: no request, the list again.
-    const int sent = requests->count(BVAPI::Case::messageCenter);
+    const int sent = requests->count(BVCase::messageCenter);
     more();
-    EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), sent);
+    EXPECT_EQ(requests->count(BVCase::messageCenter), sent);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
 
     // A pull-down starts again at page 1 and takes the server's total.
@@ -152,7 +154,7 @@ TEST_F(MessageCentre, FooterRulesAndTotals) {
 // keeps its page away: the page shows and the user's count stays. Without a user nothing applies.
 TEST_F(MessageCentre, AFailedCountLeavesTheCountAndWithoutAUserNothingIsApplied) {
     answerPage(messagePage(1, 3, "3"));
-    requests->fail(BVAPI::Case::messageCount);
+    requests->fail(BVCase::messageCount);
     load();
     EXPECT_EQ(lists.last().size(), 3);
     EXPECT_EQ(unread(), "3");
@@ -161,7 +163,7 @@ TEST_F(MessageCentre, AFailedCountLeavesTheCountAndWithoutAUserNothingIsApplied)
     const qsizetype published = lists.size();
     answerPage(messagePage(1, 5, "5"));
     load();
-    EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), 2);
+    EXPECT_EQ(requests->count(BVCase::messageCenter), 2);
     EXPECT_EQ(lists.size(), published) << "without a user no page is applied";
 }
 
@@ -171,15 +173,15 @@ TEST_F(MessageCentre, ReadAllAsksOnlyWithUnreadMessagesAndMarksEveryRow) {
     session.userModel().accept([&] { auto u = *session.userModel().value(); u.msgNums = "0"; return u; }());
     readAll.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::messageReadAll), 0);
+    EXPECT_EQ(requests->count(BVCase::messageReadAll), 0);
     EXPECT_EQ(toast->texts(), QStringList{sys::localized("暂无未读消息")});
     session.userModel().accept([&] { auto u = *session.userModel().value(); u.msgNums = ""; return u; }());
-    requests->hold(BVAPI::Case::messageReadAll);
+    requests->hold(BVCase::messageReadAll);
     readAll.onNext(rx::Unit());
     readAll.onNext(rx::Unit());  // dropped while the first runs
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::messageReadAll), 1);
-    requests->release(BVAPI::Case::messageReadAll, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->count(BVCase::messageReadAll), 1);
+    requests->release(BVCase::messageReadAll, sys::JSON(QJsonValue()));
     time.flush();
     EXPECT_EQ(unread(), "0");
     EXPECT_EQ(recIds(), (QStringList{"1", "2", "3", "4"}));
@@ -189,12 +191,12 @@ TEST_F(MessageCentre, DeletesNameTheirMessageAndAFailurePutsItBack) {
     answerPage(messagePage(1, 4, "4"));
     load();
     // Two deletes in flight: each removes its own message.
-    requests->hold(BVAPI::Case::deleteMessage);
+    requests->hold(BVCase::deleteMessage);
     deleteItem.onNext("2");
     deleteItem.onNext("4");
     time.flush();
     EXPECT_EQ(requests->lines().filter("deletedMessage").size(), 2);
-    requests->release(BVAPI::Case::deleteMessage, sys::JSON(QJsonValue()));
+    requests->release(BVCase::deleteMessage, sys::JSON(QJsonValue()));
     time.flush();
     EXPECT_EQ(recIds(), (QStringList{"1*", "3*"}));
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
@@ -202,7 +204,7 @@ TEST_F(MessageCentre, DeletesNameTheirMessageAndAFailurePutsItBack) {
 
     // A failure republishes the list that still holds the message.
     const qsizetype published = lists.size();
-    requests->fail(BVAPI::Case::deleteMessage);
+    requests->fail(BVCase::deleteMessage);
     deleteItem.onNext("3");
     time.flush();
     EXPECT_EQ(lists.size(), published + 1);
@@ -217,7 +219,7 @@ TEST_F(MessageCentre, DeletesNameTheirMessageAndAFailurePutsItBack) {
     requests->failures.clear();
     deleteAll.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::deleteMessage), (QJsonObject{{"rec_id", ""}}));
+    EXPECT_EQ(requests->lastBody(BVCase::deleteMessage), (QJsonObject{{"rec_id", ""}}));
     EXPECT_TRUE(lists.last().isEmpty());
     EXPECT_EQ(footers.last(), BVFooterState::Hidden);
 }
@@ -235,20 +237,20 @@ TEST_F(MessageFixture, TheDetailLowersTheCountOnlyForAnUnreadMessage) {
     vm.transform({getData.asObservable(), rx::just(QString("5"))}).htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
     QJsonObject unreadMessage = messageRecord(5, false);
     unreadMessage["messagenotice"] = QJsonObject{{"message_title", "<Hi & bye>"}, {"message_content", "&lt;b&gt;bold&lt;/b&gt; &amp;lt;i&amp;gt;"}};
-    requests->answers.insert_or_assign(BVAPI::Case::messageDetail, sys::JSON(unreadMessage));
+    requests->answers.insert_or_assign(BVCase::messageDetail, sys::JSON(unreadMessage));
     getData.onNext("5");
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageDetail), (QJsonObject{{"rec_id", "5"}}));
+    EXPECT_EQ(requests->lastBody(BVCase::messageDetail), (QJsonObject{{"rec_id", "5"}}));
     EXPECT_EQ(unread(), "2");
     ASSERT_EQ(documents.size(), 2);
     EXPECT_TRUE(documents.last().contains("<p class=\"title\">&lt;Hi &amp; bye&gt;</p>"));
     EXPECT_TRUE(documents.last().contains("<div class=\"messageContent\"><b>bold</b> &lt;i&gt;</div>"));
     // The server answers a second load as read: the count stays.
     unreadMessage["is_see"] = 1;
-    requests->answers.insert_or_assign(BVAPI::Case::messageDetail, sys::JSON(unreadMessage));
+    requests->answers.insert_or_assign(BVCase::messageDetail, sys::JSON(unreadMessage));
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::messageDetail), 2);
+    EXPECT_EQ(requests->count(BVCase::messageDetail), 2);
     EXPECT_EQ(unread(), "2");
 }
 
@@ -269,15 +271,15 @@ TEST_F(MessageFixture, AnAnnouncementIsReportedReadOnEveryLoadAndShownAsWritten)
     vm.error.asDriver().drive([&](const rx::Error&) { ++errors; }).disposed(bag);
     EXPECT_EQ(documents, QStringList{QString()}) << "empty until the announcement arrives";
 
-    requests->answers.insert_or_assign(BVAPI::Case::questionDetail,
+    requests->answers.insert_or_assign(BVCase::questionDetail,
                                        sys::JSON(QJsonObject{{"title", "Holiday <hours>"}, {"createtime", "1700000000"},
                                                              {"content", "Closed &lt;b&gt;Monday&lt;/b&gt; <i>all day</i>"}}));
     getData.onNext("31");
     time.flush();
     const QString device = DeviceUUID::loadOrCreate();
     EXPECT_FALSE(device.isEmpty());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::announcementRead), (QJsonObject{{"uuid", device}, {"message_ids", "31"}}));
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail), (QJsonObject{{"id", "31"}}));
+    EXPECT_EQ(requests->lastBody(BVCase::announcementRead), (QJsonObject{{"uuid", device}, {"message_ids", "31"}}));
+    EXPECT_EQ(requests->lastBody(BVCase::questionDetail), (QJsonObject{{"id", "31"}}));
     ASSERT_EQ(documents.size(), 2);
     EXPECT_TRUE(documents.last().contains("<p>Closed &lt;b&gt;Monday&lt;/b&gt; <i>all day</i></p>")) << documents.last().toStdString();
     EXPECT_TRUE(documents.last().contains("&lt;hours&gt;")) << "the title is text";
@@ -287,10 +289,10 @@ TEST_F(MessageFixture, AnAnnouncementIsReportedReadOnEveryLoadAndShownAsWritten)
     // The same announcement opened again is reported again.
     getData.onNext("31");
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::announcementRead), 2);
+    EXPECT_EQ(requests->count(BVCase::announcementRead), 2);
 
     // A failed load shows the error; the retry asks both again for the latest id.
-    requests->fail(BVAPI::Case::questionDetail);
+    requests->fail(BVCase::questionDetail);
     id.onNext("32");
     getData.onNext("32");
     time.flush();
@@ -299,13 +301,13 @@ TEST_F(MessageFixture, AnAnnouncementIsReportedReadOnEveryLoadAndShownAsWritten)
     requests->failures.clear();
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::announcementRead), 4);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::announcementRead).value("message_ids").toString(), "32");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::questionDetail).value("id").toString(), "32");
+    EXPECT_EQ(requests->count(BVCase::announcementRead), 4);
+    EXPECT_EQ(requests->lastBody(BVCase::announcementRead).value("message_ids").toString(), "32");
+    EXPECT_EQ(requests->lastBody(BVCase::questionDetail).value("id").toString(), "32");
     ASSERT_EQ(documents.size(), 4);
 
     // A failed read report changes nothing of the page.
-    requests->fail(BVAPI::Case::announcementRead);
+    requests->fail(BVCase::announcementRead);
     getData.onNext("32");
     time.flush();
     EXPECT_EQ(documents.size(), 5);
@@ -326,7 +328,7 @@ TEST_F(MessageFixture, NotificationSettingsTitleCategoriesByIdAndApplyEachSwitch
                                                               QJsonObject{{"id", QString(id) + "-2"}, {"type", "email"}, {"value", "1"}}}}};
     };
     // Reordered categories keep their own titles.
-    requests->answers.insert_or_assign(BVAPI::Case::noticePermission, sys::JSON(QJsonArray{category("4"), category("3"), category("9")}));
+    requests->answers.insert_or_assign(BVCase::noticePermission, sys::JSON(QJsonArray{category("4"), category("3"), category("9")}));
     BVNotificationSettingViewModel vm(services());
     rx::PublishSubject<bool> permission;
     rx::PublishSubject<rx::Unit> getData;
@@ -340,7 +342,7 @@ TEST_F(MessageFixture, NotificationSettingsTitleCategoriesByIdAndApplyEachSwitch
     getData.onNext(rx::Unit());
     time.flush();
     ASSERT_EQ(lists.last().size(), 4);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::noticePermission), (QJsonObject{{"id", ""}}));
+    EXPECT_EQ(requests->lastBody(BVCase::noticePermission), (QJsonObject{{"id", ""}}));
     const BVNotificationSettingModel& channels = lists.last()[0];
     EXPECT_EQ(channels.options[0].value, "1");  // push authorised
     EXPECT_EQ(channels.options[1].value, "1");  // e-mail bound
@@ -352,16 +354,16 @@ TEST_F(MessageFixture, NotificationSettingsTitleCategoriesByIdAndApplyEachSwitch
     EXPECT_FALSE(BVNotificationSettingViewModel::isLockedCategory("3"));
 
     // Two changes in flight both apply, each to its own option; a failure puts the list out again.
-    requests->hold(BVAPI::Case::editPermission);
+    requests->hold(BVCase::editPermission);
     changes.onNext({"4-1", true});
     changes.onNext({"3-2", false});
     time.flush();
-    requests->release(BVAPI::Case::editPermission, sys::JSON(QJsonValue()));
+    requests->release(BVCase::editPermission, sys::JSON(QJsonValue()));
     time.flush();
     EXPECT_EQ(lists.last()[1].options[0].value, "1");
     EXPECT_EQ(lists.last()[2].options[1].value, "0");
     const qsizetype published = lists.size();
-    requests->fail(BVAPI::Case::editPermission);
+    requests->fail(BVCase::editPermission);
     changes.onNext({"4-2", false});
     time.flush();
     EXPECT_EQ(lists.size(), published + 1);

@@ -1,5 +1,6 @@
 // The flash-news and news-article lists' paging: pages of 20 until a short page, the page counter,
 // the footer after each answer, and which loads block the screen.
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
@@ -41,26 +42,26 @@ struct FlashPaging : ::testing::Test {
         vm.transform({getData.asObservable(), important.asObservable()}).list.subscribe([this](const QList<BVHomeBreakingModel>& l) { sizes << int(l.size()); }).disposed(bag);
         time.flush();
     }
-    void answer(int count) { requests->answers.insert_or_assign(BVAPI::Case::breakingNewsList, newsPage(count)); }
+    void answer(int count) { requests->answers.insert_or_assign(BVCase::breakingNewsList, newsPage(count)); }
     template <class Trigger> void run(const Trigger& trigger) {
         trigger.onNext(rx::Unit());
         time.flush();
     }
-    int askedPage() const { return requests->lastBody(BVAPI::Case::breakingNewsList).value("page").toInt(); }
-    QString askedFilter() const { return requests->lastBody(BVAPI::Case::breakingNewsList).value("important").toString(); }
+    int askedPage() const { return requests->lastBody(BVCase::breakingNewsList).value("page").toInt(); }
+    QString askedFilter() const { return requests->lastBody(BVCase::breakingNewsList).value("important").toString(); }
 };
 
 TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
     answer(20);
     run(getData);
     EXPECT_EQ(askedPage(), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::breakingNewsList).value("size").toInt(), 20);
+    EXPECT_EQ(requests->lastBody(BVCase::breakingNewsList).value("size").toInt(), 20);
     EXPECT_EQ(sizes.last(), 20);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
     EXPECT_EQ(headerEnds, 2);  // the switch's first load and the first load, each of page 1
     EXPECT_TRUE(blocking.contains(true));  // the first load blocks
 
-    requests->fail(BVAPI::Case::breakingNewsList);
+    requests->fail(BVCase::breakingNewsList);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 2);
     EXPECT_EQ(sizes.last(), 20);
@@ -97,10 +98,10 @@ TEST_F(FlashPaging, APullStartsAgainWithoutBlockingAndAnEmptyListHidesTheFooter)
 TEST_F(FlashPaging, ANewerLoadAbandonsTheOneRunning) {
     answer(20);
     run(getData);
-    requests->hold(BVAPI::Case::breakingNewsList);
+    requests->hold(BVCase::breakingNewsList);
     run(vm.refreshInputs.beginFooterRefresh);
     run(vm.refreshInputs.beginHeaderRefresh);
-    requests->release(BVAPI::Case::breakingNewsList, newsPage(5));
+    requests->release(BVCase::breakingNewsList, newsPage(5));
     time.flush();
     EXPECT_EQ(sizes.last(), 5);  // only the pull's page, as page 1
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
@@ -109,7 +110,7 @@ TEST_F(FlashPaging, ANewerLoadAbandonsTheOneRunning) {
 // The switch's state goes with every request; each switch loads page 1 again, neither blocking
 // nor showing the list's loading state, and the paging starts over from it.
 TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne) {
-    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsList), 1) << "the switch's first state loads at once";
+    EXPECT_EQ(requests->count(BVCase::breakingNewsList), 1) << "the switch's first state loads at once";
     EXPECT_EQ(askedFilter(), "0");
     answer(20);
     run(getData);
@@ -130,7 +131,7 @@ TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne
     EXPECT_FALSE(listLoading.contains(true));
     important.accept(true);
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsList), 5) << "the same state again loads nothing";
+    EXPECT_EQ(requests->count(BVCase::breakingNewsList), 5) << "the same state again loads nothing";
     answer(20);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 2);
@@ -139,12 +140,12 @@ TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne
     EXPECT_EQ(askedFilter(), "1") << "a pull keeps the filter";
 
     // Two switches in quick succession: only the second one's answer shows.
-    requests->hold(BVAPI::Case::breakingNewsList);
+    requests->hold(BVCase::breakingNewsList);
     important.accept(false);
     important.accept(true);
     time.flush();
     const qsizetype shown = sizes.size();
-    requests->release(BVAPI::Case::breakingNewsList, newsPage(3));
+    requests->release(BVCase::breakingNewsList, newsPage(3));
     time.flush();
     EXPECT_EQ(sizes.size(), shown + 1);
     EXPECT_EQ(sizes.last(), 3);
@@ -171,7 +172,7 @@ TEST_F(FlashPaging, TheHomePagesRefreshReloadsThePageOne) {
 TEST(NewsPaging, AsksItsCategoryAndNeverBlocks) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::newList, newsPage(20));
+    requests->answers.insert_or_assign(BVCase::newList, newsPage(20));
     BVHomeNewsListViewModel vm{requests};
     rx::PublishSubject<rx::Unit> getData;
     QList<int> sizes;
@@ -183,8 +184,8 @@ TEST(NewsPaging, AsksItsCategoryAndNeverBlocks) {
     time.flush();
     vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::newList).value("cate_id").toString(), "7");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::newList).value("page").toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::newList).value("cate_id").toString(), "7");
+    EXPECT_EQ(requests->lastBody(BVCase::newList).value("page").toInt(), 2);
     EXPECT_EQ(sizes, (QList<int>{0, 20, 40}));
     EXPECT_FALSE(blocked);
 }

@@ -1,5 +1,6 @@
 // News and flash news without a window: the flash record (seconds from milliseconds, importance,
 // the row height), the typewriter's steps, the article's document and the commentary's loads.
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
@@ -138,7 +139,7 @@ TEST(NewsArticle, TheDocumentEscapesTextsKeepsTheBodyAndFollowsThemeAndWidth) {
 TEST(NewsArticle, LoadsByIdAndRebuildsOnThemeChangeWithoutANewRequest) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::newDetail, sys::JSON(QJsonObject{{"title", "T"}, {"content", "<p>c</p>"}}));
+    requests->answers.insert_or_assign(BVCase::newDetail, sys::JSON(QJsonObject{{"title", "T"}, {"content", "<p>c</p>"}}));
     BVHomeNewsDetailsViewModel vm(requests);
     rx::PublishSubject<rx::Unit> getData;
     QStringList documents;
@@ -148,17 +149,17 @@ TEST(NewsArticle, LoadsByIdAndRebuildsOnThemeChangeWithoutANewRequest) {
     EXPECT_EQ(documents, QStringList{""});  // nothing to rebuild before the first answer
     getData.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::newDetail), (QJsonObject{{"id", "1-2"}}));
+    EXPECT_EQ(requests->lastBody(BVCase::newDetail), (QJsonObject{{"id", "1-2"}}));
     ASSERT_EQ(documents.size(), 2);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
     EXPECT_EQ(documents.size(), 3);
-    EXPECT_EQ(requests->count(BVAPI::Case::newDetail), 1);
+    EXPECT_EQ(requests->count(BVCase::newDetail), 1);
 }
 
 TEST(FlashDetail, TheCommentaryLoadsForTheItemAndAgainOnRetry) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::breakingNewsDetail, sys::JSON(QJsonObject{{"summary", "s"}, {"aiNarrate", "Calm"}}));
+    requests->answers.insert_or_assign(BVCase::breakingNewsDetail, sys::JSON(QJsonObject{{"summary", "s"}, {"aiNarrate", "Calm"}}));
     BVHomeBreakingDetailViewModel vm(requests);
     rx::PublishSubject<rx::Unit> getData;
     QStringList narrates;
@@ -166,9 +167,9 @@ TEST(FlashDetail, TheCommentaryLoadsForTheItemAndAgainOnRetry) {
     vm.transform({getData.asObservable(), rx::just(QString("12"))}).aiNarrate.subscribe([&](const QString& text) { narrates << text; }).disposed(bag);
     getData.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::breakingNewsDetail), (QJsonObject{{"id", "12"}}));
+    EXPECT_EQ(requests->lastBody(BVCase::breakingNewsDetail), (QJsonObject{{"id", "12"}}));
     EXPECT_EQ(narrates, (QStringList{"", "Calm"}));
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsDetail), 2);
+    EXPECT_EQ(requests->count(BVCase::breakingNewsDetail), 2);
 }

@@ -1,6 +1,7 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
 // popup hands on, and that a coupon claim is sent once however often it is tapped.
 #include "base/popup/BVVersionUpdatesView.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/controller/NavigationController.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/records/BVAfficheModel.h"
@@ -343,7 +344,7 @@ TEST_F(PopupChainTest, AScreenOpenedByALinkIsNotCoveredByTheTabsPopup) {
 TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     storeCoupon("55", "3", {"home"});
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->hold(BVAPI::Case::pickUpActivities);
+    requests->hold(BVCase::pickUpActivities);
     BVHomeCouponViewModel viewModel(requests);
     rx::PublishSubject<rx::Unit> taps;
     int successes = 0;
@@ -351,10 +352,10 @@ TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     viewModel.transform({taps.asObservable()}).getSuccess.subscribe([&successes](const rx::Unit&) { ++successes; }).disposed(bag);
     taps.onNext(rx::Unit());
     taps.onNext(rx::Unit());
-    EXPECT_EQ(requests->count(BVAPI::Case::pickUpActivities), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::pickUpActivities).value("coupon_id").toString(), "55");
-    requests->release(BVAPI::Case::pickUpActivities, sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->count(BVCase::pickUpActivities), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::pickUpActivities).value("coupon_id").toString(), "55");
+    requests->release(BVCase::pickUpActivities, sys::JSON(QJsonObject()));
     EXPECT_EQ(successes, 1);
     taps.onNext(rx::Unit());
-    EXPECT_EQ(requests->count(BVAPI::Case::pickUpActivities), 2) << "after the answer a tap claims again";
+    EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "after the answer a tap claims again";
 }

@@ -2,8 +2,8 @@
 
 // A request manager wired to simulators on the loopback interface, with virtual time for its
 // timers and recorders for its toasts, login openings and console lines.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
 #include "rx/DisposeBag.h"
@@ -148,7 +148,7 @@ protected:
 
     static void signIn(const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); }
     QString demoToken() {
-        const auto login = await(BVApiManager::shared().requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Demo1234!", "D")));
+        const auto login = await(BVApiManager::shared().requestJSON(BVEndpoint::twoStepLogin("", "demo@brisvale.example", "Demo1234!", "D")));
         return login.value ? (*login.value)["token"].stringValue() : QString();
     }
 

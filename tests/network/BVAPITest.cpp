@@ -1,12 +1,20 @@
 // The endpoint table against the server's REST API: every case's values, method, path and body
 // keys as the API lists them, and the rules of the values.
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
 #include "network/BVHttpResult.h"
 #include "network/BVLoggerPlugin.h"
+#include "network/BVNetworkEndpoints.h"
 #include "network/BVNetworkError.h"
 #include "network/BVSensitiveData.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "shell/endpoints/BVShellEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 #include <QNetworkRequest>
 
@@ -63,15 +71,15 @@ struct Sampler {
 #define SAMPLE_MAP sampler.dictionary()
 #define SAMPLE_DATA sampler.data()
 
-// One value of every case in the table.
+// One value of every case in the tables.
 std::vector<BVAPI> oneOfEachCase() {
     return {
 #define BVAPI_ENDPOINT(name, access, method, path, values, body) \
     [] {                                                         \
         [[maybe_unused]] Sampler sampler;                        \
-        return std::apply(&BVAPI::name, std::tuple{SAMPLES(values)}); \
+        return std::apply(&BVEndpoint::name, std::tuple{SAMPLES(values)}); \
     }(),
-#include "network/BVAPIEndpoints.def"
+#include "EveryEndpointTable.def"
 #undef BVAPI_ENDPOINT
     };
 }
@@ -101,10 +109,10 @@ std::vector<SeededCall> oneOfEachCaseSeeded() {
     [] {                                                                      \
         QStringList seeds;                                                    \
         [[maybe_unused]] SeededSampler sampler{&seeds};                       \
-        BVAPI api = std::apply(&BVAPI::name, std::tuple{SAMPLES(values)});    \
+        BVAPI api = std::apply(&BVEndpoint::name, std::tuple{SAMPLES(values)});    \
         return SeededCall{std::move(api), seeds};                             \
     }(),
-#include "network/BVAPIEndpoints.def"
+#include "EveryEndpointTable.def"
 #undef BVAPI_ENDPOINT
     };
 }
@@ -598,31 +606,31 @@ TEST(BVAPITable, EveryCaseIsTheEndpointTheApiLists) {
 }
 
 TEST(BVAPITable, OptionalValuesAndAppVersionAreLeftOutWhenAbsent) {
-    const auto deposit = BVAPI::depositSubmit("n", "t", "10", "$", "USD", "7.1", std::nullopt, "fa", "fv", "ad", "1.2.3.4", "ua", std::nullopt)
+    const auto deposit = BVEndpoint::depositSubmit("n", "t", "10", "$", "USD", "7.1", std::nullopt, "fa", "fv", "ad", "1.2.3.4", "ua", std::nullopt)
                              .body().value();
     EXPECT_EQ(deposit.size(), 11);
     EXPECT_FALSE(deposit.contains(QStringLiteral("coupon_id")));
     EXPECT_FALSE(deposit.contains(QStringLiteral("bankcode")));
-    EXPECT_EQ(BVAPI::depositSubmit("n", "t", "10", "$", "USD", "7.1", QString("c"), "fa", "fv", "ad", "ip", "ua", QString("b")).body()->size(), 13);
+    EXPECT_EQ(BVEndpoint::depositSubmit("n", "t", "10", "$", "USD", "7.1", QString("c"), "fa", "fv", "ad", "ip", "ua", QString("b")).body()->size(), 13);
 
     VersionScope noVersion(QString{});
-    EXPECT_EQ(BVAPI::versionInfo().body()->value(QStringLiteral("version")).toString(), QStringLiteral("1.0.0"));
-    EXPECT_FALSE(BVAPI::loginStatusRecord("1", "Phone", "GB", "1.2.3.4", "U").body()->contains(QStringLiteral("version")));
+    EXPECT_EQ(BVEndpoint::versionInfo().body()->value(QStringLiteral("version")).toString(), QStringLiteral("1.0.0"));
+    EXPECT_FALSE(BVEndpoint::loginStatusRecord("1", "Phone", "GB", "1.2.3.4", "U").body()->contains(QStringLiteral("version")));
 }
 
 TEST(BVAPITable, TimeStampsTravelTruncatedAsTextOrAsNumbers) {
-    EXPECT_EQ(BVAPI::fundsDetail("1", 1700000000.99, -2.5, 1, 20, "0").body()->value(QStringLiteral("starttime")), QJsonValue("1700000000"));
-    EXPECT_EQ(BVAPI::fundsDetail("1", 1700000000.99, -2.5, 1, 20, "0").body()->value(QStringLiteral("endtime")), QJsonValue("-2"));
-    EXPECT_EQ(BVAPI::calendarList("1", 1700000000, 1700086400, 1, 20).body()->value(QStringLiteral("start_time")), QJsonValue(1700000000.0));
+    EXPECT_EQ(BVEndpoint::fundsDetail("1", 1700000000.99, -2.5, 1, 20, "0").body()->value(QStringLiteral("starttime")), QJsonValue("1700000000"));
+    EXPECT_EQ(BVEndpoint::fundsDetail("1", 1700000000.99, -2.5, 1, 20, "0").body()->value(QStringLiteral("endtime")), QJsonValue("-2"));
+    EXPECT_EQ(BVEndpoint::calendarList("1", 1700000000, 1700086400, 1, 20).body()->value(QStringLiteral("start_time")), QJsonValue(1700000000.0));
     for (double bad : {std::nan(""), double(INFINITY), 1e19}) {
-        const auto body = BVAPI::depositRecord(bad, 0, "1", 1, 20).body();
+        const auto body = BVEndpoint::depositRecord(bad, 0, "1", 1, 20).body();
         EXPECT_FALSE(body.has_value()) << bad;
     }
 }
 
 TEST(BVAPITable, WalletContentTravelsAsJsonText) {
-    EXPECT_EQ(BVAPI::addWithdrawalMethods("c", "1", "USDT", "9", {}).body()->value(QStringLiteral("content")), QJsonValue("{}"));
-    const auto edit = BVAPI::editWithdrawalMethods("c", "5", "1", "USDT", "9", {{"address", "T9x\"y"}}).body().value();
+    EXPECT_EQ(BVEndpoint::addWithdrawalMethods("c", "1", "USDT", "9", {}).body()->value(QStringLiteral("content")), QJsonValue("{}"));
+    const auto edit = BVEndpoint::editWithdrawalMethods("c", "5", "1", "USDT", "9", {{"address", "T9x\"y"}}).body().value();
     EXPECT_EQ(QJsonDocument::fromJson(edit.value(QStringLiteral("content")).toString().toUtf8()).object().value(QStringLiteral("address")),
               QJsonValue("T9x\"y"));
     EXPECT_EQ(edit.value(QStringLiteral("channel_id")), QJsonValue("9"));
@@ -630,7 +638,7 @@ TEST(BVAPITable, WalletContentTravelsAsJsonText) {
 
 TEST(BVAPITable, IdentityVerificationBodyDependsOnTheDocument) {
     const auto realauth = [](const QString& type, std::optional<QString> front, std::optional<QString> back) {
-        return BVAPI::realauth("Morgan", "Alex", "1", "1990-01-02", "GB", "44", "Leeds", "LS1", type, "N123", "2030-01-01",
+        return BVEndpoint::realauth("Morgan", "Alex", "1", "1990-01-02", "GB", "44", "Leeds", "LS1", type, "N123", "2030-01-01",
                                front, back, QString("pf"), back ? std::optional<QString>(QString("pb")) : std::nullopt,
                                QString("car"), 0.93, "face")
             .body().value();
@@ -657,46 +665,46 @@ TEST(BVAPITable, IdentityVerificationBodyDependsOnTheDocument) {
 }
 
 TEST(BVAPITable, UploadCarriesItsBytesAndEqualityIsStructural) {
-    const BVAPI upload = BVAPI::uploadFile("\xff\xd8 bytes");
+    const BVAPI upload = BVEndpoint::uploadFile("\xff\xd8 bytes");
     EXPECT_EQ(upload.task(), BVAPI::Task::upload);
     EXPECT_EQ(upload.path(), QStringLiteral("common/upload"));
     EXPECT_EQ(upload.uploadData(), QByteArray("\xff\xd8 bytes"));
     EXPECT_FALSE(upload.isReadOnly());
-    EXPECT_EQ(upload, BVAPI::uploadFile("\xff\xd8 bytes"));
-    EXPECT_FALSE(upload == BVAPI::uploadFile("other"));
-    EXPECT_EQ(BVAPI::protocolBasicInfo("7"), BVAPI::protocolBasicInfo("7"));
-    EXPECT_FALSE(BVAPI::protocolBasicInfo("7") == BVAPI::protocolDetail("7"));
-    EXPECT_FALSE(BVAPI::hotProduct() == BVAPI::homeProduct());
+    EXPECT_EQ(upload, BVEndpoint::uploadFile("\xff\xd8 bytes"));
+    EXPECT_FALSE(upload == BVEndpoint::uploadFile("other"));
+    EXPECT_EQ(BVEndpoint::protocolBasicInfo("7"), BVEndpoint::protocolBasicInfo("7"));
+    EXPECT_FALSE(BVEndpoint::protocolBasicInfo("7") == BVEndpoint::protocolDetail("7"));
+    EXPECT_FALSE(BVEndpoint::hotProduct() == BVEndpoint::homeProduct());
 }
 
 TEST(BVAPITable, OnlyReadsAreMarkedReadOnly) {
-    for (const BVAPI& api : {BVAPI::tradeOrder("1", "2", "1", "100", "5", "2", "1", "", "", "0", "1", "0"), BVAPI::tradeCloseAllOrders("0"),
-                             BVAPI::entrustOrderDelete("1", "0"), BVAPI::withdrawalSubmit("1", "10", "7"),
-                             BVAPI::depositSubmit("n", "t", "1", "$", "U", "1", std::nullopt, "", "", "", "", "", std::nullopt),
-                             BVAPI::changePassword("c", "p", "p"), BVAPI::twoStepLogin("", "e", "p", "u"), BVAPI::logout(),
-                             BVAPI::sendSms("1", "login"), BVAPI::addUserProduct("1")})
+    for (const BVAPI& api : {BVEndpoint::tradeOrder("1", "2", "1", "100", "5", "2", "1", "", "", "0", "1", "0"), BVEndpoint::tradeCloseAllOrders("0"),
+                             BVEndpoint::entrustOrderDelete("1", "0"), BVEndpoint::withdrawalSubmit("1", "10", "7"),
+                             BVEndpoint::depositSubmit("n", "t", "1", "$", "U", "1", std::nullopt, "", "", "", "", "", std::nullopt),
+                             BVEndpoint::changePassword("c", "p", "p"), BVEndpoint::twoStepLogin("", "e", "p", "u"), BVEndpoint::logout(),
+                             BVEndpoint::sendSms("1", "login"), BVEndpoint::addUserProduct("1")})
         EXPECT_FALSE(api.isReadOnly()) << api.caseName().toStdString();
-    for (const BVAPI& api : {BVAPI::userInfo(), BVAPI::socketConfig(), BVAPI::tokenCheck(), BVAPI::positionList("", "0"),
-                             BVAPI::protocolList("1", "", "", "", "", "", 1, 20), BVAPI::messageCount()})
+    for (const BVAPI& api : {BVEndpoint::userInfo(), BVEndpoint::socketConfig(), BVEndpoint::tokenCheck(), BVEndpoint::positionList("", "0"),
+                             BVEndpoint::protocolList("1", "", "", "", "", "", 1, 20), BVEndpoint::messageCount()})
         EXPECT_TRUE(api.isReadOnly()) << api.caseName().toStdString();
 }
 
 TEST(BVAPITable, TextFormNamesTheValuesAndMasksSecrets) {
-    EXPECT_EQ(BVAPI::socketConfig().description(), QStringLiteral("socketConfig"));
-    EXPECT_EQ(BVAPI::protocolBasicInfo("101").description(), QStringLiteral("protocolBasicInfo(futureId: \"101\")"));
-    EXPECT_EQ(BVAPI::feedbackList(2).description(), QStringLiteral("feedbackList(2)"));
-    EXPECT_EQ(BVAPI::twoStepLogin("", "a@b.example", "Secret1", "U1").description(),
+    EXPECT_EQ(BVEndpoint::socketConfig().description(), QStringLiteral("socketConfig"));
+    EXPECT_EQ(BVEndpoint::protocolBasicInfo("101").description(), QStringLiteral("protocolBasicInfo(futureId: \"101\")"));
+    EXPECT_EQ(BVEndpoint::feedbackList(2).description(), QStringLiteral("feedbackList(2)"));
+    EXPECT_EQ(BVEndpoint::twoStepLogin("", "a@b.example", "Secret1", "U1").description(),
               QStringLiteral("twoStepLogin(mobile: \"\", email: \"a@b.example\", password: ******, deviceIdentifier: \"U1\")"));
-    const QString realauth = BVAPI::realauth("Morgan", "Alex", "1", "1990-01-02", "GB", "44", "Leeds", "LS1", "id", "N123", "2030",
+    const QString realauth = BVEndpoint::realauth("Morgan", "Alex", "1", "1990-01-02", "GB", "44", "Leeds", "LS1", "id", "N123", "2030",
                                              std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.9, "f")
                                  .description();
     for (const char* secret : {"Morgan", "Alex", "1990-01-02", "N123"}) EXPECT_FALSE(realauth.contains(QLatin1String(secret))) << secret;
-    EXPECT_FALSE(BVAPI::addFCMToken("fcm-secret", "jp-secret", "en").description().contains(QLatin1String("secret")));
+    EXPECT_FALSE(BVEndpoint::addFCMToken("fcm-secret", "jp-secret", "en").description().contains(QLatin1String("secret")));
 }
 
 TEST(BVAPITable, HeadersCarryLanguageContentTypeAndTheTokenEvenWhenEmpty) {
     BVAPISession::clearToken();
-    const BVAPI::Headers headers = BVAPI::userInfo().headers();
+    const BVAPI::Headers headers = BVEndpoint::userInfo().headers();
     ASSERT_EQ(headers.size(), 3);
     EXPECT_EQ(headers[0].first, QByteArray("language"));
     EXPECT_FALSE(headers[0].second.isEmpty());
@@ -752,18 +760,18 @@ TEST(BVAPIRequestLog, WritesNoValueOfAPrivateCallNoSecretAnywhereAndNoAnswerBody
 
 TEST(BVAPIRequestLog, TheCallsOfMoneyIdentityBindingsAndPersonalDataArePrivate) {
     const BVAPI::TextMap account{{QStringLiteral("account"), QStringLiteral("GB29NWBK60161331926819")}};
-    for (const BVAPI& api : {BVAPI::addWithdrawalMethods("c", "bank", "USD", "1", account), BVAPI::editWithdrawalMethods("c", "3", "bank", "USD", "1", account),
-                             BVAPI::deleteWithdrawalMethods("c", "3"), BVAPI::withdrawalSubmit("3", "10", "7"),
-                             BVAPI::depositSubmit("n", "t", "1", "$", "U", "1", std::nullopt, "", "", "", "", "", std::nullopt),
-                             BVAPI::checkoutVoucher("o1", "http://h/uploads/voucher.png"), BVAPI::uploadFile("bytes"),
-                             BVAPI::bindEmail("a@b.example", "1", "c"), BVAPI::bindMobile("7700900123", "1", "c"),
-                             BVAPI::sendSms("7700900123", "bind"), BVAPI::sendEms("a@b.example", "bind"), BVAPI::updateUserAvatar("a.png"),
-                             BVAPI::fundsDetail("1", 0, 1, 1, 20, "1"), BVAPI::submitFeedback("text", "http://h/uploads/a.png"),
-                             BVAPI::realauth("M", "A", "1", "1990-01-02", "GB", "44", "1 High Street", "LS1", "id", "N1", "2030",
+    for (const BVAPI& api : {BVEndpoint::addWithdrawalMethods("c", "bank", "USD", "1", account), BVEndpoint::editWithdrawalMethods("c", "3", "bank", "USD", "1", account),
+                             BVEndpoint::deleteWithdrawalMethods("c", "3"), BVEndpoint::withdrawalSubmit("3", "10", "7"),
+                             BVEndpoint::depositSubmit("n", "t", "1", "$", "U", "1", std::nullopt, "", "", "", "", "", std::nullopt),
+                             BVEndpoint::checkoutVoucher("o1", "http://h/uploads/voucher.png"), BVEndpoint::uploadFile("bytes"),
+                             BVEndpoint::bindEmail("a@b.example", "1", "c"), BVEndpoint::bindMobile("7700900123", "1", "c"),
+                             BVEndpoint::sendSms("7700900123", "bind"), BVEndpoint::sendEms("a@b.example", "bind"), BVEndpoint::updateUserAvatar("a.png"),
+                             BVEndpoint::fundsDetail("1", 0, 1, 1, 20, "1"), BVEndpoint::submitFeedback("text", "http://h/uploads/a.png"),
+                             BVEndpoint::realauth("M", "A", "1", "1990-01-02", "GB", "44", "1 High Street", "LS1", "id", "N1", "2030",
                                              QString("front.png"), QString("back.png"), std::nullopt, std::nullopt, std::nullopt, 0.9, "face.png")})
         EXPECT_TRUE(api.isPrivate()) << api.caseName().toStdString();
-    EXPECT_FALSE(BVAPI::protocolDetail("1").isPrivate());
-    EXPECT_FALSE(BVAPI::tradeOrder("1", "2", "1", "100", "5", "2", "1", "", "", "0", "1", "0").isPrivate());
+    EXPECT_FALSE(BVEndpoint::protocolDetail("1").isPrivate());
+    EXPECT_FALSE(BVEndpoint::tradeOrder("1", "2", "1", "100", "5", "2", "1", "", "", "0", "1", "0").isPrivate());
 }
 
 } // namespace

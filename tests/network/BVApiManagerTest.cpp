@@ -1,12 +1,17 @@
 // The request manager against simulators on the loopback interface.
 #include "ApiTestFixture.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVNetworkError.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -18,17 +23,17 @@ namespace {
 const QString statementPath = QStringLiteral("app.index/get_statement");
 const QString orderPath = QStringLiteral("app.trading/create_order");
 
-BVAPI order() { return BVAPI::tradeOrder("101", "1.08", "1", "100", "10.85", "1.08", "1", "", "", "0", "1", "0"); }
+BVAPI order() { return BVEndpoint::tradeOrder("101", "1.08", "1", "100", "10.85", "1.08", "1", "", "", "0", "1", "0"); }
 
 TEST_F(ApiTest, DeliversTheResponseOfEveryForm) {
     auto& api = BVApiManager::shared();
-    const auto token = await(api.requestJSON(BVAPI::tokenCheck()));
+    const auto token = await(api.requestJSON(BVEndpoint::tokenCheck()));
     ASSERT_TRUE(token.value);
     EXPECT_EQ((*token.value)["status"].stringValue(), QStringLiteral("0"));
-    const auto countries = await(api.requestList(BVAPI::countrys()));
+    const auto countries = await(api.requestList(BVEndpoint::countrys()));
     ASSERT_TRUE(countries.value);
     EXPECT_GE(countries.value->size(), 20);
-    const auto page = await(api.requestPage(BVAPI::protocolList("1", "", "", "", "", "", 1, 5)));
+    const auto page = await(api.requestPage(BVEndpoint::protocolList("1", "", "", "", "", "", 1, 5)));
     ASSERT_TRUE(page.value);
     EXPECT_EQ(page.value->data.size(), 5);
     EXPECT_EQ(page.value->perPage, QStringLiteral("5"));
@@ -56,15 +61,15 @@ TEST_F(ApiTest, SuccessIsDecidedByTheStatusAndFailuresShowTheServerMessage) {
         bool success = false;
         std::optional<rx::Error> error;
         if (c.form == json) {
-            const auto o = await(api.requestJSON(BVAPI::statement()));
+            const auto o = await(api.requestJSON(BVEndpoint::statement()));
             success = o.value.has_value();
             error = o.error;
         } else if (c.form == list) {
-            const auto o = await(api.requestList(BVAPI::statement()));
+            const auto o = await(api.requestList(BVEndpoint::statement()));
             success = o.value.has_value();
             error = o.error;
         } else {
-            const auto o = await(api.requestPage(BVAPI::statement()));
+            const auto o = await(api.requestPage(BVEndpoint::statement()));
             success = o.value.has_value();
             error = o.error;
         }
@@ -87,14 +92,14 @@ TEST_F(ApiTest, SuccessIsDecidedByTheStatusAndFailuresShowTheServerMessage) {
 // never shows it.
 TEST_F(ApiTest, AToastStillWaitingWhenAnotherPresenterIsSetIsDropped) {
     fault(*primary, statementPath, 500);
-    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVAPI::statement())).error);
+    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVEndpoint::statement())).error);
     QList<QString> later;
     BVApiManager::setToastPresenter([&later](int, const QString& text) { later.append(text); });
     EXPECT_TRUE(takeToasts().isEmpty());
     EXPECT_TRUE(later.isEmpty());
 
     fault(*primary, statementPath, 500);
-    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVAPI::statement())).error);
+    EXPECT_TRUE(await(BVApiManager::shared().requestJSON(BVEndpoint::statement())).error);
     scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(later, QList<QString>{QStringLiteral("Simulated failure")}) << "the new presenter shows what fails after it was set";
 }
@@ -106,7 +111,7 @@ TEST_F(ApiTest, FailsOverToTheBackupAndBack) {
     fault(*primary, statementPath, 503, 10);
 
     // A read answered 503 by the primary is sent once more, to the backup.
-    const auto first = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    const auto first = await(BVApiManager::shared().requestJSON(BVEndpoint::statement()));
     EXPECT_TRUE(first.value);
     EXPECT_EQ(urls.currentIndex(), 1);
     EXPECT_EQ(primary->requestCount(statementPath), 1);
@@ -114,15 +119,15 @@ TEST_F(ApiTest, FailsOverToTheBackupAndBack) {
     EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 检测到服务器错误 (状态码: 503)，已切换到备用 baseURL")));
 
     // Later requests go to the backup; when it cannot be reached the primary is current again.
-    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVAPI::countrys())).value);
+    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVEndpoint::countrys())).value);
     EXPECT_EQ(backup->requestCount(QStringLiteral("app.index/get_region")), 1);
     backup.reset();
-    const auto unreachable = await(BVApiManager::shared().requestList(BVAPI::countrys()));
+    const auto unreachable = await(BVApiManager::shared().requestList(BVEndpoint::countrys()));
     ASSERT_TRUE(unreachable.error);
     EXPECT_EQ(unreachable.error->code, -1004);
     EXPECT_EQ(urls.currentIndex(), 0);
     EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 所有 baseURL 都已尝试，重置到第一个")));
-    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVAPI::countrys())).value);
+    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVEndpoint::countrys())).value);
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.index/get_region")), 1);
 }
 
@@ -169,16 +174,16 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     EXPECT_TRUE(takeToasts().isEmpty());
     // Every money-path write, and every other write whose caller reloads under its own "not
     // confirmed" notice, leaves a lost answer to its caller; any other write keeps the toast.
-    for (const BVAPI& write : {BVAPI::tradeCloseOrder("1", "1"), BVAPI::tradeCloseOrders("101", "1", "1"), BVAPI::tradeCloseAllOrders("1"),
-                               BVAPI::entrustOrderUpdate("1", "1.1", "1", "100", "", "", "1"), BVAPI::entrustOrderDelete("1", "1"),
-                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1"), BVAPI::pickUpActivities("7"),
-                               BVAPI::resetDemoAmount(), BVAPI::closeAccount(""), BVAPI::setTwoStepVerify("mobile", "1", "")}) {
+    for (const BVAPI& write : {BVEndpoint::tradeCloseOrder("1", "1"), BVEndpoint::tradeCloseOrders("101", "1", "1"), BVEndpoint::tradeCloseAllOrders("1"),
+                               BVEndpoint::entrustOrderUpdate("1", "1.1", "1", "100", "", "", "1"), BVEndpoint::entrustOrderDelete("1", "1"),
+                               BVEndpoint::positionOrderSetStopProfitStopLoss("1", "", "", "1"), BVEndpoint::pickUpActivities("7"),
+                               BVEndpoint::resetDemoAmount(), BVEndpoint::closeAccount(""), BVEndpoint::setTwoStepVerify("mobile", "1", "")}) {
         fault(*primary, write.path(), 0, 1, 0, true);
         EXPECT_TRUE(await(api.requestJSON(write)).error) << write.caseName().toStdString();
         EXPECT_TRUE(takeToasts().isEmpty()) << write.caseName().toStdString();
     }
     fault(*primary, QStringLiteral("app.products/add_user_products"), 0, 1, 0, true);
-    EXPECT_TRUE(await(api.requestJSON(BVAPI::addUserProduct("101"))).error);
+    EXPECT_TRUE(await(api.requestJSON(BVEndpoint::addUserProduct("101"))).error);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
 }
 
@@ -186,7 +191,7 @@ TEST_F(ApiTest, ReadsAreRetriedWithBackOff) {
     BVApiManager::shared().setSettings({std::chrono::seconds(15), 2, std::chrono::milliseconds(500)});
     fault(*primary, statementPath, 503, 2);
     Outcome<sys::JSON> outcome;
-    bag.insert(BVApiManager::shared().requestJSON(BVAPI::statement()).subscribe([&](const sys::JSON& v) { outcome.value = v; },
+    bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::statement()).subscribe([&](const sys::JSON& v) { outcome.value = v; },
                                                                                  [&](const rx::Error& e) { outcome.error = e; }));
     // Each back-off starts when the manager has read the 503: the clock moves once it is set.
     ASSERT_TRUE(bvtest::waitUntil([&] { return timers->count(std::chrono::milliseconds(500)) == 1; }));
@@ -210,14 +215,14 @@ TEST_F(ApiTest, TransportFailuresShowTheirText) {
     const QString closedPort = gone->baseUrl().toString();
     gone.reset();
     BVBaseURLManager::shared().setBaseURLs({closedPort});
-    const auto refused = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    const auto refused = await(BVApiManager::shared().requestJSON(BVEndpoint::statement()));
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.error->code, -1004);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("服务器连接异常，请稍后重试"))}}));
 
     BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
     fault(*primary, statementPath, 0, 5, 0, true);
-    const auto dropped = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    const auto dropped = await(BVApiManager::shared().requestJSON(BVEndpoint::statement()));
     ASSERT_TRUE(dropped.error);
     EXPECT_EQ(dropped.error->code, -1005);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
@@ -235,7 +240,7 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     constexpr int kRequests = 6;
     std::vector<int> ends(kRequests, 0);
     for (int i = 0; i < kRequests; ++i)
-        bag.insert(api.requestJSON(BVAPI::statement()).subscribe([&ends, i](const sys::JSON&) { ++ends[size_t(i)]; },
+        bag.insert(api.requestJSON(BVEndpoint::statement()).subscribe([&ends, i](const sys::JSON&) { ++ends[size_t(i)]; },
                                                                  [&ends, i](const rx::Error&) { ++ends[size_t(i)]; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return std::ranges::all_of(ends, [](int n) { return n > 0; }); }));
     scheduler->advanceBy(std::chrono::seconds(60));  // no retry, back-off or time-out ends one again
@@ -247,7 +252,7 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     std::vector<rx::Disposable> waiting;
     int failures = 0;
     for (int i = 0; i < kRequests; ++i)
-        waiting.push_back(api.requestJSON(BVAPI::statement()).subscribe([](const sys::JSON&) {}, [&](const rx::Error&) {
+        waiting.push_back(api.requestJSON(BVEndpoint::statement()).subscribe([](const sys::JSON&) {}, [&](const rx::Error&) {
             ++failures;
             for (rx::Disposable& request : waiting) request.dispose();
         }));
@@ -256,7 +261,7 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     // A round trip to a live server, sent after the others failed to connect: once it is back, the
     // client has read what came of them.
     BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
-    ASSERT_TRUE(await(api.requestJSON(BVAPI::tokenCheck())).value);
+    ASSERT_TRUE(await(api.requestJSON(BVEndpoint::tokenCheck())).value);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(qt.lines().isEmpty()) << qt.lines().join(QLatin1Char('\n')).toStdString();
 }
@@ -266,7 +271,7 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
 TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
     fault(*primary, statementPath, 0, 1, 60000);
     bool delivered = false;
-    rx::Disposable d = BVApiManager::shared().requestJSON(BVAPI::statement()).subscribe([&](const sys::JSON&) { delivered = true; },
+    rx::Disposable d = BVApiManager::shared().requestJSON(BVEndpoint::statement()).subscribe([&](const sys::JSON&) { delivered = true; },
                                                                                          [&](const rx::Error&) { delivered = true; });
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 1; }));
     d.dispose();
@@ -286,11 +291,11 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     Outcome<sys::JSON> a, b;
     Outcome<QList<sys::JSON>> c;
     bool goneDelivered = false;
-    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { a.value = v; }, [&](const rx::Error& e) { a.error = e; }));
-    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { b.value = v; }, [&](const rx::Error& e) { b.error = e; }));
-    bag.insert(api.requestList(BVAPI::userProduct("0")).subscribe([&](const QList<sys::JSON>& v) { c.value = v; },
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([&](const sys::JSON& v) { a.value = v; }, [&](const rx::Error& e) { a.error = e; }));
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([&](const sys::JSON& v) { b.value = v; }, [&](const rx::Error& e) { b.error = e; }));
+    bag.insert(api.requestList(BVEndpoint::userProduct("0")).subscribe([&](const QList<sys::JSON>& v) { c.value = v; },
                                                                    [&](const rx::Error& e) { c.error = e; }));
-    rx::Disposable gone = api.requestJSON(BVAPI::userBill()).subscribe([&](const sys::JSON&) { goneDelivered = true; },
+    rx::Disposable gone = api.requestJSON(BVEndpoint::userBill()).subscribe([&](const sys::JSON&) { goneDelivered = true; },
                                                                        [&](const rx::Error&) { goneDelivered = true; });
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/getUserBill")) == 1
                                                 && primary->requestCount(QStringLiteral("app.products/get_user_products")) == 1
@@ -322,7 +327,7 @@ TEST_F(ApiTest, AWriteRefusedForTheSessionIsNeverSentAgainAfterTheSignIn) {
     auto& api = BVApiManager::shared();
     Outcome<sys::JSON> placed, read;
     bag.insert(api.requestJSON(order()).subscribe([&](const sys::JSON& v) { placed.value = v; }, [&](const rx::Error& e) { placed.error = e; }));
-    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { read.value = v; }, [&](const rx::Error& e) { read.error = e; }));
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([&](const sys::JSON& v) { read.value = v; }, [&](const rx::Error& e) { read.error = e; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return placed.done() && primary->requestCount(QStringLiteral("app.user/userinfo")) == 1; }));
     ASSERT_TRUE(placed.error);
     const QString signInText = sys::localized(QStringLiteral("登录已失效，请重新登录后再确认"));
@@ -344,7 +349,7 @@ TEST_F(ApiTest, AWriteRefusedForTheSessionIsNeverSentAgainAfterTheSignIn) {
 TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
     auto& api = BVApiManager::shared();
     Outcome<sys::JSON> waiting;
-    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { waiting.value = v; },
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([&](const sys::JSON& v) { waiting.value = v; },
                                                             [&](const rx::Error& e) { waiting.error = e; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return loginOpens == 1; }));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::cancelLogin);
@@ -359,7 +364,7 @@ TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
     // Refused again after the login: the caller gets 401 and the request is not kept for later.
     signIn(QStringLiteral("still-bad"));
     Outcome<sys::JSON> again;
-    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { again.value = v; },
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([&](const sys::JSON& v) { again.value = v; },
                                                             [&](const rx::Error& e) { again.error = e; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/userinfo")) == 2; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return logged(QStringLiteral("重新登录,拉起登录页面")) == 2; }));  // its refusal read
@@ -376,7 +381,7 @@ TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
 
 TEST_F(ApiTest, UnreadCountAnswersUnauthorisedWithoutLogin) {
     fault(*primary, QStringLiteral("app.message/getUnreadCount"), 401);
-    const auto count = await(BVApiManager::shared().requestJSON(BVAPI::messageCount()));
+    const auto count = await(BVApiManager::shared().requestJSON(BVEndpoint::messageCount()));
     ASSERT_TRUE(count.error);
     EXPECT_EQ(count.error->code, 401);
     EXPECT_EQ(count.error->message, QStringLiteral("Simulated failure"));
@@ -441,13 +446,13 @@ TEST_F(ApiTest, TheLogNeverWritesSecretsOrPersonalData) {
     const QtMessages qt;  // qDebug, qInfo and qWarning lines as well as the console's
     signIn(QStringLiteral("tok-3f9a"));
     auto& api = BVApiManager::shared();
-    await(api.requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Pa55-secret", "UUID-1")));
-    await(api.requestJSON(BVAPI::realauth("Morgan", "Alexandra", "1", "1990-03-04", "GB", "44", "Leeds", "LS1", "passport",
+    await(api.requestJSON(BVEndpoint::twoStepLogin("", "demo@brisvale.example", "Pa55-secret", "UUID-1")));
+    await(api.requestJSON(BVEndpoint::realauth("Morgan", "Alexandra", "1", "1990-03-04", "GB", "44", "Leeds", "LS1", "passport",
                                           "P99887766", "2031", std::nullopt, std::nullopt, QString("front"), std::nullopt,
                                           std::nullopt, 0.97, "face")));
-    await(api.requestJSON(BVAPI::depositSubmit("TRC20", "2", "100", "$", "USD", "7.1", std::nullopt, "IDFA-77", "IDFV-78",
+    await(api.requestJSON(BVEndpoint::depositSubmit("TRC20", "2", "100", "$", "USD", "7.1", std::nullopt, "IDFA-77", "IDFV-78",
                                                "ADID-79", "203.0.113.9", "UA", std::nullopt)));
-    await(api.requestJSON(BVAPI::addFCMToken("fcm-abc", "jp-def", "en")));
+    await(api.requestJSON(BVEndpoint::addFCMToken("fcm-abc", "jp-def", "en")));
     const QString all = (log + qt.lines()).join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QLatin1String("demo@brisvale.example")));
     EXPECT_TRUE(all.contains(QLatin1String("    token: ******")));

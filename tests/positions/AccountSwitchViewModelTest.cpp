@@ -1,9 +1,11 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "rx/BehaviorRelay.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -46,11 +48,11 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(switched, QList<int>{0});
     EXPECT_EQ(account.demoAccount().value(), "0");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::positionList).value("moni").toString(), "0");
     EXPECT_EQ(closeCompletions, 1);
 
-    requests->failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::updateDemoStatus] = rx::Error(QStringLiteral("500"));
     taps.onNext(1);
     flush();
     EXPECT_EQ(account.demoAccount().value(), "0") << "a failed switch keeps the account";
@@ -71,19 +73,19 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);
 
     // A second tap while the server switches is ignored.
-    requests->hold(BVAPI::Case::updateDemoStatus);
+    requests->hold(BVCase::updateDemoStatus);
     taps.onNext(1);
     taps.onNext(1);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 1);
     EXPECT_EQ(account.demoAccount().value(), "0") << "nothing changes before the server has switched";
 
     // The server has switched but the positions load fails: the store is on the demo account
     // (as the server is), the real account's positions and balance are gone, the bill that came is
     // the demo one, and the positions stay empty. The switch still ends once the loads have.
-    requests->fail(BVAPI::Case::positionList);
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
-    requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
+    requests->fail(BVCase::positionList);
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    requests->release(BVCase::updateDemoStatus, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(account.demoAccount().value(), "1");
     EXPECT_TRUE(positions.positionList().value().isEmpty()) << "the real account's positions are not shown under the demo one";
@@ -91,23 +93,23 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
     EXPECT_EQ(switched, QList<int>{1});
     EXPECT_EQ(closeCompletions, 1);
-    requests->failures.erase(BVAPI::Case::positionList);
+    requests->failures.erase(BVCase::positionList);
     switched.clear();
     closeCompletions = 0;
 
     // Back to the real account, then to the demo one with every load answering.
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"amount", "12450.38"}});
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"amount", "12450.38"}});
     taps.onNext(0);
     flush();
     EXPECT_EQ(account.demoAccount().value(), "0");
     EXPECT_EQ(funds.userBillInfo().value()->amount, "12450.38");
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
     switched.clear();
     closeCompletions = 0;
     // Every load answers: the flag comes with the demo account's figures, the real ones dropped.
     taps.onNext(1);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 3);
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 3);
     EXPECT_EQ(account.demoAccount().value(), "1");
     EXPECT_TRUE(positions.positionList().value().isEmpty());
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
@@ -118,7 +120,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     // After that switch has ended, a tap switches again.
     taps.onNext(0);
     flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 4);
+    EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 4);
     EXPECT_EQ(account.demoAccount().value(), "0");
 }
 

@@ -5,7 +5,9 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "network/BVNetworkError.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 #include <optional>
@@ -35,7 +37,7 @@ struct CloseChainTest : bvtest::PositionsFixture {
 
     void run(bool announce = true) {
         const BVCloseChain chain{&s, &progress, &errors, QStringLiteral("1"), {QStringLiteral("A1")}, announce};
-        chain.run(BVAPI::tradeCloseOrder(QStringLiteral("11"), QStringLiteral("1")))
+        chain.run(BVEndpoint::tradeCloseOrder(QStringLiteral("11"), QStringLiteral("1")))
             .subscribe([this](const rx::Unit&) { ++values; }, [](const rx::Error&) {}, [this] { completed = true; })
             .disposed(bag);
         flush();
@@ -76,15 +78,15 @@ TEST_F(CloseChainTest, EachFaultOfTheCloseAndItsReloadGivesItsOutcome) {
         closeCompletions = 0;
         values = 0;
         completed = false;
-        if (c.close) requests->failures[BVAPI::Case::tradeCloseOrder] = *c.close;
-        if (c.reload) requests->failures[BVAPI::Case::positionList] = *c.reload;
-        if (c.reloaded) requests->answers[BVAPI::Case::positionList] = *c.reloaded;
+        if (c.close) requests->failures[BVCase::tradeCloseOrder] = *c.close;
+        if (c.reload) requests->failures[BVCase::positionList] = *c.reload;
+        if (c.reloaded) requests->answers[BVCase::positionList] = *c.reloaded;
         run();
         EXPECT_EQ(values, c.values);
         EXPECT_TRUE(completed) << "the chain always ends";
         EXPECT_EQ(closeCompletions, c.completions);
-        EXPECT_EQ(requests->count(BVAPI::Case::tradeCloseOrder), 1) << "never sent again";
-        EXPECT_EQ(requests->count(BVAPI::Case::positionList), c.reloads);
+        EXPECT_EQ(requests->count(BVCase::tradeCloseOrder), 1) << "never sent again";
+        EXPECT_EQ(requests->count(BVCase::positionList), c.reloads);
         const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
         EXPECT_EQ(toast->texts().contains(notice), c.notice);
         EXPECT_TRUE(toast->held.isEmpty()) << "a held notice is always settled";
@@ -93,7 +95,7 @@ TEST_F(CloseChainTest, EachFaultOfTheCloseAndItsReloadGivesItsOutcome) {
 }
 
 TEST_F(CloseChainTest, AnUnannouncedCloseTellsNoCompletionAndAFailedReloadReachesTheErrorTracker) {
-    requests->failures[BVAPI::Case::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
+    requests->failures[BVCase::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
     run(false);
     EXPECT_EQ(values, 1);
     EXPECT_EQ(closeCompletions, 0);
@@ -101,10 +103,10 @@ TEST_F(CloseChainTest, AnUnannouncedCloseTellsNoCompletionAndAFailedReloadReache
 }
 
 TEST_F(CloseChainTest, TheReloadPublishesThePositionsOfTheClosingAccount) {
-    requests->answers[BVAPI::Case::positionList] = stillOpen();
+    requests->answers[BVCase::positionList] = stillOpen();
     run();
     ASSERT_EQ(positions.positionList().value().size(), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::positionList).value("moni").toString(), "1");
 }
 
 } // namespace

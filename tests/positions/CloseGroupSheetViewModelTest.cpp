@@ -3,6 +3,7 @@
 #include "CloseSheetFixture.h"
 #include "PositionsFixture.h"
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/BehaviorRelay.h"
 
 namespace {
@@ -58,18 +59,18 @@ TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
     flush();
     EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
 
-    requests->hold(BVAPI::Case::tradeCloseOrders);
+    requests->hold(BVCase::tradeCloseOrders);
     account.demoAccount().accept("0");  // the account at the tap counts
     confirm.onNext(rx::Unit());
     confirm.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrders), 1);
     EXPECT_EQ(closer->ordersnGroup(), (QStringList{"G1", "G2"}));
-    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrders);
+    const QJsonObject body = requests->lastBody(BVCase::tradeCloseOrders);
     EXPECT_EQ(body.value("future_id").toString(), "9");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
     EXPECT_EQ(body.value("moni").toString(), "0");
-    requests->release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonValue()));
+    requests->release(BVCase::tradeCloseOrders, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(closeCompletions, 1);

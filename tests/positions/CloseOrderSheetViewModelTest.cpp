@@ -5,6 +5,8 @@
 #include "PositionsFixture.h"
 #include "network/BVNetworkError.h"
 #include "positions/closing/BVClosePositionAlertViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ struct CloseOrderSheetTest : bvtest::PositionsFixture {
         confirm.onNext(rx::Unit());
         flush();
     }
-    int closeRequests() const { return int(requests->kinds().count(BVAPI::Case::tradeCloseOrder)); }
+    int closeRequests() const { return int(requests->kinds().count(BVCase::tradeCloseOrder)); }
 };
 
 TEST_F(CloseOrderSheetTest, TextsAndTheLiveProfitNetOfTheFeeOnBothSides) {
@@ -96,19 +98,19 @@ TEST_F(CloseOrderSheetTest, OneConfirmationClosesOnceThenReloadsAndCompletes) {
     tap();
     EXPECT_EQ(closeRequests(), 0) << "before the order";
     give(order());
-    requests->hold(BVAPI::Case::tradeCloseOrder);
+    requests->hold(BVCase::tradeCloseOrder);
     tap();
     tap();  // while the close runs
     EXPECT_EQ(closeRequests(), 1);
     EXPECT_EQ(closer->ordersn(), "A1") << "the collector knows the order before the request";
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-A1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10"}});
-    requests->release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->lastBody(BVCase::tradeCloseOrder).value("order_id").toString(), "id-A1");
+    EXPECT_EQ(requests->lastBody(BVCase::tradeCloseOrder).value("moni").toString(), "1");
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "10"}});
+    requests->release(BVCase::tradeCloseOrder, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(closeCompletions, 1);
-    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
-    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::userBill));
+    EXPECT_TRUE(requests->kinds().contains(BVCase::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVCase::userBill));
     EXPECT_EQ(successes, 1);
     tap();
     EXPECT_EQ(closeRequests(), 1) << "a closed order is not closed again";
@@ -116,12 +118,12 @@ TEST_F(CloseOrderSheetTest, OneConfirmationClosesOnceThenReloadsAndCompletes) {
 
 TEST_F(CloseOrderSheetTest, ARefusedCloseCompletesNothingAndMayBeConfirmedAgain) {
     give(order());
-    requests->failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::make(400, QStringLiteral("market closed"));
+    requests->failures[BVCase::tradeCloseOrder] = BVNetworkError::make(400, QStringLiteral("market closed"));
     tap();
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(closeCompletions, 0);
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
-    requests->failures.erase(BVAPI::Case::tradeCloseOrder);
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
+    requests->failures.erase(BVCase::tradeCloseOrder);
     tap();
     EXPECT_EQ(closeRequests(), 2);
     EXPECT_EQ(successes, 1);
@@ -129,21 +131,21 @@ TEST_F(CloseOrderSheetTest, ARefusedCloseCompletesNothingAndMayBeConfirmedAgain)
 
 TEST_F(CloseOrderSheetTest, AnAcceptedCloseCompletesEvenWhenTheReloadFails) {
     give(order());
-    requests->failures[BVAPI::Case::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
+    requests->failures[BVCase::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
     tap();
     EXPECT_EQ(successes, 1);
 }
 
 TEST_F(CloseOrderSheetTest, ALostAnswerIsSettledByThePositionsNotByAResend) {
     give(order());
-    requests->failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
+    requests->failures[BVCase::tradeCloseOrder] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
     // Still listed: not done, nothing resent.
-    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "2", 1.2)})});
+    requests->answers[BVCase::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "2", 1.2)})});
     tap();
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(closeRequests(), 1);
     // Gone from the positions: the close happened.
-    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    requests->answers[BVCase::positionList] = sys::JSON(QJsonArray());
     tap();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(closeRequests(), 2) << "one per confirmation";

@@ -4,6 +4,7 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "positions/tab/BVPSHeaderViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 namespace {
 
@@ -30,19 +31,19 @@ TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
     output.demoAccount.subscribe([&](const QString& kind) { kinds << kind; }).disposed(bag);
     EXPECT_EQ(kinds, QStringList{"0"}) << "the store's account kind first";
 
-    requests->hold(BVAPI::Case::userActiveBanner);
+    requests->hold(BVCase::userActiveBanner);
     getData.onNext(rx::Unit());
-    auto first = requests->stopHolding(BVAPI::Case::userActiveBanner);
-    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(adverts({"7", "8"}));
+    auto first = requests->stopHolding(BVCase::userActiveBanner);
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(adverts({"7", "8"}));
     logins.onNext(rx::Unit());
     first(sys::JSON(adverts({"1"})));
     flush();
     ASSERT_EQ(shown.size(), 1) << "the sign-in's request replaced the running one";
     EXPECT_EQ(shown.first().size(), 2);
     EXPECT_EQ(shown.first().first().showNums, 1) << "an empty show count is once";
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::userActiveBanner).value("pageid").toString(), "order");
+    EXPECT_EQ(requests->lastBody(BVCase::userActiveBanner).value("pageid").toString(), "order");
 
-    requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray());
     getData.onNext(rx::Unit());
     flush();
     EXPECT_EQ(shown.size(), 1);

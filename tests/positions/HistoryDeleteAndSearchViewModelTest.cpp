@@ -1,7 +1,9 @@
 // The position history's delete of a cancelled record, and the instrument search of its panel: a
 // text's first page, paging, a choice.
 #include "HistoryFixture.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryBreedFilterViewModel.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -16,15 +18,15 @@ TEST_F(HistoryTest, ADeleteTakesTheChosenCancelledRecordByIdAndToastsLater) {
     flush();
     deleteItem.onNext("1");  // closed: not deleted
     flush();
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionHistoryDelete));
-    requests->hold(BVAPI::Case::positionHistoryDelete);
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionHistoryDelete));
+    requests->hold(BVCase::positionHistoryDelete);
     deleteItem.onNext("4");
     flush();
     // The list changes while the delete runs; the record still goes by its id.
     reset.onNext({BVPSPositionItemModel(sys::JSON(historyRecord("9", "2"))), BVPSPositionItemModel(sys::JSON(historyRecord("4", "-1")))});
-    requests->release(BVAPI::Case::positionHistoryDelete, sys::JSON(QJsonObject()));
+    requests->release(BVCase::positionHistoryDelete, sys::JSON(QJsonObject()));
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistoryDelete).value("order_id").toString(), "4");
+    EXPECT_EQ(requests->lastBody(BVCase::positionHistoryDelete).value("order_id").toString(), "4");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().id, "9");
     EXPECT_TRUE(toast->texts().isEmpty());
@@ -36,7 +38,7 @@ TEST_F(HistoryTest, AFailedDeleteKeepsTheRecord) {
     answer(historyPage(1, 2, "2"));
     getData.onNext(rx::Unit());
     flush();
-    requests->failures[BVAPI::Case::positionHistoryDelete] = rx::Error(QStringLiteral("400"));
+    requests->failures[BVCase::positionHistoryDelete] = rx::Error(QStringLiteral("400"));
     deleteItem.onNext("2");
     flush();
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
@@ -63,25 +65,25 @@ TEST_F(HistoryTest, TheInstrumentSearchPagesAndAChoiceLeavesOneRow) {
     const auto out = search.transform({text.asObservable(), reload.asObservable(), chosen.asObservable()});
     out.list.subscribe([&](const QList<BVProductModel>& l) { rows = l; }).disposed(bag);
     out.confirmQuery.subscribe([&](const std::pair<QString, QString>& q) { queries.append(q); }).disposed(bag);
-    requests->answers[BVAPI::Case::protocolList] = sys::JSON(productPage(1, 20, "40"));
+    requests->answers[BVCase::protocolList] = sys::JSON(productPage(1, 20, "40"));
     text.onNext("eur");
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("keywords").toString(), "eur");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("nums").toInt(), 20);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::protocolList).value("keywords").toString(), "eur");
+    EXPECT_EQ(requests->lastBody(BVCase::protocolList).value("nums").toInt(), 20);
+    EXPECT_EQ(requests->lastBody(BVCase::protocolList).value("moni").toString(), "1");
     EXPECT_EQ(rows.size(), 20);
     EXPECT_EQ(searchFooters.last(), BVFooterState::Default);
-    requests->answers[BVAPI::Case::protocolList] = sys::JSON(productPage(21, 14, "40"));
+    requests->answers[BVCase::protocolList] = sys::JSON(productPage(21, 14, "40"));
     search.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("page").toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::protocolList).value("page").toInt(), 2);
     EXPECT_EQ(rows.size(), 34);
     EXPECT_EQ(searchFooters.last(), BVFooterState::NoMoredData);
-    const int before = int(requests->kinds().count(BVAPI::Case::protocolList));
+    const int before = int(requests->kinds().count(BVCase::protocolList));
     text.onNext("");
     flush();
     EXPECT_TRUE(rows.isEmpty()) << "an empty text asks nothing";
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::protocolList), before);
+    EXPECT_EQ(requests->kinds().count(BVCase::protocolList), before);
     BVProductModel gold;
     gold.id = "114";
     gold.feature = "XAUUSD";

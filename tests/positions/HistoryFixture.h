@@ -2,6 +2,7 @@
 // The position history's view model on the fake app, its inputs as subjects and its outputs
 // collected: the list shown, the footer states, the scrolls to the top and the errors.
 #include "PositionsFixture.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryViewModel.h"
 #include "rx/BehaviorRelay.h"
 
@@ -46,9 +47,9 @@ struct HistoryTest : bvtest::PositionsFixture {
         flush();
     }
     void TearDown() override { bag = rx::DisposeBag(); }
-    void answer(const QJsonObject& page) { requests->answers[BVAPI::Case::positionHistory] = sys::JSON(page); }
-    QJsonObject body() const { return requests->lastBody(BVAPI::Case::positionHistory); }
-    int historyRequests() const { return int(requests->kinds().count(BVAPI::Case::positionHistory)); }
+    void answer(const QJsonObject& page) { requests->answers[BVCase::positionHistory] = sys::JSON(page); }
+    QJsonObject body() const { return requests->lastBody(BVCase::positionHistory); }
+    int historyRequests() const { return int(requests->kinds().count(BVCase::positionHistory)); }
 };
 
 } // namespace bvtest

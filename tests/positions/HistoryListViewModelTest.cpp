@@ -1,5 +1,6 @@
 // The position history view model: what each load sends, the footer rule, paging and filters.
 #include "HistoryFixture.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 
 #include "foundation/formatting/Rounding.h"
 
@@ -58,7 +59,7 @@ TEST_F(HistoryTest, AFilterValueEqualToTheLastSendsNothingAndAFailedFilterLoadKe
     EXPECT_EQ(historyRequests(), 3);
     EXPECT_EQ(body().value("future_id").toString(), "135");
     EXPECT_EQ(body().value("starttime").toString(), QString::number(clock->time.addDays(-7).toSecsSinceEpoch()));
-    requests->failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::positionHistory] = rx::Error(QStringLiteral("500"));
     queryOrder.onNext({"2", ""});
     flush();
     EXPECT_EQ(shown.size(), 5);
@@ -74,7 +75,7 @@ TEST_F(HistoryTest, PagingMovesTheCounterOnlyWhenAPageArrives) {
     answer(historyPage(1, 20, "45"));
     getData.onNext(rx::Unit());
     flush();
-    requests->failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::positionHistory] = rx::Error(QStringLiteral("500"));
     viewModel->refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     flush();
     EXPECT_EQ(body().value("page").toInt(), 2);

@@ -31,6 +31,7 @@
 #include "positions/sheets/BVOrderNoticeViewController.h"
 #include "positions/services/BVPositionsServices.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "simulator/SimFaults.h"
 #include "simulator/SimOrderEntry.h"
 #include "simulator/SimServer.h"
@@ -51,7 +52,7 @@ namespace {
 BVTradeInfoModel pendingTradeInfo(const BVPSPositionItemModel& order) {
     std::optional<BVTradeInfoModel> info;
     rx::DisposeBag bag;
-    BVApiManager::shared().requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable()
+    BVApiManager::shared().requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable()
         .subscribe([&info](const sys::JSON& json) { info = BVTradeInfoModel(json); })
         .disposed(bag);
     EXPECT_TRUE(bvtest::waitUntil([&info] { return info.has_value(); }));

@@ -15,6 +15,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/RunningSimulator.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
@@ -67,7 +68,7 @@ struct BrokerOnWindow {
     void loadPending() {
         rx::DisposeBag bag;
         bool done = false;
-        BVApiManager::shared().requestJSON(BVAPI::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
+        BVApiManager::shared().requestJSON(BVEndpoint::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
             .subscribe([&](const sys::JSON& json) {
                 QList<BVPSPositionItemModel> rows;
                 for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));

@@ -1,8 +1,11 @@
 // The pending-order detail: the order and its candles, the rows, the live side price, a saved
 // change folded in, the fill, the change preparation throttle and one cancellation per confirmation.
 #include "PositionsFixture.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -28,8 +31,8 @@ struct DetailTest : bvtest::PositionsFixture {
         order["stop_profit"] = "";
         order["stoploss"] = "0";
         order["discount"] = "x";
-        requests->answers[BVAPI::Case::positionOrderDetail] = sys::JSON(order);
-        requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
+        requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
+        requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
         viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services());
         const auto out = viewModel->transform({"P1", fetch.asObservable(), edit.asObservable(), remove.asObservable(),
                                                saved.asObservable(), older.asObservable()});
@@ -50,8 +53,8 @@ struct DetailTest : bvtest::PositionsFixture {
 TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
     bvtest::LocaleScope english{"en_US"};
     load();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "P1");
-    const QJsonObject candles = requests->lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(requests->lastBody(BVCase::positionOrderDetail).value("ordersn").toString(), "P1");
+    const QJsonObject candles = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(candles.value("future_id").toString(), "7");
     EXPECT_EQ(candles.value("price_type").toString(), "buy");
     EXPECT_EQ(candles.value("size").toInt(), 1000);
@@ -83,7 +86,7 @@ TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
 }
 
 TEST_F(DetailTest, FailedCandlesShowNoBarsAndAFillOfThisOrderIsTold) {
-    requests->failures[BVAPI::Case::kLineData] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::kLineData] = rx::Error(QStringLiteral("500"));
     load();
     EXPECT_TRUE(lines.last().empty());
     BVMarketSocketEntrustModel fill;
@@ -96,33 +99,33 @@ TEST_F(DetailTest, FailedCandlesShowNoBarsAndAFillOfThisOrderIsTold) {
 
 TEST_F(DetailTest, ChangeTapsPassTwicePer500msAndTheNewestPairWins) {
     load();
-    requests->hold(BVAPI::Case::tradeNeedInfo);
+    requests->hold(BVCase::tradeNeedInfo);
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(400));
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeNeedInfo), 2);
-    requests->release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "7"}}));
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeNeedInfo), 2);
+    requests->release(BVCase::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "7"}}));
     flush();
     EXPECT_EQ(edits.size(), 1);
 }
 
 TEST_F(DetailTest, OneCancellationPerConfirmationStoresTheListThenLeaves) {
     load();
-    requests->hold(BVAPI::Case::entrustOrderDelete);
+    requests->hold(BVCase::entrustOrderDelete);
     remove.onNext(rx::Unit());
     remove.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P1");
-    requests->release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderDelete), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderDelete).value("order_id").toString(), "id-P1");
+    requests->release(BVCase::entrustOrderDelete, sys::JSON(QJsonObject()));
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("moni").toString(), "1");
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_EQ(deletes, 1);
-    requests->failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::entrustOrderList] = rx::Error(QStringLiteral("500"));
     remove.onNext(rx::Unit());
     flush();
     EXPECT_EQ(deletes, 1) << "no success without the refreshed list";
@@ -206,8 +209,8 @@ struct HistoryDetailTest : bvtest::PositionsFixture {};
 TEST_F(HistoryDetailTest, LoadsTheOrderAndOnShareItsPricesUpToTheClose) {
     QJsonObject record{{"ordersn", "H1"}, {"qhid", "135"}, {"ordertype", "2"}, {"order_status", "2"}, {"createtime", "1779200000"},
                        {"endtime", "1779203000"}, {"price", "1.2"}, {"saleprice", "1.1"}};
-    requests->answers[BVAPI::Case::positionHistoryDetail] = sys::JSON(record);
-    requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"});
+    requests->answers[BVCase::positionHistoryDetail] = sys::JSON(record);
+    requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"});
     BVPSHistoryDetailViewModel viewModel(services());
     rx::PublishSubject<rx::Unit> getData, share;
     QList<std::pair<QuoteList, BVPSPositionItemModel>> cards;
@@ -219,13 +222,13 @@ TEST_F(HistoryDetailTest, LoadsTheOrderAndOnShareItsPricesUpToTheClose) {
     share.onNext(rx::Unit());  // before the order: dropped
     getData.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistoryDetail).value("ordersn").toString(), "H1");
+    EXPECT_EQ(requests->lastBody(BVCase::positionHistoryDetail).value("ordersn").toString(), "H1");
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists.first().size(), 13);
     EXPECT_TRUE(cards.isEmpty());
     share.onNext(rx::Unit());
     flush();
-    const QJsonObject body = requests->lastBody(BVAPI::Case::kLineData);
+    const QJsonObject body = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(body.value("period").toString(), "5m") << "fifty minutes";
     EXPECT_EQ(body.value("price_type").toString(), "buy") << "a sell closes at the buy price";
     EXPECT_EQ(body.value("time").toString(), "1779203000");

@@ -2,8 +2,10 @@
 // per confirmation.
 #include "PositionsFixture.h"
 #include "foundation/records/FundsPanelModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -118,21 +120,21 @@ TEST_F(EditTest, ChecksRunInOrderWithEqualityRulesAndFundsToTheCent) {
     save.onNext(rx::Unit());
     EXPECT_EQ(deposits, QStringList{"1"}) << "a cent short";
     funds(5.00);
-    requests->hold(BVAPI::Case::entrustOrderUpdate);
+    requests->hold(BVCase::entrustOrderUpdate);
     save.onNext(rx::Unit());
     save.onNext(rx::Unit());  // while the first runs
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 1);
-    requests->release(BVAPI::Case::entrustOrderUpdate, sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), 1);
+    requests->release(BVCase::entrustOrderUpdate, sys::JSON(QJsonObject()));
     flush();
-    const QJsonObject body = requests->lastBody(BVAPI::Case::entrustOrderUpdate);
+    const QJsonObject body = requests->lastBody(BVCase::entrustOrderUpdate);
     EXPECT_EQ(body.value("order_id").toString(), "id-P1");
     EXPECT_EQ(body.value("price").toString(), "2.00");
     EXPECT_EQ(body.value("stop_profit").toString(), "2.00");
     EXPECT_EQ(body.value("stoploss").toString(), "");
     EXPECT_EQ(body.value("moni").toString(), "1");
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("moni").toString(), "1");
 }
 
 TEST_F(EditTest, WithoutFundsPanelASaveEndsSilently) {
@@ -162,27 +164,27 @@ TEST_F(EditTest, TheMarginWarningHoldsTheSaveAndItsAnswerDecides) {
     ASSERT_EQ(warnings.size(), 2);
     warnings.last().sure();
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderUpdate).value("nums").toString(), "49");
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderUpdate).value("nums").toString(), "49");
 
     make(order(), "900");  // at the threshold: no warning
     lots.onNext("49");
     save.onNext(rx::Unit());
     flush();
     EXPECT_EQ(warnings.size(), 2);
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 2);
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), 2);
 }
 
 TEST_F(EditTest, SuccessFollowsTheUpdateEvenWhenTheReloadFailsAndAFailedUpdateSaysNothing) {
     make(order());
     funds(1000);
-    requests->failures[BVAPI::Case::entrustOrderUpdate] = rx::Error(QStringLiteral("400"));
+    requests->failures[BVCase::entrustOrderUpdate] = rx::Error(QStringLiteral("400"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_FALSE(viewModel->isSaving());
     requests->failures.clear();
-    requests->failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::entrustOrderList] = rx::Error(QStringLiteral("500"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_EQ(saved.size(), 1);

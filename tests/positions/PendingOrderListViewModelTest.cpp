@@ -4,6 +4,8 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 
 namespace {
 
@@ -83,39 +85,39 @@ TEST_F(PendingListTest, AQuoteSetsTheSidePricesOfEveryRowOfItsCodeListOnceCellsE
 
 TEST_F(PendingListTest, TheLatestEditTapOpensTheChangeScreenWithBothAnswers) {
     publishThree();
-    requests->answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});
-    requests->answers[BVAPI::Case::tradeMarginAlertLevel] = sys::JSON(QJsonObject{{"bzj_rate", "50"}, {"tips_rate", "100"}});
-    requests->hold(BVAPI::Case::tradeNeedInfo);
+    requests->answers[BVCase::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});
+    requests->answers[BVCase::tradeMarginAlertLevel] = sys::JSON(QJsonObject{{"bzj_rate", "50"}, {"tips_rate", "100"}});
+    requests->hold(BVCase::tradeNeedInfo);
     edit.onNext(0);
     edit.onNext(1);
     edit.onNext(7);  // gone
     flush();
-    requests->release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "8"}}));
+    requests->release(BVCase::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "8"}}));
     flush();
     EXPECT_TRUE(edits.isEmpty()) << "the first tap's answers are dropped";
     edit.onNext(1);
     flush();
     ASSERT_EQ(edits.size(), 1);
     EXPECT_EQ(edits.first().order.ordersn, "P2");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "8");
+    EXPECT_EQ(requests->lastBody(BVCase::tradeNeedInfo).value("future_id").toString(), "8");
     EXPECT_EQ(edits.first().marginLevel.tipsRate, "100");
 }
 
 TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStored) {
     publishThree();
-    requests->hold(BVAPI::Case::entrustOrderDelete);
+    requests->hold(BVCase::entrustOrderDelete);
     remove.onNext("id-P2");
     remove.onNext("id-P2");  // a second confirmation while the first runs
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P2");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("moni").toString(), "1");
-    requests->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{positionOrder("P1", "7", "1", "1", 1.1)});
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderDelete), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderDelete).value("order_id").toString(), "id-P2");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderDelete).value("moni").toString(), "1");
+    requests->answers[BVCase::entrustOrderList] = sys::JSON(QJsonArray{positionOrder("P1", "7", "1", "1", 1.1)});
     // Any answer the client hands on counts, whatever its envelope code says.
-    requests->release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject{{"code", 0}}));
+    requests->release(BVCase::entrustOrderDelete, sys::JSON(QJsonObject{{"code", 0}}));
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("future_id").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("moni").toString(), "1");
     ASSERT_EQ(positions.entrustOrderList().value().size(), 1);
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_FALSE(viewModel->isCancelling());
@@ -124,15 +126,15 @@ TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStore
 
 TEST_F(PendingListTest, AFailedCancellationLeavesTheStoreAndAllowsTheNext) {
     publishThree();
-    requests->failures[BVAPI::Case::entrustOrderDelete] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::entrustOrderDelete] = rx::Error(QStringLiteral("500"));
     remove.onNext("id-P1");
     flush();
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::entrustOrderList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::entrustOrderList));
     EXPECT_EQ(positions.entrustOrderList().value().size(), 3);
     requests->failures.clear();
     remove.onNext("id-P1");
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 2);
+    EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderDelete), 2);
     EXPECT_EQ(closeCompletions, 1);
 }
 

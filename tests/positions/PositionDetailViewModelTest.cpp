@@ -4,7 +4,9 @@
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVLanguageManager.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 namespace {
 
@@ -142,7 +144,7 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         json.insert("jingdu", "2");
         json.insert("createtime", QString::number(clock->time.toSecsSinceEpoch() - 29 * 60));
         json.insert("chicang2history", inHistory);
-        requests->answers[BVAPI::Case::positionOrderDetail] = sys::JSON(json);
+        requests->answers[BVCase::positionOrderDetail] = sys::JSON(json);
     }
     void load() {
         fetch.onNext(rx::Unit());
@@ -152,11 +154,11 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 
 TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresAlone) {
     answerOrder();
-    requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
+    requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
     bind();
     load();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "D1");
-    const QJsonObject candles = requests->lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(requests->lastBody(BVCase::positionOrderDetail).value("ordersn").toString(), "D1");
+    const QJsonObject candles = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(candles.value("period").toString(), "15m");
     EXPECT_EQ(candles.value("price_type").toString(), "sale");
     EXPECT_EQ(candles.value("size").toInt(), 1000);
@@ -167,7 +169,7 @@ TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresA
 
     more.onNext(1779290000);
     flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::kLineData).value("time").toString(), "1779290000");
+    EXPECT_EQ(requests->lastBody(BVCase::kLineData).value("time").toString(), "1779290000");
     EXPECT_EQ(prepends.size(), 1);
 
     const qsizetype rowsBefore = rows.size();
@@ -217,7 +219,7 @@ TEST_F(PositionDetailTest, CloseWithoutQuickCloseAsksTheSheet) {
     close.onNext(rx::Unit());
     flush();
     EXPECT_EQ(presented.size(), 1);
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::tradeCloseOrder));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::tradeCloseOrder));
 }
 
 TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
@@ -226,15 +228,15 @@ TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
     bind();
     load();
     quickClose = false;  // read once, when bound
-    requests->hold(BVAPI::Case::tradeCloseOrder);
+    requests->hold(BVCase::tradeCloseOrder);
     close.onNext(rx::Unit());
     close.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrder), 1);
     EXPECT_EQ(closer->ordersn(), "D1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-D1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
-    requests->release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->lastBody(BVCase::tradeCloseOrder).value("order_id").toString(), "id-D1");
+    EXPECT_EQ(requests->lastBody(BVCase::tradeCloseOrder).value("moni").toString(), "1");
+    requests->release(BVCase::tradeCloseOrder, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(closedNow, 1);
     EXPECT_EQ(closeCompletions, 0) << "the detail posts no single-close notice";
@@ -242,7 +244,7 @@ TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
 
 TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
     answerOrder();
-    requests->answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
+    requests->answers[BVCase::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
     bind();
     share.onNext(rx::Unit());
     flush();
@@ -252,11 +254,11 @@ TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
     flush();
     ASSERT_EQ(edits.size(), 1);
     EXPECT_EQ(edits.first().order.ordersn, "D1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "3");
+    EXPECT_EQ(requests->lastBody(BVCase::tradeNeedInfo).value("future_id").toString(), "3");
     share.onNext(rx::Unit());
     flush();
     ASSERT_EQ(shares.size(), 1);
-    const QJsonObject body = requests->lastBody(BVAPI::Case::kLineData);
+    const QJsonObject body = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(body.value("period").toString(), "1m") << "29 minutes old";
     EXPECT_EQ(body.value("price_type").toString(), "sale");
     EXPECT_EQ(body.value("size").toInt(), 30);

@@ -28,6 +28,7 @@
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -96,7 +97,7 @@ TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByT
     sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrder), 1);
     EXPECT_TRUE(completed);
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
@@ -141,7 +142,7 @@ TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run();
     EXPECT_FALSE(completed);
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::tradeCloseOrder));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::tradeCloseOrder));
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
 

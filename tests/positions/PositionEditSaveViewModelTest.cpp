@@ -4,6 +4,7 @@
 #include "PositionsFixture.h"
 #include "network/BVNetworkError.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -86,19 +87,19 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
     flush();
     ASSERT_EQ(toast->texts().size(), 1);
     EXPECT_TRUE(toast->texts().first().endsWith("101.50"));
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionOrderSetStopProfitStopLoss));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionOrderSetStopProfitStopLoss));
 
     profitText.onNext("1,101.20");
-    requests->hold(BVAPI::Case::positionOrderSetStopProfitStopLoss);
+    requests->hold(BVCase::positionOrderSetStopProfitStopLoss);
     save.onNext(rx::Unit());
     save.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::positionOrderSetStopProfitStopLoss), 1);
-    const QJsonObject body = requests->lastBody(BVAPI::Case::positionOrderSetStopProfitStopLoss);
+    EXPECT_EQ(requests->kinds().count(BVCase::positionOrderSetStopProfitStopLoss), 1);
+    const QJsonObject body = requests->lastBody(BVCase::positionOrderSetStopProfitStopLoss);
     EXPECT_EQ(body.value("order_id").toString(), "id-E1");
     EXPECT_EQ(body.value("profit_price").toString(), "1101.20");
     EXPECT_EQ(body.value("loss_price").toString(), "") << "a switched-off level is requests->sent empty";
-    requests->release(BVAPI::Case::positionOrderSetStopProfitStopLoss, sys::JSON(QJsonValue()));
+    requests->release(BVCase::positionOrderSetStopProfitStopLoss, sys::JSON(QJsonValue()));
     flush();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first(), std::pair(QStringLiteral("1,101.20"), QString()));
@@ -106,7 +107,7 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
 
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {
     give();
-    requests->failures[BVAPI::Case::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));
+    requests->failures[BVCase::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_TRUE(saved.isEmpty());

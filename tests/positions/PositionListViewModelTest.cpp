@@ -4,8 +4,10 @@
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "network/BVNetworkError.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/list/BVPSPositionViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -122,42 +124,42 @@ TEST_F(PositionListTest, WithoutQuickCloseTapsAskForAConfirmation) {
 TEST_F(PositionListTest, QuickCloseOfAnOrderUsesTheOrdersOwnAccountAndRefreshes) {
     quickClose = true;
     publish({positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1, "0")})});
-    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    requests->answers[BVCase::positionList] = sys::JSON(QJsonArray());
     QStringList writes;
     positions.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
     funds.userBillInfo().asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     closeOrder.onNext("A1");
     flush();
-    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrder);
+    const QJsonObject body = requests->lastBody(BVCase::tradeCloseOrder);
     EXPECT_EQ(body.value("order_id").toString(), "id-A1");
     EXPECT_EQ(body.value("moni").toString(), "0") << "the order's account, not the flag";
     EXPECT_EQ(closer->ordersn(), "A1");
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_EQ(writes, (QStringList{"positions", "bill"}));
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::positionList).value("moni").toString(), "0");
 }
 
 TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhileItRuns) {
     quickClose = true;
     publishThreeGroups();
-    requests->hold(BVAPI::Case::tradeCloseOrders);
+    requests->hold(BVCase::tradeCloseOrders);
     closeGroup.onNext({"7", "1"});
     closeGroup.onNext({"7", "1"});
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1) << "no second request for a running close";
-    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrders);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrders), 1) << "no second request for a running close";
+    const QJsonObject body = requests->lastBody(BVCase::tradeCloseOrders);
     EXPECT_EQ(body.value("future_id").toString(), "7");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
     EXPECT_EQ(body.value("moni").toString(), "1");
     EXPECT_EQ(closer->ordersnGroup(), (QStringList{"A1", "A2"}));
     // The reload still holds the group (its close events are due), so it can be closed again.
-    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1)})});
-    requests->release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonObject()));
+    requests->answers[BVCase::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1)})});
+    requests->release(BVCase::tradeCloseOrders, sys::JSON(QJsonObject()));
     flush();
     EXPECT_EQ(closeCompletions, 1);
     closeGroup.onNext({"7", "1"});
     flush();
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 2);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrders), 2);
 }
 
 // A quick close whose answer is lost: its notice is the one message, held until the reloaded
@@ -165,30 +167,30 @@ TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhil
 TEST_F(PositionListTest, ALostQuickCloseAnswerHoldsTheNoticeUntilThePositionsAreReloaded) {
     quickClose = true;
     publishThreeGroups();
-    requests->failures[BVAPI::Case::tradeCloseOrders] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
-    requests->hold(BVAPI::Case::positionList);
+    requests->failures[BVCase::tradeCloseOrders] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
+    requests->hold(BVCase::positionList);
     closeGroup.onNext({"7", "1"});
     flush();
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
     EXPECT_EQ(toast->held, QStringList{notice});
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::positionList), 1);
-    requests->release(BVAPI::Case::positionList, sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A2", "7", "1", "1", 1.1)})}));
+    EXPECT_EQ(requests->kinds().count(BVCase::positionList), 1);
+    requests->release(BVCase::positionList, sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A2", "7", "1", "1", 1.1)})}));
     flush();
     EXPECT_TRUE(toast->held.isEmpty());
     EXPECT_EQ(toast->texts(), QStringList{notice});
     EXPECT_EQ(positions.positionList().value().size(), 1) << "the reloaded positions decide";
     EXPECT_EQ(closeCompletions, 0) << "no close is told for an outcome nobody answered";
-    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1);
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrders), 1);
 }
 
 TEST_F(PositionListTest, FailedQuickCloseShowsNoSuccessAndRefreshesNothing) {
     quickClose = true;
     publishThreeGroups();
-    requests->failures[BVAPI::Case::tradeCloseOrder] = rx::Error(QStringLiteral("409"));
+    requests->failures[BVCase::tradeCloseOrder] = rx::Error(QStringLiteral("409"));
     closeOrder.onNext("C1");
     flush();
     EXPECT_EQ(closeCompletions, 0);
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/PacedTime.h"
 #include "sys/UserDefaults.h"
 
@@ -96,7 +97,7 @@ struct TabOnWindow {
                                              {"adpic", advertPicture()}}};
         BVPositionsServices services;
         auto requests = std::make_shared<bvtest::FakeRequests>();
-        requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(adverts);
+        requests->answers[BVCase::userActiveBanner] = sys::JSON(adverts);
         requests->unanswered = sys::JSON(QJsonArray());
         services.requests = requests;
         services.session = &BVSessionStore::shared();

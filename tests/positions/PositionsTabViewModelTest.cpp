@@ -5,8 +5,10 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/tab/BVPositionsViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -84,9 +86,9 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
 }
 
 TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnds) {
-    requests->answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
-    requests->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
-    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
+    requests->answers[BVCase::positionList] = twoGroupsOfThreeAndTwo();
+    requests->answers[BVCase::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
+    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
     QStringList writes;
     positions.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
     positions.entrustOrderList().asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
@@ -95,12 +97,12 @@ TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnd
     EXPECT_EQ(writes, (QStringList{"positions", "pending", "bill"}));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(positions.positionList().value().size(), 2);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVCase::positionList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVCase::positionList).value("future_id").toString(), "");
 }
 
 TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
-    requests->failures[BVAPI::Case::userBill] = rx::Error(QStringLiteral("offline"));
+    requests->failures[BVCase::userBill] = rx::Error(QStringLiteral("offline"));
     pull();
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(errors, 1) << "the screen ends its pull on the error";
@@ -108,11 +110,11 @@ TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
 }
 
 TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCountedAtTheRequest) {
-    requests->answers[BVAPI::Case::positionHistory] =
+    requests->answers[BVCase::positionHistory] =
         sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{bvtest::positionOrder("H1", "7", "1", "1", 1.0)}}});
     segment.accept(2);
     pull();
-    QJsonObject body = requests->lastBody(BVAPI::Case::positionHistory);
+    QJsonObject body = requests->lastBody(BVCase::positionHistory);
     EXPECT_EQ(body.value("page").toInteger(), 1);
     EXPECT_EQ(body.value("size").toInteger(), 20);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(clock->time.addMonths(-3).toSecsSinceEpoch()));
@@ -121,24 +123,24 @@ TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCounted
     EXPECT_EQ(body.value("moni").toString(), "1");
     ASSERT_EQ(histories.size(), 1);
     EXPECT_EQ(histories.first().first().ordersn, "H1");
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
 
     // A day later without a chosen range, the default counts back from the new moment.
     clock->time = clock->time.addDays(1);
     pull();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
+    EXPECT_EQ(requests->lastBody(BVCase::positionHistory).value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     // A chosen custom range goes as chosen; a chosen preset counts back from each pull.
     const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), to(QDate(2026, 2, 1), QTime(0, 0), QTimeZone::utc());
     range.onNext(BVDetailTimeRange::custom(from, to));
     order.onNext({"3", "1"});
     pull();
-    body = requests->lastBody(BVAPI::Case::positionHistory);
+    body = requests->lastBody(BVCase::positionHistory);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(from.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("endtime").toString(), QString::number(to.toSecsSinceEpoch()));
     range.onNext(BVDetailTimeRange{BVDetailTimeRange::Preset::Week, {}, {}});
     clock->time = clock->time.addDays(1);
     pull();
-    body = requests->lastBody(BVAPI::Case::positionHistory);
+    body = requests->lastBody(BVCase::positionHistory);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(clock->time.addDays(-7).toSecsSinceEpoch()));
     EXPECT_EQ(body.value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("status").toString(), "3");
@@ -146,10 +148,10 @@ TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCounted
 }
 
 TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
-    requests->hold(BVAPI::Case::positionList);
+    requests->hold(BVCase::positionList);
     pull();
-    requests->answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
-    auto first = requests->stopHolding(BVAPI::Case::positionList);
+    requests->answers[BVCase::positionList] = twoGroupsOfThreeAndTwo();
+    auto first = requests->stopHolding(BVCase::positionList);
     pull();
     first(sys::JSON(QJsonArray()));
     flush();
@@ -158,34 +160,34 @@ TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
 }
 
 TEST_F(PositionsTabTest, CloseAllWithoutOrdersToastsAndClearsTheGathering) {
-    requests->answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray()}}});
+    requests->answers[BVCase::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray()}}});
     closeAll.onNext(rx::Unit());
     EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     // The notice is read in the user's language.
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("当前暂无可平仓的订单"))});
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseAllOrders).value("moni").toString(), "1");
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_EQ(requests->lastBody(BVCase::tradeCloseAllOrders).value("moni").toString(), "1");
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
 }
 
 TEST_F(PositionsTabTest, FailedCloseAllClearsTheGathering) {
-    requests->failures[BVAPI::Case::tradeCloseAllOrders] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVCase::tradeCloseAllOrders] = rx::Error(QStringLiteral("500"));
     closeAll.onNext(rx::Unit());
     flush();
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
 }
 
 TEST_F(PositionsTabTest, CloseAllWaitsForEveryEventThenReloadsPositionsAndBill) {
-    requests->answers[BVAPI::Case::tradeCloseAllOrders] =
+    requests->answers[BVCase::tradeCloseAllOrders] =
         sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}, QJsonArray{"B1"}}}});
     std::optional<bool> overlay;
     viewModel->hudLoading.asObservable().subscribe([&](bool on) { overlay = on; }).disposed(bag);
     closeAll.onNext(rx::Unit());
     flush();
     EXPECT_EQ(overlay, true);
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
     for (const char* n : {"A1", "B1", "A1", "A2"}) {
         BVMarketSocketTradeModel trade;
         trade.ordersn = n;
@@ -195,23 +197,23 @@ TEST_F(PositionsTabTest, CloseAllWaitsForEveryEventThenReloadsPositionsAndBill) 
         trades.onNext(trade);
     }
     flush();
-    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
-    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::userBill));
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::entrustOrderList)) << "pending orders stay as they were";
+    EXPECT_TRUE(requests->kinds().contains(BVCase::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVCase::userBill));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::entrustOrderList)) << "pending orders stay as they were";
     EXPECT_EQ(overlay, false);
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
 }
 
 TEST_F(PositionsTabTest, CloseAllWithAMissingEventEndsAfterTwentySeconds) {
-    requests->answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}}}});
+    requests->answers[BVCase::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}}}});
     closeAll.onNext(rx::Unit());
     BVMarketSocketTradeModel trade;
     trade.ordersn = "A1";
     trades.onNext(trade);
     time.scheduler->advanceBy(std::chrono::seconds(19));
-    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVCase::positionList));
     time.scheduler->advanceBy(std::chrono::seconds(1));
-    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVCase::positionList));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The instrument bottom bar's view model on a fake app: its input streams, the trading settings and
 // toasts, and an order path whose create_order answers wait for the test.
 #include "MarketListFixture.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -48,7 +49,7 @@ struct BottomBarViewModelTest : MarketListFixture {
         auto fake = std::make_shared<bvtest::FakeRequests>();
         fake->unanswered = sys::JSON(QJsonObject());
         fake->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-            if (api.kind() != BVAPI::Case::tradeOrder) return std::nullopt;
+            if (api.kind() != BVCase::tradeOrder) return std::nullopt;
             orders.append(api);
             return orderAnswer.asObservable().take(1).asSingle();
         };

@@ -2,6 +2,7 @@
 // through the order path, and the price text it carries.
 #include "BottomBarFixture.h"
 #include "shared/order/BVTradeConfigModel.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/JsonText.h"
 
 namespace {
@@ -76,8 +77,8 @@ TEST_F(BottomBarViewModelTest, OneClickSellSendsTheSellSideAndOneOrderPerTap) {
 // A placed order whose reload fails shows no success (the order stands on the server), and the
 // store keeps its earlier lists; the next tap may place again.
 TEST_F(BottomBarViewModelTest, OneClickShowsNoSuccessWhenAReloadAfterTheOrderFails) {
-    for (const BVAPI::Case failing : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill}) {
-        SCOPED_TRACE(int(failing));
+    for (const BVAPI::Case failing : {BVCase::positionList, BVCase::entrustOrderList, BVCase::userBill}) {
+        SCOPED_TRACE(failing->name);
         rx::DisposeBag bag;
         const auto successes = collect(out->orderSuccessSubject, bag);
         const auto placed = collect(out->orderPlaced, bag);

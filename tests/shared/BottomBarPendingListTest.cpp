@@ -1,5 +1,7 @@
 // The bottom bar's pending-order list: this instrument's orders with live prices, cancel and edit.
 #include "BottomBarFixture.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 
 #include "rx/BehaviorRelay.h"
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
@@ -19,10 +21,10 @@ struct PendingListTest : testing::Test {
     std::shared_ptr<bvtest::FakeRequests> requests = [this] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
         fake->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-            if (api.kind() != BVAPI::Case::entrustOrderDelete) return std::nullopt;
+            if (api.kind() != BVCase::entrustOrderDelete) return std::nullopt;
             return cancelAnswer.asObservable().take(1).asSingle();
         };
-        fake->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}}});
+        fake->answers[BVCase::entrustOrderList] = sys::JSON(QJsonArray{QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}}});
         fake->unanswered = sys::JSON(QJsonObject{{"tips_rate", "50"}, {"bzj_rate", "100"}});
         return fake;
     }();
@@ -73,18 +75,18 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     cancel.onNext("3");
     cancel.onNext("3");  // a second tap while the first runs
     cancel.onNext("2");
-    EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
+    EXPECT_EQ(count(BVCase::entrustOrderDelete), 1);
     time.flush();
     EXPECT_EQ(requests->sent.first().body()->value("order_id").toString(), "3");
     cancelAnswer.onNext(sys::JSON(QJsonObject()));
-    EXPECT_EQ(count(BVAPI::Case::entrustOrderList), 1);
+    EXPECT_EQ(count(BVCase::entrustOrderList), 1);
     EXPECT_EQ(closes, 1);
     time.flush();
     ASSERT_EQ(lists->last().size(), 1);
     time.flush();
     EXPECT_EQ(lists->last().first().id, "2");
     cancel.onNext("9");  // no longer listed
-    EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
+    EXPECT_EQ(count(BVCase::entrustOrderDelete), 1);
 }
 
 TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
@@ -100,7 +102,7 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     time.flush();
     EXPECT_EQ(edits->first().levels.tipsRate, "50");
     time.flush();
-    const auto info = std::find_if(requests->sent.cbegin(), requests->sent.cend(), [](const BVAPI& a) { return a.kind() == BVAPI::Case::tradeNeedInfo; });
+    const auto info = std::find_if(requests->sent.cbegin(), requests->sent.cend(), [](const BVAPI& a) { return a.kind() == BVCase::tradeNeedInfo; });
     ASSERT_NE(info, requests->sent.cend());
     EXPECT_EQ(info->body()->value("future_id").toString(), "7");
 }

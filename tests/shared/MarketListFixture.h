@@ -3,6 +3,7 @@
 // state streams, the visible codes and toasts, all on virtual time.
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "support/FakeQuoteFeed.h"
@@ -48,7 +49,7 @@ struct MarketListFixture : testing::Test {
     bool loggedIn = true;
     // The answer to each request; a page of 20 out of 40 unless a test says otherwise.
     std::function<rx::Single<sys::JSON>(const BVAPI&)> answer = [](const BVAPI& api) {
-        if (api.kind() == BVAPI::Case::protocolList) {
+        if (api.kind() == BVCase::protocolList) {
             const int page = int(api.body()->value("page").toInt());
             return rx::Single<sys::JSON>::just(sys::JSON(marketPage((page - 1) * 20 + 1, 20, "40")));
         }
@@ -74,7 +75,7 @@ struct MarketListFixture : testing::Test {
     QList<qint64> requestedPages() const {
         QList<qint64> pages;
         for (const BVAPI& api : requests->sent)
-            if (api.kind() == BVAPI::Case::protocolList) pages.append(api.body()->value("page").toInteger());
+            if (api.kind() == BVCase::protocolList) pages.append(api.body()->value("page").toInteger());
         return pages;
     }
 };

@@ -13,6 +13,7 @@
 #include "shell/services/BVThirdPartyManager.h"
 #include "shell/services/BVTrackingPermission.h"
 #include "shell/startup/BVStartupResults.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/BVServiceLog.h"
@@ -84,7 +85,7 @@ protected:
         auto requests = std::make_shared<bvtest::FakeRequests>();
         requests->respond = [this](const BVAPI& api) {
             sent.append(api.caseName());
-            if (api.kind() == BVAPI::Case::tokenCheck) {
+            if (api.kind() == BVCase::tokenCheck) {
                 seenToken = BVUserDefaults::sessionToken();
                 if (checkFails) return std::optional(rx::Single<sys::JSON>::error(rx::Error{"", 500, "busy", {}}));
                 return std::optional(rx::Single<sys::JSON>::just(sys::JSON::parse(QStringLiteral(R"({"status":"%1"})").arg(status).toUtf8())));

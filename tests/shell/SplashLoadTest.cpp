@@ -1,5 +1,6 @@
 // The start-up load against the simulator: which requests go out for each session state, what
 // ends up in the store, and what a failed request leaves behind.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"
@@ -13,23 +14,26 @@
 #include "network/ApiTestFixture.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "shell/endpoints/BVShellEndpoints.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
 #include "shell/ui/BVSplashView.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "sys/Reachability.h"
 
 namespace {
 
 const QList<BVAPI> kLoggedOutRequests = {
-    BVAPI::socketConfig(), BVAPI::productCategory(), BVAPI::homeAffiche(), BVAPI::homeActiveAlert(),
-    BVAPI::protocolList("1", "", "", "", "", "", 1, 20), BVAPI::countrys(), BVAPI::iPInfo(), BVAPI::versionInfo(),
-    BVAPI::openScreenAds(), BVAPI::withdrawConfig(), BVAPI::statement(), BVAPI::webviewUrl(),
+    BVEndpoint::socketConfig(), BVEndpoint::productCategory(), BVEndpoint::homeAffiche(), BVEndpoint::homeActiveAlert(),
+    BVEndpoint::protocolList("1", "", "", "", "", "", 1, 20), BVEndpoint::countrys(), BVEndpoint::iPInfo(), BVEndpoint::versionInfo(),
+    BVEndpoint::openScreenAds(), BVEndpoint::withdrawConfig(), BVEndpoint::statement(), BVEndpoint::webviewUrl(),
 };
 
-const QList<BVAPI> kLoggedInOnly = {BVAPI::tokenCheck(), BVAPI::homeCouponAlert(), BVAPI::userInfo(),
-                                    BVAPI::positionList("", ""), BVAPI::entrustOrderList("", ""), BVAPI::userProduct("")};
+const QList<BVAPI> kLoggedInOnly = {BVEndpoint::tokenCheck(), BVEndpoint::homeCouponAlert(), BVEndpoint::userInfo(),
+                                    BVEndpoint::positionList("", ""), BVEndpoint::entrustOrderList("", ""), BVEndpoint::userProduct("")};
 
 class SplashLoadTest : public ApiTest {
 protected:
@@ -91,13 +95,13 @@ TEST_F(SplashLoadTest, SignedInChecksTheSessionThenThirteenThenTheFourTradeLists
     signIn(demoToken());
     runLoad();
     ASSERT_EQ(readies, QList<bool>{true});
-    EXPECT_EQ(count(BVAPI::tokenCheck()), 1);
+    EXPECT_EQ(count(BVEndpoint::tokenCheck()), 1);
     for (const BVAPI& api : kLoggedOutRequests) {
         // The hot list goes out once, in the trade-list stage, with the user's account flag.
-        if (api.path() == BVAPI::protocolList("1", "", "", "", "", "", 1, 20).path()) continue;
+        if (api.path() == BVEndpoint::protocolList("1", "", "", "", "", "", 1, 20).path()) continue;
         EXPECT_EQ(count(api), 1) << api.path().toStdString();
     }
-    EXPECT_EQ(count(BVAPI::protocolList("1", "", "", "", "", "", 1, 20)), 1);
+    EXPECT_EQ(count(BVEndpoint::protocolList("1", "", "", "", "", "", 1, 20)), 1);
     for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 1) << api.path().toStdString();
 
     const BVSessionStore& session = BVSessionStore::shared();
@@ -113,10 +117,10 @@ TEST_F(SplashLoadTest, AnExpiredSessionIsClearedAndTheSignedOutLoadFollows) {
     runLoad();
     ASSERT_EQ(readies, QList<bool>{true});
     EXPECT_TRUE(BVUserDefaults::sessionToken().isEmpty());
-    EXPECT_EQ(count(BVAPI::tokenCheck()), 1);
-    EXPECT_EQ(count(BVAPI::userInfo()), 0);
-    EXPECT_EQ(count(BVAPI::homeCouponAlert()), 0);
-    EXPECT_EQ(count(BVAPI::statement()), 1);
+    EXPECT_EQ(count(BVEndpoint::tokenCheck()), 1);
+    EXPECT_EQ(count(BVEndpoint::userInfo()), 0);
+    EXPECT_EQ(count(BVEndpoint::homeCouponAlert()), 0);
+    EXPECT_EQ(count(BVEndpoint::statement()), 1);
     EXPECT_EQ(userConnects, 0);
 }
 
@@ -146,26 +150,26 @@ TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
     runLoad();
     EXPECT_EQ(readies, QList<bool>{true});
     if (c.signedIn) {
-        EXPECT_EQ(count(BVAPI::tokenCheck()), 2);
+        EXPECT_EQ(count(BVEndpoint::tokenCheck()), 2);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SplashLoadFailureTest,
-    testing::Values(FailureCase{"signedOutStatement", false, BVAPI::statement(), false},
-                    FailureCase{"signedOutSocketConfig", false, BVAPI::socketConfig(), false},
-                    FailureCase{"signedInTokenCheck", true, BVAPI::tokenCheck(), false},
-                    FailureCase{"signedInUserInfo", true, BVAPI::userInfo(), false},
-                    FailureCase{"signedInPositions", true, BVAPI::positionList("", ""), true}),
+    testing::Values(FailureCase{"signedOutStatement", false, BVEndpoint::statement(), false},
+                    FailureCase{"signedOutSocketConfig", false, BVEndpoint::socketConfig(), false},
+                    FailureCase{"signedInTokenCheck", true, BVEndpoint::tokenCheck(), false},
+                    FailureCase{"signedInUserInfo", true, BVEndpoint::userInfo(), false},
+                    FailureCase{"signedInPositions", true, BVEndpoint::positionList("", ""), true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplashLoadTest, ANewTriggerCancelsTheLoadInFlight) {
-    fault(*primary, BVAPI::statement().path(), 0, 1, 300);  // the first statement answer is slow
+    fault(*primary, BVEndpoint::statement().path(), 0, 1, 300);  // the first statement answer is slow
     trigger.accept(rx::Unit{});
-    bvtest::waitUntil([&] { return count(BVAPI::statement()) == 1; });
+    bvtest::waitUntil([&] { return count(BVEndpoint::statement()) == 1; });
     runLoad();
     EXPECT_EQ(readies, QList<bool>{true}) << "only the second load reports";
-    EXPECT_EQ(count(BVAPI::statement()), 2);
+    EXPECT_EQ(count(BVEndpoint::statement()), 2);
 }
 
 // The splash screen starts the load when the device's network monitor reports a connection, and

@@ -41,6 +41,7 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "shell/ui/BVSystemTabBar.h"
 #include "shell/ui/BVTabPlaceholderViewController.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Haptics.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "sys/JSON.h"
@@ -445,7 +446,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     root->customTabBar()->selectItem(3, true, true);  // a re-tap while it shows asks nothing more
 
     sheet->property("onDisagree").value<std::function<void()>>()();
-    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVAPI::Case::unBindFCM, BVAPI::Case::logout}));
+    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVCase::unBindFCM, BVCase::logout}));
     EXPECT_FALSE(isLoggedIn());
     EXPECT_EQ(signOuts, 1);
     EXPECT_EQ(root->selectedIndex(), 0);

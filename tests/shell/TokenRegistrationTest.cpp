@@ -1,5 +1,6 @@
 // The cloud-messaging token registration the launch installs: each token handed to the outside
 // services store goes to the server with the push registration id and the interface language.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "network/ApiTestFixture.h"
@@ -19,7 +20,7 @@ const QString kPath = QStringLiteral("app.message/add_fcm_token");
 TEST(TokenRegistration, EachTokenIsSentWithTheRegistrationIdAndLanguageAndOnlyTheNewestAnswerCounts) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("de"));
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->hold(BVAPI::Case::addFCMToken);
+    requests->hold(BVCase::addFCMToken);
     BVOutsideServicesStore outside;
     BVAppDelegate::installTokenRegistration(outside, requests);
     const QtMessages messages;
@@ -28,18 +29,18 @@ TEST(TokenRegistration, EachTokenIsSentWithTheRegistrationIdAndLanguageAndOnlyTh
     outside.fcmTokenSubject().onNext(QStringLiteral("tok-2"));
     const QString registration = BVOutsideServices::shared().pushRegistrationID();
     ASSERT_FALSE(registration.isEmpty());
-    ASSERT_EQ(requests->count(BVAPI::Case::addFCMToken), 2) << "the second goes out before the first has answered";
+    ASSERT_EQ(requests->count(BVCase::addFCMToken), 2) << "the second goes out before the first has answered";
     const QJsonObject expected{{"type", "ios"}, {"fcm_token", "tok-2"}, {"jpush_id", registration}, {"lang", "de"}};
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::addFCMToken), expected);
+    EXPECT_EQ(requests->lastBody(BVCase::addFCMToken), expected);
     EXPECT_EQ(requests->sent.first().body()->value("fcm_token").toString(), "tok-1");
 
     // Both held requests answer now: the first was abandoned, so only the second is counted.
-    requests->release(BVAPI::Case::addFCMToken, sys::JSON(QJsonValue()));
+    requests->release(BVCase::addFCMToken, sys::JSON(QJsonValue()));
     EXPECT_EQ(messages.lines().count(kAdded), 1);
 
-    requests->fail(BVAPI::Case::addFCMToken);
+    requests->fail(BVCase::addFCMToken);
     outside.fcmTokenSubject().onNext(QStringLiteral("tok-3"));
-    EXPECT_EQ(requests->count(BVAPI::Case::addFCMToken), 3);
+    EXPECT_EQ(requests->count(BVCase::addFCMToken), 3);
     EXPECT_EQ(messages.lines().count(kAdded), 1) << "a failure is dropped";
 }
 

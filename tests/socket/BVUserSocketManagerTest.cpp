@@ -11,6 +11,7 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "support/TestSupport.h"
@@ -61,24 +62,25 @@ protected:
         auto broker = std::make_shared<bvtest::FakeRequests>();
         broker->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
             const QString demoMode = api.body().value_or(QJsonObject()).value("moni").toString();
-            switch (api.kind()) {
-            case BVAPI::Case::tokenCheck: {
+            const BVAPI::Case kind = api.kind();
+            if (kind == BVCase::tokenCheck) {
                 rx::PublishSubject<sys::JSON> answer;
                 checks.push_back(answer);
                 return answer.asObservable().take(1).asSingle();
             }
-            case BVAPI::Case::positionList:
+            if (kind == BVCase::positionList) {
                 requests << "positions:" + demoMode;
                 return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"hq_prono", "XAU"}}}));
-            case BVAPI::Case::entrustOrderList:
+            }
+            if (kind == BVCase::entrustOrderList) {
                 requests << "orders:" + demoMode;
                 return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject()}));
-            case BVAPI::Case::userBill:
+            }
+            if (kind == BVCase::userBill) {
                 requests << "bill";
                 return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"amount", "777"}}));
-            default:
-                return std::nullopt;
             }
+            return std::nullopt;
         };
         s.requests = broker;
         auto& p = env.presenter;

@@ -150,6 +150,7 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 #include "network/BVResponseRecords.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "sys/JSON.h"
@@ -182,8 +183,8 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
     // The session is valid; the trade lists give nothing (a failed list request completes empty).
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers[BVAPI::Case::tokenCheck] = sys::JSON(QJsonObject{{"status", "1"}});
-    for (const BVAPI::Case list : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill})
+    requests->answers[BVCase::tokenCheck] = sys::JSON(QJsonObject{{"status", "1"}});
+    for (const BVAPI::Case list : {BVCase::positionList, BVCase::entrustOrderList, BVCase::userBill})
         requests->fail(list);
     env.services.requests = requests;
     env.presenter.presentRemoteLogin = [&](std::function<void()>, std::function<void()>) { ++notices; };

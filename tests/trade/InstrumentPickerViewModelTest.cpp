@@ -3,6 +3,7 @@
 #include "shared/MarketListFixture.h"
 #include "foundation/records/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "trade/market/BVTradeAddViewModel.h"
 #include "trade/watchlist/BVTradeAddSubViewModel.h"
@@ -45,7 +46,7 @@ struct SearchFixture : MarketListFixture {
     QStringList keywords() const {
         QStringList all;
         for (const BVAPI& api : requests->sent)
-            if (api.kind() == BVAPI::Case::protocolList) all.append(api.body()->value("keywords").toString());
+            if (api.kind() == BVCase::protocolList) all.append(api.body()->value("keywords").toString());
         return all;
     }
 };
@@ -63,7 +64,7 @@ struct CategoryFixture : MarketListFixture {
         bag.insert(viewModel.refreshOutputs.endFooterRefreshRespond.asObservable().subscribe([this](F f) { footers.append(f); }));
         bag.insert(viewModel.addLoading.asObservable().subscribe([this](bool on) { overlay.append(on); }));
         answer = [](const BVAPI& api) {
-            if (api.kind() != BVAPI::Case::protocolList) return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
+            if (api.kind() != BVCase::protocolList) return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
             const int page = int(api.body()->value("page").toInteger());
             return rx::Single<sys::JSON>::just(sys::JSON(bvtest::marketPage((page - 1) * 20 + 1, 20, "100")));
         };
@@ -132,22 +133,22 @@ TEST_F(SearchFixture, FootersFollowTheTotalAndLoadMoreStopsAtIt) {
 TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsByCode) {
     type("gold");
     answer = [](const BVAPI& api) {
-        if (api.kind() == BVAPI::Case::userProduct)
+        if (api.kind() == BVCase::userProduct)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "3"}, {"prono", "P3"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
     taps.accept({2, false});
     time.flush();
     ASSERT_GE(requests->sent.size(), 3);
-    EXPECT_EQ(requests->sent.at(1).kind(), BVAPI::Case::addUserProduct);
+    EXPECT_EQ(requests->sent.at(1).kind(), BVCase::addUserProduct);
     EXPECT_EQ(requests->sent.at(1).body()->value("futures_id").toString(), "3");
-    EXPECT_EQ(requests->sent.at(2).kind(), BVAPI::Case::userProduct);
+    EXPECT_EQ(requests->sent.at(2).kind(), BVCase::userProduct);
     EXPECT_EQ(viewModel.rows().at(2).selected, "1");
     EXPECT_TRUE(toast->texts().isEmpty()) << "the search results show no toast";
 
     taps.accept({2, true});
     time.flush();
-    EXPECT_EQ(requests->sent.at(3).kind(), BVAPI::Case::deleteUserProduct);
+    EXPECT_EQ(requests->sent.at(3).kind(), BVCase::deleteUserProduct);
     // A change made elsewhere marks the rows too, by instrument code (here the watchlist's ids are
     // another numbering); a tap beyond the rows is ignored.
     QList<BVProductModel> watched = watchlistOf({"101", "3"});
@@ -202,9 +203,9 @@ TEST_F(CategoryFixture, FirstPageRegionChangeAndACounterThatRisesOnlyWithAPage) 
 TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
     rx::PublishSubject<sys::JSON> slowAdd;
     answer = [&](const BVAPI& api) {
-        if (api.kind() == BVAPI::Case::addUserProduct && api.body()->value("futures_id").toString() == "1")
+        if (api.kind() == BVCase::addUserProduct && api.body()->value("futures_id").toString() == "1")
             return slowAdd.asObservable().asSingle();
-        if (api.kind() == BVAPI::Case::userProduct)
+        if (api.kind() == BVCase::userProduct)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "2"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
@@ -222,7 +223,7 @@ TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
     time.flush();
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(toast->texts().last(), sys::localized("已从自选移除"));
-    EXPECT_EQ(requests->sent.last().kind(), BVAPI::Case::userProduct);
+    EXPECT_EQ(requests->sent.last().kind(), BVCase::userProduct);
 
     // A failed change: no toast, no store write, no star.
     answer = [](const BVAPI&) { return rx::Single<sys::JSON>::error(rx::Error{"", 400, "no", {}}); };

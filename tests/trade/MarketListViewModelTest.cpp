@@ -4,6 +4,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "shared/market/BVMarketListRows.h"
 #include "trade/market/BVMarketListViewModel.h"
@@ -234,13 +235,13 @@ TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     loadFirstPage();
     session.userModel().accept(BVUserModel());
     answer = [](const BVAPI& api) {
-        if (api.kind() == BVAPI::Case::userProduct)
+        if (api.kind() == BVCase::userProduct)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
     add.accept(0);
     time.flush();
-    EXPECT_EQ(requests->sent.last().kind(), BVAPI::Case::userProduct);
+    EXPECT_EQ(requests->sent.last().kind(), BVCase::userProduct);
     ASSERT_EQ(instruments.userProductList().value().size(), 1);
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
     EXPECT_TRUE(toast->texts().isEmpty());

@@ -3,6 +3,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
@@ -72,14 +73,14 @@ TEST_F(WatchlistFixture, RemoveReloadsIntoTheStoreAndToastsAfterAShortDelay) {
     session.userModel().accept(BVUserModel());
     open({});
     answer = [](const BVAPI& api) {
-        if (api.kind() == BVAPI::Case::userProduct)
+        if (api.kind() == BVCase::userProduct)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "2"}, {"typeid", "1"}, {"hq_prono", "Q2"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
     remove.accept(0);
     time.flush();
     ASSERT_EQ(requests->sent.size(), 2);
-    EXPECT_EQ(requests->sent[0], BVAPI::deleteUserProduct("1"));
+    EXPECT_EQ(requests->sent[0], BVEndpoint::deleteUserProduct("1"));
     EXPECT_EQ(lists.last(), QStringList{"2"});
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(toast->texts(), QStringList{sys::localized("已从自选移除")});

@@ -1,5 +1,6 @@
 #include "account/bindings/BVBindContactViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
 #include "account/login/BVLoginAccount.h"
 #include "base/alert/BVToastService.h"
@@ -95,7 +96,7 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
             return rx::empty<rx::Unit>();
         }
         const QString event = codeEvent(channel, state->originalIsEmpty);
-        const BVAPI api = channel == Channel::mobile ? BVAPI::sendSms(*target, event) : BVAPI::sendEms(*target, event);
+        const BVAPI api = channel == Channel::mobile ? BVEndpoint::sendSms(*target, event) : BVEndpoint::sendEms(*target, event);
         if (channel == Channel::mobile) return quietRequest(s, api, *hud);
         // A sent e-mail code is confirmed in words a moment after its countdown has started.
         return quietRequest(s, api, *hud).map([s](const rx::Unit& sent) {
@@ -109,7 +110,7 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
     rx::PublishSubject<rx::Unit> expired, success;
     // The fetched record is published after bindSuccess has been told.
     const auto fetchUser = [s, hud, success, state]() {
-        return quietRequestJSON(s, BVAPI::userInfo(), *hud).map([s, success, state](const sys::JSON& json) {
+        return quietRequestJSON(s, BVEndpoint::userInfo(), *hud).map([s, success, state](const sys::JSON& json) {
             state->bound = false;
             success.onNext(rx::Unit{});
             s.session->userModel().accept(BVUserModel(json));
@@ -132,8 +133,8 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
             refuse(target.error());
             return rx::empty<rx::Unit>();
         }
-        const BVAPI api = channel == Channel::mobile ? BVAPI::bindMobile(*target, code, credential)
-                                                     : BVAPI::bindEmail(*target, code, credential);
+        const BVAPI api = channel == Channel::mobile ? BVEndpoint::bindMobile(*target, code, credential)
+                                                     : BVEndpoint::bindEmail(*target, code, credential);
         return quietRequest(s, api, *hud).flatMap([state, fetchUser](const rx::Unit&) {
             state->bound = true;
             return fetchUser();

@@ -27,11 +27,11 @@ BVBindSetNewPasswordViewModel::ResetPasswordOutput BVBindSetNewPasswordViewModel
                     return rx::empty<BVCodeCredentials>();
                 }
                 const rx::Observable<BVCodeCredentials> credential =
-                    quietRequestJSON(s, BVAPI::passwordToCredential(scene, typed.first), *hud).map([](const sys::JSON& json) {
+                    quietRequestJSON(s, BVEndpoint::passwordToCredential(scene, typed.first), *hud).map([](const sys::JSON& json) {
                         return BVCodeCredentials(json);
                     });
                 if (*passwordSet) return credential;
-                return quietRequest(s, BVAPI::setPassWord(typed.first, typed.second), *hud).flatMap([s, passwordSet, credential](const rx::Unit&) {
+                return quietRequest(s, BVEndpoint::setPassWord(typed.first, typed.second), *hud).flatMap([s, passwordSet, credential](const rx::Unit&) {
                     *passwordSet = true;
                     markPasswordSet(s);
                     return credential;

@@ -8,6 +8,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -43,24 +44,24 @@ BVChangePasswordViewModel::ResetPasswordOutput BVChangePasswordViewModel::transf
                     return rx::empty<Result>();
                 }
                 if (firstPassword) {
-                    return quietRequest(s, BVAPI::setPassWord(typed.first, typed.second), *hud).map([s](const rx::Unit&) {
+                    return quietRequest(s, BVEndpoint::setPassWord(typed.first, typed.second), *hud).map([s](const rx::Unit&) {
                         markPasswordSet(s);
                         return Result::firstSet;
                     });
                 }
-                const BVAPI change = BVAPI::changePassword(model->credentials, typed.first, typed.second);
+                const BVAPI change = BVEndpoint::changePassword(model->credentials, typed.first, typed.second);
                 // A failed change registers the withdrawn push token again.
                 const rx::Observable<Result> changed = trackActivity(
                     rx::deferred([s, change, hud] {
                         return s.requests->requestJSON(change).asObservable().map([](const sys::JSON&) { return Result::changed; })
                             .catchError([s, hud](const rx::Error&) {
-                                return quietRequest(s, BVAPI::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language()),
+                                return quietRequest(s, BVEndpoint::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language()),
                                                     *hud)
                                     .flatMap([](const rx::Unit&) { return rx::empty<Result>(); });
                             });
                     }),
                     *hud);
-                return quietRequest(s, BVAPI::unBindFCM(), *hud).flatMap([changed](const rx::Unit&) { return changed; });
+                return quietRequest(s, BVEndpoint::unBindFCM(), *hud).flatMap([changed](const rx::Unit&) { return changed; });
             })
             .share();
     ResetPasswordOutput out;

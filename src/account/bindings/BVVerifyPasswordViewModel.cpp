@@ -1,6 +1,6 @@
 #include "account/bindings/BVVerifyPasswordViewModel.h"
 
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "sys/JSON.h"
 
 BVVerifyPasswordViewModel::BVVerifyPasswordViewModel(QString scene, BVLoginServices services)
@@ -15,7 +15,7 @@ BVVerifyPasswordViewModel::VerifyOutput BVVerifyPasswordViewModel::transform(con
     out.buttonEnable = password.map([](const QString& text) { return !text.isEmpty(); }).distinctUntilChanged();
     out.toDoNext = input.tigger.withLatestFrom(password)
                        .flatMapFirst([s, scene, hud](const QString& typed) {
-                           return quietRequestJSON(s, BVAPI::passwordToCredential(scene, typed), *hud).map([](const sys::JSON& json) {
+                           return quietRequestJSON(s, BVEndpoint::passwordToCredential(scene, typed), *hud).map([](const sys::JSON& json) {
                                return BVCodeCredentials(json);
                            });
                        })

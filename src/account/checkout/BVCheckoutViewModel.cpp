@@ -2,6 +2,7 @@
 
 #include "base/alert/BVToastService.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkEndpoints.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -44,7 +45,7 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
         const auto p = weak.lock();
         if (!p) return;
         p->load = rx::DisposeBag();
-        const BVAPI api = p->kind == Kind::bank ? BVAPI::bankCheckout(orderId) : BVAPI::usdtCheckout(orderId);
+        const BVAPI api = p->kind == Kind::bank ? BVEndpoint::bankCheckout(orderId) : BVEndpoint::usdtCheckout(orderId);
         p->load.insert(loadingIndicator->track(trackError(p->services.requests->requestJSON(api).asObservable(), *errors))
                            .subscribe(
                                [weak](const sys::JSON& json) {

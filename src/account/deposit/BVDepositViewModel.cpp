@@ -128,13 +128,13 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
             return counted ? loadingIndicator->track(observable) : observable;
         };
         BVRequestService& requests = *p->services.requests;
-        p->load.insert(track(requests.requestJSON(BVAPI::moneyList()).asObservable())
+        p->load.insert(track(requests.requestJSON(BVEndpoint::moneyList()).asObservable())
                            .subscribe([result, finish](const sys::JSON& json) { result->presets = BVDepositModel(json); finish(); },
                                       failed));
-        p->load.insert(track(requests.requestList(BVAPI::payList()).asObservable())
+        p->load.insert(track(requests.requestList(BVEndpoint::payList()).asObservable())
                            .subscribe([result, finish](const QList<sys::JSON>& list) { result->methods = depositWays(list); finish(); },
                                       failed));
-        p->load.insert(track(requests.requestJSON(BVAPI::depositCoupon()).asObservable())
+        p->load.insert(track(requests.requestJSON(BVEndpoint::depositCoupon()).asObservable())
                            .subscribe([result, finish](const sys::JSON& json) { result->vouchers = BVDepositCouponsModel(json).all_coupon; finish(); },
                                       failed));
     };
@@ -171,7 +171,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
         if (BVDepositRules::voucherApplies(p->voucher, amount)) couponId = p->voucher->id;
         std::optional<QString> bankCode;
         if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
-        const BVAPI api = BVAPI::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
+        const BVAPI api = BVEndpoint::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
                                                way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
                                                device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
         const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);

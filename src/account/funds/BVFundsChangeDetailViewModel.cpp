@@ -1,6 +1,6 @@
 #include "account/funds/BVFundsChangeDetailViewModel.h"
 
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -19,7 +19,7 @@ BVFundsChangeDetailViewModel::DetailOutput BVFundsChangeDetailViewModel::transfo
     bag.insert(input.id.subscribe([id](const QString& value) { id.accept(value); }));
     const std::shared_ptr<BVRequestService> requests = m_requests;
     auto request = [this, requests, id]() {
-        return error.track(requests->requestJSON(BVAPI::fundsChangeDetail(id.value())).asObservable())
+        return error.track(requests->requestJSON(BVEndpoint::fundsChangeDetail(id.value())).asObservable())
             .map([](const sys::JSON& json) { return BVFundsDetailModel(json); })
             .catchError([](const rx::Error&) { return rx::empty<BVFundsDetailModel>(); });
     };

@@ -1,7 +1,7 @@
 #include "account/funds/BVFundsDetailViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/funds/BVRecordRows.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 
 namespace {
@@ -28,7 +28,7 @@ BVFundsDetailViewModel::FundsDetailOutput BVFundsDetailViewModel::transform(cons
     // One request of `page` with the filters in force now; its range ends at the request's moment.
     pages.request = [services, s](int page) {
         const auto [start, end] = recordRangeSeconds(s->range, *services.clock);
-        return services.requests->requestJSON(BVAPI::fundsDetail(s->type, start, end, page, kFundsPageSize, QStringLiteral("0"))).asObservable();
+        return services.requests->requestJSON(BVEndpoint::fundsDetail(s->type, start, end, page, kFundsPageSize, QStringLiteral("0"))).asObservable();
     };
     pages.show = [s](const QList<sys::JSON>& rows, bool more) { s->rows.show(rows, more); };
     auto times = takeRecordFilter(input.queryTime, [s](const BVDetailTimeRange& range) { s->range = range; });

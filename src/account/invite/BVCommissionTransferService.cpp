@@ -1,9 +1,9 @@
 #include "account/invite/BVCommissionTransferService.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVInviteRewardsModel.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/NumberText.h"
-#include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -59,7 +59,7 @@ void BVCommissionTransferService::Private::reload() {
         p->noticeHeld = false;
         if (p->services.toast) p->services.toast->release(unconfirmedText());
     };
-    reloads.insert(services.requests->requestJSON(BVAPI::inviteReward()).asObservable().subscribe(
+    reloads.insert(services.requests->requestJSON(BVEndpoint::inviteReward()).asObservable().subscribe(
         [weak, settle](const sys::JSON& json) {
             const auto p = weak.lock();
             if (!p) return;
@@ -80,7 +80,7 @@ BVCommissionTransferService::Outcome BVCommissionTransferService::transfer(const
     d->busy.accept(true);
     std::weak_ptr<Private> weak = d;
     d->transfers.insert(
-        d->services.requests->requestJSON(BVAPI::withdrawCommission(canonicalDecimalString(amount)))
+        d->services.requests->requestJSON(BVEndpoint::withdrawCommission(canonicalDecimalString(amount)))
             .asObservable()
             .subscribe(
                 [weak, opened](const sys::JSON& json) {

@@ -1,11 +1,13 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 BVInviteRewardsViewModel::BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests,
@@ -38,7 +40,7 @@ BVInviteRewardsViewModel::InviteRewardsOutput BVInviteRewardsViewModel::transfor
     rx::BehaviorRelay<std::optional<BVInviteRewardsModel>> records{std::nullopt};
     auto load = [this, requests](const rx::Unit&) {
         std::vector<rx::Observable<sys::JSON>> parts;
-        for (const BVAPI& api : {BVAPI::inviteReward(), BVAPI::termsPreview(QStringLiteral("36")), BVAPI::termsPreview(QStringLiteral("41"))})
+        for (const BVAPI& api : {BVEndpoint::inviteReward(), BVEndpoint::termsPreview(QStringLiteral("36")), BVEndpoint::termsPreview(QStringLiteral("41"))})
             parts.push_back(loading.track(error.track(requests->requestJSON(api).asObservable())));
         return rx::zip(parts).catchError([](const rx::Error&) { return rx::empty<std::vector<sys::JSON>>(); });
     };

@@ -1,8 +1,8 @@
 #include "account/invite/BVMembersListViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -34,7 +34,7 @@ BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(cons
 
     std::vector<rx::Observable<QList<sys::JSON>>> levels;
     for (int level = 1; level <= 3; ++level)
-        levels.push_back(loading.track(error.track(m_requests->requestList(BVAPI::inviteMembers(level)).asObservable())));
+        levels.push_back(loading.track(error.track(m_requests->requestList(BVEndpoint::inviteMembers(level)).asObservable())));
     rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
     rx::BehaviorRelay<QStringList> titles{QStringList()};
     bag.insert(rx::zip(levels)

@@ -1,5 +1,6 @@
 #include "account/kyc/BVKycRecords.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "network/BVAPI.h"
 #include "sys/Localization.h"
 
@@ -54,7 +55,7 @@ QString code(const QString& localisedText) {
 } // namespace BVKycSex
 
 BVAPI realauthRequest(const BVRealSubmitModel& form, const BVRealAuthSubmitModel& document, double confidence, const QString& facePhoto) {
-    return BVAPI::realauth(form.familyName, form.realName, form.sex, form.date, form.country, form.countryCode, form.current,
+    return BVEndpoint::realauth(form.familyName, form.realName, form.sex, form.date, form.country, form.countryCode, form.current,
                            form.currentAddressCode, document.authType, document.idNumber, document.idValidityPeriod, document.frontphoto,
                            document.backphoto, document.passportFront, document.passportBack, document.car, confidence, facePhoto);
 }

@@ -1,8 +1,8 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 struct BVRealNameAuthenViewModel::Private {
@@ -103,7 +103,7 @@ BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(c
     // The chains live in this view model's bag, so `this` outlives them.
     auto stateModel = rx::merge(input.getData, reloadTrigger.asObservable())
                           .flatMapLatest([this, requests](const rx::Unit&) {
-                              auto fetch = requests->requestJSON(BVAPI::getRealauthStatus()).asObservable().map([](const sys::JSON& json) {
+                              auto fetch = requests->requestJSON(BVEndpoint::getRealauthStatus()).asObservable().map([](const sys::JSON& json) {
                                   return BVRealStatusModel(json);
                               });
                               return error.track(loading.track(fetch)).catchError([](const rx::Error&) {

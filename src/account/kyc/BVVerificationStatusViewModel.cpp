@@ -1,9 +1,10 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVUserModel.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The case, tracked on the given indicator and the error tracker; a failure yields nothing.
 rx::Observable<BVRealStatusModel> fetchCase(const std::shared_ptr<BVRequestService>& requests, const ActivityIndicator& indicator,
                                             const ErrorTracker& errors) {
-    auto fetch = requests->requestJSON(BVAPI::getRealauthStatus()).asObservable().map([](const sys::JSON& json) {
+    auto fetch = requests->requestJSON(BVEndpoint::getRealauthStatus()).asObservable().map([](const sys::JSON& json) {
         return BVRealStatusModel(json);
     });
     return errors.track(indicator.track(fetch)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
@@ -72,7 +73,7 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
         .flatMapLatest([this, requests](const rx::Unit&) {
             return fetchCase(requests, loading, error).flatMap([this, requests](const BVRealStatusModel& record) {
                 if (record.status != QLatin1String("1")) return rx::just(record);
-                auto seen = requests->requestJSON(BVAPI::userAuthSee()).asObservable().map([record](const sys::JSON&) { return record; });
+                auto seen = requests->requestJSON(BVEndpoint::userAuthSee()).asObservable().map([record](const sys::JSON&) { return record; });
                 return error.track(loading.track(seen)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
             });
         })

@@ -18,8 +18,10 @@
 #include "network/BVJSONAble.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVUserTradeData.h"
 #include "socket/BVUserSocketManager.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
@@ -134,7 +136,7 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     // The chain needs the device's IP information; without it the chain asks for it first.
     const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, startup, vm]() -> rx::Observable<BVIpInfoModel> {
         if (const auto known = startup->ipInfo().value()) return rx::just(*known);
-        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
+        return trackActivity(quietJSON(s, BVEndpoint::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
             const BVIpInfoModel info(json);
             startup->ipInfo().accept(info);
             return info;
@@ -142,13 +144,13 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     });
 
     const auto stageA = [s, vm](const BVIpInfoModel& ip) {
-        auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
+        auto record = trackActivity(quietJSON(s, BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
                                                                           ip.country, ip.ip, s.deviceIdentifier())),
                                     vm->hudLoading);
-        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language())),
+        auto fcm = trackActivity(quietJSON(s, BVEndpoint::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language())),
                                  vm->loading);
-        auto user = trackActivity(quietJSON(s, BVAPI::userInfo()), vm->hudLoading);
-        auto coupon = trackActivity(quietJSON(s, BVAPI::latestCoupons()), vm->loading);
+        auto user = trackActivity(quietJSON(s, BVEndpoint::userInfo()), vm->hudLoading);
+        auto coupon = trackActivity(quietJSON(s, BVEndpoint::latestCoupons()), vm->loading);
         return rx::combineLatest(record, fcm, user, coupon,
                                  [](const sys::JSON&, const sys::JSON&, const sys::JSON& u, const sys::JSON& c) {
                                      return LoginStageA{BVUserModel(u), BVLatestCouponModel(c)};
@@ -157,9 +159,9 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     };
 
     const auto stageC = [s, vm](const QString& demoMode) {
-        auto positions = trackActivity(quietList(s, BVAPI::positionList(QString(), demoMode)), vm->loading);
-        auto pending = trackActivity(quietList(s, BVAPI::entrustOrderList(QString(), demoMode)), vm->loading);
-        auto products = trackActivity(quietList(s, BVAPI::userProduct(demoMode)), vm->hudLoading);
+        auto positions = trackActivity(quietList(s, BVEndpoint::positionList(QString(), demoMode)), vm->loading);
+        auto pending = trackActivity(quietList(s, BVEndpoint::entrustOrderList(QString(), demoMode)), vm->loading);
+        auto products = trackActivity(quietList(s, BVEndpoint::userProduct(demoMode)), vm->hudLoading);
         return rx::combineLatest(positions, pending, products,
                                  [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const QList<sys::JSON>& u) {
                                      return LoginStageC{recordList<BVPSPositionModel>(p), recordList<BVPSPositionItemModel>(e),
@@ -211,20 +213,20 @@ struct OutsideSignInRequest {
 rx::Observable<BVSignInOutcome> BVLoginChain::outsideSignIns(const BVSignInTokens& tokens) const {
     const BVLoginServices s = m_services;
     auto apple = tokens.appleCode.map([s](const QString& code) {
-        return OutsideSignInRequest{[s, code] { return BVAPI::appleIDLogin(code, s.inviteCode(), s.deviceIdentifier()); },
+        return OutsideSignInRequest{[s, code] { return BVEndpoint::appleIDLogin(code, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("apple")};
     });
     auto google = tokens.googleIdToken.map([s](const QString& token) {
-        return OutsideSignInRequest{[s, token] { return BVAPI::googleLogin(token, s.inviteCode(), s.deviceIdentifier()); },
+        return OutsideSignInRequest{[s, token] { return BVEndpoint::googleLogin(token, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("google")};
     });
     auto facebook = tokens.facebookAccessToken.map([s](const QString& token) {
-        return OutsideSignInRequest{[s, token] { return BVAPI::facebookLogin(token, s.inviteCode(), s.deviceIdentifier()); },
+        return OutsideSignInRequest{[s, token] { return BVEndpoint::facebookLogin(token, s.inviteCode(), s.deviceIdentifier()); },
                                     QStringLiteral("facebook")};
     });
     auto limited = tokens.facebookJWT.map([s](const std::pair<QString, QString>& jwt) {
         return OutsideSignInRequest{
-            [s, jwt] { return BVAPI::facebookJWTLogin(jwt.first, jwt.second, s.inviteCode(), s.deviceIdentifier()); },
+            [s, jwt] { return BVEndpoint::facebookJWTLogin(jwt.first, jwt.second, s.inviteCode(), s.deviceIdentifier()); },
             QStringLiteral("facebook")};
     });
     BVLoginChain chain = *this;

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginCodeViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
 #include "network/BVAPI.h"
 
@@ -13,8 +14,8 @@ BVLoginCodeViewModel::SMSOutput BVLoginCodeViewModel::transform(const SMSInput& 
     const BVLoginServices s = m_chain.services();
     const ActivityIndicator* hud = &hudLoading;
     const BVCodeStep::Output step = BVCodeStep::wire({input.code, input.sendCodeSubject, input.nextTigerSubject}, [s, record, hud] {
-        const BVAPI api = record.twoStepVerify == BVLoginType::mobile ? BVAPI::sendSms(record.account, QStringLiteral("login"))
-                                                                       : BVAPI::sendEms(record.account, QStringLiteral("login"));
+        const BVAPI api = record.twoStepVerify == BVLoginType::mobile ? BVEndpoint::sendSms(record.account, QStringLiteral("login"))
+                                                                       : BVEndpoint::sendEms(record.account, QStringLiteral("login"));
         return quietRequest(s, api, *hud);
     });
     SMSOutput out;
@@ -22,7 +23,7 @@ BVLoginCodeViewModel::SMSOutput BVLoginCodeViewModel::transform(const SMSInput& 
     out.startCountdown = step.startCountdown;
     out.loginSuccess = step.submits
                            .flatMapFirst([chain, record](const QString& code) {
-                               return chain.signIn(BVAPI::twoStepcredentialsLogin(record.credentials, code,
+                               return chain.signIn(BVEndpoint::twoStepcredentialsLogin(record.credentials, code,
                                                                                   chain.services().deviceIdentifier()),
                                                    QString(), false);
                            })

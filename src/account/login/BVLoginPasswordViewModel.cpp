@@ -1,5 +1,6 @@
 #include "account/login/BVLoginPasswordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVLoginAccount.h"
 #include "network/BVAPI.h"
 
@@ -19,7 +20,7 @@ BVLoginPasswordViewModel::LoginPasswordOutput BVLoginPasswordViewModel::transfor
     const auto outcomes = input.nextStep.withLatestFrom(password)
                               .filter([](const QString& p) { return !p.isEmpty(); })
                               .flatMapFirst([chain, accountText, mobile](const QString& p) {
-                                  const BVAPI api = BVAPI::twoStepLogin(mobile ? accountText : QString(),
+                                  const BVAPI api = BVEndpoint::twoStepLogin(mobile ? accountText : QString(),
                                                                         mobile ? QString() : accountText, p,
                                                                         chain.services().deviceIdentifier());
                                   return chain.signIn(api, QString(), true);

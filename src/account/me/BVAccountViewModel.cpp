@@ -1,5 +1,7 @@
 #include "account/me/BVAccountViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -9,7 +11,6 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -102,7 +103,7 @@ void BVAccountViewModel::showToastSoon(unsigned style, const QString& text) {
 
 rx::Observable<BVUserModel> BVAccountViewModel::freshUser() {
     const auto requests = m_services.requests;
-    auto pair = rx::zip(requests->requestJSON(BVAPI::userInfo()).asObservable(), requests->requestJSON(BVAPI::latestCoupons()).asObservable())
+    auto pair = rx::zip(requests->requestJSON(BVEndpoint::userInfo()).asObservable(), requests->requestJSON(BVEndpoint::latestCoupons()).asObservable())
                     .map([](const std::tuple<sys::JSON, sys::JSON>& answers) {
                         BVUserModel user(std::get<0>(answers));
                         const BVLatestCouponModel coupons(std::get<1>(answers));
@@ -140,7 +141,7 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     // Adverts: on "loginSuccess" and when the screen asks; a failed or empty answer keeps what shows.
     output.adverts = rx::merge(m_services.loginSuccess, input.getData)
                          .flatMapLatest([requests](const rx::Unit&) {
-                             return requests->requestList(BVAPI::userActiveBanner(QStringLiteral("my")))
+                             return requests->requestList(BVEndpoint::userActiveBanner(QStringLiteral("my")))
                                  .asObservable()
                                  .map([](const QList<sys::JSON>& list) {
                                      QList<BVAdvertModel> adverts;
@@ -178,7 +179,7 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     // Cancelling a request to close the account: one request per tap, none abandoned.
     input.cancelClosing
         .flatMap([this, requests](const rx::Unit&) {
-            return hudLoading.track(requests->requestJSON(BVAPI::cancelCloseAccount()).asObservable())
+            return hudLoading.track(requests->requestJSON(BVEndpoint::cancelCloseAccount()).asObservable())
                 .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
         })
         .subscribe([this, session](const sys::JSON&) {

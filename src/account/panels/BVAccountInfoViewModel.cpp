@@ -6,6 +6,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
 QString accountInfoRouteFor(int index, const QString& isRealName) {
@@ -36,7 +37,7 @@ BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& in
     };
     output.logoutSuccess = input.logoutTrigger
                                .flatMapFirst([this, quiet, signOut](const rx::Unit&) {
-                                   return hudLoading.track(quiet(BVAPI::unBindFCM()).flatMap([quiet](const rx::Unit&) { return quiet(BVAPI::logout()); }))
+                                   return hudLoading.track(quiet(BVEndpoint::unBindFCM()).flatMap([quiet](const rx::Unit&) { return quiet(BVEndpoint::logout()); }))
                                        .map([signOut](const rx::Unit&) {
                                            if (signOut) signOut();
                                            return rx::Unit();

@@ -3,10 +3,10 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/order/BVLostAnswer.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -44,7 +44,7 @@ BVAdjustingAssetsViewModel::Output BVAdjustingAssetsViewModel::transform(const I
                              .distinctUntilChanged();
     // The bill loaded again into the store; the reset's outcome does not wait on it.
     const auto reloadBill = [requests, funds] {
-        return requests->requestJSON(BVAPI::userBill())
+        return requests->requestJSON(BVEndpoint::userBill())
             .asObservable()
             .map([funds](const sys::JSON& json) {
                 funds->userBillInfo().accept(BVBillInfo(json));
@@ -56,7 +56,7 @@ BVAdjustingAssetsViewModel::Output BVAdjustingAssetsViewModel::transform(const I
     // Taps while a reset runs are ignored; a lost answer reloads the bill and says so.
     output.resetSuccess = input.resetTrigger
                               .flatMapFirst([this, requests, reloadBill, toast](const rx::Unit&) {
-                                  return hudLoading.track(requests->requestJSON(BVAPI::resetDemoAmount()).asObservable())
+                                  return hudLoading.track(requests->requestJSON(BVEndpoint::resetDemoAmount()).asObservable())
                                       .flatMap([reloadBill](const sys::JSON&) { return reloadBill(); })
                                       .catchError([reloadBill, toast](const rx::Error& e) {
                                           BVLostAnswer::reloadIfLost(e, toast, reloadBill);

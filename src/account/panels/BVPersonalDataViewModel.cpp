@@ -3,7 +3,6 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -62,7 +61,7 @@ BVPersonalDataViewModel::Output BVPersonalDataViewModel::transform(const Input& 
                 .catchError([](const rx::Error&) { return rx::empty<Uploaded>(); });
         })
         .flatMap([this, requests](const Uploaded& uploaded) {
-            return hudLoading.track(requests->requestJSON(BVAPI::updateUserAvatar(uploaded.first)).asObservable())
+            return hudLoading.track(requests->requestJSON(BVEndpoint::updateUserAvatar(uploaded.first)).asObservable())
                 .map([uploaded](const sys::JSON&) { return uploaded; })
                 .catchError([](const rx::Error&) { return rx::empty<Uploaded>(); });
         })

@@ -27,7 +27,6 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -107,7 +106,7 @@ BVEarningsDetailViewModel::DetailOutput BVEarningsDetailViewModel::transform(con
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const QString id = input.id;
     auto request = [this, requests, id]() {
-        return error.track(requests->requestJSON(BVAPI::inviteEarningsDetail(id)).asObservable())
+        return error.track(requests->requestJSON(BVEndpoint::inviteEarningsDetail(id)).asObservable())
             .map([](const sys::JSON& json) { return BVEarningsDetailRows::build(BVEarningsDetailModel(json)); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVEarningsDetailItemModel>>(); });
     };

@@ -1,8 +1,8 @@
 #include "account/records/BVDepositRecordDetailViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/NumberText.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
@@ -78,7 +78,7 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
     auto fetch = [this, weak, services](DetailLoad kind) -> rx::Observable<std::pair<DetailLoad, BVDepositRecordModel>> {
         auto state = weak.lock();
         if (!state) return rx::empty<std::pair<DetailLoad, BVDepositRecordModel>>();
-        auto answer = services.requests->requestJSON(BVAPI::depositRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
+        auto answer = services.requests->requestJSON(BVEndpoint::depositRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
             return std::pair{kind, BVDepositRecordModel(json)};
         });
         if (kind == DetailLoad::Load) answer = loading.track(answer);
@@ -109,7 +109,7 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
                    .flatMapLatest([this, weak, services](const rx::Unit&) -> rx::Observable<BVThirdPayResultModel> {
                        auto state = weak.lock();
                        if (!state || !state->order) return rx::empty<BVThirdPayResultModel>();
-                       return hudLoading.track(services.requests->requestJSON(BVAPI::thirdDepositInfo(state->order->id)).asObservable())
+                       return hudLoading.track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(state->order->id)).asObservable())
                            .map([](const sys::JSON& json) {
                                const BVDepositThirdPayInfoModel info(json);
                                return BVThirdPayResultModel{info.type == QLatin1String("app"), info.data, {}};

@@ -1,6 +1,6 @@
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
 
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -39,7 +39,7 @@ BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailView
     auto fetch = [this, weak, requests](bool pull) -> rx::Observable<Answer> {
         auto state = weak.lock();
         if (!state) return rx::empty<Answer>();
-        auto answer = requests->requestJSON(BVAPI::fundsChangeDetail(state->id)).asObservable().map([pull](const sys::JSON& json) {
+        auto answer = requests->requestJSON(BVEndpoint::fundsChangeDetail(state->id)).asObservable().map([pull](const sys::JSON& json) {
             return Answer{pull, BVFundsDetailModel(json)};
         });
         if (!pull) answer = loading.track(answer);

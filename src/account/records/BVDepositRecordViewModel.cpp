@@ -1,5 +1,6 @@
 #include "account/records/BVDepositRecordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/BVRecordDays.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
@@ -42,14 +43,14 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     Days days{m_services.toast, m_services.clock, m_services.scheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests, s](double start, double end, const QString& status, int page) {
-        const BVAPI api = s->deposits() ? BVAPI::depositRecord(start, end, status, page, pageSize)
-                                        : BVAPI::fundsDetail(s->channel, start, end, page, pageSize, QStringLiteral("1"));
+        const BVAPI api = s->deposits() ? BVEndpoint::depositRecord(start, end, status, page, pageSize)
+                                        : BVEndpoint::fundsDetail(s->channel, start, end, page, pageSize, QStringLiteral("1"));
         return requests->requestJSON(api).asObservable();
     };
     days.totalRequest = [requests, s](double start, double end) {
-        return requests->requestJSON(BVAPI::fundsAllAmount(s->channel, start, end)).asObservable();
+        return requests->requestJSON(BVEndpoint::fundsAllAmount(s->channel, start, end)).asObservable();
     };
-    days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVAPI::depositRecordDelete(id)).asObservable(); };
+    days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::depositRecordDelete(id)).asObservable(); };
     days.filterTracker = &deleteLoading;
     days.listInForce = [s] { return s->channel; };
     days.show = [s](const BVPageModel& model, bool more) -> qsizetype {

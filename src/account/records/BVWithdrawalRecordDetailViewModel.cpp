@@ -1,7 +1,7 @@
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/formatting/NumberText.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
@@ -58,7 +58,7 @@ BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewMode
     auto fetch = [this, weak, services](WithdrawalDetailLoad kind) -> rx::Observable<Answer> {
         auto state = weak.lock();
         if (!state) return rx::empty<Answer>();
-        auto answer = services.requests->requestJSON(BVAPI::withdrawalRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
+        auto answer = services.requests->requestJSON(BVEndpoint::withdrawalRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
             return Answer{kind, BVWithdrawalRecordModel(json)};
         });
         if (kind == WithdrawalDetailLoad::Load) answer = loading.track(answer);

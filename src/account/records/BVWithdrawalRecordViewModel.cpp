@@ -1,9 +1,9 @@
 #include "account/records/BVWithdrawalRecordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/BVRecordDays.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
-#include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
@@ -37,12 +37,12 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     const auto requests = m_services.requests;
     Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     days.pageRequest = [requests](double start, double end, const QString& status, int page) {
-        return requests->requestJSON(BVAPI::withdrawalRecord(start, end, status, page, pageSize)).asObservable();
+        return requests->requestJSON(BVEndpoint::withdrawalRecord(start, end, status, page, pageSize)).asObservable();
     };
     days.totalRequest = [requests](double start, double end) {
-        return requests->requestJSON(BVAPI::fundsAllAmount(QStringLiteral("7"), start, end)).asObservable();
+        return requests->requestJSON(BVEndpoint::fundsAllAmount(QStringLiteral("7"), start, end)).asObservable();
     };
-    days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVAPI::withdrawalRecordDelete(id)).asObservable(); };
+    days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::withdrawalRecordDelete(id)).asObservable(); };
     days.filterTracker = &queryLoading;
     days.listInForce = [] { return QString(); };
     const std::shared_ptr<Private> s = d;

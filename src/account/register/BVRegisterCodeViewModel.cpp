@@ -1,20 +1,21 @@
 #include "account/register/BVRegisterCodeViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
 #include "account/login/BVLoginAccount.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
 
 rx::Observable<rx::Unit> sendCredentialCode(const BVLoginServices& s, const BVCredentialStep& step, const ActivityIndicator& hud) {
-    const BVAPI api = step.type == BVLoginType::mobile ? BVAPI::sendSms(step.account, step.event)
-                                                        : BVAPI::sendEms(step.account, step.event);
+    const BVAPI api = step.type == BVLoginType::mobile ? BVEndpoint::sendSms(step.account, step.event)
+                                                        : BVEndpoint::sendEms(step.account, step.event);
     return quietRequest(s, api, hud);
 }
 
 rx::Observable<BVCodeCredentials> checkCredentialCode(const BVLoginServices& s, const BVCredentialStep& step,
                                                       const QString& code, const ActivityIndicator& hud) {
     const bool mobile = step.type == BVLoginType::mobile;
-    const BVAPI api = BVAPI::registerCredential(step.event, mobile ? QString() : step.account, mobile ? step.account : QString(),
+    const BVAPI api = BVEndpoint::registerCredential(step.event, mobile ? QString() : step.account, mobile ? step.account : QString(),
                                                 code, loginTypeRaw(step.type));
     return quietRequestJSON(s, api, hud).map([](const sys::JSON& json) { return BVCodeCredentials(json); });
 }

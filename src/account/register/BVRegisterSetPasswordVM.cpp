@@ -1,5 +1,6 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/rules/PasswordRules.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
@@ -34,7 +35,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
                     s.storeToken(*heldToken);
                     return chain.runPostLoginChain();
                 }
-                const BVAPI api = BVAPI::register_(credential.credentials, p, invite.value(), s.deviceIdentifier());
+                const BVAPI api = BVEndpoint::register_(credential.credentials, p, invite.value(), s.deviceIdentifier());
                 return quietRequestJSON(s, api, *hud)
                     .flatMap([chain, heldToken](const sys::JSON& json) -> rx::Observable<rx::Unit> {
                         const BVLoginInfoModel answer(json);

@@ -2,8 +2,8 @@
 
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
-#include "network/BVAPI.h"
 #include "network/BVAPISession.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
 
 BVResetPasswordViewModel::BVResetPasswordViewModel()
@@ -32,9 +32,9 @@ BVResetPasswordViewModel::ResetPasswordOutput BVResetPasswordViewModel::transfor
                     return rx::empty<ResetTap>();
                 }
                 const rx::Observable<rx::Unit> reset =
-                    quietRequest(s, BVAPI::resetPassword(credential.credentials, pa.first, pa.second), *hud);
+                    quietRequest(s, BVEndpoint::resetPassword(credential.credentials, pa.first, pa.second), *hud);
                 const rx::Observable<rx::Unit> sent =
-                    loggedIn() ? quietRequest(s, BVAPI::unBindFCM(), *hud).flatMap([reset](const rx::Unit&) { return reset; })
+                    loggedIn() ? quietRequest(s, BVEndpoint::unBindFCM(), *hud).flatMap([reset](const rx::Unit&) { return reset; })
                                : reset;
                 return sent.map([](const rx::Unit&) { return ResetTap::sent; });
             })

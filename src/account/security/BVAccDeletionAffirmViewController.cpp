@@ -1,5 +1,6 @@
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
 #include "base/AppFont.h"
@@ -14,7 +15,6 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "shared/order/BVLostAnswer.h"
 #include "sys/Localization.h"
@@ -121,7 +121,7 @@ BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transfo
     // A lost answer loads the user record again, which tells whether the deletion was filed.
     const auto toast = m_toast;
     const auto reloadUser = [requests, users] {
-        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+        return requests->requestJSON(BVEndpoint::userInfo()).asObservable().map([users](const sys::JSON& json) {
             users.accept(BVUserModel(json));
             return rx::Unit{};
         });
@@ -130,7 +130,7 @@ BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transfo
     out.closeSuccess = input.confirmTrigger.withLatestFrom(reason)
                            .flatMapFirst([requests, users, hud, toast, reloadUser](const QString& text) {
                                return trackActivity(rx::deferred([requests, text, toast, reloadUser] {
-                                                        return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
+                                                        return requests->requestJSON(BVEndpoint::closeAccount(text)).asObservable().catchError(
                                                             [toast, reloadUser](const rx::Error& e) {
                                                                 BVLostAnswer::reloadIfLost(e, toast, reloadUser);
                                                                 return rx::empty<sys::JSON>();

@@ -18,7 +18,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -119,7 +118,7 @@ BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel:
     ErrorTracker* errors = &error;
     const auto load = [requests, errors]() {
         return trackError(rx::deferred([requests] {
-                              return requests->requestList(BVAPI::loginDeviceList()).asObservable();
+                              return requests->requestList(BVEndpoint::loginDeviceList()).asObservable();
                           }),
                           *errors)
             .map([](const QList<sys::JSON>& items) {

@@ -1,5 +1,6 @@
 #include "account/security/BVTwoFactorViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/records/BVCodeCredentials.h"
@@ -24,7 +25,7 @@ rx::Observable<sys::JSON> changeTwoStep(const std::shared_ptr<BVRequestService>&
                                         const std::shared_ptr<BVToastService>& toast,
                                         const rx::BehaviorRelay<std::optional<BVUserModel>>& users) {
     const auto reloadUser = [requests, users] {
-        return requests->requestJSON(BVAPI::userInfo()).asObservable().map([users](const sys::JSON& json) {
+        return requests->requestJSON(BVEndpoint::userInfo()).asObservable().map([users](const sys::JSON& json) {
             users.accept(BVUserModel(json));
             return rx::Unit{};
         });
@@ -103,7 +104,7 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     const auto toast = m_toast;
     const auto turnOn = [=](const QString& method) {
         return [=](const rx::Unit&) {
-            return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud, toast, users)
+            return changeTwoStep(requests, BVEndpoint::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud, toast, users)
                 .map([users, method](const sys::JSON&) {
                     writeTwoStep(users, method);
                     return rx::Unit{};
@@ -139,7 +140,7 @@ BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input
     disposeBag().insert(account.subscribe([current](const QString& a) { *current = a; }));
     const BVCodeStep::Output step = BVCodeStep::wire({input.code, input.sendCode, input.submit}, [=] {
         const QString event = QStringLiteral("close_two_step_verify");
-        const BVAPI api = method == QLatin1String("mobile") ? BVAPI::sendSms(*current, event) : BVAPI::sendEms(*current, event);
+        const BVAPI api = method == QLatin1String("mobile") ? BVEndpoint::sendSms(*current, event) : BVEndpoint::sendEms(*current, event);
         return quiet(requests, api, *hud).mapToUnit();
     });
     Output out;
@@ -148,9 +149,9 @@ BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input
     out.startCountdown = step.startCountdown;
     out.closeSuccess = step.submits
                            .flatMapFirst([=](const QString& code) {
-                               return quiet(requests, BVAPI::codeToCredential(QStringLiteral("close_two_step_verify"), code, method), *hud)
+                               return quiet(requests, BVEndpoint::codeToCredential(QStringLiteral("close_two_step_verify"), code, method), *hud)
                                    .flatMap([=](const sys::JSON& json) {
-                                       return changeTwoStep(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
+                                       return changeTwoStep(requests, BVEndpoint::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
                                                             *hud, toast, users);
                                    })
                                    .mapToUnit();

@@ -1,5 +1,6 @@
 #include "account/settings/BVChooseLanguageViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
@@ -21,6 +22,8 @@
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 
 namespace {
@@ -143,26 +146,26 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
     const QString demoMode = m_services.demoAccount();
     const bool signedIn = m_services.isLoggedIn();
     std::vector<rx::Observable<BatchStep>> answers{
-        json(BVAPI::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
-        list(BVAPI::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
-        list(BVAPI::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
-        json(BVAPI::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
-        json(BVAPI::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code),
+        json(BVEndpoint::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
+        list(BVEndpoint::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
+        list(BVEndpoint::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
+        json(BVEndpoint::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
+        json(BVEndpoint::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code),
              [](const sys::JSON&, LanguageBatch&) {}),
-        list(BVAPI::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
-        list(BVAPI::productCategory(),
+        list(BVEndpoint::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
+        list(BVEndpoint::productCategory(),
              [](const QList<sys::JSON>& l, LanguageBatch& b) { b.categories = recordList<BVProductCategoryModel>(l); }),
-        tracked(requests->requestPage(BVAPI::protocolList("1", "", "", "", "", demoMode, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
+        tracked(requests->requestPage(BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
             return [data = page.data](LanguageBatch& b) { b.hotProducts = recordList<BVProductModel>(data); };
         }),
     };
     if (signedIn) {
-        answers.push_back(list(BVAPI::homeCouponAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.coupons = recordList<BVHomeCouponModel>(l); }));
-        answers.push_back(list(BVAPI::userProduct(demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
-        answers.push_back(list(BVAPI::positionList("", demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
-        answers.push_back(list(BVAPI::entrustOrderList("", demoMode),
+        answers.push_back(list(BVEndpoint::homeCouponAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.coupons = recordList<BVHomeCouponModel>(l); }));
+        answers.push_back(list(BVEndpoint::userProduct(demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
+        answers.push_back(list(BVEndpoint::positionList("", demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
+        answers.push_back(list(BVEndpoint::entrustOrderList("", demoMode),
                                [](const QList<sys::JSON>& l, LanguageBatch& b) { b.pendingOrders = recordList<BVPSPositionItemModel>(l); }));
-        answers.push_back(json(BVAPI::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
+        answers.push_back(json(BVEndpoint::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
     }
     return rx::combineLatest(std::move(answers)).take(1).map([signedIn, services = m_services](const std::vector<BatchStep>& steps) {
         LanguageBatch batch;

@@ -1,6 +1,6 @@
 #include "account/support/BVCustomerServiceViewModel.h"
 
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -14,7 +14,7 @@ BVCustomerServiceViewModel::CustomerServiceOutput BVCustomerServiceViewModel::tr
     rx::BehaviorRelay<QList<BVServiceModel>> list{{}};
     const auto requests = m_requests;
     const auto refreshServices = [this, requests] {
-        auto request = rx::deferred([requests] { return requests->requestList(BVAPI::servicesList()).asObservable(); })
+        auto request = rx::deferred([requests] { return requests->requestList(BVEndpoint::servicesList()).asObservable(); })
                            .map([](const QList<sys::JSON>& items) {
                                QList<BVServiceModel> out;
                                for (const sys::JSON& item : items) out.append(BVServiceModel(item));

@@ -5,9 +5,9 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -62,7 +62,7 @@ BVFAQDetailViewModel::FAQDetailOutput BVFAQDetailViewModel::transform(const FAQD
     rx::DisposeBag& bag = disposeBag();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
                    .flatMapLatest([this, requests](const QString& id) {
-                       auto request = rx::deferred([requests, id] { return requests->requestJSON(BVAPI::questionDetail(id)).asObservable(); })
+                       auto request = rx::deferred([requests, id] { return requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable(); })
                                           .map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
                        return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
                    })

@@ -1,6 +1,6 @@
 #include "account/support/BVFAQViewModel.h"
 
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -24,7 +24,7 @@ BVFAQViewModel::FAQOutput BVFAQViewModel::transform(const FAQInput& input) {
     rx::BehaviorRelay<QList<BVFAQModel>> list{{}};
     const auto requests = m_requests;
     const auto categories = [this, requests] {
-        auto request = rx::deferred([requests] { return requests->requestList(BVAPI::question()).asObservable(); })
+        auto request = rx::deferred([requests] { return requests->requestList(BVEndpoint::question()).asObservable(); })
                            .map([](const QList<sys::JSON>& items) {
                                QList<BVFAQModel> out;
                                for (const sys::JSON& item : items) out.append(BVFAQModel(item));

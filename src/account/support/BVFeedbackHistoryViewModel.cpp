@@ -2,7 +2,6 @@
 
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
-#include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -29,7 +28,7 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
     auto page = std::make_shared<int>(1);
     const auto requests = m_requests;
     const auto fetch = [this, requests](int number) {
-        auto request = rx::deferred([requests, number] { return requests->requestPage(BVAPI::feedbackList(number)).asObservable(); })
+        auto request = rx::deferred([requests, number] { return requests->requestPage(BVEndpoint::feedbackList(number)).asObservable(); })
                            .map([](const BVPageModel& answer) {
                                FeedbackPage out;
                                out.total = strictInt(answer.total).value_or(0);

@@ -36,7 +36,7 @@ BVFeedbackViewModel::FeedbackOutput BVFeedbackViewModel::transform(const Feedbac
     };
     const auto send = [services, hud](const QString& content, const std::vector<QString>& addresses) {
         const QString images = QStringList(addresses.begin(), addresses.end()).join(QLatin1Char(','));
-        auto request = rx::deferred([services, content, images] { return services.requests->requestJSON(BVAPI::submitFeedback(content, images)).asObservable(); });
+        auto request = rx::deferred([services, content, images] { return services.requests->requestJSON(BVEndpoint::submitFeedback(content, images)).asObservable(); });
         return trackActivity(request, *hud).mapToUnit().catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     };
     bag.insert(input.submit.withLatestFrom(rx::combineLatest(input.content, input.images))

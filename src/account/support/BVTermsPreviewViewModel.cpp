@@ -4,9 +4,9 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -34,7 +34,7 @@ BVTermsPreviewViewModel::TermsPreviewOutput BVTermsPreviewViewModel::transform(c
     const QString id = input.id;
     rx::DisposeBag& bag = disposeBag();
     const auto requestTermsPreview = [this, requests, id] {
-        auto request = rx::deferred([requests, id] { return requests->requestJSON(BVAPI::termsPreview(id)).asObservable(); })
+        auto request = rx::deferred([requests, id] { return requests->requestJSON(BVEndpoint::termsPreview(id)).asObservable(); })
                            .map([](const sys::JSON& json) { return BVTermsPreviewModel(json); });
         return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<BVTermsPreviewModel>(); });
     };

@@ -10,9 +10,9 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/controller/NavigationController.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Localization.h"
 
@@ -42,7 +42,7 @@ namespace {
 BVDetailBreedFilterViewModel::Services transactionBreedSearch() {
     return {[requests = BVRequestService::app()](const QString& text, int page, int size) {
                 const QString account = BVUserSocketManager::shared().demoAccount();
-                return requests->requestJSON(BVAPI::protocolList(QString(), QString(), QString(), QString(), text, account, page, size))
+                return requests->requestJSON(BVEndpoint::protocolList(QString(), QString(), QString(), QString(), text, account, page, size))
                     .asObservable();
             },
             {}};

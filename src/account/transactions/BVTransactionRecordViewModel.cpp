@@ -1,7 +1,7 @@
 #include "account/transactions/BVTransactionRecordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/funds/BVRecordRows.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 
 #include <tuple>
@@ -32,7 +32,7 @@ BVTransactionRecordViewModel::FundsDetailOutput BVTransactionRecordViewModel::tr
     pages.request = [services, s](int page) {
         const auto [start, end] = recordRangeSeconds(s->range, *services.clock);
         return services.requests
-            ->requestJSON(BVAPI::amountLog(QStringLiteral("2"), start, end, s->orderType, s->payType, s->prono, page, kTransactionPageSize))
+            ->requestJSON(BVEndpoint::amountLog(QStringLiteral("2"), start, end, s->orderType, s->payType, s->prono, page, kTransactionPageSize))
             .asObservable();
     };
     pages.show = [s](const QList<sys::JSON>& rows, bool more) { s->rows.show(rows, more); };

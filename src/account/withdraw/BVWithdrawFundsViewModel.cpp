@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
@@ -10,6 +11,7 @@
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Scheduler.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -118,7 +120,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
         if (!p) return;
         p->load = rx::DisposeBag();
         const int generation = ++p->loadGeneration;
-        auto request = p->services.requests->requestList(BVAPI::withdrawalMethods()).asObservable();
+        auto request = p->services.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable();
         if (counted) request = loadingIndicator->track(request);
         p->load.insert(request.subscribe(
             [weak, generation, endHeader, fromRefresh, listChanged](const QList<sys::JSON>& list) {
@@ -164,7 +166,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
         const auto storeUser = p->services.storeUser;
         const auto generations = p->defaultGenerations;
         *generations = generation;
-        p->services.requests->requestJSON(BVAPI::updateDefaultWithdrawalMethods(id)).asObservable().subscribe(
+        p->services.requests->requestJSON(BVEndpoint::updateDefaultWithdrawalMethods(id)).asObservable().subscribe(
             [latestUser, storeUser, generations, generation, id](const sys::JSON&) {
                 if (*generations != generation || !*latestUser) return;
                 BVUserModel user = **latestUser;
@@ -213,7 +215,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
             if (!p) return;
             // Stored when it comes, also after the screen has gone: it holds only the store.
             const auto storeBill = p->services.storeBill;
-            p->services.requests->requestJSON(BVAPI::userBill()).asObservable().subscribe(
+            p->services.requests->requestJSON(BVEndpoint::userBill()).asObservable().subscribe(
                 [storeBill](const sys::JSON& json) {
                     if (storeBill) storeBill(BVBillInfo(json));
                 },

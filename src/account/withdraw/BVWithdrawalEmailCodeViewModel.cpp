@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -49,7 +50,7 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
         if (!p || p->exchanging || p->code.isEmpty()) return;
         if (ending) ending();
         p->exchanging = true;
-        const BVAPI api = BVAPI::registerCredential(p->event, p->email.value(), QString(), p->code, QStringLiteral("email"));
+        const BVAPI api = BVEndpoint::registerCredential(p->event, p->email.value(), QString(), p->code, QStringLiteral("email"));
         p->requests.insert(hud->track(p->services.requests->requestJSON(api).asObservable())
                                .subscribe(
                                    [weak](const sys::JSON& json) {

@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
@@ -204,7 +205,7 @@ BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(c
     const auto finish = [weak, hud] {
         const auto p = weak.lock();
         if (!p) return;
-        p->requests.insert(hud->track(p->services.requests->requestList(BVAPI::withdrawalMethods()).asObservable())
+        p->requests.insert(hud->track(p->services.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable())
                                .subscribe(
                                    [weak](const QList<sys::JSON>& list) {
                                        const auto methods = withdrawalMethodList(list);
@@ -230,14 +231,14 @@ BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(c
         if (!p || p->busy || !p->enabled.value() || !p->credentialValid()) return;
         QMap<QString, QString> content = p->values;
         if (p->wallet)
-            send(BVAPI::editWithdrawalMethods(p->credential.credentials, p->wallet->id, p->method.walletType, p->code, p->channelId, content));
+            send(BVEndpoint::editWithdrawalMethods(p->credential.credentials, p->wallet->id, p->method.walletType, p->code, p->channelId, content));
         else
-            send(BVAPI::addWithdrawalMethods(p->credential.credentials, p->method.walletType, p->code, p->channelId, content));
+            send(BVEndpoint::addWithdrawalMethods(p->credential.credentials, p->method.walletType, p->code, p->channelId, content));
     }));
     bag.insert(input.deleteTrigger.subscribe([weak, send](const rx::Unit&) {
         const auto p = weak.lock();
         if (!p || p->busy || !p->wallet || !p->credentialValid()) return;
-        send(BVAPI::deleteWithdrawalMethods(p->credential.credentials, p->wallet->id));
+        send(BVEndpoint::deleteWithdrawalMethods(p->credential.credentials, p->wallet->id));
     }));
 
     return {p->items.asDriver(), p->enabled.asDriver(), p->expired.asDriver(), p->updated.asDriver()};

@@ -1,8 +1,8 @@
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
@@ -61,7 +61,7 @@ BVWithdrawalManagerViewModel::ManagerOutput BVWithdrawalManagerViewModel::transf
         const auto p = weak.lock();
         if (!p) return;
         p->fetch = rx::DisposeBag();
-        p->fetch.insert(p->services.requests->requestList(BVAPI::withdrawalMethods()).asObservable().subscribe(
+        p->fetch.insert(p->services.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable().subscribe(
             [weak, endHeader](const QList<sys::JSON>& json) {
                 const auto p = weak.lock();
                 if (!p) return;

@@ -5,10 +5,11 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/order/BVLostAnswer.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "sys/JSON.h"
@@ -58,10 +59,10 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
     // A load: the activity and the statement together; either failing publishes nothing.
     using Pair = std::tuple<BVActivityModel, BVTermsPreviewModel>;
     const auto fetch = [state, requests] {
-        auto activity = requests->requestJSON(BVAPI::activityDetail(state->id.value())).asObservable().map([](const sys::JSON& json) {
+        auto activity = requests->requestJSON(BVEndpoint::activityDetail(state->id.value())).asObservable().map([](const sys::JSON& json) {
             return BVActivityModel(json);
         });
-        auto statement = requests->requestJSON(BVAPI::termsPreview(statementPage)).asObservable().map([](const sys::JSON& json) {
+        auto statement = requests->requestJSON(BVEndpoint::termsPreview(statementPage)).asObservable().map([](const sys::JSON& json) {
             return BVTermsPreviewModel(json);
         });
         return rx::zip(activity, statement);
@@ -95,7 +96,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
         const std::optional<Group> group = state->group.value();
         if (!group || index < 0 || index >= group->first.size()) return rx::empty<QString>();
         const QString couponId = group->first.at(index).id;
-        return hudLoading.track(requests->requestJSON(BVAPI::pickUpActivities(couponId)).asObservable())
+        return hudLoading.track(requests->requestJSON(BVEndpoint::pickUpActivities(couponId)).asObservable())
             .map([state, couponId](const sys::JSON& json) {
                 if (std::optional<Group> shown = state->group.value()) {
                     for (BVActivityCoupon& coupon : shown->first)

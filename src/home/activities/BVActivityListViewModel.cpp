@@ -3,7 +3,7 @@
 #include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/Rounding.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -52,7 +52,7 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
     const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
     const rx::Observer<BVFooterState> endFooter = refreshInputs.endFooterRefresh;
     const auto pageOf = [this, p](int page, bool hud) {
-        rx::Observable<BVPageModel> request = error.track(loading.track(p->requests->requestPage(BVAPI::activityList(page)).asObservable()));
+        rx::Observable<BVPageModel> request = error.track(loading.track(p->requests->requestPage(BVEndpoint::activityList(page)).asObservable()));
         if (hud) request = hudLoading.track(request);
         return request.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
     };

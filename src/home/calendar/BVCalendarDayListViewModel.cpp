@@ -3,7 +3,7 @@
 #include "base/model/BVFooterState.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 
@@ -47,7 +47,7 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
     const auto page = [p, errors](const QDateTime& day, int number, std::vector<const ActivityIndicator*> trackers) {
         const auto [start, end] = calendarDayWindow(day, p->services.timeZone);
         rx::Observable<CalendarDayPage> answer =
-            trackError(p->services.requests->requestPage(BVAPI::calendarList(p->config.type, start, end, number, pageSize)).asObservable(), *errors)
+            trackError(p->services.requests->requestPage(BVEndpoint::calendarList(p->config.type, start, end, number, pageSize)).asObservable(), *errors)
                 .map([](const BVPageModel& model) { return BVCalendarDataModel::list(model.list); });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<CalendarDayPage>(); });

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarDetailViewModel.h"
 
 #include "home/calendar/BVCalendarMarks.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 
 BVCalendarDetailViewModel::BVCalendarDetailViewModel(BVCalendarServices services) : m_services(std::move(services)) {}
@@ -14,7 +14,7 @@ BVCalendarDetailViewModel::CalendarDetailOutput BVCalendarDetailViewModel::trans
     const QString id = input.id;
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
                             .flatMapLatest([requests, errors, id, this](const rx::Unit&) {
-                                return loading.track(trackError(requests->requestJSON(BVAPI::candleDetail(id)).asObservable(), *errors)
+                                return loading.track(trackError(requests->requestJSON(BVEndpoint::candleDetail(id)).asObservable(), *errors)
                                                          .map([](const sys::JSON& json) { return BVCalendarDataModel(json); }))
                                     .catchError([](const rx::Error&) { return rx::empty<BVCalendarDataModel>(); });
                             })

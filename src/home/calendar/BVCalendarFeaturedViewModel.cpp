@@ -3,7 +3,7 @@
 #include "base/model/BVFooterState.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "sys/Localization.h"
@@ -39,7 +39,7 @@ BVCalendarFeaturedViewModel::CalendarFeaturedOutput BVCalendarFeaturedViewModel:
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     disposeBag().insert(refreshOutputs.headerRefreshRespond.asObservable()
                             .flatMapLatest([requests, errors, this](const rx::Unit&) {
-                                return trackError(requests->requestJSON(BVAPI::calendarFeature()).asObservable(), *errors)
+                                return trackError(requests->requestJSON(BVEndpoint::calendarFeature()).asObservable(), *errors)
                                     .map([](const sys::JSON& json) { return BVCalendarPageModel(json).list; })
                                     .catchError([](const rx::Error&) { return rx::empty<BVCalendarFeaturedModel>(); });
                             })
@@ -49,7 +49,7 @@ BVCalendarFeaturedViewModel::CalendarFeaturedOutput BVCalendarFeaturedViewModel:
                             }));
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
                             .flatMapLatest([requests, errors, this](const rx::Unit&) {
-                                return loading.track(trackError(requests->requestJSON(BVAPI::calendarFeature()).asObservable(), *errors)
+                                return loading.track(trackError(requests->requestJSON(BVEndpoint::calendarFeature()).asObservable(), *errors)
                                                          .map([](const sys::JSON& json) { return BVCalendarPageModel(json).list; }))
                                     .catchError([](const rx::Error&) { return rx::empty<BVCalendarFeaturedModel>(); });
                             })
@@ -84,7 +84,7 @@ BVCalendarEconomyViewModel::SystemInfoOutput BVCalendarEconomyViewModel::transfo
     const QString country = input.country;
     const auto page = [p, errors, country](int number, std::vector<const ActivityIndicator*> trackers) {
         rx::Observable<Page> answer =
-            trackError(p->services.requests->requestPage(BVAPI::calendarEconomic(country, p->start, p->end, number, pageSize)).asObservable(), *errors)
+            trackError(p->services.requests->requestPage(BVEndpoint::calendarEconomic(country, p->start, p->end, number, pageSize)).asObservable(), *errors)
                 .map([](const BVPageModel& model) { return BVCalendarFeaturedHotModel::list(model.list); });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Page>(); });

@@ -1,9 +1,11 @@
 #include "home/home/BVHomeViewModel.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -46,10 +48,10 @@ BVHomeViewModel::HomeOutput BVHomeViewModel::transform(const HomeInput& input) {
     rx::BehaviorRelay<Banners> banners{Banners()};
     rx::BehaviorRelay<Notices> notices{Notices()};
 
-    const auto bannerRequest = [requests] { return homeListRequest<BVHomeBannerModel>(requests, BVAPI::homeBanner()); };
-    const auto noticeRequest = [requests] { return homeListRequest<BVNoticeModel>(requests, BVAPI::homeNotice()); };
+    const auto bannerRequest = [requests] { return homeListRequest<BVHomeBannerModel>(requests, BVEndpoint::homeBanner()); };
+    const auto noticeRequest = [requests] { return homeListRequest<BVNoticeModel>(requests, BVEndpoint::homeNotice()); };
     const auto advertRequest = [requests] {
-        return homeListRequest<BVAdvertModel>(requests, BVAPI::userActiveBanner(QStringLiteral("home")))
+        return homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home")))
             .catchError([](const rx::Error&) { return rx::empty<Adverts>(); });
     };
     const auto tracked = [this](const rx::Observable<std::tuple<Banners, Notices>>& pair) {
@@ -89,7 +91,7 @@ BVHomeViewModel::HomeOutput BVHomeViewModel::transform(const HomeInput& input) {
     if (m_services.loginChanges.source()) {
         m_services.loginChanges
             .flatMapLatest([=, this](const rx::Unit&) {
-                auto pair = rx::zip(bannerRequest(), homeListRequest<BVAdvertModel>(requests, BVAPI::userActiveBanner(QStringLiteral("home"))));
+                auto pair = rx::zip(bannerRequest(), homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home"))));
                 return error.track(loading.track(pair)).catchError([](const rx::Error&) { return rx::empty<std::tuple<Banners, Adverts>>(); });
             })
             .subscribe([banners, adverts](const std::tuple<Banners, Adverts>& lists) {

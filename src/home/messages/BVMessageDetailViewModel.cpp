@@ -4,8 +4,8 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/messages/BVDetailDocument.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
@@ -62,7 +62,7 @@ FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input)
     const BVMessageServices services = m_services;
 
     auto fetch = [this, services](const QString& id) {
-        auto request = services.requests->requestJSON(BVAPI::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
+        auto request = services.requests->requestJSON(BVEndpoint::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
         return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVSystemInfoModel>(); });
     };
     auto publish = [weak] {

@@ -4,7 +4,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -73,12 +73,12 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
     };
 
     auto pageRequest = [services](int page) {
-        return services.requests->requestPage(BVAPI::messageCenter(QStringLiteral("user"), page)).asObservable();
+        return services.requests->requestPage(BVEndpoint::messageCenter(QStringLiteral("user"), page)).asObservable();
     };
     // The count goes with the first page, but its failure (a signed-out user's 401 fails it quietly)
     // neither ends the page's request, whose 401 brings up the sign-in, nor keeps the page away.
     auto countRequest = [services] {
-        return services.requests->requestJSON(BVAPI::messageCount())
+        return services.requests->requestJSON(BVEndpoint::messageCount())
             .asObservable()
             .map([](const sys::JSON& json) { return std::optional<QString>(BVMessageCountModel(json).nums); })
             .catchError([](const rx::Error&) { return rx::just(std::optional<QString>()); });
@@ -154,7 +154,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
     // Deletes: each applies its own answer; a failure republishes the list, which still holds
     // the message (the screen took the row away at once).
     auto deleteRequest = [this, services](const QString& recId) {
-        return readLoading.track(services.requests->requestJSON(BVAPI::deleteMessage(recId)).asObservable());
+        return readLoading.track(services.requests->requestJSON(BVEndpoint::deleteMessage(recId)).asObservable());
     };
     bag.insert(input.deleteAll.flatMapLatest([this, weak, deleteRequest, toastSoon](const rx::Unit&) {
         return deleteRequest(QString()).map([](const sys::JSON&) { return true; }).catchError([weak](const rx::Error&) {

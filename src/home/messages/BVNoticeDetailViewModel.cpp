@@ -3,10 +3,11 @@
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/messages/BVDetailDocument.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -50,11 +51,11 @@ FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) 
     auto loads = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id)).share();
     // Each read report lives on by itself: a newer load does not take it back.
     bag.insert(loads.subscribe([services, &bag](const QString& id) {
-        services.requests->requestJSON(BVAPI::announcementRead(DeviceUUID::loadOrCreate(), id)).asObservable().subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}).disposed(bag);
+        services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), id)).asObservable().subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}).disposed(bag);
     }));
     bag.insert(loads
                    .flatMapLatest([this, services](const QString& id) {
-                       auto request = services.requests->requestJSON(BVAPI::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
+                       auto request = services.requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
                        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
                    })
                    .subscribe([weak, publish](const BVFAQDetailModel& notice) {

@@ -1,7 +1,7 @@
 #include "home/messages/BVNoticeViewModel.h"
 
 #include "foundation/device/DeviceUUID.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -23,7 +23,7 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
     auto fetch = [services] {
-        return services.requests->requestPage(BVAPI::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
+        return services.requests->requestPage(BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
             QList<BVNoticeModel> notices;
             for (const sys::JSON& row : page.data) notices.append(BVNoticeModel(row));
             return notices;
@@ -63,7 +63,7 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
                        return state && state->readSuccess.value();
                    })
                    .flatMapLatest([this, services](const rx::Unit&) {
-                       return readLoading.track(services.requests->requestJSON(BVAPI::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
+                       return readLoading.track(services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([weak](const sys::JSON&) {

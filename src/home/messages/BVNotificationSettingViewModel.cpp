@@ -2,10 +2,10 @@
 
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -77,7 +77,7 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
     const BVMessageServices services = m_services;
 
     auto fetch = [services] {
-        return services.requests->requestList(BVAPI::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) {
+        return services.requests->requestList(BVEndpoint::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) {
             QList<BVNotificationSettingModel> categories;
             for (const sys::JSON& row : rows) categories.append(BVNotificationSettingModel(row));
             return categories;
@@ -118,7 +118,7 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
     bag.insert(input.changeState
                    .flatMap([this, services](const BVNotificationSwitchChange& change) {
                        const QString value = change.on ? QStringLiteral("1") : QStringLiteral("0");
-                       auto request = hudLoading.track(services.requests->requestJSON(BVAPI::editPermission(change.optionId, value)).asObservable());
+                       auto request = hudLoading.track(services.requests->requestJSON(BVEndpoint::editPermission(change.optionId, value)).asObservable());
                        return request.map([change](const sys::JSON&) { return std::pair(change, true); }).catchError([change](const rx::Error&) {
                            return rx::just(std::pair(change, false));
                        });

@@ -1,6 +1,6 @@
 #include "home/news/BVHomeBreakingDetailViewModel.h"
 
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
@@ -21,7 +21,7 @@ BVHomeBreakingDetailViewModel::HomeBreakingDetailOutput BVHomeBreakingDetailView
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
                    .map([latestId](const rx::Unit&) { return latestId->value(); })
                    .flatMapLatest([this, requests](const QString& id) {
-                       auto request = requests->requestJSON(BVAPI::breakingNewsDetail(id)).asObservable().map([](const sys::JSON& json) {
+                       auto request = requests->requestJSON(BVEndpoint::breakingNewsDetail(id)).asObservable().map([](const sys::JSON& json) {
                            return BVHomeBreakingDetailModel(json).aiNarrate;
                        });
                        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<QString>(); });

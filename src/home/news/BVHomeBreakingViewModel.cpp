@@ -1,6 +1,6 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -26,7 +26,7 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
     // Each load asks with the switch's state at the moment it starts.
     auto pageRows = [requests, important](int page) {
         const QString filter = *important ? QStringLiteral("1") : QStringLiteral("0");
-        return requests->requestPage(BVAPI::breakingNewsList(filter, page, pageSize)).asObservable().map([](const BVPageModel& model) {
+        return requests->requestPage(BVEndpoint::breakingNewsList(filter, page, pageSize)).asObservable().map([](const BVPageModel& model) {
             return model.list;
         });
     };

@@ -2,11 +2,11 @@
 
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -108,7 +108,7 @@ BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::tr
     };
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
                    .flatMapLatest([this, requests, id](const rx::Unit&) {
-                       auto request = requests->requestJSON(BVAPI::newDetail(id)).asObservable().map([](const sys::JSON& json) { return BVHomeNewsModel(json); });
+                       auto request = requests->requestJSON(BVEndpoint::newDetail(id)).asObservable().map([](const sys::JSON& json) { return BVHomeNewsModel(json); });
                        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVHomeNewsModel>(); });
                    })
                    .subscribe([weak, publish](const BVHomeNewsModel& article) {

@@ -1,6 +1,6 @@
 #include "home/news/BVHomeNewsViewModel.h"
 
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -21,7 +21,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     auto relay = m_list;
     disposeBag().insert(rx::merge(input.getDataTrigger, reloadTrigger.asObservable())
                             .flatMapLatest([this, requests](const rx::Unit&) {
-                                return loading.track(error.track(requests->requestList(BVAPI::newCategory()).asObservable()))
+                                return loading.track(error.track(requests->requestList(BVEndpoint::newCategory()).asObservable()))
                                     .catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
                             })
                             .subscribe([relay](const QList<sys::JSON>& rows) {
@@ -43,7 +43,7 @@ BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& 
     const auto list = m_list;
     const QString category = input.categoryId;
     auto pageRows = [requests, category](int page) {
-        return requests->requestPage(BVAPI::newList(category, page, pageSize)).asObservable().map([](const BVPageModel& model) {
+        return requests->requestPage(BVEndpoint::newList(category, page, pageSize)).asObservable().map([](const BVPageModel& model) {
             return model.list;
         });
     };

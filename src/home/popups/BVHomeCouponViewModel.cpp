@@ -1,7 +1,7 @@
 #include "home/popups/BVHomeCouponViewModel.h"
 
 #include "foundation/records/BVHomeCouponModel.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -17,7 +17,7 @@ BVHomeCouponViewModel::HomeCouponOutput BVHomeCouponViewModel::transform(const H
                             .flatMapFirst([this, requests](const rx::Unit&) {
                                 const std::optional<BVHomeCouponModel> stored = BVHomeCouponModel::load();
                                 const QString id = stored ? stored->id : QString();
-                                return hudLoading.track(requests->requestJSON(BVAPI::pickUpActivities(id)).asObservable())
+                                return hudLoading.track(requests->requestJSON(BVEndpoint::pickUpActivities(id)).asObservable())
                                     .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                             })
                             .mapToUnit()

@@ -1,9 +1,9 @@
 #include "home/vouchers/BVGiftCouponsViewModel.h"
 
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 using Vouchers = QList<BVDepositCouponsItemModel>;
@@ -19,7 +19,7 @@ BVGiftCouponsViewModel::GiftCouponsOutput BVGiftCouponsViewModel::transform(cons
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const QString status = input.status;
     const auto request = [requests, status] {
-        return requests->requestList(BVAPI::userCoupon(status, QString())).asObservable().map([](const QList<sys::JSON>& rows) {
+        return requests->requestList(BVEndpoint::userCoupon(status, QString())).asObservable().map([](const QList<sys::JSON>& rows) {
             Vouchers out;
             for (const sys::JSON& row : rows) out.append(BVDepositCouponsItemModel(row));
             return out;

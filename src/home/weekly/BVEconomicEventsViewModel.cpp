@@ -2,7 +2,7 @@
 
 #include "foundation/device/BVClock.h"
 #include "home/calendar/BVCalendarMarks.h"
-#include "network/BVAPI.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 
@@ -26,7 +26,7 @@ std::optional<qint64> recordSeconds(const QString& datetime) {
 
 // The pages of the week from `page` on, until one brings fewer than a page's worth.
 rx::Single<QList<BVCalendarDataModel>> weekPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end, int page) {
-    return requests->requestPage(BVAPI::economicCalendar(start, end, page)).flatMap([requests, start, end, page](const BVPageModel& model) {
+    return requests->requestPage(BVEndpoint::economicCalendar(start, end, page)).flatMap([requests, start, end, page](const BVPageModel& model) {
         QList<BVCalendarDataModel> records = BVCalendarDataModel::list(model.list);
         if (model.list.size() < BVEconomicEventsViewModel::pageSize)
             return rx::Single<QList<BVCalendarDataModel>>::just(records);

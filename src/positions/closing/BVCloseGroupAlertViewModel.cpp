@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/PositionProfit.h"
-#include "network/BVAPI.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -44,7 +44,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
             m_services.closer->waitForGroup(numbers);
             const QString account = d->account;
             BVCloseChain chain{&m_services, &hudLoading, nullptr, account, numbers, true};
-            return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account));
+            return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, account));
         };
         return record;
     });

@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/PositionProfit.h"
-#include "network/BVAPI.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -30,7 +30,7 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
         record.close = [this, order] {
             m_services.closer->waitForOrder(order.ordersn);
             BVCloseChain chain{&m_services, &hudLoading, &error, order.demoMode, {order.ordersn}, true};
-            return chain.run(BVAPI::tradeCloseOrder(order.id, order.demoMode));
+            return chain.run(BVEndpoint::tradeCloseOrder(order.id, order.demoMode));
         };
         return record;
     });

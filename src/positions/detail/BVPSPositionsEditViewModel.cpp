@@ -7,13 +7,14 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
-#include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -54,8 +55,8 @@ void storeAcceptedStops(BVPositionsStore& store, const QString& orderId, const Q
 
 // After a lost answer the reloaded positions tell what the server kept.
 rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& demoMode) {
-    return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), demoMode)).asObservable(),
-                   services.requests->requestJSON(BVAPI::userBill()).asObservable())
+    return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable(),
+                   services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
         .take(1)
         .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
             QList<BVPSPositionModel> groups;
@@ -275,7 +276,7 @@ void BVPSPositionsEditViewModel::save() {
     const QString sentProfit = canonicalDecimalString(profit), sentLoss = canonicalDecimalString(loss);
     const BVPositionsServices services = m_services;
     const QString orderId = order.id, demoMode = order.demoMode;
-    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, demoMode))
+    auto request = m_services.requests->requestJSON(BVEndpoint::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, demoMode))
                        .asObservable()
                        .take(1)
                        .doOn(

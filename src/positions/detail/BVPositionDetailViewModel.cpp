@@ -9,9 +9,11 @@
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
@@ -99,7 +101,7 @@ rx::Observable<T> detailPresent(const rx::BehaviorRelay<std::optional<T>>& relay
 
 rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
                                                              const ActivityIndicator& progress) {
-    const BVAPI api = BVAPI::kLineData(order.qhid, m_env.period ? m_env.period() : QStringLiteral("5m"),
+    const BVAPI api = BVEndpoint::kLineData(order.qhid, m_env.period ? m_env.period() : QStringLiteral("5m"),
                                        detailCandleSide(order.orderType), time, 1000);
     return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
 }
@@ -135,7 +137,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    .flatMapLatest([this, weak](const rx::Unit&) {
                        auto shared = weak.lock();
                        const QString number = shared ? shared->requested : QString();
-                       return loading.track(error.track(m_services.requests->requestJSON(BVAPI::positionOrderDetail(number)).asObservable().take(1)))
+                       return loading.track(error.track(m_services.requests->requestJSON(BVEndpoint::positionOrderDetail(number)).asObservable().take(1)))
                            .map([](const sys::JSON& json) { return BVPSPositionItemModel(json); })
                            .catchError([](const rx::Error&) { return rx::empty<BVPSPositionItemModel>(); });
                    })
@@ -212,7 +214,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *shared->order;
-                       return hudLoading.track(m_services.requests->requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable().take(1))
                            .map([order](const sys::JSON& json) { return EditData{order, BVTradeInfoModel(json)}; })
                            .catchError([](const rx::Error&) { return rx::empty<EditData>(); });
                    })
@@ -236,7 +238,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
         auto release = [weak] {
             if (auto shared = weak.lock()) shared->closing = false;
         };
-        disposeBag().insert(chain.run(BVAPI::tradeCloseOrder(order.id, shared->account))
+        disposeBag().insert(chain.run(BVEndpoint::tradeCloseOrder(order.id, shared->account))
                                 .doOn({}, {}, release, {}, release)
                                 .subscribe([weak](const rx::Unit&) {
                                     auto shared = weak.lock();
@@ -257,7 +259,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                            created ? periodForOrderAge((double(now.toSecsSinceEpoch()) - *created) / 60.0, QStringLiteral("1d")) : QString();
                        const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
                        const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
-                       return hudLoading.track(m_services.requests->requestJSON(BVAPI::kLineData(order.qhid, period, side, time, 30)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.qhid, period, side, time, 30)).asObservable().take(1))
                            .map([](const sys::JSON& json) {
                                std::vector<KLineModel> bars;
                                for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());

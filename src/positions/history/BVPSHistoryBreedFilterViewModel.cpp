@@ -3,6 +3,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The search asks in the account in use when it asks.
 BVDetailBreedFilterViewModel::Services historyBreedSearch(const BVPositionsServices& services, const std::shared_ptr<QString>& account) {
     return {[requests = services.requests, account](const QString& text, int page, int size) {
-                const BVAPI api = BVAPI::protocolList(QString(), QString(), QString(), QString(), text, *account, page, size);
+                const BVAPI api = BVEndpoint::protocolList(QString(), QString(), QString(), QString(), text, *account, page, size);
                 return requests->requestJSON(api).asObservable();
             },
             // The history filters by the instrument's id.

@@ -8,7 +8,9 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -158,7 +160,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
     p->ordersn = input.ordersn;
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
                    .flatMapLatest([this, p, services](const rx::Unit&) {
-                       return loading.track(error.track(services.requests->requestJSON(BVAPI::positionHistoryDetail(p->ordersn)).asObservable()))
+                       return loading.track(error.track(services.requests->requestJSON(BVEndpoint::positionHistoryDetail(p->ordersn)).asObservable()))
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([p](const sys::JSON& json) {
@@ -177,7 +179,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<QuoteList> {
                        if (!p->order) return rx::empty<QuoteList>();
                        const BVPSPositionItemModel& order = *p->order;
-                       const BVAPI api = BVAPI::kLineData(order.qhid, shareCandlePeriod(order.createTime, order.endTime),
+                       const BVAPI api = BVEndpoint::kLineData(order.qhid, shareCandlePeriod(order.createTime, order.endTime),
                                                           order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy"), order.endTime, 30);
                        return hudLoading.track(services.requests->requestJSON(api).asObservable().map(shareBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });

@@ -6,6 +6,7 @@
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -60,7 +61,7 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
         auto state = weak.lock();
         if (!state) return rx::empty<HistoryPage>();
         const auto [start, end] = state->range.resolve(services.clock->now());
-        const BVAPI api = BVAPI::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
+        const BVAPI api = BVEndpoint::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
                                                  state->orderType, state->status, state->demoMode, page, kHistoryPageSize);
         return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
             const BVPageModel model(json);
@@ -151,7 +152,7 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
                                         [&id](const BVPSPositionItemModel& row) { return row.id == id; });
         if (found == state->rows.cend() || found->status != QLatin1String("-1")) return;
         const QString demoMode = found->demoMode;
-        auto answer = queryLoading.track(services.requests->requestJSON(BVAPI::positionHistoryDelete(id, demoMode)).asObservable());
+        auto answer = queryLoading.track(services.requests->requestJSON(BVEndpoint::positionHistoryDelete(id, demoMode)).asObservable());
         disposeBag().insert(answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
                                 .subscribe([weak, services, id](const sys::JSON&) {
                                     auto state = weak.lock();

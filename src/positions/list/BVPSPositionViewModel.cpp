@@ -4,7 +4,7 @@
 
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/PositionProfit.h"
-#include "network/BVAPI.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
@@ -156,5 +156,5 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
     m_services.closer->waitForOrder(order.ordersn);
     const BVCloseChain chain{&m_services, &hudLoading, &error, order.demoMode, {order.ordersn}, true};
-    return chain.run(BVAPI::tradeCloseOrder(order.id, order.demoMode));
+    return chain.run(BVEndpoint::tradeCloseOrder(order.id, order.demoMode));
 }

@@ -13,10 +13,13 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -78,7 +81,7 @@ struct BVEntrustOrderDetailViewModel::Private {
     BVAPI candles(const QString& time) const {
         QString period = env.period();
         if (period.isEmpty()) period = QStringLiteral("5m");
-        return BVAPI::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
+        return BVEndpoint::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     }
 };
 
@@ -114,7 +117,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     // The order, then its first candles; a newer trigger drops a load still running.
     bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
                    .flatMapLatest([this, p, services](const rx::Unit&) {
-                       auto order = loading.track(error.track(services.requests->requestJSON(BVAPI::positionOrderDetail(p->ordersn)).asObservable()))
+                       auto order = loading.track(error.track(services.requests->requestJSON(BVEndpoint::positionOrderDetail(p->ordersn)).asObservable()))
                                         .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                        return order.flatMap([this, p, services](const sys::JSON& json) {
                            p->show(BVPSPositionItemModel(json));
@@ -180,8 +183,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
                        if (!p->shown) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *p->shown;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable());
-                       auto levels = hudLoading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable());
+                       auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {

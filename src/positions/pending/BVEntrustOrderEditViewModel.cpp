@@ -7,13 +7,14 @@
 #include "foundation/rules/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -114,13 +115,13 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     const BVPositionsServices services = s;
     const QString demoMode = order.demoMode;
     auto update = owner->hudLoading.track(owner->error.track(
-        s.requests->requestJSON(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
+        s.requests->requestJSON(BVEndpoint::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
                                             change.stopProfit, change.demoMode)).asObservable()));
     auto done = [weak] {
         if (auto p = weak.lock()) p->saving = false;
     };
     const auto reloadList = [services, demoMode] {
-        return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
+        return services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
             QList<BVPSPositionItemModel> rows;
             for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
             services.positions->entrustOrderList().accept(rows);

@@ -5,12 +5,13 @@
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
 #include <QHash>
@@ -97,8 +98,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                        auto shared = weak.lock();
                        if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
                        const QString futureId = shared->shown.at(index).qhid;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(futureId)).asObservable());
-                       auto levels = loading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(futureId)).asObservable());
+                       auto levels = loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .flatMap([weak, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
@@ -138,8 +139,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
     const auto reload = [services, account] {
-        return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
             .take(1)
             .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                 services.positions->entrustOrderList().accept(decodePendingOrders(std::get<0>(answers)));
@@ -147,7 +148,7 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
                 return rx::Unit();
             });
     };
-    auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable())
+    auto cancelled = hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(orderId, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              if (BVNetworkError::answerLost(e)) {
                                  BVUnconfirmedNotice::holdUntil(services.toast, reload());

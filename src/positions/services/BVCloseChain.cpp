@@ -10,6 +10,7 @@
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -40,9 +41,9 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const bool post = announce;
     // Positions and bill together, published into the store; the groups go on for the lost-answer check.
     auto reload = [s, hud, tracker, account]() {
-        auto positions = s.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable();
+        auto positions = s.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable();
         if (tracker) positions = positions.doOnError([tracker](const rx::Error& e) { tracker->onError(e); });
-        auto both = rx::zip(positions, s.requests->requestJSON(BVAPI::userBill()).asObservable());
+        auto both = rx::zip(positions, s.requests->requestJSON(BVEndpoint::userBill()).asObservable());
         if (hud) both = hud->track(both);
         return both.map([s](const CloseReloadAnswers& answers) {
             const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));

@@ -5,9 +5,9 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
 
 BVPSHeaderViewModel::BVPSHeaderViewModel(BVPositionsServices services) : m_services(std::move(services)) {}
@@ -26,7 +26,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     const std::shared_ptr<BVRequestService> requests = m_services.requests;
     auto triggers = rx::merge(input.getData, m_services.loginSuccess);
     auto adverts = triggers.flatMapLatest([requests](const rx::Unit&) {
-        return requests->requestJSON(BVAPI::userActiveBanner(QStringLiteral("order")))
+        return requests->requestJSON(BVEndpoint::userActiveBanner(QStringLiteral("order")))
             .asObservable()
             .map([](const sys::JSON& json) {
                 QList<BVAdvertModel> list;

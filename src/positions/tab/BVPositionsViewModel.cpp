@@ -14,9 +14,11 @@
 #include "network/BVNetworkError.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
+#include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -121,9 +123,9 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
         });
     };
     if (state->segment == 0 || state->segment == 1) {
-        auto loads = rx::zip(tracked(request(BVAPI::positionList(QString(), account))),
-                             tracked(request(BVAPI::entrustOrderList(QString(), account))),
-                             tracked(request(BVAPI::userBill())));
+        auto loads = rx::zip(tracked(request(BVEndpoint::positionList(QString(), account))),
+                             tracked(request(BVEndpoint::entrustOrderList(QString(), account))),
+                             tracked(request(BVEndpoint::userBill())));
         return loading.track(loads.map([store, funds](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
             publishPositions(*store, *funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
                              decodeItems(std::get<1>(answers).arrayValue()));
@@ -131,10 +133,10 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
         }));
     }
     const auto range = state->range.resolve(m_services.clock->now());
-    const BVAPI history = BVAPI::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
+    const BVAPI history = BVEndpoint::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
-    auto loads = rx::zip(tracked(request(history)), tracked(request(BVAPI::userBill())));
+    auto loads = rx::zip(tracked(request(history)), tracked(request(BVEndpoint::userBill())));
     return loading.track(loads.map([funds, state](const std::tuple<sys::JSON, sys::JSON>& answers) {
         state->history.onNext(decodeItems(BVPageModel(std::get<0>(answers)).data));
         funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
@@ -150,14 +152,14 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
     BVPositionsServices services = m_services;
     BVCloseSuccessManage* closer = services.closer;
     closer->beginCloseAll();
-    auto answer = services.requests->requestJSON(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer, services, account](const rx::Error& e) {
+    auto answer = services.requests->requestJSON(BVEndpoint::tradeCloseAllOrders(account)).asObservable().catchError([closer, services, account](const rx::Error& e) {
         closer->closeAllFailed();
         if (!BVNetworkError::answerLost(e)) return rx::empty<sys::JSON>();
         // Nobody knows what was closed: the reloaded lists tell, the notice standing until then.
         BVUnconfirmedNotice::hold(services.toast.get());
         const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
             .take(1)
             .map([services, settle](const std::tuple<sys::JSON, sys::JSON>& answers) {
                 publishPositions(*services.positions, *services.funds, decodeGroups(std::get<0>(answers)),
@@ -192,8 +194,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         });
     });
     auto reloaded = finished.flatMap([services, account](const rx::Unit&) {
-        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
             .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     });
     return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {

@@ -17,6 +17,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -267,7 +268,7 @@ void BVTradeDetailBottomViewModel::Private::checkOneClick(const std::shared_ptr<
 void BVTradeDetailBottomViewModel::Private::placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin) {
     const double price = side == 1 ? panel->buyPrice : panel->salePrice;
     const QString demoMode = demoFlag();
-    const BVAPI order = BVAPI::tradeOrder(instrumentId, orderPriceText(price), canonicalDecimalString(lots), currentMulti.value(),
+    const BVAPI order = BVEndpoint::tradeOrder(instrumentId, orderPriceText(price), canonicalDecimalString(lots), currentMulti.value(),
                                           canonicalDecimalString(margin), QString(), side == 1 ? QStringLiteral("1") : QStringLiteral("2"),
                                           QString(), QString(), QString(), QStringLiteral("1"), demoMode);
     const std::weak_ptr<Private> weak = self;
@@ -305,7 +306,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     const ActivityIndicator* tracker = &hudLoading;
     bag.insert(input.optionalTrigger
                    .flatMapLatest([p, tracker](bool selected) {
-                       const BVAPI change = selected ? BVAPI::deleteUserProduct(p->instrumentId) : BVAPI::addUserProduct(p->instrumentId);
+                       const BVAPI change = selected ? BVEndpoint::deleteUserProduct(p->instrumentId) : BVEndpoint::addUserProduct(p->instrumentId);
                        return tracker->track(updateWatchlistThenReload(p->s.market, change, p->demoFlag()))
                            .map([selected](const QList<BVProductModel>& list) { return std::pair(selected, list); });
                    })

@@ -6,14 +6,15 @@
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -124,8 +125,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         // The pending orders and the bill (whose margin the order held) come back together.
         using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
         const auto reload = [s, demoMode] {
-            return rx::zip(s.requests->requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable(),
-                           s.requests->requestJSON(BVAPI::userBill()).asObservable())
+            return rx::zip(s.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+                           s.requests->requestJSON(BVEndpoint::userBill()).asObservable())
                 .take(1)
                 .map([s](const PendingAndBill& answers) {
                     s.positions->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
@@ -134,7 +135,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                 });
         };
         auto answered = std::make_shared<bool>(false);
-        hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, demoMode)).asObservable())
+        hud->track(s.requests->requestJSON(BVEndpoint::entrustOrderDelete(order->id, demoMode)).asObservable())
             .take(1)
             .flatMap([reload, hud, answered](const sys::JSON&) {
                 *answered = true;

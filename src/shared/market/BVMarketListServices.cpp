@@ -12,6 +12,7 @@
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
 #include "shared/market/BVMarketListRows.h"
 
@@ -41,7 +42,7 @@ rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketLi
     const std::shared_ptr<BVRequestService> requests = services.requests;
     return requests->requestJSON(change)
         .asObservable()
-        .flatMap([requests, demoFlag](const sys::JSON&) { return requests->requestJSON(BVAPI::userProduct(demoFlag)).asObservable(); })
+        .flatMap([requests, demoFlag](const sys::JSON&) { return requests->requestJSON(BVEndpoint::userProduct(demoFlag)).asObservable(); })
         .map(decodeProducts)
         .observeOn(services.mainScheduler)
         .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });

@@ -4,9 +4,9 @@
 #include "foundation/records/BVRealStatusModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 void storeRealNameStatus(BVSessionStore& session, const QString& status) {
     std::optional<BVUserModel> user = session.userModel().value();
@@ -25,7 +25,7 @@ namespace {
 // The server's identity state, stored on the signed-in user; none when the request failed.
 rx::Observable<QString> askIdentityState(BVRequestService& requests, BVSessionStore& session, const ActivityIndicator& tracker) {
     BVSessionStore* target = &session;
-    return tracker.track(requests.requestJSON(BVAPI::getRealauthStatus()).asObservable())
+    return tracker.track(requests.requestJSON(BVEndpoint::getRealauthStatus()).asObservable())
         .map([target](const sys::JSON& json) {
             const QString status = BVRealStatusModel(json).status;
             storeRealNameStatus(*target, status);

@@ -11,6 +11,7 @@
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -48,9 +49,9 @@ bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetwork
 void BVTradeOrderPath::reload(const QString& demoMode, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
     const auto store = m_services.store;
-    rx::zip(m_services.requests->requestList(BVAPI::positionList(QString(), demoMode)).asObservable(),
-            m_services.requests->requestList(BVAPI::entrustOrderList(QString(), demoMode)).asObservable(),
-            m_services.requests->requestJSON(BVAPI::userBill()).asObservable(),
+    rx::zip(m_services.requests->requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable(),
+            m_services.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+            m_services.requests->requestJSON(BVEndpoint::userBill()).asObservable(),
             [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
         .take(1)
         .subscribe(

@@ -14,6 +14,8 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -98,21 +100,21 @@ rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> 
             })
             .catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
     };
-    return requests->requestJSON(BVAPI::updateDemoStatus(flag))
+    return requests->requestJSON(BVEndpoint::updateDemoStatus(flag))
         .asObservable()
         .flatMap([=](const sys::JSON&) {
             switchAccount(*account, *store, *funds, flag, BVBillInfo(), {}, {});
-            auto positions = load(BVAPI::positionList(QString(), flag), [store](const sys::JSON& answer) {
+            auto positions = load(BVEndpoint::positionList(QString(), flag), [store](const sys::JSON& answer) {
                 QList<BVPSPositionModel> groups;
                 for (const sys::JSON& element : answer.arrayValue()) groups.append(BVPSPositionModel(element));
                 store->positionList().accept(groups);
             });
-            auto pending = load(BVAPI::entrustOrderList(QString(), flag), [store](const sys::JSON& answer) {
+            auto pending = load(BVEndpoint::entrustOrderList(QString(), flag), [store](const sys::JSON& answer) {
                 QList<BVPSPositionItemModel> orders;
                 for (const sys::JSON& element : answer.arrayValue()) orders.append(BVPSPositionItemModel(element));
                 store->entrustOrderList().accept(orders);
             });
-            auto bill = load(BVAPI::userBill(), [funds](const sys::JSON& answer) { funds->userBillInfo().accept(BVBillInfo(answer)); });
+            auto bill = load(BVEndpoint::userBill(), [funds](const sys::JSON& answer) { funds->userBillInfo().accept(BVBillInfo(answer)); });
             return rx::zip(positions, pending, bill).map([closeCompleted](const std::tuple<rx::Unit, rx::Unit, rx::Unit>&) {
                 if (closeCompleted) closeCompleted();
                 return rx::Unit();

@@ -1,6 +1,7 @@
 #include "shell/services/BVAppDelegate.h"
 
 #include "account/BVAccountScreens.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -10,7 +11,6 @@
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
-#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "positions/BVPositionsScreens.h"
@@ -53,7 +53,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
 
 void BVAppDelegate::installTokenRegistration(BVOutsideServicesStore& outside, std::shared_ptr<BVRequestService> requests) {
     outside.setFCMTokenRegistrar([requests = std::move(requests)](const QString& token, const QString& language) {
-        return requests->requestJSON(BVAPI::addFCMToken(token, BVOutsideServices::shared().pushRegistrationID(), language))
+        return requests->requestJSON(BVEndpoint::addFCMToken(token, BVOutsideServices::shared().pushRegistrationID(), language))
             .asObservable()
             .map([](const sys::JSON&) { return rx::Unit{}; });
     });

@@ -1,5 +1,6 @@
 #include "shell/services/BVFirebaseDelegateProxy.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -15,7 +16,9 @@
 #include "network/BVSensitiveData.h"
 #include "network/BVJSONAble.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shell/routing/BVRouteOpener.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 #include "shell/startup/BVStartupResults.h"
 #include "socket/BVUserTradeData.h"
@@ -112,7 +115,7 @@ void BVFirebaseDelegateProxy::buildChain() {
     // (check, user, lists) as one chain, tracked by `loading` until it ends, however it ends.
     const auto signIn = [requests, json, list](const QString& candidate) {
         BVUserDefaults::set(candidate, BVUserDefaultsKey::token);
-        return requests->requestJSON(BVAPI::tokenCheck())
+        return requests->requestJSON(BVEndpoint::tokenCheck())
             .asObservable()
             .map([](const sys::JSON& answer) { return BVTokenStateModel(answer.value().toObject()); })
             .catchError([](const rx::Error&) { return rx::just(BVTokenStateModel()); })
@@ -123,9 +126,9 @@ void BVFirebaseDelegateProxy::buildChain() {
             })
             .flatMap([json](bool) {
                 return rx::combineLatest(
-                           json(BVAPI::userInfo()).map([](const sys::JSON& j) { return BVUserModel(j); }),
-                           json(BVAPI::latestCoupons()),
-                           json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); }),
+                           json(BVEndpoint::userInfo()).map([](const sys::JSON& j) { return BVUserModel(j); }),
+                           json(BVEndpoint::latestCoupons()),
+                           json(BVEndpoint::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); }),
                            [](const BVUserModel& user, const sys::JSON&, const BVIpInfoModel& ip) { return Signed{user, ip}; })
                     .take(1);
             })
@@ -134,12 +137,12 @@ void BVFirebaseDelegateProxy::buildChain() {
                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
                 const QString demoMode = s.user.demoMode;
                 return rx::combineLatest(
-                           list(BVAPI::positionList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
-                           list(BVAPI::entrustOrderList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
-                           list(BVAPI::userProduct(demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
-                           json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
+                           list(BVEndpoint::positionList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
+                           list(BVEndpoint::entrustOrderList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
+                           list(BVEndpoint::userProduct(demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
+                           json(BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
-                           json(BVAPI::addFCMToken(BVOutsideServicesStore::shared().FCMToken(),
+                           json(BVEndpoint::addFCMToken(BVOutsideServicesStore::shared().FCMToken(),
                                                    BVOutsideServices::shared().pushRegistrationID(),
                                                    BVLanguageManager::shared().currentLanguage())),
                            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,

@@ -1,13 +1,17 @@
 #include "shell/startup/BVSplashViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "shell/endpoints/BVShellEndpoints.h"
 #include "shell/startup/BVStartupResults.h"
 #include "socket/UserEventRecords.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ BVSplashViewModel::SplashOutput BVSplashViewModel::transform(const SplashInput& 
 
 rx::Observable<bool> BVSplashViewModel::load() {
     if (!m_isLoggedIn()) return loadLoggedOut();
-    return tracked(m_requests->requestJSON(BVAPI::tokenCheck())).flatMap([this](const sys::JSON& json) {
+    return tracked(m_requests->requestJSON(BVEndpoint::tokenCheck())).flatMap([this](const sys::JSON& json) {
         if (BVTokenStateModel(json.value().toObject()).status == QLatin1String("0")) {
             clearLoginSession();
             return loadLoggedOut();
@@ -72,7 +76,7 @@ rx::Observable<bool> BVSplashViewModel::load() {
 }
 
 rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& demoMode) {
-    return tracked(m_requests->requestPage(BVAPI::protocolList("1", "", "", "", "", demoMode, 1, 20)));
+    return tracked(m_requests->requestPage(BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20)));
 }
 
 // Both session states send the same requests in the first two stages but for the hot
@@ -83,24 +87,24 @@ rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedI
     const auto json = [this](const BVAPI& api) { return tracked(m_requests->requestJSON(api)); };
     const auto list = [this](const BVAPI& api) { return tracked(m_requests->requestList(api)); };
     std::vector<rx::Observable<Step<R>>> answers{
-        into<R>(json(BVAPI::socketConfig()), &D::socket),
-        into<R>(list(BVAPI::productCategory()), &D::categories),
-        into<R>(list(BVAPI::homeAffiche()), &D::affiches),
-        into<R>(list(BVAPI::homeActiveAlert()), &D::activities),
+        into<R>(json(BVEndpoint::socketConfig()), &D::socket),
+        into<R>(list(BVEndpoint::productCategory()), &D::categories),
+        into<R>(list(BVEndpoint::homeAffiche()), &D::affiches),
+        into<R>(list(BVEndpoint::homeActiveAlert()), &D::activities),
     };
     if (loggedIn)
-        answers.push_back(into<R>(list(BVAPI::homeCouponAlert()), &D::coupons));
+        answers.push_back(into<R>(list(BVEndpoint::homeCouponAlert()), &D::coupons));
     else
         answers.push_back(into<R>(hotProducts(QString()), &D::hotProducts));
-    answers.push_back(into<R>(list(BVAPI::countrys()), &D::countries));
-    answers.push_back(into<R>(json(BVAPI::iPInfo()), &D::ipInfo));
-    if (loggedIn) answers.push_back(into<R>(json(BVAPI::userInfo()), &D::user));
+    answers.push_back(into<R>(list(BVEndpoint::countrys()), &D::countries));
+    answers.push_back(into<R>(json(BVEndpoint::iPInfo()), &D::ipInfo));
+    if (loggedIn) answers.push_back(into<R>(json(BVEndpoint::userInfo()), &D::user));
     answers.insert(answers.end(), {
-        into<R>(json(BVAPI::versionInfo()), &D::versionInfo),
-        into<R>(json(BVAPI::openScreenAds()), &D::openScreenAd),
-        into<R>(json(BVAPI::withdrawConfig()), &D::withdrawConfig),
-        into<R>(json(BVAPI::statement()), &D::statement),
-        into<R>(json(BVAPI::webviewUrl()), &D::webUrls),
+        into<R>(json(BVEndpoint::versionInfo()), &D::versionInfo),
+        into<R>(json(BVEndpoint::openScreenAds()), &D::openScreenAd),
+        into<R>(json(BVEndpoint::withdrawConfig()), &D::withdrawConfig),
+        into<R>(json(BVEndpoint::statement()), &D::statement),
+        into<R>(json(BVEndpoint::webviewUrl()), &D::webUrls),
     });
     return allOf(std::move(answers));
 }
@@ -124,9 +128,9 @@ rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& demoMode) 
     namespace D = BVStartupDecode;
     const auto list = [this](const BVAPI& api) { return tracked(m_requests->requestList(api)); };
     std::vector<rx::Observable<Step<T>>> answers{
-        into<T>(list(BVAPI::positionList("", demoMode)), &D::positions),
-        into<T>(list(BVAPI::entrustOrderList("", demoMode)), &D::pendingOrders),
-        into<T>(list(BVAPI::userProduct(demoMode)), &D::userProducts),
+        into<T>(list(BVEndpoint::positionList("", demoMode)), &D::positions),
+        into<T>(list(BVEndpoint::entrustOrderList("", demoMode)), &D::pendingOrders),
+        into<T>(list(BVEndpoint::userProduct(demoMode)), &D::userProducts),
         into<T>(hotProducts(demoMode), &D::tradeHotProducts),
     };
     return allOf(std::move(answers)).map([this](const BVTradeLists& lists) {

@@ -3,10 +3,10 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/stores/BVAppStores.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -40,7 +40,7 @@ void bindPermissionAnswers(const BVAlertServices& services, const QString& pushC
     rx::DisposeBag* toasts = &bag;
     bag.insert(edit.asObservable()
                    .flatMapLatest([=](const rx::Unit&) {
-                       return tracker->track(services.requests->requestJSON(BVAPI::editPermission(pushCode, QStringLiteral("1"))).asObservable())
+                       return tracker->track(services.requests->requestJSON(BVEndpoint::editPermission(pushCode, QStringLiteral("1"))).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([=](const sys::JSON&) {

@@ -1,8 +1,8 @@
 #include "trade/alerts/BVAlertsListViewModel.h"
 
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 rx::Observable<QList<BVAlertsListModel>> deleteAlertRows(const rx::Observable<int>& indexes,
                                                          const rx::BehaviorRelay<QList<BVAlertsListModel>>& list,
@@ -15,7 +15,7 @@ rx::Observable<QList<BVAlertsListModel>> deleteAlertRows(const rx::Observable<in
             return rows.at(index).id;
         })
         .concatMap([services, tracker, list](const QString& id) {
-            return tracker->track(services.requests->requestJSON(BVAPI::deletePriceAlert(id)).asObservable())
+            return tracker->track(services.requests->requestJSON(BVEndpoint::deletePriceAlert(id)).asObservable())
                 .map([list, id](const sys::JSON&) {
                     QList<BVAlertsListModel> rows = list.value();
                     rows.removeIf([&id](const BVAlertsListModel& row) { return row.id == id; });
@@ -38,7 +38,7 @@ BVAlertsListViewModel::AlertsListOutput BVAlertsListViewModel::transform(const A
     const ActivityIndicator* inline_ = &loading;
     const ErrorTracker* errors = &error;
     const auto load = [=](const QString& id) {
-        return inline_->track(trackError(services.requests->requestList(BVAPI::priceAlertList(id)).asObservable(), *errors))
+        return inline_->track(trackError(services.requests->requestList(BVEndpoint::priceAlertList(id)).asObservable(), *errors))
             .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
     };

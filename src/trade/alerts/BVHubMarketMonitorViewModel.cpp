@@ -1,12 +1,12 @@
 #include "trade/alerts/BVHubMarketMonitorViewModel.h"
 
 #include "foundation/keys/BVNotificationName.h"
-#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 BVHubMarketMonitorViewModel::BVHubMarketMonitorViewModel() : BVHubMarketMonitorViewModel(BVAlertServices::live()) {}
 BVHubMarketMonitorViewModel::BVHubMarketMonitorViewModel(BVAlertServices services) : m_services(std::move(services)) {}
@@ -26,7 +26,7 @@ BVHubMarketMonitorViewModel::MonitorOutput BVHubMarketMonitorViewModel::transfor
         input.changes ? *input.changes : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updateWatchList).mapToUnit();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
                    .flatMapLatest([=](const rx::Unit&) {
-                       return inline_->track(trackError(services.requests->requestList(BVAPI::stockAlertList()).asObservable(), *errors))
+                       return inline_->track(trackError(services.requests->requestList(BVEndpoint::stockAlertList()).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& array) { return BVHubMarketMonitorModel::list(array); })
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVHubMarketMonitorModel>>(); });
                    })
@@ -40,7 +40,7 @@ BVHubMarketMonitorViewModel::MonitorOutput BVHubMarketMonitorViewModel::transfor
                        return rows.at(index).futuresID;
                    })
                    .concatMap([=](const QString& futureId) {
-                       return hud->track(services.requests->requestJSON(BVAPI::deleteStockAlert(futureId)).asObservable())
+                       return hud->track(services.requests->requestJSON(BVEndpoint::deleteStockAlert(futureId)).asObservable())
                            .map([futureId](const sys::JSON&) { return futureId; })
                            .catchError([](const rx::Error&) { return rx::empty<QString>(); });
                    })

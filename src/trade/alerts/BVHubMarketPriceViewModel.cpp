@@ -1,13 +1,13 @@
 #include "trade/alerts/BVHubMarketPriceViewModel.h"
 
 #include "foundation/keys/BVNotificationName.h"
-#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertsListViewModel.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 BVHubMarketPriceViewModel::BVHubMarketPriceViewModel() : BVHubMarketPriceViewModel(BVAlertServices::live()) {}
 BVHubMarketPriceViewModel::BVHubMarketPriceViewModel(BVAlertServices services) : m_services(std::move(services)) {}
@@ -27,7 +27,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
                       : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList).mapToUnit();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
                    .flatMapLatest([=](const rx::Unit&) {
-                       return inline_->track(trackError(services.requests->requestList(BVAPI::priceAlertList(QString())).asObservable(), *errors))
+                       return inline_->track(trackError(services.requests->requestList(BVEndpoint::priceAlertList(QString())).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
                    })

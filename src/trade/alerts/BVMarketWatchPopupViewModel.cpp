@@ -6,6 +6,7 @@
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 BVMarketWatchPopupViewModel::BVMarketWatchPopupViewModel() : BVMarketWatchPopupViewModel(BVAlertServices::live()) {}
 BVMarketWatchPopupViewModel::BVMarketWatchPopupViewModel(BVAlertServices services, std::function<int()> priceDisplay)
@@ -30,7 +31,7 @@ BVMarketWatchPopupViewModel::PriceAlertsOutput BVMarketWatchPopupViewModel::tran
     bag.insert(input.affirmtTrigger
                    .flatMapFirst([=](const rx::Unit&) {
                        const int side = priceDisplay() != 0 ? 2 : 1;
-                       const BVAPI api = BVAPI::addPriceAlert(futureId, side, price.value(), 1, frequency.value());
+                       const BVAPI api = BVEndpoint::addPriceAlert(futureId, side, price.value(), 1, frequency.value());
                        return hud->track(services.requests->requestJSON(api).asObservable()).catchError([](const rx::Error&) {
                            return rx::empty<sys::JSON>();
                        });

@@ -4,9 +4,11 @@
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
     }));
     bag.insert(edit.asObservable()
                    .flatMapLatest([services](const rx::Unit&) {
-                       return services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
+                       return services.requests->requestJSON(BVEndpoint::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
                            .asObservable()
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
@@ -84,9 +86,9 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
                    .flatMapLatest([futureId, tracked, services, errors, inline_](const rx::Unit&) {
                        const QString id = futureId.value();
                        auto groups = inline_->track(trackError(
-                           services.requests->requestList(BVAPI::noticePermission(QStringLiteral("3,4"))).asObservable(), *errors));
-                       return rx::combineLatest(tracked(BVAPI::protocolBasicInfo(id)), tracked(BVAPI::protocolPrice(id)),
-                                                tracked(BVAPI::priceWatchDetail(id)), groups,
+                           services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), *errors));
+                       return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)), tracked(BVEndpoint::protocolPrice(id)),
+                                                tracked(BVEndpoint::priceWatchDetail(id)), groups,
                                                 [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
                                                     PriceAlertsPage page{BVTradeDetailsDefaultModel(b), BVTradeDetailsPanelDataModel(p),
                                                                          BVWatchAlertsModel(w), {}};

@@ -9,6 +9,7 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 #include <cmath>
 
@@ -113,7 +114,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
                        return false;
                    })
                    .flatMapFirst([=](const rx::Unit&) {
-                       const BVAPI api = BVAPI::addPriceAlert(state->id, state->side, canonicalDecimalString(state->text),
+                       const BVAPI api = BVEndpoint::addPriceAlert(state->id, state->side, canonicalDecimalString(state->text),
                                                               isUp.value() ? 1 : 0, state->frequency);
                        return hud->track(trackError(services.requests->requestJSON(api).asObservable(), *errors))
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });

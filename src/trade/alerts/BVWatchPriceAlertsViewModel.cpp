@@ -9,6 +9,7 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
                    .flatMapFirst([=](bool) {
                        const QString id = state->id;
                        const Setting sent = state->current;
-                       const BVAPI api = BVAPI::priceWatchSet(id, sent.side, tipType(sent.rise, sent.range), sent.frequency);
+                       const BVAPI api = BVEndpoint::priceWatchSet(id, sent.side, tipType(sent.rise, sent.range), sent.frequency);
                        return hud->track(services.requests->requestJSON(api).asObservable())
                            .map([=](const sys::JSON&) {
                                state->saved = sent;

@@ -1,10 +1,10 @@
 #include "trade/instrument/BVProductListViewModel.h"
 
 #include "foundation/stores/BVAccountStore.h"
-#include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "foundation/formatting/Rounding.h"
@@ -49,7 +49,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
     bag.insert(p->services.demoFlag.bind(p->demoFlag));
 
     const auto request = [p, typeId](int page) {
-        return p->services.requests->requestPage(BVAPI::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
+        return p->services.requests->requestPage(BVEndpoint::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
                                                           p->demoFlag.value(), page, 20))
             .asObservable();
     };

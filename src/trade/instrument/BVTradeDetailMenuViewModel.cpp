@@ -5,6 +5,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
 
     // One page of the search; a failure reaches the error tracker and gives no value.
     const auto fetch = [this](const SearchQuery& q, bool overlay) {
-        const BVAPI api = BVAPI::protocolList({}, {}, {}, {}, q.keyword, q.demo, q.page, pageSize);
+        const BVAPI api = BVEndpoint::protocolList({}, {}, {}, {}, q.keyword, q.demo, q.page, pageSize);
         rx::Observable<BVPageModel> answer = trackError(m_requests->requestPage(api).asObservable(), error);
         answer = overlay ? trackActivity(answer, {&loading, &hudLoading}) : trackActivity(answer, loading);
         return answer.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });

@@ -3,10 +3,10 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
-#include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
@@ -49,7 +49,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([p, errors, this](const rx::Unit&) {
                        if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hudLoading.track(trackError(p->services.requests->requestList(BVAPI::userProduct(p->demoFlag.value())).asObservable(), *errors))
+                       return hudLoading.track(trackError(p->services.requests->requestList(BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& items) {
                                QList<BVProductModel> rows;
                                for (const sys::JSON& item : items) rows.append(BVProductModel(item));

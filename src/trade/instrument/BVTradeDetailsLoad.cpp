@@ -2,6 +2,8 @@
 
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 #include <vector>
 
@@ -59,18 +61,18 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
         const QString& id = start.id;
         const auto strategies = start.kind == DetailLoadKind::refresh
                                     ? rx::just(std::optional<QList<sys::JSON>>())
-                                    : s.requests->requestList(BVAPI::aiStrategy(id)).asObservable()
+                                    : s.requests->requestList(BVEndpoint::aiStrategy(id)).asObservable()
                                           .map([](const QList<sys::JSON>& list) { return std::optional(list); });
         const auto strategyAnswer = first ? detailTracked(strategies, errors, {inline_})
                                           : strategies.catchAndReturn(QList<sys::JSON>());
-        const auto margins = first ? detailRecord<sys::JSON>(s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()), nullptr, {inline_})
+        const auto margins = first ? detailRecord<sys::JSON>(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()), nullptr, {inline_})
                                          .map([](const sys::JSON& json) { return std::optional(json); })
                                    : rx::just(std::optional<sys::JSON>());
-        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVAPI::protocolBasicInfo(id)), errors, baseTrack),
-                       detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVAPI::protocolTradeTime(id)), errors, baseTrack),
-                       detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVAPI::protocolPrice(id)), errors, baseTrack),
+        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(id)), errors, baseTrack),
+                       detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVEndpoint::protocolTradeTime(id)), errors, baseTrack),
+                       detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVEndpoint::protocolPrice(id)), errors, baseTrack),
                        strategyAnswer,
-                       detailRecord<sys::JSON>(s.requests->requestJSON(BVAPI::tradeNeedInfo(id)), nullptr, infoTrack),
+                       detailRecord<sys::JSON>(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(id)), nullptr, infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
@@ -88,13 +90,13 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
             return s.requests->requestList(api).asObservable().map(candlesOf).catchAndReturn(QList<KLineModel>());
         };
         return rx::merge(
-            candles(BVAPI::kLineData(id, QStringLiteral("1m"), detailPriceSide(), QString(), 100))
+            candles(BVEndpoint::kLineData(id, QStringLiteral("1m"), detailPriceSide(), QString(), 100))
                 .doOnNext([p](const QList<KLineModel>& c) { p->buySellCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVProtocolDetailDataModel>(s.requests->requestJSON(BVAPI::protocolPriceRange(id, detailPriceSide())), nullptr, {})
+            detailRecord<BVProtocolDetailDataModel>(s.requests->requestJSON(BVEndpoint::protocolPriceRange(id, detailPriceSide())), nullptr, {})
                 .doOnNext([p](const BVProtocolDetailDataModel& m) { p->sentiment.accept(m); }).mapToUnit(),
-            candles(BVAPI::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
+            candles(BVEndpoint::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
                 .doOnNext([p](const QList<KLineModel>& c) { p->summaryCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVTradeDetailInfoModel>(s.requests->requestJSON(BVAPI::protocolDetailInfo(id)), nullptr, {})
+            detailRecord<BVTradeDetailInfoModel>(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(id)), nullptr, {})
                 .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
@@ -130,7 +132,7 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     // The technical summary's candles again, for the latest instrument.
     bag.insert(input.indexIndicatorTrigger
                    .flatMapLatest([p, hud](const rx::Unit&) {
-                       const BVAPI api = BVAPI::kLineData(p->instrumentId.value(), detailIndicatorPeriod(), detailPriceSide(), QString(), 300);
+                       const BVAPI api = BVEndpoint::kLineData(p->instrumentId.value(), detailIndicatorPeriod(), detailPriceSide(), QString(), 300);
                        return hud->track(p->services.requests->requestList(api).asObservable().map(candlesOf)).catchAndReturn(QList<KLineModel>());
                    })
                    .bind(p->summaryCandles));

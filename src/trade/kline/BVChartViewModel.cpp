@@ -6,6 +6,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
@@ -21,7 +22,7 @@ BVAPI BVChartViewModel::barsRequest(const QString& futureId, const QString& time
     QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
     if (period.isEmpty()) period = QStringLiteral("5m");
     const QString side = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) == 0 ? QStringLiteral("buy") : QStringLiteral("sale");
-    return BVAPI::kLineData(futureId, period, side, time, size);
+    return BVEndpoint::kLineData(futureId, period, side, time, size);
 }
 
 QuoteList BVChartViewModel::barsFromLines(const QList<sys::JSON>& lines) {

@@ -4,6 +4,7 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "shared/market/BVMarketListRows.h"
 
@@ -27,7 +28,7 @@ qint64 BVInstrumentPagesViewModel::total() const { return m_state->total; }
 rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
     const Query q = m_query();
-    const BVAPI request = BVAPI::protocolList(q.isHot, q.typeId, q.country, QString(), q.keywords,
+    const BVAPI request = BVEndpoint::protocolList(q.isHot, q.typeId, q.country, QString(), q.keywords,
                                               demoFlag(m_services), page, 20);
     return requestListPage(m_services, request, trackers, error).observeOn(m_services.mainScheduler);
 }
@@ -91,7 +92,7 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
         taps.flatMapLatest([state, services, counted](const std::pair<int, bool>& tap) {
                 if (!state->rows.contains(tap.first)) return rx::empty<Done>();
                 const QString id = state->rows.at(tap.first).id;
-                const BVAPI change = tap.second ? BVAPI::deleteUserProduct(id) : BVAPI::addUserProduct(id);
+                const BVAPI change = tap.second ? BVEndpoint::deleteUserProduct(id) : BVEndpoint::addUserProduct(id);
                 return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)))
                     .map([id, lit = tap.second](const QList<BVProductModel>& watchlist) { return Done{watchlist, {id, lit}}; });
             })

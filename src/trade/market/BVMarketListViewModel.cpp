@@ -5,6 +5,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"
@@ -35,7 +36,7 @@ int BVMarketListViewModel::pageNumber() const { return m_state->pageNumber; }
 rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
     const bool hot = m_kind == Kind::hot;
-    const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
+    const BVAPI request = BVEndpoint::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
                                               hot ? QString() : m_state->country, hot ? QString() : m_state->industry, QString(),
                                               demoFlag(m_services), page, 20);
     return requestListPage(m_services, request, trackers, error);

@@ -7,6 +7,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "shared/market/BVMarketListServices.h"
 #include "shared/market/BVTradeGate.h"
@@ -42,7 +43,7 @@ rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup 
         .flatMapLatest([rowAt, counted, services, add](int index) {
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row) return rx::empty<QList<BVProductModel>>();
-            const BVAPI change = add ? BVAPI::addUserProduct(row->id) : BVAPI::deleteUserProduct(row->id);
+            const BVAPI change = add ? BVEndpoint::addUserProduct(row->id) : BVEndpoint::deleteUserProduct(row->id);
             return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)));
         })
         .subscribe([instruments, services, add](const QList<BVProductModel>& watchlist) {

@@ -2,6 +2,7 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "network/BVAPI.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 
 QString TradeOrderParams::canonical(const QString& typed) { return canonicalDecimalString(typed); }
 
@@ -24,6 +25,6 @@ QList<QPair<QString, QString>> TradeOrderParams::requestTexts() const {
 
 BVAPI TradeOrderParams::tradeOrder() const {
     const auto texts = requestTexts();
-    return BVAPI::tradeOrder(texts[0].second, texts[1].second, texts[2].second, texts[3].second, texts[4].second, texts[5].second,
+    return BVEndpoint::tradeOrder(texts[0].second, texts[1].second, texts[2].second, texts[3].second, texts[4].second, texts[5].second,
                              texts[6].second, texts[7].second, texts[8].second, texts[9].second, texts[10].second, texts[11].second);
 }

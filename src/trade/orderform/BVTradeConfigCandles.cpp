@@ -7,6 +7,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartViewModel.h"
 
@@ -33,7 +34,7 @@ struct CandleLoad {
 } // namespace
 
 BVAPI candleRequest(const QString& futureId, int orderType, const QString& time) {
-    return BVAPI::kLineData(futureId, BVKLinePeriods::storedPeriod(), orderType == 1 ? QStringLiteral("buy") : QStringLiteral("sale"), time,
+    return BVEndpoint::kLineData(futureId, BVKLinePeriods::storedPeriod(), orderType == 1 ? QStringLiteral("buy") : QStringLiteral("sale"), time,
                             1000);
 }
 

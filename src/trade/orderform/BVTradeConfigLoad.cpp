@@ -3,6 +3,9 @@
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
 #include "network/BVAPI.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& self, const rx::Observable<rx::Unit>& getData,
                                                 const rx::Observable<rx::Unit>& retry, const ErrorTracker* errors,
@@ -16,11 +19,11 @@ void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& 
         const auto json = [&s, errors, tracker](const BVAPI& api) {
             return tracker->track(trackError(s.requests->requestJSON(api).asObservable(), *errors));
         };
-        const auto coupons = tracker->track(s.requests->requestList(BVAPI::userCoupon(QStringLiteral("0"), f))
+        const auto coupons = tracker->track(s.requests->requestList(BVEndpoint::userCoupon(QStringLiteral("0"), f))
                                                 .asObservable()
                                                 .catchAndReturn(QList<sys::JSON>()));
-        return rx::zip(json(BVAPI::protocolBasicInfo(f)), json(BVAPI::tradeNeedInfo(f)), json(BVAPI::protocolPrice(f)),
-                       json(BVAPI::protocolDetailInfo(f)), coupons, json(BVAPI::tradeMarginAlertLevel()), json(BVAPI::userBill()),
+        return rx::zip(json(BVEndpoint::protocolBasicInfo(f)), json(BVEndpoint::tradeNeedInfo(f)), json(BVEndpoint::protocolPrice(f)),
+                       json(BVEndpoint::protocolDetailInfo(f)), coupons, json(BVEndpoint::tradeMarginAlertLevel()), json(BVEndpoint::userBill()),
                        [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const QList<sys::JSON>& c,
                           const sys::JSON& l, const sys::JSON& bill) {
                            QList<BVDepositCouponsItemModel> list;

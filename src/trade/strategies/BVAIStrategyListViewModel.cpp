@@ -2,10 +2,10 @@
 
 #include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "sys/NotificationCenter.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 #include <QDebug>
 
@@ -114,7 +114,7 @@ BVAIStrategyNowViewModel::BVAIStrategyNowViewModel() : BVAIStrategyNowViewModel(
 BVAIStrategyNowViewModel::BVAIStrategyNowViewModel(Services services) : BVAIStrategyListViewModel(endpoint(), std::move(services)) {}
 BVAIStrategyListViewModel::Endpoint BVAIStrategyNowViewModel::endpoint() {
     return [](const QString& isHot, const QString& typeId, int page, int limit) {
-        return BVAPI::aiStrategyNowList(isHot, typeId, page, limit);
+        return BVEndpoint::aiStrategyNowList(isHot, typeId, page, limit);
     };
 }
 
@@ -122,6 +122,6 @@ BVAIStrategyOverViewModel::BVAIStrategyOverViewModel() : BVAIStrategyOverViewMod
 BVAIStrategyOverViewModel::BVAIStrategyOverViewModel(Services services) : BVAIStrategyListViewModel(endpoint(), std::move(services)) {}
 BVAIStrategyListViewModel::Endpoint BVAIStrategyOverViewModel::endpoint() {
     return [](const QString& isHot, const QString& typeId, int page, int limit) {
-        return BVAPI::aiStrategyOverList(isHot, typeId, page, limit);
+        return BVEndpoint::aiStrategyOverList(isHot, typeId, page, limit);
     };
 }

@@ -9,17 +9,18 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "shared/order/BVTradeOrderPath.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 #include "trade/order/TradeOrderParams.h"
 #include "trade/strategies/BVAIStrategyOrderRules.h"
 
@@ -235,7 +236,7 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
     const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
     const auto load = [p, id, reported, quiet](const rx::Unit&) {
         const Services& s = p->s;
-        return reported(s.requests->requestJSON(BVAPI::aiStrategyNowDetail(id)))
+        return reported(s.requests->requestJSON(BVEndpoint::aiStrategyNowDetail(id)))
             .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
             .doOnNext([p](const BVAIStrategyModel& strategy) {
                 p->strategy = strategy;
@@ -245,9 +246,9 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
             .flatMap([p, reported, quiet](const BVAIStrategyModel& strategy) {
                 const Services& s = p->s;
                 const QString f = strategy.futuresId;
-                return rx::zip(reported(s.requests->requestJSON(BVAPI::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVAPI::tradeNeedInfo(f))),
-                               reported(s.requests->requestJSON(BVAPI::protocolPrice(f))), quiet(s.requests->requestJSON(BVAPI::protocolDetailInfo(f))),
-                               quiet(s.requests->requestJSON(BVAPI::tradeMarginAlertLevel())),
+                return rx::zip(reported(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(f))),
+                               reported(s.requests->requestJSON(BVEndpoint::protocolPrice(f))), quiet(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(f))),
+                               quiet(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel())),
                                [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
                                    return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i),
                                                                  BVTradeDetailsPanelDataModel(pr), BVTradeDetailInfoModel(de),

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewModel.h"
 
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 BVAIStrategyOverDetailViewModel::Services BVAIStrategyOverDetailViewModel::Services::live() {
     return {BVRequestService::app()};
@@ -18,7 +18,7 @@ BVAIStrategyOverDetailViewModel::FAQDetailOutput BVAIStrategyOverDetailViewModel
     const ErrorTracker* errors = &error;
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
                             .flatMapLatest([this, requests, id, errors](const rx::Unit&) {
-                                return loading.track(trackError(requests->requestJSON(BVAPI::aiStrategyOverDetail(id)).asObservable(), *errors))
+                                return loading.track(trackError(requests->requestJSON(BVEndpoint::aiStrategyOverDetail(id)).asObservable(), *errors))
                                     .map([](const sys::JSON& json) { return std::optional(BVAIStrategyModel(json)); })
                                     .catchError([](const rx::Error&) { return rx::empty<std::optional<BVAIStrategyModel>>(); });
                             })

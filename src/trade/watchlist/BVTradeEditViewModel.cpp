@@ -3,6 +3,8 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "trade/endpoints/BVTradeEndpoints.h"
 
 struct BVTradeEditViewModel::State {
     rx::BehaviorRelay<QList<BVProductModel>> currentList{{}};
@@ -51,11 +53,11 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
     bag.insert(input.confirmSubject
                    .flatMapLatest([state, send](const rx::Unit&) {
                        const QString order = joinedIds(state->currentList.value());
-                       const auto sort = [send, order](const rx::Unit&) { return send(BVAPI::sortUserProduct(order)); };
+                       const auto sort = [send, order](const rx::Unit&) { return send(BVEndpoint::sortUserProduct(order)); };
                        const rx::Observable<rx::Unit> deletion =
                            state->deletedList.isEmpty()
                                ? rx::just(rx::Unit{})
-                               : send(BVAPI::deleteUserProduct(joinedIds(state->deletedList))).doOnNext([state](const rx::Unit&) {
+                               : send(BVEndpoint::deleteUserProduct(joinedIds(state->deletedList))).doOnNext([state](const rx::Unit&) {
                                      state->deletedList.clear();
                                  });
                        return deletion.flatMap(sort).catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });

@@ -3,9 +3,9 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"
@@ -72,7 +72,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([services, errors, hud](const rx::Unit&) {
                        if (services.isLoggedIn && !services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hud->track(services.requests->requestJSON(BVAPI::userProduct(demoFlag(services))).asObservable())
+                       return hud->track(services.requests->requestJSON(BVEndpoint::userProduct(demoFlag(services))).asObservable())
                            .map(decodeProducts)
                            .catchError([errors](const rx::Error& failure) {
                                errors->onError(failure);

@@ -1,5 +1,6 @@
 // The funds changes view model: what each load sends, the footer rules, paging, the filters and
 // the one switch that keeps the list with the filters in force.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
@@ -41,9 +42,9 @@ struct FundsChanges : ::testing::Test {
             .disposed(bag);
         time.flush();
     }
-    QJsonObject body() const { return requests->lastBody(BVAPI::Case::fundsDetail); }
-    int sent() const { return requests->count(BVAPI::Case::fundsDetail); }
-    void answer(const sys::JSON& json) { requests->answers.insert_or_assign(BVAPI::Case::fundsDetail, json); }
+    QJsonObject body() const { return requests->lastBody(BVCase::fundsDetail); }
+    int sent() const { return requests->count(BVCase::fundsDetail); }
+    void answer(const sys::JSON& json) { requests->answers.insert_or_assign(BVCase::fundsDetail, json); }
     void more() {
         vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
         time.flush();
@@ -91,7 +92,7 @@ TEST_F(FundsChanges, PagesOnUntilTheTotalAndAFailedPageSkipsNone) {
     getData.onNext(rx::Unit());
     time.flush();
     answer(fundsPage(21, 20, "40"));
-    requests->fail(BVAPI::Case::fundsDetail);
+    requests->fail(BVCase::fundsDetail);
     more();
     EXPECT_EQ(lists.last().size(), 20) << "a failed page changes nothing";
     requests->failures.clear();
@@ -141,10 +142,10 @@ TEST_F(FundsChanges, AnOlderLoadsLateAnswerNeverReplacesTheNewerFiltersList) {
     answer(fundsPage(1, 20, "40"));
     getData.onNext(rx::Unit());
     time.flush();
-    requests->hold(BVAPI::Case::fundsDetail);
+    requests->hold(BVCase::fundsDetail);
     queryState.onNext("7");
     time.flush();
-    const auto answerHeld = requests->stopHolding(BVAPI::Case::fundsDetail);
+    const auto answerHeld = requests->stopHolding(BVCase::fundsDetail);
     answer(fundsPage(1, 2, "2"));
     queryState.onNext("1");
     time.flush();

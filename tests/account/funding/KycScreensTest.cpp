@@ -1,6 +1,7 @@
 // The identity verification screens in a window, with the request service and the uploads in
 // memory, the cameras fed by pictures and time virtual.
 #include "KycWindowTest.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/kyc/BVCameraNavBar.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentAskView.h"
@@ -34,6 +35,7 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
@@ -124,8 +126,8 @@ TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheRev
     EXPECT_TRUE(uploaded.isEmpty());
     frames(1);
     ASSERT_EQ(uploaded.size(), 1);
-    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::realauth)["facephoto"].toString(), "http://127.0.0.1/uploads/7/1.jpg");
+    EXPECT_EQ(requests->count(BVCase::realauth), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::realauth)["facephoto"].toString(), "http://127.0.0.1/uploads/7/1.jpg");
     EXPECT_EQ(userState(), "0");
     run();
     auto* review = dynamic_cast<BVUnderReviewViewController*>(top());
@@ -167,7 +169,7 @@ TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
     struct Case { const char* what; bool uploadHasAddress; int realauthSent; };
     for (const Case& c : {Case{"an upload without an address", false, 0}, Case{"a submission refused as already sent", true, 1}}) {
         requests = std::make_shared<bvtest::FakeRequests>();
-        requests->fail(BVAPI::Case::realauth, rx::Error{QStringLiteral("test"), 409, QStringLiteral("already under review"), {}});
+        requests->fail(BVCase::realauth, rx::Error{QStringLiteral("test"), 409, QStringLiteral("already under review"), {}});
         kyc.requests = requests;
         int uploads = 0;
         kyc.uploadImage = [&uploads, c](const QImage&) {
@@ -187,14 +189,14 @@ TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
         navigation->pushViewController(screen, false);
         frames(4);
         EXPECT_EQ(uploads, 1) << c.what;
-        EXPECT_EQ(requests->count(BVAPI::Case::realauth), c.realauthSent) << c.what;
+        EXPECT_EQ(requests->count(BVCase::realauth), c.realauthSent) << c.what;
         auto* alert = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
         ASSERT_TRUE(alert) << c.what;
         EXPECT_EQ(alert->title(), "请重试");
         frames(60);  // four seconds of good faces
         EXPECT_TRUE(screen->isDetectionPaused()) << c.what;
         EXPECT_EQ(uploads, 1) << c.what << ": nothing is sent again by itself";
-        EXPECT_EQ(requests->count(BVAPI::Case::realauth), c.realauthSent) << c.what;
+        EXPECT_EQ(requests->count(BVCase::realauth), c.realauthSent) << c.what;
         alert->performAction(0);  // "重试"
         run();
         frames(4);
@@ -209,14 +211,14 @@ TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
 
 TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     userRecordWithState("0");
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
     auto* screen = new BVVerificationStatusViewController;
     screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
     navigation->pushViewController(screen, false);
     run();
     EXPECT_FALSE(screen->states().reviewingView->isHidden());
     // The decision arrives on the user stream: rejected, with the reason loaded.
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
     userRecordWithState("2");
     run();
     EXPECT_FALSE(screen->states().failedView->isHidden());
@@ -350,7 +352,7 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
         BVRealNameAuthenViewModel::Services{requests, countries.asObservable(), ip.asObservable()}));
     navigation->pushViewController(screen, false);
     run();
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 0); // nothing submitted before
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 0); // nothing submitted before
     EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "France");
     QTest::keyClicks(screen->familyNameEntryView()->textField()->lineEdit(), "Silva");
     QTest::keyClicks(screen->realNameEntryView()->textField()->lineEdit(), "Ana");
@@ -376,7 +378,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     const sys::JSON stored =
         QJsonObject{{"family_name", "Silva"}, {"realname", "Ana"}, {"gender", "0"}, {"birthday", "1990-05-06"},
                     {"country_code", "FR"}, {"current_address_code", "FR"}, {"status", "2"}};
-    requests->hold(BVAPI::Case::getRealauthStatus);
+    requests->hold(BVCase::getRealauthStatus);
     BVCountryModel france;
     france.countryCode = "FR";
     france.countryName = "France";
@@ -387,13 +389,13 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
         requests, countries.asObservable(), ip.asObservable(), BVSessionStore::shared().userModel().asObservable()}));
     navigation->pushViewController(screen, false);
     run();
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 1);
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 1);
     // While the case loads, the page's inline cover (not the blocking overlay) is up.
     kit::View* cover = screen->view()->viewWithTag(BVLoading::coverTag);
     ASSERT_TRUE(cover);
     EXPECT_FALSE(cover->isHidden());
-    requests->answers[BVAPI::Case::getRealauthStatus] = stored;
-    requests->release(BVAPI::Case::getRealauthStatus, stored);
+    requests->answers[BVCase::getRealauthStatus] = stored;
+    requests->release(BVCase::getRealauthStatus, stored);
     run();
     EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
     EXPECT_EQ(screen->familyNameEntryView()->textField()->text(), "Silva");
@@ -410,7 +412,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     QTest::keyClicks(given, "Bea");
     userRecordWithState("2"); // the user record loaded anew
     run();
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 2);
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 2);
     EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Bea");
     tap(screen->nextButton());
     auto* documents = dynamic_cast<BVDocumentUploadViewController*>(top());
@@ -427,7 +429,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
 // rejected view's outlined "知道了" and a reason that takes no room while empty.
 TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     userRecordWithState("0");
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
     auto* screen = new BVVerificationStatusViewController;
     screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
     navigation->pushViewController(screen, false);
@@ -485,7 +487,7 @@ TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
     picture("verified");
 
     // Rejected, with no reason yet: the empty reason takes no room.
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", ""}};
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", ""}};
     userRecordWithState("2");
     run();
     BVVerificationResultView* failed = screen->states().failedView;

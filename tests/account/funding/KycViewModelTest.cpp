@@ -1,4 +1,5 @@
 // The identity verification view models, against the in-memory request service and upload.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/kyc/BVDocumentUploadViewModel.h"
 #include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVRealNameAuthenViewModel.h"
@@ -6,6 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "support/VirtualTime.h"
@@ -160,7 +162,7 @@ TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
     auto shownSex = collect(out.sexOutputValue);
     auto enabled = collect(out.buttonEnable);
     in.family.onNext("Typed");
-    requests->answers[BVAPI::Case::getRealauthStatus] =
+    requests->answers[BVCase::getRealauthStatus] =
         QJsonObject{{"family_name", "Stored"}, {"realname", "Bea"}, {"gender", "2"}, {"birthday", "1980-01-02"}, {"country_code", ""},
                     {"current_address_code", "GB"}, {"idcard", "X1"}, {"valid_time", "3000-01-01"}, {"status", "2"}};
     in.getData.onNext({});
@@ -180,7 +182,7 @@ TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
     in.given.onNext("Cleo");
     in.getData.onNext({});
     EXPECT_EQ(vm->currentForm().realName, "Cleo");
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 2);
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 2);
 }
 
 TEST_F(KycViewModelTest, FormWithoutCountriesStaysIncompleteUntilBothArePicked) {
@@ -359,13 +361,13 @@ TEST_F(KycViewModelTest, LivenessSendsOneVerificationPerPhotoAndMarksTheUser) {
     in.document.onNext(BVRealAuthSubmitModel("passport", "P-1", "2031-01-01", "http://sim/p.jpg", std::nullopt));
     in.idImage.onNext(photo(Qt::red));
 
-    requests->hold(BVAPI::Case::realauth);
+    requests->hold(BVCase::realauth);
     uploads.addresses = {"http://sim/face.jpg", "http://sim/face2.jpg"};
     in.face.onNext(photo(Qt::gray));
     in.face.onNext(photo(Qt::white));  // while the first runs: dropped, not resent
     EXPECT_EQ(uploads.uploaded.size(), 1);
-    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 1);
-    const QJsonObject body = requests->lastBody(BVAPI::Case::realauth);
+    EXPECT_EQ(requests->count(BVCase::realauth), 1);
+    const QJsonObject body = requests->lastBody(BVCase::realauth);
     EXPECT_EQ(body["facephoto"].toString(), "http://sim/face.jpg");
     EXPECT_EQ(body["confidence_level"].toDouble(), 0);
     EXPECT_EQ(body["passport_no"].toString(), "P-1");
@@ -376,7 +378,7 @@ TEST_F(KycViewModelTest, LivenessSendsOneVerificationPerPhotoAndMarksTheUser) {
 
     // The screen goes; the submission still ends and marks the user.
     vm.reset();
-    requests->release(BVAPI::Case::realauth, sys::JSON(QJsonObject{}));
+    requests->release(BVCase::realauth, sys::JSON(QJsonObject{}));
     EXPECT_EQ(userState(), "0");
 }
 
@@ -392,8 +394,8 @@ TEST_F(KycViewModelTest, LivenessFailuresReachTheErrorTracker) {
     uploads.addresses = {""};  // an answer without an address
     in.face.onNext(photo(Qt::gray));
     EXPECT_EQ(errors->size(), 1u);
-    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 0);
-    requests->fail(BVAPI::Case::realauth);
+    EXPECT_EQ(requests->count(BVCase::realauth), 0);
+    requests->fail(BVCase::realauth);
     uploads.addresses = {"http://sim/face.jpg"};
     in.face.onNext(photo(Qt::gray));
     EXPECT_EQ(errors->size(), 2u);
@@ -416,28 +418,28 @@ TEST_F(KycViewModelTest, StatusReactions) {
     auto shown = std::make_shared<std::vector<std::pair<QString, QString>>>();
     bag.insert(out.stateModel.subscribe([shown](const BVRealStatusModel& r) { shown->emplace_back(r.status, r.statusMemo); }));
 
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}, {"status_memo", "old"}};
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}, {"status_memo", "old"}};
     getData.onNext({});
     EXPECT_EQ(*shown, (std::vector<std::pair<QString, QString>>{{"0", "old"}}));
     EXPECT_EQ(userState(), "0");
-    EXPECT_EQ(requests->count(BVAPI::Case::userAuthSee), 0);
+    EXPECT_EQ(requests->count(BVCase::userAuthSee), 0);
 
     // A push of "2": the old record follows at once, then the loaded reason.
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
-    requests->hold(BVAPI::Case::getRealauthStatus);
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
+    requests->hold(BVCase::getRealauthStatus);
     signIn("2");
     EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"2", "old"}));
-    requests->release(BVAPI::Case::getRealauthStatus, QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}});
+    requests->release(BVCase::getRealauthStatus, QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}});
     EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"2", "Blurred photo"}));
     const size_t before = shown->size();
     signIn("2");  // the same state changes nothing
     EXPECT_EQ(shown->size(), before);
 
     // A push of "1" follows without a request.
-    const int loads = requests->count(BVAPI::Case::getRealauthStatus);
+    const int loads = requests->count(BVCase::getRealauthStatus);
     signIn("1");
     EXPECT_EQ(shown->back().first, "1");
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), loads);
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), loads);
 }
 
 TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
@@ -446,8 +448,8 @@ TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm->transform({getData.asObservable()});
     auto shown = collect(out.stateModel);
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "1"}};
-    requests->fail(BVAPI::Case::userAuthSee);
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "1"}};
+    requests->fail(BVCase::userAuthSee);
     getData.onNext({});
     EXPECT_TRUE(shown->empty());
     EXPECT_EQ(userState(), "0");
@@ -455,7 +457,7 @@ TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
     vm->reloadTrigger.onNext({});
     ASSERT_EQ(shown->size(), 1u);
     EXPECT_EQ(userState(), "1");
-    EXPECT_EQ(requests->kinds().back(), BVAPI::Case::userAuthSee);
+    EXPECT_EQ(requests->kinds().back(), BVCase::userAuthSee);
 
     // Without a user nothing is shown or written.
     stores.session.userModel().accept(std::nullopt);
@@ -472,11 +474,11 @@ TEST_F(KycViewModelTest, UnderReviewFetchesOnlyOnAChangeToRejected) {
     EXPECT_EQ(states->back(), "0");
     signIn("1");
     EXPECT_EQ(states->back(), "1");
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 0);
-    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Name differs"}};
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 0);
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Name differs"}};
     signIn("2");
     EXPECT_EQ(states->back(), "2");
     EXPECT_EQ(reasons->back(), "Name differs");
     signIn("2");
-    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 1);
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 1);
 }

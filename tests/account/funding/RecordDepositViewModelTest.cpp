@@ -1,5 +1,6 @@
 // The deposit records view model headless: what each load sends, paging and footers, the one
 // switch, deletion (sent once, refused restores, lost answer reloads) and live results.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -49,8 +50,8 @@ struct RecordDeposits : ::testing::Test {
     rx::DisposeBag bag;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::depositRecord, depositPage({2, 2, 9, 1}, "3"));
-        requests->answers.insert_or_assign(BVAPI::Case::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "100"}}));
+        requests->answers.insert_or_assign(BVCase::depositRecord, depositPage({2, 2, 9, 1}, "3"));
+        requests->answers.insert_or_assign(BVCase::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "100"}}));
         BVDepositRecordViewModel::Services services{requests, toast, clock, time.scheduler,
                                                     [this] { return events.asObservable(); }};
         vm = std::make_unique<BVDepositRecordViewModel>(services);
@@ -85,11 +86,11 @@ TEST_F(RecordDeposits, FirstLoadOpensLeadingDaysAndPagesUpToTheLastPage) {
     EXPECT_TRUE(totals.isEmpty());
     EXPECT_EQ(footers, QList<BVFooterState>{BVFooterState::Hidden});
     fire(getData);
-    const QJsonObject first = body(BVAPI::Case::depositRecord);
+    const QJsonObject first = body(BVCase::depositRecord);
     EXPECT_EQ(first.value("page").toVariant().toInt(), 1);
     EXPECT_EQ(first.value("size").toVariant().toInt(), 100);
     EXPECT_EQ(first.value("status").toString(), "");
-    EXPECT_EQ(body(BVAPI::Case::fundsAllAmount).value("type").toString(), "4");
+    EXPECT_EQ(body(BVCase::fundsAllAmount).value("type").toString(), "4");
     ASSERT_EQ(shown().deposits.size(), 4);
     EXPECT_TRUE(shown().deposits[2].isSelect);
     EXPECT_FALSE(shown().deposits[3].isSelect);
@@ -97,55 +98,55 @@ TEST_F(RecordDeposits, FirstLoadOpensLeadingDaysAndPagesUpToTheLastPage) {
     EXPECT_EQ(footers.last(), BVFooterState::Default);
 
     // Page 2 continues the last day of page 1; page 3 is the last.
-    requests->answers.insert_or_assign(BVAPI::Case::depositRecord, depositPage({1, 1}, "3", 50, "203"));
+    requests->answers.insert_or_assign(BVCase::depositRecord, depositPage({1, 1}, "3", 50, "203"));
     more();
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("page").toVariant().toInt(), 2);
+    EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 2);
     ASSERT_EQ(shown().deposits.size(), 5);
     EXPECT_EQ(shown().deposits[3].list.size(), 2);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
     more();
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("page").toVariant().toInt(), 3);
+    EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 3);
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
-    const int sent = requests->count(BVAPI::Case::depositRecord);
+    const int sent = requests->count(BVCase::depositRecord);
     more();  // nothing beyond the last page
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecord), sent);
+    EXPECT_EQ(requests->count(BVCase::depositRecord), sent);
 
     // A new status starts again at page 1; the same status again loads nothing.
     status.onNext("-1");
     time.flush();
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("status").toString(), "-1");
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("page").toVariant().toInt(), 1);
+    EXPECT_EQ(body(BVCase::depositRecord).value("status").toString(), "-1");
+    EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 1);
     status.onNext("-1");
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecord), sent + 1);
+    EXPECT_EQ(requests->count(BVCase::depositRecord), sent + 1);
     more();
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("page").toVariant().toInt(), 2);
+    EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 2);
 }
 
 TEST_F(RecordDeposits, ChannelsLoadTheirOwnListAndANewerLoadWins) {
     fire(getData);
     QJsonArray days{QJsonObject{{"date", "1"}, {"list", QJsonArray{QJsonObject{{"id", "5"}, {"amount", "20"}}}}}};
-    requests->answers.insert_or_assign(BVAPI::Case::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
+    requests->answers.insert_or_assign(BVCase::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
     channel.onNext("5");
     time.flush();
-    const QJsonObject funds = body(BVAPI::Case::fundsDetail);
+    const QJsonObject funds = body(BVCase::fundsDetail);
     EXPECT_EQ(funds.value("type").toString(), "5");
     EXPECT_EQ(funds.value("reshape_data").toString(), "1");
     EXPECT_EQ(funds.value("size").toVariant().toInt(), 100);
-    EXPECT_EQ(body(BVAPI::Case::fundsAllAmount).value("type").toString(), "5");
+    EXPECT_EQ(body(BVCase::fundsAllAmount).value("type").toString(), "5");
     EXPECT_TRUE(shown().deposits.isEmpty());
     ASSERT_EQ(shown().bonuses.size(), 1);
     EXPECT_TRUE(shown().commissions.isEmpty());
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
 
     // A held channel load is abandoned by a newer status load.
-    requests->hold(BVAPI::Case::fundsDetail);
+    requests->hold(BVCase::fundsDetail);
     channel.onNext("6");
     time.flush();
     channel.onNext("4");
     time.flush();
     const int published = int(lists.size());
-    requests->release(BVAPI::Case::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
+    requests->release(BVCase::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
     time.flush();
     EXPECT_EQ(lists.size(), published);
     EXPECT_EQ(shown().deposits.size(), 4);
@@ -155,11 +156,11 @@ TEST_F(RecordDeposits, ChannelsLoadTheirOwnListAndANewerLoadWins) {
 TEST_F(RecordDeposits, AFailedPageOrTotalChangesNothing) {
     fire(getData);
     const int published = int(lists.size());
-    requests->fail(BVAPI::Case::fundsAllAmount);
+    requests->fail(BVCase::fundsAllAmount);
     fire(reload);
     EXPECT_EQ(lists.size(), published);
     requests->failures.clear();
-    requests->fail(BVAPI::Case::depositRecord);
+    requests->fail(BVCase::depositRecord);
     more();
     EXPECT_EQ(lists.size(), published);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
@@ -167,14 +168,14 @@ TEST_F(RecordDeposits, AFailedPageOrTotalChangesNothing) {
 
 TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnswerIsLost) {
     fire(getData);
-    requests->hold(BVAPI::Case::depositRecordDelete);
+    requests->hold(BVCase::depositRecordDelete);
     deleteItem.onNext({0, 0});
     deleteItem.onNext({0, 0});  // the same order again while the first is under way
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecordDelete), 1);
-    EXPECT_EQ(body(BVAPI::Case::depositRecordDelete).value("id").toString(), "1");
-    requests->answers.insert_or_assign(BVAPI::Case::depositRecordDelete, sys::JSON(QJsonObject()));
-    requests->stopHolding(BVAPI::Case::depositRecordDelete)(sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->count(BVCase::depositRecordDelete), 1);
+    EXPECT_EQ(body(BVCase::depositRecordDelete).value("id").toString(), "1");
+    requests->answers.insert_or_assign(BVCase::depositRecordDelete, sys::JSON(QJsonObject()));
+    requests->stopHolding(BVCase::depositRecordDelete)(sys::JSON(QJsonObject()));
     time.flush();
     EXPECT_TRUE(toast->shown.isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
@@ -189,7 +190,7 @@ TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnsw
     EXPECT_EQ(shown().deposits.size(), 3);
 
     // Refused: the list is published again as it was (the card shows the row again).
-    requests->fail(BVAPI::Case::depositRecordDelete);
+    requests->fail(BVCase::depositRecordDelete);
     const int published = int(lists.size());
     deleteItem.onNext({0, 1});
     time.flush();
@@ -197,19 +198,19 @@ TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnsw
     EXPECT_EQ(shown().deposits[0].list.size(), 2);
 
     // Lost: page 1 is loaded again, the delete is not sent again.
-    const int deletes = requests->count(BVAPI::Case::depositRecordDelete);
-    const int pages = requests->count(BVAPI::Case::depositRecord);
-    requests->fail(BVAPI::Case::depositRecordDelete, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    const int deletes = requests->count(BVCase::depositRecordDelete);
+    const int pages = requests->count(BVCase::depositRecord);
+    requests->fail(BVCase::depositRecordDelete, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
     deleteItem.onNext({0, 0});
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecordDelete), deletes + 1);
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecord), pages + 1);
-    EXPECT_EQ(body(BVAPI::Case::depositRecord).value("page").toVariant().toInt(), 1);
+    EXPECT_EQ(requests->count(BVCase::depositRecordDelete), deletes + 1);
+    EXPECT_EQ(requests->count(BVCase::depositRecord), pages + 1);
+    EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 1);
 
     // Outside the list: nothing is sent.
     deleteItem.onNext({40, 0});
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecordDelete), deletes + 1);
+    EXPECT_EQ(requests->count(BVCase::depositRecordDelete), deletes + 1);
 }
 
 TEST_F(RecordDeposits, DaysToggleAndLiveResultsSettleShownOrders) {

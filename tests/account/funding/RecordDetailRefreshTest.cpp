@@ -1,5 +1,6 @@
 // The deposit order's detail in a window, pulled to refresh by a drag: the spinner stops when the
 // order's answer is in, also when a live result for the order cut the pulled request off.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
@@ -23,7 +24,7 @@ protected:
     BVDepositRecordDetailViewController* screen = new BVDepositRecordDetailViewController;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::depositRecordDetail, order("0"));
+        requests->answers.insert_or_assign(BVCase::depositRecordDetail, order("0"));
         screen->id = QStringLiteral("90001");
         screen->setViewModel(std::make_shared<BVDepositRecordDetailViewModel>(
             BVDepositRecordDetailViewModel::Services{requests, [this] { return events.asObservable(); }}));
@@ -44,16 +45,16 @@ TEST_F(RecordDetailRefreshTest, APullEndsWhenTheOrderIsInAlsoWhenALiveResultTook
     ASSERT_EQ(screen->list().size(), 8);
     ASSERT_TRUE(header());
     // A plain pull.
-    requests->hold(BVAPI::Case::depositRecordDetail);
+    requests->hold(BVCase::depositRecordDetail);
     pull();
     EXPECT_TRUE(header()->isRefreshing());
-    requests->release(BVAPI::Case::depositRecordDetail, order("0"));
+    requests->release(BVCase::depositRecordDetail, order("0"));
     run(1000);
     EXPECT_FALSE(header()->isRefreshing());
 
     // A pull whose request a live result for the order replaces: the newer answer ends it.
-    requests->hold(BVAPI::Case::depositRecordDetail);
-    const int before = requests->count(BVAPI::Case::depositRecordDetail);
+    requests->hold(BVCase::depositRecordDetail);
+    const int before = requests->count(BVCase::depositRecordDetail);
     pull();
     ASSERT_TRUE(header()->isRefreshing());
     BVMarketSocketAmountModel paid;
@@ -61,8 +62,8 @@ TEST_F(RecordDetailRefreshTest, APullEndsWhenTheOrderIsInAlsoWhenALiveResultTook
     paid.state = "1";
     events.onNext(paid);
     run();
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecordDetail), before + 2);
-    requests->release(BVAPI::Case::depositRecordDetail, order("1"));
+    EXPECT_EQ(requests->count(BVCase::depositRecordDetail), before + 2);
+    requests->release(BVCase::depositRecordDetail, order("1"));
     run(1000);
     EXPECT_EQ(screen->list().first().value.status, "1");
     EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";

@@ -1,5 +1,6 @@
 // The deposit order's detail view model headless: rows 8, 9 and 10, the paid amount's digits, the
 // one switch over load, pull and live results, the retry after a failure, and the payment page.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
@@ -33,7 +34,7 @@ struct RecordDetail : ::testing::Test {
     rx::DisposeBag bag;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::depositRecordDetail,
+        requests->answers.insert_or_assign(BVCase::depositRecordDetail,
                                            sys::JSON(QJsonObject{{"id", "90001"}, {"status", "0"}, {"coupon_id", "0"}}));
         auto out = vm.transform({id.asObservable(), getData.asObservable(), pay.asObservable()});
         out.list.subscribe([this](const QList<BVDepositRecordDetailItemModel>& l) { lists.append(l); }).disposed(bag);
@@ -99,7 +100,7 @@ TEST(RecordDetailRows, TheHeadShowsTheConvertedAmountOverTheDollarsInAnyState) {
 }
 
 TEST_F(RecordDetail, LoadRetryLiveResultsAndOneSwitch) {
-    requests->fail(BVAPI::Case::depositRecordDetail);
+    requests->fail(BVCase::depositRecordDetail);
     getData.onNext(rx::Unit());
     time.flush();
     EXPECT_TRUE(lists.isEmpty());
@@ -107,15 +108,15 @@ TEST_F(RecordDetail, LoadRetryLiveResultsAndOneSwitch) {
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
     ASSERT_EQ(lists.size(), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::depositRecordDetail).value("id").toString(), "90001");
+    EXPECT_EQ(requests->lastBody(BVCase::depositRecordDetail).value("id").toString(), "90001");
 
     // A result for another order changes nothing; one for this order loads it again.
     BVMarketSocketAmountModel other;
     other.id = "5";
     other.state = "1";
     events.onNext(other);
-    EXPECT_EQ(requests->count(BVAPI::Case::depositRecordDetail), 2);
-    requests->answers.insert_or_assign(BVAPI::Case::depositRecordDetail,
+    EXPECT_EQ(requests->count(BVCase::depositRecordDetail), 2);
+    requests->answers.insert_or_assign(BVCase::depositRecordDetail,
                                        sys::JSON(QJsonObject{{"id", "90001"}, {"status", "1"}, {"coupon_id", "0"}}));
     BVMarketSocketAmountModel mine = other;
     mine.id = "90001";
@@ -124,22 +125,22 @@ TEST_F(RecordDetail, LoadRetryLiveResultsAndOneSwitch) {
     EXPECT_EQ(lists.last().first().value.status, "1");
 
     // A held load is abandoned by a newer pull.
-    requests->hold(BVAPI::Case::depositRecordDetail);
+    requests->hold(BVCase::depositRecordDetail);
     getData.onNext(rx::Unit());
     vm.baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
     time.flush();
-    requests->release(BVAPI::Case::depositRecordDetail, sys::JSON(QJsonObject{{"id", "90001"}, {"status", "2"}, {"coupon_id", "0"}}));
+    requests->release(BVCase::depositRecordDetail, sys::JSON(QJsonObject{{"id", "90001"}, {"status", "2"}, {"coupon_id", "0"}}));
     time.flush();
     EXPECT_EQ(lists.size(), 3);
     EXPECT_EQ(lists.last().first().value.status, "2");
 
     // The payment page of the shown order.
-    requests->answers.insert_or_assign(BVAPI::Case::thirdDepositInfo,
+    requests->answers.insert_or_assign(BVCase::thirdDepositInfo,
                                        sys::JSON(QJsonObject{{"type", "app"}, {"param", QJsonObject{{"data", "https://pay.example/1"}}}}));
     pay.onNext(rx::Unit());
     time.flush();
     ASSERT_EQ(payments.size(), 1);
     EXPECT_TRUE(payments.first().isApp);
     EXPECT_EQ(payments.first().url, "https://pay.example/1");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::thirdDepositInfo).value("orderid").toString(), "90001");
+    EXPECT_EQ(requests->lastBody(BVCase::thirdDepositInfo).value("orderid").toString(), "90001");
 }

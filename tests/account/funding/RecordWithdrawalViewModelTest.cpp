@@ -1,5 +1,6 @@
 // The withdrawal records view model headless: the first page with the total withdrawn, a status
 // filter, deletion sent once, and live results.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -47,9 +48,9 @@ struct RecordWithdrawals : ::testing::Test {
     rx::DisposeBag bag;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawalRecord, withdrawalPage({5, 1}, "1"));
-        requests->answers.insert_or_assign(BVAPI::Case::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "400.00"}}));
-        requests->answers.insert_or_assign(BVAPI::Case::withdrawalRecordDelete, sys::JSON(QJsonObject()));
+        requests->answers.insert_or_assign(BVCase::withdrawalRecord, withdrawalPage({5, 1}, "1"));
+        requests->answers.insert_or_assign(BVCase::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "400.00"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawalRecordDelete, sys::JSON(QJsonObject()));
         vm = std::make_unique<BVWithdrawalRecordViewModel>(
             BVWithdrawalRecordViewModel::Services{requests, toast, clock, time.scheduler, [this] { return events.asObservable(); }});
         auto out = vm->transform({reload.asObservable(), getData.asObservable(), range.asObservable(), status.asObservable(),
@@ -69,8 +70,8 @@ struct RecordWithdrawals : ::testing::Test {
 TEST_F(RecordWithdrawals, FirstPageTotalFilterDeleteAndLiveResults) {
     getData.onNext(rx::Unit());
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::fundsAllAmount).value("type").toString(), "7");
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawalRecord).value("size").toVariant().toInt(), 100);
+    EXPECT_EQ(requests->lastBody(BVCase::fundsAllAmount).value("type").toString(), "7");
+    EXPECT_EQ(requests->lastBody(BVCase::withdrawalRecord).value("size").toVariant().toInt(), 100);
     ASSERT_EQ(lists.last().size(), 2);
     EXPECT_TRUE(lists.last()[0].isSelect);
     EXPECT_FALSE(lists.last()[1].isSelect);  // the first day holds 5
@@ -78,13 +79,13 @@ TEST_F(RecordWithdrawals, FirstPageTotalFilterDeleteAndLiveResults) {
 
     status.onNext("0");
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawalRecord).value("status").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVCase::withdrawalRecord).value("status").toString(), "0");
 
     deleteItem.onNext({0, 0});
     deleteItem.onNext({0, 0});
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalRecordDelete), 2);  // the second names the next order
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawalRecordDelete).value("id").toString(), "2");
+    EXPECT_EQ(requests->count(BVCase::withdrawalRecordDelete), 2);  // the second names the next order
+    EXPECT_EQ(requests->lastBody(BVCase::withdrawalRecordDelete).value("id").toString(), "2");
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(toast->texts(), (QStringList{sys::localized("删除成功"), sys::localized("删除成功")}));
     EXPECT_EQ(lists.last()[0].list.size(), 3);

@@ -1,6 +1,7 @@
 // The transaction records: decoding, the view model headless (what a load sends, paging and the
 // footer rules, the one switch), the cell and height choice, the amount's sign and colour, and
 // the route a record opens.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
@@ -54,9 +55,9 @@ struct TransactionRecords : ::testing::Test {
             .disposed(bag);
         time.flush();
     }
-    void answer(const sys::JSON& json) { requests->answers.insert_or_assign(BVAPI::Case::amountLog, json); }
-    QJsonObject body() const { return requests->lastBody(BVAPI::Case::amountLog); }
-    int sent() const { return requests->count(BVAPI::Case::amountLog); }
+    void answer(const sys::JSON& json) { requests->answers.insert_or_assign(BVCase::amountLog, json); }
+    QJsonObject body() const { return requests->lastBody(BVCase::amountLog); }
+    int sent() const { return requests->count(BVCase::amountLog); }
     void fire(rx::PublishSubject<rx::Unit>& s) {
         s.onNext(rx::Unit());
         time.flush();
@@ -152,13 +153,13 @@ TEST_F(TransactionRecords, FiltersRenewTheTotalRetryKeepsThemAndANewerLoadWins) 
     EXPECT_EQ(body().value("page").toVariant().toInt(), 1);
 
     // A held filter load is abandoned by a newer one.
-    requests->hold(BVAPI::Case::amountLog);
+    requests->hold(BVCase::amountLog);
     queryBreed.onNext("EURUSD");
     time.flush();
     queryBreed.onNext("");
     time.flush();
     const int shown = int(lists.size());
-    requests->release(BVAPI::Case::amountLog, transactionPage(3, "3"));
+    requests->release(BVCase::amountLog, transactionPage(3, "3"));
     time.flush();
     EXPECT_EQ(lists.size(), shown + 1);  // only the newest answer shows
     EXPECT_EQ(lists.last().size(), 3);
@@ -249,11 +250,11 @@ TEST_F(TransactionRecords, AFilterDuringAPullEndsThePullsSpinner) {
     for (bool fails : {false, true}) {
         SCOPED_TRACE(fails);
         const int before = ended;
-        requests->hold(BVAPI::Case::amountLog);
+        requests->hold(BVCase::amountLog);
         vm.refreshInputs.beginHeaderRefresh.onNext(rx::Unit());
         time.flush();
-        const auto answerPull = requests->stopHolding(BVAPI::Case::amountLog);
-        if (fails) requests->fail(BVAPI::Case::amountLog);
+        const auto answerPull = requests->stopHolding(BVCase::amountLog);
+        if (fails) requests->fail(BVCase::amountLog);
         else answer(transactionPage(3, "3"));
         queryBreed.onNext(fails ? "EURUSD" : "XAUUSD");
         time.flush();

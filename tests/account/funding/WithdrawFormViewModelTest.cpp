@@ -1,10 +1,10 @@
 // The withdrawal account form's view model (currency and channel cascade, prefill, the enable
 // rule, the credential's expiry, one save or delete at a time) and the e-mail code step's.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
@@ -36,7 +36,7 @@ struct FormPage {
     bvtest::VirtualTime time;
     std::shared_ptr<bvtest::FakeRequests> requests = [] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
-        fake->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, json("[]"));
+        fake->answers.insert_or_assign(BVCase::withdrawalMethods, json("[]"));
         return fake;
     }();
     std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(kFormNow);
@@ -132,8 +132,8 @@ TEST(WithdrawFormViewModel, EditingStartsDisabledUntilSomethingDiffers) {
     page.vm->fieldValueChanged("number", " ");  // a space fills a required field
     EXPECT_TRUE(page.enabled());
     page.tap();
-    EXPECT_EQ(page.requests->count(BVAPI::Case::editWithdrawalMethods), 1);
-    const QJsonObject body = page.requests->lastBody(BVAPI::Case::editWithdrawalMethods);
+    EXPECT_EQ(page.requests->count(BVCase::editWithdrawalMethods), 1);
+    const QJsonObject body = page.requests->lastBody(BVCase::editWithdrawalMethods);
     EXPECT_EQ(body.value("channel_id").toString(), "103");
     EXPECT_EQ(body.value("id").toString(), "9");
     EXPECT_EQ(QJsonDocument::fromJson(body.value("content").toString().toUtf8()).object().value("swift").toString(), "S9");
@@ -146,7 +146,7 @@ TEST(WithdrawFormViewModel, ExpiredCredentialSendsNothing) {
         page.open(std::nullopt, expiry);
         page.vm->fieldValueChanged("number", "62");
         page.tap();
-        EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), valid ? 1 : 0) << expiry.toStdString();
+        EXPECT_EQ(page.requests->count(BVCase::addWithdrawalMethods), valid ? 1 : 0) << expiry.toStdString();
         EXPECT_EQ(page.expiries, valid ? 0 : 1);
     }
     // Deleting checks it too.
@@ -154,19 +154,19 @@ TEST(WithdrawFormViewModel, ExpiredCredentialSendsNothing) {
     page.open(storedUsdAccount(), QString::number(kFormNow - 1));
     page.remove.onNext({});
     page.time.flush();
-    EXPECT_EQ(page.requests->count(BVAPI::Case::deleteWithdrawalMethods), 0);
+    EXPECT_EQ(page.requests->count(BVCase::deleteWithdrawalMethods), 0);
     EXPECT_EQ(page.expiries, 1);
 }
 
 TEST(WithdrawFormViewModel, OneSaveAtATimeAndNeverAgainAfterSuccess) {
     FormPage page;
-    page.requests->hold(BVAPI::Case::addWithdrawalMethods);
+    page.requests->hold(BVCase::addWithdrawalMethods);
     page.open();
     page.vm->fieldValueChanged("number", "62");
     page.tap();
     page.tap();
-    EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), 1);
-    const QJsonObject body = page.requests->lastBody(BVAPI::Case::addWithdrawalMethods);
+    EXPECT_EQ(page.requests->count(BVCase::addWithdrawalMethods), 1);
+    const QJsonObject body = page.requests->lastBody(BVCase::addWithdrawalMethods);
     EXPECT_EQ(body.value("withdraw_channel_id").toString(), "101");
     EXPECT_EQ(body.value("wallet_type").toString(), "bank");
     EXPECT_EQ(body.value("currency").toString(), "CNY");
@@ -174,19 +174,19 @@ TEST(WithdrawFormViewModel, OneSaveAtATimeAndNeverAgainAfterSuccess) {
     rx::DisposeBag listening;
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::updateWithdrawalMethod,
                                                          [&posted](const sys::Notification&) { ++posted; }, listening);
-    page.requests->release(BVAPI::Case::addWithdrawalMethods, json("{}"));
+    page.requests->release(BVCase::addWithdrawalMethods, json("{}"));
     page.time.flush();
     EXPECT_EQ(page.updates, 1);
     EXPECT_EQ(posted, 1);
     page.tap();
-    EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), 1);
+    EXPECT_EQ(page.requests->count(BVCase::addWithdrawalMethods), 1);
 }
 
 TEST(WithdrawEmailCodeViewModel, OneSendAndOneExchangePerDistinctCode) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVAPI::Case::registerCredential, json(R"({"credentials":"c1","expiretime":"1900000000"})"));
-    requests->hold(BVAPI::Case::sendEms);
+    requests->answers.insert_or_assign(BVCase::registerCredential, json(R"({"credentials":"c1","expiretime":"1900000000"})"));
+    requests->hold(BVCase::sendEms);
     BVUserModel user;
     user.email = QStringLiteral("verified@brisvale.example");
     rx::BehaviorRelay<std::optional<BVUserModel>> users{user};
@@ -200,17 +200,17 @@ TEST(WithdrawEmailCodeViewModel, OneSendAndOneExchangePerDistinctCode) {
     send.onNext({});
     send.onNext({});  // ignored while the first runs
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::sendEms), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::sendEms).value("event").toString(), "add_wallet");
+    EXPECT_EQ(requests->count(BVCase::sendEms), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::sendEms).value("event").toString(), "add_wallet");
     code.onNext("12345");
     code.onNext("123456");
     code.onNext("123456");
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::registerCredential), 1);
-    EXPECT_EQ(requests->lastBody(BVAPI::Case::registerCredential).value("captcha").toString(), "123456");
+    EXPECT_EQ(requests->count(BVCase::registerCredential), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::registerCredential).value("captcha").toString(), "123456");
     ASSERT_EQ(credentials.size(), 1);
     EXPECT_EQ(credentials.first().credentials, "c1");
     next.onNext({});
     time.flush();
-    EXPECT_EQ(requests->count(BVAPI::Case::registerCredential), 2);
+    EXPECT_EQ(requests->count(BVCase::registerCredential), 2);
 }

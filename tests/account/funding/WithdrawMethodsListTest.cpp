@@ -1,6 +1,7 @@
 // The withdrawal methods list in a window: a card per kind (head and account rows), the add button
 // as the kind's limit allows, the user's default account outlined, and a pull that replaces the
 // list, keeps it on a failure and, on an empty answer, shows "暂无数据" and can still be pulled.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
@@ -119,18 +120,18 @@ TEST_F(WithdrawMethodsListTest, APullKeepsTheListOnAFailureAndAnEmptyAnswerShows
     open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
     ASSERT_EQ(screen->tableView()->numberOfSections(), 3);
     // A failed fetch ends the pull and leaves the list.
-    requests->fail(BVAPI::Case::withdrawalMethods);
+    requests->fail(BVCase::withdrawalMethods);
     pull();
     run(1000);
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 1);
+    EXPECT_EQ(requests->count(BVCase::withdrawalMethods), 1);
     EXPECT_FALSE(header()->isRefreshing());
     EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
     // An empty answer: "暂无数据" over the picture, 60 above the middle of the list.
     requests->failures.clear();
-    requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, methodsJSON("[]"));
+    requests->answers.insert_or_assign(BVCase::withdrawalMethods, methodsJSON("[]"));
     pull();
     run(1000);
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 2);
+    EXPECT_EQ(requests->count(BVCase::withdrawalMethods), 2);
     EXPECT_FALSE(header()->isRefreshing());
     EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
     ASSERT_TRUE(emptyShown());
@@ -141,10 +142,10 @@ TEST_F(WithdrawMethodsListTest, APullKeepsTheListOnAFailureAndAnEmptyAnswerShows
     if (qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR"))
         kit::saveScreenshot(kit::renderView(window.get()), qEnvironmentVariable("BV_SCREENSHOT_DIR") + QStringLiteral("/withdraw-methods-empty.png"));
     // The empty list is still pulled, and the answer fills it.
-    requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, methodsJSON(kMethods));
+    requests->answers.insert_or_assign(BVCase::withdrawalMethods, methodsJSON(kMethods));
     pull();
     run(1000);
-    EXPECT_EQ(requests->count(BVAPI::Case::withdrawalMethods), 3);
+    EXPECT_EQ(requests->count(BVCase::withdrawalMethods), 3);
     EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
     EXPECT_FALSE(emptyShown());
 }

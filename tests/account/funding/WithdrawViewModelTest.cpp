@@ -1,5 +1,6 @@
 // The withdrawal records, the money and hold rules, and the withdraw funds view model on a fake
 // broker: the chosen account and its default, the hold, and one withdrawal per confirmation.
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalModels.h"
@@ -9,6 +10,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -46,10 +48,10 @@ struct WithdrawPage {
     bvtest::LocaleScope locale{"en_US"};
     std::shared_ptr<bvtest::FakeRequests> requests = [] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
-        fake->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson()));
-        fake->answers.insert_or_assign(BVAPI::Case::updateDefaultWithdrawalMethods, json("{}"));
-        fake->answers.insert_or_assign(BVAPI::Case::withdrawalSubmit, json(R"({"id":"70001"})"));
-        fake->answers.insert_or_assign(BVAPI::Case::userBill, json(R"({"amount":"947.50"})"));
+        fake->answers.insert_or_assign(BVCase::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson()));
+        fake->answers.insert_or_assign(BVCase::updateDefaultWithdrawalMethods, json("{}"));
+        fake->answers.insert_or_assign(BVCase::withdrawalSubmit, json(R"({"id":"70001"})"));
+        fake->answers.insert_or_assign(BVCase::userBill, json(R"({"amount":"947.50"})"));
         return fake;
     }();
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
@@ -239,17 +241,17 @@ TEST(WithdrawFundsViewModel, ChoosesTheDefaultAndStoresItOnce) {
     EXPECT_EQ(page.chosenId(), "22");
     EXPECT_TRUE(page.latest(page.out->hasMethod));
     EXPECT_EQ(page.latest(page.out->rateValue), std::pair(QStringLiteral("19.80275"), QStringLiteral("USDT")));
-    EXPECT_EQ(page.count(BVAPI::Case::updateDefaultWithdrawalMethods), 1);
+    EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 1);
     page.getData.onNext({});  // the same account again: no second default
     page.time.flush();
-    EXPECT_EQ(page.count(BVAPI::Case::updateDefaultWithdrawalMethods), 1);
+    EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 1);
 
     // No match: the first account of the first kind with one, stored as the default.
     user.defaultWalletId = QStringLiteral("99");
     page.user.accept(user);
     page.time.flush();
     EXPECT_EQ(page.chosenId(), "11");
-    EXPECT_EQ(page.requests->lastBody(BVAPI::Case::updateDefaultWithdrawalMethods).value("id").toString(), "11");
+    EXPECT_EQ(page.requests->lastBody(BVCase::updateDefaultWithdrawalMethods).value("id").toString(), "11");
     EXPECT_EQ(page.user.value()->defaultWalletId, "11");
 
     // A pick on the methods screen, and the list they post.
@@ -273,7 +275,7 @@ TEST(WithdrawFundsViewModel, ChoosesTheDefaultAndStoresItOnce) {
 
 TEST(WithdrawFundsViewModel, HoldDisablesTheButtonUntilItEnds) {
     WithdrawPage page;
-    page.requests->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson(kWithdrawNow - 3 * 3600)));
+    page.requests->answers.insert_or_assign(BVCase::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson(kWithdrawNow - 3 * 3600)));
     page.open();
     page.type("50");
     EXPECT_FALSE(page.latest(page.out->buttonEnable));
@@ -302,17 +304,17 @@ TEST(WithdrawFundsViewModel, AmountDrivesReceivedAmountAndButton) {
 
 TEST(WithdrawFundsViewModel, OneWithdrawalPerConfirmationWithExactValues) {
     WithdrawPage page;
-    page.requests->hold(BVAPI::Case::withdrawalSubmit);
+    page.requests->hold(BVCase::withdrawalSubmit);
     page.open();
     page.type("100");
     page.tap();
     page.tap();  // ignored while the first runs
-    EXPECT_EQ(page.count(BVAPI::Case::withdrawalSubmit), 1);
-    const QJsonObject body = page.requests->lastBody(BVAPI::Case::withdrawalSubmit);
+    EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 1);
+    const QJsonObject body = page.requests->lastBody(BVCase::withdrawalSubmit);
     EXPECT_EQ(body.value("id").toString(), "11");
     EXPECT_EQ(body.value("money").toString(), "100");
     EXPECT_EQ(body.value("rmb_price").toString(), "720.000000");
-    page.requests->release(BVAPI::Case::withdrawalSubmit, json("{}"));
+    page.requests->release(BVCase::withdrawalSubmit, json("{}"));
     page.time.flush();
     EXPECT_EQ(page.successes, 1);
     EXPECT_EQ(page.bill.value()->amount, "947.50");
@@ -320,13 +322,13 @@ TEST(WithdrawFundsViewModel, OneWithdrawalPerConfirmationWithExactValues) {
     // More than is available: a toast and nothing sent.
     page.type("947.51");
     page.tap();
-    EXPECT_EQ(page.count(BVAPI::Case::withdrawalSubmit), 1);
+    EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 1);
     EXPECT_EQ(page.toast->texts(), QStringList{sys::localized(QStringLiteral("可出金金额不足"))});
 }
 
 TEST(WithdrawFundsViewModel, AFailedBillReloadStillShowsTheAcceptedWithdrawal) {
     WithdrawPage page;
-    page.requests->fail(BVAPI::Case::userBill);
+    page.requests->fail(BVCase::userBill);
     page.open();
     page.type("50");
     page.tap();
@@ -338,19 +340,19 @@ TEST(WithdrawFundsViewModel, ALostAnswerIsNeverResentAndReloadsBillAndMethods) {
     WithdrawPage page;
     page.open();
     page.type("50");
-    page.requests->fail(BVAPI::Case::withdrawalSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
-    const int loads = page.count(BVAPI::Case::withdrawalMethods);
+    page.requests->fail(BVCase::withdrawalSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    const int loads = page.count(BVCase::withdrawalMethods);
     page.tap();
-    EXPECT_EQ(page.count(BVAPI::Case::withdrawalSubmit), 1);
+    EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 1);
     EXPECT_EQ(page.successes, 0);
     EXPECT_EQ(page.toast->texts(), QStringList{WithdrawVM::unconfirmedText()});
     EXPECT_EQ(page.toast->held, QStringList{WithdrawVM::unconfirmedText()}) << "held until the user has read it";
-    EXPECT_EQ(page.count(BVAPI::Case::userBill), 1);
-    EXPECT_EQ(page.count(BVAPI::Case::withdrawalMethods), loads + 1);
+    EXPECT_EQ(page.count(BVCase::userBill), 1);
+    EXPECT_EQ(page.count(BVCase::withdrawalMethods), loads + 1);
     EXPECT_EQ(page.bill.value()->amount, "947.50");
     // A refusal: the request manager tells; nothing else happens.
-    page.requests->fail(BVAPI::Case::withdrawalSubmit);
+    page.requests->fail(BVCase::withdrawalSubmit);
     page.tap();
-    EXPECT_EQ(page.count(BVAPI::Case::withdrawalSubmit), 2);
+    EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 2);
     EXPECT_EQ(page.toast->shown.size(), 1);
 }

@@ -17,6 +17,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 
@@ -117,8 +118,8 @@ protected:
         const auto quiet = [](const BVAPI& api) {
             return BVApiManager::shared().requestJSON(api).asObservable().catchAndReturn(sys::JSON());
         };
-        bag.insert(quiet(BVAPI::unBindFCM())
-                       .flatMap([quiet](const sys::JSON&) { return quiet(BVAPI::logout()); })
+        bag.insert(quiet(BVEndpoint::unBindFCM())
+                       .flatMap([quiet](const sys::JSON&) { return quiet(BVEndpoint::logout()); })
                        .subscribe([&](const sys::JSON&) { answered = true; }));
         EXPECT_TRUE(bvtest::waitUntil([&] { return answered; }));
         clearLoginSession();

@@ -1,6 +1,7 @@
 // The security centre's records and view models: the binding cards and where they lead, the
 // masked login address, the login devices, two-step verification's switches and closing.
 #include "LoginFakeBroker.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
 #include "account/security/BVDeviceManagementModel.h"
@@ -172,8 +173,8 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         auto toast = std::make_shared<bvtest::FakeToast>();
         broker.requests->fail("app.user/set_two_step_verify", answerLost ? lost : bvtest::FakeRequests::refusal());
         broker.requests->fail("app.user/apply_shutdown", answerLost ? lost : bvtest::FakeRequests::refusal());
-        broker.requests->answers.insert_or_assign(BVAPI::Case::userInfo, serverUser("mobile", "normal"));
-        const int reloadsBefore = broker.requests->count(BVAPI::Case::userInfo);
+        broker.requests->answers.insert_or_assign(BVCase::userInfo, serverUser("mobile", "normal"));
+        const int reloadsBefore = broker.requests->count(BVCase::userInfo);
 
         auto twoStep = std::make_shared<BVTwoFactorViewModel>(broker.requests, stores.session.userModel(), toast);
         rx::PublishSubject<bool> none;
@@ -183,9 +184,9 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         subscriptions.insert(out.mobileIsOpen.subscribe([&](bool on) { smsOn.push_back(on); }));
         openSms.onNext({});
         EXPECT_EQ(smsOn.back(), answerLost) << "the reloaded record says the server switched it on";
-        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 1 : 0);
+        EXPECT_EQ(broker.requests->count(BVCase::userInfo) - reloadsBefore, answerLost ? 1 : 0);
 
-        broker.requests->answers.insert_or_assign(BVAPI::Case::userInfo, serverUser("mobile", "shutdown"));
+        broker.requests->answers.insert_or_assign(BVCase::userInfo, serverUser("mobile", "shutdown"));
         auto deletion = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel(), toast);
         rx::PublishSubject<QString> reason;
         rx::PublishSubject<rx::Unit> confirm;
@@ -194,7 +195,7 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         confirm.onNext({});
         EXPECT_EQ(closed, 0);
         EXPECT_EQ(stores.session.userModel().value()->status, answerLost ? "shutdown" : "");
-        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 2 : 0);
+        EXPECT_EQ(broker.requests->count(BVCase::userInfo) - reloadsBefore, answerLost ? 2 : 0);
 
         // Turning it off through the code screen: the same.
         auto closing = std::make_shared<BVTwoFactorCodeViewModel>(QStringLiteral("mobile"), broker.requests, stores.session.userModel(), toast);
@@ -205,7 +206,7 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
                                  .closeSuccess.subscribe([&](const rx::Unit&) { ++turnedOff; }));
         code.onNext(QStringLiteral("123456"));
         EXPECT_EQ(turnedOff, 0);
-        EXPECT_EQ(broker.requests->count(BVAPI::Case::userInfo) - reloadsBefore, answerLost ? 3 : 0);
+        EXPECT_EQ(broker.requests->count(BVCase::userInfo) - reloadsBefore, answerLost ? 3 : 0);
         EXPECT_EQ(toast->texts(), answerLost ? QStringList(3, BVLostAnswer::text()) : QStringList());
         EXPECT_TRUE(toast->held.isEmpty());
         broker.requests->failures.clear();

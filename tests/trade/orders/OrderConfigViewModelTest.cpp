@@ -5,7 +5,9 @@
 #include "foundation/records/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -42,10 +44,10 @@ struct FakeOrderBroker {
     rx::Single<sys::JSON> request(const BVAPI& api) {
         const QString path = api.path();
         if (failing == api.kind()) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, path, {}});
-        if (api.kind() == BVAPI::Case::userCoupon && failCoupons)
+        if (api.kind() == BVCase::userCoupon && failCoupons)
             return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "coupons", {}});
-        if (api.kind() == BVAPI::Case::userCoupon || api.kind() == BVAPI::Case::kLineData || api.kind() == BVAPI::Case::positionList
-            || api.kind() == BVAPI::Case::entrustOrderList)
+        if (api.kind() == BVCase::userCoupon || api.kind() == BVCase::kLineData || api.kind() == BVCase::positionList
+            || api.kind() == BVCase::entrustOrderList)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
         if (path == "app.future/base_detail")
             return rx::Single<sys::JSON>::just(json(R"({"id":"101","hq_prono":"EURUSD","jingdu":"4","status":"1","trade_status":"1"})"));
@@ -131,7 +133,7 @@ struct OrderForm {
         confirm.onNext({});
         time.flush();
     }
-    int orders() const { return broker.requests->count(BVAPI::Case::tradeOrder); }
+    int orders() const { return broker.requests->count(BVCase::tradeOrder); }
 };
 
 } // namespace
@@ -210,8 +212,8 @@ TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerSt
 // The order placed, then one of the three lists fails to reload: the answer was reported, the
 // success page is not opened, the store keeps what it had, and the form takes the next order.
 TEST(OrderConfigViewModel, NoSuccessPageWhenAListFailsToReloadAfterThePlacedOrder) {
-    for (const BVAPI::Case failing : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill}) {
-        SCOPED_TRACE(int(failing));
+    for (const BVAPI::Case failing : {BVCase::positionList, BVCase::entrustOrderList, BVCase::userBill}) {
+        SCOPED_TRACE(failing->name);
         OrderForm f;
         f.reminder = false;
         f.open();

@@ -1,6 +1,7 @@
 // The checkouts' view model: the order load and the voucher photo's one submission at a time.
 #include "account/checkout/BVCheckoutViewModel.h"
-#include "network/BVAPI.h"
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "network/BVNetworkEndpoints.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
@@ -17,11 +18,11 @@ using CheckoutVM = BVCheckoutViewModel;
 
 struct CheckoutScreen {
     explicit CheckoutScreen(CheckoutVM::Kind kind) : vm(std::make_shared<CheckoutVM>(kind, CheckoutVM::Services{requests, toast})) {
-        requests->answers.insert_or_assign(BVAPI::Case::bankCheckout,
+        requests->answers.insert_or_assign(BVCase::bankCheckout,
                                            json(R"({"orderinfo":{"ordersn":"CZ1","payprice":"725.00"},"payinfo":{"pay_bankname":"Bank"}})"));
-        requests->answers.insert_or_assign(BVAPI::Case::usdtCheckout, json(R"({"payinfo":[{"addr":"T1"}]})"));
-        requests->answers.insert_or_assign(BVAPI::Case::uploadFile, json(R"({"url":"http://127.0.0.1/uploads/1/a.jpg"})"));
-        requests->answers.insert_or_assign(BVAPI::Case::checkoutVoucher, json("{}"));
+        requests->answers.insert_or_assign(BVCase::usdtCheckout, json(R"({"payinfo":[{"addr":"T1"}]})"));
+        requests->answers.insert_or_assign(BVCase::uploadFile, json(R"({"url":"http://127.0.0.1/uploads/1/a.jpg"})"));
+        requests->answers.insert_or_assign(BVCase::checkoutVoucher, json("{}"));
         out = vm->transform({QStringLiteral("D1"), getData.asObservable(), image.asObservable(), submit.asObservable()});
         bag.insert(out->submitted.drive([this](const rx::Unit&) { ++submitted; }));
         bag.insert(out->bankModel.drive([this](const BVBankCheckoutModel& m) { bank = m; }));
@@ -54,36 +55,36 @@ TEST(CheckoutViewModel, LoadsTheOrderOfItsKind) {
     CheckoutScreen bankScreen(CheckoutVM::Kind::bank);
     ASSERT_TRUE(bankScreen.bank);
     EXPECT_EQ(bankScreen.bank->orderInfo.payprice, "725.00");
-    EXPECT_EQ(bankScreen.requests->lastBody(BVAPI::Case::bankCheckout).value("orderid"), "D1");
+    EXPECT_EQ(bankScreen.requests->lastBody(BVCase::bankCheckout).value("orderid"), "D1");
     CheckoutScreen cryptoScreen(CheckoutVM::Kind::crypto);
     ASSERT_TRUE(cryptoScreen.crypto);
     EXPECT_EQ(cryptoScreen.crypto->payInfo.first().addr, "T1");
-    EXPECT_EQ(cryptoScreen.requests->count(BVAPI::Case::bankCheckout), 0);
+    EXPECT_EQ(cryptoScreen.requests->count(BVCase::bankCheckout), 0);
 }
 
 TEST(CheckoutViewModel, SendsTheVoucherOnceAndOnlyWithAnAddress) {
     CheckoutScreen screen(CheckoutVM::Kind::bank);
     EXPECT_FALSE(screen.enabled);
     screen.tap();  // no photo yet
-    EXPECT_EQ(screen.requests->count(BVAPI::Case::uploadFile), 0);
+    EXPECT_EQ(screen.requests->count(BVCase::uploadFile), 0);
     screen.image.onNext(QByteArray("jpeg"));
     screen.time.flush();
     EXPECT_TRUE(screen.enabled);
 
-    screen.requests->hold(BVAPI::Case::uploadFile);
+    screen.requests->hold(BVCase::uploadFile);
     screen.tap();
     screen.tap();  // ignored while the first runs
-    EXPECT_EQ(screen.requests->count(BVAPI::Case::uploadFile), 1);
-    screen.requests->release(BVAPI::Case::uploadFile, json(R"({"size":"4"})"));  // no address
+    EXPECT_EQ(screen.requests->count(BVCase::uploadFile), 1);
+    screen.requests->release(BVCase::uploadFile, json(R"({"size":"4"})"));  // no address
     screen.time.flush();
-    EXPECT_EQ(screen.requests->count(BVAPI::Case::checkoutVoucher), 0);
+    EXPECT_EQ(screen.requests->count(BVCase::checkoutVoucher), 0);
     EXPECT_EQ(screen.toast->texts(), QStringList{sys::localized("解析错误")});
     EXPECT_EQ(screen.submitted, 0);
 
-    screen.requests->stopHolding(BVAPI::Case::uploadFile);
+    screen.requests->stopHolding(BVCase::uploadFile);
     screen.tap();
-    EXPECT_EQ(screen.requests->count(BVAPI::Case::checkoutVoucher), 1);
-    const QJsonObject body = screen.requests->lastBody(BVAPI::Case::checkoutVoucher);
+    EXPECT_EQ(screen.requests->count(BVCase::checkoutVoucher), 1);
+    const QJsonObject body = screen.requests->lastBody(BVCase::checkoutVoucher);
     EXPECT_EQ(body.value("orderid"), "D1");
     EXPECT_EQ(body.value("cert_img"), "http://127.0.0.1/uploads/1/a.jpg");
     EXPECT_EQ(screen.submitted, 1);

@@ -1,6 +1,7 @@
 // The deposit page's view model on a fake broker: the load of its three lists, the chosen method,
 // and one deposit per confirmation with the values it is sent with.
 #include "account/deposit/BVDepositViewModel.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "network/BVAPI.h"
@@ -33,12 +34,12 @@ struct DepositPage {
     bvtest::LocaleScope locale{"en_US"};
     std::shared_ptr<bvtest::FakeRequests> requests = [] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
-        fake->answers.insert_or_assign(BVAPI::Case::moneyList, json(R"({"list":[{"money":"50"},{"money":"100"}]})"));
-        fake->answers.insert_or_assign(BVAPI::Case::payList, json(kDepositMethods));
-        fake->answers.insert_or_assign(BVAPI::Case::depositCoupon,
+        fake->answers.insert_or_assign(BVCase::moneyList, json(R"({"list":[{"money":"50"},{"money":"100"}]})"));
+        fake->answers.insert_or_assign(BVCase::payList, json(kDepositMethods));
+        fake->answers.insert_or_assign(BVCase::depositCoupon,
                                        json(R"({"all_coupon":[{"id":"c1","min_amount":"100","money":"5"}]})"));
-        fake->answers.insert_or_assign(BVAPI::Case::depositSubmit, json(R"({"orderid":"D1"})"));
-        fake->answers.insert_or_assign(BVAPI::Case::thirdDepositInfo,
+        fake->answers.insert_or_assign(BVCase::depositSubmit, json(R"({"orderid":"D1"})"));
+        fake->answers.insert_or_assign(BVCase::thirdDepositInfo,
                                        json(R"({"type":"app","param":{"data":"http://127.0.0.1:1/pay/D1"}})"));
         return fake;
     }();
@@ -86,7 +87,7 @@ struct DepositPage {
         time.flush();
     }
     int count(BVAPI::Case kind) const { return requests->count(kind); }
-    QJsonObject body() const { return requests->lastBody(BVAPI::Case::depositSubmit); }
+    QJsonObject body() const { return requests->lastBody(BVCase::depositSubmit); }
 };
 
 } // namespace
@@ -120,7 +121,7 @@ TEST(DepositViewModel, LoadsTheThreeListsAndChoosesTheFirstRow) {
 
 TEST(DepositViewModel, OneFailedListLeavesAllThreeAsTheyWere) {
     DepositPage page;
-    page.requests->fail(BVAPI::Case::depositCoupon);
+    page.requests->fail(BVCase::depositCoupon);
     std::vector<rx::Error> errors;
     page.bag.insert(page.vm->error.asDriver().drive([&errors](const rx::Error& e) { errors.push_back(e); }));
     page.open();
@@ -132,7 +133,7 @@ TEST(DepositViewModel, OneFailedListLeavesAllThreeAsTheyWere) {
     page.vm->reloadTrigger.onNext({});
     page.time.flush();
     EXPECT_TRUE(page.latest(page.out->moneyModel));
-    EXPECT_EQ(page.count(BVAPI::Case::payList), 2);
+    EXPECT_EQ(page.count(BVCase::payList), 2);
 }
 
 TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
@@ -141,7 +142,7 @@ TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
     page.bill->amount = "12.5";
     page.open();
     page.choose(1, 1);
-    page.requests->hold(BVAPI::Case::depositSubmit);
+    page.requests->hold(BVCase::depositSubmit);
     page.type("250.25");
     BVDepositCouponsItemModel voucher;
     voucher.id = "c1";
@@ -150,9 +151,9 @@ TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
     EXPECT_EQ(page.latest(page.out->lastArrivalValue), std::pair(QString("250.25"), true));
     page.tap();
     page.tap();  // ignored while the first runs
-    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 1);
+    EXPECT_EQ(page.count(BVCase::depositSubmit), 1);
     EXPECT_TRUE(page.tracked.isEmpty());  // reported only once accepted
-    page.requests->release(BVAPI::Case::depositSubmit, json(R"({"orderid":"D9"})"));
+    page.requests->release(BVCase::depositSubmit, json(R"({"orderid":"D9"})"));
     page.time.flush();
 
     const QJsonObject body = page.body();
@@ -164,14 +165,14 @@ TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
     EXPECT_EQ(body.value("coupon_id"), "c1");
     EXPECT_EQ(page.checkouts, (QList<BVDepositCheckoutOrder>{{"D9", "bank_alipay", "Bank"}}));
     EXPECT_EQ(page.tracked, (QList<std::pair<bool, double>>{{false, 250.25}}));
-    EXPECT_EQ(page.count(BVAPI::Case::thirdDepositInfo), 0);
+    EXPECT_EQ(page.count(BVCase::thirdDepositInfo), 0);
 
     // A voucher whose minimum is not reached travels with no deposit.
     page.type("99.5");
     page.tap();
     EXPECT_FALSE(page.body().contains("coupon_id"));
     EXPECT_FALSE(page.latest(page.out->lastArrivalValue)->second);
-    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 2);
+    EXPECT_EQ(page.count(BVCase::depositSubmit), 2);
 }
 
 TEST(DepositViewModel, AWebMethodLooksUpItsPageOnce) {
@@ -179,14 +180,14 @@ TEST(DepositViewModel, AWebMethodLooksUpItsPageOnce) {
     page.open();
     page.choose(2);
     page.type("20");
-    page.requests->hold(BVAPI::Case::thirdDepositInfo);
+    page.requests->hold(BVCase::thirdDepositInfo);
     page.tap();
     page.tap();  // the page lookup still runs
-    page.requests->release(BVAPI::Case::thirdDepositInfo, json(R"({"type":"web","param":{"data":"https://pay.example/D1"}})"));
+    page.requests->release(BVCase::thirdDepositInfo, json(R"({"type":"web","param":{"data":"https://pay.example/D1"}})"));
     page.time.flush();
-    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 1);
-    EXPECT_EQ(page.count(BVAPI::Case::thirdDepositInfo), 1);
-    EXPECT_EQ(page.requests->lastBody(BVAPI::Case::thirdDepositInfo).value("orderid"), "D1");
+    EXPECT_EQ(page.count(BVCase::depositSubmit), 1);
+    EXPECT_EQ(page.count(BVCase::thirdDepositInfo), 1);
+    EXPECT_EQ(page.requests->lastBody(BVCase::thirdDepositInfo).value("orderid"), "D1");
     ASSERT_EQ(page.pages.size(), 1);
     EXPECT_FALSE(page.pages[0].isApp);
     EXPECT_EQ(page.pages[0].url, "https://pay.example/D1");
@@ -200,14 +201,14 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
     DepositPage page;
     page.open();
     page.type("20");
-    page.requests->fail(BVAPI::Case::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
+    page.requests->fail(BVCase::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
     page.tap();
     EXPECT_TRUE(page.toast->shown.isEmpty());  // the request manager shows the server's message
-    page.requests->fail(BVAPI::Case::depositSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    page.requests->fail(BVCase::depositSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
     page.tap();
     EXPECT_EQ(page.toast->texts(), QStringList{VM::unconfirmedText()});
     EXPECT_EQ(page.toast->held, QStringList{VM::unconfirmedText()}) << "held until the user has read it";
-    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 2);
+    EXPECT_EQ(page.count(BVCase::depositSubmit), 2);
     EXPECT_TRUE(page.checkouts.isEmpty());
     EXPECT_TRUE(page.tracked.isEmpty());
 }
@@ -215,7 +216,7 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
 TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) {
     DepositPage page;
     page.requests->answers.insert_or_assign(
-        BVAPI::Case::depositCoupon, json(R"({"all_coupon":[{"id":"c1","min_amount":"100","money":"5"},{"id":"c2","min_amount":"500","money":"20"}]})"));
+        BVCase::depositCoupon, json(R"({"all_coupon":[{"id":"c1","min_amount":"100","money":"5"},{"id":"c2","min_amount":"500","money":"20"}]})"));
     page.open();
     const auto offered = [&page] {
         QStringList ids;
@@ -228,7 +229,7 @@ TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) 
     voucher.minAmount = "100";
     page.voucher.onNext(voucher);
     page.type("100");
-    page.requests->fail(BVAPI::Case::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
+    page.requests->fail(BVCase::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
     page.tap();
     EXPECT_EQ(offered(), (QStringList{"c1", "c2"})) << "a refused deposit spends nothing";
     page.requests->failures.clear();
@@ -236,5 +237,5 @@ TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) 
     ASSERT_EQ(page.checkouts.size(), 1);
     EXPECT_EQ(page.body().value("coupon_id"), "c1");
     EXPECT_EQ(offered(), QStringList{"c2"});
-    EXPECT_EQ(page.count(BVAPI::Case::depositCoupon), 1);
+    EXPECT_EQ(page.count(BVCase::depositCoupon), 1);
 }
