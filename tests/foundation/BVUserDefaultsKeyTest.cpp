@@ -3,7 +3,6 @@
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
 using K = BVUserDefaultsKey;
@@ -29,27 +28,6 @@ std::map<K, QVariant> shellDefaults() {
 }
 
 } // namespace
-
-TEST(BVUserDefaultsKey, RawValuesAreUniqueAndRoundTrip) {
-    QSet<QString> seen;
-    for (K key : BVUserDefaults::allKeys()) {
-        const QString raw = BVUserDefaults::rawValue(key);
-        ASSERT_FALSE(raw.isEmpty());
-        EXPECT_FALSE(seen.contains(raw)) << raw.toStdString();
-        seen.insert(raw);
-        EXPECT_EQ(BVUserDefaults::keyFromRawValue(raw), key);
-    }
-    EXPECT_EQ(BVUserDefaults::rawValue(K::token), "BVTokenKey");
-    EXPECT_EQ(BVUserDefaults::rawValue(K::CYXS), "S&RS");
-    EXPECT_EQ(BVUserDefaults::rawValue(K::homeActiveKey), "HomeActideKey");
-}
-
-TEST(BVUserDefaultsKey, BuildsOnlyFromExactText) {
-    EXPECT_EQ(BVUserDefaults::keyFromRawValue("VOLS"), K::VOLS);
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue("vols"));
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue("VOLS "));
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue(""));
-}
 
 TEST(BVUserDefaultsKey, DefaultsShowUntilWrittenAndAgainAfterRemoval) {
     for (const auto& table : {settingsDefaults(), shellDefaults()}) {

@@ -45,7 +45,7 @@ BVInitialViewController::BVInitialViewController(QObject* parent)
     : BVSettingsChoiceScreen({QStringLiteral("启动APP默认页面"),
                               {QStringLiteral("首页"), QStringLiteral("交易"), QStringLiteral("仓位")},
                               {},
-                              int(BVUserDefaultsKey::tabBarIndex),
+                              BVUserDefaultsKey::tabBarIndex,
                               44,
                               0,
                               {12, 0, 12, 12, 12, false, false}},
