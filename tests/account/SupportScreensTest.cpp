@@ -28,7 +28,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/app/OutsideApps.h"
@@ -215,7 +215,7 @@ TEST_F(SupportScreensTest, CustomerServiceFailureShowsTheErrorViewAndEndsThePull
 
 struct AboutData {
     AboutData() {
-        BVStartupStore& store = BVStartupStore::shared();
+        const BVAppInfoStore& store = BVAppInfoStore::shared();
         store.versionInfo().accept(BVVersionInfoModel(sys::JSON(QJsonObject{{"newversion", ""}})));
         store.webUrlConfigs().accept(BVWebViewUrlConfig(sys::JSON(QJsonObject{
             {"about_us", QJsonObject{{"title", "About us"}, {"url", "https://pages.example/about/"}}},

@@ -15,7 +15,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/OutsideApps.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
@@ -391,7 +391,7 @@ TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListO
 }
 
 struct AboutUsViewModelTest : ::testing::Test {
-    BVStartupStore store;
+    BVAppInfoStore store;
     BVAboutUsViewModel vm{&store};
     rx::PublishSubject<rx::Unit> version, about, contact;
     rx::PublishSubject<BVStatementType> statement;

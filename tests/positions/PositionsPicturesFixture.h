@@ -103,7 +103,7 @@ struct TabOnWindow {
         services.account = &BVAccountStore::shared();
         services.positions = &positions;
         services.funds = &funds;
-        services.startup = &BVStartupStore::shared();
+        services.uiConfig = &BVUIConfigStore::shared();
         services.closer = closer.get();
         services.quoteFeed = quotes;
         services.mainScheduler = time.clock;

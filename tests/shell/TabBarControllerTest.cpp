@@ -17,7 +17,7 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/anim/Clock.h"
@@ -73,10 +73,9 @@ protected:
         observe(BVNotificationName::signOut, signOuts);
         BVSessionStore& session = BVSessionStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
-        BVStartupStore& startup = BVStartupStore::shared();
         positions.positionList().accept({});
         session.userModel().accept(std::nullopt);
-        startup.openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
         BVShortcutItems::setLaunchType(std::nullopt);
     }
     void TearDown() override {

@@ -2,7 +2,7 @@
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVCountryModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/IndexedCollation.h"
 
@@ -33,13 +33,13 @@ QList<BVCountryModel> searchCountries(const QList<BVCountryModel>& countries, co
 }
 
 BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInput& input) {
-    BVStartupStore& startup = BVStartupStore::shared();
+    BVCountryStore& store = BVCountryStore::shared();
     auto collation = std::make_shared<sys::IndexedCollation>(BVLanguageManager::shared().currentLanguage());
-    const auto sections = startup.countryList().asObservable()
+    const auto sections = store.countryList().asObservable()
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);
     const rx::Observable<QString> query = input.query.startWith(QString()).distinctUntilChanged();
-    const auto countries = startup.countryList();
+    const auto countries = store.countryList();
     CountryOutput out;
     out.sectionsList = sections;
     out.defaultIndexs = sections.map([](const QList<BVCountrySection>& list) {

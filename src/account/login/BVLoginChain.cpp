@@ -12,7 +12,7 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
@@ -91,7 +91,9 @@ BVLoginServices BVLoginServices::app() {
     s.funds = &BVAppStores::funds();
     s.positions = &BVAppStores::positions();
     s.instruments = &BVAppStores::instruments();
-    s.startup = &BVStartupStore::shared();
+    s.countries = &BVAppStores::countries();
+    s.pendingLinks = &BVAppStores::pendingLinks();
+    s.appInfo = &BVAppStores::appInfo();
     s.outsideServices = &BVAppStores::outsideServices();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
@@ -129,14 +131,14 @@ BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& ans
 rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     const BVLoginServices s = m_services;
     BVBaseViewModel* vm = &m_trackers;
-    BVStartupStore* startup = s.startup;
+    BVCountryStore* countries = s.countries;
 
     // The chain needs the device's IP information; without it the chain asks for it first.
-    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, startup, vm]() -> rx::Observable<BVIpInfoModel> {
-        if (const auto known = startup->ipInfo().value()) return rx::just(*known);
-        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
+    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, countries, vm]() -> rx::Observable<BVIpInfoModel> {
+        if (const auto known = countries->ipInfo().value()) return rx::just(*known);
+        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([countries](const sys::JSON& json) {
             const BVIpInfoModel info(json);
-            startup->ipInfo().accept(info);
+            countries->ipInfo().accept(info);
             return info;
         });
     });

@@ -1,7 +1,7 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 
 #include "foundation/rules/PasswordRules.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"
 #include "rx/BehaviorRelay.h"
 
@@ -12,7 +12,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
     // A referral code from a deep link wins over the one handed over.
     rx::BehaviorRelay<QString> invite{input.inviteCode};
-    disposeBag().insert(m_chain.services().startup->deepLinkCode().asObservable().subscribe([invite](const std::optional<QString>& code) {
+    disposeBag().insert(m_chain.services().pendingLinks->deepLinkCode().asObservable().subscribe([invite](const std::optional<QString>& code) {
         if (code) invite.accept(*code);
     }));
 

@@ -1,13 +1,13 @@
 #include "account/support/BVAboutUsViewModel.h"
 
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/Application.h"
 #include "rx/Rx.h"
 
 #include <QUrl>
 
-BVAboutUsViewModel::BVAboutUsViewModel(BVStartupStore* store) : m_store(store ? store : &BVStartupStore::shared()) {}
+BVAboutUsViewModel::BVAboutUsViewModel(BVAppInfoStore* store) : m_store(store ? store : &BVAppInfoStore::shared()) {}
 
 BVAboutUsViewModel::~BVAboutUsViewModel() = default;
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class BVStartupStore;
+class BVAppInfoStore;
 
 // What the about page's row taps lead to, from what start-up put in the store: the up-to-date
 // notice or the new version's download page (opened here), the company page, the support address
@@ -28,10 +28,10 @@ public:
     };
 
     // The app's store when none is given.
-    explicit BVAboutUsViewModel(BVStartupStore* store = nullptr);
+    explicit BVAboutUsViewModel(BVAppInfoStore* store = nullptr);
     ~BVAboutUsViewModel() override;
     AboutUsOutput transform(const AboutUsInput& input);
 
 private:
-    BVStartupStore* m_store;
+    BVAppInfoStore* m_store;
 };

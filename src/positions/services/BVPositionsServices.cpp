@@ -22,7 +22,7 @@ BVPositionsServices BVPositionsServices::app() {
     services.account = &BVAppStores::account();
     services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
-    services.startup = &BVAppStores::startup();
+    services.uiConfig = &BVAppStores::uiConfig();
     services.closer = &BVCloseSuccessManage::shared();
     services.quoteFeed = BVQuoteFeed::app();
     services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();

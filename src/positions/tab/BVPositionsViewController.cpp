@@ -288,7 +288,7 @@ void BVPositionsViewController::placeSelectView() {
     d->selectView->setFrame({0, navigationBarTotalHeight(), window->bounds().width(), window->bounds().height() - navigationBarTotalHeight()});
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) != 2) return;
     d->billSelectView =
-        new BVTradeBalanceSelectView(d->services.session, d->services.account, d->services.funds, d->services.startup);
+        new BVTradeBalanceSelectView(d->services.session, d->services.account, d->services.funds, d->services.uiConfig);
     window->addSubview(d->billSelectView);
     d->billSelectView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

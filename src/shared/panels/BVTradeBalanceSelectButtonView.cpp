@@ -12,7 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/Label.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -40,10 +40,10 @@ void closeDropDownAtOnce(QObject* sender) {
 } // namespace
 
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(QWidget* parent)
-    : BVTradeBalanceSelectButtonView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVStartupStore::shared(), parent) {}
+    : BVTradeBalanceSelectButtonView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVUIConfigStore::shared(), parent) {}
 
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account,
-                                                               BVStartupStore* startup, QWidget* parent)
+                                                               BVUIConfigStore* uiConfig, QWidget* parent)
     : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     setCornerRadius(20);
@@ -78,7 +78,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
         .disposed(bag);
     // Withdraw and deposit show on any account but the demo one (the real one, or one not known
     // yet) while the server's switch is not closed; the demo reset shows on the demo account.
-    rx::combineLatest(account->demoAccount().asObservable(), startup->uiConfigClose().asObservable())
+    rx::combineLatest(account->demoAccount().asObservable(), uiConfig->uiConfigClose().asObservable())
         .observeOn(main)
         .subscribe([weak](const std::tuple<QString, bool>& state) {
             if (!weak) return;
