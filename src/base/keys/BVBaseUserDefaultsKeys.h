@@ -2,7 +2,8 @@
 
 #include "foundation/keys/BVUserDefaultsKey.h"
 
-// The settings keys of the instrument page's layout and the order forms: the sub-chart indicators, the chart type, the theme's follow-system switch, the equity and margin-ratio choices.
+// The settings keys of the instrument page's layout and the order forms: the sub-chart indicators, the
+// chart type, the theme's follow-system switch, the equity and margin-ratio choices.
 // Each row is a key's name and the text it is stored under.
 #define BV_BASE_USER_DEFAULTS_KEYS(KEY) \
     KEY(equityKey, "EquityKey") \

@@ -2,7 +2,8 @@
 
 #include "foundation/keys/BVUserDefaultsKey.h"
 
-// The settings keys that several layers read and write (the session, the rise and fall colours, one-click orders, the chart interval, the popups and red dots), and those foundation keeps to itself.
+// The settings keys that several layers read and write (the session, the rise and fall colours, one-click
+// orders, the chart interval, the popups and red dots), and those foundation keeps to itself.
 // Each row is a key's name and the text it is stored under.
 #define BV_FOUNDATION_USER_DEFAULTS_KEYS(KEY) \
     KEY(token, "BVTokenKey") \

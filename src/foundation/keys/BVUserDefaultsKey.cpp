@@ -17,7 +17,9 @@ QString tokenRaw() { return BVUserDefaults::rawValue(K::token); }
 
 namespace BVUserDefaults {
 
-QString rawValue(BVUserDefaultsKey::Key key) { return QString::fromLatin1(key.raw().data(), qsizetype(key.raw().size())); }
+QString rawValue(BVUserDefaultsKey::Key key) {
+    return QString::fromLatin1(key.raw().data(), qsizetype(key.raw().size()));
+}
 
 void set(const QVariant& value, BVUserDefaultsKey::Key key) {
     if (key == K::token) {
