@@ -1,5 +1,6 @@
 #include "base/InterfaceStyle.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"

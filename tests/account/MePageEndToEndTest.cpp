@@ -10,6 +10,7 @@
 #include "account/panels/BVPersonalDataViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVToastService.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

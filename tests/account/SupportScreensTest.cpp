@@ -102,9 +102,9 @@ protected:
         kit::WebView::setBackendMaker(before);
         appNavigator().reset();
         kit::OutsideApps::clear();
-        BVStartupStore::shared().webUrlConfigs().accept(std::nullopt);
-        BVStartupStore::shared().statement().accept(std::nullopt);
-        BVStartupStore::shared().versionInfo().accept(std::nullopt);
+        BVAppInfoStore::shared().webUrlConfigs().accept(std::nullopt);
+        BVAppInfoStore::shared().statement().accept(std::nullopt);
+        BVAppInfoStore::shared().versionInfo().accept(std::nullopt);
     }
     template <class Screen>
     Screen* push(Screen* screen) {

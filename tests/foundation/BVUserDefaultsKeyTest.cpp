@@ -1,16 +1,22 @@
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/device/KeychainService.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 #include <gtest/gtest.h>
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 namespace {
 
 // The seventeen defaults every start registers in the settings screens' own table.
-std::map<K, QVariant> settingsDefaults() {
+std::map<K::Key, QVariant> settingsDefaults() {
     return {{K::followSystem, true},     {K::secureModeKey, true},   {K::marginRatioReminder, true},
             {K::tradeDisplayTypeKey, 2}, {K::colorPreferenceKey, 1}, {K::tradeTypeKey, 1},
             {K::searchHistory, QVariantList()}, {K::fundingPanel, 2}, {K::kLinePeriod, QStringLiteral("5m")},
@@ -20,9 +26,9 @@ std::map<K, QVariant> settingsDefaults() {
 }
 
 // The shell's table: the seventeen above and the eleven indicator switches.
-std::map<K, QVariant> shellDefaults() {
+std::map<K::Key, QVariant> shellDefaults() {
     auto table = settingsDefaults();
-    for (K k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR})
+    for (K::Key k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR})
         table[k] = true;
     return table;
 }

@@ -6,7 +6,7 @@
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/records/BVStatementModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
@@ -60,9 +60,9 @@ TEST(HomePictures, TabPopupsAndSheet) {
     requests->answers[BVAPI::Case::homeNotice] =
         sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday trading hours for metals and indices"}}});
     requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
-    BVStartupStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
+    BVStartupPopupsStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
         {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
-    BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
+    BVStartupPopupsStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
 
     using bvtest::Look;
     enum class Shot { top, scrolled, affiche, coupon, statement };
@@ -116,6 +116,6 @@ TEST(HomePictures, TabPopupsAndSheet) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    BVStartupStore::shared().afficheData().accept(std::nullopt);
-    BVStartupStore::shared().homeCoupon().accept(std::nullopt);
+    BVStartupPopupsStore::shared().afficheData().accept(std::nullopt);
+    BVStartupPopupsStore::shared().homeCoupon().accept(std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"

@@ -5,6 +5,7 @@
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/Label.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

@@ -2,6 +2,7 @@
 
 // A request manager wired to simulators on the loopback interface, with virtual time for its
 // timers and recorders for its toasts, login openings and console lines.
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"

@@ -4,9 +4,11 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/AppFont.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"

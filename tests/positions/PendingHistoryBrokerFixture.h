@@ -4,6 +4,7 @@
 // test's data folder) as positions-<name>.png.
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"

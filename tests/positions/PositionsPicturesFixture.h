@@ -5,6 +5,7 @@
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
 #include "foundation/device/BVClock.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"

@@ -1,5 +1,7 @@
 #include "shell/keys/BVAllUserDefaultsKeys.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "home/keys/BVHomeUserDefaultsKeys.h"
 

@@ -4,6 +4,7 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/BVProgressHUD.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -15,6 +16,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Label.h"

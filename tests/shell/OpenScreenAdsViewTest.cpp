@@ -11,6 +11,7 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"

@@ -1,7 +1,9 @@
 // Turning the device screen down flips the balances' secret mode through the tab bar, once per
 // turn down, and only while secure mode is on and a user is signed in.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/device/MotionManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "kit/window/Window.h"

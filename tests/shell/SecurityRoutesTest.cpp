@@ -7,6 +7,7 @@
 #include "account/security/BVTwoFactorViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -137,7 +137,7 @@ TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
     runLoad();
     EXPECT_TRUE(readies.isEmpty());
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(BVStartupStore::shared().statement().value().has_value(), c.firstStagesStored);
+    EXPECT_EQ(BVAppInfoStore::shared().statement().value().has_value(), c.firstStagesStored);
     EXPECT_EQ(marketConnects, c.firstStagesStored ? 1 : 0);
     EXPECT_TRUE(BVPositionsStore::shared().positionList().value().isEmpty());
 

@@ -9,7 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -267,7 +267,7 @@ void BVVerificationStatusViewController::viewDidLoad() {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/user/real/name/verifi"), weak->navigationController());
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
-    bag.insert(BVStartupStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
+    bag.insert(BVUIConfigStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
         if (weak) weak->m_states.succeedView->mainButton()->setHidden(closed);
     }));
     rx::PublishSubject<rx::Unit> getData;

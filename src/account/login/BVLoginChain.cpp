@@ -3,6 +3,7 @@
 #include "base/BVBaseViewModel.h"
 #include "base/BVToastService.h"
 #include "foundation/device/BVClock.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVLatestCouponModel.h"

@@ -9,7 +9,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -78,7 +78,7 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, const rx::Observable<std::opt
         addSubview(m_moreTitle);
         // The stack follows the switch whenever it changes, not only as it stood at creation.
         QPointer<BVAccountHeaderView> weak(this);
-        BVStartupStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
+        BVUIConfigStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
             if (!weak) return;
             weak->m_uiConfigClose = closed;
             weak->m_balance->setHidden(!closed);

@@ -4,6 +4,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"

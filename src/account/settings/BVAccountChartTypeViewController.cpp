@@ -1,6 +1,6 @@
 #include "account/settings/BVAccountChartTypeViewController.h"
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 
 BVAccountChartTypeViewController::BVAccountChartTypeViewController(QObject* parent)
     : BVSettingsChoiceScreen({QStringLiteral("图表类型"),

@@ -5,12 +5,12 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <QPointer>

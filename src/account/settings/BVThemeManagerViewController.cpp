@@ -1,10 +1,12 @@
 #include "account/settings/BVThemeManagerViewController.h"
 
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

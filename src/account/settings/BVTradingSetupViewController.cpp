@@ -7,11 +7,13 @@
 #include "base/ButtonLayout.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVSheetCompletion.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -28,6 +30,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <QDebug>

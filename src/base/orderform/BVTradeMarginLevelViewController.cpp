@@ -3,6 +3,7 @@
 #include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"

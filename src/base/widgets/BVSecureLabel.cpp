@@ -1,6 +1,7 @@
 #include "base/widgets/BVSecureLabel.h"
 
 #include "base/BVHasDisposeBag.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Notification.h"

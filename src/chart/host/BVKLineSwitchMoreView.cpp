@@ -3,6 +3,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -35,6 +35,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

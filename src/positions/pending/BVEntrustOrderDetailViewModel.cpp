@@ -1,6 +1,7 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
 #include "base/BVUnconfirmedNotice.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

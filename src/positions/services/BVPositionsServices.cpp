@@ -1,6 +1,7 @@
 #include "positions/services/BVPositionsServices.h"
 
 #include "base/BVToastService.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -9,6 +10,7 @@
 #include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/UserEventRecords.h"

@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 
 #include "foundation/stores/BVPositionsStore.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"

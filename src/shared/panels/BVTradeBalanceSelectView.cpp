@@ -1,5 +1,6 @@
 #include "shared/panels/BVTradeBalanceSelectView.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "shared/panels/BVPositionSelectCell.h"
 #include "shared/panels/BVTradeBalanceSelectButtonView.h"
 #include "shared/panels/BVTradeBalanceSelectCell.h"

@@ -1,6 +1,8 @@
 #include "shell/services/BVAppDelegate.h"
 
 #include "account/BVAccountScreens.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -8,7 +10,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
@@ -111,5 +112,5 @@ void BVAppDelegate::applyResolvedLink(const QString& link) {
     const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty()) return;
     BVUserDefaults::set(code, BVUserDefaultsKey::deepLinkCode);
-    BVStartupStore::shared().deepLinkCode().accept(code);
+    BVPendingLinksStore::shared().deepLinkCode().accept(code);
 }

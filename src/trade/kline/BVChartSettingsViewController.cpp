@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVDimmedView.h"
 #include "base/sheet/BVPanModal.h"
@@ -10,6 +11,8 @@
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

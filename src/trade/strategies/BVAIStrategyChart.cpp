@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/model/NumberFormatter.h"
 #include "chart/model/PixelCeil.h"

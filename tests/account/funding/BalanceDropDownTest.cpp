@@ -6,6 +6,8 @@
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectButtonView.h"

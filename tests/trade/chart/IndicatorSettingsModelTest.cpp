@@ -1,10 +1,13 @@
 // The indicator settings without their screens: the whole-number field, the parameter editors over
 // the store, the order and switches, and the landscape panel's state.
 #include "base/BVProgressHUD.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartSetup.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/SupportLineChart.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/window/Window.h"

@@ -3,6 +3,7 @@
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "base/BVAlertView.h"
 #include "base/BVLoading.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -41,6 +42,7 @@
 #include "base/orderform/BVProtectionSettingView.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeConfigInfoView.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"

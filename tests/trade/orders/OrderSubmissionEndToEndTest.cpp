@@ -11,6 +11,7 @@
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -19,8 +20,8 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -43,6 +44,7 @@
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
@@ -323,7 +325,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
                 opened.append(url.toString());
                 return true;
             });
-        BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
+        BVUIConfigStore::shared().uiConfigClose().accept(c.channelClosed);
         BVAccountStore::shared().demoAccount().accept(QLatin1String(c.demoMode));
         BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
         ASSERT_TRUE(bvtest::waitUntil([] {
@@ -352,7 +354,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
         EXPECT_EQ(form.server->requestCount(kOrderPath), 0);
         BVAlertView::hideAlert();
         BVProgressHUD::hide();
-        BVStartupStore::shared().uiConfigClose().accept(false);
+        BVUIConfigStore::shared().uiConfigClose().accept(false);
         BVURLNavigator::shared().reset();
     }
 }
