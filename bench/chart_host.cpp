@@ -2,6 +2,8 @@
 // BOLL, VOL and MACD on, the indicators brought up to date and one render pass of the chart (its
 // renderers rewriting their layers); the second figure adds painting the chart at 2×.
 // Every tick moves the newest bar and one in a hundred opens a new one, as a real stream does.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -40,8 +42,8 @@ QuoteList hostBars(int count, std::int64_t firstStart) {
 }
 
 void liveTicks(benchmark::State& state, bool paint) {
-    using K = BVUserDefaultsKey;
-    for (K k : {K::MA, K::MAS, K::BOLL, K::BOLLS, K::VOL, K::VOLS, K::MACD, K::MACDS}) BVUserDefaults::set(true, k);
+    namespace K = BVUserDefaultsKey;
+    for (K::Key k : {K::MA, K::MAS, K::BOLL, K::BOLLS, K::VOL, K::VOLS, K::MACD, K::MACDS}) BVUserDefaults::set(true, k);
     BVUserDefaults::set("5m", K::kLinePeriod);
     ChartScreen::setScale(2);
     BVChartView host;

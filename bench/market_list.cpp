@@ -19,6 +19,7 @@
 #include "support/TestStores.h"
 #include "support/ImmediateScheduler.h"
 #include "sys/JSON.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/market/BVMarketCell.h"
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/market/BVMarketListViewModel.h"

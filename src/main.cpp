@@ -1,4 +1,5 @@
 // Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/InterfaceStyle.h"

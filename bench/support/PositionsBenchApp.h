@@ -43,7 +43,7 @@ struct PositionsBenchApp {
         s.account = &stores.account;
         s.positions = &stores.positions;
         s.funds = &stores.funds;
-        s.startup = &stores.startup;
+        s.uiConfig = &stores.uiConfig;
         s.closer = closer.get();
         s.quoteFeed = quotes;
         s.mainScheduler = scheduler;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"

@@ -1,5 +1,6 @@
 #include "foundation/BVLanguageManager.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/AppInfo.h"
 #include "sys/Localization.h"

@@ -1,6 +1,7 @@
 #include "network/BVAPISession.h"
 
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 QString BVAPISession::token() { return BVUserDefaults::sessionToken(); }

@@ -22,6 +22,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"

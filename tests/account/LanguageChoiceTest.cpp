@@ -9,6 +9,7 @@
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVAfficheModel.h"
@@ -128,8 +129,8 @@ TEST(ChooseLanguageViewModel, DoneSwitchesFirstThenSendsEightOrThirteenRequestsA
         ASSERT_TRUE(categories);
         ASSERT_EQ(categories->size(), 2);
         EXPECT_TRUE(categories->first().id.isEmpty()) << "the blank hot-list tab comes first";
-        ASSERT_TRUE(BVStartupStore::shared().afficheData().value());
-        EXPECT_EQ(BVStartupStore::shared().afficheData().value()->title, "Hallo");
+        ASSERT_TRUE(BVStartupPopupsStore::shared().afficheData().value());
+        EXPECT_EQ(BVStartupPopupsStore::shared().afficheData().value()->title, "Hallo");
     }
 }
 

@@ -22,6 +22,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"

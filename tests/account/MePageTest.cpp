@@ -29,6 +29,7 @@
 #include "base/text/BVSecureLabel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
@@ -38,7 +39,6 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
@@ -723,9 +723,9 @@ TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
 TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
     signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
     const auto s = [](double v) { return scaledToWidth(v); };
-    const bool before = BVStartupStore::shared().uiConfigClose().value();
+    const bool before = BVUIConfigStore::shared().uiConfigClose().value();
     for (const bool closed : {true, false}) {
-        BVStartupStore::shared().uiConfigClose().accept(closed);
+        BVUIConfigStore::shared().uiConfigClose().accept(closed);
         for (int kind = 1; kind <= 8; ++kind) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << (closed ? " closed" : " open"));
             auto* header = new BVAccountHeaderView(kind, session.userModel().asObservable());
@@ -759,7 +759,7 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
             delete header;
         }
     }
-    BVStartupStore::shared().uiConfigClose().accept(before);
+    BVUIConfigStore::shared().uiConfigClose().accept(before);
 }
 
 // Real taps on the header's small buttons: their touch areas grow around them, never shrink away.

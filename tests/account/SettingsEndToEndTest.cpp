@@ -6,6 +6,7 @@
 #include "account/settings/BVAccountSetViewModel.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -13,6 +13,7 @@
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "kit/anim/Clock.h"

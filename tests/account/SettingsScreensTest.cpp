@@ -1,5 +1,6 @@
 // The screens the general settings open, in a window: launch tab, chart type, market settings and
 // their tips, trade settings with the confirmation sheets, and the theme screen.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountChartTypeViewController.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVAccountSetViewController.h"
@@ -9,11 +10,13 @@
 #include "account/settings/BVNotificationSettingCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "account/settings/BVThemeManagerViewController.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVSheetCompletion.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVNotificationSettingModel.h"
@@ -31,6 +34,7 @@
 #include "kit/controller/Screenshot.h"
 #include "base/graphic/CheckMarkImageView.h"
 #include "foundation/GlobalPicker.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"

@@ -20,7 +20,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVStatementModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
@@ -102,7 +102,7 @@ struct SupportBroker {
         window.reset();
         kit::WebView::setBackendMaker(before);
         BVURLNavigator::shared().reset();
-        BVStartupStore::shared().statement().accept(std::nullopt);
+        BVAppInfoStore::shared().statement().accept(std::nullopt);
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
@@ -244,7 +244,7 @@ TEST(SupportEndToEnd, CustomerServiceOpensTheWebChatAndAboutOpensALegalPage) {
     rx::DisposeBag bag;
     bag.insert(statement.subscribe([&](const sys::JSON& json) { loaded = BVStatementModel(json); }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return loaded.has_value(); }));
-    BVStartupStore::shared().statement().accept(loaded);
+    BVAppInfoStore::shared().statement().accept(loaded);
     auto* about = new BVAboutUsViewController;
     broker.navigation->pushViewController(about, false);
     broker.time.settle(400);

@@ -104,9 +104,9 @@ protected:
         kit::WebView::setBackendMaker(before);
         appNavigator().reset();
         kit::OutsideApps::clear();
-        BVStartupStore::shared().webUrlConfigs().accept(std::nullopt);
-        BVStartupStore::shared().statement().accept(std::nullopt);
-        BVStartupStore::shared().versionInfo().accept(std::nullopt);
+        BVAppInfoStore::shared().webUrlConfigs().accept(std::nullopt);
+        BVAppInfoStore::shared().statement().accept(std::nullopt);
+        BVAppInfoStore::shared().versionInfo().accept(std::nullopt);
     }
     template <class Screen>
     Screen* push(Screen* screen) {
@@ -217,7 +217,7 @@ TEST_F(SupportScreensTest, CustomerServiceFailureShowsTheErrorViewAndEndsThePull
 
 struct AboutData {
     AboutData() {
-        BVStartupStore& store = BVStartupStore::shared();
+        const BVAppInfoStore& store = BVAppInfoStore::shared();
         store.versionInfo().accept(BVVersionInfoModel(sys::JSON(QJsonObject{{"newversion", ""}})));
         store.webUrlConfigs().accept(BVWebViewUrlConfig(sys::JSON(QJsonObject{
             {"about_us", QJsonObject{{"title", "About us"}, {"url", "https://pages.example/about/"}}},

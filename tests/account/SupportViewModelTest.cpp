@@ -17,7 +17,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/OutsideApps.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
@@ -392,7 +392,7 @@ TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListO
 }
 
 struct AboutUsViewModelTest : ::testing::Test {
-    BVStartupStore store;
+    BVAppInfoStore store;
     BVAboutUsViewModel vm{&store};
     rx::PublishSubject<rx::Unit> version, about, contact;
     rx::PublishSubject<BVStatementType> statement;

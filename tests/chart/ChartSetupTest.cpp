@@ -1,6 +1,7 @@
 // The K-line chart's descriptor: panes, renderer lists, parameter fallbacks and the drawn options.
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartSetup.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/overlays/ExtremePriceIndicator.h"
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"
@@ -68,7 +69,7 @@ QStringList names(const std::vector<AnyChartRenderer>& list) {
     return out;
 }
 
-void setKey(BVUserDefaultsKey key, const QVariant& value) { BVUserDefaults::set(value, key); }
+void setKey(BVUserDefaultsKey::Key key, const QVariant& value) { BVUserDefaults::set(value, key); }
 
 class ChartSetupTest : public testing::Test {
 protected:
@@ -188,8 +189,8 @@ TEST_F(ChartSetupTest, OscillatorsAreWholeNumbersOnTheLandscapeScreen) {
 TEST(StoredChartOptions, AnIndicatorIsDrawnWhenSwitchedOnAndShown) {
     // Nothing stored or registered: nothing drawn.
     EXPECT_TRUE(BVChartSetup::storedChartOptions(true).isEmpty());
-    using K = BVUserDefaultsKey;
-    for (K k : {K::MA, K::MAS, K::VOL, K::VOLS, K::CYX, K::CYXS, K::MACD}) setKey(k, true);
+    namespace K = BVUserDefaultsKey;
+    for (K::Key k : {K::MA, K::MAS, K::VOL, K::VOLS, K::CYX, K::CYXS, K::MACD}) setKey(k, true);
     setKey(K::KDJS, true);
     EXPECT_EQ(BVChartSetup::storedChartOptions(true), ChartOption({ChartOption::ma, ChartOption::vol, ChartOption::supportResistance}));
     EXPECT_EQ(BVChartSetup::storedChartOptions(false), ChartOption({ChartOption::ma, ChartOption::supportResistance}));

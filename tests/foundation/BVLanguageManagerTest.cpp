@@ -1,4 +1,5 @@
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"

@@ -1,17 +1,22 @@
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/device/KeychainService.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 namespace {
 
 // The seventeen defaults every start registers in the settings screens' own table.
-std::map<K, QVariant> settingsDefaults() {
+std::map<K::Key, QVariant> settingsDefaults() {
     return {{K::followSystem, true},     {K::secureModeKey, true},   {K::marginRatioReminder, true},
             {K::tradeDisplayTypeKey, 2}, {K::colorPreferenceKey, 1}, {K::tradeTypeKey, 1},
             {K::searchHistory, QVariantList()}, {K::fundingPanel, 2}, {K::kLinePeriod, QStringLiteral("5m")},
@@ -21,35 +26,14 @@ std::map<K, QVariant> settingsDefaults() {
 }
 
 // The shell's table: the seventeen above and the eleven indicator switches.
-std::map<K, QVariant> shellDefaults() {
+std::map<K::Key, QVariant> shellDefaults() {
     auto table = settingsDefaults();
-    for (K k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR})
+    for (K::Key k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR})
         table[k] = true;
     return table;
 }
 
 } // namespace
-
-TEST(BVUserDefaultsKey, RawValuesAreUniqueAndRoundTrip) {
-    QSet<QString> seen;
-    for (K key : BVUserDefaults::allKeys()) {
-        const QString raw = BVUserDefaults::rawValue(key);
-        ASSERT_FALSE(raw.isEmpty());
-        EXPECT_FALSE(seen.contains(raw)) << raw.toStdString();
-        seen.insert(raw);
-        EXPECT_EQ(BVUserDefaults::keyFromRawValue(raw), key);
-    }
-    EXPECT_EQ(BVUserDefaults::rawValue(K::token), "BVTokenKey");
-    EXPECT_EQ(BVUserDefaults::rawValue(K::CYXS), "S&RS");
-    EXPECT_EQ(BVUserDefaults::rawValue(K::homeActiveKey), "HomeActideKey");
-}
-
-TEST(BVUserDefaultsKey, BuildsOnlyFromExactText) {
-    EXPECT_EQ(BVUserDefaults::keyFromRawValue("VOLS"), K::VOLS);
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue("vols"));
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue("VOLS "));
-    EXPECT_FALSE(BVUserDefaults::keyFromRawValue(""));
-}
 
 TEST(BVUserDefaultsKey, DefaultsShowUntilWrittenAndAgainAfterRemoval) {
     for (const auto& table : {settingsDefaults(), shellDefaults()}) {

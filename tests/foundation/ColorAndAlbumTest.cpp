@@ -1,3 +1,4 @@
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -11,7 +12,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "foundation/device/MotionManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -16,7 +17,7 @@
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -267,24 +268,24 @@ TEST(Store, WithoutAccelerometerNothingStarts) {
 TEST(Store, InitialValuesFromTheSettings) {
     {
         BVChartPreferences chart;
-        BVStartupStore startup;
+        BVPendingLinksStore links;
         BVAccountStore account;
         BVPositionsStore positions;
         BVFundsStore funds({rx::TestScheduler::make(), &account, &positions});
         EXPECT_EQ(chart.kLineInterval, 5);
-        EXPECT_FALSE(startup.deepLinkCode().value());
+        EXPECT_FALSE(links.deepLinkCode().value());
         EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 0);
     }
     BVUserDefaults::set(15, BVUserDefaultsKey::kLineInterval);
     BVUserDefaults::set(QStringLiteral("INV42"), BVUserDefaultsKey::deepLinkCode);
     BVUserDefaults::set(3, BVUserDefaultsKey::fundingPanel);
     BVChartPreferences chart;
-    BVStartupStore startup;
+    BVPendingLinksStore links;
     BVAccountStore account;
     BVPositionsStore positions;
     BVFundsStore funds({rx::TestScheduler::make(), &account, &positions});
     EXPECT_EQ(chart.kLineInterval, 15);
-    EXPECT_EQ(startup.deepLinkCode().value(), "INV42");
+    EXPECT_EQ(links.deepLinkCode().value(), "INV42");
     EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 3);
 }
 

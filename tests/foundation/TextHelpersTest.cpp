@@ -1,6 +1,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "support/TestSupport.h"
 

@@ -4,6 +4,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareButton.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"

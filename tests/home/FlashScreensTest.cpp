@@ -5,6 +5,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"

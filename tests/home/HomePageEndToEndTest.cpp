@@ -2,6 +2,7 @@
 // reloads them, a banner tap asks a signed-out user to sign in, a signed-in user switches to the
 // demo account (the trade tab follows) and a coupon claim is sent once however often it is tapped.
 #include "base/pager/FSPagerView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/records/BVUserModel.h"

@@ -64,7 +64,7 @@ TEST(HomePictures, TabPopupsAndSheet) {
     requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray());
     BVStartupStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
         {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
-    BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
+    BVStartupPopupsStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
 
     using bvtest::Look;
     enum class Shot { top, scrolled, affiche, coupon, statement };
@@ -118,6 +118,6 @@ TEST(HomePictures, TabPopupsAndSheet) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    BVStartupStore::shared().afficheData().accept(std::nullopt);
-    BVStartupStore::shared().homeCoupon().accept(std::nullopt);
+    BVStartupPopupsStore::shared().afficheData().accept(std::nullopt);
+    BVStartupPopupsStore::shared().homeCoupon().accept(std::nullopt);
 }

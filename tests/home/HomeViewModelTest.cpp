@@ -144,7 +144,7 @@ TEST(HomeButtonSwitch, GoesToTheOtherAccountOnceTheServerHasSwitched) {
     bvtest::TestStores stores{time.scheduler};
     auto requests = std::make_shared<bvtest::FakeRequests>();
     int completions = 0;
-    BVHomeButtonViewModel viewModel({requests, &stores.session, &stores.account, &stores.positions, &stores.funds, &stores.startup, [&] { ++completions; }});
+    BVHomeButtonViewModel viewModel({requests, &stores.session, &stores.account, &stores.positions, &stores.funds, &stores.uiConfig, [&] { ++completions; }});
     rx::PublishSubject<rx::Unit> taps, deposits;
     QStringList switched;
     rx::DisposeBag bag;

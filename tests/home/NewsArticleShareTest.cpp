@@ -8,6 +8,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"

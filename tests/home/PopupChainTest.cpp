@@ -10,7 +10,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "home/popups/BVHomeCouponViewModel.h"
 #include "home/popups/BVPopupHandler.h"
 #include "home/popups/BVPopupViews.h"
@@ -119,7 +118,7 @@ TEST_F(PopupChainTest, CountsGoDownAndClosingHandsOn) {
     storeAffiche("5", "1", {"home", "order"});
     storeCoupon("55", "", {"home"});
     storeActive("2", {"home"});
-    BVStartupStore::shared().afficheData().accept(BVAfficheModel::load());
+    BVStartupPopupsStore::shared().afficheData().accept(BVAfficheModel::load());
     BVPopupLinks::run(QStringLiteral("order"));
     run();
     ASSERT_NE(shown<BVAfficheView>(), nullptr);
@@ -212,7 +211,7 @@ TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTabl
         window->setLanguage(QStringLiteral("fr"));
         window->makeKeyAndVisible();
         storeCoupon("57", "2", {"home"});
-        BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
+        BVStartupPopupsStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
         BVPopupLinks::run(QStringLiteral("home"));
         run();
         BVHomeCouponView* popup = shown<BVHomeCouponView>();
@@ -239,7 +238,7 @@ TEST_F(PopupChainTest, InArabicTheCouponPopupWrapsItsTitleAndMirrorsItsPlate) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
     window->setLanguage(QStringLiteral("ar"));
     storeCoupon("58", "2", {"home"});
-    BVStartupStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
+    BVStartupPopupsStore::shared().homeCoupon().accept(BVHomeCouponModel::load());
     BVPopupLinks::run(QStringLiteral("home"));
     run();
     BVHomeCouponView* popup = shown<BVHomeCouponView>();
@@ -262,7 +261,7 @@ TEST_F(PopupChainTest, InArabicTheCouponPopupWrapsItsTitleAndMirrorsItsPlate) {
 // route to the router, anything else nowhere.
 TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup) {
     storeAffiche("6", "3", {"home"});
-    BVStartupStore::shared().afficheData().accept(BVAfficheModel::load());
+    BVStartupPopupsStore::shared().afficheData().accept(BVAfficheModel::load());
     const int theme = kit::Theme::index();
     kit::Theme::setIndex(0);
     BVPopupLinks::run(QStringLiteral("home"));
@@ -301,12 +300,12 @@ TEST_F(PopupChainTest, ForcedVersionEndsTheChain) {
     version.enforce = QStringLiteral("1");
     version.newVersion = QStringLiteral("9.9.9");
     version.showPageIdArr = {QStringLiteral("home")};
-    BVStartupStore::shared().versionInfo().accept(version);
+    BVAppInfoStore::shared().versionInfo().accept(version);
     BVPopupLinks::run(QStringLiteral("home"));
     run();
     EXPECT_EQ(shown<BVAfficheView>(), nullptr);
     EXPECT_EQ(BVAfficheModel::load()->nums, "2");
-    BVStartupStore::shared().versionInfo().accept(std::nullopt);
+    BVAppInfoStore::shared().versionInfo().accept(std::nullopt);
 }
 
 // A screen that a link opens over the tab steps in front of the tab's popup; the popup comes back
@@ -319,7 +318,7 @@ TEST_F(PopupChainTest, AScreenOpenedByALinkIsNotCoveredByTheTabsPopup) {
     BVVersionInfoModel version;
     version.newVersion = QStringLiteral("9.9.9");
     version.showPageIdArr = {QStringLiteral("home")};
-    BVStartupStore::shared().versionInfo().accept(version);
+    BVAppInfoStore::shared().versionInfo().accept(version);
     BVPopupLinks::run(QStringLiteral("home"));
     run();
     BVVersionUpdatesView* popup = nullptr;
@@ -337,7 +336,7 @@ TEST_F(PopupChainTest, AScreenOpenedByALinkIsNotCoveredByTheTabsPopup) {
     navigation->popViewController(false);
     run();
     EXPECT_TRUE(popup->isVisible());
-    BVStartupStore::shared().versionInfo().accept(std::nullopt);
+    BVAppInfoStore::shared().versionInfo().accept(std::nullopt);
 }
 
 // Taps while a claim runs are ignored: one request, one way out.

@@ -7,6 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"

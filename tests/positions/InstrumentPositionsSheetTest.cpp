@@ -7,6 +7,7 @@
 #include "foundation/GlobalPicker.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"

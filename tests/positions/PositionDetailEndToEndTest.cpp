@@ -25,6 +25,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "positions/sheets/BVClosedAllAlertView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVRouteScreens.h"

@@ -28,6 +28,7 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
+#include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "positions/results/BVTradCloseSuccessView.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"

@@ -5,7 +5,9 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVChartSettingsButtons.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -35,6 +37,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -368,7 +371,7 @@ TEST_F(DetailViewsTest, CloseBannerHeights) {
 } // namespace
 
 TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpensTheList) {
-    using K = BVUserDefaultsKey;
+    namespace K = BVUserDefaultsKey;
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(1, K::kLineShowIndex);  // "4时" shown on the more button
     kit::Window window(kit::DeviceProfile::phone());

@@ -2,6 +2,8 @@
 // tabs, phone and tablet, dark and light; it stays placed when the tab is left and shown again.
 #include "PositionsPicturesFixture.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/navbar/BVTradeBaseNavBar.h"
 #include "foundation/keys/BVNotificationName.h"

@@ -37,7 +37,7 @@ BVPositionsServices PositionsFixture::services() {
     s.account = &account;
     s.positions = &positions;
     s.funds = &funds;
-    s.startup = &startup;
+    s.uiConfig = &uiConfig;
     s.closer = closer.get();
     s.quoteFeed = quotes;
     s.trades = trades.asObservable();

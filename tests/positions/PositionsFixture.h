@@ -43,7 +43,7 @@ struct PositionsFixture : testing::Test {
     BVAccountStore& account = stores.account;
     BVPositionsStore& positions = stores.positions;
     BVFundsStore& funds = stores.funds;
-    BVStartupStore& startup = stores.startup;
+    BVUIConfigStore& uiConfig = stores.uiConfig;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
     // Requests answer at once; an endpoint without an answer gets an empty array.

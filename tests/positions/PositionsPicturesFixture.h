@@ -5,6 +5,7 @@
 #include "PositionsFixture.h"
 #include "base/alert/BVAlertView.h"
 #include "foundation/device/BVClock.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -104,7 +105,7 @@ struct TabOnWindow {
         services.account = &BVAccountStore::shared();
         services.positions = &positions;
         services.funds = &funds;
-        services.startup = &BVStartupStore::shared();
+        services.uiConfig = &BVUIConfigStore::shared();
         services.closer = closer.get();
         services.quoteFeed = quotes;
         services.mainScheduler = time.clock;

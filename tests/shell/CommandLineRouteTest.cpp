@@ -4,11 +4,12 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
@@ -44,7 +45,7 @@ protected:
         BVAppDelegate::registerRoutes();
         BVAppDelegate::installRouteHandler(kit::Application::shared());
         BVConsole::setSink([this](const QString& line) { log.append(line); });
-        BVStartupStore::shared().openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
         // Stand-ins under real names: what is made by name is what the test looks for.
         BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new PushedScreen; });
         BVRouteScreens::registerScreen(BVScreenName::marginLevel, [] { return new SheetScreen; });
@@ -168,7 +169,7 @@ TEST_F(CommandLineRouteTest, NothingButTheCommandLineOpensTheDeveloperRoute) {
         EXPECT_FALSE(BVPushNotificationManager::didTap({{QStringLiteral("route"), route}})) << what;
         BVAppDelegate::applyResolvedLink(QStringLiteral("https://brisvale.example/open?page=") +
                                          QString::fromUtf8(QUrl::toPercentEncoding(route)));
-        EXPECT_TRUE(BVStartupStore::shared().openPushRoute.isEmpty()) << what << " (a deep link)";
+        EXPECT_TRUE(BVPendingLinksStore::shared().openPushRoute.isEmpty()) << what << " (a deep link)";
 
         auto* advert = new BVOpenScreenAdsView(QString(), route, QStringLiteral("5"), scheduler);
         window.addSubview(advert);

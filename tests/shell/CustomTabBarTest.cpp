@@ -1,5 +1,6 @@
 // The floating tab bar: the clamped launch selection, the long-press drag, counts and dots.
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "kit/anim/Clock.h"

@@ -11,6 +11,7 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"

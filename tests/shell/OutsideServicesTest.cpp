@@ -1,8 +1,9 @@
 // The outside-service stand-ins: launch set-up, deferred deep links, notifications, tracking.
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
@@ -112,7 +113,7 @@ TEST_F(DeferredLinkTest, AConfirmedTokenSignsInAndTheCodeIsIgnored) {
     EXPECT_EQ(userConnects, 1);
     EXPECT_TRUE(sent.contains("addFCMToken"));
     EXPECT_TRUE(sent.contains("loginStatusRecord"));
-    EXPECT_NE(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("C1"));
+    EXPECT_NE(BVPendingLinksStore::shared().deepLinkCode().value(), std::optional<QString>("C1"));
 }
 
 TEST_F(DeferredLinkTest, AnUnconfirmedTokenIsNeverKept) {
@@ -145,7 +146,7 @@ TEST_F(DeferredLinkTest, ASignedInUserIsLeftAloneAndAnEmptyTokenFallsBackToTheCo
     EXPECT_TRUE(sent.isEmpty());
 
     proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=&code=INV9"));
-    EXPECT_EQ(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV9"));
+    EXPECT_EQ(BVPendingLinksStore::shared().deepLinkCode().value(), std::optional<QString>("INV9"));
     EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode), "INV9");
 }
 

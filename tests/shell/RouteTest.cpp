@@ -1,11 +1,12 @@
 // The URL router, the route tables and what outside input may open.
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
 #include "sys/NotificationCenter.h"
@@ -42,7 +43,7 @@ protected:
         });
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVRouteOpener::setSelectionProvider([this] { return selection; });
-        BVStartupStore::shared().openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
     }
     void TearDown() override {
         BVConsole::setSink({});
@@ -256,8 +257,8 @@ TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOn
     selection = {false, nullptr};  // the splash is still the root
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D1");
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D2&code=INV");
-    EXPECT_EQ(BVStartupStore::shared().openPushRoute, "bv://trade/product/detail?a=2");
-    EXPECT_NE(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV")) << "a page link leaves the code alone";
+    EXPECT_EQ(BVPendingLinksStore::shared().openPushRoute, "bv://trade/product/detail?a=2");
+    EXPECT_NE(BVPendingLinksStore::shared().deepLinkCode().value(), std::optional<QString>("INV")) << "a page link leaves the code alone";
     EXPECT_TRUE(shown.isEmpty());
 
     selection = {true, &navigation};
@@ -266,7 +267,7 @@ TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOn
     EXPECT_EQ(shown[0].fields, (QVariantMap{{"futureId", "3"}}));
 
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=&code=INV7");
-    EXPECT_EQ(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV7"));
+    EXPECT_EQ(BVPendingLinksStore::shared().deepLinkCode().value(), std::optional<QString>("INV7"));
 }
 
 TEST_F(RouteTest, QuickActionsOpenTheirRoutesAndTheLaunchActionIsConsumedOnce) {

@@ -1,9 +1,11 @@
 // The scene on the application host: launch hand-over, activation, privacy cover, appearance,
 // quick actions and the tracking prompt.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
@@ -35,7 +37,7 @@ protected:
             });
         BVRouteOpener::setSelectionProvider([this] { return selection; });
         BVAppDelegate::installRouteHandler(application);
-        BVStartupStore::shared().openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVServiceLog::clear();
         kit::Theme::setIndex(0);
@@ -188,10 +190,10 @@ TEST_F(SceneDelegateTest, TheLaunchKeepsAnAllowedNotificationRouteAndTheQuickAct
         {42, ""},
     };
     for (const Case& c : cases) {
-        BVStartupStore::shared().openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
         BVSceneDelegate other(application);
         other.connectScene(&window, {QVariantMap{{"route", c.route}}, {}, {}});
-        EXPECT_EQ(BVStartupStore::shared().openPushRoute, c.pending) << c.route.toString().toStdString();
+        EXPECT_EQ(BVPendingLinksStore::shared().openPushRoute, c.pending) << c.route.toString().toStdString();
     }
     BVSceneDelegate launched(application);
     launched.connectScene(&window, {{}, QStringLiteral("bell"), {}});

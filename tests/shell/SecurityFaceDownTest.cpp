@@ -2,6 +2,7 @@
 // turn down, and only while secure mode is on and a user is signed in.
 #include "base/text/BVSecureLabel.h"
 #include "foundation/device/MotionManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "kit/controller/Window.h"

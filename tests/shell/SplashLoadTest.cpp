@@ -10,7 +10,8 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "network/ApiTestFixture.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
@@ -41,8 +42,7 @@ protected:
         ApiTest::SetUp();
         BVSessionStore& session = BVSessionStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
-        BVStartupStore& startup = BVStartupStore::shared();
-        startup.statement().accept(std::nullopt);
+        BVAppInfoStore::shared().statement().accept(std::nullopt);
         session.userModel().accept(std::nullopt);
         positions.positionList().accept({});
         setSocketAddress(std::nullopt);
@@ -78,13 +78,12 @@ TEST_F(SplashLoadTest, SignedOutSendsTheTwelveRequestsOnceAndStoresThem) {
     for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 0) << api.path().toStdString();
 
     const BVSessionStore& session = BVSessionStore::shared();
-    const BVStartupStore& startup = BVStartupStore::shared();
     const BVInstrumentStore& instruments = BVInstrumentStore::shared();
     ASSERT_TRUE(instruments.productCategories().has_value());
     EXPECT_TRUE(instruments.productCategories()->first().id.isEmpty()) << "the hot-list placeholder leads";
     EXPECT_GT(instruments.productCategories()->size(), 1);
-    EXPECT_FALSE(startup.countryList().value().isEmpty());
-    EXPECT_TRUE(startup.statement().value().has_value());
+    EXPECT_FALSE(BVCountryStore::shared().countryList().value().isEmpty());
+    EXPECT_TRUE(BVAppInfoStore::shared().statement().value().has_value());
     EXPECT_FALSE(session.userModel().value().has_value());
     EXPECT_TRUE(socketAddress().has_value());
     EXPECT_EQ(marketConnects, 1);
@@ -142,7 +141,7 @@ TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
     runLoad();
     EXPECT_TRUE(readies.isEmpty());
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(BVStartupStore::shared().statement().value().has_value(), c.firstStagesStored);
+    EXPECT_EQ(BVAppInfoStore::shared().statement().value().has_value(), c.firstStagesStored);
     EXPECT_EQ(marketConnects, c.firstStagesStored ? 1 : 0);
     EXPECT_TRUE(BVPositionsStore::shared().positionList().value().isEmpty());
 

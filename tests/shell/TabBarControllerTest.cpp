@@ -1,9 +1,12 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVChooseLanguageViewController.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVVersionInfoModel.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -31,6 +34,8 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVRouteTable.h"
 #include "shell/routing/BVShortcutItems.h"
@@ -51,6 +56,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "foundation/stores/BVAppInfoStore.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 
@@ -74,10 +80,9 @@ protected:
         observe(BVNotificationName::signOut, signOuts);
         BVSessionStore& session = BVSessionStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
-        BVStartupStore& startup = BVStartupStore::shared();
         positions.positionList().accept({});
         session.userModel().accept(std::nullopt);
-        startup.openPushRoute.clear();
+        BVPendingLinksStore::shared().openPushRoute.clear();
         BVShortcutItems::setLaunchType(std::nullopt);
     }
     void TearDown() override {
@@ -299,7 +304,7 @@ TEST_F(TabBarControllerTest, ALanguageSwitchRebuildsTheTabsWithoutTheStartupPopu
     BVVersionInfoModel version;
     version.newVersion = QStringLiteral("9.9.0");
     version.showPageIdArr = {QStringLiteral("home"), QStringLiteral("trading"), QStringLiteral("order"), QStringLiteral("my")};
-    BVStartupStore::shared().versionInfo().accept(version);
+    BVAppInfoStore::shared().versionInfo().accept(version);
     const auto prompts = [this] { return window.findChildren<BVVersionUpdatesView*>(); };
     BVTabBarViewController* first = makeRoot();
     scheduler->advanceBy(1s);
@@ -348,13 +353,13 @@ TEST_F(TabBarControllerTest, ALanguageSwitchRebuildsTheTabsWithoutTheStartupPopu
 
 TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {
     build("BVTradeDetailsViewController");
-    BVStartupStore::shared().openPushRoute = "bv://trade/product/detail?a=7";
+    BVPendingLinksStore::shared().openPushRoute = "bv://trade/product/detail?a=7";
     BVTabBarViewController* root = makeRoot();
     scheduler->advanceBy(499ms);
     EXPECT_EQ(stack(root, 0)->viewControllers().size(), 1u);
     scheduler->advanceBy(1ms);
     EXPECT_EQ(stack(root, 0)->viewControllers().size(), 2u);
-    EXPECT_TRUE(BVStartupStore::shared().openPushRoute.isEmpty());
+    EXPECT_TRUE(BVPendingLinksStore::shared().openPushRoute.isEmpty());
 }
 
 TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
@@ -432,7 +437,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
         sheet = new Screen;
         return sheet.data();
     });
-    BVStartupStore::shared().statement().accept(BVStatementModel(sys::JSON::parse(
+    BVAppInfoStore::shared().statement().accept(BVStatementModel(sys::JSON::parse(
         R"({"hasUpdate":true,"announcement":{"id":"a2","changedTypes":["RISK_STATEMENT"]},"statements":[]})")));
     BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
     ASSERT_TRUE(isLoggedIn());

@@ -1,4 +1,8 @@
 // Rules of the tab shell: stored defaults, tab marks, statement consent and the sign-out.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVStatementModel.h"
 #include "network/BVAPI.h"
@@ -9,13 +13,14 @@
 #include "support/FakeRequests.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(StorageDefaults, KindsAreKeptAndStoredValuesWin) {
-    using K = BVUserDefaultsKey;
+    namespace K = BVUserDefaultsKey;
     EXPECT_FALSE(BVUserDefaults::boolValue(K::followSystem)) << "nothing registered before the tab shell loads";
     EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), 0);
     BVStorageDefaults::registerAll();

@@ -3,12 +3,16 @@
 // set's account and positions stores and does its quote-driven work on the given scheduler (the
 // test's virtual time, or the main thread).
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "rx/Fwd.h"
 
 #include <utility>
@@ -22,7 +26,11 @@ struct TestStores {
     BVPositionsStore positions;
     BVFundsStore funds;
     BVInstrumentStore instruments;
-    BVStartupStore startup;
+    BVPendingLinksStore pendingLinks;
+    BVCountryStore countries;
+    BVStartupPopupsStore startupPopups;
+    BVAppInfoStore appInfo;
+    BVUIConfigStore uiConfig;
     BVOutsideServicesStore outsideServices;
 };
 

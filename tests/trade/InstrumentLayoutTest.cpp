@@ -62,8 +62,8 @@ TEST(InstrumentLayout, FadeAndCodeStripRow) {
 }
 
 TEST(InstrumentLayout, SubChartsNeedSwitchShownFlagAndVolume) {
-    using K = BVUserDefaultsKey;
-    for (K key : {K::VOL, K::VOLS, K::MACD, K::MACDS, K::KDJS}) BVUserDefaults::set(true, key);
+    namespace K = BVUserDefaultsKey;
+    for (K::Key key : {K::VOL, K::VOLS, K::MACD, K::MACDS, K::KDJS}) BVUserDefaults::set(true, key);
     EXPECT_EQ(L::visibleSubChartCount(false), 1);  // MACD; KDJ's switch is off
     EXPECT_EQ(L::visibleSubChartCount(true), 2);
     EXPECT_DOUBLE_EQ(L::kLineHeight(0.5, 2), s(260) + s(65) + s(18) + s(120) + s(68));

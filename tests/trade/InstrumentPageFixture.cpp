@@ -1,5 +1,6 @@
 #include "InstrumentPageFixture.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/rules/BVPopupMerge.h"

@@ -1,6 +1,7 @@
 #include "chart/model/KLineModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/JsonText.h"
 #include "support/TestSupport.h"

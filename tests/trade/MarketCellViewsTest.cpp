@@ -8,6 +8,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/WindowTest.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"

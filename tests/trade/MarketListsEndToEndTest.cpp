@@ -21,6 +21,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orders/SignedInSimulator.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"

@@ -18,6 +18,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/market/BVIndustryClassificationViewController.h"
 #include "trade/market/BVMarketCountryView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"

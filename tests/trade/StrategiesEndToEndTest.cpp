@@ -17,6 +17,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "chart/view/ChartView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -2,6 +2,7 @@
 // switch between the dark and the light theme each must show the new theme's colour at once,
 // without the view being filled again.
 #include "foundation/GlobalPicker.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"

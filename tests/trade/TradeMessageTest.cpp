@@ -3,6 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVShowTradeMessage.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/formatting/TextHelpers.h"

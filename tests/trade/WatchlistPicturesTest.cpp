@@ -3,6 +3,9 @@
 // with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
 // and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
 // both themes, and once with the market page's header scrolled away. Not compared.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orders/SignedInSimulator.h"
 #include "base/navbar/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"

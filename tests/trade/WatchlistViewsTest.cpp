@@ -12,6 +12,7 @@
 #include "rx/Rx.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddHistoryView.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVWebViewUrlConfig.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/BehaviorRelay.h"
@@ -31,7 +31,7 @@ struct IntroduceScreen {
         BVLanguageManager::shared().setLanguage(language);
         BVWebViewUrlConfig config;
         config.aiPattern.url = bvtest::simulatorPage("/pages/ai-pattern/").toString();
-        BVStartupStore::shared().webUrlConfigs().accept(config);
+        BVAppInfoStore::shared().webUrlConfigs().accept(config);
         window = std::make_unique<kit::Window>(profile);
         window->setLanguage(language);
         navigation = new kit::NavigationController(new kit::ViewController);
@@ -45,7 +45,7 @@ struct IntroduceScreen {
     ~IntroduceScreen() {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BVStartupStore::shared().webUrlConfigs().accept(std::nullopt);
+        BVAppInfoStore::shared().webUrlConfigs().accept(std::nullopt);
         kit::Theme::setIndex(0);
         sys::Localization::setLanguage(QStringLiteral("en"));
         BVLanguageManager::shared().setLanguage(QStringLiteral("en"));

@@ -7,7 +7,7 @@
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "base/popup/BVRewardDescriptionView.h"
 #include "foundation/records/BVAfficheModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "rx/Rx.h"
 #include "home/popups/BVPopupViews.h"
 #include "base/money/BVDepositSSLView.h"
@@ -308,12 +308,12 @@ TEST(WebViewHooks, TheAnnouncementBodyShowsItsStyledScrollBar) {
         page.screen->view()->addSubview(popup);
         popup->setFrame(page.screen->view()->bounds());
         page.adopt(popup->webView());
-        BVStartupStore::shared().afficheData().accept(notice);
+        BVStartupPopupsStore::shared().afficheData().accept(notice);
         ASSERT_TRUE(page.waitForDocument("Message Preview"));
         EXPECT_TRUE(page.waitForDrawnFrame());
         EXPECT_EQ(page.evaluate("window.innerWidth - document.documentElement.clientWidth").value.toInt(), 3);
         EXPECT_TRUE(page.picture(QStringLiteral("announcement-popup-%1").arg(index == 0 ? "dark" : "light")));
-        BVStartupStore::shared().afficheData().accept(std::nullopt);
+        BVStartupPopupsStore::shared().afficheData().accept(std::nullopt);
     }
     kit::Theme::setIndex(theme);
 }

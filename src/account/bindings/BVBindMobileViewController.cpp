@@ -4,7 +4,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "sys/Localization.h"
 
 BVBindMobileViewController::BVBindMobileViewController(QObject* parent)
@@ -18,7 +18,7 @@ kit::View* BVBindMobileViewController::makeAccountRow(rx::Observable<QString>& d
     m_phone = new BVSecurityVerifyPhoneView;
     m_accountField = m_phone->accountTextField();
     const rx::Observable<BVCountryModel> country =
-        selectedLoginCountry(BVStartupStore::shared(), countrySelectResult.asObservable()).shareReplay(1);
+        selectedLoginCountry(BVCountryStore::shared(), countrySelectResult.asObservable()).shareReplay(1);
     QPointer<BVBindMobileViewController> weak(this);
     auto current = std::make_shared<QString>();
     m_bag.insert(country.subscribe([weak, current](const BVCountryModel& c) {

@@ -6,8 +6,8 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVIpInfoModel.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
@@ -21,7 +21,7 @@ BVDepositViewModel::Services BVDepositViewModel::Services::live() {
     s.requests = BVRequestService::app();
     s.toast = BVToastService::app();
     s.outside = &BVOutsideServices::shared();
-    s.ipInfo = BVStartupStore::shared().ipInfo().asObservable();
+    s.ipInfo = BVCountryStore::shared().ipInfo().asObservable();
     s.bill = [] { return BVFundsStore::shared().userBillInfo().value(); };
     s.trackDeposit = [](bool isFirst, double amount) { FBEventTracker::trackDeposit(isFirst, amount); };
     return s;

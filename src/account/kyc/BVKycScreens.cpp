@@ -14,8 +14,8 @@
 #include "base/picker/BVTextPickerSheet.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -23,7 +23,7 @@
 // The app's services of this folder's view models: the one place here that reaches the stores.
 
 BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() {
-    return {BVRequestService::app(), BVStartupStore::shared().countryList().asObservable(), BVStartupStore::shared().ipInfo().asObservable(),
+    return {BVRequestService::app(), BVCountryStore::shared().countryList().asObservable(), BVCountryStore::shared().ipInfo().asObservable(),
             BVSessionStore::shared().userModel().asObservable()};
 }
 

@@ -36,7 +36,7 @@ void BVVerificationStatusViewController::viewDidLoad() {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/user/real/name/verifi"), weak->navigationController());
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
-    bag.insert(BVStartupStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
+    bag.insert(BVUIConfigStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
         if (weak) weak->m_states.succeedView->mainButton()->setHidden(closed);
     }));
     rx::PublishSubject<rx::Unit> getData;

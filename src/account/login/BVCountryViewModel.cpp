@@ -2,7 +2,7 @@
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVCountryModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/IndexedCollation.h"
 
@@ -44,7 +44,7 @@ BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInp
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);
     const rx::Observable<QString> query = input.query.startWith(QString()).distinctUntilChanged();
-    const auto countries = startup.countryList();
+    const auto countries = store.countryList();
     CountryOutput out;
     out.sectionsList = sections;
     out.defaultIndexs = sections.map([](const QList<BVCountrySection>& list) {

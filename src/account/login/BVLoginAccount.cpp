@@ -1,7 +1,7 @@
 #include "account/login/BVLoginAccount.h"
 
 #include "foundation/formatting/PhoneNumberParser.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "rx/Rx.h"
 
 #include <QRegularExpression>
@@ -34,8 +34,8 @@ QString phoneAccountText(const QString& dialingCode, const QString& number) {
 
 // The country of the IP information (or the list's first) each time either changes, and the
 // picker's choice in between.
-rx::Observable<BVCountryModel> selectedLoginCountry(const BVStartupStore& startup, const rx::Observable<BVCountryModel>& picked) {
-    auto byAddress = rx::combineLatest(startup.ipInfo().asObservable(), startup.countryList().asObservable(),
+rx::Observable<BVCountryModel> selectedLoginCountry(const BVCountryStore& countries, const rx::Observable<BVCountryModel>& picked) {
+    auto byAddress = rx::combineLatest(countries.ipInfo().asObservable(), countries.countryList().asObservable(),
                                        [](const std::optional<BVIpInfoModel>& ip, const QList<BVCountryModel>& list) {
                                            return ip ? pickDefaultCountry(*ip, list) : std::nullopt;
                                        })

@@ -27,8 +27,8 @@ std::optional<BVCountryModel> pickDefaultCountry(const BVIpInfoModel& ipInfo, co
 
 // The chosen country: the default of the store's IP information and country list each time
 // either changes, and the picker's choice in between.
-class BVStartupStore;
-rx::Observable<BVCountryModel> selectedLoginCountry(const BVStartupStore& startup, const rx::Observable<BVCountryModel>& picked);
+class BVCountryStore;
+rx::Observable<BVCountryModel> selectedLoginCountry(const BVCountryStore& countries, const rx::Observable<BVCountryModel>& picked);
 
 // A phone account as the server names it: the dialling code without "+", "-", the number.
 QString phoneAccountText(const QString& dialingCode, const QString& number);

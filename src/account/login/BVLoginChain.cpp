@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVLatestCouponModel.h"
@@ -12,7 +13,7 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
@@ -93,7 +94,9 @@ BVLoginServices BVLoginServices::app() {
     s.funds = &BVAppStores::funds();
     s.positions = &BVAppStores::positions();
     s.instruments = &BVAppStores::instruments();
-    s.startup = &BVStartupStore::shared();
+    s.countries = &BVAppStores::countries();
+    s.pendingLinks = &BVAppStores::pendingLinks();
+    s.appInfo = &BVAppStores::appInfo();
     s.outsideServices = &BVAppStores::outsideServices();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
@@ -131,14 +134,14 @@ BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& ans
 rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     const BVLoginServices s = m_services;
     BVBaseViewModel* vm = &m_trackers;
-    BVStartupStore* startup = s.startup;
+    BVCountryStore* countries = s.countries;
 
     // The chain needs the device's IP information; without it the chain asks for it first.
     const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, startup, vm]() -> rx::Observable<BVIpInfoModel> {
         if (const auto known = startup->ipInfo().value()) return rx::just(*known);
         return trackActivity(quietJSON(s, BVEndpoint::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
             const BVIpInfoModel info(json);
-            startup->ipInfo().accept(info);
+            countries->ipInfo().accept(info);
             return info;
         });
     });

@@ -16,14 +16,16 @@ class ActivityIndicator;
 class BVAPI;
 class BVBaseViewModel;
 class BVAccountStore;
+class BVAppInfoStore;
+class BVCountryStore;
 class BVClock;
 class BVFundsStore;
 class BVInstrumentStore;
 class BVOutsideServicesStore;
+class BVPendingLinksStore;
 class BVPositionsStore;
 class BVRequestService;
 class BVSessionStore;
-class BVStartupStore;
 class BVToastService;
 namespace sys { class JSON; }
 
@@ -36,7 +38,9 @@ struct BVLoginServices {
     BVFundsStore* funds = nullptr;
     BVPositionsStore* positions = nullptr;
     BVInstrumentStore* instruments = nullptr;
-    BVStartupStore* startup = nullptr;
+    BVCountryStore* countries = nullptr;
+    BVPendingLinksStore* pendingLinks = nullptr;  // the invitation code of a deep link
+    BVAppInfoStore* appInfo = nullptr;            // the statements
     BVOutsideServicesStore* outsideServices = nullptr;  // the device's cloud-messaging token
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token
     std::function<void(const QString&)> storeToken; // the keychain; "" signs out

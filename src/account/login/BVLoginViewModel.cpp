@@ -3,7 +3,6 @@
 #include "account/login/BVLoginAccount.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/PhoneNumberParser.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "sys/Localization.h"
 
 BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::app()) {}
@@ -17,7 +16,7 @@ BVLoginViewModel::LoginV2Output BVLoginViewModel::transform(const LoginV2Input& 
     rx::BehaviorRelay<QString> account{QString()};
     rx::BehaviorRelay<std::optional<BVCountryModel>> country{std::nullopt};
     disposeBag().insert(input.accountInput.subscribe([account](const QString& a) { account.accept(a); }));
-    disposeBag().insert(selectedLoginCountry(*s.startup, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
+    disposeBag().insert(selectedLoginCountry(*s.countries, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
         country.accept(c);
     }));
 

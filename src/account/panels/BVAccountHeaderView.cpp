@@ -81,7 +81,7 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, const rx::Observable<std::opt
         addSubview(m_moreTitle);
         // The stack follows the switch whenever it changes, not only as it stood at creation.
         QPointer<BVAccountHeaderView> weak(this);
-        BVStartupStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
+        BVUIConfigStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
             if (!weak) return;
             weak->m_uiConfigClose = closed;
             weak->m_balance->setHidden(!closed);

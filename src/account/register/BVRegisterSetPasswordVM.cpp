@@ -2,7 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/rules/PasswordRules.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"
 #include "rx/BehaviorRelay.h"
 
@@ -13,7 +13,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
     // A referral code from a deep link wins over the one handed over.
     rx::BehaviorRelay<QString> invite{input.inviteCode};
-    disposeBag().insert(m_chain.services().startup->deepLinkCode().asObservable().subscribe([invite](const std::optional<QString>& code) {
+    disposeBag().insert(m_chain.services().pendingLinks->deepLinkCode().asObservable().subscribe([invite](const std::optional<QString>& code) {
         if (code) invite.accept(*code);
     }));
 

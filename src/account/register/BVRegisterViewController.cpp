@@ -277,7 +277,7 @@ void BVRegisterViewController::bindViewModel() {
     bag.insert(m_facebook->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startFacebookLogin(subjects); }));
 
     // A referral code from a deep link: the selector goes and "next" moves up under the field.
-    bag.insert(BVStartupStore::shared().deepLinkCode().asObservable().subscribe([weak](const std::optional<QString>& code) {
+    bag.insert(BVPendingLinksStore::shared().deepLinkCode().asObservable().subscribe([weak](const std::optional<QString>& code) {
         if (!weak || !code) return;
         weak->m_select->setHidden(true);
         weak->m_selectArrow->setHidden(true);

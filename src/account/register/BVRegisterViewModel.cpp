@@ -4,7 +4,7 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/PhoneNumberParser.h"
 #include "foundation/records/BVStatementModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
@@ -17,13 +17,13 @@ BVRegisterViewModel::BVRegisterViewModel(BVLoginServices services, QString regio
 
 BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const RegisterInput& input) {
     const BVLoginServices& s = m_chain.services();
-    BVStartupStore* startup = s.startup;
+    BVAppInfoStore* appInfo = s.appInfo;
     rx::BehaviorRelay<QString> account{QString()};
     rx::BehaviorRelay<QString> invite{QString()};
     rx::BehaviorRelay<std::optional<BVCountryModel>> country{std::nullopt};
     disposeBag().insert(input.accountInput.subscribe([account](const QString& a) { account.accept(a); }));
     disposeBag().insert(input.inviteCode.subscribe([invite](const QString& c) { invite.accept(c); }));
-    disposeBag().insert(selectedLoginCountry(*startup, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
+    disposeBag().insert(selectedLoginCountry(*s.countries, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
         country.accept(c);
     }));
 
@@ -50,8 +50,8 @@ BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const Registe
             }
             return RegisterCodeHandOver{*verdict.type, code, account.value(), invite.value()};
         });
-    out.openStatement = input.statementTrigger.compactMap([startup](BVStatementType type) -> std::optional<BVStatementItemModel> {
-        const auto statements = startup->statement().value();
+    out.openStatement = input.statementTrigger.compactMap([appInfo](BVStatementType type) -> std::optional<BVStatementItemModel> {
+        const auto statements = appInfo->statement().value();
         return statements ? statements->item(type) : std::nullopt;
     });
     const auto outcomes = m_chain.outsideSignIns(input.tokens).share();

@@ -22,6 +22,7 @@
 #include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVSignOut.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"

@@ -15,7 +15,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "kit/Geometry.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -108,7 +108,7 @@ void BVChooseLanguageCell::layoutSubviews() {
 
 void rebuildRootAfterLanguageChange() {
     // The start-up popups have been seen; the rebuilt tabs do not show them a second time.
-    BVStartupStore::shared().startupPopupsDone = true;
+    BVStartupPopupsStore::shared().startupPopupsDone = true;
     if (kit::Window* window = currentKeyWindow()) window->setRootViewController(nullptr);
     if (kit::Window* window = currentKeyWindow()) {
         // The window holds the reading direction of the language it was opened in; the new root

@@ -12,10 +12,12 @@
 #include "foundation/records/BVWebViewUrlConfig.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVJSONAble.h"
@@ -46,15 +48,14 @@ struct LanguageBatch {
 using BatchStep = std::function<void(LanguageBatch&)>;
 
 void writeLanguageBatch(const LanguageBatch& b, const BVChooseLanguageViewModel::Services& s) {
-    const BVStartupStore& startup = *s.startup;
     BVInstrumentStore& instruments = *s.instruments;
-    startup.versionInfo().accept(b.versionInfo);
-    if (auto affiche = mergeAffichePopup(b.affiches, BVPopupMergeRule::languageChange)) startup.afficheData().accept(affiche);
-    if (auto activity = mergeActivePopup(b.activities, BVPopupMergeRule::languageChange)) startup.homeActive().accept(activity);
+    s.appInfo->versionInfo().accept(b.versionInfo);
+    if (auto affiche = mergeAffichePopup(b.affiches, BVPopupMergeRule::languageChange)) s.popups->afficheData().accept(affiche);
+    if (auto activity = mergeActivePopup(b.activities, BVPopupMergeRule::languageChange)) s.popups->homeActive().accept(activity);
     if (b.signedIn)
-        if (auto coupon = mergeCouponPopup(b.coupons, BVPopupMergeRule::languageChange)) startup.homeCoupon().accept(coupon);
-    startup.webUrlConfigs().accept(b.webUrls);
-    startup.countryList().accept(b.countries);
+        if (auto coupon = mergeCouponPopup(b.coupons, BVPopupMergeRule::languageChange)) s.popups->homeCoupon().accept(coupon);
+    s.appInfo->webUrlConfigs().accept(b.webUrls);
+    s.countries->countryList().accept(b.countries);
     instruments.productCategories() = categoriesWithHotTab(b.categories);
     instruments.hotProductList().accept(b.hotProducts);
     if (!b.signedIn) return;
@@ -76,7 +77,9 @@ BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_serv
     if (!m_services.demoAccount) m_services.demoAccount = [] { return BVAccountStore::shared().demoAccount().value(); };
     if (!m_services.pushToken) m_services.pushToken = [] { return BVOutsideServicesStore::shared().FCMToken(); };
     if (!m_services.pushRegistrationID) m_services.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
-    if (!m_services.startup) m_services.startup = &BVStartupStore::shared();
+    if (!m_services.appInfo) m_services.appInfo = &BVAppInfoStore::shared();
+    if (!m_services.popups) m_services.popups = &BVStartupPopupsStore::shared();
+    if (!m_services.countries) m_services.countries = &BVCountryStore::shared();
     if (!m_services.instruments) m_services.instruments = &BVInstrumentStore::shared();
     if (!m_services.positions) m_services.positions = &BVPositionsStore::shared();
 }

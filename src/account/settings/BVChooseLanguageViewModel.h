@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 
+class BVAppInfoStore;
+class BVCountryStore;
 class BVInstrumentStore;
 class BVPositionsStore;
 class BVRequestService;
-class BVStartupStore;
+class BVStartupPopupsStore;
 
 // The language list: the 17 interface languages with the current one checked, Done enabled only
 // for another language, and on Done the switch of language followed by one batch that fetches the
@@ -40,7 +42,9 @@ public:
         std::function<QString()> pushToken;                // default: the outside-services store's cloud-messaging token
         std::function<QString()> pushRegistrationID;       // default: the push client's
         // Where the answers are written; default: the app's stores.
-        BVStartupStore* startup = nullptr;
+        BVAppInfoStore* appInfo = nullptr;
+        BVStartupPopupsStore* popups = nullptr;
+        BVCountryStore* countries = nullptr;
         BVInstrumentStore* instruments = nullptr;
         BVPositionsStore* positions = nullptr;
         BVLanguageManager* languages = nullptr;            // the table and the language in use; default: the app's

@@ -11,6 +11,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -52,7 +53,7 @@ BVInitialViewController::BVInitialViewController(QObject* parent)
     : BVSettingsChoiceScreen({QStringLiteral("启动APP默认页面"),
                               {QStringLiteral("首页"), QStringLiteral("交易"), QStringLiteral("仓位")},
                               {},
-                              int(BVUserDefaultsKey::tabBarIndex),
+                              BVUserDefaultsKey::tabBarIndex,
                               44,
                               0,
                               {12, 0, 12, 12, 12, false, false}},

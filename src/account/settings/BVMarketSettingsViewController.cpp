@@ -12,6 +12,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -26,6 +27,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -235,7 +237,7 @@ BVMarketSettingsCell* BVMarketSettingsViewController::row(int section, int item)
 }
 
 void BVMarketSettingsViewController::choose(int section, int item) {
-    static const BVUserDefaultsKey keys[] = {BVUserDefaultsKey::priceDisplayKey, BVUserDefaultsKey::tradeTypeKey,
+    static const BVUserDefaultsKey::Key keys[] = {BVUserDefaultsKey::priceDisplayKey, BVUserDefaultsKey::tradeTypeKey,
                                              BVUserDefaultsKey::colorPreferenceKey};
     if (section < 0 || section > 2) return;
     BVUserDefaults::set(qint64(item), keys[section]);

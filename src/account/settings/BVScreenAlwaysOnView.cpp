@@ -1,5 +1,6 @@
 #include "account/settings/BVScreenAlwaysOnView.h"
 
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"

@@ -18,7 +18,7 @@ constexpr double kChoiceSideInset = 16;
 
 BVSettingsChoiceScreen::BVSettingsChoiceScreen(Setup setup, QObject* parent) : BaseViewController(parent), m_setup(std::move(setup)) {
     for (const QString& title : m_setup.titles) m_titles.append(sys::localized(title));
-    m_selectedIndex = int(BVUserDefaults::integer(BVUserDefaultsKey(m_setup.storedKey)));
+    m_selectedIndex = int(BVUserDefaults::integer(m_setup.storedKey));
 }
 
 BVSettingsChoiceScreen::~BVSettingsChoiceScreen() {
@@ -38,7 +38,7 @@ BVSettingsChoiceCell* BVSettingsChoiceScreen::row(int index) const {
 
 void BVSettingsChoiceScreen::choose(int index) {
     if (index < 0 || index >= int(m_titles.size())) return;
-    BVUserDefaults::set(qint64(index), BVUserDefaultsKey(m_setup.storedKey));
+    BVUserDefaults::set(qint64(index), m_setup.storedKey);
     m_selectedIndex = index;
     if (m_collectionView) m_collectionView->reloadData();
     didChoose(index);

@@ -2,6 +2,7 @@
 
 #include "account/settings/BVSettingsChoiceCell.h"
 #include "base/screen/BaseViewController.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 
@@ -40,7 +41,7 @@ protected:
         QString title;           // source text of the screen title
         QStringList titles;      // source texts of the rows
         QStringList icons;       // one image name per row, or none
-        int storedKey;           // a BVUserDefaultsKey
+        BVUserDefaultsKey::Key storedKey;
         double rowHeight;
         double verticalInset;
         BVSettingsChoiceCell::Look look;

@@ -1,5 +1,6 @@
 #include "account/settings/BVThemeManagerViewController.h"
 
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "base/text/AppFont.h"

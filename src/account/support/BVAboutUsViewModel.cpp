@@ -1,7 +1,7 @@
 #include "account/support/BVAboutUsViewModel.h"
 
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/Application.h"
 #include "rx/Rx.h"
 

@@ -9,7 +9,7 @@
 
 class QUrl;
 
-class BVStartupStore;
+class BVAppInfoStore;
 
 // What the about page's row taps lead to, from what start-up put in the store: the up-to-date
 // notice or the new version's download page (opened here), the company page, the support address

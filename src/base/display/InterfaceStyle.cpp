@@ -1,5 +1,6 @@
 #include "base/display/InterfaceStyle.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"

@@ -21,8 +21,8 @@ double kLineHeight(double slider, int subCharts) {
 }
 
 int visibleSubChartCount(bool hasVolume) {
-    using K = BVUserDefaultsKey;
-    struct SubChart { K on; K shown; bool needsVolume; };
+    namespace K = BVUserDefaultsKey;
+    struct SubChart { K::Key on; K::Key shown; bool needsVolume; };
     static constexpr SubChart subCharts[] = {
         {K::VOL, K::VOLS, true}, {K::MACD, K::MACDS, false}, {K::KDJ, K::KDJS, false},
         {K::RSI, K::RSIS, false}, {K::WR, K::WRS, false},

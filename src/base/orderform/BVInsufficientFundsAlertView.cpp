@@ -5,7 +5,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
@@ -92,7 +92,7 @@ void BVInsufficientFundsAlertView::cancelButtonAction() { BVAlertView::hideAlert
 
 void showInsufficientFunds(const QString& demoMode, kit::ViewController* screen) {
     const bool demo = demoMode == QLatin1String("1");
-    if (!demo && BVStartupStore::shared().uiConfigClose().value()) {
+    if (!demo && BVUIConfigStore::shared().uiConfigClose().value()) {
         BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
         return;
     }

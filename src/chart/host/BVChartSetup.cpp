@@ -105,10 +105,10 @@ ChartGroup subGroup(std::vector<AnyChartRenderer> charts, NumberFormattingPtr fo
 
 ChartOption storedChartOptions(bool hasVolume) {
     struct Flag {
-        BVUserDefaultsKey name, shown;
+        BVUserDefaultsKey::Key name, shown;
         std::uint64_t option;
     };
-    using K = BVUserDefaultsKey;
+    namespace K = BVUserDefaultsKey;
     static const Flag flags[] = {{K::CYX, K::CYXS, ChartOption::supportResistance},
                                  {K::MA, K::MAS, ChartOption::ma},
                                  {K::EMA, K::EMAS, ChartOption::ema},
@@ -130,8 +130,8 @@ ChartOption storedChartOptions(bool hasVolume) {
 }
 
 ChartOption shownMainChartOptions() {
-    using K = BVUserDefaultsKey;
-    static const std::pair<K, std::uint64_t> flags[] = {{K::CYXS, ChartOption::supportResistance}, {K::MAS, ChartOption::ma},
+    namespace K = BVUserDefaultsKey;
+    static const std::pair<K::Key, std::uint64_t> flags[] = {{K::CYXS, ChartOption::supportResistance}, {K::MAS, ChartOption::ma},
                                                         {K::EMAS, ChartOption::ema},                {K::BOLLS, ChartOption::boll},
                                                         {K::SARS, ChartOption::sar},                {K::SUPERS, ChartOption::superTrend}};
     ChartOption options;

@@ -1,5 +1,7 @@
 #include "chart/host/BVKLinePeriods.h"
 
+#include "chart/keys/BVChartUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"

@@ -3,6 +3,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

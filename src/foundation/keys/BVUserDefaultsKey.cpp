@@ -1,98 +1,13 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 #include "foundation/device/KeychainService.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"
 
-#include <QHash>
-
 namespace {
 
-using K = BVUserDefaultsKey;
-
-struct KeyRow {
-    K key;
-    const char* raw;
-};
-
-constexpr KeyRow kKeys[] = {
-    {K::token, "BVTokenKey"},
-    {K::deepLinkCode, "BVDeepLinkCodeKey"},
-    {K::lastLaunchedAppVersion, "lastLaunchedAppVersion"},
-    {K::tradeDisplayTypeKey, "TradeDisplayTypeKey"},
-    {K::chartIndicatorOrderKey, "ChartIndicatorOrderKey"},
-    {K::fundingPanel, "BVFundingPanel"},
-    {K::equityKey, "EquityKey"},
-    {K::secureModeKey, "SecureModeKey"},
-    {K::priceDisplayKey, "PriceDisplayKey"},
-    {K::tradeTypeKey, "TradeTypeKey"},
-    {K::colorPreferenceKey, "ColorPreferenceKey"},
-    {K::userInterfaceKey, "BVUserInterfaceKey"},
-    {K::followSystem, "BVFollowSystem"},
-    {K::screenAlwaysOn, "BVScreenAlwaysOn"},
-    {K::agreedStatementAnnouncementId, "BVAgreedStatementAnnouncementId"},
-    {K::afficheAlertKey, "AfficheAlertKey"},
-    {K::activeAlertKey, "ActiveAlertKey"},
-    {K::openScreenAlertKey, "OpenScreenAlertKey"},
-    {K::adImageKey, "AdImageKey"},
-    {K::couponAlertKey, "CouponAlertKey"},
-    {K::accountActiveKey, "AccountActiveKey"},
-    {K::positionActiveKey, "PositionActiveKey"},
-    {K::homeActiveKey, "HomeActideKey"},
-    {K::mainChattypeKey, "MainChattypeKey"},
-    {K::tabBarIndex, "TabBarIndex"},
-    {K::kLineInterval, "KLineInterval"},
-    {K::kLinePeriod, "KLinePeriod"},
-    {K::kLineIndex, "KLineIndex"},
-    {K::kLineShowIndex, "KLineShowIndex"},
-    {K::kLineSliderHeight, "KLineSliderHeight"},
-    {K::quickClose, "BVQuickClose"},
-    {K::quickOrder, "BVQuickOrder"},
-    {K::marginRatioReminder, "BVMarginRatioReminder"},
-    {K::searchHistory, "BVSearchHistory"},
-    {K::detailIndicatorPeriod, "DetailIndicatorPeriod"},
-    {K::detailIndicatorIndex, "DetailIndicatorIndex"},
-    {K::detailIndicatorShowIndex, "DetailIndicatorShowIndex"},
-    {K::languageCode, "BVLanguageCode"},
-    {K::orderTips, "BVOrderTips"},
-    {K::CYX, "S&R"},
-    {K::MA, "MA"},
-    {K::EMA, "EMA"},
-    {K::BOLL, "BOLL"},
-    {K::SAR, "SAR"},
-    {K::SUPER, "SUPER"},
-    {K::VOL, "VOL"},
-    {K::MACD, "MACD"},
-    {K::KDJ, "KDJ"},
-    {K::RSI, "RSI"},
-    {K::WR, "WR"},
-    {K::CYXS, "S&RS"},
-    {K::MAS, "MAS"},
-    {K::EMAS, "EMAS"},
-    {K::BOLLS, "BOLLS"},
-    {K::SARS, "SARS"},
-    {K::SUPERS, "SUPERS"},
-    {K::VOLS, "VOLS"},
-    {K::MACDS, "MACDS"},
-    {K::KDJS, "KDJS"},
-    {K::RSIS, "RSIS"},
-    {K::WRS, "WRS"},
-    {K::kLineIntroViewShow, "BVKLineIntroViewShow"},
-    {K::positionIntroViewShow, "BVPositionIntroViewShow"},
-    {K::redDotSecurity, "red_dot_security"},
-    {K::redDotMarket, "red_dot_market"},
-    {K::redDotTrade, "red_dot_trade"},
-    {K::redDotTheme, "red_dot_theme"},
-};
-
-const QHash<QString, K>& keysByRaw() {
-    static const QHash<QString, K> table = [] {
-        QHash<QString, K> t;
-        for (const auto& row : kKeys) t.insert(QString::fromLatin1(row.raw), row.key);
-        return t;
-    }();
-    return table;
-}
+namespace K = BVUserDefaultsKey;
 
 sys::UserDefaults& store() { return sys::UserDefaults::standard(); }
 
@@ -102,29 +17,11 @@ QString tokenRaw() { return BVUserDefaults::rawValue(K::token); }
 
 namespace BVUserDefaults {
 
-QString rawValue(BVUserDefaultsKey key) {
-    for (const auto& row : kKeys)
-        if (row.key == key) return QString::fromLatin1(row.raw);
-    return QString();
+QString rawValue(BVUserDefaultsKey::Key key) {
+    return QString::fromLatin1(key.raw().data(), qsizetype(key.raw().size()));
 }
 
-std::optional<BVUserDefaultsKey> keyFromRawValue(const QString& raw) {
-    const auto& table = keysByRaw();
-    const auto it = table.find(raw);
-    if (it == table.end()) return std::nullopt;
-    return *it;
-}
-
-const std::vector<BVUserDefaultsKey>& allKeys() {
-    static const std::vector<BVUserDefaultsKey> keys = [] {
-        std::vector<BVUserDefaultsKey> all;
-        for (const auto& row : kKeys) all.push_back(row.key);
-        return all;
-    }();
-    return keys;
-}
-
-void set(const QVariant& value, BVUserDefaultsKey key) {
+void set(const QVariant& value, BVUserDefaultsKey::Key key) {
     if (key == K::token) {
         // A secret: never in the plain settings file.
         store().removeObject(tokenRaw());
@@ -137,7 +34,7 @@ void set(const QVariant& value, BVUserDefaultsKey key) {
     store().set(value, rawValue(key));
 }
 
-void registerDefaults(const std::map<BVUserDefaultsKey, QVariant>& defaults) {
+void registerDefaults(const std::map<BVUserDefaultsKey::Key, QVariant>& defaults) {
     QVariantMap raw;
     for (const auto& [key, value] : defaults) raw.insert(rawValue(key), value);
     store().registerDefaults(raw);
@@ -155,17 +52,17 @@ QString sessionToken() {
     return sys::Keychain::password(keychainService(), tokenRaw()).value_or(QString());
 }
 
-QString string(BVUserDefaultsKey key) {
+QString string(BVUserDefaultsKey::Key key) {
     if (key == K::token) return sessionToken();
     return store().string(rawValue(key));
 }
 
-qint64 integer(BVUserDefaultsKey key) { return store().integer(rawValue(key)); }
-bool boolValue(BVUserDefaultsKey key) { return store().boolValue(rawValue(key)); }
-double doubleValue(BVUserDefaultsKey key) { return store().doubleValue(rawValue(key)); }
-float floatValue(BVUserDefaultsKey key) { return store().floatValue(rawValue(key)); }
-QVariantList array(BVUserDefaultsKey key) { return store().array(rawValue(key)); }
-QByteArray data(BVUserDefaultsKey key) { return store().data(rawValue(key)); }
+qint64 integer(BVUserDefaultsKey::Key key) { return store().integer(rawValue(key)); }
+bool boolValue(BVUserDefaultsKey::Key key) { return store().boolValue(rawValue(key)); }
+double doubleValue(BVUserDefaultsKey::Key key) { return store().doubleValue(rawValue(key)); }
+float floatValue(BVUserDefaultsKey::Key key) { return store().floatValue(rawValue(key)); }
+QVariantList array(BVUserDefaultsKey::Key key) { return store().array(rawValue(key)); }
+QByteArray data(BVUserDefaultsKey::Key key) { return store().data(rawValue(key)); }
 
 QVariantList defaultIndicatorOrder() {
     auto list = [](std::initializer_list<const char*> names) {

@@ -5,105 +5,47 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
-#include <optional>
-#include <vector>
+#include <string_view>
 
-// Every key of the local settings store. The stored key text of each case is its raw value;
-// building a key from text succeeds only for an exact raw value.
-enum class BVUserDefaultsKey {
-    token,
-    deepLinkCode,
-    lastLaunchedAppVersion,
-    tradeDisplayTypeKey,
-    chartIndicatorOrderKey,
-    fundingPanel,
-    equityKey,
-    secureModeKey,
-    priceDisplayKey,
-    tradeTypeKey,
-    colorPreferenceKey,
-    userInterfaceKey,
-    followSystem,
-    screenAlwaysOn,
-    agreedStatementAnnouncementId,
-    afficheAlertKey,
-    activeAlertKey,
-    openScreenAlertKey,
-    adImageKey,
-    couponAlertKey,
-    accountActiveKey,
-    positionActiveKey,
-    homeActiveKey,
-    mainChattypeKey,
-    tabBarIndex,
-    kLineInterval,
-    kLinePeriod,
-    kLineIndex,
-    kLineShowIndex,
-    kLineSliderHeight,
-    quickClose,
-    quickOrder,
-    marginRatioReminder,
-    searchHistory,
-    detailIndicatorPeriod,
-    detailIndicatorIndex,
-    detailIndicatorShowIndex,
-    languageCode,
-    orderTips,
-    // Indicator switches.
-    CYX,
-    MA,
-    EMA,
-    BOLL,
-    SAR,
-    SUPER,
-    VOL,
-    MACD,
-    KDJ,
-    RSI,
-    WR,
-    // Indicators shown on the charts.
-    CYXS,
-    MAS,
-    EMAS,
-    BOLLS,
-    SARS,
-    SUPERS,
-    VOLS,
-    MACDS,
-    KDJS,
-    RSIS,
-    WRS,
-    // Introductions already shown.
-    kLineIntroViewShow,
-    positionIntroViewShow,
-    // Settings entries the user has opened once (their red dots are gone).
-    redDotSecurity,
-    redDotMarket,
-    redDotTrade,
-    redDotTheme,
+// A key of the local settings store: the text the value is stored under. Each area's keys are
+// constants of this namespace, declared beside the area (`src/<layer>/keys/BV<Layer>UserDefaultsKeys.h`);
+// keys are equal when their texts are.
+namespace BVUserDefaultsKey {
+
+class Key {
+public:
+    constexpr explicit Key(std::string_view raw) : m_raw(raw) {}
+    constexpr std::string_view raw() const { return m_raw; }
+    friend constexpr bool operator==(const Key&, const Key&) = default;
+    friend constexpr auto operator<=>(const Key&, const Key&) = default;
+
+private:
+    std::string_view m_raw;
 };
+
+} // namespace BVUserDefaultsKey
+
+// Declares one row of an area's key table (`KEY(name, "stored text")`) as a constant.
+#define BV_USER_DEFAULTS_KEY(name, raw) inline constexpr Key name{raw};
 
 namespace BVUserDefaults {
 
-QString rawValue(BVUserDefaultsKey key);
-std::optional<BVUserDefaultsKey> keyFromRawValue(const QString& raw);
-const std::vector<BVUserDefaultsKey>& allKeys();
+QString rawValue(BVUserDefaultsKey::Key key);
 
 // Stores `value` under the key's raw value in the standard store; an invalid QVariant removes the
 // entry so that a registered default shows again. The session token goes to the keychain instead.
-void set(const QVariant& value, BVUserDefaultsKey key);
+void set(const QVariant& value, BVUserDefaultsKey::Key key);
 // Registers the table with raw values as keys in the store's (in-memory) registration defaults.
-void registerDefaults(const std::map<BVUserDefaultsKey, QVariant>& defaults);
+void registerDefaults(const std::map<BVUserDefaultsKey::Key, QVariant>& defaults);
 
 // Typed reads by key, with the store's empty values (null text, 0, false, empty list) when absent.
-QString string(BVUserDefaultsKey key);
-qint64 integer(BVUserDefaultsKey key);
-bool boolValue(BVUserDefaultsKey key);
-double doubleValue(BVUserDefaultsKey key);
-float floatValue(BVUserDefaultsKey key);
-QVariantList array(BVUserDefaultsKey key);
-QByteArray data(BVUserDefaultsKey key);
+QString string(BVUserDefaultsKey::Key key);
+qint64 integer(BVUserDefaultsKey::Key key);
+bool boolValue(BVUserDefaultsKey::Key key);
+double doubleValue(BVUserDefaultsKey::Key key);
+float floatValue(BVUserDefaultsKey::Key key);
+QVariantList array(BVUserDefaultsKey::Key key);
+QByteArray data(BVUserDefaultsKey::Key key);
 
 // The session token, kept in the keychain ("" when none). A token an earlier version left in the
 // settings store is moved to the keychain on the first read.

@@ -1,5 +1,6 @@
 #include "foundation/records/BVHomeActiveModel.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVJSONText.h"
 

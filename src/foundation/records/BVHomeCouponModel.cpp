@@ -1,5 +1,6 @@
 #include "foundation/records/BVHomeCouponModel.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVJSONText.h"
 

@@ -1,10 +1,11 @@
 #include "foundation/settings/BVHubRedDotManager.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 namespace {
 
-BVUserDefaultsKey redDotKey(BVHubRedDotEntry entry) {
+BVUserDefaultsKey::Key redDotKey(BVHubRedDotEntry entry) {
     switch (entry) {
     case BVHubRedDotEntry::security: return BVUserDefaultsKey::redDotSecurity;
     case BVHubRedDotEntry::market: return BVUserDefaultsKey::redDotMarket;

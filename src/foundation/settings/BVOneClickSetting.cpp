@@ -1,5 +1,6 @@
 #include "foundation/settings/BVOneClickSetting.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/NotificationCenter.h"

@@ -1,6 +1,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"

@@ -1,12 +1,12 @@
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "rx/Rx.h"
 
 #include <QDesktopServices>
 
 BVVersionUpdatesViewModel::BVVersionUpdatesViewModel()
-    : BVVersionUpdatesViewModel(BVStartupStore::shared().versionInfo().asObservable(),
+    : BVVersionUpdatesViewModel(BVAppInfoStore::shared().versionInfo().asObservable(),
                                 [](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
 BVVersionUpdatesViewModel::BVVersionUpdatesViewModel(rx::Observable<std::optional<BVVersionInfoModel>> versionInfo,

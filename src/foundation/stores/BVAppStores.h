@@ -1,12 +1,16 @@
 #pragma once
 
 class BVAccountStore;
+class BVAppInfoStore;
+class BVCountryStore;
 class BVFundsStore;
 class BVInstrumentStore;
 class BVOutsideServicesStore;
+class BVPendingLinksStore;
 class BVPositionsStore;
 class BVSessionStore;
-class BVStartupStore;
+class BVStartupPopupsStore;
+class BVUIConfigStore;
 
 // The app's own stores, the ones each store's shared() returns, for code that only hands them on
 // (into a view model's services, to the updates in BVStoreUpdates.h) and so needs none of their
@@ -17,7 +21,11 @@ BVSessionStore& session();
 BVAccountStore& account();
 BVPositionsStore& positions();
 BVFundsStore& funds();
-BVStartupStore& startup();
+BVPendingLinksStore& pendingLinks();
+BVCountryStore& countries();
+BVStartupPopupsStore& startupPopups();
+BVAppInfoStore& appInfo();
+BVUIConfigStore& uiConfig();
 BVInstrumentStore& instruments();
 BVOutsideServicesStore& outsideServices();
 

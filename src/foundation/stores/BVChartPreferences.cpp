@@ -1,5 +1,6 @@
 #include "foundation/stores/BVChartPreferences.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 BVChartPreferences::BVChartPreferences() {

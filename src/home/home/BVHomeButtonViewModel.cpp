@@ -5,7 +5,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -31,7 +31,7 @@ BVHomeButtonServices BVHomeButtonServices::app() {
     services.account = &BVAppStores::account();
     services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
-    services.startup = &BVStartupStore::shared();
+    services.uiConfig = &BVUIConfigStore::shared();
     services.switchCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
     return services;
 }
@@ -50,7 +50,7 @@ BVHomeButtonViewModel::ButtonOutput BVHomeButtonViewModel::transform(const Butto
     BVAccountStore* account = m_services.account;
     BVSessionStore* session = m_services.session;
     ButtonOutput output;
-    output.list = rx::combineLatest(account->demoAccount().asObservable(), m_services.startup->uiConfigClose().asObservable(),
+    output.list = rx::combineLatest(account->demoAccount().asObservable(), m_services.uiConfig->uiConfigClose().asObservable(),
                                     [](const QString& flag, bool closed) { return homeButtons(flag, closed); });
     // A tap switches to the other account: "0" to the demo account, anything else to the real one.
     const auto changed = m_switcher->transform({input.accountTrigger.map([account](const rx::Unit&) {

@@ -14,7 +14,7 @@ class BVPositionsStore;
 class BVPositionUserChangeViewModel;
 class BVRequestService;
 class BVSessionStore;
-class BVStartupStore;
+class BVUIConfigStore;
 
 // One shortcut of the home page's button area.
 struct BVHomeButtonModel {
@@ -34,7 +34,7 @@ struct BVHomeButtonServices {
     BVAccountStore* account = nullptr;
     BVPositionsStore* positions = nullptr;  // the account switch refills them
     BVFundsStore* funds = nullptr;
-    BVStartupStore* startup = nullptr;
+    BVUIConfigStore* uiConfig = nullptr;
     std::function<void()> switchCompleted;  // "singleCloseComplete"
 
     static BVHomeButtonServices app();

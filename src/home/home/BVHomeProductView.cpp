@@ -24,6 +24,7 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/NotificationCenter.h"
 

@@ -37,6 +37,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

@@ -7,7 +7,7 @@
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "rx/BehaviorRelay.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -107,7 +107,7 @@ template <class PopupView> kit::View* withCloseAction(std::function<void()> clos
 } // namespace
 
 void BVVersionUpdatesHandler::handle() {
-    if (!BVPopupRules::versionApplies(BVStartupStore::shared().versionInfo().value(), pageId)) return handOn();
+    if (!BVPopupRules::versionApplies(BVAppInfoStore::shared().versionInfo().value(), pageId)) return handOn();
     if (!present(withCloseAction<BVVersionUpdatesView>(closeHandsOn()))) handOn();
 }
 

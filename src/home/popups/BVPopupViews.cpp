@@ -6,13 +6,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeActiveModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "home/popups/BVHomeCouponViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -131,7 +131,7 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     kit::Theme::bind(this, QStringLiteral("afficheBody"), [weak](int) {
         if (weak && weak->m_current) weak->render();
     });
-    BVStartupStore::shared().afficheData().asObservable().subscribe([weak](const std::optional<BVAfficheModel>& affiche) {
+    BVStartupPopupsStore::shared().afficheData().asObservable().subscribe([weak](const std::optional<BVAfficheModel>& affiche) {
         if (!weak || !affiche) return;
         weak->m_current = affiche;
         weak->m_title->setText(affiche->title);
@@ -215,7 +215,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     rx::PublishSubject<rx::Unit> taps;
     m_get->addAction(kit::ControlEvent::TouchUpInside, [taps] { taps.onNext(rx::Unit()); });
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVStartupStore::shared().homeCoupon().asObservable().subscribe([weak](const std::optional<BVHomeCouponModel>& coupon) {
+    BVStartupPopupsStore::shared().homeCoupon().asObservable().subscribe([weak](const std::optional<BVHomeCouponModel>& coupon) {
         if (!weak || !coupon) return;
         weak->m_name->setText(coupon->name);
         weak->m_value->setText(couponAmountText(coupon->money));
@@ -296,7 +296,7 @@ BVAdvertActiveView::BVAdvertActiveView(QWidget* parent) : kit::View(parent) {
         if (weak) weak->pushAction();
     });
     QPointer<kit::Button> picture(m_picture);
-    BVStartupStore::shared().homeActive().asObservable().subscribe([picture](const std::optional<BVHomeActiveModel>& active) {
+    BVStartupPopupsStore::shared().homeActive().asObservable().subscribe([picture](const std::optional<BVHomeActiveModel>& active) {
         if (!picture || !active) return;
         const QUrl url(active->dimage);
         if (!url.isValid() || active->dimage.isEmpty()) return;

@@ -22,6 +22,7 @@
 #include "positions/closing/BVClosePositionAlertViewModel.h"
 #include "positions/list/BVPSPositionTexts.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <QDebug>

@@ -4,6 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "chart/host/BVKLinePeriods.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/keys/BVNotificationName.h"

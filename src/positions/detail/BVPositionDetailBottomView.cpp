@@ -9,6 +9,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <cmath>

@@ -13,6 +13,7 @@
 #include "chart/host/BVChartNewestInView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/host/BVChartSetup.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/BVChartConfiguration.h"
 #include "chart/model/NumberFormatter.h"
 #include "chart/overlays/OrderPriceIndicator.h"

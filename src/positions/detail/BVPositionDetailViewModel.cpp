@@ -2,6 +2,7 @@
 
 #include "base/display/RightToLeft.h"
 #include "chart/host/BVKLinePeriods.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVNotificationName.h"

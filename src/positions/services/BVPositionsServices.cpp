@@ -9,6 +9,7 @@
 #include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/UserEventRecords.h"
@@ -22,7 +23,7 @@ BVPositionsServices BVPositionsServices::app() {
     services.account = &BVAppStores::account();
     services.positions = &BVAppStores::positions();
     services.funds = &BVAppStores::funds();
-    services.startup = &BVAppStores::startup();
+    services.uiConfig = &BVAppStores::uiConfig();
     services.closer = &BVCloseSuccessManage::shared();
     services.quoteFeed = BVQuoteFeed::app();
     services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();

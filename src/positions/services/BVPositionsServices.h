@@ -16,7 +16,7 @@ class BVPositionsStore;
 class BVQuoteFeed;
 class BVRequestService;
 class BVSessionStore;
-class BVStartupStore;
+class BVUIConfigStore;
 class BVToastService;
 struct BVMarketSocketEntrustModel;
 struct BVMarketSocketTradeModel;
@@ -30,7 +30,7 @@ struct BVPositionsServices {
     BVAccountStore* account = nullptr;
     BVPositionsStore* positions = nullptr;
     BVFundsStore* funds = nullptr;
-    BVStartupStore* startup = nullptr;  // the withdrawal switches of the balance drop-down
+    BVUIConfigStore* uiConfig = nullptr;  // the withdrawal switches of the balance drop-down
     BVCloseSuccessManage* closer = nullptr;
     std::shared_ptr<BVQuoteFeed> quoteFeed;
     // The user stream's "trade" events, on the thread that delivers them.

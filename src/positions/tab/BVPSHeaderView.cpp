@@ -12,9 +12,9 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "kit/GradientView.h"
 #include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
@@ -309,7 +309,7 @@ void BVPSHeaderView::bindViewModel() {
         if (!weak) return;
         const bool real = account == QLatin1String("0");
         weak->d->demoAddButton->setHidden(real);
-        weak->d->realAddButton->setHidden(!real || BVStartupStore::shared().uiConfigClose().value());
+        weak->d->realAddButton->setHidden(!real || BVUIConfigStore::shared().uiConfigClose().value());
     }).disposed(bag);
     output.textValue.subscribe([weak](const BVPSHeaderTexts& texts) {
         if (!weak) return;

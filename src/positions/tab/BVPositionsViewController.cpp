@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 
 #include "foundation/stores/BVPositionsStore.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
@@ -288,7 +289,7 @@ void BVPositionsViewController::placeSelectView() {
     d->selectView->setFrame({0, navigationBarTotalHeight(), window->bounds().width(), window->bounds().height() - navigationBarTotalHeight()});
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) != 2) return;
     d->billSelectView =
-        new BVTradeBalanceSelectView(d->services.session, d->services.account, d->services.funds, d->services.startup);
+        new BVTradeBalanceSelectView(d->services.session, d->services.account, d->services.funds, d->services.uiConfig);
     window->addSubview(d->billSelectView);
     d->billSelectView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

@@ -40,10 +40,10 @@ void closeDropDownAtOnce(QObject* sender) {
 } // namespace
 
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(QWidget* parent)
-    : BVTradeBalanceSelectButtonView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVStartupStore::shared(), parent) {}
+    : BVTradeBalanceSelectButtonView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVUIConfigStore::shared(), parent) {}
 
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account,
-                                                               BVStartupStore* startup, QWidget* parent)
+                                                               BVUIConfigStore* uiConfig, QWidget* parent)
     : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     setCornerRadius(20);

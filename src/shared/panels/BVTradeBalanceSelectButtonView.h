@@ -8,7 +8,7 @@ class BVAccountDepositButton;
 class BVAccountPayoutButton;
 class BVAccountStore;
 class BVSessionStore;
-class BVStartupStore;
+class BVUIConfigStore;
 namespace kit {
 class Button;
 class NavigationController;
@@ -22,7 +22,7 @@ class BVTradeBalanceSelectButtonView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradeBalanceSelectButtonView(QWidget* parent = nullptr);
-    BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account, BVStartupStore* startup,
+    BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account, BVUIConfigStore* uiConfig,
                                    QWidget* parent = nullptr);
     ~BVTradeBalanceSelectButtonView() override;
 

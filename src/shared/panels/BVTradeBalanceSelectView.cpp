@@ -1,5 +1,6 @@
 #include "shared/panels/BVTradeBalanceSelectView.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "shared/panels/BVPositionSelectCell.h"
 #include "shared/panels/BVTradeBalanceSelectButtonView.h"
 #include "shared/panels/BVTradeBalanceSelectCell.h"
@@ -16,7 +17,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
@@ -61,10 +62,10 @@ struct BVTradeBalanceSelectView::Private {
 
 BVTradeBalanceSelectView::BVTradeBalanceSelectView(QWidget* parent)
     : BVTradeBalanceSelectView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(),
-                               &BVStartupStore::shared(), parent) {}
+                               &BVUIConfigStore::shared(), parent) {}
 
 BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds,
-                                                   BVStartupStore* startup, QWidget* parent)
+                                                   BVUIConfigStore* uiConfig, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {
     d->funds = funds;
     d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(funds, rx::SharingScheduler::current());
@@ -86,7 +87,7 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
         });
         m_cells.push_back(cell);
     }
-    m_buttonView = new BVTradeBalanceSelectButtonView(session, account, startup);
+    m_buttonView = new BVTradeBalanceSelectButtonView(session, account, uiConfig);
     m_bgView->addSubview(m_buttonView);
     m_dismissView = new kit::View;
     m_dismissView->setBackgroundColor(Qt::transparent);

@@ -10,7 +10,7 @@
 class BVAccountStore;
 class BVFundsStore;
 class BVSessionStore;
-class BVStartupStore;
+class BVUIConfigStore;
 class BVTradeBalanceSelectButtonView;
 class BVTradeBalanceSelectCell;
 class BVTradeBalanceSelectViewModel;
@@ -25,7 +25,7 @@ class BVTradeBalanceSelectView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradeBalanceSelectView(QWidget* parent = nullptr);
-    BVTradeBalanceSelectView(BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds, BVStartupStore* startup,
+    BVTradeBalanceSelectView(BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds, BVUIConfigStore* uiConfig,
                              QWidget* parent = nullptr);
     ~BVTradeBalanceSelectView() override;
 

@@ -5,8 +5,9 @@
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/popups/BVPopupHandler.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/popups/BVHomePopupManager.h"
 #include "shell/popups/BVMinePopupManager.h"
@@ -16,7 +17,7 @@
 namespace BVPopupChain {
 
 void start(const QString& pageId, int launchTab) {
-    if (BVStartupStore::shared().startupPopupsDone) return;
+    if (BVStartupPopupsStore::shared().startupPopupsDone) return;
     // Version update, announcement, coupon, activity advert; the open-screen advert goes above them.
     BVPopupLinks::run(pageId);
     if (launchTab >= 0 && BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == launchTab)

@@ -2,7 +2,7 @@
 
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 
@@ -47,7 +47,7 @@ void openOrKeepPending(const QString& route) {
         kit::Application::shared().openURL(QUrl(route));
         return;
     }
-    BVStartupStore::shared().openPushRoute = route;
+    BVPendingLinksStore::shared().openPushRoute = route;
 }
 
 } // namespace BVRouteOpener

@@ -9,7 +9,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
@@ -111,5 +110,5 @@ void BVAppDelegate::applyResolvedLink(const QString& link) {
     const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty()) return;
     BVUserDefaults::set(code, BVUserDefaultsKey::deepLinkCode);
-    BVStartupStore::shared().deepLinkCode().accept(code);
+    BVPendingLinksStore::shared().deepLinkCode().accept(code);
 }

@@ -2,13 +2,14 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -83,7 +84,7 @@ bool BVFirebaseDelegateProxy::didReceiveDeferredDeeplink(const QUrl& link) {
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (key != QLatin1String("code") || value.isEmpty()) continue;
         BVUserDefaults::set(value, BVUserDefaultsKey::deepLinkCode);
-        BVStartupStore::shared().deepLinkCode().accept(value);
+        BVPendingLinksStore::shared().deepLinkCode().accept(value);
         break;
     }
     return false;

@@ -1,9 +1,11 @@
 #include "shell/services/BVSceneDelegate.h"
 
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
@@ -47,7 +49,7 @@ void BVSceneDelegate::connectScene(kit::Window* window, const LaunchOptions& opt
         // notification may open only what any outside route may.
         const QVariant route = options.notificationPayload->value(QStringLiteral("route"));
         if (route.typeId() == QMetaType::QString && BVOutsideRoutes::isAllowedFromOutside(route.toString()))
-            BVStartupStore::shared().openPushRoute = route.toString();
+            BVPendingLinksStore::shared().openPushRoute = route.toString();
     }
     if (options.shortcutType) BVShortcutItems::setLaunchType(*options.shortcutType);
     if (options.webPageURL) continueUserActivity(*options.webPageURL);

@@ -5,11 +5,14 @@
 #include <functional>
 
 class BVAccountStore;
+class BVAppInfoStore;
+class BVCountryStore;
 class BVFundsStore;
 class BVInstrumentStore;
 class BVPositionsStore;
 class BVSessionStore;
-class BVStartupStore;
+class BVStartupPopupsStore;
+class BVUIConfigStore;
 
 // Puts the answers of the start-up load where the rest of the app reads them: the stream address,
 // the app-wide stores, the stored popups and advert; and connects the live streams. Main thread.
@@ -19,7 +22,10 @@ public:
         BVSessionStore* session = nullptr;
         BVAccountStore* account = nullptr;
         BVFundsStore* funds = nullptr;
-        BVStartupStore* startup = nullptr;
+        BVStartupPopupsStore* popups = nullptr;
+        BVAppInfoStore* appInfo = nullptr;
+        BVUIConfigStore* uiConfig = nullptr;
+        BVCountryStore* countries = nullptr;
         BVInstrumentStore* instruments = nullptr;
         BVPositionsStore* positions = nullptr;
         static Stores app();  // the app's own
@@ -47,7 +53,10 @@ private:
     BVSessionStore& m_session;
     BVAccountStore& m_account;
     BVFundsStore& m_funds;
-    BVStartupStore& m_startup;
+    BVStartupPopupsStore& m_popups;
+    BVAppInfoStore& m_appInfo;
+    BVUIConfigStore& m_uiConfig;
+    BVCountryStore& m_countries;
     BVInstrumentStore& m_instruments;
     BVPositionsStore& m_positions;
     Streams m_streams;

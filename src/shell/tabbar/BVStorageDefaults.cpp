@@ -1,11 +1,16 @@
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "shell/tabbar/BVStorageDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 namespace BVStorageDefaults {
 
-const std::map<BVUserDefaultsKey, QVariant>& table() {
-    using K = BVUserDefaultsKey;
+const std::map<BVUserDefaultsKey::Key, QVariant>& table() {
+    namespace K = BVUserDefaultsKey;
     // The kinds matter: readers ask for a Boolean, an integer, a double, a text or a list.
-    static const std::map<K, QVariant> defaults{
+    static const std::map<K::Key, QVariant> defaults{
         {K::followSystem, true},
         {K::secureModeKey, true},
         {K::marginRatioReminder, true},

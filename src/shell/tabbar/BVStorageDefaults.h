@@ -8,7 +8,7 @@
 // The settings that have a default value, registered by every tab shell as it loads.
 namespace BVStorageDefaults {
 
-const std::map<BVUserDefaultsKey, QVariant>& table();
+const std::map<BVUserDefaultsKey::Key, QVariant>& table();
 // Registers the table in the settings store's in-memory defaults.
 void registerAll();
 

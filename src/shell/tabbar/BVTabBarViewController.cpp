@@ -1,5 +1,6 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
@@ -18,10 +19,11 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
@@ -31,6 +33,8 @@
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVRoutePresenter.h"
 #include "shell/routing/BVShortcutItems.h"
@@ -320,13 +324,13 @@ bool BVTabBarViewController::openQuickAction() {
 }
 
 void BVTabBarViewController::openPendingRoute() {
-    if (BVStartupStore::shared().openPushRoute.isEmpty()) return;
+    if (BVPendingLinksStore::shared().openPushRoute.isEmpty()) return;
     QPointer<kit::NavigationController> navigation(qobject_cast<kit::NavigationController*>(selectedViewController()));
     if (!navigation) return;
     QPointer<BVTabBarViewController> self(this);
     m_bag.insert(rx::SharingScheduler::current()->scheduleAfter(kPendingRouteDelay, [self, navigation] {
         if (!self || !navigation) return;
-        const QString route = std::exchange(BVStartupStore::shared().openPushRoute, QString());
+        const QString route = std::exchange(BVPendingLinksStore::shared().openPushRoute, QString());
         if (BVOutsideRoutes::isAllowedFromOutside(route)) appNavigator().open(route, navigation);
     }));
 }
@@ -337,7 +341,7 @@ void BVTabBarViewController::openPendingRoute() {
 // has dismissed itself, and "onDismiss", which it runs when dragged away or closed from outside.
 // It is shown as a bottom sheet in a sheet navigation stack.
 void BVTabBarViewController::showStatementPopupIfNeeded() {
-    const auto statement = BVStartupStore::shared().statement().value();
+    const auto statement = BVAppInfoStore::shared().statement().value();
     if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
                              BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId)))
         return;

@@ -1,5 +1,6 @@
 #include "shell/ui/BVCustomTabBar.h"
 
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/palette/ShellPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/gesture/Gestures.h"

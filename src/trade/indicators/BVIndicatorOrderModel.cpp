@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicatorOrderModel.h"
 
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Haptics.h"

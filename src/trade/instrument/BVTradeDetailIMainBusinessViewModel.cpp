@@ -6,6 +6,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/NotificationCenter.h"
 #include "base/instrument/BVTradeDetailLayout.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 #include <cmath>
 

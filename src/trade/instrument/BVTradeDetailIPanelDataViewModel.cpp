@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"

@@ -5,6 +5,7 @@
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "trade/instrument/BVTradeDetailsMainViewModelPrivate.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 #include <QDebug>
 

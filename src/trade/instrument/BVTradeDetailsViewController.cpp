@@ -9,6 +9,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -1,5 +1,6 @@
 #include "trade/kline/BVChartViewModel.h"
 
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"

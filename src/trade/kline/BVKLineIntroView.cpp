@@ -9,6 +9,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 BVKLineIntroView::BVKLineIntroView(QWidget* parent)
     : kit::View(parent), m_imageView(new kit::ImageView), m_contentView(new kit::View),

@@ -4,6 +4,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -42,7 +43,7 @@ void setChecked(kit::Button* button, bool checked) {
     if (auto* check = button->findChild<kit::ImageView*>(QStringLiteral("check"), Qt::FindDirectChildrenOnly)) check->setHidden(!checked);
 }
 
-void changeTradeColors(BVUserDefaultsKey key, int value) {
+void changeTradeColors(BVUserDefaultsKey::Key key, int value) {
     BVUserDefaults::set(value, key);
     BVTradeColorManager::shared().reloadColors();
 }

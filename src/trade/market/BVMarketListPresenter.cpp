@@ -9,6 +9,7 @@
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableViewDataSource.h"
 #include "sys/Localization.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/market/BVMarketBreedTwoView.h"
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVTradeFirstCollectionViewCell.h"

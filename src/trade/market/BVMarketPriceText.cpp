@@ -4,6 +4,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 
 #include <algorithm>
 #include <cmath>

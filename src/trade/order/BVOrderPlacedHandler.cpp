@@ -3,6 +3,7 @@
 #include "base/popup/BVShowTradeMessage.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"

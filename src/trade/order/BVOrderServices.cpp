@@ -1,5 +1,6 @@
 #include "trade/order/BVOrderServices.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/FundsPanelModel.h"

@@ -19,6 +19,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
 #include "trade/panels/BVPanelParts.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVWebViewUrlConfig.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/control/ProgressView.h"
 #include "kit/web/WebView.h"
 #include "network/BVTokenAddress.h"
@@ -42,7 +42,7 @@ void BVAIStrategyIntroduceViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("AI形态")));
     QPointer<BVAIStrategyIntroduceViewController> self(this);
     // The relay answers at once, so a configuration already loaded is here before the page loads.
-    objectDisposeBag(this).insert(BVStartupStore::shared().webUrlConfigs().asObservable().subscribe(
+    objectDisposeBag(this).insert(BVAppInfoStore::shared().webUrlConfigs().asObservable().subscribe(
         [self](const std::optional<BVWebViewUrlConfig>& config) {
             if (self && config) self->m_baseUrl = config->aiPattern.url;
         }));

@@ -19,6 +19,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

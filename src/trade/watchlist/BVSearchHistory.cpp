@@ -2,6 +2,7 @@
 
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 namespace BVSearchHistory {
 

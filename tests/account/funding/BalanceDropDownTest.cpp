@@ -6,6 +6,8 @@
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectButtonView.h"
@@ -26,7 +28,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/ImageView.h"
@@ -143,7 +145,7 @@ struct BalanceDropDown : bvtest::WindowTest {
     BVAccountStore account;
     BVPositionsStore positions;
     BVFundsStore funds{{time.scheduler, &account, &positions}};
-    BVStartupStore startup;
+    BVUIConfigStore uiConfig;
     BVTradeBalanceSelectView* view = nullptr;
     int transforms = 0;
     rx::DisposeBag notes;
@@ -156,7 +158,7 @@ struct BalanceDropDown : bvtest::WindowTest {
         BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
         sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceTransform,
                                                              [this](const sys::Notification&) { ++transforms; }, notes);
-        view = new BVTradeBalanceSelectView(&session, &account, &funds, &startup);
+        view = new BVTradeBalanceSelectView(&session, &account, &funds, &uiConfig);
         window->addSubview(view);
         view->setFrame({0, 88, window->bounds().width(), window->bounds().height() - 88});
         funds.fundsPanel().accept(fundsPanel(-12.5, 100, 1.5));
@@ -332,7 +334,7 @@ TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
     signIn("0", "0");
     EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
     EXPECT_FALSE(buttons()->depositButton()->isHidden());
-    startup.uiConfigClose().accept(true);
+    uiConfig.uiConfigClose().accept(true);
     settle();
     EXPECT_TRUE(buttons()->depositButton()->isHidden());
     EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
@@ -343,7 +345,7 @@ TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
     signIn("0", "0");
     EXPECT_TRUE(buttons()->depositButton()->isHidden());
     EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
-    startup.uiConfigClose().accept(false);
+    uiConfig.uiConfigClose().accept(false);
     settle();
     EXPECT_FALSE(buttons()->depositButton()->isHidden());
 }

@@ -4,6 +4,7 @@
 #include "account/kyc/BVDocumentUploadViewModel.h"
 #include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVVerificationStatusViewModel.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"

@@ -115,12 +115,12 @@ struct FormInputs {
 } // namespace
 
 TEST_F(KycViewModelTest, FormStartsFromTheCallersCountryAndCompletesWithSixFields) {
-    stores.startup.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
+    stores.countries.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
     BVIpInfoModel ip;
     ip.country = "FR";
-    stores.startup.ipInfo().accept(ip);
+    stores.countries.ipInfo().accept(ip);
     auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
-        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+        requests, stores.countries.countryList().asObservable(), stores.countries.ipInfo().asObservable()});
     FormInputs in;
     const auto out = vm->transform(in.input());
     auto countryShown = collect(out.countryValue);
@@ -150,12 +150,12 @@ TEST_F(KycViewModelTest, FormStartsFromTheCallersCountryAndCompletesWithSixField
 }
 
 TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
-    stores.startup.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
+    stores.countries.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
     BVIpInfoModel ip;
     ip.country = "FR";
-    stores.startup.ipInfo().accept(ip);
+    stores.countries.ipInfo().accept(ip);
     auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
-        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+        requests, stores.countries.countryList().asObservable(), stores.countries.ipInfo().asObservable()});
     FormInputs in;
     const auto out = vm->transform(in.input());
     auto shownFamily = collect(out.familyNameValue);
@@ -187,7 +187,7 @@ TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
 
 TEST_F(KycViewModelTest, FormWithoutCountriesStaysIncompleteUntilBothArePicked) {
     auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
-        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+        requests, stores.countries.countryList().asObservable(), stores.countries.ipInfo().asObservable()});
     FormInputs in;
     const auto out = vm->transform(in.input());
     auto enabled = collect(out.buttonEnable);

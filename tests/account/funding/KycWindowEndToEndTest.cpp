@@ -22,8 +22,8 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -77,11 +77,11 @@ protected:
         BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
         BVIpInfoModel ip;
         ip.country = "FR";
-        BVStartupStore::shared().ipInfo().accept(ip);
+        BVCountryStore::shared().ipInfo().accept(ip);
         BVCountryModel france;
         france.countryCode = "FR";
         france.countryName = "France";
-        BVStartupStore::shared().countryList().accept({france});
+        BVCountryStore::shared().countryList().accept({france});
         setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
         stream = std::make_unique<BVUserSocketManager>(BVUserSocketManager::Environment{});
         stream->socketManager()->connect();
@@ -106,7 +106,7 @@ protected:
         appNavigator().reset();
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVStartupStore::shared().countryList().accept({});
+        BVCountryStore::shared().countryList().accept({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void tapOn(kit::View* view) {

@@ -20,6 +20,7 @@
 #include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/BVBaseListController.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/empty/EmptyState.h"
 #include "sys/UserDefaults.h"
 #include "account/records/BVRecordScreens.h"

@@ -10,6 +10,7 @@
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "base/screen/BVListState.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/text/Label.h"

@@ -7,6 +7,7 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/list/TableView.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"

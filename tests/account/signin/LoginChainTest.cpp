@@ -21,7 +21,7 @@ protected:
         BVIpInfoModel ip;
         ip.ip = "1.2.3.4";
         ip.country = "GB";
-        stores.startup.ipInfo().accept(ip);
+        stores.countries.ipInfo().accept(ip);
     }
 
     // A password step for the e-mail account, its outputs counted.
@@ -101,13 +101,13 @@ TEST_F(LoginChainTest, EachFailingRequestOfTheChainIsRolledBack) {
 }
 
 TEST_F(LoginChainTest, WithoutAddressInformationTheChainAsksForItFirst) {
-    stores.startup.ipInfo().accept(std::nullopt);
+    stores.countries.ipInfo().accept(std::nullopt);
     broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
     openPasswordStep();
     signInWithPassword();
     EXPECT_EQ(broker.requests->paths().value(1), "app.index/get_userip");
-    ASSERT_TRUE(stores.startup.ipInfo().value());
-    EXPECT_EQ(stores.startup.ipInfo().value()->country, "GB");
+    ASSERT_TRUE(stores.countries.ipInfo().value());
+    EXPECT_EQ(stores.countries.ipInfo().value()->country, "GB");
     EXPECT_EQ(broker.requests->lastBody("app.member/add_login_device")["ip"], "9.9.9.9");
     EXPECT_EQ(successes, 1);
 }
@@ -237,7 +237,7 @@ TEST_F(LoginChainTest, TheAccountStepPicksTheCountryOfTheAddressAndChecksTheAcco
     us.dialingCode = "+1";
     gb.countryCode = "GB";
     gb.dialingCode = "+44";
-    stores.startup.countryList().accept({us, gb});
+    stores.countries.countryList().accept({us, gb});
     auto loginVm = std::make_shared<BVLoginViewModel>(broker.services(stores), "GB");
     rx::PublishSubject<QString> account;
     rx::PublishSubject<rx::Unit> picker, nextTap;

@@ -8,8 +8,8 @@
 #include "account/register/BVResetPasswordViewModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
@@ -36,7 +36,7 @@ protected:
         services = BVLoginServices::app();
         services.connectUser = [this] { ++connects; };
         clearLoginSession();
-        BVStartupStore::shared().ipInfo().accept(std::nullopt);
+        BVCountryStore::shared().ipInfo().accept(std::nullopt);
     }
     void TearDown() override {
         bag = rx::DisposeBag();
@@ -141,7 +141,7 @@ TEST_F(LoginEndToEndTest, RegisterByMailThenSignInSignOutAndSignInAgain) {
     EXPECT_TRUE(isLoggedIn());
     ASSERT_TRUE(BVSessionStore::shared().userModel().value());
     EXPECT_EQ(BVSessionStore::shared().userModel().value()->email, "e2e@brisvale.example");
-    ASSERT_TRUE(BVStartupStore::shared().ipInfo().value());  // fetched on the way
+    ASSERT_TRUE(BVCountryStore::shared().ipInfo().value());  // fetched on the way
     EXPECT_EQ(connects, 1);
 
     signOut();

@@ -53,7 +53,9 @@ struct LoginFakeBroker {
         s.positions = &stores.positions;
         s.funds = &stores.funds;
         s.instruments = &stores.instruments;
-        s.startup = &stores.startup;
+        s.countries = &stores.countries;
+        s.pendingLinks = &stores.pendingLinks;
+        s.appInfo = &stores.appInfo;
         s.outsideServices = &stores.outsideServices;
         s.connectUser = [this] { ++connects; };
         s.storeToken = [this](const QString& token) { tokens.append(token); };

@@ -16,7 +16,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -46,12 +46,12 @@ void fillCountries() {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QList<BVCountryModel> countries;
     for (const sys::JSON& c : sys::JSON::parse(file.readAll()).arrayValue()) countries.append(BVCountryModel(c));
-    BVStartupStore& startup = BVStartupStore::shared();
-    startup.countryList().accept(countries);
+    const BVCountryStore& store = BVCountryStore::shared();
+    store.countryList().accept(countries);
     BVIpInfoModel ip;
     ip.ip = QStringLiteral("127.0.0.1");
     ip.country = QStringLiteral("GB");
-    startup.ipInfo().accept(ip);
+    store.ipInfo().accept(ip);
 }
 
 std::vector<LoginPicture> loginPictures() {

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         BVIpInfoModel ip;
         ip.country = "GB";
-        stores.startup.ipInfo().accept(ip);
+        stores.countries.ipInfo().accept(ip);
         credential.credentials = "CRED";
         credential.expiretime = "2000000000";
     }
@@ -87,7 +87,7 @@ TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
 }
 
 TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenSignsNobodyIn) {
-    stores.startup.deepLinkCode().accept(QStringLiteral("DEEP"));
+    stores.pendingLinks.deepLinkCode().accept(QStringLiteral("DEEP"));
     broker.requests->answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
     auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores), stores.session.userModel());
     rx::PublishSubject<QString> password;

@@ -6,6 +6,7 @@
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
@@ -28,6 +29,8 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -37,7 +40,6 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -86,12 +88,12 @@ protected:
         BVApiManager::shared().setScheduler(time.clock);
         BVIpInfoModel ip;
         ip.country = "GB";
-        BVStartupStore::shared().ipInfo().accept(ip);
+        BVCountryStore::shared().ipInfo().accept(ip);
         BVCountryModel gb;
         gb.countryCode = "GB";
         gb.countryName = "United Kingdom";
         gb.dialingCode = "+44";
-        BVStartupStore::shared().countryList().accept({gb});
+        BVCountryStore::shared().countryList().accept({gb});
         window = std::make_unique<kit::Window>();
         showMeTab();
     }

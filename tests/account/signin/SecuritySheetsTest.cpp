@@ -4,6 +4,7 @@
 #include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/bindings/BVEmailVerifiedViewController.h"
 #include "account/bindings/BVPhoneVerifiedViewController.h"
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"

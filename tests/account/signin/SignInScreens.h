@@ -37,7 +37,6 @@
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -11,6 +11,7 @@
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVCountryStore.h"
 
 // Each outside service signs in through the broker, and the presented login flow closes.
 TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {
@@ -101,7 +102,7 @@ TEST_F(SignInScreens, ASignInStartedOffTheLoginScreenReturnsToTheStacksRoot) {
 // its top bar follows a rotation.
 TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWithoutOne) {
     kit::Theme::setIndex(0);
-    BVStartupStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("US", "United States", "+1")});
+    BVCountryStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("US", "United States", "+1")});
     QList<BVCountryModel> picked;
     for (bool closeOnly : {false, true}) {
         auto* picker = new BVCountryListViewController;
@@ -143,7 +144,7 @@ TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWitho
     window->setOrientation(kit::Orientation::Portrait);
     window->layoutIfNeeded();
     EXPECT_NEAR(picker->topView()->frame().height(), scaledToWidth(98), 0.5);
-    BVStartupStore::shared().countryList().accept({});
+    BVCountryStore::shared().countryList().accept({});
 }
 
 // The picker's other two roads to a country: typed letters cover the list with the matches (both
@@ -160,7 +161,7 @@ TEST_F(SignInScreens, ThePickersSearchGivesATappedMatchAndItsIndexScrollsToALett
         c.dialingCode = QStringLiteral("+%1").arg(countries.size() + 30);
         countries.append(c);
     }
-    BVStartupStore::shared().countryList().accept(countries);
+    BVCountryStore::shared().countryList().accept(countries);
     QList<BVCountryModel> picked;
     auto* picker = new BVCountryListViewController;
     picker->countryCode = "GE";
@@ -214,14 +215,14 @@ TEST_F(SignInScreens, ThePickersSearchGivesATappedMatchAndItsIndexScrollsToALett
     ASSERT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
     ASSERT_EQ(picked.size(), 1);
     EXPECT_EQ(picked.first().countryName, "Egypt");
-    BVStartupStore::shared().countryList().accept({});
+    BVCountryStore::shared().countryList().accept({});
 }
 
 // What the picker and a code step show follows a theme switch made while they are open: the
 // search placeholder, the unmarked rows (the marked one stays accent blue) and the typed code.
 TEST_F(SignInScreens, ThePickerAndACodeStepFollowAThemeSwitchWhileOpen) {
     kit::Theme::setIndex(0);
-    BVStartupStore::shared().countryList().accept({country("FR", "France", "+33"), country("DE", "Germany", "+49")});
+    BVCountryStore::shared().countryList().accept({country("FR", "France", "+33"), country("DE", "Germany", "+49")});
     auto* step = new BVRegisterCodeViewController;
     step->handOver.account = QStringLiteral("new.trader@brisvale.example");
     window->setRootViewController(new kit::NavigationController(step));
@@ -243,7 +244,7 @@ TEST_F(SignInScreens, ThePickerAndACodeStepFollowAThemeSwitchWhileOpen) {
             EXPECT_EQ(label->textColor(), GlobalPicker::themeBlueColor()) << theme;
         EXPECT_EQ(step->views().verifyView->textField()->textColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
     }
-    BVStartupStore::shared().countryList().accept({});
+    BVCountryStore::shared().countryList().accept({});
 }
 
 // The password step's eye sits at the trailing end of the field in either writing direction, its

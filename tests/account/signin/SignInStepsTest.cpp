@@ -1,6 +1,9 @@
 // The sign-in steps in a window against the simulated broker: the code steps, recovery, the new
 // password, the first screens' links and a referral code from a link.
 #include "SignInScreens.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "foundation/stores/BVCountryStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 
 // Each code step: a wrong code, typed, is sent once at its sixth character and refused with the
 // broker's reason; the step stays. Its "没有收到验证码?" opens the sheet of its channel, whose
@@ -210,11 +213,11 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
             if (qobject_cast<kit::NavigationController*>(context)) opened << url.toString();
             return true;
         });
-    BVStartupStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("GB", "United Kingdom", "+44")});
+    BVCountryStore::shared().countryList().accept({country("DE", "Germany", "+49"), country("GB", "United Kingdom", "+44")});
     BVIpInfoModel ip;
     ip.ip = QStringLiteral("81.2.69.160");
     ip.country = QStringLiteral("GB");
-    BVStartupStore::shared().ipInfo().accept(ip);
+    BVCountryStore::shared().ipInfo().accept(ip);
 
     auto* login = new BVLoginViewController;
     root->present(new kit::NavigationController(login), false);
@@ -264,7 +267,7 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
         item.url = QStringLiteral("https://brisvale.example/legal/") + QString::fromLatin1(type).toLower();
         statements.statements.append(item);
     }
-    BVStartupStore::shared().statement().accept(statements);
+    BVAppInfoStore::shared().statement().accept(statements);
     auto* registration = new BVRegisterViewController;
     navigation->pushViewController(registration, false);
     window->layoutIfNeeded();
@@ -303,16 +306,16 @@ TEST_F(SignInScreens, TheFirstScreensLinksOpenWhereTheySay) {
         EXPECT_EQ(consent->attributedText().attributesAt(link).color, GlobalPicker::themeBlueColor()) << theme;
     }
     appNavigator().reset();
-    BVStartupStore::shared().countryList().accept({});
-    BVStartupStore::shared().ipInfo().accept(std::nullopt);
-    BVStartupStore::shared().statement().accept(std::nullopt);
+    BVCountryStore::shared().countryList().accept({});
+    BVCountryStore::shared().ipInfo().accept(std::nullopt);
+    BVAppInfoStore::shared().statement().accept(std::nullopt);
 }
 
 // A referral code that came with a link: the registration hides its referral fold-out for good,
 // "下一步" moves up to 26 below the account, and the code step is handed what the (untouched)
 // referral field holds.
 TEST_F(SignInScreens, AReferralCodeFromALinkHidesTheFoldOutAndMovesNextUnderTheAccount) {
-    BVStartupStore::shared().deepLinkCode().accept(QStringLiteral("DEEP42"));
+    BVPendingLinksStore::shared().deepLinkCode().accept(QStringLiteral("DEEP42"));
     auto* registration = new BVRegisterViewController;
     root->present(new kit::NavigationController(registration), false);
     time.settle(100);
@@ -330,5 +333,5 @@ TEST_F(SignInScreens, AReferralCodeFromALinkHidesTheFoldOutAndMovesNextUnderTheA
     ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVRegisterCodeViewController*>(registration->navigationController()->topViewController())); }));
     EXPECT_EQ(step->handOver.account, "new.trader@brisvale.example");
     EXPECT_EQ(step->handOver.inviteCode, QString());
-    BVStartupStore::shared().deepLinkCode().accept(std::nullopt);
+    BVPendingLinksStore::shared().deepLinkCode().accept(std::nullopt);
 }

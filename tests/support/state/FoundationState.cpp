@@ -17,14 +17,18 @@
 #include "foundation/records/BVWebViewUrlConfig.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVChartPreferences.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "rx/BehaviorRelay.h"
 #include "support/TestState.h"
 
@@ -47,19 +51,24 @@ void resetOutsideServices(BVOutsideServicesStore& outside) {
     if (outside.deferredLinkLoading().value()) outside.deferredLinkLoading().accept(false);
 }
 
-void resetStartup(BVStartupStore& startup) {
-    startup.openPushRoute.clear();
-    startup.startupPopupsDone = false;
-    clearOptional(startup.deepLinkCode());
-    clearOptional(startup.ipInfo());
-    clearOptional(startup.versionInfo());
-    clearOptional(startup.afficheData());
-    clearOptional(startup.homeActive());
-    clearOptional(startup.homeCoupon());
-    clearOptional(startup.statement());
-    clearOptional(startup.webUrlConfigs());
-    clearList(startup.countryList());
-    if (startup.uiConfigClose().value()) startup.uiConfigClose().accept(false);
+void resetStartupData() {
+    BVPendingLinksStore& links = BVPendingLinksStore::shared();
+    links.openPushRoute.clear();
+    clearOptional(links.deepLinkCode());
+    const BVCountryStore& countries = BVCountryStore::shared();
+    clearOptional(countries.ipInfo());
+    clearList(countries.countryList());
+    BVStartupPopupsStore& popups = BVStartupPopupsStore::shared();
+    popups.startupPopupsDone = false;
+    clearOptional(popups.afficheData());
+    clearOptional(popups.homeActive());
+    clearOptional(popups.homeCoupon());
+    const BVAppInfoStore& appInfo = BVAppInfoStore::shared();
+    clearOptional(appInfo.versionInfo());
+    clearOptional(appInfo.statement());
+    clearOptional(appInfo.webUrlConfigs());
+    const BVUIConfigStore& uiConfig = BVUIConfigStore::shared();
+    if (uiConfig.uiConfigClose().value()) uiConfig.uiConfigClose().accept(false);
 }
 
 void resetInstruments(BVInstrumentStore& instruments) {
@@ -84,7 +93,7 @@ const bvtest::StateReset foundationState([] {
     BVLanguageManager::setPreferredLanguagesOverride(std::nullopt);
     clearOptional(BVSessionStore::shared().userModel());
     resetOutsideServices(BVOutsideServicesStore::shared());
-    resetStartup(BVStartupStore::shared());
+    resetStartupData();
     resetInstruments(BVInstrumentStore::shared());
     resetFunds(BVPositionsStore::shared(), BVFundsStore::shared());
     const BVAccountStore& account = BVAccountStore::shared();

@@ -2,8 +2,10 @@
 // indicator toggles, older bars and the live bar.
 #include "ChartHostFixture.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"

@@ -1,7 +1,10 @@
 #pragma once
 // The instrument chart host on a screen of a test window, against the simulator: its bars, a quote
 // carrying an hour candle, and the height signals it sends.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVBaseURLManager.h"
@@ -11,6 +14,7 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartView.h"
 
 #include <QVariantMap>
@@ -29,9 +33,9 @@ protected:
         ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
-        using K = BVUserDefaultsKey;
-        for (K k : {K::MA, K::BOLL, K::VOL, K::MACD, K::KDJ}) BVUserDefaults::set(true, k);
-        for (K k : {K::MAS, K::VOLS}) BVUserDefaults::set(true, k);
+        namespace K = BVUserDefaultsKey;
+        for (K::Key k : {K::MA, K::BOLL, K::VOL, K::MACD, K::KDJ}) BVUserDefaults::set(true, k);
+        for (K::Key k : {K::MAS, K::VOLS}) BVUserDefaults::set(true, k);
         BVUserDefaults::set(true, K::kLineIntroViewShow);
 
         screen = new kit::ViewController;

@@ -2,9 +2,11 @@
 // the store, the order and switches, and the landscape panel's state.
 #include "base/progress/BVProgressHUD.h"
 #include "chart/host/BVChartSetup.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/SupportLineChart.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/controller/Window.h"

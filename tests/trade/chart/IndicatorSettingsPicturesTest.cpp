@@ -2,8 +2,11 @@
 // unsaved-edits sheet, an Arabic screen, a Polish list, and the landscape panel's three pages (two of
 // them in Arabic).
 #include "base/Pictures.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/sheet/BVPanModal.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
@@ -24,9 +27,9 @@ namespace {
 
 // The order and switches as a first start leaves them (every switch on, four indicators shown).
 void registerStartDefaults() {
-    using K = BVUserDefaultsKey;
-    std::map<BVUserDefaultsKey, QVariant> defaults;
-    for (K key : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR, K::CYXS, K::SARS, K::SUPERS, K::VOLS})
+    namespace K = BVUserDefaultsKey;
+    std::map<BVUserDefaultsKey::Key, QVariant> defaults;
+    for (K::Key key : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR, K::CYXS, K::SARS, K::SUPERS, K::VOLS})
         defaults[key] = true;
     BVUserDefaults::registerDefaults(defaults);
     BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), K::chartIndicatorOrderKey);

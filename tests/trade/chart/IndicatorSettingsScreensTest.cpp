@@ -8,6 +8,7 @@
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"

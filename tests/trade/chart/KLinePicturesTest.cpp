@@ -1,9 +1,12 @@
 // Pictures of the chart host and the landscape chart against the simulator, to be looked at: the
 // chart with MA, BOLL, VOL and MACD, the settings sheet, and the landscape screen with each menu,
 // on a phone and a tablet, in both themes and once in Arabic. They are not compared.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/sheet/BVPanModal.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -15,6 +18,7 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -46,9 +50,9 @@ protected:
         ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
-        using K = BVUserDefaultsKey;
-        for (K k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR}) BVUserDefaults::set(true, k);
-        for (K k : {K::MAS, K::BOLLS, K::VOLS, K::MACDS}) BVUserDefaults::set(true, k);
+        namespace K = BVUserDefaultsKey;
+        for (K::Key k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR}) BVUserDefaults::set(true, k);
+        for (K::Key k : {K::MAS, K::BOLLS, K::VOLS, K::MACDS}) BVUserDefaults::set(true, k);
         BVUserDefaults::set(true, K::kLineIntroViewShow);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/host/BVKLineSwitchMoreView.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPanelViews.h"
@@ -15,6 +16,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -31,10 +33,12 @@
 #include "kit/device/DeviceProfile.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
@@ -48,7 +52,7 @@
 
 namespace {
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 struct PostedNotes {
     explicit PostedNotes(const QStringList& names) {
@@ -95,7 +99,7 @@ TEST(PeriodTabs, TabsStoreTheirRowAndAnnounceIt) {
 
 TEST(IndicatorStrip, ListsSwitchedOnNamesAndFlipsTheShownFlag) {
     BVUserDefaults::set(QVariantList{QStringList{"MA", "VOL", "BOLL"}, QStringList{"VOL", "MACD", "KDJ"}}, K::chartIndicatorOrderKey);
-    for (K k : {K::MA, K::VOL, K::BOLL, K::MACD}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::MA, K::VOL, K::BOLL, K::MACD}) BVUserDefaults::set(true, k);
     BVUserDefaults::set(true, K::MAS);
     using Titles = QList<QStringList>;
     // VOL leaves the sub-charts without volume data but stays among the price charts.
@@ -432,7 +436,7 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
 // flag, dims it and tells the chart; a second tap brings it back.
 TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     BVUserDefaults::set(QVariantList{QStringList{"MA", "BOLL"}, QStringList{"MACD"}}, K::chartIndicatorOrderKey);
-    for (K k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::MA, K::BOLL, K::MACD, K::MAS}) BVUserDefaults::set(true, k);
     BVKLineIndicatorSwitchView* strip = showIndicatorStrip();
     std::vector<std::pair<QString, bool>> toggled;
     strip->onToggle = [&](const QString& name, bool isSub) { toggled.emplace_back(name, isSub); };
@@ -608,7 +612,7 @@ TEST_F(ChartToolbarWindow, TheIndicatorStripReadsFromTheLeadingSide) {
     bvtest::LooksRestored restored;
     BVUserDefaults::set(QVariantList{QStringList{"MA", "EMA", "BOLL", "SAR", "SUPER"}, QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
                         K::chartIndicatorOrderKey);
-    for (K k : {K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::MACD, K::KDJ, K::RSI, K::WR, K::VOL}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::MACD, K::KDJ, K::RSI, K::WR, K::VOL}) BVUserDefaults::set(true, k);
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         BVLanguageManager::shared().setLanguage(QLatin1String(rtl ? "ar" : "en"));

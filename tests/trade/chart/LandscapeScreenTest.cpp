@@ -33,7 +33,7 @@
 
 namespace {
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 TEST(LandscapeHeights, SubChartSlotsAndThePricePane) {
     const double shortSide = 375;
@@ -42,7 +42,7 @@ TEST(LandscapeHeights, SubChartSlotsAndThePricePane) {
     EXPECT_NEAR(h.mainHeight, shortSide - scaledToWidth(96) - scaledToWidth(18) - 20, 1e-9);
 
     // Shown needs the switch and the shown flag; VOL also the volume data.
-    for (K k : {K::VOL, K::VOLS, K::MACD, K::MACDS, K::KDJ, K::KDJS}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::VOL, K::VOLS, K::MACD, K::MACDS, K::KDJ, K::KDJS}) BVUserDefaults::set(true, k);
     h = BVLandscapeScreenKLineVC::chartHeights(false, shortSide);
     EXPECT_NEAR(h.subHeight, 2 * scaledToWidth(60) + 0.03, 1e-9);
     EXPECT_NEAR(h.mainHeight, shortSide - scaledToWidth(156) - scaledToWidth(18) - 20, 1e-9);

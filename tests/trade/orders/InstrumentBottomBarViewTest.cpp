@@ -2,6 +2,7 @@
 // sign-in, one-click setting and market state, the alert badge, the landscape chart's buy and sell,
 // and the shadow it casts above itself.
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -4,11 +4,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
@@ -32,7 +34,7 @@
 
 namespace {
 
-using K = BVUserDefaultsKey;
+namespace K = BVUserDefaultsKey;
 
 KLineModelV2 orderChartBar(std::int64_t start, double close) {
     KLineModelV2 bar;
@@ -126,8 +128,8 @@ TEST(OrderFormPeriodBar, OpensOnTheStoredPeriodStoresAChoiceAndFollowsTheLandsca
 
 TEST(OrderFormChart, ThePricePaneHasTheOrderChartsTagsAndTheStoredIndicators) {
     StoredPeriod stored(2, "5m");
-    for (K k : {K::CYXS, K::SARS, K::SUPERS}) BVUserDefaults::set(true, k);
-    for (K k : {K::MAS, K::EMAS, K::BOLLS}) BVUserDefaults::set(false, k);
+    for (K::Key k : {K::CYXS, K::SARS, K::SUPERS}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::MAS, K::EMAS, K::BOLLS}) BVUserDefaults::set(false, k);
     BVUserDefaults::set(true, K::MA);  // a switched-on indicator is not drawn without its shown flag
     setPriceDigits(5);
     BVTradeConfigChartView chart;

@@ -41,6 +41,7 @@
 #include "base/orderform/BVProtectionSettingView.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "base/orderform/BVTradeConfigInfoView.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"

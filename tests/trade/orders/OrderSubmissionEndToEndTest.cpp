@@ -19,7 +19,6 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -43,6 +42,7 @@
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
@@ -323,7 +323,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
                 opened.append(url.toString());
                 return true;
             });
-        BVStartupStore::shared().uiConfigClose().accept(c.channelClosed);
+        BVUIConfigStore::shared().uiConfigClose().accept(c.channelClosed);
         BVAccountStore::shared().demoAccount().accept(QLatin1String(c.demoMode));
         BVFundsStore::shared().userBillInfo().accept(BVBillInfo());  // nothing to spend
         ASSERT_TRUE(bvtest::waitUntil([] {
@@ -352,7 +352,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
         EXPECT_EQ(form.server->requestCount(kOrderPath), 0);
         BVAlertView::hideAlert();
         BVProgressHUD::hide();
-        BVStartupStore::shared().uiConfigClose().accept(false);
+        BVUIConfigStore::shared().uiConfigClose().accept(false);
         BVURLNavigator::shared().reset();
     }
 }

@@ -1,3 +1,4 @@
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"

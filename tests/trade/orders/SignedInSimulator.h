@@ -1,6 +1,7 @@
 #pragma once
 // The broker simulator on a loopback port, the app's requests pointed at it and its demo user
 // signed in; the store's instrument categories are the simulator's.
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"

@@ -3,6 +3,7 @@
 #include "StrategyIntroduceFixture.h"
 
 #include "base/web/BVWebScreenSupport.h"
+#include "foundation/stores/BVAppInfoStore.h"
 
 #include <QJsonObject>
 
@@ -14,7 +15,7 @@ using bvtest::patternPagesAt;
 } // namespace
 
 TEST(StrategyIntroduce, OnlyTheOpenTradeMessageClosesThePage) {
-    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
+    BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
     const std::tuple<const char*, QJsonValue, bool> cases[] = {
         {"nativeBridge", QJsonValue("openTrade"), true},
         {"nativeBridge", QJsonObject{{"action", "openTrade"}}, true},

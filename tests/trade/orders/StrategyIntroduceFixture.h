@@ -2,7 +2,7 @@
 // The AI pattern introduction page pushed over a root screen, with the web backend the test chooses,
 // and the page addresses it is configured with.
 #include "foundation/records/BVWebViewUrlConfig.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
@@ -51,7 +51,7 @@ struct IntroducePage {
     ~IntroducePage() {
         window.reset();
         kit::WebView::setBackendMaker(before);
-        BVStartupStore::shared().webUrlConfigs().accept(std::nullopt);
+        BVAppInfoStore::shared().webUrlConfigs().accept(std::nullopt);
         kit::Theme::setIndex(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -3,6 +3,7 @@
 #include "StrategyIntroduceFixture.h"
 
 #include "foundation/BVLanguageManager.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/control/ProgressView.h"
 #include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"
@@ -40,7 +41,7 @@ TEST(StrategyIntroduce, AddressCarriesPatternThemeAndLanguage) {
 
 TEST(StrategyIntroduce, LoadsOnceFromTheConfigurationOnlyAnEncryptedOrLocalPage) {
     kit::Theme::setIndex(0);
-    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
+    BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
     {
         IntroducePage page("3");
         ASSERT_TRUE(page.backend);
@@ -52,7 +53,7 @@ TEST(StrategyIntroduce, LoadsOnceFromTheConfigurationOnlyAnEncryptedOrLocalPage)
         EXPECT_EQ(page.backend->timeouts[0], 15000);
         EXPECT_EQ(page.screen->baseUrl(), "https://pages.example/ai/");
         // A configuration arriving later is followed but does not load the page again.
-        BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/other/"));
+        BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/other/"));
         EXPECT_EQ(page.screen->baseUrl(), "https://pages.example/other/");
         EXPECT_EQ(page.backend->loads.size(), 1);
     }
@@ -61,7 +62,7 @@ TEST(StrategyIntroduce, LoadsOnceFromTheConfigurationOnlyAnEncryptedOrLocalPage)
     const std::pair<std::optional<QString>, int> cases[] = {
         {std::nullopt, 0}, {"http://pages.example/ai/", 0}, {"ftp://pages.example/", 0}, {"http://127.0.0.1:8080/pages/ai-pattern/", 1}};
     for (const auto& [base, loads] : cases) {
-        BVStartupStore::shared().webUrlConfigs().accept(base ? std::optional(patternPagesAt(*base)) : std::nullopt);
+        BVAppInfoStore::shared().webUrlConfigs().accept(base ? std::optional(patternPagesAt(*base)) : std::nullopt);
         IntroducePage page("");
         ASSERT_TRUE(page.backend);
         EXPECT_EQ(page.backend->loads.size(), loads) << base.value_or("(none)").toStdString();
@@ -70,7 +71,7 @@ TEST(StrategyIntroduce, LoadsOnceFromTheConfigurationOnlyAnEncryptedOrLocalPage)
 
 TEST(StrategyIntroduce, ThemeSwitchesAreToldToThePage) {
     kit::Theme::setIndex(0);
-    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
+    BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
     IntroducePage page("1");
     kit::Theme::setIndex(1);
     kit::Theme::setIndex(0);
@@ -79,7 +80,7 @@ TEST(StrategyIntroduce, ThemeSwitchesAreToldToThePage) {
 
 TEST(StrategyIntroduce, TheProgressBarHidesAQuarterSecondAfterTheLoad) {
     bvtest::VirtualTime time;
-    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
+    BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
     IntroducePage page("");
     kit::ProgressView* bar = page.screen->progressView();
     EXPECT_FALSE(bar->isHidden());

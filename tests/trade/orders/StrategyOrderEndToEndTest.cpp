@@ -1,6 +1,7 @@
 // An order placed from a running strategy's card against the simulated broker: one tap sends one
 // order with the strategy's levels, and the store shows the position (or the pending order while
 // the instrument's market is closed) that the broker opened.
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/keys/BVUserDefaultsKey.h"
+
+// The settings keys of the candle chart: its period, index and visible count, and the main-chart indicators.
+// Each row is a key's name and the text it is stored under.
+#define BV_CHART_USER_DEFAULTS_KEYS(KEY) \
+    KEY(kLinePeriod, "KLinePeriod") \
+    KEY(kLineIndex, "KLineIndex") \
+    KEY(kLineShowIndex, "KLineShowIndex") \
+    KEY(CYX, "S&R") \
+    KEY(MA, "MA") \
+    KEY(EMA, "EMA") \
+    KEY(BOLL, "BOLL") \
+    KEY(SAR, "SAR") \
+    KEY(SUPER, "SUPER") \
+    KEY(CYXS, "S&RS") \
+    KEY(MAS, "MAS") \
+    KEY(EMAS, "EMAS") \
+    KEY(BOLLS, "BOLLS") \
+    KEY(SARS, "SARS") \
+    KEY(SUPERS, "SUPERS")
+
+namespace BVUserDefaultsKey {
+BV_CHART_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+} // namespace BVUserDefaultsKey
