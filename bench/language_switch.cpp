@@ -6,8 +6,8 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVBaseURLManager.h"
@@ -47,7 +47,7 @@ std::optional<ShownShell> showShell(benchmark::State& state) {
         return std::nullopt;
     }
     BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
-    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new BVTabBarViewController; });
+    BVRouteScreens::add<BVTabBarViewController>(BVScreenName::tabBar);
     BVStartupResults results(BVStartupResults::Stores::app(), {[] {}, [] {}});
     BVSplashViewModel viewModel(BVRequestService::app(), results, [] { return false; });
     rx::PublishRelay<rx::Unit> trigger;

@@ -30,10 +30,10 @@
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -141,7 +141,7 @@ protected:
         BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers,
                                        BVScreenName::earningsMain, BVScreenName::commissionDetail, BVScreenName::earningsDetail})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
         for (const char* model : {"BVMembersListViewModel", "BVEarningsDetailViewModel"}) BVClassRegistry::registerViewModel(model, {});
         bvtest::WindowTest::TearDown();
     }

@@ -7,13 +7,13 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/rules/BVPopupMerge.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"
@@ -177,7 +177,7 @@ protected:
     void SetUp() override {
         window->makeKeyAndVisible();
         BVRouteScreens::reset();
-        BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new kit::ViewController; });
+        BVRouteScreens::add<kit::ViewController>(BVScreenName::tabBar);
         sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::languageDidChange,
                                                              [this](const sys::Notification&) { ++changes; }, bag);
     }
@@ -262,7 +262,7 @@ TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
 TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     window->setLanguage(QStringLiteral("en"));  // as the app opens its window
-    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] {
+    BVRouteScreens::add(BVScreenName::tabBar, [] {
         auto* nav = new kit::NavigationController(new kit::ViewController);
         nav->pushViewController(new BVAccountSetViewController, false);
         return nav;

@@ -13,12 +13,13 @@
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVSheetCompletion.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVNotificationSettingModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
@@ -62,7 +63,7 @@ protected:
         appNavigator().reset();
         for (const QLatin1String name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
                                     BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet})
-            BVRouteScreens::registerScreen(name, [name] {
+            BVRouteScreens::add(name, [name] {
                 auto* sheet = new FakeConfirmSheet;
                 sheet->setObjectName(name);
                 return sheet;

@@ -6,7 +6,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"

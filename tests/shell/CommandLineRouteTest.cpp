@@ -8,6 +8,8 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVSharedScreenNames.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
@@ -46,9 +48,9 @@ protected:
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVStartupStore::shared().openPushRoute.clear();
         // Stand-ins under real names: what is made by name is what the test looks for.
-        BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new PushedScreen; });
-        BVRouteScreens::registerScreen(BVScreenName::marginLevel, [] { return new SheetScreen; });
-        BVRouteScreens::registerScreen(BVScreenName::positionDetail, [] { return new PushedScreen; });
+        BVRouteScreens::add<PushedScreen>(BVScreenName::tradeNumbers);
+        BVRouteScreens::add<SheetScreen>(BVScreenName::marginLevel);
+        BVRouteScreens::add<PushedScreen>(BVScreenName::positionDetail);
     }
     void TearDown() override {
         BVConsole::setSink({});
@@ -122,7 +124,7 @@ TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
     ASSERT_NE(dynamic_cast<PushedScreen*>(top()), nullptr);
     EXPECT_EQ(top()->property("ordersn"), QVariant("SN7"));
 
-    BVRouteScreens::registerScreen(BVScreenName::tradeBalanceSelect, [] { return new QObject; });
+    BVRouteScreens::add<QObject>(BVScreenName::tradeBalanceSelect);
     struct Case {
         const char* route;
         const char* says;

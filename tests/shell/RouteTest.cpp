@@ -2,9 +2,10 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
@@ -55,7 +56,7 @@ protected:
         return out;
     }
     void build(const QString& screen) {
-        BVRouteScreens::registerScreen(screen, [] { return new FakeScreen; });
+        BVRouteScreens::add<FakeScreen>(screen);
     }
 
     struct Shown {

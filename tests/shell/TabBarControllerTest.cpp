@@ -5,7 +5,6 @@
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -13,6 +12,10 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -89,7 +92,7 @@ protected:
         bag.insert(sys::NotificationCenter::defaultCenter().observe(name).subscribe([&count](const sys::Notification&) { ++count; }));
     }
     static void build(const char* screen) {
-        BVRouteScreens::registerScreen(QLatin1String(screen), [] { return new Screen; });
+        BVRouteScreens::add<Screen>(QLatin1String(screen));
     }
     BVTabBarViewController* makeRoot(kit::Window& in, std::shared_ptr<BVTabBarViewModel> viewModel = nullptr) {
         auto* root = new BVTabBarViewController(std::move(viewModel));
@@ -427,7 +430,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
     auto offline = std::make_shared<BVTabBarViewModel>(requests);
     QPointer<kit::ViewController> sheet;
-    BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
+    BVRouteScreens::add("BVStatementUpdateViewController", [&sheet] {
         sheet = new Screen;
         return sheet.data();
     });

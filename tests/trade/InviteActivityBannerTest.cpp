@@ -2,9 +2,9 @@
 // a tap opens the activity sheet with the activity's id and the banner as its delegate, whose calls
 // switch the instrument or open a route on the page's stack.
 #include "base/ScreenMetrics.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         BVURLNavigator::shared().reset();
-        BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, {});
+        BVRouteScreens::add(BVScreenName::activityDetailSheet, {});
         bvtest::WindowTest::TearDown();
     }
 };
@@ -71,7 +71,7 @@ TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
 
-    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [] {
+    BVRouteScreens::add(BVScreenName::activityDetailSheet, [] {
         auto* sheet = new kit::ViewController;
         sheet->setObjectName(QStringLiteral("activitySheet"));
         return sheet;

@@ -19,9 +19,9 @@
 #include "base/widgets/BVDepositSSLView.h"
 #include "base/widgets/BVMoneyPageViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -72,9 +72,6 @@ kit::TextField* BVDepositViewController::amountField() const { return m_panel->t
 
 kit::Label* BVDepositViewController::voucherNoteLabel() const { return m_realView->giveLabel(); }
 
-void BVDepositViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::deposit, [] { return new BVDepositViewController; });
-}
 
 void BVDepositViewController::viewDidLoad() {
     BVBaseViewController<BVDepositViewModel>::viewDidLoad();

@@ -2,9 +2,9 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
@@ -36,9 +36,6 @@ double sheetScaled(double v) { return scaledToWidth(v); }
 BVStatementUpdateViewController::BVStatementUpdateViewController(QObject* parent) : kit::ViewController(parent) {}
 BVStatementUpdateViewController::~BVStatementUpdateViewController() = default;
 
-void BVStatementUpdateViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::statementUpdate, [] { return new BVStatementUpdateViewController; });
-}
 
 void BVStatementUpdateViewController::setStatement(const BVStatementModel& statement) {
     m_announcement = statement.announcement;

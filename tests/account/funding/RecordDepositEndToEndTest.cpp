@@ -22,9 +22,9 @@
 #include "base/photo/BVPhotoViewer.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -76,7 +76,7 @@ struct RecordBroker : bvtest::SimulatorWindow {
     ~RecordBroker() {
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
     }
     BVTransactionDetailsViewController* details = nullptr;
     BVDepositRecordViewController* openPage() {
@@ -519,5 +519,5 @@ TEST(RecordDepositEndToEnd, EmptyRecordPagesSayWhichRecordsThereAreNone) {
     }
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }

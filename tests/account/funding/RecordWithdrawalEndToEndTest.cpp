@@ -11,9 +11,9 @@
 #include "base/BVAlertView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -63,7 +63,7 @@ struct WithdrawalBroker : bvtest::SimulatorWindow {
     ~WithdrawalBroker() {
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::withdrawalRecordsPage, BVScreenName::withdrawalRecordDetail})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
     }
     BVWithdrawalRecordViewController* openPage() {
         auto* details = new BVTransactionDetailsViewController;

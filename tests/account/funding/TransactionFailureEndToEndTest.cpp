@@ -9,9 +9,9 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "base/screen/BVListState.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -39,7 +39,7 @@ BVTransactionRecordViewController* openTransactionRecords(bvtest::SimulatorWindo
 void forgetTransactionScreens() {
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
 
 #include "AlertsOnSimulator.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/palette/TradePalette.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     kit::Theme::setIndex(oldTheme);
 
     // The add button pushes the instrument picker.
-    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    BVRouteScreens::add<BVHubMarketAddViewController>(BVScreenName::hubMarketAdd);
     sim.tap(hub->addButton());
     EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }
