@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ButtonLayout.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/Label.h"
@@ -128,7 +129,7 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
     m_totalValue = values[2];
     for (bool left : {true, false}) {
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+        kit::themeBackgroundColor(line, GlobalPicker::themeLineTradeConfigInfo());
         addSubview(line);
         line->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(s(12));

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/device/BVSoundPlayer.h"
 #include "kit/Label.h"
@@ -17,7 +18,7 @@ kit::Label* cardLine(kit::View* parent) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(12)));
     label->setAdjustsFontSizeToFitWidth(true);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(label, GlobalPicker::themeTextTradeMessage());
     parent->addSubview(label);
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -23,7 +24,7 @@ BVLimitedOfferCell::BVLimitedOfferCell(const QString& reuseIdentifier, QWidget* 
     setClipsToBounds(true);
     m_titleLabel = new kit::Label;
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextLimitedOfferTitle());
     contentView()->addSubview(m_titleLabel);
 }
 

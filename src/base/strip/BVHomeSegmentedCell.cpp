@@ -1,6 +1,7 @@
 #include "base/strip/BVHomeSegmentedCell.h"
 
 #include "base/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -12,7 +13,7 @@ BVHomeSegmentedCell::BVHomeSegmentedCell(const QString& reuseIdentifier, QWidget
     kit::Label* title = titleLabel();
     title->setCornerRadius(6);
     title->setClipsToBounds(true);
-    kit::themeBackgroundColor(title, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(title, GlobalPicker::themeFillSegmentedCell());
     // Corner radius in plain points; the height scales with the screen.
     title->remakeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
