@@ -6,7 +6,6 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
@@ -47,7 +46,7 @@ std::optional<ShownShell> showShell(benchmark::State& state) {
         return std::nullopt;
     }
     BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
-    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new BVTabBarViewController; });
+    BVRouteScreens::add<BVTabBarViewController>(BVScreenName::tabBar);
     BVStartupResults results(BVStartupResults::Stores::app(), {[] {}, [] {}});
     BVSplashViewModel viewModel(BVRequestService::app(), results, [] { return false; });
     rx::PublishRelay<rx::Unit> trigger;

@@ -28,6 +28,8 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVSharedScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVApiManager.h"
 #include "network/BVRequestService.h"
@@ -51,10 +53,10 @@ namespace BVAccountScreens {
 void registerScreens() {
     BVSupportScreens::registerScreens();
     BVLoginScreens::registerScreens();
-    BVTradeBalanceSelectView::registerScreen();
+    BVRouteScreens::add<BVTradeBalanceSelectView>(BVScreenName::tradeBalanceSelect);
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
-    BVDepositViewController::registerScreen();
-    BVMainDepositViewController::registerScreen();
+    BVRouteScreens::add<BVDepositViewController>(BVScreenName::deposit);
+    BVRouteScreens::add<BVMainDepositViewController>(BVScreenName::depositWebPage);
     BVSettingsScreens::registerScreens();
     BVFundsScreens::registerScreens();
     BVKycScreens::registerScreens();
@@ -64,12 +66,12 @@ void registerScreens() {
     BVSecurityScreens::registerScreens();
     BVInviteScreens::registerScreens();
     BVRebateScreens::registerScreens();
-    BVRouteScreens::registerScreen(BVScreenName::meTab, [] { return new BVAccountViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::adjustingAssets, [] { return new BVAdjustingAssetsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVDemoExpiredViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); });
+    BVRouteScreens::add<BVAccountViewController>(BVScreenName::meTab);
+    BVRouteScreens::add<BVAdjustingAssetsViewController>(BVScreenName::adjustingAssets);
+    BVRouteScreens::add<BVDemoExpiredViewController>(BVScreenName::demoExpiry);
+    BVRouteScreens::add<BVAccountInfoViewController>(BVScreenName::accountInformation);
+    BVRouteScreens::add<BVPersonalDataViewController>(BVScreenName::personalData);
+    BVRouteScreens::add(BVScreenName::avatarChange, [] { return new BVAvatarChangeViewController(BVSessionStore::shared().userModel().asObservable()); });
 }
 
 } // namespace BVAccountScreens

@@ -1,7 +1,7 @@
 #include "positions/BVPositionsScreens.h"
 
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
 #include "positions/closing/BVCloseAllAlertForIpadViewController.h"
@@ -26,23 +26,21 @@ void registerScreens() {
     BVUserSocketManager::shared().presenter().showCloseNotice = [](const BVTradeCloseNotice& notice) {
         BVShowTradeMessage::showCloseSuccess(notice);
     };
-    BVRouteScreens::registerScreen(BVScreenName::positionsTab, [] { return new BVPositionsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::marginLevel, [] { return new BVMarginLevelViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::closePositionAlert,
-                                   [] { return new BVClosePositionAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::positionDetail, [] { return new BVPositionDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::closeGroupAlert,
-                                   [] { return new BVCloseGroupAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::pendingOrders, [] { return new BVEntrustOrderViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::pendingOrderDetail, [] { return new BVEntrustOrderDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::positionHistoryDetail, [] { return new BVPSHistoryDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::positionHistory, [] { return new BVPSHistoryViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new BVTradeNumbersViewController; });
+    BVRouteScreens::add<BVPositionsViewController>(BVScreenName::positionsTab);
+    BVRouteScreens::add<BVMarginLevelViewController>(BVScreenName::marginLevel);
+    BVRouteScreens::add<BVClosePositionAlertViewController>(BVScreenName::closePositionAlert);
+    BVRouteScreens::add<BVPositionDetailViewController>(BVScreenName::positionDetail);
+    BVRouteScreens::add<BVCloseGroupAlertViewController>(BVScreenName::closeGroupAlert);
+    BVRouteScreens::add<BVEntrustOrderViewController>(BVScreenName::pendingOrders);
+    BVRouteScreens::add<BVEntrustOrderDetailViewController>(BVScreenName::pendingOrderDetail);
+    BVRouteScreens::add<BVPSHistoryDetailViewController>(BVScreenName::positionHistoryDetail);
+    BVRouteScreens::add<BVPSHistoryViewController>(BVScreenName::positionHistory);
+    BVRouteScreens::add<BVTradeNumbersViewController>(BVScreenName::tradeNumbers);
     // The quick-close sheets the trade settings present by name.
-    BVRouteScreens::registerScreen(BVScreenName::closeAllAlert, [] { return new BVCloseAllAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::closeAllAlertForTablet, [] { return new BVCloseAllAlertForIpadViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::closeAllConfirm, [] { return new BVCloseAllAffirmAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::closeAllConfirmForTablet, [] { return new BVCloseAllAffirmAlertIpadViewController; });
+    BVRouteScreens::add<BVCloseAllAlertViewController>(BVScreenName::closeAllAlert);
+    BVRouteScreens::add<BVCloseAllAlertForIpadViewController>(BVScreenName::closeAllAlertForTablet);
+    BVRouteScreens::add<BVCloseAllAffirmAlertViewController>(BVScreenName::closeAllConfirm);
+    BVRouteScreens::add<BVCloseAllAffirmAlertIpadViewController>(BVScreenName::closeAllConfirmForTablet);
 }
 
 } // namespace BVPositionsScreens

@@ -10,11 +10,11 @@
 #include "trade/instrument/BVTradeDetailActivityView.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
-#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeOrderFormScreens.h"
 #include "trade/panels/BVTradePanelSlots.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/tab/BVTradeMarketScreens.h"
 
 namespace BVTradeScreens {
@@ -32,10 +32,10 @@ void registerScreens() {
     // The instrument page's activity banner.
     BVTradeDetailActivityView::install();
     // The one-click sheets the trade settings present by name.
-    BVRouteScreens::registerScreen(BVScreenName::oneClickAlert, [] { return new BVOneClickAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::oneClickAlertForTablet, [] { return new BVOneClickAlertIpadViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::oneClickConfirm, [] { return new BVOneClickAffirmAlertViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::oneClickConfirmForTablet, [] { return new BVOneClickAffirmIpadAlertViewController; });
+    BVRouteScreens::add<BVOneClickAlertViewController>(BVScreenName::oneClickAlert);
+    BVRouteScreens::add<BVOneClickAlertIpadViewController>(BVScreenName::oneClickAlertForTablet);
+    BVRouteScreens::add<BVOneClickAffirmAlertViewController>(BVScreenName::oneClickConfirm);
+    BVRouteScreens::add<BVOneClickAffirmIpadAlertViewController>(BVScreenName::oneClickConfirmForTablet);
 }
 
 } // namespace BVTradeScreens

@@ -27,10 +27,10 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -97,7 +97,7 @@ struct InviteBroker {
         BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers, BVScreenName::earningsMain,
                                        BVScreenName::commissionDetail, BVScreenName::earningsDetail})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
         BVSessionStore::shared().userModel().accept(std::nullopt);
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});

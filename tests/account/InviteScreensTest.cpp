@@ -31,7 +31,6 @@
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
@@ -143,7 +142,7 @@ protected:
         BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers,
                                        BVScreenName::earningsMain, BVScreenName::commissionDetail, BVScreenName::earningsDetail})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
         for (const char* model : {"BVMembersListViewModel", "BVEarningsDetailViewModel"}) BVClassRegistry::registerViewModel(model, {});
         bvtest::WindowTest::TearDown();
     }

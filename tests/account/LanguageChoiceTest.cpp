@@ -16,6 +16,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/rules/BVPopupMerge.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/text/Label.h"
@@ -179,7 +180,7 @@ protected:
     void SetUp() override {
         window->makeKeyAndVisible();
         BVRouteScreens::reset();
-        BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new kit::ViewController; });
+        BVRouteScreens::add<kit::ViewController>(BVScreenName::tabBar);
         sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::languageDidChange,
                                                              [this](const sys::Notification&) { ++changes; }, bag);
     }
@@ -264,7 +265,7 @@ TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
 TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     window->setLanguage(QStringLiteral("en"));  // as the app opens its window
-    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] {
+    BVRouteScreens::add(BVScreenName::tabBar, [] {
         auto* nav = new kit::NavigationController(new kit::ViewController);
         nav->pushViewController(new BVAccountSetViewController, false);
         return nav;

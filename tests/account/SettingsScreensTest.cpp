@@ -22,6 +22,8 @@
 #include "foundation/records/BVNotificationSettingModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -66,7 +68,7 @@ protected:
         appNavigator().reset();
         for (const QLatin1String name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
                                     BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet})
-            BVRouteScreens::registerScreen(name, [name] {
+            BVRouteScreens::add(name, [name] {
                 auto* sheet = new FakeConfirmSheet;
                 sheet->setObjectName(name);
                 return sheet;

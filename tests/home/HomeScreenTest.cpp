@@ -16,8 +16,8 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeAdvertView.h"
 #include "home/home/BVHomeAfficheView.h"
@@ -362,7 +362,7 @@ struct HomeListScroll : bvtest::WindowTest {
 TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
     const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};
     for (QLatin1StringView name : lists)
-        BVRouteScreens::registerScreen(name, [] {
+        BVRouteScreens::add(name, [] {
             auto* screen = new kit::ViewController;
             auto* list = new kit::ScrollView;
             list->setAlwaysBounceVertical(true);
@@ -396,7 +396,7 @@ TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
     }
     window.reset();
     flushDeletes();
-    for (QLatin1StringView name : lists) BVRouteScreens::registerScreen(name, [] { return static_cast<QObject*>(nullptr); });
+    for (QLatin1StringView name : lists) BVRouteScreens::add(name, [] { return static_cast<QObject*>(nullptr); });
 }
 
 // A finger going up on a row of the hot products card moves the page, as on the rest of the

@@ -237,7 +237,7 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     BVAccountStore& account = BVAccountStore::shared();
     BVPositionsStore& positions = BVPositionsStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
+    BVRouteScreens::add<BVTradeNumbersViewController>(QStringLiteral("BVTradeNumbersViewController"));
     bvtest::presentRouteSheetsAsBottomSheets();
     auto opened = std::make_shared<std::vector<std::pair<QUrl, QObject*>>>();
     for (const char* route : {"bv://position/order/detail", "bv://pending/order/detail", "bv://user/login"})

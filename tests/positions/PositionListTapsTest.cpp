@@ -28,7 +28,7 @@ using bvtest::TabOnWindow;
 QPointF centreOf(kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); }
 
 TEST_F(PositionListTaps, AGroupFoldsAndASingleOrderOpensItsDetailAndItsCloseAsks) {
-    BVRouteScreens::registerScreen(QStringLiteral("BVClosePositionAlertViewController"), [] { return new BVClosePositionAlertViewController; });
+    BVRouteScreens::add<BVClosePositionAlertViewController>(QStringLiteral("BVClosePositionAlertViewController"));
     bvtest::presentRouteSheetsAsBottomSheets();
     bvtest::signIn("1", "1");
     TabOnWindow shown(kit::DeviceProfile::phone(), true, false);

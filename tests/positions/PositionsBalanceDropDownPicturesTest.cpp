@@ -9,6 +9,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVSharedScreenNames.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "trade/orders/SignedInSimulator.h"
@@ -27,7 +28,7 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
     bvtest::SignedInSimulator sim;
     ASSERT_TRUE(sim.start());
     const QString simToken = BVUserDefaults::sessionToken();
-    BVTradeBalanceSelectView::registerScreen();
+    BVRouteScreens::add<BVTradeBalanceSelectView>(BVScreenName::tradeBalanceSelect);
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
     const auto openDropDown = [&funds] {
         FundsPanelModel panel;
@@ -87,7 +88,7 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
         }
     }
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
+    BVRouteScreens::add(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
     BVTradeBaseNavBar::setBalanceInfoViewFactory({});
     sim.stop();
 }

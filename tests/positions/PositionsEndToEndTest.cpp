@@ -182,7 +182,7 @@ TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
 // A group card's close button by taps: the group's confirmation opens from the list, and its
 // confirmation closes the whole group in one request.
 TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheGroup) {
-    BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"), [] { return new BVCloseGroupAlertViewController; });
+    BVRouteScreens::add<BVCloseGroupAlertViewController>(QStringLiteral("BVCloseGroupAlertViewController"));
     bvtest::presentRouteSheetsAsBottomSheets();
     {
         TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));

@@ -47,9 +47,9 @@ protected:
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVPendingLinksStore::shared().openPushRoute.clear();
         // Stand-ins under real names: what is made by name is what the test looks for.
-        BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new PushedScreen; });
-        BVRouteScreens::registerScreen(BVScreenName::marginLevel, [] { return new SheetScreen; });
-        BVRouteScreens::registerScreen(BVScreenName::positionDetail, [] { return new PushedScreen; });
+        BVRouteScreens::add<PushedScreen>(BVScreenName::tradeNumbers);
+        BVRouteScreens::add<SheetScreen>(BVScreenName::marginLevel);
+        BVRouteScreens::add<PushedScreen>(BVScreenName::positionDetail);
     }
     void TearDown() override {
         BVConsole::setSink({});
@@ -123,7 +123,7 @@ TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
     ASSERT_NE(dynamic_cast<PushedScreen*>(top()), nullptr);
     EXPECT_EQ(top()->property("ordersn"), QVariant("SN7"));
 
-    BVRouteScreens::registerScreen(BVScreenName::tradeBalanceSelect, [] { return new QObject; });
+    BVRouteScreens::add<QObject>(BVScreenName::tradeBalanceSelect);
     struct Case {
         const char* route;
         const char* says;

@@ -17,7 +17,7 @@
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
 #include "base/guide/BVFeatureIntroContentView.h"
 #include "shell/guide/BVFeatureIntroView.h"
-#include "shell/popups/BVPopupChain.h"
+#include "shell/BVShellScreens.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "shell/records/BVOpenScreenAdsModel.h"
@@ -185,7 +185,7 @@ TEST_F(OpenScreenAdsViewTest, PopupStartersShowTheAdvertOnTheirLaunchTabOnly) {
     QDir().mkpath(sys::DataFolder::path() + "/ads");
     QFile::copy(writeImage("starter.png", Qt::blue), sys::DataFolder::path() + "/ads/ad.png");
     sys::UserDefaults::standard().set(QString("ad.png"), kLastDownloadedImageFileNameKey);
-    BVPopupChain::registerStarters();
+    BVShellScreens::registerScreens();
     const auto adverts = [this] { return window.findChildren<BVOpenScreenAdsView*>().size(); };
     struct Case {
         const char* starter;
@@ -202,8 +202,8 @@ TEST_F(OpenScreenAdsViewTest, PopupStartersShowTheAdvertOnTheirLaunchTabOnly) {
     }
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
     for (BVOpenScreenAdsView* view : window.findChildren<BVOpenScreenAdsView*>()) view->closeButtonAction();
-    BVRouteScreens::registerScreen("BVTradePopupManager", nullptr);
-    BVRouteScreens::registerScreen("BVPositionPopupManager", nullptr);
+    BVRouteScreens::add("BVTradePopupManager", nullptr);
+    BVRouteScreens::add("BVPositionPopupManager", nullptr);
 }
 
 TEST_F(OpenScreenAdsViewTest, PicturesOfTheAdvertAndTheGuideBubble) {

@@ -3,7 +3,6 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVPendingLinksStore.h"
@@ -56,7 +55,7 @@ protected:
         return out;
     }
     void build(const QString& screen) {
-        BVRouteScreens::registerScreen(screen, [] { return new FakeScreen; });
+        BVRouteScreens::add<FakeScreen>(screen);
     }
 
     struct Shown {

@@ -1,4 +1,4 @@
-// The one table of screen names: every name code asks for is registered by its area or listed as
+// The table of screen names (one header per layer): every name code asks for is registered by its area or listed as
 // not built yet, and code names screens only through the table.
 #include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -81,11 +81,12 @@ TEST_F(ScreenNamesTest, RouteTablesAndIndicatorScreensUseTheTablesNames) {
     }
 }
 
-// A screen's name written out in code would escape the check above: the table is the only place
-// that spells one.
+// A screen's name written out in code would escape the check above: the layers' name headers are
+// the only place that spells one.
 TEST_F(ScreenNamesTest, CodeNamesScreensOnlyThroughTheTable) {
     const QString source = QStringLiteral(BV_SOURCE_DIR) + QStringLiteral("/src");
-    const QString tableFile = QStringLiteral("foundation/BVScreenName.h");
+    // The layers' name headers are the table.
+    const QString tableFolder = QStringLiteral("foundation/screens/");
     const QRegularExpression literal(QStringLiteral(R"re("(BV\w+)")re"));
     const QRegularExpression screenLike(QStringLiteral(R"re(^BV\w*(ViewController|VC)$)re"));
     QStringList found;
@@ -94,7 +95,7 @@ TEST_F(ScreenNamesTest, CodeNamesScreensOnlyThroughTheTable) {
     while (files.hasNext()) {
         const QString path = files.next();
         const QString relative = path.mid(source.size() + 1);
-        if (relative == tableFile) continue;
+        if (relative.startsWith(tableFolder)) continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         ++scanned;

@@ -8,7 +8,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -16,6 +15,10 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -95,7 +98,7 @@ protected:
         bag.insert(sys::NotificationCenter::defaultCenter().observe(name).subscribe([&count](const sys::Notification&) { ++count; }));
     }
     static void build(const char* screen) {
-        BVRouteScreens::registerScreen(QLatin1String(screen), [] { return new Screen; });
+        BVRouteScreens::add<Screen>(QLatin1String(screen));
     }
     BVTabBarViewController* makeRoot(kit::Window& in, std::shared_ptr<BVTabBarViewModel> viewModel = nullptr) {
         auto* root = new BVTabBarViewController(std::move(viewModel));
@@ -433,7 +436,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
     auto offline = std::make_shared<BVTabBarViewModel>(BVTabBarViewModel::Services{requests});
     QPointer<kit::ViewController> sheet;
-    BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
+    BVRouteScreens::add("BVStatementUpdateViewController", [&sheet] {
         sheet = new Screen;
         return sheet.data();
     });

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         BVURLNavigator::shared().reset();
-        BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, {});
+        BVRouteScreens::add(BVScreenName::activityDetailSheet, {});
         bvtest::WindowTest::TearDown();
     }
 };
@@ -71,7 +71,7 @@ TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
 
-    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [] {
+    BVRouteScreens::add(BVScreenName::activityDetailSheet, [] {
         auto* sheet = new kit::ViewController;
         sheet->setObjectName(QStringLiteral("activitySheet"));
         return sheet;

@@ -344,7 +344,7 @@ TEST(StrategyPageGestures, TheVerticalScrollingSharesOnlyTheListsDrags) {
 // On the trade tab: a vertical drag in a running list moves the banner away; swiping the lists or
 // the trade tab's pages sideways, or dragging along the category titles, leaves it where it is.
 TEST(StrategyPageGestures, OnlyTheListsDragsMoveTheBanner) {
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), [] { return new BVAIStrategyViewController; });
+    BVRouteScreens::add<BVAIStrategyViewController>(QStringLiteral("BVAIStrategyViewController"));
     auto* tab = new BVTradeViewController;
     StrategiesOnSimulator sim(tab);
     tab->pagingView()->selectIndex(2, false);
@@ -398,7 +398,7 @@ TEST(StrategyPageGestures, OnlyTheListsDragsMoveTheBanner) {
     EXPECT_DOUBLE_EQ(categories->nestedPreScroll(tab->pagingView()->pageScrollView(), 30, 0), 0);
     EXPECT_DOUBLE_EQ(categories->headerOffset(), 0);
     EXPECT_DOUBLE_EQ(categories->nestedPreScroll(running, 30, 0), 30);
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), nullptr);
+    BVRouteScreens::add(QStringLiteral("BVAIStrategyViewController"), nullptr);
 }
 
 namespace {

@@ -173,11 +173,11 @@ TEST_F(WatchlistPictures, BothPagesInTheFourListStyles) {
 
 TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnTheLaunchTab) {
     int chains = 0, panels = 0;
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), [&chains] {
+    BVRouteScreens::add(QStringLiteral("BVTradePopupManager"), [&chains] {
         ++chains;
         return new QObject;
     });
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), [&panels] {
+    BVRouteScreens::add(QStringLiteral("BVTradeBalanceSelectView"), [&panels] {
         ++panels;
         return new kit::View;
     });
@@ -217,8 +217,8 @@ TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnT
         }
     }
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), nullptr);
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
+    BVRouteScreens::add(QStringLiteral("BVTradePopupManager"), nullptr);
+    BVRouteScreens::add(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
 }
 
 // After a theme change the trade tab asks for the theme's look unless the app follows the system.

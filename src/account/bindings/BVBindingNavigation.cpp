@@ -1,7 +1,8 @@
 #include "account/bindings/BVBindingNavigation.h"
 
 #include "base/screen/BaseViewController.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/controller/NavigationController.h"
 
 #include <QPointer>

@@ -12,7 +12,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "base/web/BVWebScreenSupport.h"
@@ -41,9 +40,6 @@ BVMainDepositViewController::BVMainDepositViewController(QObject* parent) : Base
 
 BVMainDepositViewController::~BVMainDepositViewController() = default;
 
-void BVMainDepositViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::depositWebPage, [] { return new BVMainDepositViewController; });
-}
 
 void BVMainDepositViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -56,7 +56,6 @@ public:
     bool decideNavigation(const QUrl& url);
     // Saves the picture of a "data:image" address (at most 20 MB) to the album; false when none.
     bool saveDataImage(const QString& address);
-    static void registerScreen();
 
 protected:
     void viewDidLoad() override;

@@ -22,7 +22,6 @@
 #include "base/money/BVDepositSSLView.h"
 #include "base/money/BVMoneyPageViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -75,9 +74,6 @@ kit::TextField* BVDepositViewController::amountField() const { return m_panel->t
 
 kit::Label* BVDepositViewController::voucherNoteLabel() const { return m_realView->giveLabel(); }
 
-void BVDepositViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::deposit, [] { return new BVDepositViewController; });
-}
 
 void BVDepositViewController::viewDidLoad() {
     BVBaseViewController<BVDepositViewModel>::viewDidLoad();

@@ -47,7 +47,6 @@ public:
     // The deposit page's attribution event, sent on each load.
     static QString attributionToken() { return QStringLiteral("v6fe3q"); }
     // Registers the page under its screen name.
-    static void registerScreen();
 
 protected:
     void viewDidLoad() override;

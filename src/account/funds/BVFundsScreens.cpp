@@ -3,15 +3,15 @@
 #include "account/funds/BVFundsChangeDetailViewController.h"
 #include "account/funds/BVFundsDetailViewController.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 namespace BVFundsScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::transactionDetails, [] { return new BVTransactionDetailsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::fundsChangesPage, [] { return new BVFundsDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::fundsChangeDetail, [] { return new BVFundsChangeDetailViewController; });
+    BVRouteScreens::add<BVTransactionDetailsViewController>(BVScreenName::transactionDetails);
+    BVRouteScreens::add<BVFundsDetailViewController>(BVScreenName::fundsChangesPage);
+    BVRouteScreens::add<BVFundsChangeDetailViewController>(BVScreenName::fundsChangeDetail);
 }
 
 } // namespace BVFundsScreens

@@ -6,9 +6,9 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVMembersListViewModel.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -27,9 +27,9 @@ BVMembersListViewModel::BVMembersListViewModel() : BVMembersListViewModel(BVRequ
 namespace BVInviteScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::inviteRewards, [] { return new BVInviteRewardsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::invitePoster, [] { return new BVInviteRewardsShareViewControllerV2; });
-    BVRouteScreens::registerScreen(BVScreenName::inviteMembers, [] { return new BVMembersListViewController; });
+    BVRouteScreens::add<BVInviteRewardsViewController>(BVScreenName::inviteRewards);
+    BVRouteScreens::add<BVInviteRewardsShareViewControllerV2>(BVScreenName::invitePoster);
+    BVRouteScreens::add<BVMembersListViewController>(BVScreenName::inviteMembers);
 }
 
 } // namespace BVInviteScreens

@@ -1,9 +1,9 @@
 #include "account/kyc/BVKycFlow.h"
 
 #include "base/screen/OwningViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

@@ -12,7 +12,6 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVTextPickerSheet.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -38,16 +37,16 @@ BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { retu
 namespace BVKycScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::realNameAuthentication, [] { return new BVRealNameAuthenViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::registrationVerify, [] { return new BVRegisterVerifyViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::verificationStatus, [] { return new BVVerificationStatusViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::documentUpload, [] { return new BVDocumentUploadViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::documentCamera, [] { return new BVCameraViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::faceCapture, [] { return new BVLiveDetectViewController; });
+    BVRouteScreens::add<BVRealNameAuthenViewController>(BVScreenName::realNameAuthentication);
+    BVRouteScreens::add<BVRegisterVerifyViewController>(BVScreenName::registrationVerify);
+    BVRouteScreens::add<BVVerificationStatusViewController>(BVScreenName::verificationStatus);
+    BVRouteScreens::add<BVDocumentUploadViewController>(BVScreenName::documentUpload);
+    BVRouteScreens::add<BVCameraViewController>(BVScreenName::documentCamera);
+    BVRouteScreens::add<BVLiveDetectViewController>(BVScreenName::faceCapture);
     // The pickers by name open as the verification rows set them up: the document types, and the
     // validity from today with "永久有效" first.
-    BVRouteScreens::registerScreen(BVScreenName::textPickerSheet, [] { return new BVTextPickerSheet(BVKycDocumentTypes::localisedNames(), 0); });
-    BVRouteScreens::registerScreen(BVScreenName::datePickerSheet, [] {
+    BVRouteScreens::add(BVScreenName::textPickerSheet, [] { return new BVTextPickerSheet(BVKycDocumentTypes::localisedNames(), 0); });
+    BVRouteScreens::add(BVScreenName::datePickerSheet, [] {
         const QDate today = QDate::currentDate();
         auto* sheet = new BVDatePickerSheet(today, today.addYears(100));
         sheet->setFirstRow(sys::localized(QStringLiteral("永久有效")), false);

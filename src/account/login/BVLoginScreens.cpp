@@ -9,10 +9,10 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Window.h"
@@ -80,7 +80,7 @@ void installPresenters() {
 } // namespace
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::login, [] { return new BVLoginViewController; });
+    BVRouteScreens::add<BVLoginViewController>(BVScreenName::login);
     registerRegistrationScreens();
     installPresenters();
 }

@@ -5,9 +5,9 @@
 #include "account/rebates/BVCommissionFormulaViewController.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "rx/Rx.h"
 
@@ -19,10 +19,10 @@ BVEarningsMainViewModel::BVEarningsMainViewModel() : BVEarningsMainViewModel(BVC
 namespace BVRebateScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::earningsMain, [] { return new BVEarningsMainViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::commissionDetail, [] { return new BVCommissionDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::earningsDetail, [] { return new BVEarningsDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::commissionFormula, [] { return new BVCommissionFormulaViewController; });
+    BVRouteScreens::add<BVEarningsMainViewController>(BVScreenName::earningsMain);
+    BVRouteScreens::add<BVCommissionDetailViewController>(BVScreenName::commissionDetail);
+    BVRouteScreens::add<BVEarningsDetailViewController>(BVScreenName::earningsDetail);
+    BVRouteScreens::add<BVCommissionFormulaViewController>(BVScreenName::commissionFormula);
 }
 
 } // namespace BVRebateScreens

@@ -5,7 +5,6 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

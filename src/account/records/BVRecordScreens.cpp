@@ -5,17 +5,17 @@
 #include "account/records/BVDepositRecordViewController.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 namespace BVRecordScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::depositRecordsPage, [] { return new BVDepositRecordViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::depositRecordDetail, [] { return new BVDepositRecordDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::depositRecordOtherDetail, [] { return new BVDepositRecordOtherDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::withdrawalRecordsPage, [] { return new BVWithdrawalRecordViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::withdrawalRecordDetail, [] { return new BVWithdrawalRecordDetailViewController; });
+    BVRouteScreens::add<BVDepositRecordViewController>(BVScreenName::depositRecordsPage);
+    BVRouteScreens::add<BVDepositRecordDetailViewController>(BVScreenName::depositRecordDetail);
+    BVRouteScreens::add<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail);
+    BVRouteScreens::add<BVWithdrawalRecordViewController>(BVScreenName::withdrawalRecordsPage);
+    BVRouteScreens::add<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail);
 }
 
 } // namespace BVRecordScreens

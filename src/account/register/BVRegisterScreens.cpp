@@ -5,8 +5,8 @@
 #include "account/register/BVForgotPasswordViewModel.h"
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVRegisterViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/controller/NavigationController.h"
 
@@ -20,8 +20,8 @@ BVForgotPasswordViewModel::BVForgotPasswordViewModel() : BVForgotPasswordViewMod
 namespace BVLoginScreens {
 
 void registerRegistrationScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::registration, [] { return new BVRegisterViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::forgotPassword, [] { return new BVForgotPasswordViewController; });
+    BVRouteScreens::add<BVRegisterViewController>(BVScreenName::registration);
+    BVRouteScreens::add<BVForgotPasswordViewController>(BVScreenName::forgotPassword);
 }
 
 void pushForgotPassword(kit::ViewController* from, BVLoginType type, const QString& account) {

@@ -32,9 +32,9 @@
 #include "account/security/BVTwoFactorOtherTipViewController.h"
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/security/BVTwoFactorViewModel.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -50,15 +50,10 @@ BVTwoFactorViewModel::BVTwoFactorViewModel() : BVTwoFactorViewModel(BVRequestSer
 
 namespace BVSecurityScreens {
 
-template <class Screen>
-void add(QLatin1StringView name) {
-    BVRouteScreens::registerScreen(QString(name), [] { return new Screen; });
-}
-
 // A screen that shows or changes the signed-in user, handed the store's user relay.
 template <class Screen>
 void addWithUser(QLatin1StringView name) {
-    BVRouteScreens::registerScreen(QString(name), [] {
+    BVRouteScreens::add(name, [] {
         const auto& user = BVSessionStore::shared().userModel();
         if constexpr (std::is_constructible_v<Screen, decltype(user)>) return new Screen(user);
         else return new Screen(user.asObservable());
@@ -67,31 +62,31 @@ void addWithUser(QLatin1StringView name) {
 
 void registerScreens() {
     namespace S = BVScreenName;
-    add<BVSecuritySettingsViewController>(S::securitySettings);
-    add<BVChangeVerifyPasswordViewController>(S::changeVerifyPassword);
-    add<BVBindMobileVerifyPasswordViewController>(S::bindMobileVerifyPassword);
-    add<BVBindEmailVerifyPasswordViewController>(S::bindEmailVerifyPassword);
-    add<BVChangePasswordViewController>(S::changePassword);
-    add<BVBindMobileViewController>(S::bindMobile);
-    add<BVBindEmailViewController>(S::bindEmail);
-    add<BVBindMobileSetNewPasswordViewController>(S::bindMobileSetPassword);
-    add<BVBindEmailSetNewPasswordViewController>(S::bindEmailSetPassword);
+    BVRouteScreens::add<BVSecuritySettingsViewController>(S::securitySettings);
+    BVRouteScreens::add<BVChangeVerifyPasswordViewController>(S::changeVerifyPassword);
+    BVRouteScreens::add<BVBindMobileVerifyPasswordViewController>(S::bindMobileVerifyPassword);
+    BVRouteScreens::add<BVBindEmailVerifyPasswordViewController>(S::bindEmailVerifyPassword);
+    BVRouteScreens::add<BVChangePasswordViewController>(S::changePassword);
+    BVRouteScreens::add<BVBindMobileViewController>(S::bindMobile);
+    BVRouteScreens::add<BVBindEmailViewController>(S::bindEmail);
+    BVRouteScreens::add<BVBindMobileSetNewPasswordViewController>(S::bindMobileSetPassword);
+    BVRouteScreens::add<BVBindEmailSetNewPasswordViewController>(S::bindEmailSetPassword);
     addWithUser<BVPhoneVerifiedViewController>(S::phoneVerified);
     addWithUser<BVEmailVerifiedViewController>(S::emailVerified);
-    add<BVPhoneVerifiedTipViewController>(S::phoneChangeTip);
-    add<BVEmailVerifiedTipViewController>(S::emailChangeTip);
+    BVRouteScreens::add<BVPhoneVerifiedTipViewController>(S::phoneChangeTip);
+    BVRouteScreens::add<BVEmailVerifiedTipViewController>(S::emailChangeTip);
     addWithUser<BVAccountDeletionViewController>(S::accountDeletion);
     addWithUser<BVAccDeletionAffirmViewController>(S::accountDeletionConfirm);
-    add<BVDeviceManagementViewController>(S::deviceManagement);
-    add<BVDeviceDetailViewController>(S::deviceDetail);
-    add<BVTwoFactorViewController>(S::twoFactor);
+    BVRouteScreens::add<BVDeviceManagementViewController>(S::deviceManagement);
+    BVRouteScreens::add<BVDeviceDetailViewController>(S::deviceDetail);
+    BVRouteScreens::add<BVTwoFactorViewController>(S::twoFactor);
     addWithUser<BVTwoFactorOpenSmsTipViewController>(S::twoFactorOpenSmsTip);
     addWithUser<BVTwoFactorOpenEmailTipViewController>(S::twoFactorOpenEmailTip);
-    add<BVTwoFactorNotTipViewController>(S::twoFactorNotVerifiedTip);
-    add<BVTwoFactorOtherTipViewController>(S::twoFactorOtherWayTip);
+    BVRouteScreens::add<BVTwoFactorNotTipViewController>(S::twoFactorNotVerifiedTip);
+    BVRouteScreens::add<BVTwoFactorOtherTipViewController>(S::twoFactorOtherWayTip);
     addWithUser<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
     addWithUser<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
-    add<BVSecuritySafetyShowViewController>(S::secureModeExplanation);
+    BVRouteScreens::add<BVSecuritySafetyShowViewController>(S::secureModeExplanation);
 }
 
 } // namespace BVSecurityScreens

@@ -8,20 +8,20 @@
 #include "account/settings/BVMarketSettingsViewController.h"
 #include "account/settings/BVThemeManagerViewController.h"
 #include "account/settings/BVTradingSetupViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 namespace BVSettingsScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::accountSettings, [] { return new BVAccountSetViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::launchTab, [] { return new BVInitialViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::marketSettings, [] { return new BVMarketSettingsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::marketPriceTips, [] { return new BVMarketPriceTipsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::themeManager, [] { return new BVThemeManagerViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::tradingSetup, [] { return new BVTradingSetupViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::chooseLanguage, [] { return new BVChooseLanguageViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::chartType, [] { return new BVAccountChartTypeViewController; });
+    BVRouteScreens::add<BVAccountSetViewController>(BVScreenName::accountSettings);
+    BVRouteScreens::add<BVInitialViewController>(BVScreenName::launchTab);
+    BVRouteScreens::add<BVMarketSettingsViewController>(BVScreenName::marketSettings);
+    BVRouteScreens::add<BVMarketPriceTipsViewController>(BVScreenName::marketPriceTips);
+    BVRouteScreens::add<BVThemeManagerViewController>(BVScreenName::themeManager);
+    BVRouteScreens::add<BVTradingSetupViewController>(BVScreenName::tradingSetup);
+    BVRouteScreens::add<BVChooseLanguageViewController>(BVScreenName::chooseLanguage);
+    BVRouteScreens::add<BVAccountChartTypeViewController>(BVScreenName::chartType);
 }
 
 } // namespace BVSettingsScreens

@@ -13,33 +13,26 @@
 #include "account/support/BVMainWebViewViewController.h"
 #include "account/support/BVTermsPreviewViewController.h"
 #include "account/support/XRCWebViewSchemeHandler.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/web/WebEngine.h"
 
 namespace BVSupportScreens {
 
-namespace {
-template <class Screen>
-void add(QLatin1StringView name) {
-    BVRouteScreens::registerScreen(QString(name), [] { return new Screen; });
-}
-} // namespace
-
 void registerScreens() {
     namespace S = BVScreenName;
-    add<BVKeywordsViewController>(S::keywords);
-    add<BVMainWebViewViewController>(S::mainWebView);
-    add<BVInfoWebViewController>(S::infoWebView);
-    add<BVAboutWebViewController>(S::aboutWebView);
-    add<BVTermsPreviewViewController>(S::termsPreview);
-    add<BVFAQViewController>(S::faq);
-    add<BVFAQDetailViewController>(S::faqDetail);
-    add<BVCustomerServiceViewController>(S::customerService);
-    add<BVContactUsViewController>(S::contactUs);
-    add<BVAboutUsViewController>(S::aboutUs);
-    add<BVFeedbackViewController>(S::feedback);
-    add<BVFeedbackHistoryViewController>(S::feedbackHistory);
+    BVRouteScreens::add<BVKeywordsViewController>(S::keywords);
+    BVRouteScreens::add<BVMainWebViewViewController>(S::mainWebView);
+    BVRouteScreens::add<BVInfoWebViewController>(S::infoWebView);
+    BVRouteScreens::add<BVAboutWebViewController>(S::aboutWebView);
+    BVRouteScreens::add<BVTermsPreviewViewController>(S::termsPreview);
+    BVRouteScreens::add<BVFAQViewController>(S::faq);
+    BVRouteScreens::add<BVFAQDetailViewController>(S::faqDetail);
+    BVRouteScreens::add<BVCustomerServiceViewController>(S::customerService);
+    BVRouteScreens::add<BVContactUsViewController>(S::contactUs);
+    BVRouteScreens::add<BVAboutUsViewController>(S::aboutUs);
+    BVRouteScreens::add<BVFeedbackViewController>(S::feedback);
+    BVRouteScreens::add<BVFeedbackHistoryViewController>(S::feedbackHistory);
     // The article pages' pictures: a scheme of the app's own, declared before any web page.
     kit::WebEngine::registerScheme(QString::fromLatin1(XRCWebViewSchemeHandler::scheme));
 }

@@ -1,13 +1,13 @@
 #include "account/transactions/BVTransactionScreens.h"
 
 #include "account/transactions/BVTransactionRecordViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 namespace BVTransactionScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::transactionRecordsPage, [] { return new BVTransactionRecordViewController; });
+    BVRouteScreens::add<BVTransactionRecordViewController>(BVScreenName::transactionRecordsPage);
 }
 
 } // namespace BVTransactionScreens

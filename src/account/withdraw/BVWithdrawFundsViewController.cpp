@@ -16,7 +16,6 @@
 #include "base/money/BVMoneyPageViews.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -68,9 +67,6 @@ BVWithdrawFundsViewController::BVWithdrawFundsViewController(QObject* parent)
 
 BVWithdrawFundsViewController::~BVWithdrawFundsViewController() = default;
 
-void BVWithdrawFundsViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::withdrawFunds, [] { return new BVWithdrawFundsViewController; });
-}
 
 QString BVWithdrawFundsViewController::marginLevelText(double equity, double margin, const QString& amount) {
     if (!(margin > 0)) return QStringLiteral(" ≈ --");

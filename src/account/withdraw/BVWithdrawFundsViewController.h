@@ -44,7 +44,6 @@ public:
     kit::Button* recordsButton() const { return m_records; }
     kit::Label* tipsLabel() const { return m_tips; }
 
-    static void registerScreen();
     // The margin level line after withdrawing `amount` from `equity` held as `margin`: " ≈ 450.00%",
     // " ≈ --" when the margin is not above 0.
     static QString marginLevelText(double equity, double margin, const QString& amount);

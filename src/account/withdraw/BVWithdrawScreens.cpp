@@ -14,6 +14,7 @@
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
@@ -50,16 +51,16 @@ BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() 
 namespace BVWithdrawScreens {
 
 void registerScreens() {
-    BVWithdrawFundsViewController::registerScreen();
+    BVRouteScreens::add<BVWithdrawFundsViewController>(BVScreenName::withdrawFunds);
     // Opened by name these start without a kind or an account: the methods screen has none and
     // shows its empty state, the code step is the one before adding, the form has no rows.
-    BVRouteScreens::registerScreen(BVScreenName::withdrawalMethods, [] { return new BVWithdrawalManagerViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::withdrawalEmailCode, [] {
+    BVRouteScreens::add<BVWithdrawalManagerViewController>(BVScreenName::withdrawalMethods);
+    BVRouteScreens::add(BVScreenName::withdrawalEmailCode, [] {
         auto* step = new BVWithdrawalEmailCodeViewController;
         step->event = QStringLiteral("add_wallet");
         return step;
     });
-    BVRouteScreens::registerScreen(BVScreenName::withdrawalForm, [] { return new BVWithdrawalFormViewController; });
+    BVRouteScreens::add<BVWithdrawalFormViewController>(BVScreenName::withdrawalForm);
 }
 
 } // namespace BVWithdrawScreens

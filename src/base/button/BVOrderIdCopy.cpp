@@ -19,7 +19,7 @@ kit::Label* makeOrderIdTitleLabel() {
     auto* label = new kit::Label(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(":"));
     label->setFont(appFont(scaledToWidth(12)));
     label->setNumberOfLines(0);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(label, GlobalPicker::themeTextOrderId());
     return label;
 }
 
@@ -28,7 +28,7 @@ kit::Button* makeCopyButton(std::function<void()> copyAction) {
     if (kit::Image::exists(QStringLiteral("trade_copy"))) {
         kit::Theme::bind(button, QStringLiteral("copyButton"), [button](int index) {
             button->setBackgroundImage(
-                kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index)));
+                kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTintOrderIdCopy().at(index)));
         });
     }
     button->setHitAreaInsets({-scaledToWidth(10), -scaledToWidth(16), -scaledToWidth(10), -scaledToWidth(16)});

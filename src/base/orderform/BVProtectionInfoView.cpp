@@ -30,7 +30,7 @@ BVProtectionInfoView::BVProtectionInfoView(Member member, QWidget* parent) : kit
     const bool price = member == Member::stopLossPrice || member == Member::takeProfitPrice;
     m_expected = addInfoLabel(this, false);
     m_expected->setText(sys::localized(price ? QStringLiteral("预计盈亏") : QStringLiteral("价格")) + QStringLiteral(": "));
-    kit::themeTextColor(m_expected, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_expected, GlobalPicker::themeTextProtectionExpected());
     m_value = addInfoLabel(this, false);
     const auto& colours = BVTradeColorManager::shared();
     m_value->setTextColor(member == Member::stopLossPrice ? colours.selfDownColor() : colours.selfUpColor());

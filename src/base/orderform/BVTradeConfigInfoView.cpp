@@ -128,7 +128,7 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
     m_totalValue = values[2];
     for (bool left : {true, false}) {
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+        kit::themeBackgroundColor(line, GlobalPicker::themeLineTradeConfigInfo());
         addSubview(line);
         line->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(s(12));

@@ -28,7 +28,7 @@ double s(double designLength) { return scaledToWidth(designLength); }
 
 kit::View* addBottomHairline(kit::View* parent, double inset) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeLineFaint());
     parent->addSubview(line);
     line->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(inset));

@@ -50,4 +50,18 @@ FIXED(favouriteLine, QColor(250, 120, 68))
 THEME_PAIR(themeRulesButtonHover, hex("#E0E0E0"), hex("#4F4F4F"))
 FIXED(inviteRulesTab, highlightOrange())
 
+// ---- The page's text colours at an opacity
+THEME_PAIR(themeTextFormulaSheetTitle, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeTextLimitedOfferTitle, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+THEME_PAIR(themeTextOrderId, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
+THEME_PAIR(themeTintOrderIdCopy, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeTextTradeMessage, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+THEME_PAIR(themeTextRecordDeleteTip, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeTextProtectionExpected, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+THEME_PAIR(themeTextSegmentIdle, themeTextStrong().withAlpha(0.8).at(0), themeTextStrong().withAlpha(0.8).at(1))
+THEME_PAIR(themeFillSegmentedCell, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+THEME_PAIR(themeLineFaint, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+THEME_PAIR(themeLineTradeConfigInfo, themeTextPrimary().withAlpha(0.2).at(0), themeTextPrimary().withAlpha(0.2).at(1))
+FIXED(segmentedPill, kit::withAlpha(themeBlueColor(), 0.3))
+
 } // namespace GlobalPicker

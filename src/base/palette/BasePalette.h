@@ -84,4 +84,30 @@ const kit::ColorPicker& themeRulesButtonHover();
 // The title tab of the rules popup.
 const QColor& inviteRulesTab();
 
+// ---- The page's text colours at an opacity
+// The title of a formula sheet.
+const kit::ColorPicker& themeTextFormulaSheetTitle();
+// The title of the limited offer sheet.
+const kit::ColorPicker& themeTextLimitedOfferTitle();
+// The order number beside its copy button.
+const kit::ColorPicker& themeTextOrderId();
+// The copy button of an order number.
+const kit::ColorPicker& themeTintOrderIdCopy();
+// The text of a trade message banner.
+const kit::ColorPicker& themeTextTradeMessage();
+// The tip of the record delete sheet.
+const kit::ColorPicker& themeTextRecordDeleteTip();
+// The expected result under a protection level.
+const kit::ColorPicker& themeTextProtectionExpected();
+// An idle title of the segmented bar with a background indicator.
+const kit::ColorPicker& themeTextSegmentIdle();
+// The fill of a home segmented cell's title.
+const kit::ColorPicker& themeFillSegmentedCell();
+// A faint separator: the record filters, the order form rows, the share code.
+const kit::ColorPicker& themeLineFaint();
+// The separators of the order form's information rows.
+const kit::ColorPicker& themeLineTradeConfigInfo();
+// The pill behind the selected segment.
+const QColor& segmentedPill();
+
 } // namespace GlobalPicker

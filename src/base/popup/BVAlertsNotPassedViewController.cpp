@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/theme/Theme.h"
@@ -26,9 +25,6 @@ QString notPassedTitle() { return sys::localized(QStringLiteral("身份验证未
 BVAlertsNotPassedViewController::BVAlertsNotPassedViewController(QObject* parent) : kit::ViewController(parent) {}
 BVAlertsNotPassedViewController::~BVAlertsNotPassedViewController() = default;
 
-void BVAlertsNotPassedViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::identityNotVerified, [] { return new BVAlertsNotPassedViewController; });
-}
 
 BVPanModalFormHeight BVAlertsNotPassedViewController::longForm() const {
     const double width = screenWidth() - scaledToWidth(60);

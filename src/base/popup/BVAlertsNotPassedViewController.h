@@ -31,7 +31,6 @@ public:
     // The title's and the reason's wrapped heights plus 300.
     BVPanModalFormHeight longForm() const override;
     bool allowsTapToDismiss() const override { return true; }
-    static void registerScreen();
 
 protected:
     void viewDidLoad() override;

@@ -28,7 +28,7 @@ BVDepositRecordDeleteView::BVDepositRecordDeleteView(const QString& text, std::f
     m_tipLabel = new kit::Label(text);
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextRecordDeleteTip());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());

@@ -17,7 +17,7 @@ kit::Label* cardLine(kit::View* parent) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(12)));
     label->setAdjustsFontSizeToFitWidth(true);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(label, GlobalPicker::themeTextTradeMessage());
     parent->addSubview(label);
     return label;
 }

@@ -42,7 +42,7 @@ public:
         code->setFont(appFont(breedLength(12)));
         code->setTextColor(GlobalPicker::instrumentCodeGrey());
         line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        kit::themeBackgroundColor(line, GlobalPicker::themeLineFaint());
         contentView()->addSubview(title);
         contentView()->addSubview(code);
         contentView()->addSubview(line);

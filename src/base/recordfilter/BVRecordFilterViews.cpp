@@ -155,7 +155,7 @@ BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(pa
     m_sureButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_vLine = new kit::View;
     m_hLine = new kit::View;
-    for (kit::View* line : {m_vLine, m_hLine}) kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* line : {m_vLine, m_hLine}) kit::themeBackgroundColor(line, GlobalPicker::themeLineFaint());
     for (kit::View* view : std::initializer_list<kit::View*>{m_resetButton, m_sureButton, m_vLine, m_hLine}) addSubview(view);
 }
 

@@ -27,7 +27,7 @@ constexpr double kCodeBox = 66;
 BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeLineFaint());
     m_codeView = new BVQRCodeView;
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("扫码加入")));
     m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));

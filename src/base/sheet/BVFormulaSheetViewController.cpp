@@ -1,4 +1,5 @@
 #include "base/sheet/BVFormulaSheetViewController.h"
+#include "base/palette/BasePalette.h"
 #include "kit/Color.h"
 
 #include "base/text/AppFont.h"
@@ -28,7 +29,7 @@ BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* pa
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(formulaScaled(10)));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextFormulaSheetTitle());
     contentView()->addSubview(m_valueLabel);
     contentView()->addSubview(m_titleLabel);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {

@@ -23,7 +23,7 @@ BVLimitedOfferCell::BVLimitedOfferCell(const QString& reuseIdentifier, QWidget* 
     setClipsToBounds(true);
     m_titleLabel = new kit::Label;
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextLimitedOfferTitle());
     contentView()->addSubview(m_titleLabel);
 }
 

@@ -12,7 +12,7 @@ BVHomeSegmentedCell::BVHomeSegmentedCell(const QString& reuseIdentifier, QWidget
     kit::Label* title = titleLabel();
     title->setCornerRadius(6);
     title->setClipsToBounds(true);
-    kit::themeBackgroundColor(title, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(title, GlobalPicker::themeFillSegmentedCell());
     // Corner radius in plain points; the height scales with the screen.
     title->remakeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();

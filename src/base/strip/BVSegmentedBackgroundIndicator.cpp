@@ -10,7 +10,7 @@
 
 void makeSegmentedBackgroundIndicator(BVSegmentedTitleView* bar, double widthIncrement, double verticalOffset) {
     kit::View* pill = bar->indicator();
-    pill->setBackgroundColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3));
+    pill->setBackgroundColor(GlobalPicker::segmentedPill());
     pill->setCornerRadius(6);
     bar->indicatorHeight = scaledToWidth(28);
     bar->indicatorVerticalOffset = verticalOffset;
@@ -36,7 +36,7 @@ BVSegmentedTitleView* addTopPillTitleStrip(kit::View* parent, const QStringList&
     bar->setContentEdgeInsetLeft(scaledToWidth(12));
     makeSegmentedBackgroundIndicator(bar, widthIncrement, -scaledToWidth(6));
     kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
-        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
+        bar->dataSource().titleNormalColor = GlobalPicker::themeTextSegmentIdle().at(theme);
         bar->reloadData();
     });
     return bar;

@@ -18,7 +18,7 @@ Registry& registry() {
 
 namespace BVRouteScreens {
 
-void registerScreen(const QString& className, Maker maker) {
+void add(const QString& className, Maker maker) {
     if (maker) registry().makers.insert(className, std::move(maker));
     else registry().makers.remove(className);
 }

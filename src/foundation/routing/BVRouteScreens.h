@@ -15,7 +15,7 @@ enum class BVRoutePresentation {
 };
 
 // The screens that routes open, by class name (the names are BVScreenName's). An area registers
-// each screen's maker when it builds the screen; the shell installs the presenter that pushes or
+// each screen's maker (add) when it builds the screen; the shell installs the presenter that pushes or
 // presents it. A route whose screen has no maker yet opens nothing.
 namespace BVRouteScreens {
 
@@ -25,8 +25,16 @@ using Maker = std::function<QObject*()>;
 // deleted by the caller).
 using Presenter = std::function<bool(QObject* screen, QObject* context, BVRoutePresentation presentation)>;
 
-// A later registration of the same name replaces the earlier one; an empty maker removes it.
-void registerScreen(const QString& className, Maker maker);
+// Registers a screen's maker under its name; the one way screens register, in their area's
+// registerScreens(). A later registration of the same name replaces the earlier one; an empty maker
+// removes it.
+void add(const QString& className, Maker maker);
+inline void add(QLatin1StringView className, Maker maker) { add(QString(className), std::move(maker)); }
+// A screen made without arguments.
+template <class Screen> void add(const QString& className) {
+    add(className, [] { return new Screen; });
+}
+template <class Screen> void add(QLatin1StringView className) { add<Screen>(QString(className)); }
 bool hasScreen(const QString& className);
 // Every name with a maker, sorted.
 QStringList registeredNames();

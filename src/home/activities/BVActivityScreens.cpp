@@ -1,8 +1,8 @@
 #include "home/activities/BVActivityScreens.h"
 
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailModeViewController.h"
 #include "home/activities/BVActivityDetailViewController.h"
@@ -15,10 +15,10 @@ namespace BVActivityScreens {
 void registerScreens() {
     // The screens follow the app's signed-in user.
     const auto user = [] { return BVSessionStore::shared().userModel().asObservable(); };
-    BVRouteScreens::registerScreen(BVScreenName::activityList, [] { return new BVActivityListViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::activityDetail, [user] { return new BVActivityDetailViewController(user()); });
-    BVRouteScreens::registerScreen(BVScreenName::activityWebPage, [user] { return new BVActivityWebViewController(user()); });
-    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [user] { return new BVActivityDetailModeViewController(user()); });
+    BVRouteScreens::add<BVActivityListViewController>(BVScreenName::activityList);
+    BVRouteScreens::add(BVScreenName::activityDetail, [user] { return new BVActivityDetailViewController(user()); });
+    BVRouteScreens::add(BVScreenName::activityWebPage, [user] { return new BVActivityWebViewController(user()); });
+    BVRouteScreens::add(BVScreenName::activityDetailSheet, [user] { return new BVActivityDetailModeViewController(user()); });
 }
 
 } // namespace BVActivityScreens

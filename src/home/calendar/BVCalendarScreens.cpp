@@ -1,8 +1,8 @@
 #include "home/calendar/BVCalendarScreens.h"
 
 #include "base/share/BVCalendarShareV2ViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
@@ -13,12 +13,12 @@
 namespace BVCalendarScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::homeCalendarList, [] { return new BVHomeCalendarViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::calendarEconomy, [] { return new BVCalendarEconomyViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::calendarDateSheet, [] { return new BVHomeCalendarSheetView; });
-    BVRouteScreens::registerScreen(BVScreenName::calendarPermissions, [] { return new BVCalendarPermissionsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::calendarDetail, [] { return new BVCalendarDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::calendarSharePoster, [] { return new BVCalendarShareV2ViewController; });
+    BVRouteScreens::add<BVHomeCalendarViewController>(BVScreenName::homeCalendarList);
+    BVRouteScreens::add<BVCalendarEconomyViewController>(BVScreenName::calendarEconomy);
+    BVRouteScreens::add<BVHomeCalendarSheetView>(BVScreenName::calendarDateSheet);
+    BVRouteScreens::add<BVCalendarPermissionsViewController>(BVScreenName::calendarPermissions);
+    BVRouteScreens::add<BVCalendarDetailViewController>(BVScreenName::calendarDetail);
+    BVRouteScreens::add<BVCalendarShareV2ViewController>(BVScreenName::calendarSharePoster);
 }
 
 } // namespace BVCalendarScreens

@@ -9,8 +9,10 @@
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVSharedScreenNames.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/keys/BVHomeNames.h"
@@ -180,9 +182,6 @@ BVHomeViewController::~BVHomeViewController() {
     if (m_selectView) m_selectView->deleteLater();
 }
 
-void BVHomeViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::homeTab, [] { return new BVHomeViewController; });
-}
 
 double BVHomeViewController::scrollRatio() const {
     const double whole = std::floor(m_headerHeight);

@@ -62,7 +62,6 @@ public:
     // The look the screen asks for: none of its own until a theme change (see followedInterfaceStyle).
     kit::Appearance overrideUserInterfaceStyle() const { return m_interfaceStyle; }
 
-    static void registerScreen();
 
 protected:
     void viewDidLoad() override;

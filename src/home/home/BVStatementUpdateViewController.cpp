@@ -36,9 +36,6 @@ double sheetScaled(double v) { return scaledToWidth(v); }
 BVStatementUpdateViewController::BVStatementUpdateViewController(QObject* parent) : kit::ViewController(parent) {}
 BVStatementUpdateViewController::~BVStatementUpdateViewController() = default;
 
-void BVStatementUpdateViewController::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::statementUpdate, [] { return new BVStatementUpdateViewController; });
-}
 
 void BVStatementUpdateViewController::setStatement(const BVStatementModel& statement) {
     m_announcement = statement.announcement;

@@ -34,7 +34,6 @@ public:
     kit::ScrollView* trackedScrollView() const override { return m_scroll; }
     void sheetDidDismiss() override;
 
-    static void registerScreen();
 
 protected:
     void viewDidLoad() override;

@@ -1,7 +1,7 @@
 #include "home/messages/BVMessageScreens.h"
 
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "home/messages/BVNoticeDetailViewController.h"
 #include "home/messages/BVMessageViewController.h"
@@ -11,11 +11,11 @@
 namespace BVMessageScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::messages, [] { return new BVMessageViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::messageDetail, [] { return new BVMessageDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::notices, [] { return new BVNoticeViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::notificationSettings, [] { return new BVNotificationSettingViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::noticeDetail, [] { return new BVNoticeDetailViewController; });
+    BVRouteScreens::add<BVMessageViewController>(BVScreenName::messages);
+    BVRouteScreens::add<BVMessageDetailViewController>(BVScreenName::messageDetail);
+    BVRouteScreens::add<BVNoticeViewController>(BVScreenName::notices);
+    BVRouteScreens::add<BVNotificationSettingViewController>(BVScreenName::notificationSettings);
+    BVRouteScreens::add<BVNoticeDetailViewController>(BVScreenName::noticeDetail);
 }
 
 } // namespace BVMessageScreens

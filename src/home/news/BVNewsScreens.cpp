@@ -1,6 +1,6 @@
 #include "home/news/BVNewsScreens.h"
 
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/news/BVHomeBreakingShareViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/news/BVHomeBreakingViewController.h"
@@ -10,10 +10,10 @@
 namespace BVNewsScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::newsDetail, [] { return new BVHomeNewsDetailsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::homeNewsList, [] { return new BVHomeNewsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::homeBreakingList, [] { return new BVHomeBreakingViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::homeBreakingShare, [] { return new BVHomeBreakingShareViewController; });
+    BVRouteScreens::add<BVHomeNewsDetailsViewController>(BVScreenName::newsDetail);
+    BVRouteScreens::add<BVHomeNewsViewController>(BVScreenName::homeNewsList);
+    BVRouteScreens::add<BVHomeBreakingViewController>(BVScreenName::homeBreakingList);
+    BVRouteScreens::add<BVHomeBreakingShareViewController>(BVScreenName::homeBreakingShare);
 }
 
 } // namespace BVNewsScreens

@@ -1,11 +1,11 @@
 #include "home/vouchers/BVVoucherScreens.h"
 
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
 
 namespace BVVoucherScreens {
 
-void registerScreens() { BVRouteScreens::registerScreen(BVScreenName::giftCoupons, [] { return new BVGiftCouponsViewController; }); }
+void registerScreens() { BVRouteScreens::add<BVGiftCouponsViewController>(BVScreenName::giftCoupons); }
 
 } // namespace BVVoucherScreens

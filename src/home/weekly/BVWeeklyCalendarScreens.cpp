@@ -1,15 +1,15 @@
 #include "home/weekly/BVWeeklyCalendarScreens.h"
 
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "home/weekly/BVEconomicEventsForiPadViewController.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 
 namespace BVWeeklyCalendarScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::economicEvents, [] { return new BVEconomicEventsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::economicEventsForTablet, [] { return new BVEconomicEventsForiPadViewController; });
+    BVRouteScreens::add<BVEconomicEventsViewController>(BVScreenName::economicEvents);
+    BVRouteScreens::add<BVEconomicEventsForiPadViewController>(BVScreenName::economicEventsForTablet);
 }
 
 } // namespace BVWeeklyCalendarScreens

@@ -10,6 +10,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

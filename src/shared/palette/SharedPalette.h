@@ -15,4 +15,10 @@ const QColor& depositGradientEnd();
 // The deposit button shadow.
 const QColor& depositShadow();
 
+// ---- The page's text colours at an opacity
+// The title of a balance choice row.
+const kit::ColorPicker& themeTextBalanceSelectTitle();
+// The title of a position choice row.
+const kit::ColorPicker& themeTextPositionSelect();
+
 } // namespace GlobalPicker

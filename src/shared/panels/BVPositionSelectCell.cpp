@@ -1,5 +1,6 @@
 #include "shared/panels/BVPositionSelectCell.h"
 
+#include "shared/palette/SharedPalette.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -16,7 +17,7 @@ namespace {
 kit::Label* selectRowLabel() {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(12)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(label, GlobalPicker::themeTextPositionSelect());
     return label;
 }
 } // namespace

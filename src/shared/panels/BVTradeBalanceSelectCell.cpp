@@ -7,12 +7,13 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "shared/palette/SharedPalette.h"
 
 BVTradeBalanceSelectCell::BVTradeBalanceSelectCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(12);
     m_titleLabel = new kit::Label;
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextBalanceSelectTitle());
     m_valueLabel = new BVSecureLabel;
     addSubview(m_titleLabel);
     addSubview(m_valueLabel);

@@ -12,7 +12,6 @@
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -116,9 +115,6 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
 
 BVTradeBalanceSelectView::~BVTradeBalanceSelectView() = default;
 
-void BVTradeBalanceSelectView::registerScreen() {
-    BVRouteScreens::registerScreen(BVScreenName::tradeBalanceSelect, [] { return new BVTradeBalanceSelectView; });
-}
 
 bool BVTradeBalanceSelectView::isExpanded() const { return d->expandRelay.value(); }
 

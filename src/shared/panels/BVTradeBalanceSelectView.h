@@ -41,7 +41,6 @@ public:
     void layoutSubviews() override;
 
     // Registers the panel under its class name, for the tabs that place it.
-    static void registerScreen();
 
 private:
     struct Private;

@@ -9,10 +9,6 @@
 #include "home/popups/BVPopupHandler.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
-#include "shell/popups/BVHomePopupManager.h"
-#include "shell/popups/BVMinePopupManager.h"
-#include "shell/popups/BVPositionPopupManager.h"
-#include "shell/popups/BVTradePopupManager.h"
 
 namespace BVPopupChain {
 
@@ -22,13 +18,6 @@ void start(const QString& pageId, int launchTab) {
     BVPopupLinks::run(pageId);
     if (launchTab >= 0 && BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == launchTab)
         BVOpenScreenAdsView::showIfDue(currentKeyWindow());
-}
-
-void registerStarters() {
-    BVRouteScreens::registerScreen(BVScreenName::tradePopupChain, [] { return new BVTradePopupManager; });
-    BVRouteScreens::registerScreen(BVScreenName::positionsPopupChain, [] { return new BVPositionPopupManager; });
-    BVRouteScreens::registerScreen(BVScreenName::mePopupChain, [] { return new BVMinePopupManager; });
-    BVRouteScreens::registerScreen(BVScreenName::homePopupChain, [] { return new BVHomePopupManager; });
 }
 
 } // namespace BVPopupChain

@@ -11,7 +11,4 @@ namespace BVPopupChain {
 // `launchTab` (never for a negative one).
 void start(const QString& pageId, int launchTab);
 
-// Registers the tabs' chain starters by class name.
-void registerStarters();
-
 } // namespace BVPopupChain

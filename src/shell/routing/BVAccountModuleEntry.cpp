@@ -1,6 +1,8 @@
 #include "shell/routing/BVAccountModuleEntry.h"
 
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 
 namespace {
 using K = BVRouteField::Kind;

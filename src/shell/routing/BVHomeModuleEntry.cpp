@@ -1,8 +1,10 @@
 #include "shell/routing/BVHomeModuleEntry.h"
 
 #include "foundation/routing/BVOutsideRoutes.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/controller/NavigationController.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "kit/controller/TabBarController.h"

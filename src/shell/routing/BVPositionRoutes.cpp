@@ -1,6 +1,6 @@
 #include "shell/routing/BVPositionRoutes.h"
 
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 
 const std::vector<BVRouteEntry>& BVPositionRoutes::routes() {
     using P = BVRoutePresentation;

@@ -1,6 +1,6 @@
 #include "shell/routing/BVTradeModuleEntry.h"
 
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 
 namespace {
 using K = BVRouteField::Kind;

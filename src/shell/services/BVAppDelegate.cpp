@@ -5,7 +5,6 @@
 #include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
@@ -13,14 +12,13 @@
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "positions/BVPositionsScreens.h"
+#include "shell/BVShellScreens.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/Rx.h"
-#include "shell/popups/BVPopupChain.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
-#include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "sys/BVOutsideServices.h"
@@ -64,9 +62,7 @@ void BVAppDelegate::registerRoutes() {
     BVInstrumentPositionsPiece::install();
     BVAccountScreens::registerScreens();
     BVHomeScreens::registerScreens();
-    // A language change builds the whole interface again under a new tab bar.
-    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new BVTabBarViewController; });
-    BVPopupChain::registerStarters();
+    BVShellScreens::registerScreens();
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
     BVPositionRoutes::registerRoutes();

@@ -1,7 +1,7 @@
 #include "shell/services/BVInterfaceOrientations.h"
 
 #include "base/screen/TypeName.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"

@@ -14,7 +14,6 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVStatementModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

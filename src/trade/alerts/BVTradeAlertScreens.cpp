@@ -1,8 +1,9 @@
 #include "trade/alerts/BVTradeAlertScreens.h"
 
 #include "base/popup/BVAlertsNotPassedViewController.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVBaseScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewController.h"
@@ -11,10 +12,10 @@
 namespace BVTradeAlertScreens {
 
 void registerScreens() {
-    BVAlertsNotPassedViewController::registerScreen();
-    BVRouteScreens::registerScreen(BVScreenName::priceAlerts, [] { return new BVPriceAlertsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::hubMarket, [] { return new BVHubMarketViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    BVRouteScreens::add<BVAlertsNotPassedViewController>(BVScreenName::identityNotVerified);
+    BVRouteScreens::add<BVPriceAlertsViewController>(BVScreenName::priceAlerts);
+    BVRouteScreens::add<BVHubMarketViewController>(BVScreenName::hubMarket);
+    BVRouteScreens::add<BVHubMarketAddViewController>(BVScreenName::hubMarketAdd);
     BVMarketWatchPopupViewController::installChartRoutes();
 }
 

@@ -1,5 +1,5 @@
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
@@ -8,11 +8,11 @@
 namespace BVIndicatorScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::indicatorSettings, [] { return new BVIndicatorSettingsViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::indicatorLandscape, [] { return new BVIndicatorLandscapeScreenVC; });
+    BVRouteScreens::add<BVIndicatorSettingsViewController>(BVScreenName::indicatorSettings);
+    BVRouteScreens::add<BVIndicatorLandscapeScreenVC>(BVScreenName::indicatorLandscape);
     for (const BVIndicatorInfo& info : BVIndicatorTable::all()) {
         const BVIndicator indicator = info.indicator;
-        BVRouteScreens::registerScreen(info.screenClass, [indicator] { return new BVIndicatorParameterViewController(indicator); });
+        BVRouteScreens::add(info.screenClass, [indicator] { return new BVIndicatorParameterViewController(indicator); });
     }
 }
 

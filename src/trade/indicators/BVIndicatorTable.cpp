@@ -1,7 +1,7 @@
 #include "trade/indicators/BVIndicatorTable.h"
 
 #include "chart/settings/BVChartIndicatorManage.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 
 #include <vector>
 

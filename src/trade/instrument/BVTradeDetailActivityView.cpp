@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVScreenName.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/text/Label.h"

@@ -1,13 +1,13 @@
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 
 namespace BVTradeInstrumentScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::tradeDetails, [] { return new BVTradeDetailsViewController; });
+    BVRouteScreens::add<BVTradeDetailsViewController>(BVScreenName::tradeDetails);
 }
 
 } // namespace BVTradeInstrumentScreens

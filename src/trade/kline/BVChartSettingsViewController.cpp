@@ -8,7 +8,6 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/button/BVSheetButton.h"
 #include "chart/host/BVChartSettingsButtons.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"

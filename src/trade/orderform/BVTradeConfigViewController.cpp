@@ -6,7 +6,6 @@
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
@@ -429,13 +428,6 @@ void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& orde
     presentPanModal(this, sheet);
 }
 
-namespace BVTradeOrderFormScreens {
 
-void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::tradeConfig, [] { return new BVTradeConfigViewController; });
-    BVOrderPlacedHandler::installUserStreamNotices();
-}
-
-} // namespace BVTradeOrderFormScreens
 
 #include "moc_BVTradeConfigViewController.cpp"

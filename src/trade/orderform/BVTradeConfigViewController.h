@@ -147,8 +147,3 @@ private:
     std::unique_ptr<ScrollWatch> m_scrollWatch;
     rx::PublishSubject<rx::Unit> m_couponTaps;
 };
-
-namespace BVTradeOrderFormScreens {
-// Registers the order form by its class name.
-void registerScreens();
-}

@@ -1,5 +1,5 @@
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
@@ -12,12 +12,12 @@ namespace BVTradeStrategyScreens {
 
 void registerScreens() {
     BVStrategySection::install();
-    BVRouteScreens::registerScreen(BVScreenName::aiStrategy, [] { return new BVAIStrategyViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::aiStrategyDetail, [] { return new BVAIStrategyDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::aiStrategyIntroduce, [] { return new BVAIStrategyIntroduceViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::aiStrategyOverDetail, [] { return new BVAIStrategyOverDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::strategyDetail, [] { return new BVStrategyDetailViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::strategyReport, [] { return new BVStrategyReportViewController; });
+    BVRouteScreens::add<BVAIStrategyViewController>(BVScreenName::aiStrategy);
+    BVRouteScreens::add<BVAIStrategyDetailViewController>(BVScreenName::aiStrategyDetail);
+    BVRouteScreens::add<BVAIStrategyIntroduceViewController>(BVScreenName::aiStrategyIntroduce);
+    BVRouteScreens::add<BVAIStrategyOverDetailViewController>(BVScreenName::aiStrategyOverDetail);
+    BVRouteScreens::add<BVStrategyDetailViewController>(BVScreenName::strategyDetail);
+    BVRouteScreens::add<BVStrategyReportViewController>(BVScreenName::strategyReport);
 }
 
 } // namespace BVTradeStrategyScreens

@@ -1,7 +1,7 @@
 #include "trade/tab/BVTradeMarketScreens.h"
 
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/tab/BVTradeViewController.h"
 #include "trade/watchlist/BVTradeAddViewController.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
@@ -9,9 +9,9 @@
 namespace BVTradeMarketScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(BVScreenName::tradeTab, [] { return new BVTradeViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::tradeAdd, [] { return new BVTradeAddViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::tradeEdit, [] { return new BVTradeEditViewController; });
+    BVRouteScreens::add<BVTradeViewController>(BVScreenName::tradeTab);
+    BVRouteScreens::add<BVTradeAddViewController>(BVScreenName::tradeAdd);
+    BVRouteScreens::add<BVTradeEditViewController>(BVScreenName::tradeEdit);
 }
 
 } // namespace BVTradeMarketScreens

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/screen/BaseViewController.h"
+#include "foundation/screens/BVSharedScreenNames.h"
+#include "foundation/screens/BVShellScreenNames.h"
 
 #include <QPointer>
 #include <memory>

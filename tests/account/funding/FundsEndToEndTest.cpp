@@ -27,9 +27,9 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -83,7 +83,7 @@ struct FundsBroker : bvtest::SimulatorWindow {
     ~FundsBroker() {
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::transactionRecordsPage})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
     }
     void picture(const QString& name) {
         time.settle(400);

@@ -16,7 +16,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/image/Image.h"
@@ -113,13 +112,13 @@ struct FundsScreens : bvtest::WindowTest {
             });
         const QStringList names = BVTransactionDetailsViewController::pageClassNames();
         for (int i = 0; i < names.size(); ++i)
-            BVRouteScreens::registerScreen(names.at(i), [this, i] {
+            BVRouteScreens::add(names.at(i), [this, i] {
                 made << i;
                 return new kit::ViewController;
             });
     }
     void TearDown() override {
-        for (const QString& name : BVTransactionDetailsViewController::pageClassNames()) BVRouteScreens::registerScreen(name, {});
+        for (const QString& name : BVTransactionDetailsViewController::pageClassNames()) BVRouteScreens::add(name, {});
         bvtest::WindowTest::TearDown();
     }
 };

@@ -30,7 +30,6 @@
 #include "base/photo/BVPhotoViewer.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
@@ -84,7 +83,7 @@ struct RecordBroker : bvtest::SimulatorWindow {
     ~RecordBroker() {
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
     }
     BVTransactionDetailsViewController* details = nullptr;
     BVDepositRecordViewController* openPage() {
@@ -527,5 +526,5 @@ TEST(RecordDepositEndToEnd, EmptyRecordPagesSayWhichRecordsThereAreNone) {
     }
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }

@@ -13,7 +13,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -16,7 +16,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
@@ -68,7 +67,7 @@ struct WithdrawalBroker : bvtest::SimulatorWindow {
     ~WithdrawalBroker() {
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                        BVScreenName::withdrawalRecordsPage, BVScreenName::withdrawalRecordDetail})
-            BVRouteScreens::registerScreen(name, {});
+            BVRouteScreens::add(name, {});
     }
     BVWithdrawalRecordViewController* openPage() {
         auto* details = new BVTransactionDetailsViewController;

@@ -12,10 +12,10 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
@@ -111,7 +111,7 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
 
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }
 
 // The instrument panel pages what a text finds: the first twenty, the rest when the list is
@@ -171,5 +171,5 @@ TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnA
 
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }

@@ -40,7 +40,7 @@ BVTransactionRecordViewController* openTransactionRecords(bvtest::SimulatorWindo
 void forgetTransactionScreens() {
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
-        BVRouteScreens::registerScreen(name, {});
+        BVRouteScreens::add(name, {});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SignInScreens.h"
 
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.
@@ -108,7 +109,7 @@ TEST_F(SignInScreens, TheAccountAndPasswordStepsSignInAndAWrongPasswordIsRefused
 // password creates the account, signs it in and goes on to the identity form.
 TEST_F(SignInScreens, RegisteringByMailTypesTheAddressTheMailedCodeAndAPassword) {
     kit::ViewController* identityForm = nullptr;
-    BVRouteScreens::registerScreen(BVScreenName::registrationVerify, [&identityForm] { return identityForm = new kit::ViewController; });
+    BVRouteScreens::add(BVScreenName::registrationVerify, [&identityForm] { return identityForm = new kit::ViewController; });
     auto* registration = new BVRegisterViewController;
     root->present(new kit::NavigationController(registration), false);
     window->layoutIfNeeded();
@@ -144,7 +145,7 @@ TEST_F(SignInScreens, RegisteringByMailTypesTheAddressTheMailedCodeAndAPassword)
     EXPECT_TRUE(signedIn());
     EXPECT_TRUE(server->state().userIdForAccount(address, QString()).has_value());
     EXPECT_TRUE(bvtest::waitUntil([&] { return identityForm && navigation->topViewController() == identityForm; }));
-    BVRouteScreens::registerScreen(BVScreenName::registrationVerify, nullptr);
+    BVRouteScreens::add(BVScreenName::registrationVerify, nullptr);
 }
 
 // The new account's password with a credential the broker does not know: the confirmation is

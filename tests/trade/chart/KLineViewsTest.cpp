@@ -14,13 +14,14 @@
 #include "chart/view/InfoPanelViews.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
@@ -366,7 +367,7 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
     for (const QLatin1String name : {BVScreenName::indicatorSettings, BVScreenName::marketSettings, BVScreenName::tradingSetup})
         if (!BVRouteScreens::hasScreen(name)) {
             added.append(name);
-            BVRouteScreens::registerScreen(name, [name] {
+            BVRouteScreens::add(name, [name] {
                 auto* screen = new kit::ViewController;
                 screen->setObjectName(name);
                 return screen;
@@ -399,7 +400,7 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
         }
         EXPECT_EQ(navigation->viewControllers().size(), 2u);
     }
-    for (const QString& name : added) BVRouteScreens::registerScreen(name, {});
+    for (const QString& name : added) BVRouteScreens::add(name, {});
     BVUserDefaults::set(QString(), K::token);
 }
 

@@ -109,7 +109,7 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     kit::Theme::setIndex(oldTheme);
 
     // The add button pushes the instrument picker.
-    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
+    BVRouteScreens::add<BVHubMarketAddViewController>(BVScreenName::hubMarketAdd);
     sim.tap(hub->addButton());
     EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }

@@ -29,6 +29,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "simulator/SimFaults.h"
+#include "trade/orderform/BVTradeOrderFormScreens.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/NotificationCenter.h"

@@ -240,7 +240,7 @@ protected:
     void SetUp() override {
         window->setRootViewController(page);
         window->makeKeyAndVisible();
-        BVRouteScreens::registerScreen(QStringLiteral("BVMarginLevelViewController"), [this] {
+        BVRouteScreens::add(QStringLiteral("BVMarginLevelViewController"), [this] {
             rules = new FakeRulesSheet;
             return rules;
         });

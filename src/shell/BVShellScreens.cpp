@@ -1,0 +1,21 @@
+#include "shell/BVShellScreens.h"
+
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVShellScreenNames.h"
+#include "shell/popups/BVHomePopupManager.h"
+#include "shell/popups/BVMinePopupManager.h"
+#include "shell/popups/BVPositionPopupManager.h"
+#include "shell/popups/BVTradePopupManager.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+
+namespace BVShellScreens {
+
+void registerScreens() {
+    BVRouteScreens::add<BVTabBarViewController>(BVScreenName::tabBar);
+    BVRouteScreens::add<BVTradePopupManager>(BVScreenName::tradePopupChain);
+    BVRouteScreens::add<BVPositionPopupManager>(BVScreenName::positionsPopupChain);
+    BVRouteScreens::add<BVMinePopupManager>(BVScreenName::mePopupChain);
+    BVRouteScreens::add<BVHomePopupManager>(BVScreenName::homePopupChain);
+}
+
+} // namespace BVShellScreens
