@@ -7,6 +7,7 @@
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "network/BVBaseURLManager.h"

@@ -19,7 +19,6 @@
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshFooter.h"
 #include "kit/controller/Window.h"
-#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"

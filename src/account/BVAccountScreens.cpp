@@ -25,7 +25,6 @@
 #include "account/withdraw/BVWithdrawScreens.h"
 #include "base/alert/BVToastService.h"
 #include "base/navbar/BVTradeBaseNavBar.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"

@@ -34,6 +34,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

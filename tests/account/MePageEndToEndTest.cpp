@@ -13,6 +13,7 @@
 #include "account/panels/BVPersonalDataViewController.h"
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVToastService.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -15,7 +15,6 @@
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVSheetCompletion.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -29,7 +29,6 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/app/OutsideApps.h"

@@ -1,6 +1,7 @@
 // The keyboard's keys follow the app's theme (dark keys on the dark theme even while the system is
 // light), and the system's look while the app follows the system.
 #include "base/display/InterfaceStyle.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"

@@ -1,5 +1,6 @@
 // The K-line chart's descriptor: panes, renderer lists, parameter fallbacks and the drawn options.
 #include "base/display/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartSetup.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/overlays/ExtremePriceIndicator.h"

@@ -16,6 +16,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/BVActivityDetailViewController.h"
+#include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"

@@ -5,6 +5,7 @@
 // voucher opens its order.
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"

@@ -8,6 +8,7 @@
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/collection/BVTagCollectionView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"

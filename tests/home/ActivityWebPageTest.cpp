@@ -7,6 +7,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"

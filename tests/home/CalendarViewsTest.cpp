@@ -1,6 +1,7 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
 #include "base/chart/LineChartView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"

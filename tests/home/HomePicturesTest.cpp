@@ -6,7 +6,7 @@
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "foundation/records/BVStatementModel.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
@@ -62,7 +62,7 @@ TEST(HomePictures, TabPopupsAndSheet) {
     requests->answers[BVCase::homeNotice] =
         sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday trading hours for metals and indices"}}});
     requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray());
-    BVStartupStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
+    BVStartupPopupsStore::shared().afficheData().accept(BVAfficheModel(sys::JSON(QJsonObject{
         {"id", "5"}, {"title", "Scheduled maintenance"}, {"content", "<p>Trading pauses on Saturday from 02:00 to 04:00 UTC.</p>"}})));
     BVStartupPopupsStore::shared().homeCoupon().accept(BVHomeCouponModel(sys::JSON(QJsonObject{{"id", "55"}, {"name", "Welcome bonus"}, {"money", "20"}})));
 

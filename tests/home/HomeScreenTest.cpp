@@ -1,6 +1,7 @@
 // The home tab in a window on fake requests: the header takes the lists, a hot instrument's tap
 // opens its page, drags in the header lock the page, and the tab item turns into back-to-top
 // once the header has scrolled away (and back on the way down or when the tab is left).
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/display/ScreenMetrics.h"

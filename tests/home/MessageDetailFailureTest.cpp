@@ -1,6 +1,7 @@
 // The message detail against the simulator: a failed answer shows the error view over the page,
 // and its retry, tapped, loads the message into the page.
 #include "base/alert/BVErrorView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "kit/control/Button.h"

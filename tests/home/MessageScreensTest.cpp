@@ -5,6 +5,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

@@ -1,6 +1,7 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
 // popup hands on, and that a coupon claim is sent once however often it is tapped.
 #include "base/popup/BVVersionUpdatesView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/controller/NavigationController.h"
 #include "base/web/BVWebDetailSupport.h"

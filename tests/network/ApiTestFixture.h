@@ -3,6 +3,7 @@
 // A request manager wired to simulators on the loopback interface, with virtual time for its
 // timers and recorders for its toasts, login openings and console lines.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"

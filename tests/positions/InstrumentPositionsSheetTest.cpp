@@ -3,6 +3,7 @@
 // once the sheet has closed; then the instrument page as that opener, against the simulator.
 #include "trade/InstrumentPageFixture.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "base/display/ScreenMetrics.h"

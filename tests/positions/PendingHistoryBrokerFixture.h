@@ -4,6 +4,7 @@
 // test's data folder) as positions-<name>.png.
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -11,7 +12,6 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
-#include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"

@@ -31,6 +31,7 @@
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
+#include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "foundation/records/BVPSPositionModel.h"

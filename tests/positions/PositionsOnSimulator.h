@@ -2,6 +2,7 @@
 // The positions tab against the simulated broker on loopback ports: its REST answers, the live
 // quotes of the market stream and the close events of the user stream, the demo users signed in.
 #include "base/alert/BVAlertView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"

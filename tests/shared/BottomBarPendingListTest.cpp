@@ -110,8 +110,8 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
 TEST_F(PendingListTest, EditTapsWhileTheReadsRunAreDroppedAndAFailedReadLetsTheNextTapThrough) {
     std::vector<rx::PublishSubject<sys::JSON>> info(2);
     requests->respond = [&info, this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-        if (api.kind() != BVAPI::Case::tradeNeedInfo) return std::nullopt;
-        return info[size_t(count(BVAPI::Case::tradeNeedInfo) - 1)].asObservable().take(1).asSingle();
+        if (api.kind() != BVCase::tradeNeedInfo) return std::nullopt;
+        return info[size_t(count(BVCase::tradeNeedInfo) - 1)].asObservable().take(1).asSingle();
     };
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
@@ -120,14 +120,14 @@ TEST_F(PendingListTest, EditTapsWhileTheReadsRunAreDroppedAndAFailedReadLetsTheN
     edit.onNext("2");
     edit.onNext("2");
     time.flush();
-    EXPECT_EQ(count(BVAPI::Case::tradeNeedInfo), 1) << "the second tap came while the first ran";
+    EXPECT_EQ(count(BVCase::tradeNeedInfo), 1) << "the second tap came while the first ran";
 
     info[0].onError(rx::Error{QStringLiteral("http"), 500, QStringLiteral("down"), {}});
     time.flush();
     EXPECT_TRUE(edits->empty());
     edit.onNext("2");
     time.flush();
-    EXPECT_EQ(count(BVAPI::Case::tradeNeedInfo), 2);
+    EXPECT_EQ(count(BVCase::tradeNeedInfo), 2);
     info[1].onNext(sys::JSON(QJsonObject{}));
     time.flush();
     ASSERT_EQ(edits->size(), 1);

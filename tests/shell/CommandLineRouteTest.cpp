@@ -9,6 +9,8 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVSharedScreenNames.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"

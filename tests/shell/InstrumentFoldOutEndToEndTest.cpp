@@ -4,6 +4,7 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/progress/BVProgressHUD.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"

@@ -5,6 +5,8 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"

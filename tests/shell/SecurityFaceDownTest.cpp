@@ -1,5 +1,6 @@
 // Turning the device screen down flips the balances' secret mode through the tab bar, once per
 // turn down, and only while secure mode is on and a user is signed in.
+#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/device/MotionManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"

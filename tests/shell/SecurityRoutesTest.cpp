@@ -10,6 +10,7 @@
 #include "account/security/BVTwoFactorViewController.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -23,7 +23,6 @@
 #include "foundation/stores/BVDeviceStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/anim/Clock.h"
@@ -432,8 +431,8 @@ TEST_F(TabBarControllerTest, MeDotGoesOnceTheFourEntriesAreOpenedAndNothingIsUnr
 // offline and both sign-out requests fail.
 TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->fail(BVAPI::Case::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
-    requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    requests->fail(BVCase::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    requests->fail(BVCase::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
     auto offline = std::make_shared<BVTabBarViewModel>(BVTabBarViewModel::Services{requests});
     QPointer<kit::ViewController> sheet;
     BVRouteScreens::add("BVStatementUpdateViewController", [&sheet] {

@@ -4,6 +4,7 @@
 // window's root. Going, it closes any alert and the window, forgets the route handlers and puts the
 // request manager's clock, the addresses and the token back.
 #include "base/alert/BVAlertView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"

@@ -1,4 +1,5 @@
 #include "base/display/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "support/JsonText.h"

@@ -1,4 +1,5 @@
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"

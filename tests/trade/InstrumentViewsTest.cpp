@@ -1,4 +1,5 @@
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"

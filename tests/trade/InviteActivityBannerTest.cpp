@@ -2,9 +2,9 @@
 // a tap opens the activity sheet with the activity's id and the banner as its delegate, whose calls
 // switch the instrument or open a route on the page's stack.
 #include "base/display/ScreenMetrics.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/lottie/LottieView.h"

@@ -3,6 +3,7 @@
 #include "base/text/AppFont.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"

@@ -1,8 +1,8 @@
 #include "account/bindings/BVBindSetNewPasswordViewModel.h"
 
 #include "account/bindings/BVChangePasswordViewModel.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
-#include "network/BVAPI.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 

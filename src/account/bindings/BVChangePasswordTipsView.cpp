@@ -2,9 +2,9 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -1,5 +1,6 @@
 #include "account/bindings/BVChangePasswordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"

@@ -1,5 +1,6 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkEndpoints.h"
@@ -66,14 +67,14 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
         const auto p = weak.lock();
         if (!p || !p->image) return rx::empty<rx::Unit>();
         const Services services = p->services;
-        return hudIndicator->track(services.requests->requestJSON(BVAPI::uploadFile(*p->image)).asObservable())
+        return hudIndicator->track(services.requests->requestJSON(BVEndpoint::uploadFile(*p->image)).asObservable())
             .flatMap([services, orderId, hudIndicator](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
                 const QString url = answer["url"].stringValue();
                 if (url.isEmpty()) {
                     if (services.toast) services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("解析错误")));
                     return rx::empty<rx::Unit>();
                 }
-                return hudIndicator->track(services.requests->requestJSON(BVAPI::checkoutVoucher(orderId, url)).asObservable()).mapToUnit();
+                return hudIndicator->track(services.requests->requestJSON(BVEndpoint::checkoutVoucher(orderId, url)).asObservable()).mapToUnit();
             })
             .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     };

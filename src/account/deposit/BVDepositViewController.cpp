@@ -11,11 +11,11 @@
 #include "account/deposit/BVDepositWaysSheets.h"
 #include "account/deposit/BVDepositWaysView.h"
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -299,4 +299,5 @@ void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) 
 }
 
 
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVDepositViewController.cpp"

@@ -3,6 +3,7 @@
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVIpInfoModel.h"
@@ -189,7 +190,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                     return rx::empty<rx::Unit>();
                 }
                 // The payment page of the method the deposit was sent with.
-                return hudIndicator->track(services.requests->requestJSON(BVAPI::thirdDepositInfo(orderId)).asObservable())
+                return hudIndicator->track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
                     .map([weak, way](const sys::JSON& page) {
                         const auto p = weak.lock();
                         if (!p) return rx::Unit{};

@@ -1,6 +1,6 @@
 #include "account/funds/BVFundsChangeRowParts.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 #include "kit/View.h"
 #include "sys/Localization.h"
 

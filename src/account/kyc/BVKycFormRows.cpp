@@ -1,8 +1,8 @@
 #include "account/kyc/BVKycFormRows.h"
 
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"

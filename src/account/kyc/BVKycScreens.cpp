@@ -13,6 +13,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"

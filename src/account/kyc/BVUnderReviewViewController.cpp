@@ -1,9 +1,9 @@
 #include "account/kyc/BVUnderReviewViewController.h"
 
 #include "account/kyc/BVKycFlow.h"
-#include "base/BVProgressHUD.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"

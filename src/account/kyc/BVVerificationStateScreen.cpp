@@ -1,10 +1,10 @@
 #include "account/kyc/BVVerificationStateScreen.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

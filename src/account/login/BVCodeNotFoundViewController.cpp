@@ -2,8 +2,8 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginChain.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"

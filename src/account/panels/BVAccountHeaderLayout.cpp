@@ -1,6 +1,6 @@
 #include "account/panels/BVAccountHeaderLayout.h"
 
-#include "base/RightToLeft.h"
+#include "base/display/RightToLeft.h"
 
 namespace BVAccountHeaderLayout {
 

@@ -171,4 +171,5 @@ void BVAccountUserInfoView::layoutSubviews() {
     place(m_badge, {textX + pillWidth + us(kInfo.badgeGap), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
 }
 
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVAccountUserInfoView.cpp"

@@ -1,5 +1,6 @@
 #include "account/panels/BVAdjustingAssetsViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -1,5 +1,6 @@
 #include "account/panels/BVPersonalDataViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"

@@ -1,5 +1,6 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/rebates/BVCommissionFormulaViewController.h"
 #include "base/model/SubscribeFor.h"
 

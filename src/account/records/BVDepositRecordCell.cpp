@@ -1,9 +1,9 @@
 #include "account/records/BVDepositRecordCell.h"
 
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
@@ -394,4 +394,5 @@ void BVDepositRecordCell::willPerformPreviewAction(kit::TableView*, const kit::C
     openRoute(routeFor(menu.identifier.value<kit::IndexPath>().row));
 }
 
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVDepositRecordCell.cpp"

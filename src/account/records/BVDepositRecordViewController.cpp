@@ -1,8 +1,8 @@
 #include "account/records/BVDepositRecordViewController.h"
 
 #include "account/records/BVRecordDaysSource.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"

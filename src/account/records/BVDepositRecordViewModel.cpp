@@ -40,7 +40,7 @@ BVDepositRecordViewModel::~BVDepositRecordViewModel() = default;
 BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
     const std::shared_ptr<Private> s = d;
-    Days days{m_services.toast, m_services.clock, m_services.scheduler};
+    Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests, s](double start, double end, const QString& status, int page) {
         const BVAPI api = s->deposits() ? BVEndpoint::depositRecord(start, end, status, page, pageSize)

@@ -2,8 +2,8 @@
 
 #include "account/records/BVRecordDaysSource.h"
 #include "account/records/BVRecordOptionFilterView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"

@@ -1,5 +1,6 @@
 #include "account/register/BVResetPasswordViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVAPISession.h"

@@ -1,7 +1,7 @@
 #include "account/security/BVDeviceDetailViewController.h"
 
 #include "account/palette/AccountPalette.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"

@@ -1,3 +1,4 @@
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"

@@ -1,9 +1,9 @@
 #include "account/security/BVSecurityRowParts.h"
 
-#include "base/RightToLeft.h"
-#include "base/widgets/BVSecurityArrow.h"
+#include "base/display/RightToLeft.h"
+#include "base/graphic/BVSecurityArrow.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 

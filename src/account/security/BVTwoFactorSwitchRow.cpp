@@ -1,9 +1,9 @@
 #include "account/security/BVTwoFactorSwitchRow.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Switch.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"

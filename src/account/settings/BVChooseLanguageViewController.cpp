@@ -214,4 +214,5 @@ std::optional<kit::Insets> BVChooseLanguageViewController::insetForSection(kit::
     return kit::Insets{vertical, side, vertical, side};
 }
 
+#include "foundation/screens/BVShellScreenNames.h"
 #include "moc_BVChooseLanguageViewController.cpp"

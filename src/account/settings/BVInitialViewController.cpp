@@ -5,7 +5,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"

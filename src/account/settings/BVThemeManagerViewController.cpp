@@ -3,6 +3,7 @@
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"

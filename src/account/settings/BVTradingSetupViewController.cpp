@@ -4,6 +4,7 @@
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountChartTypeViewController.h"
 #include "account/settings/BVAccountSetCell.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
@@ -31,6 +32,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "account/support/BVFAQDetailViewController.h"
 
 #include "account/support/XRCWebViewSchemeHandler.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"

@@ -1,5 +1,6 @@
 #include "account/support/BVFeedbackHistoryViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"

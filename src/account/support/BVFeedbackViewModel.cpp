@@ -1,7 +1,7 @@
 #include "account/support/BVFeedbackViewModel.h"
 
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

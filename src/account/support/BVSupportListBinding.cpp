@@ -1,8 +1,8 @@
 #include "account/support/BVSupportListBinding.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/screen/LoadingBinding.h"

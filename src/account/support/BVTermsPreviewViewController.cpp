@@ -1,6 +1,6 @@
 #include "account/support/BVTermsPreviewViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"

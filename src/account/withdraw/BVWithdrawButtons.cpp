@@ -1,7 +1,7 @@
 #include "account/withdraw/BVWithdrawButtons.h"
 
 #include "account/palette/AccountPalette.h"
-#include "base/AppFont.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -208,7 +208,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
         }
         const auto wallet = p->chosen.value();
         if (!wallet || !p->buttonEnable.value()) return rx::empty<rx::Unit>();
-        const BVAPI api = BVAPI::withdrawalSubmit(wallet->id, BVWithdrawRules::canonicalMoney(amount),
+        const BVAPI api = BVEndpoint::withdrawalSubmit(wallet->id, BVWithdrawRules::canonicalMoney(amount),
                                                   BVWithdrawRules::convertedPrice(amount, wallet->currencyRate));
         const auto reloadBill = [weak] {
             const auto p = weak.lock();

@@ -9,7 +9,6 @@
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "base/alert/BVToastService.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"

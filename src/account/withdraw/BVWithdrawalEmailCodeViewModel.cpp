@@ -78,7 +78,7 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
     const auto sendCode = [weak, hud](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
         if (!p) return rx::empty<rx::Unit>();
-        return hud->track(p->services.requests->requestJSON(BVAPI::sendEms(p->email.value(), p->event)).asObservable())
+        return hud->track(p->services.requests->requestJSON(BVEndpoint::sendEms(p->email.value(), p->event)).asObservable())
             .mapToUnit()
             .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "rx/Disposable.h"
 #include "rx/DisposeBag.h"
 #include "rx/Error.h"

@@ -1,5 +1,6 @@
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"

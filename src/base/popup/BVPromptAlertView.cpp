@@ -1,8 +1,8 @@
 #include "base/popup/BVPromptAlertView.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"

@@ -1,8 +1,8 @@
 #include "base/popup/BVVersionUpdatesView.h"
 
-#include "base/AppFont.h"
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"

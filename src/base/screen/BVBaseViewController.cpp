@@ -1,9 +1,9 @@
 #include "base/screen/BVBaseViewController.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVErrorView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/alert/BVErrorView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
 #include "kit/control/Button.h"

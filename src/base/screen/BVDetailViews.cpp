@@ -1,8 +1,8 @@
 #include "base/screen/BVDetailViews.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/RightToLeft.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
 #include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"

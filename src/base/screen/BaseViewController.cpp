@@ -1,7 +1,7 @@
 #include "base/screen/BaseViewController.h"
 
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/TypeName.h"
 #include "foundation/GlobalPicker.h"

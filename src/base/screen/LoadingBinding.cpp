@@ -1,9 +1,9 @@
 #include "base/screen/LoadingBinding.h"
 
-#include "base/BVBaseViewModel.h"
-#include "base/BVErrorView.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
+#include "base/model/BVBaseViewModel.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/Rx.h"

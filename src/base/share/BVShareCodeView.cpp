@@ -1,7 +1,7 @@
 #include "base/share/BVShareCodeView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/model/SubscribeFor.h"
 #include "base/share/BVQRCodeView.h"

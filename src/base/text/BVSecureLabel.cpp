@@ -1,5 +1,6 @@
 #include "base/text/BVSecureLabel.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

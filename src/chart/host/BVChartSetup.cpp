@@ -1,6 +1,8 @@
 #include "chart/host/BVChartSetup.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/NumberFormatter.h"

@@ -8,7 +8,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"

@@ -6,7 +6,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVHomeCalendarModel.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -1,7 +1,7 @@
 #include "home/home/BVHomeAdvertView.h"
 
-#include "base/RightToLeft.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

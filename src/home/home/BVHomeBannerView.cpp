@@ -1,6 +1,6 @@
 #include "home/home/BVHomeBannerView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/home/BVHomePictureCarousel.h"
 #include "home/home/BVHomeRecords.h"

@@ -11,13 +11,13 @@
 #include "home/home/BVHomeBannerView.h"
 #include "home/home/BVHomeButtonView.h"
 #include "home/home/BVHomeProductView.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "sys/Localization.h"
 
 #include <QPointer>

@@ -14,7 +14,7 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomePorductListViewModel.h"
 #include "home/home/BVHomeProductRules.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/image/Image.h"

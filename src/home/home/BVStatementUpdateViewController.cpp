@@ -2,9 +2,9 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"

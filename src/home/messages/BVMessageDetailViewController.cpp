@@ -2,9 +2,9 @@
 
 #include "home/messages/BVNoticeDetailViewModel.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/GlobalPicker.h"

@@ -140,7 +140,7 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
                            services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
                            return rx::empty<sys::JSON>();
                        }
-                       return readLoading.track(services.requests->requestJSON(BVAPI::messageReadAll()).asObservable())
+                       return readLoading.track(services.requests->requestJSON(BVEndpoint::messageReadAll()).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([weak, writeUnread](const sys::JSON&) {

@@ -1,9 +1,9 @@
 #include "home/news/BVHomeNewsDetailsViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/BVProgressHUD.h"
-#include "base/BaseNavigationBar.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/share/BVCalendarShareV2ViewController.h"

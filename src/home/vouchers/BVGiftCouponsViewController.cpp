@@ -9,7 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

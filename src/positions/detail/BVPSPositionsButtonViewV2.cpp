@@ -6,6 +6,7 @@
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -302,4 +302,5 @@ void BVPositionDetailViewController::showDelivered(const QString& number) {
     presentPanModal(this, notice);
 }
 
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "moc_BVPositionDetailViewController.cpp"

@@ -4,7 +4,7 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "base/widgets/BVShareButton.h"
+#include "base/button/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"

@@ -59,7 +59,7 @@ void BVPSPositionViewModel::showOnly(const QString& quoteCode) { d->onlyCode = q
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
     std::weak_ptr<Private> weak = d;
-    const rx::SchedulerPtr listQueue = m_services.listScheduler;
+    const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
     BVPositionsStore& store = *m_services.positions;
@@ -150,7 +150,7 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
     for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
     m_services.closer->waitForGroup(numbers);
     const BVCloseChain chain{&m_services, &hudLoading, &error, d->account, numbers, true};
-    return chain.run(BVAPI::tradeCloseOrders(group.futureId, group.orderType, d->account));
+    return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, d->account));
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {

@@ -1,6 +1,7 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
@@ -201,8 +202,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                        const QString account = p->account;
                        // The pending orders and the bill (whose margin the order held) come back together.
                        const auto reload = [services, account] {
-                           return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                                          services.requests->requestJSON(BVAPI::userBill()).asObservable())
+                           return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
+                                          services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
                                .take(1)
                                .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                                    QList<BVPSPositionItemModel> rows;
@@ -212,7 +213,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                                    return rx::Unit();
                                });
                        };
-                       return hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
+                       return hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(p->shown->id, account)).asObservable())
                            .catchError([services, reload](const rx::Error& e) {
                                // A lost answer: the notice stands until the reloaded list tells.
                                if (BVNetworkError::answerLost(e)) {

@@ -55,7 +55,7 @@ bool BVEntrustOrderViewModel::isCancelling() const { return d->cancelling; }
 
 BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
     std::weak_ptr<Private> weak = d;
-    const rx::SchedulerPtr listQueue = m_services.listScheduler;
+    const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
     BVPositionsStore& store = *m_services.positions;

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

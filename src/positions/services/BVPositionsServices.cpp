@@ -1,6 +1,7 @@
 #include "positions/services/BVPositionsServices.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

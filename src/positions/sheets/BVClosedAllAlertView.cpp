@@ -2,7 +2,7 @@
 
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 

@@ -1,6 +1,7 @@
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"

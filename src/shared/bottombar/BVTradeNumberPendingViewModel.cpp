@@ -94,8 +94,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                        const auto p = weak.lock();
                        const auto order = p ? p->order(id) : std::nullopt;
                        if (!order) return rx::empty<EditContext>();
-                       return rx::zip(hud->track(p->s.requests->requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
-                                      inline_->track(p->s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
+                       return rx::zip(hud->track(p->s.requests->requestJSON(BVEndpoint::tradeNeedInfo(order->qhid)).asObservable()),
+                                      inline_->track(p->s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()),
                                       [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
                            .take(1)
                            .compactMap([weak, id](const std::pair<sys::JSON, sys::JSON>& answers) -> std::optional<EditContext> {

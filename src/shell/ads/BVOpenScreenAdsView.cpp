@@ -1,7 +1,7 @@
 #include "shell/ads/BVOpenScreenAdsView.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"

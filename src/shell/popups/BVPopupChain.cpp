@@ -1,7 +1,6 @@
 #include "shell/popups/BVPopupChain.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/BVScreenName.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"

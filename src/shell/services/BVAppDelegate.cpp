@@ -2,6 +2,7 @@
 
 #include "account/BVAccountScreens.h"
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"

@@ -1,8 +1,9 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 
 #include "account/keys/BVAccountUserDefaultsKeys.h"
-#include "base/BVProgressHUD.h"
-#include "base/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/text/BVSecureLabel.h"
@@ -374,4 +375,8 @@ void BVTabBarViewController::requestLogout() { m_logoutTrigger.accept(rx::Unit{}
 
 void BVTabBarViewController::handleLogoutSuccess() { BVSignOut::signOut(); }
 
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "moc_BVTabBarViewController.cpp"

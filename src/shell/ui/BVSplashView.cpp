@@ -5,7 +5,7 @@
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
-#include "kit/window/Window.h"
+#include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/ui/BVErrorCoverView.h"

@@ -1,5 +1,6 @@
 #include "trade/kline/BVChartSettingsViewController.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -385,4 +386,5 @@ void BVChartSettingsViewController::setSliderTouching(bool touching) {
     }
 }
 
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVChartSettingsViewController.cpp"

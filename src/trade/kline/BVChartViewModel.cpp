@@ -8,6 +8,7 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>

@@ -7,6 +7,7 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyChart.h"
 
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"

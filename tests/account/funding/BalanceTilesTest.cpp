@@ -7,6 +7,7 @@
 
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/BVSecureLabel.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"

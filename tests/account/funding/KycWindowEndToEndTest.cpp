@@ -17,6 +17,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"

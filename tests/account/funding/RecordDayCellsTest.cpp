@@ -5,7 +5,7 @@
 #include "account/records/BVRecordAllView.h"
 #include "account/records/BVRecordFilterButtonView.h"
 #include "account/records/BVRecordOptionFilterView.h"
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"

@@ -3,6 +3,8 @@
 #include "ChartHostFixture.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"

@@ -1,5 +1,6 @@
 // The indicator settings without their screens: the whole-number field, the parameter editors over
 // the store, the order and switches, and the landscape panel's state.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVProgressHUD.h"
 #include "chart/host/BVChartSetup.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"

@@ -1,6 +1,7 @@
 // The indicator settings screens headless: the parameter screens' flow, the settings list, and the
 // landscape panel's pages, list and leave.
 #include "base/alert/BVAlertView.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"

@@ -1,5 +1,6 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"

@@ -1,8 +1,10 @@
 // The landscape chart's rules: pane heights, the bar's column gap and demo tag, the appearance
 // choices' order of storing, refreshing, closing and announcing, and the right menu's slide and
 // its safe-area rules.
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

@@ -3,6 +3,7 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
 
 #include "AlertsOnSimulator.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 

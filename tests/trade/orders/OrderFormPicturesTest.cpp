@@ -2,6 +2,7 @@
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "base/alert/BVAlertView.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"

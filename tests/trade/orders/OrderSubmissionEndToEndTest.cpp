@@ -11,6 +11,7 @@
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
