@@ -1,5 +1,6 @@
 #include "trade/BVTradeScreens.h"
 
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/alerts/BVTradeAlertScreens.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVOneClickAffirmAlertViewController.h"
@@ -14,7 +15,6 @@
 #include "trade/panels/BVTradePanelSlots.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/tab/BVTradeMarketScreens.h"
 
 namespace BVTradeScreens {

@@ -17,6 +17,7 @@
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"

@@ -40,6 +40,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"

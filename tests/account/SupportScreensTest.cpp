@@ -21,6 +21,7 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "kit/scroll/ScrollView.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "base/text/AppFont.h"

@@ -2,6 +2,8 @@
 // popup hands on, and that a coupon claim is sent once however often it is tapped.
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/controller/NavigationController.h"
 #include "base/web/BVWebDetailSupport.h"

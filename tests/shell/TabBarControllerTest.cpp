@@ -21,6 +21,7 @@
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

@@ -24,6 +24,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -299,5 +300,4 @@ void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) 
 }
 
 
-#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVDepositViewController.cpp"

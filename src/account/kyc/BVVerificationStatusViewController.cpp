@@ -5,6 +5,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -32,15 +32,15 @@ QList<BVCountryModel> searchCountries(const QList<BVCountryModel>& countries, co
     return found;
 }
 
-BVCountryViewModel::BVCountryViewModel(BVStartupStore* startup, std::function<QString()> language)
-    : m_startup(startup ? startup : &BVStartupStore::shared()), m_language(std::move(language)) {
+BVCountryViewModel::BVCountryViewModel(BVCountryStore* countries, std::function<QString()> language)
+    : m_countries(countries ? countries : &BVCountryStore::shared()), m_language(std::move(language)) {
     if (!m_language) m_language = [] { return BVLanguageManager::shared().currentLanguage(); };
 }
 
 BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInput& input) {
-    BVStartupStore& startup = *m_startup;
+    BVCountryStore& store = *m_countries;
     auto collation = std::make_shared<sys::IndexedCollation>(m_language());
-    const auto sections = startup.countryList().asObservable()
+    const auto sections = store.countryList().asObservable()
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);
     const rx::Observable<QString> query = input.query.startWith(QString()).distinctUntilChanged();

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-class BVStartupStore;
+class BVCountryStore;
 
 namespace sys { class IndexedCollation; }
 
@@ -41,10 +41,10 @@ public:
     };
 
     // The app's store and interface language when none is given.
-    explicit BVCountryViewModel(BVStartupStore* startup = nullptr, std::function<QString()> language = {});
+    explicit BVCountryViewModel(BVCountryStore* countries = nullptr, std::function<QString()> language = {});
     CountryOutput transform(const CountryInput& input);
 
 private:
-    BVStartupStore* m_startup;
+    BVCountryStore* m_countries;
     std::function<QString()> m_language;
 };

@@ -138,9 +138,9 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     BVCountryStore* countries = s.countries;
 
     // The chain needs the device's IP information; without it the chain asks for it first.
-    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, startup, vm]() -> rx::Observable<BVIpInfoModel> {
-        if (const auto known = startup->ipInfo().value()) return rx::just(*known);
-        return trackActivity(quietJSON(s, BVEndpoint::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
+    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, countries, vm]() -> rx::Observable<BVIpInfoModel> {
+        if (const auto known = countries->ipInfo().value()) return rx::just(*known);
+        return trackActivity(quietJSON(s, BVEndpoint::iPInfo()), vm->hudLoading).map([countries](const sys::JSON& json) {
             const BVIpInfoModel info(json);
             countries->ipInfo().accept(info);
             return info;

@@ -12,6 +12,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"

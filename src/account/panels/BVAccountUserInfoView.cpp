@@ -10,6 +10,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -171,5 +172,4 @@ void BVAccountUserInfoView::layoutSubviews() {
     place(m_badge, {textX + pillWidth + us(kInfo.badgeGap), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
 }
 
-#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVAccountUserInfoView.cpp"

@@ -10,6 +10,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -394,5 +395,4 @@ void BVDepositRecordCell::willPerformPreviewAction(kit::TableView*, const kit::C
     openRoute(routeFor(menu.identifier.value<kit::IndexPath>().row));
 }
 
-#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVDepositRecordCell.cpp"

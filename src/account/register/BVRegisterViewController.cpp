@@ -11,6 +11,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

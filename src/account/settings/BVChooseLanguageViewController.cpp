@@ -14,6 +14,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "kit/Geometry.h"
 #include "kit/text/Label.h"
@@ -214,5 +215,4 @@ std::optional<kit::Insets> BVChooseLanguageViewController::insetForSection(kit::
     return kit::Insets{vertical, side, vertical, side};
 }
 
-#include "foundation/screens/BVShellScreenNames.h"
 #include "moc_BVChooseLanguageViewController.cpp"

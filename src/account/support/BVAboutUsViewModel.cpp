@@ -7,8 +7,8 @@
 
 #include <QUrl>
 
-BVAboutUsViewModel::BVAboutUsViewModel(BVStartupStore* store, std::function<void(const QUrl&)> openURL)
-    : m_store(store ? store : &BVStartupStore::shared()), m_openURL(std::move(openURL)) {
+BVAboutUsViewModel::BVAboutUsViewModel(BVAppInfoStore* store, std::function<void(const QUrl&)> openURL)
+    : m_store(store ? store : &BVAppInfoStore::shared()), m_openURL(std::move(openURL)) {
     if (!m_openURL) m_openURL = [](const QUrl& url) { kit::Application::shared().openURL(url); };
 }
 

@@ -31,11 +31,11 @@ public:
     };
 
     // The app's store, and the app's opening of outside addresses, when none is given.
-    explicit BVAboutUsViewModel(BVStartupStore* store = nullptr, std::function<void(const QUrl&)> openURL = {});
+    explicit BVAboutUsViewModel(BVAppInfoStore* store = nullptr, std::function<void(const QUrl&)> openURL = {});
     ~BVAboutUsViewModel() override;
     AboutUsOutput transform(const AboutUsInput& input);
 
 private:
-    BVStartupStore* m_store;
+    BVAppInfoStore* m_store;
     std::function<void(const QUrl&)> m_openURL;
 };

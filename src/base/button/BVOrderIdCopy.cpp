@@ -1,5 +1,6 @@
 #include "base/button/BVOrderIdCopy.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"

@@ -1,5 +1,6 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "foundation/GlobalPicker.h"

@@ -1,5 +1,6 @@
 #include "base/popup/BVDepositRecordDeleteView.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"

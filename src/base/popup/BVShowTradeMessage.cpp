@@ -1,5 +1,6 @@
 #include "base/popup/BVShowTradeMessage.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"

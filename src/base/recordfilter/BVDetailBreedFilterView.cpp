@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,5 +1,6 @@
 #include "base/share/BVShareCodeView.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"

@@ -1,5 +1,6 @@
 #include "base/sheet/BVLimitedOfferViewController.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"

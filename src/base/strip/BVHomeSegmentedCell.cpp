@@ -1,6 +1,7 @@
 #include "base/strip/BVHomeSegmentedCell.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "base/strip/BVSegmentedTitleItem.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"

@@ -9,6 +9,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -302,5 +303,4 @@ void BVPositionDetailViewController::showDelivered(const QString& number) {
     presentPanModal(this, notice);
 }
 
-#include "foundation/screens/BVPositionsScreenNames.h"
 #include "moc_BVPositionDetailViewController.cpp"

@@ -1,5 +1,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
@@ -19,8 +21,6 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/screens/BVPositionsScreenNames.h"
-#include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

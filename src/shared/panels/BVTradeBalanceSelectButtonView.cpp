@@ -12,6 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -72,7 +73,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
                  [](BVTradeBalanceSelectButtonView& buttons, const BVUserModel& user) { buttons.m_isRealName = user.isRealName; });
     // Withdraw and deposit show on any account but the demo one (the real one, or one not known
     // yet) while the server's switch is not closed; the demo reset shows on the demo account.
-    subscribeFor(this, rx::combineLatest(account->demoAccount().asObservable(), startup->uiConfigClose().asObservable()).observeOn(main),
+    subscribeFor(this, rx::combineLatest(account->demoAccount().asObservable(), uiConfig->uiConfigClose().asObservable()).observeOn(main),
                  [](BVTradeBalanceSelectButtonView& buttons, const std::tuple<QString, bool>& state) {
                      const auto& [kind, closed] = state;
                      const bool demo = kind == QLatin1String("1");

@@ -1,8 +1,8 @@
-#include "shell/routing/BVAccountModuleEntry.h"
-
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"
+#include "shell/routing/BVAccountModuleEntry.h"
+
 
 namespace {
 using K = BVRouteField::Kind;

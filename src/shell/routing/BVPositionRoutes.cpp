@@ -1,6 +1,6 @@
+#include "foundation/screens/BVPositionsScreenNames.h"
 #include "shell/routing/BVPositionRoutes.h"
 
-#include "foundation/screens/BVPositionsScreenNames.h"
 
 const std::vector<BVRouteEntry>& BVPositionRoutes::routes() {
     using P = BVRoutePresentation;

@@ -1,6 +1,6 @@
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 
-#include "foundation/screens/BVTradeScreenNames.h"
 
 namespace {
 using K = BVRouteField::Kind;

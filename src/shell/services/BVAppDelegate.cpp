@@ -3,6 +3,7 @@
 #include "account/BVAccountScreens.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"

@@ -10,6 +10,10 @@
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/routing/BVOutsideRoutes.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "foundation/screens/BVHomeScreenNames.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -375,8 +379,4 @@ void BVTabBarViewController::requestLogout() { m_logoutTrigger.accept(rx::Unit{}
 
 void BVTabBarViewController::handleLogoutSuccess() { BVSignOut::signOut(); }
 
-#include "foundation/screens/BVAccountScreenNames.h"
-#include "foundation/screens/BVHomeScreenNames.h"
-#include "foundation/screens/BVPositionsScreenNames.h"
-#include "foundation/screens/BVTradeScreenNames.h"
 #include "moc_BVTabBarViewController.cpp"

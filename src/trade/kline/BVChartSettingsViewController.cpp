@@ -10,6 +10,7 @@
 #include "base/button/BVSheetButton.h"
 #include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
@@ -386,5 +387,4 @@ void BVChartSettingsViewController::setSliderTouching(bool touching) {
     }
 }
 
-#include "foundation/screens/BVAccountScreenNames.h"
 #include "moc_BVChartSettingsViewController.cpp"

@@ -2,9 +2,9 @@
 // password steps, registration by mail, two-step users and Return through each step.
 #include "base/navbar/BaseNavigationBar.h"
 #include "SignInScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
-#include "foundation/screens/BVAccountScreenNames.h"
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.

@@ -21,6 +21,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
