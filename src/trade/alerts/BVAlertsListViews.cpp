@@ -32,7 +32,7 @@ double alertHairline() {
 
 kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* subTitle) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{title, subTitle, line}) content->addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(12));
@@ -154,7 +154,7 @@ BVAlertsListHeaderView::BVAlertsListHeaderView(double fontSize, bool frequencyAt
     const auto caption = [fontSize](const QString& source) {
         auto* label = new kit::Label(sys::localized(source));
         label->setFont(appFont(scaledToWidth(fontSize)));
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+        kit::themeTextColor(label, GlobalPicker::themeTextCaption());
         return label;
     };
     varietyLabel = caption(QStringLiteral("品种"));
@@ -188,7 +188,7 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
     titleLabel = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
     kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
     tipLabel = new kit::Label(sys::localized(tipSource));
-    kit::themeTextColor(tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(tipLabel, GlobalPicker::themeTextHint());
     tipLabel->setTextAlignment(kit::TextAlignment::Center);
     tipLabel->setNumberOfLines(0);
     sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));

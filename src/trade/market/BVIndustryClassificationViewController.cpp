@@ -14,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "trade/palette/TradePalette.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ BVTradeScreenCell::BVTradeScreenCell(const QString& reuseIdentifier, QWidget* pa
     m_titleLabel->setAlpha(0.8);
     m_stateImageView = new kit::ImageView;
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateImageView, m_lineView}) contentView()->addSubview(v);
 }
 

@@ -21,6 +21,7 @@
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
 
 #include <QTransform>
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPainter>
@@ -116,14 +117,13 @@ double sentimentGap(double share) { return share > 0.95 || share < 0.05 ? 0 : 3.
 
 BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(parent), m_bag(std::make_unique<rx::DisposeBag>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
     const bool rtl = isInterfaceRightToLeft();
     m_sellView = new BVDataSellView;
     m_buyView = new BVDataBuyView;
     m_sellView->mirrored = rtl;
     m_buyView->mirrored = rtl;
-    m_sellLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QStringLiteral("卖家")));
-    m_buyLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QStringLiteral("买家")));
+    m_sellLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("卖家")));
+    m_buyLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("买家")));
     // No figures until the first shares arrive.
     m_sellValueLabel = new kit::Label(QStringLiteral("--%"));
     m_bugValueLabel = new kit::Label(QStringLiteral("--%"));
@@ -131,7 +131,7 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
         l->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
         l->setTextColor(GlobalPicker::unchangedGrey());
     }
-    m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, 0.5,
+    m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextHint(),
                                      sys::localized(QStringLiteral("*数据来源: Brisvale(每10分钟更新)")));
     m_tipInfoButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     m_lineView = BVPanelParts::hairline();
@@ -248,7 +248,7 @@ QColor priceChangeColor(double percent) {
 
 BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place place) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, sys::localized(titleKey));
+    m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
     m_valueLabel = new kit::Label(QStringLiteral("--%"));
     m_valueLabel->setFont(appFont(scaledToWidth(16)));
     m_valueLabel->setTextColor(GlobalPicker::unchangedGrey());
@@ -302,7 +302,7 @@ BVDataPriceChangeTodayView::BVDataPriceChangeTodayView() : BVDataPriceChangeCell
 
 BVDataPriceChangeView::BVDataPriceChangeView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 1,
+    m_titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(),
                                        sys::localized(QStringLiteral("价格涨跌幅")));
     m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_warnButton->setAlpha(0.5);
@@ -390,7 +390,7 @@ BVDataPriceValueView::BVDataPriceValueView(double viewAlpha, const QString& titl
     m_valueView->setCornerRadius(scaledToWidth(2));
     m_valueView->setClipsToBounds(true);
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(11, kit::FontWeight::Medium, text, 0.6, sys::localized(titleKey));
+    m_titleLabel = BVPanelParts::label(11, kit::FontWeight::Medium, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
     m_minValueLabel = BVPanelParts::label(11, kit::FontWeight::Medium, text);
     m_maxValueLabel = BVPanelParts::label(11, kit::FontWeight::Medium, text);
     for (kit::View* v : {static_cast<kit::View*>(m_triangleView), m_valueView, static_cast<kit::View*>(m_titleLabel),
@@ -431,9 +431,8 @@ void BVDataPriceValueView::configure(int precision, double low, double high, dou
 }
 
 BVPriceRangeView::BVPriceRangeView(QWidget* parent) : kit::View(parent) {
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_lowLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QStringLiteral("最低价")));
-    m_heightLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QStringLiteral("最高价")));
+    m_lowLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最低价")));
+    m_heightLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最高价")));
     m_fiveView = new BVDataPriceValueView(0.5, QStringLiteral("5分钟"));
     m_sixthView = new BVDataPriceValueView(0.7, QStringLiteral("60分钟"));
     m_todayView = new BVDataPriceValueView(1.0, QStringLiteral("今天"));
@@ -477,7 +476,7 @@ rx::Observer<BVTradeDetailChangeRangeModel> BVPriceRangeView::today() { return r
 
 BVDataView::BVDataView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 1, sys::localized(QStringLiteral("数据")));
+    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), sys::localized(QStringLiteral("数据")));
     m_tradeSentimentView = new BVDataTradeSentimentView;
     m_priceChangeView = new BVDataPriceChangeView;
     m_priceRangView = new BVPriceRangeView;

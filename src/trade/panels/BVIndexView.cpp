@@ -19,6 +19,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
 #include "trade/panels/BVPanelParts.h"
 
@@ -68,7 +69,7 @@ public:
     explicit BVIndexHeaderView(const QString& title) {
         setBackgroundColor(Qt::transparent);
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, 1, title);
+        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, title);
         titleLabel->setNumberOfLines(2);
         titleLabel->setAdjustsFontSizeToFitWidth(true);
         titleLabel->setMinimumScaleFactor(0.6);
@@ -121,7 +122,7 @@ public:
             double trailing; // from the trailing edge; 0: at the leading edge
         };
         for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", 10}, Heading{"数值", 144}}) {
-            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QString::fromUtf8(h.key)));
+            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QString::fromUtf8(h.key)));
             columns->addSubview(heading);
             heading->makeConstraints([&](kit::ConstraintMaker& make) {
                 if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(10));
@@ -157,8 +158,8 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("MACD(12,26,9)"));
-        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("99.99"));
+        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("MACD(12,26,9)"));
+        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("99.99"));
         m_directionLabel = new kit::Label;
         m_directionLabel->setFont(appFont(scaledToWidth(12)));
         m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
@@ -188,7 +189,7 @@ public:
         const BVTradeColorManager& colors = BVTradeColorManager::shared();
         if (row.direction == TradeSignal::buy) m_directionLabel->setTextColor(colors.selfUpColor());
         else if (row.direction == TradeSignal::sell) m_directionLabel->setTextColor(colors.selfDownColor());
-        else m_directionLabel->setTextColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+        else m_directionLabel->setTextColor(GlobalPicker::themeTextHint().current());
     }
 
 private:
@@ -204,10 +205,10 @@ private:
 BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, 1, sys::localized(QStringLiteral("指标")));
+    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, sys::localized(QStringLiteral("指标")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_infoButton->setAlpha(0.5);
-    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5);
+    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
     addSubview(m_titleLabel);
     addSubview(m_infoButton);
     addSubview(m_subTitleLabel);
@@ -240,7 +241,7 @@ void BVIndicatorTitleView::setUpdateTime(const QString& time) {
 
 BVIndicatorButtonViewV2::BVIndicatorButtonViewV2(QWidget* parent) : kit::View(parent), m_highlight(new kit::View) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    kit::themeBackgroundColor(m_highlight, GlobalPicker::themeTextPrimary().withAlpha(0.12));
+    kit::themeBackgroundColor(m_highlight, GlobalPicker::themeIndicatorButtonHighlight());
     m_highlight->setCornerRadius(4);
     addSubview(m_highlight);
     const double width = (screenWidth() - scaledToWidth(56)) / 5;

@@ -127,8 +127,8 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
       m_subscriptions(std::make_unique<BVGaugeSubscriptions>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker grey{gaugeGrey, gaugeGrey};
-    m_dropLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, 1, sys::localized(QStringLiteral("卖出")));
-    m_riseLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, 1, sys::localized(QStringLiteral("买入")));
+    m_dropLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("卖出")));
+    m_riseLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("买入")));
     m_valueLabel = new kit::Label;
     m_valueLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
     const auto box = [](kit::View*& view, kit::Label*& label) {

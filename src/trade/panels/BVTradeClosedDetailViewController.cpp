@@ -15,6 +15,7 @@
 #include "kit/window/Window.h"
 #include "sys/Localization.h"
 #include "sys/LocalizedOr.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
 
@@ -45,12 +46,12 @@ class BVTradeClosedDetailHeaderView : public kit::View {
 public:
     BVTradeClosedDetailHeaderView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+        auto* titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                sys::localized(QStringLiteral("交易时段")));
         titleLabel->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
-        auto* tip1 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, currentPeriodText());
-        auto* tip2 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, nextPeriodText());
-        auto* bottomTitle = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+        auto* tip1 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), currentPeriodText());
+        auto* tip2 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), nextPeriodText());
+        auto* bottomTitle = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                 sys::localized(QStringLiteral("交易周历")));
         bottomTitle->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
         tip1->setNumberOfLines(0);
@@ -84,7 +85,7 @@ class BVTradeClosedDetailFooterView : public kit::View {
 public:
     BVTradeClosedDetailFooterView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* tips = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.5, tradingHoursDisclaimer());
+        auto* tips = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), tradingHoursDisclaimer());
         tips->setNumberOfLines(0);
         addSubview(tips);
         const double s16 = scaledToWidth(16);
@@ -98,12 +99,8 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         setBackgroundColor(Qt::transparent);
         m_bgView = new kit::View;
-        m_bgView->setBackgroundColor([] {
-            QColor c = GlobalPicker::themeBlueColor();
-            c.setAlphaF(0.2f);
-            return c;
-        }());
-        m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6);
+        m_bgView->setBackgroundColor(GlobalPicker::accentTintFill());
+        m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         m_valueLabel = new kit::Label;
         m_valueLabel->setNumberOfLines(0);
         m_lineView = BVPanelParts::hairline();

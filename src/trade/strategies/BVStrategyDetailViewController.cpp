@@ -241,7 +241,7 @@ BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) 
     rightLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     rightLabel->setText(QStringLiteral("-0.00000007(-0.01%)"));
     lineView = new kit::View;
-    kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{leftLabel, iconImageView, rightLabel, lineView}) addSubview(v);
     leftLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(sw(16));

@@ -404,9 +404,7 @@ void BVStrategyReportViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("策略报告")));
     BaseNavigationBar* bar = xNavBar();
     bar->titleLabel()->setAlpha(0);
-    QColor clear = GlobalPicker::reportBarTint();
-    clear.setAlphaF(0);
-    bar->setBackgroundColor(clear);
+    bar->setBackgroundColor(GlobalPicker::reportBarTintClear());
 
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
     layout->setMinimumInteritemSpacing(0);

@@ -20,6 +20,7 @@
 #include "sys/Localization.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyListPresenter.h"
@@ -94,9 +95,7 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     // The head shows the section's name; the time moves beside the badge.
     m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
     auto* pill = new kit::View;
-    QColor fill = GlobalPicker::themeBlueColor();
-    fill.setAlphaF(0.2f);
-    pill->setBackgroundColor(fill);
+    pill->setBackgroundColor(GlobalPicker::accentTintFill());
     pill->setCornerRadius(sc(8));
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));
