@@ -1,4 +1,4 @@
-#include "trade/alerts/BVAlertPermissionViews.h"
+#include "trade/alerts/BVAlertPermissionsViewController.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -24,67 +24,6 @@ namespace {
 QString permissionPromptTitle() { return sys::localized(QStringLiteral("请开启推送通知以接收价格提醒")); }
 
 } // namespace
-
-BVPermissionDeniedView::BVPermissionDeniedView(QWidget* parent) : kit::View(parent) {
-    setClipsToBounds(true);
-    setCornerRadius(4);
-    QColor blue = GlobalPicker::themeBlueColor();
-    blue.setAlphaF(0.2);
-    setBackgroundColor(blue);
-    setupUI();
-    m_closeButton->tap()
-        .subscribe([this](const rx::Unit&) {
-            if (!delegate) return;
-            kit::animate(0.3, [this] {
-                if (delegate) delegate->permissionDeniedViewDidClose();
-            });
-        })
-        .disposed(objectDisposeBag(this));
-    m_enableButton->tap()
-        .subscribe([this](const rx::Unit&) {
-            if (delegate) delegate->permissionDeniedViewDidEnable();
-        })
-        .disposed(objectDisposeBag(this));
-}
-
-void BVPermissionDeniedView::setupUI() {
-    m_closeButton = new kit::Button;
-    setHitAreaInsets(m_closeButton, {7, 7, 7, 7});
-    m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("country_close")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_closeButton->setTintColor(GlobalPicker::themeBlueColor());
-    m_enableButton = new kit::Button(sys::localized(QStringLiteral("去开启")));
-    m_enableButton->setTitleColor(GlobalPicker::textOnAccent());
-    const QFont small = appFont(scaledToWidth(10));
-    m_enableButton->titleLabel()->setFont(small);
-    m_enableButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_enableButton->setClipsToBounds(true);
-    m_enableButton->setCornerRadius(scaledToWidth(10));
-    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("您已开启邮件通知，但未开启推送通知")));
-    m_titleLabel->setFont(appFont(scaledToWidth(11)));
-    m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
-    m_titleLabel->setNumberOfLines(0);
-    addSubview(m_closeButton);
-    addSubview(m_enableButton);
-    addSubview(m_titleLabel);
-    m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(6));
-        make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(14));
-    });
-    const double enableWidth = QFontMetricsF(small).horizontalAdvance(m_enableButton->title()) + scaledToWidth(32);
-    m_enableButton->makeConstraints([enableWidth](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(8));
-        make.centerY().equalToSuperview();
-        make.width().equalTo(enableWidth);
-        make.height().equalTo(scaledToWidth(20));
-    });
-    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_closeButton->anchors().trailing()).offset(scaledToWidth(4));
-        make.trailing().equalTo(m_enableButton->anchors().leading()).offset(-scaledToWidth(4));
-        make.top().equalToSuperview().offset(scaledToWidth(8));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(8));
-    });
-}
 
 BVAlertPermissionsViewController::BVAlertPermissionsViewController(QObject* parent) : kit::ViewController(parent) {}
 
@@ -138,4 +77,4 @@ void BVAlertPermissionsViewController::setupUI() {
     });
 }
 
-#include "moc_BVAlertPermissionViews.cpp"
+#include "moc_BVAlertPermissionsViewController.cpp"
