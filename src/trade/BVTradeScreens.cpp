@@ -15,6 +15,7 @@
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "trade/strategies/BVTradeStrategyScreens.h"
 #include "trade/tab/BVTradeMarketScreens.h"
 
 namespace BVTradeScreens {

@@ -21,7 +21,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/alerts/BVAlertPermissionViews.h"
+#include "trade/alerts/BVAlertPermissionsViewController.h"
 
 #include <QImage>
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
-#include "trade/orderform/BVTradeConfigTypeViewController.h"
 
 #include <optional>
 

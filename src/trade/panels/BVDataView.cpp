@@ -5,7 +5,10 @@
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "trade/panels/BVDataPriceChangeView.h"
+#include "trade/panels/BVDataTradeSentimentView.h"
 #include "trade/panels/BVPanelParts.h"
+#include "trade/panels/BVPriceRangeView.h"
 
 BVDataView::BVDataView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);

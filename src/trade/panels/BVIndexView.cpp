@@ -20,7 +20,9 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "trade/palette/TradePalette.h"
+#include "trade/panels/BVIndicatorButtonViewV2.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVIndicatorTitleView.h"
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPointer>

@@ -25,6 +25,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/strategies/BVAIStrategySubViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "base/screen/BaseViewController.h"
 #include "trade/strategies/BVAIStrategySubViewController.h"
-#include "trade/strategies/BVTradeStrategyScreens.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -16,6 +16,10 @@
 #include "kit/theme/Theme.h"
 #include "network/BVBaseURLManager.h"
 #include "sys/Localization.h"
+#include "trade/strategies/BVStrategyDetailBottomView.h"
+#include "trade/strategies/BVStrategyDetailFooterView.h"
+#include "trade/strategies/BVStrategyDetailHeaderView.h"
+#include "trade/strategies/BVStrategyDetailTableViewCell.h"
 #include "trade/strategies/BVStrategyViews.h"
 
 namespace {

@@ -2,10 +2,7 @@
 
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
-#include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyDetailBottomView.h"
-#include "trade/strategies/BVStrategyDetailFooterView.h"
-#include "trade/strategies/BVStrategyDetailHeaderView.h"
 #include "trade/strategies/BVStrategyDetailTableViewCell.h"
 
 #include <QList>

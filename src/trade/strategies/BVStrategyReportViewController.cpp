@@ -15,6 +15,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/strategies/BVStrategyAnalysisSource.h"
+#include "trade/strategies/BVStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 

@@ -24,6 +24,7 @@
 #include "trade/panels/BVPanelParts.h"
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVAIStrategyListViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
-#include "trade/strategies/BVAIStrategyListViewController.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <QList>

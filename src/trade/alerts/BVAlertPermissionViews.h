@@ -1,4 +1,0 @@
-#pragma once
-
-#include "trade/alerts/BVAlertPermissionsViewController.h"
-#include "trade/alerts/BVPermissionDeniedView.h"
