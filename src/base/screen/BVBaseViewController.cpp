@@ -1,10 +1,9 @@
 #include "base/screen/BVBaseViewController.h"
+#include "base/screen/LoadingBinding.h"
 
 #include "base/BVBaseViewModel.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -46,25 +45,13 @@ void BVBaseViewControllerCore::viewDidLoad() {
 }
 
 
-void BVBaseViewControllerCore::bindLoadingAndErrorViews() {
-    BVBaseViewModel& model = baseViewModel();
-    rx::DisposeBag& bag = model.disposeBag();
-    QPointer<BVBaseViewControllerCore> weak(this);
-    bag.insert(model.loading.asDriver().drive([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }));
-    bag.insert(BVProgressHUD::loadingBinder(model.hudLoading.asDriver().asObservable()));
-    bindErrorView();
-}
+void BVBaseViewControllerCore::bindLoadingAndErrorViews() { bindLoadingViews(this, baseViewModel()); }
 
 void BVBaseViewControllerCore::bindErrorView() {
-    BVBaseViewModel& model = baseViewModel();
-    QPointer<BVBaseViewControllerCore> weak(this);
-    model.disposeBag().insert(model.error.asDriver().drive([weak](const rx::Error&) {
-        if (!weak) return;
-        weak->errorView()->showBelowNavigationBar();
-        weak->errorView()->raise();
-    }));
+    LoadingBinding errorsOnly;
+    errorsOnly.cover = false;
+    errorsOnly.overlay = false;
+    bindLoadingViews(this, baseViewModel(), errorsOnly);
 }
 
 #include "moc_BVBaseViewController.cpp"

@@ -25,7 +25,7 @@ public:
     BVErrorView* errorView();
     static constexpr int reloadThrottleMs = 500;
     // Binds the view model's load to the inline cover, its blocking work to the overlay and its
-    // errors to the error view, for as long as the view model's bag lasts.
+    // errors to the error view, for the life of the screen (bindLoadingViews).
     void bindLoadingAndErrorViews();
     // Only the errors to the error view, for a screen that shows its loads in its own way.
     void bindErrorView();
