@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/formatting/NumberText.h"
@@ -170,10 +171,8 @@ BVDataPriceChangeView::BVDataPriceChangeView(QWidget* parent) : kit::View(parent
         make.leading().equalTo(m_sixtyView->anchors().trailing());
     });
 
-    QPointer<BVDataPriceChangeView> weak(this);
-    m_warnButton->tap().subscribe([weak](const rx::Unit&) {
-        if (!weak) return;
-        BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("价格涨跌幅")),
+    subscribeFor(this, m_warnButton->tap(), [](BVDataPriceChangeView& view) {
+        BVPanelParts::openGlossary(&view, sys::localized(QStringLiteral("价格涨跌幅")),
                                    BVPanelParts::localizedFormat(QStringLiteral("价格涨跌幅描述"), formatPercent(0, 1)));
     });
 }

@@ -1,11 +1,9 @@
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 
 #include "base/BVAlertView.h"
-#include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/device/BVSoundPlayer.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -147,11 +145,9 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         BVTradeMarginLevelViewController::present(&s, warning);
     })));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { celebrate(order); }));
-    bag.insert(vm.loading.asDriver().drive(onScreen([](Screen& s, bool loading) { BVLoading::loadingBinder(s.view(), loading); })));
-    bag.insert(vm.error.asDriver().drive(onScreen([](Screen& s, const rx::Error&) {
-        s.errorView()->showBelowNavigationBar();
-        s.errorView()->raise();
-    })));
+    LoadingBinding noOverlay;
+    noOverlay.overlay = false;
+    bindLoadingViews(this, vm, noOverlay);
 }
 
 #include "moc_BVAIStrategyDetailViewController.cpp"
