@@ -28,12 +28,6 @@
 
 namespace {
 
-QColor accentAlpha(double alpha) {
-    QColor c = GlobalPicker::themeBlueColor();
-    c.setAlphaF(alpha);
-    return c;
-}
-
 void finishChoice(kit::View* view, const std::function<void()>& completeBlock) {
     if (completeBlock) completeBlock();
     else if (kit::ViewController* owner = owningViewController(view)) owner->dismiss(true);
@@ -59,7 +53,7 @@ protected:
         kit::Button::stateChanged();
         if (isSelected()) {
             kit::Theme::unbind(this, QStringLiteral("backgroundColor"));
-            setBackgroundColor(accentAlpha(0.2));
+            setBackgroundColor(GlobalPicker::accentTintFill());
             m_icon->setTintColor(GlobalPicker::themeBlueColor());
         } else {
             kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
@@ -96,7 +90,7 @@ void BVChartSetPriceView::updateButtonStyles() {
         const bool selected = (b == m_sellButton) == sell;
         if (selected) {
             kit::Theme::unbind(b, QStringLiteral("backgroundColor"));
-            b->setBackgroundColor(accentAlpha(0.2));
+            b->setBackgroundColor(GlobalPicker::accentTintFill());
             kit::Theme::unbind(b, QStringLiteral("titleColor"));
             b->setTitleColor(GlobalPicker::themeBlueColor());
         } else {

@@ -111,6 +111,10 @@ const QColor& reportBarTintClear();
 const QColor& accentTintFill();
 // The chosen row of the landscape indicator screen.
 const QColor& indicatorRowSelected();
+// The neutral count of the technical summary and the gauge's neutral share.
+const QColor& neutralSignalFill();
+// The neutral band of the technical summary's gauge.
+const QColor& gaugeNeutralSegment();
 // The white plate behind an instrument icon.
 const QColor& iconPlate();
 // The backdrop behind the landscape menus and confirmations.

@@ -74,7 +74,7 @@ public:
         auto* neutralBox = new kit::View;
         auto* sellBox = new kit::View;
         m_buyLabel = countBox(buyBox, {});
-        m_neutralLabel = countBox(neutralBox, indexColorAlpha(indexGrey, 0.2));
+        m_neutralLabel = countBox(neutralBox, GlobalPicker::neutralSignalFill());
         m_neutralLabel->setTextColor(indexGrey);
         m_sellLabel = countBox(sellBox, {});
         m_buyBox = buyBox;
