@@ -52,14 +52,14 @@ struct TradeClosedDetailStyle {
     double buttonPadding = 60;       // the button's title from each of its sides
     double listBottomGap = 16;       // the list above the button
 };
-constexpr TradeClosedDetailStyle kStyle{};
+constexpr TradeClosedDetailStyle kHours{};
 
 // Unscaled: the button's border and corners, its gap above the safe area, and the room the sheet leaves
 // under the navigation bar.
-constexpr double kButtonBorderWidth = 1;
-constexpr double kButtonCornerRadius = 12;
-constexpr double kButtonBottom = 6;
-constexpr double kSheetTopClearance = 60;
+constexpr double kHoursButtonBorder = 1;
+constexpr double kHoursButtonRadius = 12;
+constexpr double kHoursButtonBottom = 6;
+constexpr double kHoursTopClearance = 60;
 
 const kit::ColorPicker& tradingSheetBackground() { return GlobalPicker::themeBackgroundElevatedAlt(); }
 
@@ -74,38 +74,38 @@ QString tradingHoursDisclaimer() {
 }
 
 double descriptionHeight(const QString& text, double size) {
-    return wrappedTextHeight(text, appFont(scaledToWidth(size)), screenWidth() - scaledToWidth(kStyle.textInsets));
+    return wrappedTextHeight(text, appFont(scaledToWidth(size)), screenWidth() - scaledToWidth(kHours.textInsets));
 }
 
 class BVTradeClosedDetailHeaderView : public kit::View {
 public:
     BVTradeClosedDetailHeaderView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* titleLabel = BVPanelParts::label(kStyle.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
+        auto* titleLabel = BVPanelParts::label(kHours.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                sys::localized(QStringLiteral("交易时段")));
-        titleLabel->setFont(kit::systemFont(scaledToWidth(kStyle.titleFontSize), kit::FontWeight::Medium));
-        auto* tip1 = BVPanelParts::label(kStyle.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), currentPeriodText());
-        auto* tip2 = BVPanelParts::label(kStyle.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), nextPeriodText());
-        auto* bottomTitle = BVPanelParts::label(kStyle.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
+        titleLabel->setFont(kit::systemFont(scaledToWidth(kHours.titleFontSize), kit::FontWeight::Medium));
+        auto* tip1 = BVPanelParts::label(kHours.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), currentPeriodText());
+        auto* tip2 = BVPanelParts::label(kHours.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), nextPeriodText());
+        auto* bottomTitle = BVPanelParts::label(kHours.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                 sys::localized(QStringLiteral("交易周历")));
-        bottomTitle->setFont(kit::systemFont(scaledToWidth(kStyle.titleFontSize), kit::FontWeight::Medium));
+        bottomTitle->setFont(kit::systemFont(scaledToWidth(kHours.titleFontSize), kit::FontWeight::Medium));
         tip1->setNumberOfLines(0);
         tip2->setNumberOfLines(0);
         for (kit::View* v : {static_cast<kit::View*>(titleLabel), static_cast<kit::View*>(tip1), static_cast<kit::View*>(tip2),
                              static_cast<kit::View*>(bottomTitle)})
             addSubview(v);
-        const double s16 = scaledToWidth(kStyle.sideInset);
+        const double s16 = scaledToWidth(kHours.sideInset);
         titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(s16);
             make.top().equalToSuperview().offset(s16);
         });
         tip1->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kStyle.titleTipGap));
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kHours.titleTipGap));
             make.leading().equalToSuperview().offset(s16);
             make.trailing().equalToSuperview().offset(-s16);
         });
         tip2->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(tip1->anchors().bottom()).offset(scaledToWidth(kStyle.tipGap));
+            make.top().equalTo(tip1->anchors().bottom()).offset(scaledToWidth(kHours.tipGap));
             make.leading().equalToSuperview().offset(s16);
             make.trailing().equalToSuperview().offset(-s16);
         });
@@ -120,10 +120,10 @@ class BVTradeClosedDetailFooterView : public kit::View {
 public:
     BVTradeClosedDetailFooterView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* tips = BVPanelParts::label(kStyle.disclaimerFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), tradingHoursDisclaimer());
+        auto* tips = BVPanelParts::label(kHours.disclaimerFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), tradingHoursDisclaimer());
         tips->setNumberOfLines(0);
         addSubview(tips);
-        const double s16 = scaledToWidth(kStyle.sideInset);
+        const double s16 = scaledToWidth(kHours.sideInset);
         tips->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{s16, s16, 0, s16}); });
     }
 };
@@ -135,21 +135,21 @@ public:
         setBackgroundColor(Qt::transparent);
         m_bgView = new kit::View;
         m_bgView->setBackgroundColor(GlobalPicker::accentTintFill());
-        m_titleLabel = BVPanelParts::label(kStyle.rowFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
+        m_titleLabel = BVPanelParts::label(kHours.rowFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         m_valueLabel = new kit::Label;
         m_valueLabel->setNumberOfLines(0);
         m_lineView = BVPanelParts::hairline();
         for (kit::View* v : {m_bgView, static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_valueLabel), m_lineView})
             contentView()->addSubview(v);
-        const double band = scaledToWidth(kStyle.rowHighlightInset), line = scaledToWidth(kStyle.rowLineInset);
+        const double band = scaledToWidth(kHours.rowHighlightInset), line = scaledToWidth(kHours.rowLineInset);
         m_bgView->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{0, band, 0, band}); });
         m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(kStyle.dayLeading));
+            make.leading().equalToSuperview().offset(scaledToWidth(kHours.dayLeading));
             make.centerY().equalToSuperview();
         });
         m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(kStyle.hoursLeading));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(kStyle.hoursTrailing));
+            make.leading().equalToSuperview().offset(scaledToWidth(kHours.hoursLeading));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kHours.hoursTrailing));
             make.centerY().equalToSuperview();
         });
         m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -165,7 +165,7 @@ public:
         m_valueLabel->setText(day.value(QStringLiteral("b")));
         m_bgView->setHidden(!isToday);
         m_lineView->setHidden(isToday);
-        m_valueLabel->setFont(appFont(scaledToWidth(kStyle.rowFontSize), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        m_valueLabel->setFont(appFont(scaledToWidth(kHours.rowFontSize), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         if (isToday) {
             kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
             m_valueLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -200,19 +200,19 @@ kit::TableView* BVTradeClosedDetailViewController::tableView() const { return m_
 kit::Button* BVTradeClosedDetailViewController::knowButton() const { return m_knowButton; }
 
 double BVTradeClosedDetailViewController::headerHeight() {
-    return descriptionHeight(currentPeriodText(), kStyle.tipFontSize) + descriptionHeight(nextPeriodText(), kStyle.tipFontSize)
-           + scaledToWidth(kStyle.headerExtra);
+    return descriptionHeight(currentPeriodText(), kHours.tipFontSize) + descriptionHeight(nextPeriodText(), kHours.tipFontSize)
+           + scaledToWidth(kHours.headerExtra);
 }
 
 double BVTradeClosedDetailViewController::footerHeight() {
-    return descriptionHeight(tradingHoursDisclaimer(), kStyle.disclaimerFontSize) + scaledToWidth(kStyle.footerExtra);
+    return descriptionHeight(tradingHoursDisclaimer(), kHours.disclaimerFontSize) + scaledToWidth(kHours.footerExtra);
 }
 
 double BVTradeClosedDetailViewController::sheetContentHeight() {
-    const double wanted = scaledToWidth(kStyle.sheetBase) + descriptionHeight(currentPeriodText(), kStyle.tipFontSize)
-                        + descriptionHeight(nextPeriodText(), kStyle.tipFontSize)
-                        + descriptionHeight(tradingHoursDisclaimer(), kStyle.disclaimerFontSize) + bottomSafeAreaInset();
-    return std::min(wanted, screenHeight() - navigationBarTotalHeight() - kSheetTopClearance);
+    const double wanted = scaledToWidth(kHours.sheetBase) + descriptionHeight(currentPeriodText(), kHours.tipFontSize)
+                        + descriptionHeight(nextPeriodText(), kHours.tipFontSize)
+                        + descriptionHeight(tradingHoursDisclaimer(), kHours.disclaimerFontSize) + bottomSafeAreaInset();
+    return std::min(wanted, screenHeight() - navigationBarTotalHeight() - kHoursTopClearance);
 }
 
 // The height already holds the bottom safe area (the button stands on it): the sheet adds none.
@@ -230,25 +230,25 @@ void BVTradeClosedDetailViewController::viewDidLoad() {
     m_tableView->setTableDelegate(this);
 
     m_knowButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
-    m_knowButton->titleLabel()->setFont(appFont(scaledToWidth(kStyle.buttonFontSize), kit::FontWeight::Medium));
+    m_knowButton->titleLabel()->setFont(appFont(scaledToWidth(kHours.buttonFontSize), kit::FontWeight::Medium));
     m_knowButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_knowButton->setBorderColor(GlobalPicker::themeBlueColor());
-    m_knowButton->setBorderWidth(kButtonBorderWidth);
-    m_knowButton->setCornerRadius(kButtonCornerRadius);
+    m_knowButton->setBorderWidth(kHoursButtonBorder);
+    m_knowButton->setCornerRadius(kHoursButtonRadius);
     m_knowButton->setClipsToBounds(true);
-    m_knowButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(kStyle.buttonPadding), 0, scaledToWidth(kStyle.buttonPadding)});
+    m_knowButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(kHours.buttonPadding), 0, scaledToWidth(kHours.buttonPadding)});
     m_knowButton->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_knowButton->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     view()->addSubview(m_tableView);
     view()->addSubview(m_knowButton);
     m_knowButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.height().equalTo(scaledToWidth(kStyle.buttonHeight));
+        make.height().equalTo(scaledToWidth(kHours.buttonHeight));
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-(kButtonBottom + bottomSafeAreaInset()));
+        make.bottom().equalToSuperview().offset(-(kHoursButtonBottom + bottomSafeAreaInset()));
     });
     m_tableView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.bottom().equalTo(m_knowButton->anchors().top()).offset(-scaledToWidth(kStyle.listBottomGap));
+        make.bottom().equalTo(m_knowButton->anchors().top()).offset(-scaledToWidth(kHours.listBottomGap));
     });
     QPointer<BVTradeClosedDetailViewController> weak(this);
     m_knowButton->tap().subscribe([weak](const rx::Unit&) {
@@ -268,7 +268,7 @@ kit::TableViewCell* BVTradeClosedDetailViewController::cellForRow(kit::TableView
     return cell;
 }
 
-std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kStyle.rowHeight); }
+std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kHours.rowHeight); }
 
 kit::View* BVTradeClosedDetailViewController::viewForHeader(kit::TableView*, int) { return new BVTradeClosedDetailHeaderView; }
 kit::View* BVTradeClosedDetailViewController::viewForFooter(kit::TableView*, int) { return new BVTradeClosedDetailFooterView; }
