@@ -7,6 +7,7 @@
 #include "base/ButtonLayout.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/alerts/BVAlertsListTipVie.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -23,7 +23,9 @@
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
-#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyDetailTopView.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
+#include "trade/strategies/BVStrategyDetailScroll.h"
 
 #include <QDebug>
 #include <QPointer>

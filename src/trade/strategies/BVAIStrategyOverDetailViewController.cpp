@@ -8,7 +8,9 @@
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyDetailTopView.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
+#include "trade/strategies/BVStrategyDetailScroll.h"
 
 #include <QPointer>
 
