@@ -27,6 +27,29 @@ using OrderFormStyle::s;
 
 namespace {
 
+struct OrderTypeSheetStyle {
+    // An entry
+    double inset = 16;               // the texts from the sides, the check mark from the trailing side
+    double textTrailing = 40;        // a choosable entry's texts stop short of the check mark
+    double padding = 12;             // above the title and below the description
+    double checkSize = 14;
+    double titleFontSize = 15;
+    double textGap = 4;              // the closed entry's description below its title, and the notice below that
+    double noticePaddingVertical = 6;
+    double noticePaddingHorizontal = 9;
+    // The heights
+    double descriptionFontSize = 12;
+    double entryExtra = 48;          // an entry beyond its wrapped description
+    double closedEntryExtra = 64;    // the closed entry beyond its description and notice
+    double noticeInsets = 50;        // the notice's width is the screen's less this
+    double descriptionInsets = 32;   // a description's width is the screen's less this
+    double sheetExtra = 56;          // the sheet's title above the two entries
+};
+constexpr OrderTypeSheetStyle kOrderType{};
+
+// Unscaled: the corners of the closed entry's notice.
+constexpr double kOrderTypeNoticeRadius = 4;
+
 const char* const kTypeTitles[] = {"市价单", "挂单"};
 const char* const kTypeDescriptions[] = {"以最新价格买入或卖出", "以特定价格买入或卖出"};
 
@@ -59,26 +82,26 @@ BVTradeConfigTypeCell::BVTradeConfigTypeCell(const QString& reuseIdentifier, QWi
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::View* content = contentView();
-    m_title = OrderFormStyle::addLabel(content, QString(), 15, kit::FontWeight::Medium);
+    m_title = OrderFormStyle::addLabel(content, QString(), kOrderType.titleFontSize, kit::FontWeight::Medium);
     m_title->setNumberOfLines(0);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(40));
-        make.top().equalToSuperview().offset(s(12));
+        make.leading().equalToSuperview().offset(s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.textTrailing));
+        make.top().equalToSuperview().offset(s(kOrderType.padding));
     });
-    m_subtitle = OrderFormStyle::addLabel(content, QString(), 12, kit::FontWeight::Regular, 0.6);
+    m_subtitle = OrderFormStyle::addLabel(content, QString(), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.6);
     m_subtitle->setNumberOfLines(0);
     m_subtitle->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(40));
-        make.bottom().equalToSuperview().offset(-s(12));
+        make.leading().equalToSuperview().offset(s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.textTrailing));
+        make.bottom().equalToSuperview().offset(-s(kOrderType.padding));
     });
     m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
     content->addSubview(m_state);
     m_state->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
         make.centerY().equalTo(m_title->anchors().centerY());
-        make.size().equalTo(QSizeF(s(14), s(14)));
+        make.size().equalTo(QSizeF(s(kOrderType.checkSize), s(kOrderType.checkSize)));
     });
     m_line = OrderFormStyle::addBottomHairline(content);
 }
@@ -92,7 +115,7 @@ void BVTradeConfigTypeCell::configure(const QString& title, const QString& subti
 
 void BVTradeConfigTypeCell::updateSelection(bool chosen) {
     m_state->setHidden(!chosen);
-    m_title->setFont(appFont(s(15), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
+    m_title->setFont(appFont(s(kOrderType.titleFontSize), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
     if (chosen) {
         kit::Theme::unbind(m_title, QStringLiteral("textColor"));
         m_title->setTextColor(GlobalPicker::themeBlueColor());
@@ -106,32 +129,35 @@ BVTradeConfigTypeCloseCell::BVTradeConfigTypeCloseCell(const QString& reuseIdent
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::View* content = contentView();
-    auto* title = OrderFormStyle::addLabel(content, typeText(kTypeTitles[0]), 15, kit::FontWeight::Medium, 0.5);
+    auto* title = OrderFormStyle::addLabel(content, typeText(kTypeTitles[0]), kOrderType.titleFontSize, kit::FontWeight::Medium, 0.5);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalToSuperview().offset(s(12));
+        make.leading().equalToSuperview().offset(s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
+        make.top().equalToSuperview().offset(s(kOrderType.padding));
     });
-    auto* subtitle = OrderFormStyle::addLabel(content, typeText(kTypeDescriptions[0]), 12, kit::FontWeight::Regular, 0.3);
+    auto* subtitle = OrderFormStyle::addLabel(content, typeText(kTypeDescriptions[0]), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.3);
     subtitle->setNumberOfLines(0);
     subtitle->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalTo(title->anchors().bottom()).offset(s(4));
+        make.leading().equalToSuperview().offset(s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
+        make.top().equalTo(title->anchors().bottom()).offset(s(kOrderType.textGap));
     });
     auto* box = new kit::View;
-    box->setCornerRadius(4);
+    box->setCornerRadius(kOrderTypeNoticeRadius);
     box->setClipsToBounds(true);
     kit::themeBackgroundColor(box, GlobalPicker::themeBackgroundOrderType());
     content->addSubview(box);
     box->makeConstraints([subtitle](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalTo(subtitle->anchors().bottom()).offset(s(4));
+        make.leading().equalToSuperview().offset(s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
+        make.top().equalTo(subtitle->anchors().bottom()).offset(s(kOrderType.textGap));
     });
-    auto* tip = OrderFormStyle::addLabel(box, sys::localized(QStringLiteral("市场关闭，暂不支持市价单！")), 12, kit::FontWeight::Regular, 0.5);
+    auto* tip = OrderFormStyle::addLabel(box, sys::localized(QStringLiteral("市场关闭，暂不支持市价单！")), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.5);
     tip->setNumberOfLines(0);
-    tip->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{s(6), s(9), s(6), s(9)}); });
+    tip->makeConstraints([](kit::ConstraintMaker& make) {
+        const double v = s(kOrderType.noticePaddingVertical), h = s(kOrderType.noticePaddingHorizontal);
+        make.edges().equalToSuperview().inset(kit::Insets{v, h, v, h});
+    });
     OrderFormStyle::addBottomHairline(content);
 }
 
@@ -155,12 +181,13 @@ struct BVTradeConfigTypeViewController::Rows : kit::TableViewDataSource, kit::Ta
 QString BVTradeConfigTypeViewController::typeTitle(int type) { return typeText(kTypeTitles[type == 1 ? 0 : 1]); }
 
 double BVTradeConfigTypeViewController::rowHeight(int index, bool closed) {
-    const QFont font = appFont(s(12));
+    const QFont font = appFont(s(kOrderType.descriptionFontSize));
     const double w = screenWidth();
     if (index == 0 && closed)
-        return s(64) + wrappedTextHeight(typeText("市场关闭，暂不支持市价单！"), font, w - s(50))
-               + wrappedTextHeight(typeText(kTypeDescriptions[0]), font, w - s(32));
-    return s(48) + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - s(32));
+        return s(kOrderType.closedEntryExtra) + wrappedTextHeight(typeText("市场关闭，暂不支持市价单！"), font, w - s(kOrderType.noticeInsets))
+               + wrappedTextHeight(typeText(kTypeDescriptions[0]), font, w - s(kOrderType.descriptionInsets));
+    return s(kOrderType.entryExtra)
+           + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - s(kOrderType.descriptionInsets));
 }
 
 void BVTradeConfigTypeViewController::pick(int index) {
@@ -175,7 +202,7 @@ void BVTradeConfigTypeViewController::pick(int index) {
 
 // The two rows and the title above them; the sheet adds the bottom safe area under them itself.
 BVPanModalFormHeight BVTradeConfigTypeViewController::longForm() const {
-    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(56));
+    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(kOrderType.sheetExtra));
 }
 
 kit::ScrollView* BVTradeConfigTypeViewController::trackedScrollView() const { return m_table; }
