@@ -21,6 +21,17 @@
 
 namespace {
 
+struct PushPromptStyle {
+    double titleFontSize = 18;
+    double titleTop = 30;
+    double sideInset = 22;           // the title and both buttons from each side
+    double buttonsTop = 32;          // the enable button below the title
+    double buttonGap = 2;            // the cancel button below the enable one
+    double buttonHeight = 44;
+    double contentExtra = 172;       // the sheet's height beyond the wrapped title
+};
+constexpr PushPromptStyle kPushPrompt{};
+
 QString permissionPromptTitle() { return sys::localized(QStringLiteral("请开启推送通知以接收价格提醒")); }
 
 } // namespace
@@ -28,9 +39,9 @@ QString permissionPromptTitle() { return sys::localized(QStringLiteral("请开�
 BVAlertPermissionsViewController::BVAlertPermissionsViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVPanModalFormHeight BVAlertPermissionsViewController::longForm() const {
-    const double title = std::ceil(wrappedTextHeight(permissionPromptTitle(), appFont(scaledToWidth(18), kit::FontWeight::Medium),
-                                                     screenWidth() - scaledToWidth(44)));
-    return BVPanModalFormHeight::content(title + scaledToWidth(172));
+    const double title = std::ceil(wrappedTextHeight(permissionPromptTitle(), appFont(scaledToWidth(kPushPrompt.titleFontSize), kit::FontWeight::Medium),
+                                                     screenWidth() - 2 * scaledToWidth(kPushPrompt.sideInset)));
+    return BVPanModalFormHeight::content(title + scaledToWidth(kPushPrompt.contentExtra));
 }
 
 void BVAlertPermissionsViewController::viewDidLoad() {
@@ -48,7 +59,7 @@ void BVAlertPermissionsViewController::viewDidLoad() {
 
 void BVAlertPermissionsViewController::setupUI() {
     m_titleLabel = new kit::Label(permissionPromptTitle());
-    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPushPrompt.titleFontSize), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -59,21 +70,21 @@ void BVAlertPermissionsViewController::setupUI() {
     view()->addSubview(m_enableButton);
     view()->addSubview(m_cancelButton);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(30));
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalToSuperview().offset(scaledToWidth(kPushPrompt.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPushPrompt.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPushPrompt.sideInset));
     });
     m_enableButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(32));
-        make.height().equalTo(scaledToWidth(44));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPushPrompt.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPushPrompt.sideInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPushPrompt.buttonsTop));
+        make.height().equalTo(scaledToWidth(kPushPrompt.buttonHeight));
     });
     m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
-        make.top().equalTo(m_enableButton->anchors().bottom()).offset(scaledToWidth(2));
-        make.height().equalTo(scaledToWidth(44));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPushPrompt.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPushPrompt.sideInset));
+        make.top().equalTo(m_enableButton->anchors().bottom()).offset(scaledToWidth(kPushPrompt.buttonGap));
+        make.height().equalTo(scaledToWidth(kPushPrompt.buttonHeight));
     });
 }
 
