@@ -15,6 +15,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -22,9 +23,7 @@
 BVPermissionDeniedView::BVPermissionDeniedView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(4);
-    QColor blue = GlobalPicker::themeBlueColor();
-    blue.setAlphaF(0.2);
-    setBackgroundColor(blue);
+    setBackgroundColor(GlobalPicker::accentTintFill());
     setupUI();
     m_closeButton->tap()
         .subscribe([this](const rx::Unit&) {

@@ -109,6 +109,8 @@ const QColor& reportBarTint();
 const QColor& reportBarTintClear();
 // The badges and pills of strategy cards and the band of the closed-market details.
 const QColor& accentTintFill();
+// The save button of the alert pages while it cannot save.
+const QColor& accentDisabledFill();
 // The chosen row of the landscape indicator screen.
 const QColor& indicatorRowSelected();
 // The neutral count of the technical summary and the gauge's neutral share.
