@@ -37,23 +37,24 @@ BVMarketSocketModel panelQuote(double buy, double sale) {
 
 QColor up() { return BVTradeColorManager::shared().selfUpColor(); }
 QColor down() { return BVTradeColorManager::shared().selfDownColor(); }
+BVTrendColours trend() { return {up(), down()}; }
 
 } // namespace
 
 TEST(InstrumentPanel, BuySideChangeAndRate) {
     bvtest::LocaleScope english("en_US");
     BVPanelDisplayMemory memory;
-    const auto shown = panelDisplay(panelRecord(101.236, 101.2, 100.004), 2, false, memory);
+    const auto shown = panelDisplay(panelRecord(101.236, 101.2, 100.004), 2, false, memory, trend());
     EXPECT_EQ(shown.current.value, "101.24");
     EXPECT_EQ(shown.rate.value, "+1.24 (+1.24%)");
     EXPECT_EQ(shown.current.color, up());  // the first display follows the change
-    EXPECT_EQ(panelDisplay(panelRecord(1234.5, 1234.4, 1234.5), 2, false, memory).current.value, "1,234.50");
+    EXPECT_EQ(panelDisplay(panelRecord(1234.5, 1234.4, 1234.5), 2, false, memory, trend()).current.value, "1,234.50");
 }
 
 TEST(InstrumentPanel, SellSideLowersEveryFigureBySpread) {
     bvtest::LocaleScope english("en_US");
     BVPanelDisplayMemory memory;
-    const auto shown = panelDisplay(panelRecord(1.2350, 1.2340, 1.2300), 4, true, memory);
+    const auto shown = panelDisplay(panelRecord(1.2350, 1.2340, 1.2300), 4, true, memory, trend());
     EXPECT_EQ(shown.close.value, "1.2290");
     EXPECT_EQ(shown.current.value, "1.2340");
     EXPECT_TRUE(shown.rate.value.startsWith("+0.0050 ("));
@@ -61,15 +62,15 @@ TEST(InstrumentPanel, SellSideLowersEveryFigureBySpread) {
 
 TEST(InstrumentPanel, TicksColourTheCurrentPriceAndAZeroCloseHasNoPercentage) {
     BVPanelDisplayMemory memory;
-    panelDisplay(panelRecord(10, 9.9, 11), 2, false, memory);  // a fall: falling colour
+    panelDisplay(panelRecord(10, 9.9, 11), 2, false, memory, trend());  // a fall: falling colour
     EXPECT_EQ(memory.currencyPriceColor, down());
-    panelDisplay(panelRecord(10, 9.9, 11), 2, false, memory);  // same price: kept
+    panelDisplay(panelRecord(10, 9.9, 11), 2, false, memory, trend());  // same price: kept
     EXPECT_EQ(memory.currencyPriceColor, down());
-    panelDisplay(panelRecord(10.5, 10.4, 11), 2, false, memory);  // higher tick
+    panelDisplay(panelRecord(10.5, 10.4, 11), 2, false, memory, trend());  // higher tick
     EXPECT_EQ(memory.currencyPriceColor, up());
-    panelDisplay(panelRecord(10.1, 10, 11), 2, false, memory);
+    panelDisplay(panelRecord(10.1, 10, 11), 2, false, memory, trend());
     EXPECT_EQ(memory.currencyPriceColor, down());
-    EXPECT_TRUE(panelDisplay(panelRecord(1, 1, 0), 2, false, memory).rate.value.endsWith("(--%)"));
+    EXPECT_TRUE(panelDisplay(panelRecord(1, 1, 0), 2, false, memory, trend()).rate.value.endsWith("(--%)"));
 }
 
 TEST(InstrumentPanel, ViewModelShowsQuotesAndANewLoadNeverFlashes) {

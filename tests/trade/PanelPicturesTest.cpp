@@ -12,6 +12,7 @@
 #include "rx/TestScheduler.h"
 #include "base/sheet/BVPanModal.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "trade/panels/BVDataTradeSentimentView.h"
 #include "trade/panels/BVDataView.h"
 #include "trade/panels/BVDetailView.h"
 #include "trade/panels/BVIndexView.h"

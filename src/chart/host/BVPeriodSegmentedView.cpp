@@ -3,6 +3,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
+#include "chart/palette/ChartPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/SegmentedControl.h"
@@ -18,14 +19,9 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
     m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
-        const QColor title = GlobalPicker::themeTextStrong().at(theme);
-        QColor unselected = title;
-        unselected.setAlphaF(0.8f);
-        control->setTitleColor(unselected);
-        control->setTitleColor(title, true);
-        QColor pill = GlobalPicker::themeTextPrimary().at(theme);
-        pill.setAlphaF(0.12f);
-        control->setSelectedSegmentTintColor(pill);
+        control->setTitleColor(GlobalPicker::themePeriodTitleIdle().at(theme));
+        control->setTitleColor(GlobalPicker::themeTextStrong().at(theme), true);
+        control->setSelectedSegmentTintColor(GlobalPicker::themePeriodPill().at(theme));
         control->setBackgroundColor(Qt::transparent);
     });
     addSubview(m_segmentedView);

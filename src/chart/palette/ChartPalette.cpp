@@ -23,5 +23,8 @@ FIXED(chartIndicatorLabelText, QColor(0, 0, 0))
 
 // ---- Charts by theme
 THEME_PAIR(themeBackgroundChartInfo, QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f), QColor::fromRgbF(1, 1, 1, 0.85f))
+THEME_PAIR(themeChartInfoCaption, kit::withAlpha(themeTextPrimary().at(0), 0.5), kit::withAlpha(themeTextPrimary().at(1), 0.5))
+THEME_PAIR(themePeriodTitleIdle, kit::withAlpha(themeTextStrong().at(0), 0.8), kit::withAlpha(themeTextStrong().at(1), 0.8))
+THEME_PAIR(themePeriodPill, kit::withAlpha(themeTextPrimary().at(0), 0.12), kit::withAlpha(themeTextPrimary().at(1), 0.12))
 
 } // namespace GlobalPicker

@@ -37,5 +37,11 @@ const QColor& chartIndicatorLabelText();
 // ---- Charts by theme
 // The chart info panel.
 const kit::ColorPicker& themeBackgroundChartInfo();
+// The row titles of the chart info panel.
+const kit::ColorPicker& themeChartInfoCaption();
+// The periods not chosen in the period bar.
+const kit::ColorPicker& themePeriodTitleIdle();
+// The pill behind the chosen period.
+const kit::ColorPicker& themePeriodPill();
 
 } // namespace GlobalPicker

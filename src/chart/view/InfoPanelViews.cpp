@@ -15,11 +15,9 @@
 
 namespace {
 
-void setThemeTextColor(QLabel* label, double alpha) {
-    QColor color = GlobalPicker::themeTextPrimary().current();
-    color.setAlphaF(float(alpha));
+void setThemeTextColor(QLabel* label, const kit::ColorPicker& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, colour.current());
     label->setPalette(palette);
 }
 
@@ -30,32 +28,32 @@ Qt::Alignment rowSide(bool trailing) {
     return (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
 }
 
-QLabel* makeLabel(QWidget* parent, double alpha) {
+QLabel* makeLabel(QWidget* parent, const kit::ColorPicker& colour) {
     auto* label = new QLabel(parent);
     label->setAlignment(rowSide(false));
     label->setFont(scaledRegularFont(10));
-    setThemeTextColor(label, alpha);
+    setThemeTextColor(label, colour);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 } // namespace
 
-InfoPanelView::InfoPanelView(double rowGap, QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)), m_rowGap(rowGap) {
+InfoPanelView::InfoPanelView(double rowGap, QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, GlobalPicker::themeTextPrimary())), m_rowGap(rowGap) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(timeLabel, 1);
+    followTheme(timeLabel, GlobalPicker::themeTextPrimary());
     kit::Theme::bind(this, QStringLiteral("infoPanelText"), [this](int) {
-        for (const auto& [label, alpha] : m_themed) setThemeTextColor(label, alpha);
+        for (const auto& [label, colour] : m_themed) setThemeTextColor(label, *colour);
         update();
     });
 }
 
-void InfoPanelView::followTheme(QLabel* label, double alpha) { m_themed.emplace_back(label, alpha); }
+void InfoPanelView::followTheme(QLabel* label, const kit::ColorPicker& colour) { m_themed.emplace_back(label, &colour); }
 
 QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
-    QLabel* title = makeLabel(this, 0.5);
+    QLabel* title = makeLabel(this, GlobalPicker::themeChartInfoCaption());
     title->setText(sys::localized(sourceTitle));
-    followTheme(title, 0.5);
-    QLabel* value = makeLabel(this, 1);
+    followTheme(title, GlobalPicker::themeChartInfoCaption());
+    QLabel* value = makeLabel(this, GlobalPicker::themeTextPrimary());
     value->setAlignment(rowSide(true));
     m_rows.push_back({title, value});
     if (titleOut) *titleOut = title;
@@ -95,7 +93,7 @@ BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(5, par
     priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
-    followTheme(priceLabel, 1);
+    followTheme(priceLabel, GlobalPicker::themeTextPrimary());
 }
 
 BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(4, parent) {

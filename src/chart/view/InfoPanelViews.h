@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class QLabel;
+namespace kit {
+class ColorPicker;
+}
 
 // The floating panels that list the selected bar's values: a rounded card with the time on top and
 // one row per value below it, its title at the leading side and its value at the trailing side,
@@ -18,9 +21,9 @@ public:
 protected:
     // Adds a row; returns its value label.
     QLabel* addRow(const QString& sourceTitle, QLabel** titleOut = nullptr);
-    // A label that keeps the theme's text colour at `alpha` through a switch of theme (the labels
-    // the renderer colours by the candle are not among them).
-    void followTheme(QLabel* label, double alpha);
+    // A label that keeps the palette colour `colour` through a switch of theme (the labels the
+    // renderer colours by the candle are not among them).
+    void followTheme(QLabel* label, const kit::ColorPicker& colour);
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -30,7 +33,7 @@ private:
         QLabel* value;
     };
     std::vector<Row> m_rows;
-    std::vector<std::pair<QLabel*, double>> m_themed;
+    std::vector<std::pair<QLabel*, const kit::ColorPicker*>> m_themed;
     double m_rowGap;
 };
 

@@ -5,6 +5,7 @@
 #include "rx/DisposeBag.h"
 #include "rx/Driver.h"
 #include "rx/PublishSubject.h"
+#include "trade/alerts/BVAlertsListTipVie.h"
 #include "trade/alerts/BVAlertsListViews.h"
 
 #include <QList>

@@ -21,7 +21,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/alerts/BVAlertPermissionViews.h"
+#include "trade/alerts/BVAlertPermissionsViewController.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QImage>
 #include <algorithm>
@@ -108,9 +109,7 @@ kit::Button* makeSaveButton(const QString& source) {
     QImage fill(1, 1, QImage::Format_ARGB32);
     fill.fill(GlobalPicker::themeBlueColor());
     button->setBackgroundImage(kit::Image::fromImage(fill));
-    QColor dim = GlobalPicker::themeBlueColor();
-    dim.setAlphaF(0.5);
-    fill.fill(dim);
+    fill.fill(GlobalPicker::accentDisabledFill());
     button->setBackgroundImage(kit::Image::fromImage(fill), kit::StateDisabled);
     return button;
 }

@@ -33,11 +33,34 @@
 
 namespace {
 
+struct WatchPopupStyle {
+    double sheetHeight = 240;
+    double buttonMargins = 32;           // the screen's width less the wide buttons'
+    double landscapeButtonMargins = 120; // the same on a phone in landscape
+    double titleTop = 20;
+    double titleFontSize = 16;
+    double closeSize = 22;
+    double closeCornerRadius = 12;
+    double closeTrailing = 16;
+    double onceTop = 12;                 // the "once" choice below the title
+    double onceHeight = 60;
+    double everyTop = 8;                 // the "every time" choice below the "once" one
+    double everyHeight = 40;
+    double saveBottom = 6;               // the save button above the safe area
+    double saveHeight = 45;
+    double saveFontSize = 14;
+};
+constexpr WatchPopupStyle kWatchPopup{};
+
+// Unscaled: the close button's touch area beyond it and the save button's corners.
+constexpr kit::Insets kWatchPopupCloseTouch{10, 10, 10, 10};
+constexpr double kWatchPopupSaveRadius = 12;
+
 // The wide buttons leave 32 at the sides, 120 on a phone in landscape.
 double popupButtonWidth() {
     const QRect bounds = sys::Device::screenBounds();
     const bool landscapePhone = !isIPad() && bounds.width() > bounds.height();
-    return screenWidth() - scaledToWidth(landscapePhone ? 120 : 32);
+    return screenWidth() - scaledToWidth(landscapePhone ? kWatchPopup.landscapeButtonMargins : kWatchPopup.buttonMargins);
 }
 
 QString chartInstrumentOf(QWidget* tag) {
@@ -91,58 +114,58 @@ BVMarketWatchPopupViewController::BVMarketWatchPopupViewController(const QString
 
 BVMarketWatchPopupViewController::~BVMarketWatchPopupViewController() = default;
 
-BVPanModalFormHeight BVMarketWatchPopupViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(240)); }
+BVPanModalFormHeight BVMarketWatchPopupViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kWatchPopup.sheetHeight)); }
 
 void BVMarketWatchPopupViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const double width = popupButtonWidth();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("频率设置")));
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kWatchPopup.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setAlpha(0.9);
     view()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(20));
+        make.top().equalToSuperview().offset(scaledToWidth(kWatchPopup.titleTop));
         make.centerX().equalToSuperview();
     });
     m_closeButton = makeSheetCloseButton();
-    m_closeButton->setCornerRadius(scaledToWidth(12));
+    m_closeButton->setCornerRadius(scaledToWidth(kWatchPopup.closeCornerRadius));
     m_closeButton->setClipsToBounds(true);
-    setHitAreaInsets(m_closeButton, {10, 10, 10, 10});
+    setHitAreaInsets(m_closeButton, kWatchPopupCloseTouch);
     view()->addSubview(m_closeButton);
     m_closeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWatchPopup.closeTrailing));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(22));
+        make.width().height().equalTo(scaledToWidth(kWatchPopup.closeSize));
     });
     m_onceButton = new SettingOnceButton;
     view()->addSubview(m_onceButton);
     m_onceButton->makeConstraints([this, width](kit::ConstraintMaker& make) {
         make.width().equalTo(width);
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(60));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kWatchPopup.onceTop));
+        make.height().equalTo(scaledToWidth(kWatchPopup.onceHeight));
     });
     m_everyButton = new SettingEveryButton;
     view()->addSubview(m_everyButton);
     m_everyButton->makeConstraints([this, width](kit::ConstraintMaker& make) {
         make.width().equalTo(width);
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_onceButton->anchors().bottom()).offset(scaledToWidth(8));
-        make.height().equalTo(scaledToWidth(40));
+        make.top().equalTo(m_onceButton->anchors().bottom()).offset(scaledToWidth(kWatchPopup.everyTop));
+        make.height().equalTo(scaledToWidth(kWatchPopup.everyHeight));
     });
     m_settingButton = new kit::Button(sys::localized(QStringLiteral("设置提醒")));
     m_settingButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_settingButton->setCornerRadius(12);
+    m_settingButton->setCornerRadius(kWatchPopupSaveRadius);
     m_settingButton->setClipsToBounds(true);
     m_settingButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_settingButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_settingButton->titleLabel()->setFont(appFont(scaledToWidth(kWatchPopup.saveFontSize), kit::FontWeight::Medium));
     view()->addSubview(m_settingButton);
     m_settingButton->makeConstraints([width](kit::ConstraintMaker& make) {
         make.width().equalTo(width);
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
-        make.height().equalTo(scaledToWidth(45));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kWatchPopup.saveBottom)));
+        make.height().equalTo(scaledToWidth(kWatchPopup.saveHeight));
     });
     showFrequencyChoice(m_onceButton->stateImageView, true);
     showFrequencyChoice(m_everyButton->stateImageView, false);

@@ -127,7 +127,7 @@ void BVPriceAlertsChangeView::setupUI() {
     m_editTextField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     kit::Theme::bind(m_editTextField, QStringLiteral("field"), [field = m_editTextField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
-        field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
+        field->setPlaceholderColor(GlobalPicker::themeTextHint().at(index));
     });
     m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
     m_editTextField->setPlaceholderFont(appFont(scaledToWidth(12)));  // regular, unlike the typed price

@@ -7,6 +7,7 @@
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +17,7 @@ namespace {
 kit::Label* infoCaption(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
     label->setFont(appFont(scaledToWidth(10)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(label, GlobalPicker::themeTextHint());
     return label;
 }
 
@@ -42,7 +43,7 @@ void BVPriceAlertsInfoView::setupUI() {
     m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     m_priceTitleLabel = infoCaption(QStringLiteral("买入价"));
     m_chgTitleLabel = infoCaption(QStringLiteral("涨跌幅"));
     m_changeAmountTitleLabel = infoCaption(QStringLiteral("涨跌额"));

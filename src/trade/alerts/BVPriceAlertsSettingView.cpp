@@ -11,6 +11,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ SettingOnceButton::SettingOnceButton(QWidget* parent) : kit::Button(parent) {
     tempTitleLabel = optionTitle(QStringLiteral("仅提醒一次"));
     tipsLabel = new kit::Label(sys::localized(QStringLiteral("仅第一次到价提醒")));
     tipsLabel->setFont(appFont(scaledToWidth(10)));
-    kit::themeTextColor(tipsLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(tipsLabel, GlobalPicker::themeTextHint());
     tipsLabel->setNumberOfLines(0);
     tipsLabel->setUserInteractionEnabled(false);
     stateImageView = optionMark(this);

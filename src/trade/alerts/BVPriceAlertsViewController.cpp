@@ -29,6 +29,27 @@
 
 #include <QPointer>
 
+namespace {
+
+struct PriceAlertsStyle {
+    double listButtonFontSize = 12;   // the alert list button in the bar
+    double listButtonTrailing = 16;
+    double segmentTop = 12;           // below the push banner
+    double segmentInset = 16;         // from each side
+    double segmentHeight = 30;
+    double segmentFontSize = 13;
+    double tabTop = 14;               // the tabs below the segments
+    double bannerTop = 10;            // the push banner below the bar while shown
+    double bannerInset = 10;          // from each side
+};
+constexpr PriceAlertsStyle kPriceAlerts{};
+
+// Unscaled: the alert list button's touch area beyond it, and how far a hidden banner tucks under the bar.
+constexpr kit::Insets kPriceAlertsListTouch{10, 20, 10, 16};
+constexpr double kPriceAlertsBannerTuck = 2;
+
+} // namespace
+
 BVPriceAlertsViewController::BVPriceAlertsViewController(QObject* parent) : BVBaseViewController(parent) {}
 BVPriceAlertsViewController::~BVPriceAlertsViewController() = default;
 
@@ -56,14 +77,14 @@ void BVPriceAlertsViewController::viewDidLoad() {
 void BVPriceAlertsViewController::setupUI() {
     const BVAlertServices services = m_services.value_or(BVAlertServices::live());
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("提醒列表")));
-    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kPriceAlerts.listButtonFontSize)));
     kit::Theme::bind(m_rightButton, QStringLiteral("listTitle"), [button = m_rightButton](int index) {
         button->setTitleColor(GlobalPicker::themeTextSecondary().at(index));
     });
-    setHitAreaInsets(m_rightButton, {10, 20, 10, 16});
+    setHitAreaInsets(m_rightButton, kPriceAlertsListTouch);
     xNavBar()->contentView()->addSubview(m_rightButton);
     m_rightButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceAlerts.listButtonTrailing));
         make.centerY().equalTo(xNavBar()->titleLabel()->anchors().centerY());
     });
     m_rightButton->tap().subscribe([this](const rx::Unit&) { openAlertList(); }).disposed(objectDisposeBag(this));
@@ -75,17 +96,17 @@ void BVPriceAlertsViewController::setupUI() {
 
     m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("价格")), sys::localized(QStringLiteral("盯盘提醒"))});
     kit::themeBackgroundColor(m_segmentView, GlobalPicker::themeFillSubtleInverse());
-    m_segmentView->setFont(appFont(scaledToWidth(13)));
-    m_segmentView->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
+    m_segmentView->setFont(appFont(scaledToWidth(kPriceAlerts.segmentFontSize)));
+    m_segmentView->setFont(appFont(scaledToWidth(kPriceAlerts.segmentFontSize), kit::FontWeight::Medium), true);
     // The control's own look follows the app's theme (or the system's look when the app follows it).
     bindSegmentedControlStyle(m_segmentView);
     m_segmentView->setSelectedSegmentIndex(m_showIndex);
     view()->addSubview(m_segmentView);
     m_segmentView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_permissionDeniedView->anchors().bottom()).offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(30));
+        make.top().equalTo(m_permissionDeniedView->anchors().bottom()).offset(scaledToWidth(kPriceAlerts.segmentTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceAlerts.segmentInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceAlerts.segmentInset));
+        make.height().equalTo(scaledToWidth(kPriceAlerts.segmentHeight));
     });
 
     m_priceVC = new BVSetPriceAlertsViewController(services);
@@ -93,7 +114,7 @@ void BVPriceAlertsViewController::setupUI() {
     for (kit::ViewController* tab : std::initializer_list<kit::ViewController*>{m_priceVC, m_alertVC}) {
         addChild(tab, view());
         tab->view()->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.top().equalTo(m_segmentView->anchors().bottom()).offset(scaledToWidth(14));
+            make.top().equalTo(m_segmentView->anchors().bottom()).offset(scaledToWidth(kPriceAlerts.tabTop));
             make.leading().trailing().bottom().equalToSuperview();
         });
     }
@@ -146,10 +167,10 @@ void BVPriceAlertsViewController::placeBanner(bool shown) {
     m_bannerShown = shown;
     const double bar = navigationBarTotalHeight();
     m_permissionDeniedView->remakeConstraints([this, shown, bar](kit::ConstraintMaker& make) {
-        if (shown) make.top().equalToSuperview().offset(bar + scaledToWidth(10));
-        else make.bottom().equalTo(view()->anchors().top()).offset(bar - 2);
-        make.leading().equalToSuperview().offset(scaledToWidth(10));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(10));
+        if (shown) make.top().equalToSuperview().offset(bar + scaledToWidth(kPriceAlerts.bannerTop));
+        else make.bottom().equalTo(view()->anchors().top()).offset(bar - kPriceAlertsBannerTuck);
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceAlerts.bannerInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceAlerts.bannerInset));
     });
     view()->layoutIfNeeded();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "trade/alerts/BVAlertPermissionViews.h"
+#include "trade/alerts/BVPermissionDeniedView.h"
 #include "trade/alerts/BVPriceAlertsViewModel.h"
 
 #include <optional>

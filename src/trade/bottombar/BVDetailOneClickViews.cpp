@@ -361,13 +361,13 @@ BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& 
     : BVLevelRowCell(reuseIdentifier, parent) {
     kit::View* content = contentView();
     m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeHairline());
     content->addSubview(m_line);
     const auto& colours = BVTradeColorManager::shared();
     m_sell = oneClickLabel(content, QStringLiteral("0.36"), 10);
     m_sell->setTextColor(colours.selfDownColor());
     m_vLine = new kit::View;
-    kit::themeBackgroundColor(m_vLine, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeBackgroundColor(m_vLine, GlobalPicker::themeOneClickDivider());
     content->addSubview(m_vLine);
     m_buy = oneClickLabel(content, QStringLiteral("0.22"), 10);
     m_buy->setTextColor(colours.selfUpColor());
@@ -416,11 +416,11 @@ void BVDetailOneClickLevelSelectView::viewDidLoad() {
 
 BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(parent) {
     m_title = oneClickLabel(this, sys::localized(QStringLiteral("需付保证金")), 10);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextCaption());
     // Until the first margins the line shows no figure.
     m_buy = oneClickLabel(this, QStringLiteral("--"), 10);
     m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeOneClickDivider());
     addSubview(m_line);
     m_sell = oneClickLabel(this, QStringLiteral("--"), 10);
     const auto colour = [this] {

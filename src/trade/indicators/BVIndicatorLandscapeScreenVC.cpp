@@ -34,7 +34,7 @@ double landscapeScaled(double v) { return scaledToWidth(v); }
 
 kit::View* landscapeHairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
     return line;
 }
 
@@ -52,9 +52,7 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         setBackgroundColor(Qt::transparent);
         m_lineView = landscapeHairline();
-        QColor accent = GlobalPicker::themeBlueColor();
-        accent.setAlphaF(0.1);
-        m_selectView->setBackgroundColor(accent);
+        m_selectView->setBackgroundColor(GlobalPicker::indicatorRowSelected());
         for (kit::View* v : {m_lineView, m_selectView, static_cast<kit::View*>(m_label)}) contentView()->addSubview(v);
     }
     void configure(const QString& title, bool picked) {
@@ -65,7 +63,7 @@ public:
             kit::Theme::unbind(m_label, QStringLiteral("textColor"));
             m_label->setTextColor(GlobalPicker::themeBlueColor());
         } else {
-            kit::themeTextColor(m_label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+            kit::themeTextColor(m_label, GlobalPicker::themeTextIndicatorIdle());
         }
         setNeedsLayout();
     }
@@ -221,7 +219,7 @@ kit::View* BVLandscapeScreenSwitchView::viewForHeader(kit::TableView*, int secti
     auto* header = new kit::View;
     auto* label = new kit::Label(sys::localized(section == 0 ? QStringLiteral("主图指标") : QStringLiteral("幅图指标")));
     label->setFont(appFont(landscapeScaled(10)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(label, GlobalPicker::themeTextCaption());
     header->addSubview(label);
     const QSizeF size = label->intrinsicContentSize();
     label->setFrame(QRectF(landscapeScaled(6), (landscapeScaled(24) - size.height()) / 2, size.width(), size.height()));
@@ -419,7 +417,7 @@ BVLScreenIndicatorDisplayView::BVLScreenIndicatorDisplayView(BVIndicatorOrderMod
       m_mainLabel(new kit::Label(sys::localized(QStringLiteral("主图指标")))), m_secondaryView(new BVLScreenIndicatorListView(model, 1)),
       m_secondaryLabel(new kit::Label(sys::localized(QStringLiteral("幅图指标")))) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
-    for (kit::Label* l : {m_mainLabel, m_secondaryLabel}) kit::themeTextColor(l, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    for (kit::Label* l : {m_mainLabel, m_secondaryLabel}) kit::themeTextColor(l, GlobalPicker::themeTextCaption());
     for (kit::View* v : {m_lineView, static_cast<kit::View*>(m_mainView), static_cast<kit::View*>(m_mainLabel),
                          static_cast<kit::View*>(m_secondaryView), static_cast<kit::View*>(m_secondaryLabel)})
         addSubview(v);

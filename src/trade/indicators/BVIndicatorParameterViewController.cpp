@@ -20,6 +20,29 @@
 
 namespace {
 
+struct IndicatorParameterStyle {
+    double resetTrailing = 14;       // the reset button from the bar's trailing edge
+    double resetFontSize = 14;
+    double saveBottom = 10;          // the save button above the safe area
+    double saveInset = 22;           // from each side
+    double saveHeight = 44;
+    double saveFontSize = 14;
+    double listBottomGap = 16;       // the list above the save button
+    double headerHeight = 42;        // the period header, and the lines panel's header
+    double footerHeight = 44;
+    double lineRowHeight = 61;       // a row of a lines screen
+    double rowHeight = 62;
+};
+constexpr IndicatorParameterStyle kParameters{};
+
+// Unscaled: the save button's corners, the MA reset button's extra touch area, the headers' font
+// size and leading inset, and the near-zero height of a section edge that has none.
+constexpr double kParameterSaveRadius = 12;
+constexpr kit::Insets kParameterResetTouch{5, 10, 5, 10};
+constexpr double kParameterHeaderFontSize = 14;
+constexpr double kParameterHeaderLeading = 17;
+constexpr double kParameterNoEdge = 0.01;
+
 bool parameterScreenHasTwoPanels(BVIndicator indicator) {
     return BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::twoPanel;
 }
@@ -55,24 +78,24 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [this] { rightButtonAction(); });
     // The MA screen's button takes touches a little around it.
-    if (m_editor.indicator() == BVIndicator::MA) setHitAreaInsets(m_rightButton, {5, 10, 5, 10});
+    if (m_editor.indicator() == BVIndicator::MA) setHitAreaInsets(m_rightButton, kParameterResetTouch);
     xNavBar()->contentView()->addSubview(m_rightButton);
     m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(14));
+        make.trailing().equalToSuperview().offset(-s(kParameters.resetTrailing));
         make.centerY().equalToSuperview();
     });
 
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存")));
     m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_saveButton->setCornerRadius(12);
+    m_saveButton->setCornerRadius(kParameterSaveRadius);
     m_saveButton->setClipsToBounds(true);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
     view()->addSubview(m_saveButton);
     m_saveButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(10)));
-        make.leading().trailing().equalToSuperview().inset(s(22));
-        make.height().equalTo(s(44));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kParameters.saveBottom)));
+        make.leading().trailing().equalToSuperview().inset(s(kParameters.saveInset));
+        make.height().equalTo(s(kParameters.saveHeight));
     });
 
     const bool twoPanels = parameterScreenHasTwoPanels(m_editor.indicator());
@@ -88,15 +111,15 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     m_showTableView->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(16));
+        make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(kParameters.listBottomGap));
     });
     if (info.setKind == BVIndicatorSetKind::lines) {
-        m_headerView = new BVIndicatorHeaderView(QStringLiteral("周期"), 14, 17);
-        m_headerView->setFrame(QRectF(0, 0, screenWidth(), s(42)));
+        m_headerView = new BVIndicatorHeaderView(QStringLiteral("周期"), kParameterHeaderFontSize, kParameterHeaderLeading);
+        m_headerView->setFrame(QRectF(0, 0, screenWidth(), s(kParameters.headerHeight)));
         m_showTableView->setTableHeaderView(m_headerView);
     }
     m_footerView = new BVIndicatorDescriptionFooter(QString::fromUtf8(info.glossaryTitle), BVIndicatorTable::glossaryText(info));
-    m_footerView->setFrame(QRectF(0, 0, screenWidth(), s(44)));
+    m_footerView->setFrame(QRectF(0, 0, screenWidth(), s(kParameters.footerHeight)));
     m_showTableView->setTableFooterView(m_footerView);
 
     QPointer<BVIndicatorParameterViewController> weak(this);
@@ -108,30 +131,30 @@ void BVIndicatorParameterViewController::viewDidLoad() {
 void BVIndicatorParameterViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (!m_saveButton) return;
-    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
-    m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kParameters.resetFontSize)));
+    m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(kParameters.saveFontSize), kit::FontWeight::Medium));
     const double width = view()->bounds().width();
     if (width != m_scaledForWidth) {
         m_scaledForWidth = width;
         const auto s = [](double v) { return scaledToWidth(v); };
-        m_rightButton->updateConstraints([s](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-s(14)); });
+        m_rightButton->updateConstraints([s](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-s(kParameters.resetTrailing)); });
         m_saveButton->updateConstraints([s](kit::ConstraintMaker& make) {
-            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(10)));
-            make.leading().trailing().equalToSuperview().inset(s(22));
-            make.height().equalTo(s(44));
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kParameters.saveBottom)));
+            make.leading().trailing().equalToSuperview().inset(s(kParameters.saveInset));
+            make.height().equalTo(s(kParameters.saveHeight));
         });
         m_showTableView->updateConstraints([this, s](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(navigationBarTotalHeight());
-            make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(16));
+            make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(kParameters.listBottomGap));
         });
         m_showTableView->performBatchUpdates([] {});
     }
     if (m_headerView && m_headerView->frame().width() != width) {
-        m_headerView->setFrame(QRectF(0, 0, width, scaledToWidth(42)));
+        m_headerView->setFrame(QRectF(0, 0, width, scaledToWidth(kParameters.headerHeight)));
         m_showTableView->setTableHeaderView(m_headerView);
     }
     if (m_footerView->frame().width() != width) {
-        m_footerView->setFrame(QRectF(0, 0, width, scaledToWidth(44)));
+        m_footerView->setFrame(QRectF(0, 0, width, scaledToWidth(kParameters.footerHeight)));
         m_showTableView->setTableFooterView(m_footerView);
     }
 }
@@ -170,21 +193,21 @@ kit::TableViewCell* BVIndicatorParameterViewController::cellForRow(kit::TableVie
 }
 
 std::optional<double> BVIndicatorParameterViewController::heightForRow(kit::TableView*, kit::IndexPath) {
-    return scaledToWidth(m_editor.info().setKind == BVIndicatorSetKind::lines ? 61 : 62);
+    return scaledToWidth(m_editor.info().setKind == BVIndicatorSetKind::lines ? kParameters.lineRowHeight : kParameters.rowHeight);
 }
 
 std::optional<double> BVIndicatorParameterViewController::heightForHeader(kit::TableView*, int section) {
     if (!parameterScreenHasTwoPanels(m_editor.indicator())) return 0;
-    return section == 1 ? scaledToWidth(42) : 0.01;
+    return section == 1 ? scaledToWidth(kParameters.headerHeight) : kParameterNoEdge;
 }
 
 std::optional<double> BVIndicatorParameterViewController::heightForFooter(kit::TableView*, int) {
-    return parameterScreenHasTwoPanels(m_editor.indicator()) ? 0.01 : 0;
+    return parameterScreenHasTwoPanels(m_editor.indicator()) ? kParameterNoEdge : 0;
 }
 
 kit::View* BVIndicatorParameterViewController::viewForHeader(kit::TableView*, int section) {
     if (section != 1) return nullptr;
-    return new BVIndicatorHeaderView(QStringLiteral("指标线"), 14, 17);
+    return new BVIndicatorHeaderView(QStringLiteral("指标线"), kParameterHeaderFontSize, kParameterHeaderLeading);
 }
 
 void BVIndicatorParameterViewController::endEditing() {

@@ -88,7 +88,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         content->addSubview(m_minusButton);
     }
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     content->addSubview(m_lineView);
 }
 

@@ -20,6 +20,7 @@
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 #include "trade/indicators/BVIndicatorTable.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QDebug>
 
@@ -33,7 +34,7 @@ BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     m_stateSwitch->setScale(0.8);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
                          static_cast<kit::View*>(m_setButton), static_cast<kit::View*>(m_stateSwitch), m_lineView})
         contentView()->addSubview(v);

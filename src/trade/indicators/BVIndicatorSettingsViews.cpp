@@ -14,6 +14,7 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -65,7 +66,7 @@ void BVIndicatorDescriptionFooter::layoutSubviews() {
 BVIndicatorHeaderView::BVIndicatorHeaderView(const QString& titleKey, double fontSize, double leading, QWidget* parent)
     : kit::View(parent), m_titleLabel(new kit::Label(sys::localized(titleKey))), m_fontSize(fontSize), m_leading(leading) {
     setBackgroundColor(Qt::transparent);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextCaption());
     addSubview(m_titleLabel);
 }
 
@@ -81,7 +82,7 @@ BVIndicatorFooterView::BVIndicatorFooterView(QWidget* parent)
     : kit::View(parent), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("指标设置描述")))) {
     setBackgroundColor(Qt::transparent);
     m_tipLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextHint());
     addSubview(m_tipLabel);
 }
 

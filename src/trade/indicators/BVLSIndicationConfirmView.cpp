@@ -23,7 +23,7 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextHint());
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);

@@ -19,6 +19,7 @@
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QPointer>
 #include <map>
@@ -187,9 +188,7 @@ void BVInstrumentMenu::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     d->lineView = new kit::View;
     kit::Theme::bind(d->lineView, QStringLiteral("line"), [line = d->lineView](int index) {
-        QColor colour = GlobalPicker::themeTextPrimary().at(index);
-        colour.setAlphaF(0.1f);
-        line->setBackgroundColor(colour);
+        line->setBackgroundColor(GlobalPicker::themeHairline().at(index));
     });
     for (kit::View* v : {static_cast<kit::View*>(searchView()), static_cast<kit::View*>(switchButton()),
                          static_cast<kit::View*>(segmentedView()), d->lineView, static_cast<kit::View*>(listContainerView()),

@@ -13,6 +13,7 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketCountryView.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -46,9 +47,7 @@ BVProductListHeaderView::BVProductListHeaderView(QWidget* parent) : kit::View(pa
     m_collectionView->setDelegate(&regionStripDragWatch());
     m_lineView = new kit::View;
     kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int index) {
-        QColor colour = GlobalPicker::themeTextPrimary().at(index);
-        colour.setAlphaF(0.1f);
-        line->setBackgroundColor(colour);
+        line->setBackgroundColor(GlobalPicker::themeHairline().at(index));
     });
     addSubview(m_collectionView);
     addSubview(m_lineView);

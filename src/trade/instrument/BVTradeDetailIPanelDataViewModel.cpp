@@ -22,9 +22,9 @@ double roundedToDigits(double value, int digits) {
     return std::round(value * scale) / scale;  // halves away from zero
 }
 
-QColor trendColor(double difference) {
-    if (difference > 0) return BVTradeColorManager::shared().selfUpColor();
-    if (difference < 0) return BVTradeColorManager::shared().selfDownColor();
+QColor trendColor(double difference, const BVTrendColours& colours) {
+    if (difference > 0) return colours.up;
+    if (difference < 0) return colours.down;
     return GlobalPicker::unchangedGrey();
 }
 
@@ -33,8 +33,10 @@ QColor trendColor(double difference) {
 bool priceDisplayIsSellSide() { return BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0; }
 
 BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel& r, int digits, bool sellSide,
-                                              BVPanelDisplayMemory& memory, bool recolour) {
+                                              BVPanelDisplayMemory& memory, const BVTrendColours& colours,
+                                              bool recolour) {
     const auto text = [digits](double value) { return formattedText(value, digits); };
+    const auto trend = [&colours](double difference) { return trendColor(difference, colours); };
     const double current = roundedToDigits(sellSide ? r.salePrice : r.buyPrice, digits);
     const double offset = sellSide ? r.buyPrice - r.salePrice : 0;
     const double base = r.closePrice - offset;
@@ -45,27 +47,28 @@ BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel
                                       : sign + formattedDecimal(QString::number(change / base * 100, 'f', 10), 2);
 
     if (recolour) {
-        memory.currencyPriceColor = trendColor(memory.currencyPriceValue.value_or(change));
+        memory.currencyPriceColor = trend(memory.currencyPriceValue.value_or(change));
     } else if (!std::isfinite(current) || !memory.lastShownPrice || current == *memory.lastShownPrice) {
-        if (!memory.currencyPriceColor) memory.currencyPriceColor = trendColor(change);
+        if (!memory.currencyPriceColor) memory.currencyPriceColor = trend(change);
     } else {
         memory.currencyPriceValue = current - *memory.lastShownPrice;
-        memory.currencyPriceColor = trendColor(*memory.currencyPriceValue);
+        memory.currencyPriceColor = trend(*memory.currencyPriceValue);
     }
     memory.lastShownPrice = current;
 
     const QColor closeColour = GlobalPicker::themeTextPrimary().current();
     return {
         {text(current), memory.currencyPriceColor.value_or(QColor(Qt::transparent))},
-        {sign + text(change) + QStringLiteral(" (") + percent + QStringLiteral("%)"), trendColor(change)},
-        {text(r.openPrice - offset), trendColor(r.openPrice - r.closePrice)},
+        {sign + text(change) + QStringLiteral(" (") + percent + QStringLiteral("%)"), trend(change)},
+        {text(r.openPrice - offset), trend(r.openPrice - r.closePrice)},
         {text(r.closePrice - offset), closeColour},
-        {text(r.maxPrice - offset), trendColor(r.maxPrice - r.closePrice)},
-        {text(r.minPrice - offset), trendColor(r.minPrice - r.closePrice)},
+        {text(r.maxPrice - offset), trend(r.maxPrice - r.closePrice)},
+        {text(r.minPrice - offset), trend(r.minPrice - r.closePrice)},
     };
 }
 
 struct BVTradeDetailIPanelDataViewModel::Private {
+    std::function<BVTrendColours()> trendColours;
     BVPanelDisplayMemory memory;
     std::optional<BVTradeDetailsDefaultModel> basics;
     std::optional<BVTradeDetailsPanelDataModel> record;
@@ -80,11 +83,17 @@ struct BVTradeDetailIPanelDataViewModel::Private {
         buyPrice.accept(formattedText(record->buyPrice, digits));
         salePrice.accept(formattedText(record->salePrice, digits));
         setReferencePrice(record->closePrice);
-        panelData.accept(panelDisplay(*record, digits, priceDisplayIsSellSide(), memory, recolour));
+        panelData.accept(panelDisplay(*record, digits, priceDisplayIsSellSide(), memory, trendColours(), recolour));
     }
 };
 
-BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel() : d(std::make_shared<Private>()) {}
+BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(std::function<BVTrendColours()> trendColours)
+    : d(std::make_shared<Private>()) {
+    d->trendColours = trendColours ? std::move(trendColours) : [] {
+        const BVTradeColorManager& colours = BVTradeColorManager::shared();
+        return BVTrendColours{colours.selfUpColor(), colours.selfDownColor()};
+    };
+}
 
 // The chains hold the private data by address: end them before it goes.
 BVTradeDetailIPanelDataViewModel::~BVTradeDetailIPanelDataViewModel() { setDisposeBag(rx::DisposeBag()); }

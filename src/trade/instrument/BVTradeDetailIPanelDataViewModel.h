@@ -3,6 +3,8 @@
 #include "base/model/BVBaseViewModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
+#include <QColor>
+#include <functional>
 #include <optional>
 
 struct BVTradeDetailsDefaultModel;
@@ -16,11 +18,18 @@ struct BVPanelDisplayMemory {
     std::optional<double> lastShownPrice;
 };
 
+// The colours of a rise and of a fall.
+struct BVTrendColours {
+    QColor up;
+    QColor down;
+};
+
 // The price panel as shown for one price record with `digits` decimals on the buy or sell side.
 // A recolouring (the trade colours changed) takes the colour from the last tick, not from a
 // comparison with the price shown last.
 BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel& record, int digits, bool sellSide,
-                                              BVPanelDisplayMemory& memory, bool recolour = false);
+                                              BVPanelDisplayMemory& memory, const BVTrendColours& colours,
+                                              bool recolour = false);
 
 // Turns the loaded price record and the live quotes into the price panel's texts and colours and
 // the buy and sell price texts. Prices take the side of the stored price display setting.
@@ -38,7 +47,8 @@ public:
         rx::Driver<BVTradeDetailsPanelDataModel> panelDataModel;  // the current record, loaded or live
     };
 
-    BVTradeDetailIPanelDataViewModel();
+    // `trendColours` is read at every display; default: the trade colour settings'.
+    explicit BVTradeDetailIPanelDataViewModel(std::function<BVTrendColours()> trendColours = {});
     ~BVTradeDetailIPanelDataViewModel() override;
 
     PanelDataOutput transform(const PanelDataInput& input);

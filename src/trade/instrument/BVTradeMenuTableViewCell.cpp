@@ -62,9 +62,7 @@ void BVTradeMenuTableViewCell::setupUI() {
     kit::themeTextColor(m_priceLabel, GlobalPicker::themeTextPrimary());
     m_lineView = new kit::View;
     kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int index) {
-        QColor colour = GlobalPicker::themeTextPrimary().at(index);
-        colour.setAlphaF(0.1f);
-        line->setBackgroundColor(colour);
+        line->setBackgroundColor(GlobalPicker::themeHairline().at(index));
     });
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_codeLabel), m_numberBgView,
                          static_cast<kit::View*>(m_rate), static_cast<kit::View*>(m_priceLabel), m_lineView})

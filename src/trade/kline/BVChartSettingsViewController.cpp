@@ -31,11 +31,36 @@
 
 namespace {
 
-QColor accentAlpha(double alpha) {
-    QColor c = GlobalPicker::themeBlueColor();
-    c.setAlphaF(alpha);
-    return c;
-}
+struct ChartSettingsStyle {
+    // The sheet, in design lengths scaled to the screen
+    double sheetHeight = 466;
+    double sideInset = 16;           // every row's leading and trailing inset
+    double closeTop = 16;
+    double closeSize = 24;
+    double closeCornerRadius = 12;
+    double titleTop = 20;
+    double infoGap = 2;              // the info button after the price title
+    double infoSize = 12;
+    double infoTouch = 6;            // the info button's touch area beyond its icon
+    double sectionGap = 20;          // a section's title below the row above, and the settings buttons below the styles
+    double rowGap = 12;              // a row below its title or the row above
+    double buttonRowHeight = 44;     // the price choice and each settings button
+    double styleRowHeight = 54;
+    // The choices
+    double priceChoiceGap = 6;       // each price button's distance from the row's centre
+    double styleIconSide = 26;
+    double styleButtonShrink = 9;    // a style button is a third of the row less this
+};
+constexpr ChartSettingsStyle kSettings{};
+
+// Unscaled: the choices' corners and font, the close button's touch area, and the plate behind the
+// slider while it is dragged (its corners and its reach beyond the slider).
+constexpr double kSettingsChoiceRadius = 10;
+constexpr double kSettingsFontSize = 14;
+constexpr double kSettingsCloseTouch = 10;
+constexpr double kSettingsPlateRadius = 12;
+constexpr double kSettingsPlateVertical = 2;
+constexpr double kSettingsPlateHorizontal = 8;
 
 void finishChoice(kit::View* view, const std::function<void()>& completeBlock) {
     if (completeBlock) completeBlock();
@@ -47,7 +72,7 @@ class ChartStyleButton : public kit::Button {
 public:
     ChartStyleButton(const QString& icon, double iconSide) : m_icon(new kit::ImageView) {
         setClipsToBounds(true);
-        setCornerRadius(10);
+        setCornerRadius(kSettingsChoiceRadius);
         m_icon->setImage(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
         addSubview(m_icon);
         m_icon->makeConstraints([iconSide](kit::ConstraintMaker& make) {
@@ -62,7 +87,7 @@ protected:
         kit::Button::stateChanged();
         if (isSelected()) {
             kit::Theme::unbind(this, QStringLiteral("backgroundColor"));
-            setBackgroundColor(accentAlpha(0.2));
+            setBackgroundColor(GlobalPicker::accentTintFill());
             m_icon->setTintColor(GlobalPicker::themeBlueColor());
         } else {
             kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
@@ -85,7 +110,7 @@ BVChartSetPriceView::BVChartSetPriceView(QWidget* parent)
     m_sellButton->setTag(1);
     for (kit::Button* b : {m_buyButton, m_sellButton}) {
         b->setClipsToBounds(true);
-        b->setCornerRadius(10);
+        b->setCornerRadius(kSettingsChoiceRadius);
         addSubview(b);
         b->addAction(kit::ControlEvent::TouchUpInside, [this, b] { buttonAction(b->tag()); });
     }
@@ -99,7 +124,7 @@ void BVChartSetPriceView::updateButtonStyles() {
         const bool selected = (b == m_sellButton) == sell;
         if (selected) {
             kit::Theme::unbind(b, QStringLiteral("backgroundColor"));
-            b->setBackgroundColor(accentAlpha(0.2));
+            b->setBackgroundColor(GlobalPicker::accentTintFill());
             kit::Theme::unbind(b, QStringLiteral("titleColor"));
             b->setTitleColor(GlobalPicker::themeBlueColor());
         } else {
@@ -108,7 +133,7 @@ void BVChartSetPriceView::updateButtonStyles() {
                 b->setTitleColor(GlobalPicker::themeTextSecondary().at(i));
             });
         }
-        b->titleLabel()->setFont(appFont(14, selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        b->titleLabel()->setFont(appFont(kSettingsFontSize, selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         b->setSelected(selected);
     }
 }
@@ -122,12 +147,12 @@ void BVChartSetPriceView::buttonAction(int tag) {
 
 void BVChartSetPriceView::layoutSubviews() {
     const bool sell = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0;
-    m_sellButton->titleLabel()->setFont(appFont(14, sell ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    m_buyButton->titleLabel()->setFont(appFont(14, sell ? kit::FontWeight::Regular : kit::FontWeight::Medium));
+    m_sellButton->titleLabel()->setFont(appFont(kSettingsFontSize, sell ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    m_buyButton->titleLabel()->setFont(appFont(kSettingsFontSize, sell ? kit::FontWeight::Regular : kit::FontWeight::Medium));
 }
 
 void BVChartSetPriceView::placeButtons() {
-    const double gap = scaledToWidth(6);
+    const double gap = scaledToWidth(kSettings.priceChoiceGap);
     m_sellButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
         make.top().bottom().leading().equalToSuperview();
         make.trailing().equalTo(anchors().centerX()).offset(-gap);
@@ -140,7 +165,7 @@ void BVChartSetPriceView::placeButtons() {
 
 // ---- candle style -------------------------------------------------------------------------------
 
-BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : BVChartSetTypeView(scaledToWidth(26), std::nullopt, parent) {}
+BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : BVChartSetTypeView(scaledToWidth(kSettings.styleIconSide), std::nullopt, parent) {}
 
 BVChartSetTypeView::BVChartSetTypeView(double iconSide, std::optional<double> buttonWidth, QWidget* parent)
     : kit::View(parent), m_buttonWidth(buttonWidth) {
@@ -169,7 +194,7 @@ void BVChartSetTypeView::placeButtons() {
     const auto width = [this](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
         if (m_buttonWidth) make.width().equalTo(*m_buttonWidth);
-        else make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(9));
+        else make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(kSettings.styleButtonShrink));
     };
     m_buttons[0]->makeConstraints([&](kit::ConstraintMaker& make) {
         width(make);
@@ -196,7 +221,7 @@ void BVChartSettingsViewController::setDelegate(BVChartSettingsDelegate* delegat
     m_delegateLife = lifetime;
 }
 
-BVPanModalFormHeight BVChartSettingsViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(466)); }
+BVPanModalFormHeight BVChartSettingsViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kSettings.sheetHeight)); }
 
 void BVChartSettingsViewController::viewDidLoad() {
     view()->setBackgroundColor(Qt::transparent);
@@ -209,13 +234,13 @@ void BVChartSettingsViewController::setupUI() {
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundSheet());
     m_closeButton = makeSheetCloseButton();
     m_closeButton->setClipsToBounds(true);
-    m_closeButton->setCornerRadius(scaledToWidth(12));
-    m_closeButton->setHitAreaInsets(kit::Insets::all(-10));
+    m_closeButton->setCornerRadius(scaledToWidth(kSettings.closeCornerRadius));
+    m_closeButton->setHitAreaInsets(kit::Insets::all(-kSettingsCloseTouch));
     m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
 
     auto sectionLabel = [](const QString& source) {
         auto* label = new kit::Label(sys::localized(source));
-        label->setFont(appFont(14, kit::FontWeight::Medium));
+        label->setFont(appFont(kSettingsFontSize, kit::FontWeight::Medium));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         label->setAlpha(0.9);
         return label;
@@ -225,7 +250,7 @@ void BVChartSettingsViewController::setupUI() {
     m_heightLabel = sectionLabel(QStringLiteral("图表高度"));
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")));
-    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(6)));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(kSettings.infoTouch)));
     m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (!BVRouteScreens::show(BVScreenName::marketPriceTips, {}, this, BVRoutePresentation::presentSheet))
             qDebug() << "open" << BVScreenName::marketPriceTips;
@@ -266,7 +291,7 @@ void BVChartSettingsViewController::setupUI() {
     m_heightSlider->addAction(kit::ControlEvent::TouchUpOutside, [this] { sliderUp(); });
     m_heightSlider->addAction(kit::ControlEvent::TouchCancel, [this] { sliderCancel(); });
     m_sliderBgView = new kit::View;
-    m_sliderBgView->setCornerRadius(12);
+    m_sliderBgView->setCornerRadius(kSettingsPlateRadius);
     kit::themeBackgroundColor(m_sliderBgView, GlobalPicker::themeBackgroundSheetPage());
 
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgView, m_closeButton, m_titleLabel, m_infoButton, m_priceView, m_typeLabel,
@@ -278,10 +303,10 @@ void BVChartSettingsViewController::setupUI() {
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     placeViews();
     m_sliderBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_heightSlider->anchors().top()).offset(-2);
-        make.bottom().equalTo(m_heightSlider->anchors().bottom()).offset(2);
-        make.leading().equalTo(m_heightSlider->anchors().leading()).offset(-8);
-        make.trailing().equalTo(m_heightSlider->anchors().trailing()).offset(8);
+        make.top().equalTo(m_heightSlider->anchors().top()).offset(-kSettingsPlateVertical);
+        make.bottom().equalTo(m_heightSlider->anchors().bottom()).offset(kSettingsPlateVertical);
+        make.leading().equalTo(m_heightSlider->anchors().leading()).offset(-kSettingsPlateHorizontal);
+        make.trailing().equalTo(m_heightSlider->anchors().trailing()).offset(kSettingsPlateHorizontal);
     });
 }
 
@@ -295,46 +320,46 @@ void BVChartSettingsViewController::viewDidLayoutSubviews() {
 // after a rotation, as the scale follows the orientation.
 void BVChartSettingsViewController::placeViews() {
     m_placedForWidth = screenWidth();
-    for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(14, kit::FontWeight::Medium));
-    m_closeButton->setCornerRadius(scaledToWidth(12));
-    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(6)));
+    for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(kSettingsFontSize, kit::FontWeight::Medium));
+    m_closeButton->setCornerRadius(scaledToWidth(kSettings.closeCornerRadius));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(kSettings.infoTouch)));
     const auto s = [](double v) { return scaledToWidth(v); };
     m_closeButton->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalToSuperview().offset(s(16));
-        make.size().equalTo(QSizeF(s(24), s(24)));
+        make.trailing().equalToSuperview().offset(-s(kSettings.sideInset));
+        make.top().equalToSuperview().offset(s(kSettings.closeTop));
+        make.size().equalTo(QSizeF(s(kSettings.closeSize), s(kSettings.closeSize)));
     });
     m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(20));
-        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(kSettings.titleTop));
+        make.leading().equalToSuperview().offset(s(kSettings.sideInset));
     });
     m_infoButton->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(2));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(kSettings.infoGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.size().equalTo(QSizeF(s(12), s(12)));
+        make.size().equalTo(QSizeF(s(kSettings.infoSize), s(kSettings.infoSize)));
     });
     const auto row = [s](kit::View* v, kit::View* above, double gap, double height) {
         v->remakeConstraints([=](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(16));
-            make.trailing().equalToSuperview().offset(-s(16));
+            make.leading().equalToSuperview().offset(s(kSettings.sideInset));
+            make.trailing().equalToSuperview().offset(-s(kSettings.sideInset));
             make.top().equalTo(above->anchors().bottom()).offset(s(gap));
             if (height > 0) make.height().equalTo(s(height));
         });
     };
     const auto label = [s](kit::View* v, kit::View* above) {
         v->remakeConstraints([=](kit::ConstraintMaker& make) {
-            make.top().equalTo(above->anchors().bottom()).offset(s(20));
-            make.leading().equalToSuperview().offset(s(16));
+            make.top().equalTo(above->anchors().bottom()).offset(s(kSettings.sectionGap));
+            make.leading().equalToSuperview().offset(s(kSettings.sideInset));
         });
     };
-    row(m_priceView, m_titleLabel, 12, 44);
+    row(m_priceView, m_titleLabel, kSettings.rowGap, kSettings.buttonRowHeight);
     label(m_typeLabel, m_priceView);
-    row(m_typeView, m_typeLabel, 12, 54);
-    row(m_indicatorButton, m_typeView, 20, 44);
-    row(m_quotesButton, m_indicatorButton, 12, 44);
-    row(m_tradeSetButton, m_quotesButton, 12, 44);
+    row(m_typeView, m_typeLabel, kSettings.rowGap, kSettings.styleRowHeight);
+    row(m_indicatorButton, m_typeView, kSettings.sectionGap, kSettings.buttonRowHeight);
+    row(m_quotesButton, m_indicatorButton, kSettings.rowGap, kSettings.buttonRowHeight);
+    row(m_tradeSetButton, m_quotesButton, kSettings.rowGap, kSettings.buttonRowHeight);
     label(m_heightLabel, m_tradeSetButton);
-    row(m_heightSlider, m_heightLabel, 12, 0);
+    row(m_heightSlider, m_heightLabel, kSettings.rowGap, 0);
 }
 
 void BVChartSettingsViewController::setBackdropDim(double alpha) {

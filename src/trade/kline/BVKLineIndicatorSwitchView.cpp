@@ -17,6 +17,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QFontMetricsF>
 
@@ -30,7 +31,7 @@ public:
     explicit BVKLineIndicatorFootView(const QString& identifier) : kit::CollectionReusableView(identifier) {
         setBackgroundColor(Qt::transparent);
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+        kit::themeBackgroundColor(line, GlobalPicker::themeSwitchBarLine());
         addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
             make.width().equalTo(1.0);
@@ -46,7 +47,7 @@ public:
     explicit BVLandScreenIndicatorSwitchFooterView(const QString& identifier) : kit::CollectionReusableView(identifier) {
         setBackgroundColor(Qt::transparent);
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        kit::themeBackgroundColor(line, GlobalPicker::themeLandscapeSwitchFooterLine());
         addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(8);
@@ -134,7 +135,7 @@ BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWid
     if (column) return;
 
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
     addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

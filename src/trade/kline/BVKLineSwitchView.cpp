@@ -15,6 +15,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -30,7 +31,7 @@ BVKLineSwitchView::BVKLineSwitchView(QWidget* parent)
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_set")));
     m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] { presentChartSettings(); });
     m_fullButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_full")));
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{m_setButton, m_fullButton, m_buttonView, m_lineView}) addSubview(v);
     m_setButton->makeConstraints([s](kit::ConstraintMaker& make) {
         make.size().equalTo(QSizeF(s(22), s(22)));

@@ -11,6 +11,7 @@
 #include "kit/device/DeviceOrientation.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QPointer>
 
@@ -21,7 +22,7 @@ BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
     m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onSetButton) onSetButton();
     });
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeSwitchBarLine());
     addSubview(m_segmentedView);
     addSubview(m_setButton);
     addSubview(m_lineView);

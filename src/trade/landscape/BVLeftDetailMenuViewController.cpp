@@ -13,6 +13,7 @@
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftListViewController.h"
+#include "trade/landscape/BVLeftOptionalViewController.h"
 
 #include <algorithm>
 

@@ -14,9 +14,4 @@ double BVLeftListViewController::headerHeight(const std::optional<BVProductCateg
 
 double BVLeftListViewController::stripHeight() const { return headerHeight(categoryModel); }
 
-BVLeftOptionalViewController::BVLeftOptionalViewController(std::shared_ptr<BVTradeDetailOptionalViewModel> viewModel, QObject* parent)
-    : BVTradeDetailOptionalViewController(std::move(viewModel), parent) {
-    switchNotification = BVNotificationName::sideProductDetailSwitch;
-}
-
 #include "moc_BVLeftListViewController.cpp"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "trade/instrument/BVProductListViewController.h"
-#include "trade/instrument/BVTradeDetailOptionalViewController.h"
 
 // A category page of the landscape chart's instrument menu: the category's instruments with live
 // prices, loaded 20 at a time, narrowed by the region tabs of the portrait menu's category pages,
@@ -17,15 +16,4 @@ public:
 protected:
     double emptyOffset() const override { return 0; }
     double stripHeight() const override;
-};
-
-// The watchlist page of the landscape chart's instrument menu: a tap announces the instrument
-// ("sideProductDetailSwitch").
-class BVLeftOptionalViewController : public BVTradeDetailOptionalViewController {
-    Q_OBJECT
-public:
-    explicit BVLeftOptionalViewController(std::shared_ptr<BVTradeDetailOptionalViewModel> viewModel = {}, QObject* parent = nullptr);
-
-protected:
-    bool showsEmptyImage() const override { return false; }
 };

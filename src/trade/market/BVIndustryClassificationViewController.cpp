@@ -14,8 +14,27 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "trade/palette/TradePalette.h"
 
 #include <algorithm>
+
+namespace {
+
+struct IndustrySheetStyle {
+    // The sheet
+    double titleTop = 20;
+    double titleFontSize = 16;
+    double listTop = 58;
+    double rowHeight = 40;
+    // A row
+    double rowInset = 16;           // the title, the check mark and the line from each side
+    double rowFontSize = 14;
+    double titleCheckGap = 20;      // the longest title stops this short of the row's end
+    double checkSize = 14;
+};
+constexpr IndustrySheetStyle kIndustrySheet{};
+
+} // namespace
 
 BVTradeScreenCell::BVTradeScreenCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
     setSelectionStyle(kit::CellSelectionStyle::None);
@@ -24,7 +43,7 @@ BVTradeScreenCell::BVTradeScreenCell(const QString& reuseIdentifier, QWidget* pa
     m_titleLabel->setAlpha(0.8);
     m_stateImageView = new kit::ImageView;
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateImageView, m_lineView}) contentView()->addSubview(v);
 }
 
@@ -40,13 +59,14 @@ void BVTradeScreenCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = contentView()->bounds();
-    const double left = s(16), width = b.width() - s(32);
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    const double left = s(kIndustrySheet.rowInset), width = b.width() - 2 * s(kIndustrySheet.rowInset);
+    m_titleLabel->setFont(appFont(s(kIndustrySheet.rowFontSize), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-    const double titleWidth = std::min(title.width(), width - s(20));
+    const double titleWidth = std::min(title.width(), width - s(kIndustrySheet.titleCheckGap));
     place(m_titleLabel, left, (b.height() - title.height()) / 2, titleWidth, title.height());
-    place.trailing(m_stateImageView, left, (b.height() - s(14)) / 2, s(14), s(14));
+    const double check = s(kIndustrySheet.checkSize);
+    place.trailing(m_stateImageView, left, (b.height() - check) / 2, check, check);
     const double pixel = 1.0 / devicePixelRatioF();
     m_lineView->setFrame({left, b.height() - pixel, width, pixel});
 }
@@ -101,24 +121,24 @@ void BVIndustryClassificationViewController::viewDidLoad() {
     if (m_categorySelectIndex < 0 || m_categorySelectIndex >= industrys.size()) m_categorySelectIndex = 0;
 
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("行业分类")));
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kIndustrySheet.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tableView = new kit::TableView;
     m_tableView->setBackgroundColor(Qt::transparent);
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setShowsVerticalScrollIndicator(false);
-    m_tableView->setRowHeight(scaledToWidth(40));
+    m_tableView->setRowHeight(scaledToWidth(kIndustrySheet.rowHeight));
     m_tableView->registerCell(QStringLiteral("BVTradeScreenCell"), [] { return new BVTradeScreenCell(QStringLiteral("BVTradeScreenCell")); });
     m_tableView->setDataSource(m_rows.get());
     m_tableView->setTableDelegate(m_rows.get());
     view()->addSubview(m_titleLabel);
     view()->addSubview(m_tableView);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(20));
+        make.top().equalToSuperview().offset(scaledToWidth(kIndustrySheet.titleTop));
         make.centerX().equalToSuperview();
     });
     m_tableView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(58));
+        make.top().equalToSuperview().offset(scaledToWidth(kIndustrySheet.listTop));
         make.leading().trailing().bottom().equalToSuperview();
     });
 }
@@ -132,10 +152,10 @@ void BVIndustryClassificationViewController::viewDidLayoutSubviews() {
         const bool resized = m_laidOutWidth != 0;
         m_laidOutWidth = width;
         if (resized) {
-            m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-            m_titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(20)); });
-            m_tableView->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(58)); });
-            m_tableView->setRowHeight(scaledToWidth(40));
+            m_titleLabel->setFont(appFont(scaledToWidth(kIndustrySheet.titleFontSize), kit::FontWeight::Medium));
+            m_titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(kIndustrySheet.titleTop)); });
+            m_tableView->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(kIndustrySheet.listTop)); });
+            m_tableView->setRowHeight(scaledToWidth(kIndustrySheet.rowHeight));
             m_tableView->reloadData();
         }
     }

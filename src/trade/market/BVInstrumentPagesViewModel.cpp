@@ -8,7 +8,7 @@
 #include "sys/Localization.h"
 #include "shared/market/BVMarketListRows.h"
 
-struct BVInstrumentPagesViewModel::State {
+struct BVInstrumentPagesViewModel::Private {
     BVMarketListRows rows;
     qint64 total = 0;
     int pageNumber = 1;
@@ -17,13 +17,13 @@ struct BVInstrumentPagesViewModel::State {
 };
 
 BVInstrumentPagesViewModel::BVInstrumentPagesViewModel(BVMarketListServices services, std::function<Query()> query)
-    : m_services(std::move(services)), m_query(std::move(query)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), m_query(std::move(query)), d(std::make_shared<Private>()) {}
 
 BVInstrumentPagesViewModel::~BVInstrumentPagesViewModel() = default;
 
-const QList<BVProductModel>& BVInstrumentPagesViewModel::rows() const { return m_state->rows.rows(); }
-int BVInstrumentPagesViewModel::pageNumber() const { return m_state->pageNumber; }
-qint64 BVInstrumentPagesViewModel::total() const { return m_state->total; }
+const QList<BVProductModel>& BVInstrumentPagesViewModel::rows() const { return d->rows.rows(); }
+int BVInstrumentPagesViewModel::pageNumber() const { return d->pageNumber; }
+qint64 BVInstrumentPagesViewModel::total() const { return d->total; }
 
 rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
@@ -34,69 +34,69 @@ rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loa
 }
 
 void BVInstrumentPagesViewModel::takeFirstPage(const Page& page) {
-    m_state->pageNumber = 1;
-    m_state->total = page.total;
-    m_state->rows.setRows(page.rows);
-    m_state->publish();
+    d->pageNumber = 1;
+    d->total = page.total;
+    d->rows.setRows(page.rows);
+    d->publish();
     refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(page.rows.size(), page.total, BVFooterState::NoMoredData));
 }
 
 void BVInstrumentPagesViewModel::clearRows() {
-    m_state->rows.setRows({});
-    m_state->publish();
+    d->rows.setRows({});
+    d->publish();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 }
 
 void BVInstrumentPagesViewModel::bindPaging(QString BVProductModel::*markKey) {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    State* state = m_state.get();
+    Private* p = d.get();
     BVInstrumentStore* instruments = m_services.instruments;
     rx::DisposeBag& bag = disposeBag();
     // Pull-to-refresh: page 1 again; the total stays that of the last first page.
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading}); })
-                   .subscribe([this, state](const Page& page) {
-                       state->pageNumber = 1;
-                       state->rows.setRows(page.rows);
-                       state->publish();
+                   .subscribe([this, p](const Page& page) {
+                       p->pageNumber = 1;
+                       p->rows.setRows(page.rows);
+                       p->publish();
                        refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                        refreshInputs.endFooterRefresh.onNext(
-                           footerAfterFirstPage(page.rows.size(), state->total, BVFooterState::NoMoredData));
+                           footerAfterFirstPage(page.rows.size(), p->total, BVFooterState::NoMoredData));
                    }));
     // Load more: the next page while rows are missing; without a request once they reach the total.
     bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
-                   .flatMapLatest([this, state](const rx::Unit&) {
-                       const int next = state->pageNumber + 1;
-                       if (state->rows.size() >= state->total) return rx::just(std::pair<int, Page>{state->pageNumber, Page{}});
+                   .flatMapLatest([this, p](const rx::Unit&) {
+                       const int next = p->pageNumber + 1;
+                       if (p->rows.size() >= p->total) return rx::just(std::pair<int, Page>{p->pageNumber, Page{}});
                        return loadPage(next, {&loading}).map([next](const Page& page) { return std::pair<int, Page>{next, page}; });
                    })
-                   .subscribe([this, state](const std::pair<int, Page>& numbered) {
-                       state->pageNumber = numbered.first;
+                   .subscribe([this, p](const std::pair<int, Page>& numbered) {
+                       p->pageNumber = numbered.first;
                        const QList<BVProductModel>& page = numbered.second.rows;
-                       state->rows.append(page);
-                       state->publish();
+                       p->rows.append(page);
+                       p->publish();
                        refreshInputs.endFooterRefresh.onNext(nextPageFooterState(page.size(), BVFooterState::NoMoredData));
                    }));
     // Marks follow the store's watchlist, whoever wrote it.
-    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state, markKey](const QList<BVProductModel>& watchlist) {
-        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist, markKey), markKey)) state->publish();
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([p, markKey](const QList<BVProductModel>& watchlist) {
+        if (p->rows.applyWatchlistMarks(watchlistIds(watchlist, markKey), markKey)) p->publish();
     }));
 }
 
 void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int, bool>>& taps, bool confirm) {
-    State* state = m_state.get();
+    Private* p = d.get();
     const BVMarketListServices services = m_services;
     const ActivityIndicator* counted = &addLoading;
     using Done = std::pair<QList<BVProductModel>, std::pair<QString, bool>>;  // watchlist, (id, lit)
     disposeBag().insert(
-        taps.flatMapLatest([state, services, counted](const std::pair<int, bool>& tap) {
-                if (!state->rows.contains(tap.first)) return rx::empty<Done>();
-                const QString id = state->rows.at(tap.first).id;
-                const BVAPI change = tap.second ? BVEndpoint::deleteUserProduct(id) : BVEndpoint::addUserProduct(id);
+        taps.flatMapLatest([p, services, counted](const std::pair<int, bool>& tap) {
+                if (!p->rows.contains(tap.first)) return rx::empty<Done>();
+                const QString id = p->rows.at(tap.first).id;
+                const BVAPI change = tap.second ? BVAPI::deleteUserProduct(id) : BVAPI::addUserProduct(id);
                 return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)))
                     .map([id, lit = tap.second](const QList<BVProductModel>& watchlist) { return Done{watchlist, {id, lit}}; });
             })
-            .subscribe([state, services, confirm](const Done& done) {
+            .subscribe([p, services, confirm](const Done& done) {
                 services.instruments->userProductList().accept(done.first);
                 if (!confirm) return;
                 const auto& [id, lit] = done.second;
@@ -106,7 +106,7 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
                     if (toast) toast->show(BVToastService::Success, text);
                 });
                 // The tapped instrument's star, on the rows as they are now.
-                QList<BVProductModel> rows = state->rows.rows();
+                QList<BVProductModel> rows = p->rows.rows();
                 bool changed = false;
                 for (BVProductModel& row : rows) {
                     if (row.id != id) continue;
@@ -114,9 +114,9 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
                     changed = true;
                 }
                 if (!changed) return;
-                state->rows.setRows(rows);
-                state->publish();
+                p->rows.setRows(rows);
+                p->publish();
             }));
 }
 
-rx::Observable<QList<BVProductModel>> BVInstrumentPagesViewModel::list() const { return m_state->list.asObservable(); }
+rx::Observable<QList<BVProductModel>> BVInstrumentPagesViewModel::list() const { return d->list.asObservable(); }

@@ -57,8 +57,8 @@ protected:
     const BVMarketListServices& services() const { return m_services; }
 
 private:
-    struct State;
+    struct Private;
     BVMarketListServices m_services;
     std::function<Query()> m_query;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };

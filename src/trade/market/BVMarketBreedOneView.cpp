@@ -7,11 +7,12 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 kit::Label* BVMarketBreedOneView::columnLabel(const QString& text) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(scaledToWidth(10)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    kit::themeTextColor(label, GlobalPicker::themeTextCaption());
     return label;
 }
 

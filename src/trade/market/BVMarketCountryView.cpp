@@ -23,6 +23,7 @@
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 #include "trade/market/BVIndustryClassificationViewController.h"
+#include "trade/palette/TradePalette.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -61,7 +62,7 @@ BVMarketCountryView::BVMarketCountryView(QWidget* parent)
     m_screenButton->addSubview(m_buttonImageView);
     addSubview(m_screenButton);
     for (kit::View* line : {m_vLineView, m_lineView}) {
-        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
         addSubview(line);
     }
     m_screenButton->tap().subscribe([this](const rx::Unit&) { screenButtonAction(); }).disposed(*m_taps);

@@ -48,7 +48,7 @@ protected:
     FundsDetailOutput build(const FundsDetailInput& triggers);
 
 private:
-    struct State;
+    struct Private;
     using Page = BVListPage;
     rx::Observable<Page> loadPage(int page, std::initializer_list<const ActivityIndicator*> trackers) const;
     void bindPages(const FundsDetailInput& triggers);
@@ -59,7 +59,7 @@ private:
     Kind m_kind;
     BVMarketListServices m_services;
     const ActivityIndicator& m_actionLoading;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };
 
 // The category list: one category, narrowed by region and industry.

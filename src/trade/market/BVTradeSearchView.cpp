@@ -27,7 +27,7 @@ BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
     label->setFont(appFont(s(12)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.3));
+    kit::themeTextColor(label, GlobalPicker::themeTextSearchPrompt());
     addSubview(label);
     label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(icon->anchors().trailing()).offset(s(10));

@@ -19,15 +19,16 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "socket/BVMarketSocketModel.h"
+#include "trade/palette/TradePalette.h"
 #include "base/orderform/OrderFormStyle.h"
 
 #include <QPointer>
 
 namespace {
 
-kit::View* orderChartHairline(double alpha) {
+kit::View* orderChartHairline(const kit::ColorPicker& colour) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    kit::themeBackgroundColor(line, colour);
     return line;
 }
 
@@ -42,10 +43,10 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     setClipsToBounds(true);
 
     m_chartView = new ChartView;
-    kit::View* kLineLineView = orderChartHairline(0.1);
-    kit::View* topLineView = orderChartHairline(0.3);
+    kit::View* kLineLineView = orderChartHairline(GlobalPicker::themeHairline());
+    kit::View* topLineView = orderChartHairline(GlobalPicker::themeOrderChartTopLine());
     m_buttonView = new BVTradeConfigButtonView;
-    kit::View* dividLineView = orderChartHairline(0.1);
+    kit::View* dividLineView = orderChartHairline(GlobalPicker::themeHairline());
     m_noDataView = new BVChartNoDataView;
     m_loadingView = new BVChartLoadingView;
     for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, kLineLineView, topLineView, m_buttonView, dividLineView, m_noDataView,

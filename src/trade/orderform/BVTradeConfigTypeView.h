@@ -1,18 +1,12 @@
 #pragma once
 
-#include "base/sheet/BVPanModalPresentable.h"
 #include "kit/View.h"
-#include "kit/controller/ViewController.h"
-#include "kit/list/TableViewCell.h"
 #include "rx/BehaviorRelay.h"
 
-#include <functional>
 #include <optional>
 
 namespace kit {
 class Label;
-class ImageView;
-class TableView;
 }
 
 // The order-type row of the order form: shows market or pending and opens the choice. The first
@@ -37,32 +31,4 @@ private:
     kit::Label* m_value = nullptr;
     bool m_explainedPick = false;
     bool m_explainedClosed = false;
-};
-
-// The bottom sheet of the two order types.
-class BVTradeConfigTypeViewController : public kit::ViewController, public BVPanModalPresentable {
-    Q_OBJECT
-public:
-    bool isClose = false;
-    int buyType = 0;
-    std::function<void(int)> callBack;
-
-    // Height of each entry: the closed market entry is taller by its notice.
-    static double rowHeight(int index, bool closed);
-    // The pick of entry `index`; ignored for the closed market entry.
-    void pick(int index);
-    kit::TableView* tableView() const { return m_table; }
-
-    BVPanModalFormHeight longForm() const override;
-    kit::ScrollView* trackedScrollView() const override;
-    bool showsIndicator() const override { return false; }
-    bool allowsDragToDismiss() const override { return true; }
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    kit::TableView* m_table = nullptr;
-    struct Rows;
-    std::shared_ptr<Rows> m_rows;
 };

@@ -1,10 +1,8 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 
-#include "base/text/AppFont.h"
-#include "base/alert/BVAlertView.h"
-#include "base/alert/BVErrorView.h"
-#include "base/progress/BVLoading.h"
-#include "base/progress/BVProgressHUD.h"
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -398,12 +396,7 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.pushMarginVC.subscribe(onPage([](Page& p, const BVTradeMarginWarning& warning) {
         BVTradeMarginLevelViewController::present(&p, warning);
     })));
-    bag.insert(vm.loading.asDriver().drive(onPage([](Page& p, bool loading) { BVLoading::loadingBinder(p.view(), loading); })));
-    bag.insert(BVProgressHUD::loadingBinder(vm.hudLoading.asDriver().asObservable()));
-    bag.insert(vm.error.asDriver().drive(onPage([](Page& p, const rx::Error&) {
-        p.errorView()->showBelowNavigationBar();
-        p.errorView()->raise();
-    })));
+    bindLoadingAndErrorViews();
     // A tablet opens with the chart shown: its bars load at once.
     if (m_topView->lineButton()->isSelected()) m_topView->chartTrigger.onNext(true);
 }

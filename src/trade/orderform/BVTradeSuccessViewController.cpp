@@ -33,6 +33,38 @@ using OrderFormStyle::s;
 
 namespace {
 
+struct TradeSuccessStyle {
+    // The sheet
+    double filledHeight = 658;       // a filled order's sheet, without the safe area
+    double pendingHeight = 544;      // a pending order's sheet
+    double headerHeight = 56;
+    double iconSize = 34;
+    double iconTitleGap = 10;
+    double listBottomGap = 6;        // between the rows and the bottom bar
+    // The bottom bar, above the safe area
+    double barHeight = 96;
+    double buttonTop = 10;
+    double buttonHeight = 44;
+    double buttonFontSize = 14;
+    double buttonGap = 8;            // each button's distance from the bar's centre
+    double rememberTop = 10;         // the skip-details box under the buttons
+    double rememberFontSize = 12;
+    // A row
+    double sideInset = 16;           // the bar's and the rows' leading and trailing insets
+    double rowPadding = 10;          // above and below a row's title
+    double valueGap = 4;             // between a value and the leverage tag or copy button before it
+    double leverHeight = 15;
+    double copySize = 12;
+    double copyTouchVertical = 6;    // the copy button's touch area beyond its icon
+    double copyTouchHorizontal = 16;
+};
+constexpr TradeSuccessStyle kSuccess{};
+
+// Unscaled: the buttons' corners and the outlined button's border, the title column's share of the width.
+constexpr double kSuccessButtonRadius = 10;
+constexpr double kSuccessButtonBorder = 1;
+constexpr double kSuccessTitleShare = 0.45;
+
 QString successTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
 
 QString money(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2, true); }
@@ -75,7 +107,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
 bool BVTradeSuccessViewController::filled() const { return model && model->buyType == QLatin1String("1"); }
 
 BVPanModalFormHeight BVTradeSuccessViewController::longForm() const {
-    return BVPanModalFormHeight::contentIgnoringSafeArea(s(filled() ? 658 : 544));
+    return BVPanModalFormHeight::contentIgnoringSafeArea(s(filled() ? kSuccess.filledHeight : kSuccess.pendingHeight));
 }
 
 void BVTradeSuccessViewController::viewDidLoad() {
@@ -85,13 +117,13 @@ void BVTradeSuccessViewController::viewDidLoad() {
     view()->addSubview(bottom);
     bottom->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(bottomSafeAreaInset() + s(96));
+        make.height().equalTo(bottomSafeAreaInset() + s(kSuccess.barHeight));
     });
     auto* scroll = new kit::ScrollView;
     view()->addSubview(scroll);
     scroll->makeConstraints([bottom](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.bottom().equalTo(bottom->anchors().top()).offset(-s(6));
+        make.bottom().equalTo(bottom->anchors().top()).offset(-s(kSuccess.listBottomGap));
     });
     auto* content = new kit::View;
     scroll->addSubview(content);
@@ -103,7 +135,7 @@ void BVTradeSuccessViewController::viewDidLoad() {
     content->addSubview(above);
     above->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(s(56));
+        make.height().equalTo(s(kSuccess.headerHeight));
     });
     for (const BVTradeSuccessModel& row : std::as_const(m_rows)) {
         kit::View* cell = makeRow(row);
@@ -129,12 +161,12 @@ kit::View* BVTradeSuccessViewController::makeHeader() {
     group->addSubview(icon);
     icon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().top().bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(34), s(34)));
+        make.size().equalTo(QSizeF(s(kSuccess.iconSize), s(kSuccess.iconSize)));
     });
     auto* tips = OrderFormStyle::addLabel(group, sys::localized(filled() ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")), 16,
                                           kit::FontWeight::Medium);
     tips->makeConstraints([icon](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(10));
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(kSuccess.iconTitleGap));
         make.trailing().centerY().equalToSuperview();
     });
     return header;
@@ -146,29 +178,29 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     const auto& colours = BVTradeColorManager::shared();
     m_resume = new kit::Button(sys::localized(QStringLiteral("继续交易")));
     m_resume->setTitleColor(GlobalPicker::textOnAccent());
-    m_resume->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_resume->titleLabel()->setFont(appFont(s(kSuccess.buttonFontSize), kit::FontWeight::Medium));
     m_resume->setBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor(), kit::StateNormal);
     m_see = new kit::Button(sys::localized(filled() ? QStringLiteral("查看持仓") : QStringLiteral("查看挂单")));
     m_see->setTitleColor(GlobalPicker::themeBlueColor());
-    m_see->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_see->setBorderWidth(1);
+    m_see->titleLabel()->setFont(appFont(s(kSuccess.buttonFontSize), kit::FontWeight::Medium));
+    m_see->setBorderWidth(kSuccessButtonBorder);
     m_see->setBorderColor(GlobalPicker::themeBlueColor());
     for (kit::Button* button : {m_resume, m_see}) {
-        button->setCornerRadius(10);
+        button->setCornerRadius(kSuccessButtonRadius);
         button->setClipsToBounds(true);
         bar->addSubview(button);
     }
     m_resume->makeConstraints([bar](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(10));
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(bar->anchors().centerX()).offset(-s(8));
-        make.height().equalTo(s(44));
+        make.top().equalToSuperview().offset(s(kSuccess.buttonTop));
+        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
+        make.trailing().equalTo(bar->anchors().centerX()).offset(-s(kSuccess.buttonGap));
+        make.height().equalTo(s(kSuccess.buttonHeight));
     });
     m_see->makeConstraints([bar](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(10));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.leading().equalTo(bar->anchors().centerX()).offset(s(8));
-        make.height().equalTo(s(44));
+        make.top().equalToSuperview().offset(s(kSuccess.buttonTop));
+        make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
+        make.leading().equalTo(bar->anchors().centerX()).offset(s(kSuccess.buttonGap));
+        make.height().equalTo(s(kSuccess.buttonHeight));
     });
     m_resume->addAction(kit::ControlEvent::TouchUpInside, [this] { resumeAction(); });
     m_see->addAction(kit::ControlEvent::TouchUpInside, [this] { seeAction(); });
@@ -177,12 +209,12 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_nol")));
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_sel")), kit::StateSelected);
     m_remember->setTitleColor(GlobalPicker::themeBlueColor());
-    m_remember->titleLabel()->setFont(appFont(s(12)));
+    m_remember->titleLabel()->setFont(appFont(s(kSuccess.rememberFontSize)));
     m_remember->setSelected(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     bar->addSubview(m_remember);
     m_remember->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalTo(m_resume->anchors().bottom()).offset(s(10));
+        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
+        make.top().equalTo(m_resume->anchors().bottom()).offset(s(kSuccess.rememberTop));
     });
     // Turning one-click trading on asks first, as the trade settings do; the box follows the answer.
     m_remember->addAction(kit::ControlEvent::TouchUpInside, [this] {
@@ -199,10 +231,10 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     auto* title = OrderFormStyle::addLabel(cell, row.title, 12, kit::FontWeight::Regular, 0.6);
     title->setNumberOfLines(0);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(10));
-        make.bottom().equalToSuperview().offset(-s(10));
-        make.width().lessThanOrEqualTo(screenWidth() * 0.45);
+        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
+        make.top().equalToSuperview().offset(s(kSuccess.rowPadding));
+        make.bottom().equalToSuperview().offset(-s(kSuccess.rowPadding));
+        make.width().lessThanOrEqualTo(screenWidth() * kSuccessTitleShare);
     });
     OrderFormStyle::addBottomHairline(cell);
     const QString unset = sys::localized(QStringLiteral("未设置"));
@@ -212,15 +244,15 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
         const auto& colours = BVTradeColorManager::shared();
         value->setTextColor(parts.last() == sys::localized(QStringLiteral("买入")) ? colours.selfUpColor() : colours.selfDownColor());
         value->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(16));
+            make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
             make.centerY().equalToSuperview();
         });
         auto* lever = new BVPositionLeverView;
         lever->setLeverage(parts.first());
         cell->addSubview(lever);
         lever->makeConstraints([value](kit::ConstraintMaker& make) {
-            make.trailing().equalTo(value->anchors().leading()).offset(-s(4));
-            make.height().equalTo(s(15));
+            make.trailing().equalTo(value->anchors().leading()).offset(-s(kSuccess.valueGap));
+            make.height().equalTo(s(kSuccess.leverHeight));
             make.centerY().equalToSuperview();
         });
         return cell;
@@ -228,7 +260,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     auto* value = OrderFormStyle::addLabel(cell, row.value, 12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
     if (row.title != successTitle("订单ID")) {
         value->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(16));
+            make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
             make.centerY().equalToSuperview();
         });
         return cell;
@@ -237,15 +269,15 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     copy->setAlpha(0.5);
-    copy->setHitAreaInsets({-s(6), -s(16), -s(6), -s(16)});
+    copy->setHitAreaInsets({-s(kSuccess.copyTouchVertical), -s(kSuccess.copyTouchHorizontal), -s(kSuccess.copyTouchVertical), -s(kSuccess.copyTouchHorizontal)});
     cell->addSubview(copy);
     copy->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(12), s(12)));
+        make.size().equalTo(QSizeF(s(kSuccess.copySize), s(kSuccess.copySize)));
     });
     value->makeConstraints([copy](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(copy->anchors().leading()).offset(-s(4));
+        make.trailing().equalTo(copy->anchors().leading()).offset(-s(kSuccess.valueGap));
         make.centerY().equalToSuperview();
     });
     const QString number = row.value;

@@ -5,6 +5,13 @@
 
 namespace GlobalPicker {
 
+namespace {
+
+// The primary text colour of one theme (0 dark, 1 light) at an opacity of 0-1.
+QColor translucentPrimaryText(int theme, double alpha) { return kit::withAlpha(themeTextPrimary().at(theme), alpha); }
+
+} // namespace
+
 // ---- Backgrounds
 THEME_PAIR(themeBackgroundSearch, hex("#343646"), hex("#F6F6F6"))
 THEME_PAIR(themeBackgroundShare, hex("#20222B"), hex("#F3F3F3"))
@@ -33,6 +40,19 @@ THEME_PAIR(themeHubSegmentSelectedSwitched, QColor::fromRgbF(1, 1, 1, 0.12), QCo
 THEME_PAIR(themeFillIndicatorPlate, QColor::fromRgbF(1, 1, 1, 0.1), QColor(250, 250, 250))
 THEME_PAIR(themeFillLandscapeColor, QColor::fromRgbF(1, 1, 1, 0.1), QColor(51, 51, 51, 26))
 
+// ---- The primary text colour made translucent, by theme
+THEME_PAIR(themeHairline, translucentPrimaryText(0, 0.1), translucentPrimaryText(1, 0.1))
+THEME_PAIR(themeOrderChartTopLine, translucentPrimaryText(0, 0.3), translucentPrimaryText(1, 0.3))
+THEME_PAIR(themeSwitchBarLine, translucentPrimaryText(0, 0.2), translucentPrimaryText(1, 0.2))
+THEME_PAIR(themeLandscapeSwitchFooterLine, translucentPrimaryText(0, 0.5), translucentPrimaryText(1, 0.5))
+THEME_PAIR(themeOneClickDivider, translucentPrimaryText(0, 0.8), translucentPrimaryText(1, 0.8))
+THEME_PAIR(themeTextCaption, translucentPrimaryText(0, 0.6), translucentPrimaryText(1, 0.6))
+THEME_PAIR(themeTextHint, translucentPrimaryText(0, 0.5), translucentPrimaryText(1, 0.5))
+THEME_PAIR(themeTextPanelTitle, translucentPrimaryText(0, 0.9), translucentPrimaryText(1, 0.9))
+THEME_PAIR(themeTextIndicatorIdle, translucentPrimaryText(0, 0.8), translucentPrimaryText(1, 0.8))
+THEME_PAIR(themeTextSearchPrompt, translucentPrimaryText(0, 0.3), translucentPrimaryText(1, 0.3))
+THEME_PAIR(themeIndicatorButtonHighlight, translucentPrimaryText(0, 0.12), translucentPrimaryText(1, 0.12))
+
 // ---- Gradients by theme
 THEME_PAIR(themeReportStripeStart, QColor(35, 101, 172, 0), QColor(175, 214, 255, 0))
 THEME_PAIR(themeReportStripeEnd, QColor(18, 42, 83), QColor(226, 237, 255))
@@ -48,6 +68,12 @@ FIXED(cardBorderGrey, QColor(153, 153, 153, 51))
 // ---- Fills, backdrops and shadows
 FIXED(gaugeTrack, withAlpha(textOnAccent(), 110))
 FIXED(reportBarTint, QColor(178, 213, 253))
+FIXED(reportBarTintClear, kit::withAlpha(reportBarTint(), 0))
+FIXED(accentTintFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(accentDisabledFill, kit::withAlpha(themeBlueColor(), 0.5))
+FIXED(indicatorRowSelected, kit::withAlpha(themeBlueColor(), 0.1))
+FIXED(neutralSignalFill, kit::withAlpha(inactiveGrey(), 0.2))
+FIXED(gaugeNeutralSegment, kit::withAlpha(inactiveGrey(), 0.9))
 FIXED(iconPlate, QColor(255, 255, 255))
 FIXED(backdropDeepLandscape, QColor::fromRgbF(0, 0, 0, 0.7))
 FIXED(backdropAlertList, QColor(0, 0, 0, 179))

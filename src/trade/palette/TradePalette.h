@@ -58,6 +58,30 @@ const kit::ColorPicker& themeFillIndicatorPlate();
 // The colour choices of the landscape chart.
 const kit::ColorPicker& themeFillLandscapeColor();
 
+// ---- The primary text colour made translucent, by theme
+// The hairlines between rows and under headers.
+const kit::ColorPicker& themeHairline();
+// The line above the order form's chart.
+const kit::ColorPicker& themeOrderChartTopLine();
+// The lines of the period and indicator switch bars.
+const kit::ColorPicker& themeSwitchBarLine();
+// The line under the landscape indicator switch.
+const kit::ColorPicker& themeLandscapeSwitchFooterLine();
+// The dividers of the one-click figures.
+const kit::ColorPicker& themeOneClickDivider();
+// Captions, column titles and section headings.
+const kit::ColorPicker& themeTextCaption();
+// Tips, placeholders and a signal without a direction.
+const kit::ColorPicker& themeTextHint();
+// The titles of the closed-market details.
+const kit::ColorPicker& themeTextPanelTitle();
+// An indicator name not chosen on the landscape indicator screen.
+const kit::ColorPicker& themeTextIndicatorIdle();
+// The prompt of the instrument search field.
+const kit::ColorPicker& themeTextSearchPrompt();
+// The chosen indicator button of the index panel.
+const kit::ColorPicker& themeIndicatorButtonHighlight();
+
 // ---- Gradients by theme
 // The stripe of the strategy report, clear end.
 const kit::ColorPicker& themeReportStripeStart();
@@ -81,6 +105,18 @@ const QColor& cardBorderGrey();
 const QColor& gaugeTrack();
 // The navigation bar over the strategy report.
 const QColor& reportBarTint();
+// The navigation bar over the strategy report before it scrolls: its tint, clear.
+const QColor& reportBarTintClear();
+// The badges and pills of strategy cards and the band of the closed-market details.
+const QColor& accentTintFill();
+// The save button of the alert pages while it cannot save.
+const QColor& accentDisabledFill();
+// The chosen row of the landscape indicator screen.
+const QColor& indicatorRowSelected();
+// The neutral count of the technical summary and the gauge's neutral share.
+const QColor& neutralSignalFill();
+// The neutral band of the technical summary's gauge.
+const QColor& gaugeNeutralSegment();
 // The white plate behind an instrument icon.
 const QColor& iconPlate();
 // The backdrop behind the landscape menus and confirmations.

@@ -49,7 +49,7 @@ public:
     explicit BVDetailRowCell(const QString& identifier) : kit::TableViewCell(identifier) {
         kit::themeBackgroundColor(this, detailCellBackground());
         setSelectionStyle(kit::CellSelectionStyle::None);
-        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6);
+        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(warnButton);
@@ -66,8 +66,8 @@ public:
     // A reused cell forgets the info action of its previous row.
     void prepareForReuse() override { onInfo = nullptr; }
 
-    kit::Label* valueLine(double alpha = 1) {
-        auto* label = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), alpha);
+    kit::Label* valueLine(const kit::ColorPicker& colour = GlobalPicker::themeTextPrimary()) {
+        auto* label = BVPanelParts::label(12, kit::FontWeight::Regular, colour);
         contentView()->addSubview(label);
         return label;
     }
@@ -113,7 +113,7 @@ public:
         });
         kit::Label* above = nullptr;
         for (int i = 0; i < 4; ++i) {
-            kit::Label* line = valueLine(i == 3 ? 0.6 : 1);
+            kit::Label* line = valueLine(i == 3 ? GlobalPicker::themeTextCaption() : GlobalPicker::themeTextPrimary());
             line->makeConstraints([&](kit::ConstraintMaker& make) {
                 make.trailing().equalToSuperview().offset(-scaledToWidth(16));
                 if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(8));
@@ -162,7 +162,7 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
         timeLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
-        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.6);
+        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
         warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
         for (kit::View* v : {static_cast<kit::View*>(timeLabel), static_cast<kit::View*>(titleLabel),
@@ -225,7 +225,7 @@ kit::View* makeBand(kit::View* band) {
 // ---- Texts
 
 kit::Label* makeLocalizedLabel(kit::FontWeight weight, const QString& key, double size) {
-    return BVPanelParts::label(size, weight, GlobalPicker::themeTextPrimary(), 1, sys::localized(key));
+    return BVPanelParts::label(size, weight, GlobalPicker::themeTextPrimary(), sys::localized(key));
 }
 
 QStringList overnightFeeLines(const QString& value) {
@@ -371,7 +371,7 @@ BVDetailView::BVDetailView(QWidget* parent)
         desList.append(sys::localized(QString::fromUtf8(key)));
 
     m_titleLabel = makeLocalizedLabel(kit::FontWeight::Medium, QStringLiteral("详情"), 16);
-    m_nameLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 1, QStringLiteral("--"));
+    m_nameLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), QStringLiteral("--"));
     m_nameLabel->setNumberOfLines(0);
     m_disTitleLabel = new BVDetailMoreLabel;
     m_disTitleLabel->setFont(appFont(scaledToWidth(12)));

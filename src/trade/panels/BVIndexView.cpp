@@ -20,7 +20,10 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
+#include "trade/palette/TradePalette.h"
+#include "trade/panels/BVIndicatorButtonViewV2.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVIndicatorTitleView.h"
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPointer>
@@ -28,13 +31,6 @@
 namespace {
 
 const QColor indexGrey = GlobalPicker::inactiveGrey();
-
-struct SummaryPeriod {
-    const char* key;
-    const char* code;
-};
-// Button tag - 1 → the button's text and the stored period code.
-constexpr SummaryPeriod summaryPeriods[] = {{"1分", "1m"}, {"5分", "5m"}, {"15分", "15m"}, {"30分", "30m"}, {"1时", "1h"}};
 
 QColor indexColorAlpha(QColor c, double a) {
     c.setAlphaF(float(a));
@@ -69,7 +65,7 @@ public:
     explicit BVIndexHeaderView(const QString& title) {
         setBackgroundColor(Qt::transparent);
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, 1, title);
+        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, title);
         titleLabel->setNumberOfLines(2);
         titleLabel->setAdjustsFontSizeToFitWidth(true);
         titleLabel->setMinimumScaleFactor(0.6);
@@ -79,7 +75,7 @@ public:
         auto* neutralBox = new kit::View;
         auto* sellBox = new kit::View;
         m_buyLabel = countBox(buyBox, {});
-        m_neutralLabel = countBox(neutralBox, indexColorAlpha(indexGrey, 0.2));
+        m_neutralLabel = countBox(neutralBox, GlobalPicker::neutralSignalFill());
         m_neutralLabel->setTextColor(indexGrey);
         m_sellLabel = countBox(sellBox, {});
         m_buyBox = buyBox;
@@ -122,7 +118,7 @@ public:
             double trailing; // from the trailing edge; 0: at the leading edge
         };
         for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", 10}, Heading{"数值", 144}}) {
-            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QString::fromUtf8(h.key)));
+            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QString::fromUtf8(h.key)));
             columns->addSubview(heading);
             heading->makeConstraints([&](kit::ConstraintMaker& make) {
                 if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(10));
@@ -158,8 +154,8 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("MACD(12,26,9)"));
-        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("99.99"));
+        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("MACD(12,26,9)"));
+        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("99.99"));
         m_directionLabel = new kit::Label;
         m_directionLabel->setFont(appFont(scaledToWidth(12)));
         m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
@@ -189,7 +185,7 @@ public:
         const BVTradeColorManager& colors = BVTradeColorManager::shared();
         if (row.direction == TradeSignal::buy) m_directionLabel->setTextColor(colors.selfUpColor());
         else if (row.direction == TradeSignal::sell) m_directionLabel->setTextColor(colors.selfDownColor());
-        else m_directionLabel->setTextColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+        else m_directionLabel->setTextColor(GlobalPicker::themeTextHint().current());
     }
 
 private:
@@ -199,101 +195,6 @@ private:
 };
 
 } // namespace
-
-// ---- Title row
-
-BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, 1, sys::localized(QStringLiteral("指标")));
-    m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
-    m_infoButton->setAlpha(0.5);
-    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5);
-    addSubview(m_titleLabel);
-    addSubview(m_infoButton);
-    addSubview(m_subTitleLabel);
-    const double s16 = scaledToWidth(16);
-    m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-    });
-    m_infoButton->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
-        make.centerY().equalTo(m_titleLabel);
-    });
-    m_subTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
-    });
-    setUpdateTime(QString());
-    QPointer<BVIndicatorTitleView> weak(this);
-    m_infoButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("指标说明")), sys::localized(QStringLiteral("指标说明描述")));
-    });
-}
-
-void BVIndicatorTitleView::setUpdateTime(const QString& time) {
-    m_subTitleLabel->setText(sys::localized(QStringLiteral("更新时间")) + QStringLiteral(": ") + time);
-}
-
-// ---- Period bar
-
-BVIndicatorButtonViewV2::BVIndicatorButtonViewV2(QWidget* parent) : kit::View(parent), m_highlight(new kit::View) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    kit::themeBackgroundColor(m_highlight, GlobalPicker::themeTextPrimary().withAlpha(0.12));
-    m_highlight->setCornerRadius(4);
-    addSubview(m_highlight);
-    const double width = (screenWidth() - scaledToWidth(56)) / 5;
-    kit::View* previous = nullptr;
-    for (int i = 0; i < 5; ++i) {
-        auto* button = new kit::Button(sys::localized(QString::fromUtf8(summaryPeriods[i].key)));
-        button->titleLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-        kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index)); });
-        button->setTag(i + 1);
-        button->setAlpha(0.7);
-        addSubview(button);
-        button->makeConstraints([&](kit::ConstraintMaker& make) {
-            if (previous) make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(6));
-            else make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.top().bottom().equalToSuperview();
-            make.width().equalTo(width);
-        });
-        QPointer<BVIndicatorButtonViewV2> weak(this);
-        button->tap().subscribe([weak, i](const rx::Unit&) {
-            if (weak) weak->select(i + 1);
-        });
-        m_buttons.append(button);
-        previous = button;
-    }
-    const qint64 stored = sys::UserDefaults::standard().integer(BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorIndex));
-    highlight(stored >= 0 && stored < 5 ? int(stored) + 1 : 1, false);
-}
-
-kit::Button* BVIndicatorButtonViewV2::button(int tag) const { return m_buttons.value(tag - 1); }
-
-void BVIndicatorButtonViewV2::highlight(int tag, bool animated) {
-    m_selectedTag = tag;
-    for (kit::Button* b : m_buttons) {
-        b->setSelected(b->tag() == tag);
-        b->setAlpha(b->tag() == tag ? 1.0 : 0.7);
-    }
-    kit::Button* chosen = button(tag);
-    m_highlight->remakeConstraints([chosen](kit::ConstraintMaker& make) {
-        make.center().equalTo(chosen);
-        make.size().equalTo(chosen);
-    });
-    if (animated) kit::animate(0.3, [this] { layoutIfNeeded(); });
-}
-
-void BVIndicatorButtonViewV2::select(int tag) {
-    if (!button(tag)) return;
-    highlight(tag, true);
-    sys::UserDefaults& store = sys::UserDefaults::standard();
-    store.set(QString::fromLatin1(summaryPeriods[tag - 1].code), BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorPeriod));
-    store.set(tag - 1, BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorIndex));
-    if (delegate) delegate->periodDidChange();
-}
 
 // ---- Counting
 

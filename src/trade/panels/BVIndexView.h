@@ -4,6 +4,8 @@
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"
 #include "trade/instrument/BVProtocolDetailIndicatorModel.h"
+#include "trade/panels/BVIndicatorButtonViewV2.h"
+#include "trade/panels/BVIndicatorTitleView.h"
 
 #include <QList>
 #include <memory>
@@ -14,45 +16,6 @@ class Label;
 class TableView;
 } // namespace kit
 class BVIndicatorPieChartView;
-
-// The technical summary's title row: "指标", an info button and the time of the last update.
-class BVIndicatorTitleView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVIndicatorTitleView(QWidget* parent = nullptr);
-    void setUpdateTime(const QString& time);
-    kit::Label* subTitleLabel() const { return m_subTitleLabel; }
-
-private:
-    kit::Label* m_titleLabel;
-    kit::Button* m_infoButton;
-    kit::Label* m_subTitleLabel;
-};
-
-class BVIndicatorButtonViewDelegate {
-public:
-    virtual ~BVIndicatorButtonViewDelegate() = default;
-    virtual void periodDidChange() = 0;
-};
-
-// The five candle periods of the summary (1, 5, 15 and 30 minutes, 1 hour). The choice is stored
-// ("DetailIndicatorPeriod", "DetailIndicatorIndex") before the delegate hears of it, and comes back
-// at the next launch.
-class BVIndicatorButtonViewV2 : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVIndicatorButtonViewV2(QWidget* parent = nullptr);
-    BVIndicatorButtonViewDelegate* delegate = nullptr;
-    // Selects the button with `tag` (1 … 5), stores its period and tells the delegate.
-    void select(int tag);
-    kit::Button* button(int tag) const;
-
-private:
-    void highlight(int tag, bool animated);
-    QList<kit::Button*> m_buttons;
-    kit::View* m_highlight;
-    int m_selectedTag = 1;
-};
 
 // Counts the rows of one section: [buy, sell, neutral]; other verdicts are not counted.
 QList<int> indicatorSignalCounts(const QList<BVProtocolDetailIndicatorModel>& rows);

@@ -70,7 +70,7 @@ protected:
         const struct {
             double share;
             QColor color;
-        } segments[] = {{0.1, down}, {0.3, gaugeColorAlpha(down, 0.6)}, {0.2, gaugeColorAlpha(gaugeGrey, 0.9)}, {0.3, gaugeColorAlpha(up, 0.6)}, {0.1, up}};
+        } segments[] = {{0.1, down}, {0.3, gaugeColorAlpha(down, 0.6)}, {0.2, GlobalPicker::gaugeNeutralSegment()}, {0.3, gaugeColorAlpha(up, 0.6)}, {0.1, up}};
         painter.setRenderHint(QPainter::Antialiasing);
         const auto annulus = [&](double from, double span, double r1, double r2) {
             QPainterPath path;
@@ -127,8 +127,8 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
       m_subscriptions(std::make_unique<BVGaugeSubscriptions>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker grey{gaugeGrey, gaugeGrey};
-    m_dropLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, 1, sys::localized(QStringLiteral("卖出")));
-    m_riseLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, 1, sys::localized(QStringLiteral("买入")));
+    m_dropLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("卖出")));
+    m_riseLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("买入")));
     m_valueLabel = new kit::Label;
     m_valueLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
     const auto box = [](kit::View*& view, kit::Label*& label) {
@@ -147,7 +147,7 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     box(m_neutralView, m_neutralLabel);
     box(m_sellView, m_sellLabel);
     box(m_buyView, m_buyLabel);
-    m_neutralView->setBackgroundColor(gaugeColorAlpha(gaugeGrey, 0.2));
+    m_neutralView->setBackgroundColor(GlobalPicker::neutralSignalFill());
     m_neutralLabel->setTextColor(gaugeGrey);
     for (kit::View* v : {static_cast<kit::View*>(m_chartView), static_cast<kit::View*>(m_dropLabel), static_cast<kit::View*>(m_riseLabel),
                          static_cast<kit::View*>(m_pointerImageView), static_cast<kit::View*>(m_valueLabel), m_neutralView, m_sellView,

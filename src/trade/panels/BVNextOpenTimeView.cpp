@@ -16,10 +16,10 @@
 BVNextOpenTimeView::BVNextOpenTimeView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, 1, sys::localized(QStringLiteral("休市时间")));
+    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, sys::localized(QStringLiteral("休市时间")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_infoButton->setAlpha(0.5);
-    m_semicolonLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, 1, QStringLiteral(":"));
+    m_semicolonLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, QStringLiteral(":"));
     m_valueLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text);
     m_lineView = BVPanelParts::hairline();
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_infoButton),

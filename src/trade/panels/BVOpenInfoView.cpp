@@ -23,7 +23,7 @@ double openTextWidth(const QString& text) { return QFontMetricsF(openPairFont())
 } // namespace
 
 BVOpenValueView::BVOpenValueView(QWidget* parent) : kit::View(parent) {
-    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.5);
+    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
     m_valueLabel = new kit::Label;
     m_valueLabel->setFont(openPairFont());
     m_valueLabel->setTextColor(BVTradeColorManager::shared().selfDownColor());

@@ -15,16 +15,17 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVTradeClosedDetailViewController.h"
 
 #include <QGuiApplication>
 
 namespace BVPanelParts {
 
-kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& color, double alpha, const QString& text) {
+kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& color, const QString& text) {
     auto* l = new kit::Label(text);
     l->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(l, alpha < 1 ? color.withAlpha(alpha) : color);
+    kit::themeTextColor(l, color);
     return l;
 }
 
@@ -44,7 +45,7 @@ kit::Button* infoButton(const QString& imageName, bool tinted) {
 
 kit::View* hairline() {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
     return line;
 }
 

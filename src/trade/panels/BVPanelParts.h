@@ -16,13 +16,12 @@ class View;
 // Small pieces the instrument panels share.
 namespace BVPanelParts {
 
-// A label in the app font at the scaled `size`, coloured by the theme picker at `alpha`.
-kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& color, double alpha = 1,
-                  const QString& text = {});
+// A label in the app font at the scaled `size`, coloured by the theme picker.
+kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& color, const QString& text = {});
 // An info button showing `imageName` (a template tinted in the primary text colour when `tinted`),
 // its touch area grown by 10 above and below and 15 at the sides.
 kit::Button* infoButton(const QString& imageName, bool tinted);
-// A separator in the primary text colour at alpha 0.1.
+// A separator in the hairline colour.
 kit::View* hairline();
 // One device pixel, in points.
 double hairlineThickness();

@@ -15,6 +15,7 @@
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
 #include "sys/LocalizedOr.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
 
@@ -24,6 +25,41 @@
 #include <QPointer>
 
 namespace {
+
+struct TradeClosedDetailStyle {
+    // The header and the footer
+    double sideInset = 16;           // their texts' insets, and the header's top and bottom
+    double titleFontSize = 16;
+    double titleTipGap = 8;          // the title above the first description
+    double tipGap = 6;               // between the two descriptions
+    double tipFontSize = 13;
+    double disclaimerFontSize = 11;
+    double textInsets = 32;          // the descriptions' width is the screen's less this
+    double headerExtra = 94;         // the header's height beyond its two descriptions
+    double footerExtra = 32;         // the footer's height beyond its disclaimer
+    // A day's row
+    double rowHeight = 46;
+    double rowHighlightInset = 16;   // today's band, from each side
+    double dayLeading = 32;
+    double hoursLeading = 90;
+    double hoursTrailing = 22;
+    double rowLineInset = 32;
+    double rowFontSize = 12;
+    // The sheet
+    double sheetBase = 500;          // the sheet's height beyond its three texts
+    double buttonHeight = 46;
+    double buttonFontSize = 14;
+    double buttonPadding = 60;       // the button's title from each of its sides
+    double listBottomGap = 16;       // the list above the button
+};
+constexpr TradeClosedDetailStyle kHours{};
+
+// Unscaled: the button's border and corners, its gap above the safe area, and the room the sheet leaves
+// under the navigation bar.
+constexpr double kHoursButtonBorder = 1;
+constexpr double kHoursButtonRadius = 12;
+constexpr double kHoursButtonBottom = 6;
+constexpr double kHoursTopClearance = 60;
 
 const kit::ColorPicker& tradingSheetBackground() { return GlobalPicker::themeBackgroundElevatedAlt(); }
 
@@ -38,38 +74,38 @@ QString tradingHoursDisclaimer() {
 }
 
 double descriptionHeight(const QString& text, double size) {
-    return wrappedTextHeight(text, appFont(scaledToWidth(size)), screenWidth() - scaledToWidth(32));
+    return wrappedTextHeight(text, appFont(scaledToWidth(size)), screenWidth() - scaledToWidth(kHours.textInsets));
 }
 
 class BVTradeClosedDetailHeaderView : public kit::View {
 public:
     BVTradeClosedDetailHeaderView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+        auto* titleLabel = BVPanelParts::label(kHours.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                sys::localized(QStringLiteral("交易时段")));
-        titleLabel->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
-        auto* tip1 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, currentPeriodText());
-        auto* tip2 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, nextPeriodText());
-        auto* bottomTitle = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+        titleLabel->setFont(kit::systemFont(scaledToWidth(kHours.titleFontSize), kit::FontWeight::Medium));
+        auto* tip1 = BVPanelParts::label(kHours.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), currentPeriodText());
+        auto* tip2 = BVPanelParts::label(kHours.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), nextPeriodText());
+        auto* bottomTitle = BVPanelParts::label(kHours.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPanelTitle(),
                                                 sys::localized(QStringLiteral("交易周历")));
-        bottomTitle->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
+        bottomTitle->setFont(kit::systemFont(scaledToWidth(kHours.titleFontSize), kit::FontWeight::Medium));
         tip1->setNumberOfLines(0);
         tip2->setNumberOfLines(0);
         for (kit::View* v : {static_cast<kit::View*>(titleLabel), static_cast<kit::View*>(tip1), static_cast<kit::View*>(tip2),
                              static_cast<kit::View*>(bottomTitle)})
             addSubview(v);
-        const double s16 = scaledToWidth(16);
+        const double s16 = scaledToWidth(kHours.sideInset);
         titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(s16);
             make.top().equalToSuperview().offset(s16);
         });
         tip1->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(8));
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kHours.titleTipGap));
             make.leading().equalToSuperview().offset(s16);
             make.trailing().equalToSuperview().offset(-s16);
         });
         tip2->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalTo(tip1->anchors().bottom()).offset(scaledToWidth(6));
+            make.top().equalTo(tip1->anchors().bottom()).offset(scaledToWidth(kHours.tipGap));
             make.leading().equalToSuperview().offset(s16);
             make.trailing().equalToSuperview().offset(-s16);
         });
@@ -84,10 +120,10 @@ class BVTradeClosedDetailFooterView : public kit::View {
 public:
     BVTradeClosedDetailFooterView() {
         kit::themeBackgroundColor(this, tradingSheetBackground());
-        auto* tips = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.5, tradingHoursDisclaimer());
+        auto* tips = BVPanelParts::label(kHours.disclaimerFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), tradingHoursDisclaimer());
         tips->setNumberOfLines(0);
         addSubview(tips);
-        const double s16 = scaledToWidth(16);
+        const double s16 = scaledToWidth(kHours.sideInset);
         tips->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{s16, s16, 0, s16}); });
     }
 };
@@ -98,31 +134,27 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         setBackgroundColor(Qt::transparent);
         m_bgView = new kit::View;
-        m_bgView->setBackgroundColor([] {
-            QColor c = GlobalPicker::themeBlueColor();
-            c.setAlphaF(0.2f);
-            return c;
-        }());
-        m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6);
+        m_bgView->setBackgroundColor(GlobalPicker::accentTintFill());
+        m_titleLabel = BVPanelParts::label(kHours.rowFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         m_valueLabel = new kit::Label;
         m_valueLabel->setNumberOfLines(0);
         m_lineView = BVPanelParts::hairline();
         for (kit::View* v : {m_bgView, static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_valueLabel), m_lineView})
             contentView()->addSubview(v);
-        const double s16 = scaledToWidth(16), s32 = scaledToWidth(32);
-        m_bgView->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{0, s16, 0, s16}); });
+        const double band = scaledToWidth(kHours.rowHighlightInset), line = scaledToWidth(kHours.rowLineInset);
+        m_bgView->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{0, band, 0, band}); });
         m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s32);
+            make.leading().equalToSuperview().offset(scaledToWidth(kHours.dayLeading));
             make.centerY().equalToSuperview();
         });
         m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(90));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+            make.leading().equalToSuperview().offset(scaledToWidth(kHours.hoursLeading));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kHours.hoursTrailing));
             make.centerY().equalToSuperview();
         });
         m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s32);
-            make.trailing().equalToSuperview().offset(-s32);
+            make.leading().equalToSuperview().offset(line);
+            make.trailing().equalToSuperview().offset(-line);
             make.bottom().equalToSuperview();
             make.height().equalTo(BVPanelParts::hairlineThickness());
         });
@@ -133,7 +165,7 @@ public:
         m_valueLabel->setText(day.value(QStringLiteral("b")));
         m_bgView->setHidden(!isToday);
         m_lineView->setHidden(isToday);
-        m_valueLabel->setFont(appFont(scaledToWidth(12), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        m_valueLabel->setFont(appFont(scaledToWidth(kHours.rowFontSize), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         if (isToday) {
             kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
             m_valueLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -168,17 +200,19 @@ kit::TableView* BVTradeClosedDetailViewController::tableView() const { return m_
 kit::Button* BVTradeClosedDetailViewController::knowButton() const { return m_knowButton; }
 
 double BVTradeClosedDetailViewController::headerHeight() {
-    return descriptionHeight(currentPeriodText(), 13) + descriptionHeight(nextPeriodText(), 13) + scaledToWidth(94);
+    return descriptionHeight(currentPeriodText(), kHours.tipFontSize) + descriptionHeight(nextPeriodText(), kHours.tipFontSize)
+           + scaledToWidth(kHours.headerExtra);
 }
 
 double BVTradeClosedDetailViewController::footerHeight() {
-    return descriptionHeight(tradingHoursDisclaimer(), 11) + scaledToWidth(32);
+    return descriptionHeight(tradingHoursDisclaimer(), kHours.disclaimerFontSize) + scaledToWidth(kHours.footerExtra);
 }
 
 double BVTradeClosedDetailViewController::sheetContentHeight() {
-    const double wanted = scaledToWidth(500) + descriptionHeight(currentPeriodText(), 13) + descriptionHeight(nextPeriodText(), 13)
-                        + descriptionHeight(tradingHoursDisclaimer(), 11) + bottomSafeAreaInset();
-    return std::min(wanted, screenHeight() - navigationBarTotalHeight() - 60);
+    const double wanted = scaledToWidth(kHours.sheetBase) + descriptionHeight(currentPeriodText(), kHours.tipFontSize)
+                        + descriptionHeight(nextPeriodText(), kHours.tipFontSize)
+                        + descriptionHeight(tradingHoursDisclaimer(), kHours.disclaimerFontSize) + bottomSafeAreaInset();
+    return std::min(wanted, screenHeight() - navigationBarTotalHeight() - kHoursTopClearance);
 }
 
 // The height already holds the bottom safe area (the button stands on it): the sheet adds none.
@@ -196,25 +230,25 @@ void BVTradeClosedDetailViewController::viewDidLoad() {
     m_tableView->setTableDelegate(this);
 
     m_knowButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
-    m_knowButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_knowButton->titleLabel()->setFont(appFont(scaledToWidth(kHours.buttonFontSize), kit::FontWeight::Medium));
     m_knowButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_knowButton->setBorderColor(GlobalPicker::themeBlueColor());
-    m_knowButton->setBorderWidth(1);
-    m_knowButton->setCornerRadius(12);
+    m_knowButton->setBorderWidth(kHoursButtonBorder);
+    m_knowButton->setCornerRadius(kHoursButtonRadius);
     m_knowButton->setClipsToBounds(true);
-    m_knowButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(60), 0, scaledToWidth(60)});
+    m_knowButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(kHours.buttonPadding), 0, scaledToWidth(kHours.buttonPadding)});
     m_knowButton->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_knowButton->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     view()->addSubview(m_tableView);
     view()->addSubview(m_knowButton);
     m_knowButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.height().equalTo(scaledToWidth(46));
+        make.height().equalTo(scaledToWidth(kHours.buttonHeight));
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-(6 + bottomSafeAreaInset()));
+        make.bottom().equalToSuperview().offset(-(kHoursButtonBottom + bottomSafeAreaInset()));
     });
     m_tableView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.bottom().equalTo(m_knowButton->anchors().top()).offset(-scaledToWidth(16));
+        make.bottom().equalTo(m_knowButton->anchors().top()).offset(-scaledToWidth(kHours.listBottomGap));
     });
     QPointer<BVTradeClosedDetailViewController> weak(this);
     m_knowButton->tap().subscribe([weak](const rx::Unit&) {
@@ -234,7 +268,7 @@ kit::TableViewCell* BVTradeClosedDetailViewController::cellForRow(kit::TableView
     return cell;
 }
 
-std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(46); }
+std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kHours.rowHeight); }
 
 kit::View* BVTradeClosedDetailViewController::viewForHeader(kit::TableView*, int) { return new BVTradeClosedDetailHeaderView; }
 kit::View* BVTradeClosedDetailViewController::viewForFooter(kit::TableView*, int) { return new BVTradeClosedDetailFooterView; }

@@ -56,7 +56,7 @@ BVTradeClosedView::BVTradeClosedView(QWidget* parent)
     m_bgView->setCornerRadius(8);
     m_bgView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillClosedBanner());
-    m_topLabel = BVPanelParts::label(11, kit::FontWeight::Regular, kit::ColorPicker{GlobalPicker::alertRed()}, 1, closedTitle());
+    m_topLabel = BVPanelParts::label(11, kit::FontWeight::Regular, kit::ColorPicker{GlobalPicker::alertRed()}, closedTitle());
     m_bottomLabel = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_stateImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_stateImageView, GlobalPicker::themeTextPrimary());

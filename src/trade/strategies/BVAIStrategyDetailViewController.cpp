@@ -1,11 +1,9 @@
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 
-#include "base/alert/BVAlertView.h"
-#include "base/alert/BVErrorView.h"
-#include "base/model/BVHasDisposeBag.h"
-#include "base/progress/BVLoading.h"
-#include "base/progress/BVProgressHUD.h"
-#include "base/display/ScreenMetrics.h"
+#include "base/BVAlertView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/device/BVSoundPlayer.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -25,7 +23,9 @@
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
-#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyDetailTopView.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
+#include "trade/strategies/BVStrategyDetailScroll.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -147,11 +147,9 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         BVTradeMarginLevelViewController::present(&s, warning);
     })));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { celebrate(order); }));
-    bag.insert(vm.loading.asDriver().drive(onScreen([](Screen& s, bool loading) { BVLoading::loadingBinder(s.view(), loading); })));
-    bag.insert(vm.error.asDriver().drive(onScreen([](Screen& s, const rx::Error&) {
-        s.errorView()->showBelowNavigationBar();
-        s.errorView()->raise();
-    })));
+    LoadingBinding noOverlay;
+    noOverlay.overlay = false;
+    bindLoadingViews(this, vm, noOverlay);
 }
 
 #include "moc_BVAIStrategyDetailViewController.cpp"

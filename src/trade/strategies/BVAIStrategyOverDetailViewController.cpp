@@ -1,14 +1,16 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 
-#include "base/alert/BVErrorView.h"
-#include "base/model/BVHasDisposeBag.h"
-#include "base/progress/BVLoading.h"
-#include "base/display/ScreenMetrics.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
+#include "base/screen/LoadingBinding.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyDetailTopView.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
+#include "trade/strategies/BVStrategyDetailScroll.h"
 
 #include <QPointer>
 
@@ -54,21 +56,14 @@ void BVAIStrategyOverDetailViewController::bindViewModel() {
     rx::DisposeBag& bag = objectDisposeBag(this);
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm.transform({m_id, getData.asObservable()});
-    QPointer<BVAIStrategyOverDetailViewController> weak(this);
-    bag.insert(out.model.drive([weak](const BVAIStrategyModel& model) {
-        if (!weak) return;
-        weak->m_topView->configure(model);
-        weak->m_footerView->configure(model);
-        weak->m_stack->layout();
-    }));
-    bag.insert(vm.loading.asDriver().drive([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
-    }));
-    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
-        if (!weak) return;
-        weak->errorView()->showBelowNavigationBar();
-        weak->errorView()->raise();
-    }));
+    subscribeFor(this, out.model, [](BVAIStrategyOverDetailViewController& screen, const BVAIStrategyModel& model) {
+        screen.m_topView->configure(model);
+        screen.m_footerView->configure(model);
+        screen.m_stack->layout();
+    });
+    LoadingBinding noOverlay;
+    noOverlay.overlay = false;
+    bindLoadingViews(this, vm, noOverlay);
     getData.onNext(rx::Unit{});
 }
 

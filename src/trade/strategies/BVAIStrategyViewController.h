@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BaseViewController.h"
-#include "kit/View.h"
+#include "trade/strategies/BVAIStrategySubViewController.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -9,39 +9,7 @@
 
 class BVLazyPages;
 class BVPagingListView;
-class BVSegmentedTitleView;
 struct BVPagingGesture;
-namespace kit {
-class ImageView;
-class Label;
-class ScrollView;
-} // namespace kit
-
-// One category of the strategy page: the running and the ended list side by side under their
-// two titles, each made when first shown.
-class BVAIStrategySubViewController : public BaseViewController {
-    Q_OBJECT
-public:
-    explicit BVAIStrategySubViewController(QObject* parent = nullptr);
-    ~BVAIStrategySubViewController() override;
-
-    QString isHot = QStringLiteral("0");
-    QString typeId;
-    // The list of the selected title, once made.
-    kit::ScrollView* currentListView() const;
-    BVPagingListView* pagingView() const { return m_pagingView; }
-    // The running/ended titles.
-    BVSegmentedTitleView* segmentedView() const { return m_segmentedView; }
-    kit::ViewController* list(int index);
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    BVPagingListView* m_pagingView = nullptr;
-    BVSegmentedTitleView* m_segmentedView = nullptr;
-    std::unique_ptr<BVLazyPages> m_pages;
-};
 
 // The trade tab's third page: the banner, then one page per instrument category (the first titled
 // "all") with its running and ended strategies. Without categories the page stays empty.
@@ -75,8 +43,3 @@ private:
     std::unique_ptr<BVLazyPages> m_pages;
     QPointer<QObject> m_nestContentScrollView;
 };
-
-namespace BVTradeStrategyScreens {
-// Registers the strategy screens by class name and installs the instrument page's strategy section.
-void registerScreens();
-}

@@ -15,6 +15,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/strategies/BVStrategyAnalysisSource.h"
+#include "trade/strategies/BVStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 
@@ -71,6 +73,69 @@ namespace {
 
 double rw(double v) { return scaledToWidth(v); }
 
+struct StrategyReportStyle {
+    // A card's title band
+    double stripeTop = 14;
+    double stripeWidth = 128;
+    double stripeHeight = 32;
+    double cardInset = 14;             // a card's texts and parts from its sides
+    double cardTextInset = 16;         // the summary's paragraph, and the trend, from the card's sides
+    // The market summary card
+    double summaryTop = 56;
+    double summaryBottom = 16;
+    // A headed paragraph
+    double paragraphIndent = 24;       // the title and the paragraph
+    double paragraphTrailing = 22;
+    double dotInset = 14;
+    double dotSize = 6;
+    double paragraphGap = 4;           // the paragraph below its title
+    double paragraphBottom = 2;
+    // The instrument card
+    double changeTrailing = 78;        // a row's change from the row's end
+    double subscribeTop = 14;
+    double subscribeHeight = 32;
+    double subscribeCornerRadius = 16;
+    double subscribePadding = 28;      // the subscribe button's title from its sides
+    double rowWidthLess = 58;          // a row is the screen's width less this
+    double rowHeight = 22;
+    double rowGap = 10;
+    double rowsTop = 12;
+    // The header over the report
+    double pictureTitleFontSize = 34;
+    double pictureTitleInset = 24;
+    double pictureTitleTop = 112;
+    double pictureHeight = 667;
+    double fadeTop = 340;
+    double fadeHeight = 396;
+    double cardSide = 15;              // the header's cards and the report's cells from the screen's sides
+    double listTop = 360;
+    double listHeight = 222;
+    double summaryCardGap = 12;        // the summary card below the instrument card
+    double measureHeight = 2000;       // the frame a header is measured in
+    // A report card
+    double cardTitleTop = 16;
+    double cardGap = 10;               // the turning point below the band, each paragraph and the picture below the one above
+    double pictureCardHeight = 254;
+    double buttonTop = 20;
+    double buttonHeight = 44;
+    double buttonBottom = 12;
+    double buttonFontSize = 14;
+    // The disclaimer at the foot
+    double footerTop = 10;
+    double footerTipGap = 4;
+    double footerInset = 16;
+    double footerHeight = 98;          // above the safe area
+    // The report's list
+    double estimatedCellHeight = 100;
+    double listInset = 12;             // above and below the cells
+    double cellGap = 10;
+};
+constexpr StrategyReportStyle kReport{};
+
+// Unscaled: the cards' and the trade button's corners.
+constexpr double kReportCardRadius = 16;
+constexpr double kReportButtonRadius = 12;
+
 const QString kReportCell = QStringLiteral("Cell");
 const QString kReportHeader = QStringLiteral("Header");
 const QString kReportFooter = QStringLiteral("Footer");
@@ -91,9 +156,9 @@ kit::GradientView* makeReportStripe(QPointF startPoint) {
 void pinReportStripe(kit::GradientView* stripe) {
     stripe->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalToSuperview().offset(rw(14));
-        make.width().equalTo(rw(128));
-        make.height().equalTo(rw(32));
+        make.top().equalToSuperview().offset(rw(kReport.stripeTop));
+        make.width().equalTo(rw(kReport.stripeWidth));
+        make.height().equalTo(rw(kReport.stripeHeight));
     });
 }
 
@@ -116,7 +181,7 @@ void loadReportPicture(kit::ImageView* view) {
 
 BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kReportCardRadius);
     setClipsToBounds(true);
     m_gradientView = makeReportStripe({1, 0});
     m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("市场总结"));
@@ -128,14 +193,14 @@ BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* 
     addSubview(m_contentLabel);
     pinReportStripe(m_gradientView);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
+        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
         make.centerY().equalTo(m_gradientView->anchors().centerY());
     });
     m_contentLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(16));
-        make.trailing().equalToSuperview().offset(-rw(16));
-        make.top().equalToSuperview().offset(rw(56));
-        make.bottom().equalToSuperview().offset(-rw(16));
+        make.leading().equalToSuperview().offset(rw(kReport.cardTextInset));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardTextInset));
+        make.top().equalToSuperview().offset(rw(kReport.summaryTop));
+        make.bottom().equalToSuperview().offset(-rw(kReport.summaryBottom));
     });
 }
 
@@ -155,19 +220,19 @@ BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const
     disLabel->setText(paragraph);
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, circleView, disLabel}) addSubview(v);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(24));
+        make.leading().equalToSuperview().offset(rw(kReport.paragraphIndent));
         make.top().equalToSuperview();
     });
     circleView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
+        make.leading().equalToSuperview().offset(rw(kReport.dotInset));
         make.centerY().equalTo(titleLabel->anchors().centerY());
-        make.width().height().equalTo(rw(6));
+        make.width().height().equalTo(rw(kReport.dotSize));
     });
     disLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(24));
-        make.trailing().equalToSuperview().offset(-rw(22));
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(4));
-        make.bottom().equalToSuperview().offset(-rw(2));
+        make.leading().equalToSuperview().offset(rw(kReport.paragraphIndent));
+        make.trailing().equalToSuperview().offset(-rw(kReport.paragraphTrailing));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(kReport.paragraphGap));
+        make.bottom().equalToSuperview().offset(-rw(kReport.paragraphBottom));
     });
 }
 
@@ -187,7 +252,7 @@ BVStrategyReportProductListCell::BVStrategyReportProductListCell(const QString& 
         make.centerY().equalToSuperview();
     });
     changeLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(78));
+        make.trailing().equalToSuperview().offset(-rw(kReport.changeTrailing));
         make.centerY().equalToSuperview();
     });
 }
@@ -203,22 +268,22 @@ struct BVStrategyReportProductListView::Rows : kit::CollectionViewDataSource {
 
 BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kReportCardRadius);
     setClipsToBounds(true);
     gradientView = makeReportStripe({1, 0});
     timeLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("2024-07-30"));
     subscrilbeButton = new kit::Button;
     subscrilbeButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    subscrilbeButton->setCornerRadius(rw(16));
+    subscrilbeButton->setCornerRadius(rw(kReport.subscribeCornerRadius));
     subscrilbeButton->setClipsToBounds(true);
     auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, GlobalPicker::textOnAccent(), sys::localized(QStringLiteral("订阅")));
     subscribe->setUserInteractionEnabled(false);
     subscrilbeButton->addSubview(subscribe);
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
-    layout->setItemSize({screenWidth() - rw(58), rw(22)});
+    layout->setItemSize({screenWidth() - rw(kReport.rowWidthLess), rw(kReport.rowHeight)});
     layout->setMinimumInteritemSpacing(0);
-    layout->setMinimumLineSpacing(rw(10));
-    layout->setSectionInset({rw(12), rw(14), 0, rw(14)});
+    layout->setMinimumLineSpacing(rw(kReport.rowGap));
+    layout->setSectionInset({rw(kReport.rowsTop), rw(kReport.cardInset), 0, rw(kReport.cardInset)});
     collectionView = new kit::CollectionView(std::move(layout));
     collectionView->setBackgroundColor(Qt::transparent);
     collectionView->setAlwaysBounceVertical(true);
@@ -228,14 +293,14 @@ BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent
     pinReportStripe(gradientView);
     timeLabel->makeConstraints([this](kit::ConstraintMaker& make) { make.center().equalTo(gradientView); });
     subscrilbeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(14));
-        make.top().equalToSuperview().offset(rw(14));
-        make.height().equalTo(rw(32));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
+        make.top().equalToSuperview().offset(rw(kReport.subscribeTop));
+        make.height().equalTo(rw(kReport.subscribeHeight));
     });
     subscribe->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
-        make.leading().equalToSuperview().offset(rw(28));
-        make.trailing().equalToSuperview().offset(-rw(28));
+        make.leading().equalToSuperview().offset(rw(kReport.subscribePadding));
+        make.trailing().equalToSuperview().offset(-rw(kReport.subscribePadding));
     });
     collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
@@ -260,42 +325,42 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     listView = new BVStrategyReportProductListView;
     contentView = new BVStrategyReportProductContentView;
     pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
-    pictureTitleLabel->setFont(appFont(rw(34), kit::FontWeight::Bold));
+    pictureTitleLabel->setFont(appFont(rw(kReport.pictureTitleFontSize), kit::FontWeight::Bold));
     pictureTitleLabel->setTextColor(GlobalPicker::reportPictureTitle());
     pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);
     pictureTitleLabel->setMinimumScaleFactor(0.5);
     for (kit::View* v : std::initializer_list<kit::View*>{topImageView, pictureTitleLabel, gradientView, listView, contentView})
         addSubview(v);
     pictureTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(24));
-        make.width().lessThanOrEqualTo(screenWidth() - 2 * rw(24));
-        make.top().equalToSuperview().offset(rw(112));
+        make.leading().equalToSuperview().offset(rw(kReport.pictureTitleInset));
+        make.width().lessThanOrEqualTo(screenWidth() - 2 * rw(kReport.pictureTitleInset));
+        make.top().equalToSuperview().offset(rw(kReport.pictureTitleTop));
     });
     topImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(rw(667));
+        make.height().equalTo(rw(kReport.pictureHeight));
     });
     gradientView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalToSuperview().offset(rw(340));
-        make.height().equalTo(rw(396));
+        make.top().equalToSuperview().offset(rw(kReport.fadeTop));
+        make.height().equalTo(rw(kReport.fadeHeight));
     });
     listView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(15));
-        make.trailing().equalToSuperview().offset(-rw(15));
-        make.top().equalToSuperview().offset(rw(360));
-        make.height().equalTo(rw(222));
+        make.leading().equalToSuperview().offset(rw(kReport.cardSide));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardSide));
+        make.top().equalToSuperview().offset(rw(kReport.listTop));
+        make.height().equalTo(rw(kReport.listHeight));
     });
     contentView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(15));
-        make.trailing().equalToSuperview().offset(-rw(15));
-        make.top().equalTo(listView->anchors().bottom()).offset(rw(12));
+        make.leading().equalToSuperview().offset(rw(kReport.cardSide));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardSide));
+        make.top().equalTo(listView->anchors().bottom()).offset(rw(kReport.summaryCardGap));
     });
 }
 
 double BVStrategyReportHeaderView::fittedHeight(double width) {
     BVStrategyReportHeaderView header;
-    header.setFrame({0, 0, width, rw(2000)});
+    header.setFrame({0, 0, width, rw(kReport.measureHeight)});
     header.layoutIfNeeded();
     return std::ceil(header.contentView->frame().bottom());
 }
@@ -303,7 +368,7 @@ double BVStrategyReportHeaderView::fittedHeight(double width) {
 BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kReportCardRadius);
     kit::View* content = contentView();
     gradientView = makeReportStripe({-1, 0});
     titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
@@ -320,46 +385,46 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     button = new kit::Button;
     button->setTitle(sys::localized(QStringLiteral("立即交易")));
     button->setTitleColor(GlobalPicker::textOnAccent());
-    button->titleLabel()->setFont(appFont(rw(14), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(rw(kReport.buttonFontSize), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
-    button->setCornerRadius(12);
+    button->setCornerRadius(kReportButtonRadius);
     button->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{gradientView, titleLabel, stateLabel, turningPointLabel, title1View, title2View,
                                                           title3View, imageView, button})
         content->addSubview(v);
     pinReportStripe(gradientView);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
-        make.top().equalToSuperview().offset(rw(16));
+        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
+        make.top().equalToSuperview().offset(rw(kReport.cardTitleTop));
     });
     stateLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(16));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardTextInset));
         make.centerY().equalTo(titleLabel->anchors().centerY());
     });
     turningPointLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
-        make.top().equalTo(gradientView->anchors().bottom()).offset(rw(10));
+        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
+        make.top().equalTo(gradientView->anchors().bottom()).offset(rw(kReport.cardGap));
     });
     kit::View* above = turningPointLabel;
     for (BVStrategyReportTitleView* paragraph : {title1View, title2View, title3View}) {
         paragraph->makeConstraints([above](kit::ConstraintMaker& make) {
             make.leading().trailing().equalToSuperview();
-            make.top().equalTo(above->anchors().bottom()).offset(rw(10));
+            make.top().equalTo(above->anchors().bottom()).offset(rw(kReport.cardGap));
         });
         above = paragraph;
     }
     imageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
-        make.trailing().equalToSuperview().offset(-rw(14));
-        make.top().equalTo(title3View->anchors().bottom()).offset(rw(10));
-        make.height().equalTo(rw(254));
+        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
+        make.top().equalTo(title3View->anchors().bottom()).offset(rw(kReport.cardGap));
+        make.height().equalTo(rw(kReport.pictureCardHeight));
     });
     button->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(14));
-        make.trailing().equalToSuperview().offset(-rw(14));
-        make.height().equalTo(rw(44));
-        make.top().equalTo(imageView->anchors().bottom()).offset(rw(20));
-        make.bottom().equalToSuperview().offset(-rw(12));
+        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
+        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
+        make.height().equalTo(rw(kReport.buttonHeight));
+        make.top().equalTo(imageView->anchors().bottom()).offset(rw(kReport.buttonTop));
+        make.bottom().equalToSuperview().offset(-rw(kReport.buttonBottom));
     });
 }
 
@@ -373,13 +438,13 @@ BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdent
     addSubview(titleLabel);
     addSubview(tipLabel);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(rw(10));
+        make.top().equalToSuperview().offset(rw(kReport.footerTop));
         make.centerX().equalToSuperview();
     });
     tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(4));
-        make.leading().equalToSuperview().offset(rw(16));
-        make.width().equalTo(screenWidth() - rw(32));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(kReport.footerTipGap));
+        make.leading().equalToSuperview().offset(rw(kReport.footerInset));
+        make.width().equalTo(screenWidth() - 2 * rw(kReport.footerInset));
     });
 }
 
@@ -404,13 +469,11 @@ void BVStrategyReportViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("策略报告")));
     BaseNavigationBar* bar = xNavBar();
     bar->titleLabel()->setAlpha(0);
-    QColor clear = GlobalPicker::reportBarTint();
-    clear.setAlphaF(0);
-    bar->setBackgroundColor(clear);
+    bar->setBackgroundColor(GlobalPicker::reportBarTintClear());
 
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
     layout->setMinimumInteritemSpacing(0);
-    layout->setEstimatedItemSize({screenWidth() - rw(30), rw(100)});
+    layout->setEstimatedItemSize({screenWidth() - 2 * rw(kReport.cardSide), rw(kReport.estimatedCellHeight)});
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->registerCell<BVStrategyReportCollectionViewCell>(kReportCell);
     m_collectionView->registerSupplementaryView<BVStrategyReportHeaderView>(kit::CollectionView::elementKindSectionHeader, kReportHeader);
@@ -438,13 +501,13 @@ kit::CollectionReusableView* BVStrategyReportViewController::viewForSupplementar
 }
 
 std::optional<kit::Insets> BVStrategyReportViewController::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return kit::Insets{rw(12), rw(15), rw(12), rw(15)};
+    return kit::Insets{rw(kReport.listInset), rw(kReport.cardSide), rw(kReport.listInset), rw(kReport.cardSide)};
 }
 
-std::optional<double> BVStrategyReportViewController::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) { return rw(10); }
+std::optional<double> BVStrategyReportViewController::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) { return rw(kReport.cellGap); }
 
 std::optional<double> BVStrategyReportViewController::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return rw(10);
+    return rw(kReport.cellGap);
 }
 
 std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
@@ -458,7 +521,7 @@ std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForHeader(kit
 }
 
 std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForFooter(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return QSizeF(screenWidth(), rw(98) + bottomSafeAreaInset());
+    return QSizeF(screenWidth(), rw(kReport.footerHeight) + bottomSafeAreaInset());
 }
 
 void BVStrategyReportViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {

@@ -20,9 +20,11 @@
 #include "sys/Localization.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVAIStrategyListViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 
 #include <QPointer>
@@ -40,49 +42,6 @@ kit::View* tapArea(std::function<void()> action) {
 }
 } // namespace
 
-BVAIStrategyListViewController::BVAIStrategyListViewController(const QList<BVAIStrategyModel>& models) : m_models(models) {}
-BVAIStrategyListViewController::~BVAIStrategyListViewController() = default;
-
-double BVAIStrategyListViewController::topOffset(int count) {
-    const double content = sc(48) + sc(12) + sc(240) * count + sc(12) * std::max(0, count - 1) + bottomSafeAreaInset();
-    return std::max(screenHeight() - content, statusBarHeight() + 20);
-}
-
-BVPanModalFormHeight BVAIStrategyListViewController::longForm() const { return BVPanModalFormHeight::belowTop(topOffset(int(m_models.size()))); }
-
-kit::ScrollView* BVAIStrategyListViewController::trackedScrollView() const { return m_collectionView; }
-
-void BVAIStrategyListViewController::viewDidLoad() {
-    kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(14, kit::FontWeight::Medium);
-    m_titleLabel->setText(sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(%1)").arg(m_models.size()));
-    m_collectionView = BVCollectionViewFactory::makeListCollectionView();
-    m_collectionView->setBackgroundColor(Qt::transparent);
-    kit::Insets inset = m_collectionView->contentInset();
-    inset.bottom = bottomSafeAreaInset();
-    m_collectionView->setContentInset(inset);
-    view()->addSubview(m_titleLabel);
-    view()->addSubview(m_collectionView);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.top().leading().equalToSuperview().offset(sc(16)); });
-    m_collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(sc(12));
-        make.leading().trailing().bottom().equalToSuperview();
-    });
-    m_presenter = std::make_unique<BVAIStrategyListPresenter>(m_collectionView, BVAIStrategyListPresenter::Card::running);
-    m_presenter->onSelect = [this](const BVAIStrategyModel& model) { pick(model); };
-    m_presenter->setModels(m_models);
-}
-
-// The owner hears of the pick once the sheet has closed, and not at all when the sheet was released
-// meanwhile.
-void BVAIStrategyListViewController::pick(const BVAIStrategyModel& model) {
-    QPointer<BVAIStrategyListViewController> weak(this);
-    dismiss(true, [weak, model] {
-        if (weak && weak->onSelectStrategy) weak->onSelectStrategy(model);
-    });
-}
-
 BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     setClipsToBounds(true);
@@ -94,9 +53,7 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     // The head shows the section's name; the time moves beside the badge.
     m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
     auto* pill = new kit::View;
-    QColor fill = GlobalPicker::themeBlueColor();
-    fill.setAlphaF(0.2f);
-    pill->setBackgroundColor(fill);
+    pill->setBackgroundColor(GlobalPicker::accentTintFill());
     pill->setCornerRadius(sc(8));
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));

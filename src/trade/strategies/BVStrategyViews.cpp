@@ -186,9 +186,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     analysisContentLabel = makePrimaryLabel(12);
     analysisContentLabel->setNumberOfLines(1);
     freeBgView = new kit::View;
-    QColor badge = GlobalPicker::themeBlueColor();
-    badge.setAlphaF(0.2f);
-    freeBgView->setBackgroundColor(badge);
+    freeBgView->setBackgroundColor(GlobalPicker::accentTintFill());
     freeBgView->setClipsToBounds(true);
     freeBgView->setCornerRadius(6);
     freeLabel = new kit::Label;

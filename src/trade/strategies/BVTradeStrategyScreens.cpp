@@ -7,6 +7,7 @@
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyReportViewController.h"
 #include "trade/strategies/BVStrategyView.h"
+#include "trade/strategies/BVTradeStrategyScreens.h"
 
 namespace BVTradeStrategyScreens {
 

@@ -9,6 +9,7 @@
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "trade/market/BVMarketCountryView.h"
+#include "trade/palette/TradePalette.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ BVTradeAddCountryView::BVTradeAddCountryView(QWidget* parent)
     m_scrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_scrollView->addObserver(m_drag.get());
     addSubview(m_scrollView);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     addSubview(m_lineView);
     kit::Theme::bind(this, QStringLiteral("chips"), [this](int) {
         for (int i = 0; i < int(m_chips.size()); ++i) styleRegionChip(m_chips[size_t(i)], i == m_selectedIndex);

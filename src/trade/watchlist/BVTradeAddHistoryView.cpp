@@ -17,6 +17,7 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/watchlist/BVSearchHistory.h"
 
 #include <QFontMetricsF>
@@ -79,7 +80,7 @@ BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
     m_collectionView->setCollectionDelegate(this);
     addSubview(m_collectionView);
 
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     addSubview(m_lineView);
 
     rx::DisposeBag& bag = objectDisposeBag(this);

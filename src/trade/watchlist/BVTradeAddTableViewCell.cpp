@@ -16,12 +16,13 @@
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 #include "rx/Observable.h"
+#include "trade/palette/TradePalette.h"
 
 namespace {
 
 // A hairline of the primary text colour at alpha 0.1.
 void themeAddRowHairline(kit::View* line) {
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/DisposeBag.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     for (kit::Label* label : {m_titleLabel, m_stickyLabel, m_sortLabel}) {
         label->setFont(appFont(scaledToWidth(12)));
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+        kit::themeTextColor(label, GlobalPicker::themeTextCaption());
         addSubview(label);
     }
 }

@@ -1,11 +1,12 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
 
-#include "base/text/AppFont.h"
-#include "base/model/BVHasDisposeBag.h"
-#include "base/progress/BVProgressHUD.h"
-#include "base/navbar/BaseNavigationBar.h"
-#include "base/display/RightToLeft.h"
-#include "base/display/ScreenMetrics.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
@@ -200,27 +201,21 @@ void BVTradeEditViewController::bindViewModel() {
                                                m_bottomView->deleteRelay.asObservable(), m_confirmSubject.asObservable()});
     QPointer<BVTradeEditViewController> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    bag.insert(output.list.subscribe([weak](const QList<BVProductModel>& rows) {
-        if (!weak) return;
-        weak->m_dataList = rows;
-        weak->m_tableView->reloadData();
-    }));
-    bag.insert(output.hasChange.subscribe([weak](bool changed) {
-        if (!weak) return;
-        weak->m_rightButton->setSelected(changed);
-        weak->m_rightButton->setAlpha(changed ? 1 : 0.6);
-    }));
-    bag.insert(output.isAllSelected.subscribe([weak](bool all) {
-        if (weak) weak->m_bottomView->setAllSelected(all);
-    }));
-    bag.insert(output.isAnySelected.subscribe([weak](bool any) {
-        if (weak) weak->m_bottomView->setDeleteActive(any);
-    }));
-    bag.insert(output.noData.subscribe([weak](bool empty) {
-        if (!weak) return;
-        weak->m_bottomView->setHidden(empty);
-        weak->m_emptyView->setHidden(!empty);
-    }));
+    using Screen = BVTradeEditViewController;
+    subscribeFor(this, output.list, [](Screen& screen, const QList<BVProductModel>& rows) {
+        screen.m_dataList = rows;
+        screen.m_tableView->reloadData();
+    });
+    subscribeFor(this, output.hasChange, [](Screen& screen, bool changed) {
+        screen.m_rightButton->setSelected(changed);
+        screen.m_rightButton->setAlpha(changed ? 1 : 0.6);
+    });
+    subscribeFor(this, output.isAllSelected, [](Screen& screen, bool all) { screen.m_bottomView->setAllSelected(all); });
+    subscribeFor(this, output.isAnySelected, [](Screen& screen, bool any) { screen.m_bottomView->setDeleteActive(any); });
+    subscribeFor(this, output.noData, [](Screen& screen, bool empty) {
+        screen.m_bottomView->setHidden(empty);
+        screen.m_emptyView->setHidden(!empty);
+    });
     bag.insert(output.confirmSuccess.subscribe([weak](const rx::Unit&) {
         QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("保存成功"))); });
         if (!weak) return;

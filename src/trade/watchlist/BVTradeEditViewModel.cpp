@@ -6,7 +6,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
-struct BVTradeEditViewModel::State {
+struct BVTradeEditViewModel::Private {
     rx::BehaviorRelay<QList<BVProductModel>> currentList{{}};
     QList<BVProductModel> deletedList;
     QStringList original;
@@ -23,24 +23,24 @@ BVTradeEditViewModel::BVTradeEditViewModel()
     : BVTradeEditViewModel(BVRequestService::app()) {}
 
 BVTradeEditViewModel::BVTradeEditViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(std::move(requests)), m_state(std::make_shared<State>()) {}
+    : m_requests(std::move(requests)), d(std::make_shared<Private>()) {}
 
 BVTradeEditViewModel::~BVTradeEditViewModel() = default;
 
 BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const TradeEditInput& input) {
-    const std::shared_ptr<State> state = m_state;
+    const std::shared_ptr<Private> p = d;
     rx::DisposeBag& bag = disposeBag();
-    bag.insert(input.original.subscribe([state](const QStringList& ids) { state->original = ids; }));
-    bag.insert(input.dataList.subscribe([state](const QList<BVProductModel>& rows) { state->currentList.accept(rows); }));
-    bag.insert(input.allSelectedRelay.subscribe([state](bool marked) {
-        QList<BVProductModel> rows = state->currentList.value();
+    bag.insert(input.original.subscribe([p](const QStringList& ids) { p->original = ids; }));
+    bag.insert(input.dataList.subscribe([p](const QList<BVProductModel>& rows) { p->currentList.accept(rows); }));
+    bag.insert(input.allSelectedRelay.subscribe([p](bool marked) {
+        QList<BVProductModel> rows = p->currentList.value();
         for (BVProductModel& row : rows) row.isSelect = marked;
-        state->currentList.accept(rows);
+        p->currentList.accept(rows);
     }));
-    bag.insert(input.deleteRelay.subscribe([state](const rx::Unit&) {
+    bag.insert(input.deleteRelay.subscribe([p](const rx::Unit&) {
         QList<BVProductModel> kept;
-        for (const BVProductModel& row : state->currentList.value()) (row.isSelect ? state->deletedList : kept).append(row);
-        state->currentList.accept(kept);
+        for (const BVProductModel& row : p->currentList.value()) (row.isSelect ? p->deletedList : kept).append(row);
+        p->currentList.accept(kept);
     }));
 
     // Delete (when something was removed and not yet deleted), then sort; a newer save replaces
@@ -51,25 +51,25 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
         return hud->track(requests->requestJSON(api).asObservable()).map([](const sys::JSON&) { return rx::Unit{}; });
     };
     bag.insert(input.confirmSubject
-                   .flatMapLatest([state, send](const rx::Unit&) {
-                       const QString order = joinedIds(state->currentList.value());
-                       const auto sort = [send, order](const rx::Unit&) { return send(BVEndpoint::sortUserProduct(order)); };
+                   .flatMapLatest([p, send](const rx::Unit&) {
+                       const QString order = joinedIds(p->currentList.value());
+                       const auto sort = [send, order](const rx::Unit&) { return send(BVAPI::sortUserProduct(order)); };
                        const rx::Observable<rx::Unit> deletion =
-                           state->deletedList.isEmpty()
+                           p->deletedList.isEmpty()
                                ? rx::just(rx::Unit{})
-                               : send(BVEndpoint::deleteUserProduct(joinedIds(state->deletedList))).doOnNext([state](const rx::Unit&) {
-                                     state->deletedList.clear();
+                               : send(BVAPI::deleteUserProduct(joinedIds(p->deletedList))).doOnNext([p](const rx::Unit&) {
+                                     p->deletedList.clear();
                                  });
                        return deletion.flatMap(sort).catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
                    })
-                   .subscribe([state](const rx::Unit&) { state->confirmSuccess.accept(rx::Unit{}); }));
+                   .subscribe([p](const rx::Unit&) { p->confirmSuccess.accept(rx::Unit{}); }));
 
-    const rx::Observable<QList<BVProductModel>> current = state->currentList.asObservable();
+    const rx::Observable<QList<BVProductModel>> current = p->currentList.asObservable();
     TradeEditOutput output;
-    output.hasChange = current.map([state](const QList<BVProductModel>& rows) {
-        if (rows.size() != state->original.size()) return true;
+    output.hasChange = current.map([p](const QList<BVProductModel>& rows) {
+        if (rows.size() != p->original.size()) return true;
         for (qsizetype i = 0; i < rows.size(); ++i)
-            if (rows.at(i).id != state->original.at(i)) return true;
+            if (rows.at(i).id != p->original.at(i)) return true;
         return false;
     });
     output.list = current.skip(1);
@@ -79,7 +79,7 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
     output.isAnySelected = current.map([](const QList<BVProductModel>& rows) {
         return std::any_of(rows.begin(), rows.end(), [](const BVProductModel& row) { return row.isSelect; });
     });
-    output.confirmSuccess = state->confirmSuccess.asObservable();
+    output.confirmSuccess = p->confirmSuccess.asObservable();
     output.noData = current.map([](const QList<BVProductModel>& rows) { return rows.isEmpty(); });
     return output;
 }

@@ -38,9 +38,9 @@ public:
     TradeEditOutput transform(const TradeEditInput& input);
 
 private:
-    struct State;
+    struct Private;
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };
 
 // "a,b,c" of the records' ids.

@@ -12,7 +12,7 @@
 #include "shared/market/BVMarketListRows.h"
 #include "shared/market/BVTradeGate.h"
 
-struct BVTradeOptionalChildAllViewModel::State {
+struct BVTradeOptionalChildAllViewModel::Private {
     BVMarketListRows rows;
     rx::PublishRelay<QList<BVProductModel>> list;
     rx::PublishRelay<rx::Unit> reloadData;
@@ -29,40 +29,40 @@ QList<BVProductModel> watchlistCategory(const QList<BVProductModel>& watchlist, 
 }
 
 BVTradeOptionalChildAllViewModel::BVTradeOptionalChildAllViewModel(BVMarketListServices services)
-    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVTradeOptionalChildAllViewModel::~BVTradeOptionalChildAllViewModel() = default;
 
-const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { return m_state->rows.rows(); }
+const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { return d->rows.rows(); }
 
 BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllViewModel::transform(const TradeOptionalInput& input) {
-    State* state = m_state.get();
+    Private* p = d.get();
     rx::DisposeBag& bag = disposeBag();
     BVPositionsStore* positions = m_services.positions;
     BVInstrumentStore* instruments = m_services.instruments;
     const QString typeId = input.typeId;
 
     // The store's watchlist is the one source of the rows, whoever wrote it.
-    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state, typeId](const QList<BVProductModel>& watchlist) {
-        state->rows.setRows(watchlistCategory(watchlist, typeId));
-        state->list.accept(state->rows.rows());
-        state->reloadData.accept(rx::Unit{});
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([p, typeId](const QList<BVProductModel>& watchlist) {
+        p->rows.setRows(watchlistCategory(watchlist, typeId));
+        p->list.accept(p->rows.rows());
+        p->reloadData.accept(rx::Unit{});
     }));
-    const auto cellChanged = [state](std::optional<qsizetype> index) {
-        if (index) state->updateItemCell.accept({int(*index), state->rows.at(*index)});
+    const auto cellChanged = [p](std::optional<qsizetype> index) {
+        if (index) p->updateItemCell.accept({int(*index), p->rows.at(*index)});
     };
-    bag.insert(m_services.quoteFeed->quotes().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
-        cellChanged(state->rows.applyQuote(quote));
+    bag.insert(m_services.quoteFeed->quotes().observeOn(m_services.mainScheduler).subscribe([p, cellChanged](const BVMarketSocketModel& quote) {
+        cellChanged(p->rows.applyQuote(quote));
     }));
-    bag.insert(m_services.quoteFeed->states().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
-        cellChanged(state->rows.applyState(s));
+    bag.insert(m_services.quoteFeed->states().observeOn(m_services.mainScheduler).subscribe([p, cellChanged](const BVMarketSocketStateModel& s) {
+        cellChanged(p->rows.applyState(s));
     }));
-    bag.insert(positions->positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
-        if (state->rows.applyOpenPositionCounts(groups)) state->list.accept(state->rows.rows());
+    bag.insert(positions->positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([p](const QList<BVPSPositionModel>& groups) {
+        if (p->rows.applyOpenPositionCounts(groups)) p->list.accept(p->rows.rows());
     }));
     const std::shared_ptr<BVQuoteFeed> feed = m_services.quoteFeed;
-    bag.insert(input.scrollDidEnd.startWith(QList<int>()).subscribe([state, feed](const QList<int>& indexes) {
-        feed->setVisibleCodes(state->rows.quoteCodes(indexes));
+    bag.insert(input.scrollDidEnd.startWith(QList<int>()).subscribe([p, feed](const QList<int>& indexes) {
+        feed->setVisibleCodes(p->rows.quoteCodes(indexes));
     }));
 
     // Pull-to-refresh: the watchlist from the server into the store (empty when logged out).
@@ -84,16 +84,16 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
                        baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                    }));
 
-    const BVRowLookup rowAt = [state](int index) {
-        return state->rows.contains(index) ? std::optional(state->rows.at(index)) : std::nullopt;
+    const BVRowLookup rowAt = [p](int index) {
+        return p->rows.contains(index) ? std::optional(p->rows.at(index)) : std::nullopt;
     };
-    bag.insert(bindTradeGate(input.tradeTrigger, rowAt, m_services, triggerLoading, state->gate));
+    bag.insert(bindTradeGate(input.tradeTrigger, rowAt, m_services, triggerLoading, p->gate));
     bag.insert(bindWatchlistChange(input.removeTrigger, rowAt, false, m_services, triggerLoading));
 
     TradeOptionalOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.realNameStatus = realNameStatus(*m_services.session);
-    output.list = state->list.asObservable().startWith(state->rows.rows());
-    fillRowOutputs(output, *state);
+    output.list = p->list.asObservable().startWith(p->rows.rows());
+    fillRowOutputs(output, *p);
     return output;
 }

@@ -42,9 +42,9 @@ public:
     ActivityIndicator triggerLoading;
 
 private:
-    struct State;
+    struct Private;
     BVMarketListServices m_services;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Private> d;
 };
 
 // The watchlist rows of one category ("" keeps them all), in the watchlist's order.

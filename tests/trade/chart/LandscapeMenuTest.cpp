@@ -24,6 +24,7 @@
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
+#include "trade/landscape/BVLeftOptionalViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 

@@ -47,6 +47,7 @@
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"
 #include "trade/orderform/BVTradeConfigTypeView.h"
+#include "trade/orderform/BVTradeConfigTypeViewController.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeNumbersView.h"

@@ -48,6 +48,7 @@
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
+#include "trade/orderform/BVTradeConfigTypeViewController.h"
 #include "trade/orderform/BVTradeSideButton.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"

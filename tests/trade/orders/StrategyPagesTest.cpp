@@ -31,11 +31,15 @@
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
+#include "trade/strategies/BVStrategyDetailBottomView.h"
+#include "trade/strategies/BVStrategyDetailHeaderView.h"
+#include "trade/strategies/BVStrategyDetailTableViewCell.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 #include "trade/strategies/BVStrategyReportViewController.h"
 #include "trade/strategies/BVTacticsViews.h"
 #include "sys/Localization.h"
+#include "trade/strategies/BVTradeStrategyScreens.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

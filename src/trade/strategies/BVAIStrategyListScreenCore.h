@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
+#include "kit/View.h"
 #include "trade/strategies/BVAIStrategyListViewModel.h"
 
 #include <functional>
@@ -34,24 +35,4 @@ protected:
 private:
     bool m_ended;
     std::unique_ptr<BVAIStrategyListPresenter> m_presenter;
-};
-
-// The running strategies of a category.
-class BVAIStrategyNowViewController : public BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyNowViewModel> {
-    Q_OBJECT
-public:
-    explicit BVAIStrategyNowViewController(QObject* parent = nullptr);
-
-protected:
-    BVAIStrategyListViewModel& strategyViewModel() override { return viewModel(); }
-};
-
-// The ended strategies of a category.
-class BVAIStrategyOverViewController : public BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyOverViewModel> {
-    Q_OBJECT
-public:
-    explicit BVAIStrategyOverViewController(QObject* parent = nullptr);
-
-protected:
-    BVAIStrategyListViewModel& strategyViewModel() override { return viewModel(); }
 };

@@ -1,4 +1,4 @@
-#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
 
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -24,6 +24,8 @@
 #include <QDebug>
 #include <QPainter>
 
+namespace {
+
 // A one-pixel dashed line in one colour.
 class BVDashedLineView : public kit::View {
     Q_OBJECT
@@ -34,46 +36,6 @@ public:
 private:
     QColor m_color;
 };
-
-BVAIStrategyDetailTopView::BVAIStrategyDetailTopView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setClipsToBounds(true);
-    setCornerRadius(12);
-    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 6});
-    m_chartView = BVAIStrategyChart::makeChartView();
-    addSubview(m_chartView);
-    m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_head->periodBgView->anchors().bottom()).offset(scaledToWidth(6));
-        make.height().equalTo(scaledToWidth(260));
-    });
-}
-
-BVAIStrategyDetailTopView::~BVAIStrategyDetailTopView() = default;
-
-QString BVAIStrategyDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.createTime); }
-double BVAIStrategyDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.entryPrice); }
-
-void BVAIStrategyDetailTopView::configure(const BVAIStrategyModel& model) {
-    m_times = model.times;
-    m_price = linePriceOf(model);
-    BVAIStrategyChart::show(*m_chartView, model, m_price);
-    m_head->configure(model, timeOf(model));
-}
-
-BVAIStrategyOverDetailTopView::BVAIStrategyOverDetailTopView(QWidget* parent) : BVAIStrategyDetailTopView(parent) {
-    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(this, chartView(), 16);
-}
-
-BVAIStrategyOverDetailTopView::~BVAIStrategyOverDetailTopView() = default;
-
-QString BVAIStrategyOverDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.hitTime); }
-double BVAIStrategyOverDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.hitPrice); }
-
-void BVAIStrategyOverDetailTopView::configure(const BVAIStrategyModel& model) {
-    BVAIStrategyDetailTopView::configure(model);
-    m_rows->configure(model);
-}
 
 BVDashedLineView::BVDashedLineView(const QColor& color, QWidget* parent) : kit::View(parent), m_color(color) {
     setBackgroundColor(Qt::transparent);
@@ -87,6 +49,8 @@ void BVDashedLineView::draw(QPainter& painter, const QRectF& rect) {
     const double y = rect.center().y();
     painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
 }
+
+} // namespace
 
 BVAIStrategyDetailFooterView::Keys BVAIStrategyDetailFooterView::runningKeys() {
     return {QStringLiteral("仓位管理sub1"), QStringLiteral("仓位管理sub2"), QStringLiteral("AI免责声明"), false};
@@ -185,33 +149,5 @@ void BVAIStrategyDetailFooterView::guideButtonAction() {
     appNavigator().open(BVAIStrategyRoutes::introduction(m_typeId), owner->navigationController());
 }
 
-BVStrategyDetailScroll::BVStrategyDetailScroll(kit::View* screenView) : scroll(new kit::ScrollView), content(new kit::View) {
-    content->setBackgroundColor(Qt::transparent);
-    scroll->addSubview(content);
-    screenView->addSubview(scroll);
-    scroll->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.leading().trailing().bottom().equalToSuperview();
-    });
-}
-
-void BVStrategyDetailScroll::layout() {
-    const double width = scroll->bounds().width();
-    if (width <= 0) return;
-    QRectF frame = content->frame();
-    if (frame.width() != width) {
-        frame.setWidth(width);
-        if (frame.height() <= 0) frame.setHeight(scroll->bounds().height());
-        content->setFrame(frame);
-    }
-    content->layoutIfNeeded();
-    const double height = last ? last->frame().bottom() : 0;
-    if (frame.height() != height) {
-        content->setFrame({0, 0, width, height});
-        content->layoutIfNeeded();
-    }
-    scroll->setContentSize({width, height});
-}
-
-#include "moc_BVAIStrategyDetailViews.cpp"
-#include "BVAIStrategyDetailViews.moc"
+#include "moc_BVAIStrategyDetailFooterView.cpp"
+#include "BVAIStrategyDetailFooterView.moc"

@@ -1,4 +1,4 @@
-#include "trade/strategies/BVAIStrategyListScreens.h"
+#include "trade/strategies/BVAIStrategyListScreenCore.h"
 
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -67,10 +67,4 @@ void BVAIStrategyListScreenCore::viewDidLayoutSubviews() {
     keepClearOfTabBar();
 }
 
-BVAIStrategyNowViewController::BVAIStrategyNowViewController(QObject* parent)
-    : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyNowViewModel>(false, parent) {}
-
-BVAIStrategyOverViewController::BVAIStrategyOverViewController(QObject* parent)
-    : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyOverViewModel>(true, parent) {}
-
-#include "moc_BVAIStrategyListScreens.cpp"
+#include "moc_BVAIStrategyListScreenCore.cpp"

@@ -1,0 +1,10 @@
+#include "trade/landscape/BVLeftOptionalViewController.h"
+
+#include "foundation/keys/BVNotificationName.h"
+
+BVLeftOptionalViewController::BVLeftOptionalViewController(std::shared_ptr<BVTradeDetailOptionalViewModel> viewModel, QObject* parent)
+    : BVTradeDetailOptionalViewController(std::move(viewModel), parent) {
+    switchNotification = BVNotificationName::sideProductDetailSwitch;
+}
+
+#include "moc_BVLeftOptionalViewController.cpp"

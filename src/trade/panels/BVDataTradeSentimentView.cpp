@@ -1,0 +1,215 @@
+#include "trade/panels/BVDataTradeSentimentView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/formatting/FormatPercent.h"
+#include "foundation/formatting/NumberText.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Binder.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailDataViewModel.h"
+
+#include <QTransform>
+#include "trade/palette/TradePalette.h"
+#include "trade/panels/BVPanelParts.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+// The slant of the sentiment bars' inner ends, in points.
+constexpr double sentimentSlant = 16;
+
+} // namespace
+
+// ---- Sentiment bars
+
+BVDataSellView::BVDataSellView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    setClipsToBounds(true);
+}
+
+QColor BVDataSellView::fillColor() const { return BVTradeColorManager::shared().selfDownColor(); }
+
+QPainterPath BVDataSellView::outline(QSizeF size) const {
+    QPainterPath path;
+    const double w = size.width(), h = size.height(), r = scaledToWidth(3);
+    if (std::isnan(value) || w <= 0) return path;
+    if (value < 0.05 || value == 1) {
+        path.addRoundedRect(QRectF(QPointF(), size), r, r);
+        return path;
+    }
+    path.moveTo(r, 0);
+    path.lineTo(w - sentimentSlant, 0);
+    path.lineTo(w, h);
+    path.lineTo(r, h);
+    path.quadTo(0, h, 0, h - r);
+    path.lineTo(0, r);
+    path.quadTo(0, 0, r, 0);
+    path.closeSubpath();
+    return path;
+}
+
+void BVDataSellView::draw(QPainter& painter, const QRectF& rect) {
+    const QPainterPath path = outline(rect.size());
+    if (path.isEmpty()) return;
+    painter.save();
+    if (mirrored) {
+        painter.translate(rect.width(), 0);
+        painter.scale(-1, 1);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, fillColor());
+    painter.restore();
+}
+
+BVDataBuyView::BVDataBuyView(QWidget* parent) : BVDataSellView(parent) {}
+
+QColor BVDataBuyView::fillColor() const { return BVTradeColorManager::shared().selfUpColor(); }
+
+// The sell bar's outline turned half a turn: rounded on the right, the slant cutting the
+// bottom-left corner.
+QPainterPath BVDataBuyView::outline(QSizeF size) const {
+    return QTransform(-1, 0, 0, -1, size.width(), size.height()).map(BVDataSellView::outline(size));
+}
+
+QString sentimentShareText(double share) {
+    if (!std::isfinite(share)) return QStringLiteral("--%");
+    return QString::asprintf("%.0f%%", share * 100);
+}
+
+double sentimentGap(double share) { return share > 0.95 || share < 0.05 ? 0 : 3.5; }
+
+// ---- Sentiment panel
+
+BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(parent), m_bag(std::make_unique<rx::DisposeBag>()) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const bool rtl = isInterfaceRightToLeft();
+    m_sellView = new BVDataSellView;
+    m_buyView = new BVDataBuyView;
+    m_sellView->mirrored = rtl;
+    m_buyView->mirrored = rtl;
+    m_sellLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("卖家")));
+    m_buyLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("买家")));
+    // No figures until the first shares arrive.
+    m_sellValueLabel = new kit::Label(QStringLiteral("--%"));
+    m_bugValueLabel = new kit::Label(QStringLiteral("--%"));
+    for (kit::Label* l : {m_sellValueLabel, m_bugValueLabel}) {
+        l->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+        l->setTextColor(GlobalPicker::unchangedGrey());
+    }
+    m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextHint(),
+                                     sys::localized(QStringLiteral("*数据来源: Brisvale(每10分钟更新)")));
+    m_tipInfoButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
+    m_lineView = BVPanelParts::hairline();
+    for (kit::View* v : {static_cast<kit::View*>(m_sellLabel), static_cast<kit::View*>(m_sellView), static_cast<kit::View*>(m_buyLabel),
+                         static_cast<kit::View*>(m_buyView), static_cast<kit::View*>(m_sellValueLabel),
+                         static_cast<kit::View*>(m_bugValueLabel), static_cast<kit::View*>(m_tipLabel),
+                         static_cast<kit::View*>(m_tipInfoButton), m_lineView})
+        addSubview(v);
+
+    const double s4 = scaledToWidth(4);
+    m_sellLabel->makeConstraints([](kit::ConstraintMaker& make) { make.leading().top().equalToSuperview(); });
+    m_sellView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.top().equalTo(m_sellLabel->anchors().bottom()).offset(s4);
+        make.height().equalTo(scaledToWidth(8));
+        make.width().equalToSuperview().multipliedBy(0.5).offset(4.5);
+    });
+    m_buyLabel->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().top().equalToSuperview(); });
+    m_buyView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.top().equalTo(m_buyLabel->anchors().bottom()).offset(s4);
+        make.height().equalTo(scaledToWidth(8));
+        make.width().equalToSuperview().multipliedBy(0.5).offset(4.5);
+    });
+    m_sellValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.top().equalTo(m_sellView->anchors().bottom()).offset(s4);
+    });
+    m_bugValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.top().equalTo(m_sellView->anchors().bottom()).offset(s4);
+    });
+    m_tipLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+    });
+    m_tipInfoButton->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(s4);
+        make.centerY().equalTo(m_tipLabel);
+        make.size().equalTo(QSizeF(scaledToWidth(10), scaledToWidth(10)));
+    });
+    m_lineView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+
+    QPointer<BVDataTradeSentimentView> weak(this);
+    m_tipInfoButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak)
+            BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("免责声明")), sys::localized(QStringLiteral("交易情绪免责声明描述")));
+    }).disposed(*m_bag);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::switchTradeColor,
+        [weak](const sys::Notification&) {
+            if (!weak) return;
+            weak->recolourValueLabels();
+            weak->m_sellView->update();
+            weak->m_buyView->update();
+        },
+        *m_bag);
+}
+
+BVDataTradeSentimentView::~BVDataTradeSentimentView() = default;
+
+rx::Observer<double> BVDataTradeSentimentView::buyer() {
+    return kit::binder<double, BVDataTradeSentimentView>(this, [](BVDataTradeSentimentView* v, double share) { v->applyBuyer(share); });
+}
+
+rx::Observer<double> BVDataTradeSentimentView::seller() {
+    return kit::binder<double, BVDataTradeSentimentView>(this, [](BVDataTradeSentimentView* v, double share) { v->applySeller(share); });
+}
+
+void BVDataTradeSentimentView::applyBuyer(double share) { applyShare(share, m_buyView, m_buyLabel, m_bugValueLabel, false); }
+void BVDataTradeSentimentView::applySeller(double share) { applyShare(share, m_sellView, m_sellLabel, m_sellValueLabel, true); }
+
+// A figure takes its side's colour; "--%" (no share yet, or none to give) stays neutral.
+void BVDataTradeSentimentView::recolourValueLabels() {
+    const BVTradeColorManager& colors = BVTradeColorManager::shared();
+    m_sellValueLabel->setTextColor(std::isfinite(m_sellView->value) && m_sellShown ? colors.selfDownColor() : GlobalPicker::unchangedGrey());
+    m_bugValueLabel->setTextColor(std::isfinite(m_buyView->value) && m_buyShown ? colors.selfUpColor() : GlobalPicker::unchangedGrey());
+}
+
+void BVDataTradeSentimentView::applyShare(double share, BVDataSellView* bar, kit::Label* caption, kit::Label* valueLabel, bool leading) {
+    const bool finite = std::isfinite(share);
+    valueLabel->setText(sentimentShareText(share));
+    bar->value = share;
+    (leading ? m_sellShown : m_buyShown) = true;
+    recolourValueLabels();
+    const double width = finite ? share : 0;
+    const double gap = finite ? sentimentGap(share) : 0;
+    bar->remakeConstraints([&](kit::ConstraintMaker& make) {
+        if (leading) make.leading().equalToSuperview();
+        else make.trailing().equalToSuperview();
+        make.top().equalTo(caption->anchors().bottom()).offset(scaledToWidth(4));
+        make.height().equalTo(scaledToWidth(6));
+        make.width().equalToSuperview().multipliedBy(width).offset(gap);
+    });
+    bar->update();
+}
+
+#include "moc_BVDataTradeSentimentView.cpp"

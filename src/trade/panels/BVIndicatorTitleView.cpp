@@ -1,0 +1,63 @@
+#include "trade/panels/BVIndicatorTitleView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Binder.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+#include "trade/palette/TradePalette.h"
+#include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVPanelParts.h"
+
+#include <QPointer>
+
+BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, sys::localized(QStringLiteral("指标")));
+    m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
+    m_infoButton->setAlpha(0.5);
+    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
+    addSubview(m_titleLabel);
+    addSubview(m_infoButton);
+    addSubview(m_subTitleLabel);
+    const double s16 = scaledToWidth(16);
+    m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+    });
+    m_infoButton->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+        make.centerY().equalTo(m_titleLabel);
+    });
+    m_subTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
+    });
+    setUpdateTime(QString());
+    QPointer<BVIndicatorTitleView> weak(this);
+    m_infoButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("指标说明")), sys::localized(QStringLiteral("指标说明描述")));
+    });
+}
+
+void BVIndicatorTitleView::setUpdateTime(const QString& time) {
+    m_subTitleLabel->setText(sys::localized(QStringLiteral("更新时间")) + QStringLiteral(": ") + time);
+}
+
+#include "moc_BVIndicatorTitleView.cpp"

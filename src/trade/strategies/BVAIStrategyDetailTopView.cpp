@@ -1,0 +1,67 @@
+#include "trade/strategies/BVAIStrategyDetailTopView.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "chart/view/ChartView.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyChart.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QDebug>
+#include <QPainter>
+
+BVAIStrategyDetailTopView::BVAIStrategyDetailTopView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 6});
+    m_chartView = BVAIStrategyChart::makeChartView();
+    addSubview(m_chartView);
+    m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_head->periodBgView->anchors().bottom()).offset(scaledToWidth(6));
+        make.height().equalTo(scaledToWidth(260));
+    });
+}
+
+BVAIStrategyDetailTopView::~BVAIStrategyDetailTopView() = default;
+
+QString BVAIStrategyDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.createTime); }
+double BVAIStrategyDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.entryPrice); }
+
+void BVAIStrategyDetailTopView::configure(const BVAIStrategyModel& model) {
+    m_times = model.times;
+    m_price = linePriceOf(model);
+    BVAIStrategyChart::show(*m_chartView, model, m_price);
+    m_head->configure(model, timeOf(model));
+}
+
+BVAIStrategyOverDetailTopView::BVAIStrategyOverDetailTopView(QWidget* parent) : BVAIStrategyDetailTopView(parent) {
+    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(this, chartView(), 16);
+}
+
+BVAIStrategyOverDetailTopView::~BVAIStrategyOverDetailTopView() = default;
+
+QString BVAIStrategyOverDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.hitTime); }
+double BVAIStrategyOverDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.hitPrice); }
+
+void BVAIStrategyOverDetailTopView::configure(const BVAIStrategyModel& model) {
+    BVAIStrategyDetailTopView::configure(model);
+    m_rows->configure(model);
+}
+
+#include "moc_BVAIStrategyDetailTopView.cpp"

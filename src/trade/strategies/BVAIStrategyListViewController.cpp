@@ -1,0 +1,60 @@
+#include "trade/strategies/BVAIStrategyListViewController.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/collection/BVCollectionViewFactory.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
+
+BVAIStrategyListViewController::BVAIStrategyListViewController(const QList<BVAIStrategyModel>& models) : m_models(models) {}
+BVAIStrategyListViewController::~BVAIStrategyListViewController() = default;
+
+double BVAIStrategyListViewController::topOffset(int count) {
+    const double content = scaledToWidth(48) + scaledToWidth(12) + scaledToWidth(240) * count + scaledToWidth(12) * std::max(0, count - 1) + bottomSafeAreaInset();
+    return std::max(screenHeight() - content, statusBarHeight() + 20);
+}
+
+BVPanModalFormHeight BVAIStrategyListViewController::longForm() const { return BVPanModalFormHeight::belowTop(topOffset(int(m_models.size()))); }
+
+kit::ScrollView* BVAIStrategyListViewController::trackedScrollView() const { return m_collectionView; }
+
+void BVAIStrategyListViewController::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(14, kit::FontWeight::Medium);
+    m_titleLabel->setText(sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(%1)").arg(m_models.size()));
+    m_collectionView = BVCollectionViewFactory::makeListCollectionView();
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    kit::Insets inset = m_collectionView->contentInset();
+    inset.bottom = bottomSafeAreaInset();
+    m_collectionView->setContentInset(inset);
+    view()->addSubview(m_titleLabel);
+    view()->addSubview(m_collectionView);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.top().leading().equalToSuperview().offset(scaledToWidth(16)); });
+    m_collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    m_presenter = std::make_unique<BVAIStrategyListPresenter>(m_collectionView, BVAIStrategyListPresenter::Card::running);
+    m_presenter->onSelect = [this](const BVAIStrategyModel& model) { pick(model); };
+    m_presenter->setModels(m_models);
+}
+
+// The owner hears of the pick once the sheet has closed, and not at all when the sheet was released
+// meanwhile.
+void BVAIStrategyListViewController::pick(const BVAIStrategyModel& model) {
+    QPointer<BVAIStrategyListViewController> weak(this);
+    dismiss(true, [weak, model] {
+        if (weak && weak->onSelectStrategy) weak->onSelectStrategy(model);
+    });
+}
+
+#include "moc_BVAIStrategyListViewController.cpp"

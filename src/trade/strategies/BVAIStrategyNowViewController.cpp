@@ -1,0 +1,6 @@
+#include "trade/strategies/BVAIStrategyNowViewController.h"
+
+BVAIStrategyNowViewController::BVAIStrategyNowViewController(QObject* parent)
+    : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyNowViewModel>(false, parent) {}
+
+#include "moc_BVAIStrategyNowViewController.cpp"

@@ -1,0 +1,112 @@
+#include "trade/strategies/BVStrategyDetailBottomView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Label.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVBaseURLManager.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+namespace {
+
+// One tile of the bottom bar: its name on top, the price under it, white on `color`.
+kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
+    auto* tile = new kit::View;
+    tile->setCornerRadius(6);
+    tile->setClipsToBounds(true);
+    tile->setBackgroundColor(color);
+    auto* nameLabel = new kit::Label;
+    nameLabel->setFont(appFont(scaledToWidth(10)));
+    nameLabel->setTextColor(GlobalPicker::textOnAccent());
+    nameLabel->setText(name);
+    auto* priceLabel = new kit::Label;
+    priceLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    priceLabel->setTextColor(GlobalPicker::textOnAccent());
+    priceLabel->setText(QStringLiteral("2356.21"));
+    tile->addSubview(nameLabel);
+    tile->addSubview(priceLabel);
+    nameLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(3));
+        make.centerX().equalToSuperview();
+    });
+    priceLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-scaledToWidth(3));
+        make.centerX().equalToSuperview();
+    });
+    return tile;
+}
+
+
+} // namespace
+
+BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
+    leftLabel = BVStrategyViews::makePrimaryLabel(10);
+    leftLabel->setText(QStringLiteral("USOIL"));
+    iconImageView = new kit::ImageView(kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(iconImageView, GlobalPicker::themeTextPrimary());
+    iconImageView->setAlpha(0.7);
+    rightLabel = new kit::Label;
+    rightLabel->setFont(appFont(scaledToWidth(10)));
+    rightLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    rightLabel->setText(QStringLiteral("-0.00000007(-0.01%)"));
+    lineView = new kit::View;
+    kit::themeBackgroundColor(lineView, GlobalPicker::themeHairline());
+    for (kit::View* v : std::initializer_list<kit::View*>{leftLabel, iconImageView, rightLabel, lineView}) addSubview(v);
+    leftLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+    iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(8));
+    });
+    rightLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(iconImageView->anchors().leading()).offset(-scaledToWidth(4));
+        make.centerY().equalToSuperview();
+    });
+    lineView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(1.0 / ChartScreen::scale());
+    });
+}
+
+BVStrategyDetailBottomView::BVStrategyDetailBottomView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
+    setShadow({GlobalPicker::strategyBarShadow(), QPointF(0, -4), 5, 1});
+    m_infoView = new BVStrategyDetailBottomInfoView;
+    m_sellView = makeStrategyPriceTile(sys::localized(QStringLiteral("卖出")), BVTradeColorManager::shared().selfDownColor());
+    m_buyView = makeStrategyPriceTile(sys::localized(QStringLiteral("买入")), BVTradeColorManager::shared().selfUpColor());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_infoView, m_sellView, m_buyView}) addSubview(v);
+    const double inset = bottomSafeAreaInset();
+    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(20));
+    });
+    m_sellView->makeConstraints([this, inset](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(4));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(10) + inset));
+        make.height().equalTo(scaledToWidth(36));
+    });
+    m_buyView->makeConstraints([this, inset](kit::ConstraintMaker& make) {
+        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(4));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(10) + inset));
+        make.height().equalTo(scaledToWidth(36));
+    });
+}
+
+#include "moc_BVStrategyDetailBottomView.cpp"

@@ -1,0 +1,51 @@
+#include "trade/strategies/BVStrategyDetailFooterView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Label.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVBaseURLManager.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVStrategyAnalysisSource.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+QString BVStrategyDetailFooterView::disclaimer() {
+    return sys::localized(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")) + BVStrategyAnalysisSource::providerName() +
+           sys::localized(QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
+                          "仅供参考。我司亦不保证策略观点的准确性，对交易策略所透成的负面结果不承担任何责任"));
+}
+
+BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const double width = screenWidth();
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
+    m_disLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    m_disLabel->setNumberOfLines(0);
+    m_disLabel->setText(disclaimer());
+    addSubview(m_titleLabel);
+    addSubview(m_disLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(8));
+        make.centerX().equalToSuperview();
+    });
+    m_disLabel->makeConstraints([this, width](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
+        make.width().equalTo(width - scaledToWidth(32));
+    });
+    const double text = wrappedTextHeight(disclaimer(), appFont(scaledToWidth(10)), width - scaledToWidth(32));
+    setFrame({0, 0, width, scaledToWidth(60) + text});
+}
+
+#include "moc_BVStrategyDetailFooterView.cpp"

@@ -1,0 +1,47 @@
+#include "trade/strategies/BVStrategyDetailTableViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Label.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVBaseURLManager.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_circleView = BVStrategyViews::makeAccentDot();
+    m_disLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_disLabel->setNumberOfLines(0);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_circleView, m_disLabel}) contentView()->addSubview(v);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(26));
+        make.top().equalToSuperview();
+    });
+    m_circleView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_titleLabel->anchors().leading()).offset(-scaledToWidth(4));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.width().height().equalTo(scaledToWidth(6));
+    });
+    m_disLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(26));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(26));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+    });
+}
+
+#include "moc_BVStrategyDetailTableViewCell.cpp"
