@@ -15,7 +15,6 @@
 #include "trade/panels/BVTradePanelSlots.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/BVScreenName.h"
 #include "trade/strategies/BVTradeStrategyScreens.h"
 #include "trade/tab/BVTradeMarketScreens.h"
 

@@ -92,7 +92,7 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
         taps.flatMapLatest([p, services, counted](const std::pair<int, bool>& tap) {
                 if (!p->rows.contains(tap.first)) return rx::empty<Done>();
                 const QString id = p->rows.at(tap.first).id;
-                const BVAPI change = tap.second ? BVAPI::deleteUserProduct(id) : BVAPI::addUserProduct(id);
+                const BVAPI change = tap.second ? BVEndpoint::deleteUserProduct(id) : BVEndpoint::addUserProduct(id);
                 return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)))
                     .map([id, lit = tap.second](const QList<BVProductModel>& watchlist) { return Done{watchlist, {id, lit}}; });
             })

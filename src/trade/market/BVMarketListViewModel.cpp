@@ -36,7 +36,7 @@ int BVMarketListViewModel::pageNumber() const { return d->pageNumber; }
 rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
     const bool hot = m_kind == Kind::hot;
-    const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : d->typeId,
+    const BVAPI request = BVEndpoint::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : d->typeId,
                                               hot ? QString() : d->country, hot ? QString() : d->industry, QString(),
                                               demoFlag(m_services), page, 20);
     return requestListPage(m_services, request, trackers, error);

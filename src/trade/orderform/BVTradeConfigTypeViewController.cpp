@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeConfigTypeViewController.h"
 
-#include "base/AppFont.h"
-#include "base/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -9,7 +9,7 @@
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -17,7 +17,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Rx.h"
-#include "base/BVHasDisposeBag.h"
+#include "base/model/BVHasDisposeBag.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 

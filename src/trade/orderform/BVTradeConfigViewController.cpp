@@ -1,8 +1,8 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 
-#include "base/AppFont.h"
-#include "base/BVAlertView.h"
-#include "base/BVProgressHUD.h"
+#include "base/text/AppFont.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"

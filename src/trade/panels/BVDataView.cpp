@@ -1,8 +1,8 @@
 #include "trade/panels/BVDataView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "trade/panels/BVDataPriceChangeView.h"

@@ -1,11 +1,11 @@
 #include "trade/strategies/BVAIStrategyDetailTopView.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"

@@ -1,8 +1,8 @@
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 
-#include "base/BVAlertView.h"
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/alert/BVAlertView.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/device/BVSoundPlayer.h"

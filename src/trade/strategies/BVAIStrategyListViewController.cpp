@@ -1,10 +1,10 @@
 #include "trade/strategies/BVAIStrategyListViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Label.h"
+#include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 
-#include "base/BVHasDisposeBag.h"
-#include "base/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,6 +1,6 @@
 #include "trade/strategies/BVAIStrategySubViewController.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedBackgroundIndicator.h"

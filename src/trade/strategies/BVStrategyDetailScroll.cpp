@@ -1,6 +1,6 @@
 #include "trade/strategies/BVStrategyDetailScroll.h"
 
-#include "base/ScreenMetrics.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"

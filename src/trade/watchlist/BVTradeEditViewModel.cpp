@@ -53,11 +53,11 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
     bag.insert(input.confirmSubject
                    .flatMapLatest([p, send](const rx::Unit&) {
                        const QString order = joinedIds(p->currentList.value());
-                       const auto sort = [send, order](const rx::Unit&) { return send(BVAPI::sortUserProduct(order)); };
+                       const auto sort = [send, order](const rx::Unit&) { return send(BVEndpoint::sortUserProduct(order)); };
                        const rx::Observable<rx::Unit> deletion =
                            p->deletedList.isEmpty()
                                ? rx::just(rx::Unit{})
-                               : send(BVAPI::deleteUserProduct(joinedIds(p->deletedList))).doOnNext([p](const rx::Unit&) {
+                               : send(BVEndpoint::deleteUserProduct(joinedIds(p->deletedList))).doOnNext([p](const rx::Unit&) {
                                      p->deletedList.clear();
                                  });
                        return deletion.flatMap(sort).catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
