@@ -10,6 +10,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "home/calendar/BVCalendarDataModel.h"
+#include "home/palette/HomePalette.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
@@ -76,7 +77,7 @@ void BVCalendarStateView::configure(const QString& direction, const QString& nam
     m_titleLabel->setText(calendarEffectText(direction, name));
     m_titleLabel->setTextColor(colour);
     m_icon->setTintColor(colour);
-    setBackgroundColor(kit::withAlpha(colour, 0.1));
+    setBackgroundColor(GlobalPicker::calendarEffectFill(colour));
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }

@@ -73,4 +73,6 @@ FIXED(activityTaskDoneFill, kit::withAlpha(themeBlueColor(), 0.2))
 THEME_PAIR(themeCouponSegmentTextIdle, themeCouponSegmentText().withAlpha(0.6).at(0), themeCouponSegmentText().withAlpha(0.6).at(1))
 THEME_PAIR(themeCouponTitleIdle, themeTextStrong().withAlpha(0.6).at(0), themeTextStrong().withAlpha(0.6).at(1))
 
+QColor calendarEffectFill(const QColor& directionColour) { return kit::withAlpha(directionColour, 0.1); }
+
 } // namespace GlobalPicker

@@ -107,4 +107,8 @@ const QColor& activityTaskDoneFill();
 const kit::ColorPicker& themeCouponSegmentTextIdle();
 const kit::ColorPicker& themeCouponTitleIdle();
 
+// The fill behind a calendar effect tag: the colour of its direction (the user's rise or fall colour,
+// or the unchanged grey) at one tenth.
+QColor calendarEffectFill(const QColor& directionColour);
+
 } // namespace GlobalPicker
