@@ -67,24 +67,7 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
 // The money-path writes (orders, closes, pending-order and stop changes) and the others whose
 // outcome the user must not guess: their callers tell the user what became of one whose answer
 // was lost, and reload to find out.
-bool callerShowsLostAnswer(const BVAPI& api) {
-    // By case name: the cases are in the tables of the layers that call them, above this one.
-    static const QSet<QString> cases{QStringLiteral("tradeOrder"),
-                                     QStringLiteral("tradeCloseOrder"),
-                                     QStringLiteral("tradeCloseOrders"),
-                                     QStringLiteral("tradeCloseAllOrders"),
-                                     QStringLiteral("entrustOrderUpdate"),
-                                     QStringLiteral("entrustOrderDelete"),
-                                     QStringLiteral("positionOrderSetStopProfitStopLoss"),
-                                     // Invite commission: the transfer service holds its own notice.
-                                     QStringLiteral("withdrawCommission"),
-                                     // Deposit and withdrawal: their screens point to the records.
-                                     QStringLiteral("depositSubmit"), QStringLiteral("withdrawalSubmit"),
-                                     // Reloaded with BVLostAnswer's notice.
-                                     QStringLiteral("pickUpActivities"), QStringLiteral("resetDemoAmount"),
-                                     QStringLiteral("closeAccount"), QStringLiteral("setTwoStepVerify")};
-    return cases.contains(api.caseName());
-}
+bool callerShowsLostAnswer(const BVAPI& api) { return BVApiManager::casesWhoseCallersShowLostAnswers().contains(api.caseName()); }
 
 rx::Error statusError(int status) {
     return BVNetworkError::make(status, sys::localized(QStringLiteral("请求失败，状态码: ")) + QString::number(status));
@@ -121,6 +104,26 @@ struct BVApiManager::Private {
     sys::NotificationCenter::ObserverId loginObserver = 0;
     sys::NotificationCenter::ObserverId cancelObserver = 0;
 };
+
+const QSet<QString>& BVApiManager::casesWhoseCallersShowLostAnswers() {
+    static const QSet<QString> cases{QStringLiteral("tradeOrder"),
+                                     QStringLiteral("tradeCloseOrder"),
+                                     QStringLiteral("tradeCloseOrders"),
+                                     QStringLiteral("tradeCloseAllOrders"),
+                                     QStringLiteral("entrustOrderUpdate"),
+                                     QStringLiteral("entrustOrderDelete"),
+                                     QStringLiteral("positionOrderSetStopProfitStopLoss"),
+                                     // Invite commission: the transfer service holds its own notice.
+                                     QStringLiteral("withdrawCommission"),
+                                     // Deposit and withdrawal: their screens point to the records.
+                                     QStringLiteral("depositSubmit"), QStringLiteral("withdrawalSubmit"),
+                                     // Reloaded with BVLostAnswer's notice.
+                                     QStringLiteral("pickUpActivities"), QStringLiteral("resetDemoAmount"),
+                                     QStringLiteral("closeAccount"), QStringLiteral("setTwoStepVerify")};
+    return cases;
+}
+
+QString BVApiManager::quietUnauthorizedCase() { return QStringLiteral("messageCount"); }
 
 BVApiManager& BVApiManager::shared() {
     static BVApiManager manager;
@@ -232,7 +235,7 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
         return;
     }
     if (result.status == 401) {
-        if (p->form == Form::json && p->api.caseName() == QLatin1String("messageCount")) {
+        if (p->form == Form::json && p->api.caseName() == BVApiManager::quietUnauthorizedCase()) {
             BVConsole::print(QStringLiteral("无需重新登录,拉起登录页面"));
             p->fail(BVNetworkError::make(401, envelope->message));
             return;

@@ -6,6 +6,8 @@
 #include "sys/JSON.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,10 @@ public:
     void setSettings(const BVHttpSession::Settings& settings);
     // True during the second after the login route was opened.
     bool isLoginPageOpening() const;
+    // The cases this manager treats apart, by case name (their tables sit in the layers above it):
+    // those whose callers show a lost answer themselves, and the unread count, whose 401 is quiet.
+    static const QSet<QString>& casesWhoseCallersShowLostAnswers();
+    static QString quietUnauthorizedCase();
 
     ~BVApiManager();
 

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVAPI.h"
+#include "network/BVApiManager.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
 #include "network/BVHttpResult.h"
@@ -566,6 +567,15 @@ QStringList labelsOf(const BVAPI& api) {
         labels << (labelled ? part.section(QStringLiteral(": "), 0, 0) : QString());
     }
     return labels;
+}
+
+// The request manager sits below the tables and names the few cases it treats apart by their names: each
+// is a case of a table, so that a renamed case cannot leave it checking a name that no request has.
+TEST(BVAPITable, TheCasesTheManagerNamesAreCasesOfTheTables) {
+    QSet<QString> made;
+    for (const BVAPI& api : oneOfEachCase()) made.insert(api.caseName());
+    for (const QString& name : BVApiManager::casesWhoseCallersShowLostAnswers()) EXPECT_TRUE(made.contains(name)) << name.toStdString();
+    EXPECT_TRUE(made.contains(BVApiManager::quietUnauthorizedCase()));
 }
 
 TEST(BVAPITable, EveryCaseIsTheEndpointTheApiLists) {
