@@ -69,8 +69,9 @@ QString balanceFigureText(int index, double value) {
 BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel()
     : BVTradeBalanceSelectViewModel(&BVFundsStore::shared(), rx::SharingScheduler::current()) {}
 
-BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler)
-    : m_funds(funds), m_main(std::move(mainScheduler)) {}
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler,
+                                                             const BVTradeColorManager* colors)
+    : m_funds(funds), m_main(std::move(mainScheduler)), m_colors(colors ? colors : &BVTradeColorManager::shared()) {}
 
 BVTradeBalanceSelectViewModel::~BVTradeBalanceSelectViewModel() = default;
 
@@ -87,8 +88,8 @@ BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::tran
                       .observeOn(m_main);
     disposeBag().insert(rx::combineLatest(panels, expanded.asObservable())
                             .filter([](const std::tuple<FundsPanelModel, bool>& pair) { return std::get<1>(pair); })
-                            .subscribe([list, titles](const std::tuple<FundsPanelModel, bool>& pair) {
-                                const BVTradeColorManager& colors = BVTradeColorManager::shared();
+                            .subscribe([list, titles, colorSource = m_colors](const std::tuple<FundsPanelModel, bool>& pair) {
+                                const BVTradeColorManager& colors = *colorSource;
                                 list.accept(makeBalanceRows(std::get<0>(pair), titles, kit::Theme::index(), colors.selfUpColor(),
                                                              colors.selfDownColor()));
                             }));

@@ -45,6 +45,8 @@ QString usdAmountText(double value);
 
 // The figures of the funds drop-down under the trade bars. Rows are built from the store's funds
 // panel only while the drop-down is open (and at once when it opens); closed, the last rows stay.
+class BVTradeColorManager;
+
 class BVTradeBalanceSelectViewModel : public BVBaseViewModel {
 public:
     struct BalanceInput {
@@ -55,7 +57,8 @@ public:
     };
 
     BVTradeBalanceSelectViewModel();
-    BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler);
+    // The rise and fall colours are read from `colors` as each row list is built (the app's when none).
+    BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler, const BVTradeColorManager* colors = nullptr);
     ~BVTradeBalanceSelectViewModel() override;
 
     BalanceOutput transform(const BalanceInput& input);
@@ -63,4 +66,5 @@ public:
 private:
     BVFundsStore* m_funds;
     rx::SchedulerPtr m_main;
+    const BVTradeColorManager* m_colors;
 };
