@@ -9,6 +9,7 @@
 #include "kit/image/ImageView.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSOrderTextCache.h"
 #include "positions/list/BVPSPositionTexts.h"
 
 #include <QLocale>

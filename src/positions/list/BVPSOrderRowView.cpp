@@ -15,6 +15,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "positions/list/BVPSOrderTextCache.h"
 #include "positions/list/BVPSPositionTexts.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
