@@ -8,7 +8,11 @@
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "positions/list/BVPSOrderRowView.h"
-#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSGroupTitleRow.h"
+#include "positions/list/BVPSPositionsCell.h"
+#include "positions/list/BVPSPositionsItemCell.h"
+#include "positions/list/BVPSPositionsOneCell.h"
+#include "positions/list/BVPSOrderTextCache.h"
 #include "positions/list/BVPSPositionTexts.h"
 
 #include <QLocale>

@@ -31,7 +31,6 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/collection/CollectionView.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
-#include "positions/list/BVPSPositionCells.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "kit/control/Switch.h"

@@ -33,7 +33,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "positions/list/BVPSOrderRowView.h"
-#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSPositionsCell.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -15,7 +15,10 @@
 #include "kit/image/ImageView.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/list/BVPSOrderRowView.h"
-#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSGroupTitleRow.h"
+#include "positions/list/BVPSPositionsCell.h"
+#include "positions/list/BVPSPositionsItemCell.h"
+#include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSPositionsViewController.h"
 
 #include <gtest/gtest.h>

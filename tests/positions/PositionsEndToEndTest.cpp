@@ -30,7 +30,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/collection/CollectionView.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
-#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSPositionsCell.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "kit/control/Switch.h"

@@ -34,7 +34,7 @@
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
-#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "support/TestSupport.h"

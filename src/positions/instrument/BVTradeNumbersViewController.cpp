@@ -23,6 +23,29 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the instrument's positions sheet, scaled to the screen width where used.
+struct NumbersSheetStyle {
+    double longFormHeight = 398;
+    double titleFont = 16;
+    double tabsFont = 13;
+    double sideInset = 16;      // the title, the close button and the tabs from the sides
+    double titleTop = 12;
+    double closeSide = 22;
+    double closeCorner = 12;
+    double tabsTop = 42;
+    double tabsHeight = 30;
+    double pagesTop = 10;       // the pages under the tabs
+    double pageHeight = 316;    // above the safe area
+};
+constexpr NumbersSheetStyle kNumbersSheet{};
+
+// Unscaled: the close button's touch area beyond it on every side.
+constexpr double kNumbersCloseReach = 10;
+
+} // namespace
+
 // A swipe that comes to rest selects the tab of the page it rests on.
 struct BVTradeNumbersViewController::Paging : kit::ScrollViewDelegate {
     BVTradeNumbersViewController* sheet = nullptr;
@@ -41,14 +64,14 @@ BVTradeNumbersViewController::~BVTradeNumbersViewController() {
     if (m_scroll) m_scroll->setDelegate(nullptr);
 }
 
-BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(398)); }
+BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kNumbersSheet.longFormHeight)); }
 
 void BVTradeNumbersViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kNumbersSheet.titleFont), kit::FontWeight::Medium));
     m_title->setAdjustsFontSizeToFitWidth(true);
     m_title->setMinimumScaleFactor(0.5);
     m_title->setTextAlignment(kit::TextAlignment::Center);
@@ -57,12 +80,12 @@ void BVTradeNumbersViewController::viewDidLoad() {
     root->addSubview(m_title);
     m_close = makeSheetCloseButton();
     m_close->setClipsToBounds(true);
-    m_close->setCornerRadius(scaledToWidth(12));
-    m_close->setHitAreaInsets({-10, -10, -10, -10});
+    m_close->setCornerRadius(scaledToWidth(kNumbersSheet.closeCorner));
+    m_close->setHitAreaInsets({-kNumbersCloseReach, -kNumbersCloseReach, -kNumbersCloseReach, -kNumbersCloseReach});
     m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     root->addSubview(m_close);
 
-    m_segment = BVTradeCountPill::makeTabs(scaledToWidth(13));
+    m_segment = BVTradeCountPill::makeTabs(scaledToWidth(kNumbersSheet.tabsFont));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(); });
     root->addSubview(m_segment);
     // The counts of the opening; they do not follow the lists afterwards.
@@ -129,21 +152,23 @@ void BVTradeNumbersViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
     const double w = b.width();
-    const double titleHeight = std::ceil(m_title->sizeThatFits(QSizeF(w - scaledToWidth(32), 1e6)).height());
-    m_title->setFrame(QRectF(scaledToWidth(16), scaledToWidth(12), w - scaledToWidth(32), titleHeight));
-    const double closeSide = scaledToWidth(22);
-    m_close->setFrame(QRectF(w - scaledToWidth(16) - closeSide, m_title->frame().center().y() - closeSide / 2, closeSide, closeSide));
-    const QRectF segment(scaledToWidth(16), scaledToWidth(42), w - scaledToWidth(32), scaledToWidth(30));
+    const NumbersSheetStyle& st = kNumbersSheet;
+    const double inner = w - scaledToWidth(2 * st.sideInset);
+    const double titleHeight = std::ceil(m_title->sizeThatFits(QSizeF(inner, 1e6)).height());
+    m_title->setFrame(QRectF(scaledToWidth(st.sideInset), scaledToWidth(st.titleTop), inner, titleHeight));
+    const double closeSide = scaledToWidth(st.closeSide);
+    m_close->setFrame(QRectF(w - scaledToWidth(st.sideInset) - closeSide, m_title->frame().center().y() - closeSide / 2, closeSide, closeSide));
+    const QRectF segment(scaledToWidth(st.sideInset), scaledToWidth(st.tabsTop), inner, scaledToWidth(st.tabsHeight));
     m_segment->setFrame(segment);
     // Each pill sits just after its tab's title, both titles centred in their halves.
     using BVTradeCountPill::afterTitle;
-    const double half = (w - scaledToWidth(32)) / 4;
+    const double half = inner / 4;
     BVTradeCountPill::place(view(), m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - half), segment.center().y());
     BVTradeCountPill::place(view(), m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + half), segment.center().y());
-    const double top = segment.bottom() + scaledToWidth(10);
+    const double top = segment.bottom() + scaledToWidth(st.pagesTop);
     m_scroll->setFrame(QRectF(0, top, w, std::max(0.0, b.height() - top)));
     m_scroll->setContentSize(QSizeF(2 * w, 0));
-    const double pageHeight = scaledToWidth(316) + bottomSafeAreaInset();
+    const double pageHeight = scaledToWidth(st.pageHeight) + bottomSafeAreaInset();
     if (m_positionVC) m_positionVC->view()->setFrame(QRectF(0, 0, w, pageHeight));
     if (m_pendingVC) m_pendingVC->view()->setFrame(QRectF(w, 0, w, pageHeight));
     // The page shown follows the tab after a size change.

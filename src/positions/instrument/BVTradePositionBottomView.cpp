@@ -30,6 +30,40 @@ namespace {
 
 double foldLength(double length) { return scaledToWidth(length); }
 
+// Design lengths of the instrument page's positions fold-out, scaled to the screen width where used
+// (with foldLength()).
+struct FoldOutStyle {
+    // The strip
+    double stripHeight = 36;
+    double stripFont = 12;          // the title and the total
+    double stripCorner = 12;        // the top corners while folded down
+    double sideInset = 16;          // the title, the arrow and the tabs from the sides
+    double countGap = 4;            // the count after the title
+    double arrowWidth = 12;
+    double arrowHeight = 7;
+    double totalGap = 6;            // the total before the arrow
+    // The tabs and the lists
+    double contentHeight = 358;     // with the strip
+    double tabsFont = 13;
+    double tabsTop = 16;
+    double tabsHeight = 30;
+    double listTop = 10;            // under the tabs
+    // A count pill
+    double pillFont = 10;
+    double pillHeight = 14;         // also its least width
+    double pillCorner = 7;
+    double pillPadding = 8;         // added to the number's width
+    double pillNumberLeading = 4;
+    double pillNumberTop = 2;
+    double pillNumberHeight = 10;
+    double pillTitleFont = 14;      // the tab title the pill follows
+    double pillTitleGap = 4;
+};
+constexpr FoldOutStyle kFoldOut{};
+
+// Unscaled: how far the shadow reaches beyond the fold-out, its blur and its upward offset.
+constexpr double kFoldShadowRadius = 5, kFoldShadowLift = 4;
+
 kit::Label* foldLabel(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
     auto* l = new kit::Label;
     l->setFont(appFont(foldLength(size), weight));
@@ -47,21 +81,21 @@ QSizeF foldFitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)
 BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     setClipsToBounds(true);
-    m_title = foldLabel(this, 12, kit::FontWeight::Medium);
+    m_title = foldLabel(this, kFoldOut.stripFont, kit::FontWeight::Medium);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_numberBG = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_number);
     m_arrow = new kit::ImageView;
     m_arrow->setAlpha(0.9);
     kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_arrow);
-    m_value = foldLabel(this, 12, kit::FontWeight::Medium);
+    m_value = foldLabel(this, kFoldOut.stripFont, kit::FontWeight::Medium);
     kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     updateArrowState(false);
 }
 
 void BVTradePositionTitleView::updateArrowState(bool isDown) {
     // Only the two top corners curve; the bottom ones lie on the content below.
-    setCornerRadius(isDown ? foldLength(12) : 0);
+    setCornerRadius(isDown ? foldLength(kFoldOut.stripCorner) : 0);
     m_arrow->setImage(kit::Image::named(isDown ? QStringLiteral("position_arrow_down") : QStringLiteral("position_arrow_up"))
                           .withRenderingMode(kit::Image::RenderingMode::Template));
 }
@@ -89,18 +123,20 @@ void BVTradePositionTitleView::layoutSubviews() {
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
     const double cy = b.height() / 2;
     const QSizeF title = foldFitted(m_title);
-    place(m_title, foldLength(16), cy - title.height() / 2, title.width(), title.height());
-    BVTradeCountPill::place(this, m_numberBG, m_number, foldLength(16) + title.width() + foldLength(4), cy);
-    place(m_arrow, b.width() - foldLength(16) - foldLength(12), cy - foldLength(3.5), foldLength(12), foldLength(7));
+    const FoldOutStyle& st = kFoldOut;
+    place(m_title, foldLength(st.sideInset), cy - title.height() / 2, title.width(), title.height());
+    BVTradeCountPill::place(this, m_numberBG, m_number, foldLength(st.sideInset) + title.width() + foldLength(st.countGap), cy);
+    const double arrowX = b.width() - foldLength(st.sideInset) - foldLength(st.arrowWidth);
+    place(m_arrow, arrowX, cy - foldLength(st.arrowHeight / 2), foldLength(st.arrowWidth), foldLength(st.arrowHeight));
     const QSizeF value = foldFitted(m_value);
-    place(m_value, b.width() - foldLength(16) - foldLength(12) - foldLength(6) - value.width(), cy - value.height() / 2, value.width(), value.height());
+    place(m_value, arrowX - foldLength(st.totalGap) - value.width(), cy - value.height() / 2, value.width(), value.height());
 }
 
 // MARK: - Tabs
 
 BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    m_segment = BVTradeCountPill::makeTabs(foldLength(13));
+    m_segment = BVTradeCountPill::makeTabs(foldLength(kFoldOut.tabsFont));
     addSubview(m_segment);
     m_leftPill = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_leftNumber);
     m_rightPill = BVTradeCountPill::make(this, GlobalPicker::inactiveGrey(), &m_rightNumber);
@@ -145,25 +181,21 @@ void BVTradePositionContentView::showInstrument(kit::ViewController* owner, cons
 void BVTradePositionContentView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
-    m_segment->setFrame(QRectF(foldLength(16), foldLength(16), w - foldLength(32), foldLength(30)));
-    const double cy = foldLength(16) + foldLength(15);
+    const FoldOutStyle& st = kFoldOut;
+    const double tabsWidth = w - foldLength(2 * st.sideInset);
+    m_segment->setFrame(QRectF(foldLength(st.sideInset), foldLength(st.tabsTop), tabsWidth, foldLength(st.tabsHeight)));
+    const double cy = foldLength(st.tabsTop) + foldLength(st.tabsHeight / 2);
     // Each pill sits just after the title of its tab, both titles centred in their halves.
     using BVTradeCountPill::afterTitle;
-    BVTradeCountPill::place(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - foldLength(32)) / 4), cy);
-    BVTradeCountPill::place(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - foldLength(32)) / 4), cy);
-    const QRectF list(0, foldLength(46) + foldLength(10), w, std::max(0.0, b.height() - foldLength(56)));
+    BVTradeCountPill::place(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - tabsWidth / 4), cy);
+    BVTradeCountPill::place(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + tabsWidth / 4), cy);
+    const double tabsBottom = st.tabsTop + st.tabsHeight;
+    const QRectF list(0, foldLength(tabsBottom) + foldLength(st.listTop), w, std::max(0.0, b.height() - foldLength(tabsBottom + st.listTop)));
     if (m_positions) m_positions->view()->setFrame(list);
     m_pending->setFrame(list);
 }
 
 // MARK: - Fold-out
-
-namespace {
-
-// How far the shadow reaches beyond the fold-out: its blur and its upward offset.
-constexpr double foldShadowRadius = 5, foldShadowLift = 4;
-
-} // namespace
 
 BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
@@ -173,7 +205,7 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     m_shadowHost->setBackgroundColor(kit::colors::clear());
     m_silhouette = new kit::View;
     m_silhouette->setBackgroundColor(kit::colors::clear());
-    m_silhouette->setShadow({GlobalPicker::instrumentBarShadow(), {0, -foldShadowLift}, foldShadowRadius, 1});
+    m_silhouette->setShadow({GlobalPicker::instrumentBarShadow(), {0, -kFoldShadowLift}, kFoldShadowRadius, 1});
     m_shadowHost->addSubview(m_silhouette);
     m_content = new BVTradePositionContentView;
     addSubview(m_content);
@@ -226,7 +258,7 @@ void BVTradePositionBottomView::placeShadow() {
     }
     if (parent) {
         m_shadowHost->stackUnder(this);
-        const double reach = foldShadowRadius + foldShadowLift;
+        const double reach = kFoldShadowRadius + kFoldShadowLift;
         const QRectF frame = presentationFrame();
         m_shadowHost->setFrame(frame.adjusted(-reach, -reach, reach, reach));
         m_silhouette->setFrame(QRectF(QPointF(reach, reach), frame.size()));
@@ -257,11 +289,11 @@ void BVTradePositionBottomView::updateCounts(int positions, int pending) {
 
 void BVTradePositionBottomView::layoutSubviews() {
     const QRectF b = bounds();
-    const double strip = foldLength(36);
+    const double strip = foldLength(kFoldOut.stripHeight);
     m_title->setFrame(QRectF(0, 0, b.width(), strip));
     const double pixel = hairlineWidth();
     m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
-    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(358) - strip)));
+    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(kFoldOut.contentHeight) - strip)));
 }
 
 namespace BVTradeCountPill {
@@ -280,24 +312,27 @@ kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
     auto* view = new kit::View;
     view->setUserInteractionEnabled(false);
     view->setClipsToBounds(true);
-    view->setCornerRadius(foldLength(7));
+    view->setCornerRadius(foldLength(kFoldOut.pillCorner));
     view->setBackgroundColor(colour);
     parent->addSubview(view);
-    *number = foldLabel(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
+    *number = foldLabel(view, kFoldOut.pillFont, kit::FontWeight::Medium, QStringLiteral("0"));
     (*number)->setTextColor(GlobalPicker::textOnAccent());
     (*number)->setTextAlignment(kit::TextAlignment::Center);
     return view;
 }
 
 void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, double centreY) {
-    const double width = std::max(foldLength(14), foldFitted(number).width() + foldLength(8));
-    kit::LeadingPlacer{owner->bounds().width(), owner->isRightToLeft()}(pill, x, centreY - foldLength(7), width, foldLength(14));
-    number->setFrame(QRectF(foldLength(4), foldLength(2), width - foldLength(8), foldLength(10)));
+    const FoldOutStyle& st = kFoldOut;
+    const double width = std::max(foldLength(st.pillHeight), foldFitted(number).width() + foldLength(st.pillPadding));
+    kit::LeadingPlacer{owner->bounds().width(), owner->isRightToLeft()}(pill, x, centreY - foldLength(st.pillHeight / 2), width,
+                                                                        foldLength(st.pillHeight));
+    number->setFrame(QRectF(foldLength(st.pillNumberLeading), foldLength(st.pillNumberTop), width - foldLength(st.pillPadding),
+                            foldLength(st.pillNumberHeight)));
 }
 
 double afterTitle(const QString& source, double centre) {
-    const QFont font = appFont(foldLength(14), kit::FontWeight::Medium);
-    return centre + QFontMetricsF(font).horizontalAdvance(sys::localized(source)) / 2 + foldLength(4);
+    const QFont font = appFont(foldLength(kFoldOut.pillTitleFont), kit::FontWeight::Medium);
+    return centre + QFontMetricsF(font).horizontalAdvance(sys::localized(source)) / 2 + foldLength(kFoldOut.pillTitleGap);
 }
 
 void recolour(kit::View* left, kit::View* right, int selected) {

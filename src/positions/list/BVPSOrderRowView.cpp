@@ -15,6 +15,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "positions/list/BVPSOrderTextCache.h"
 #include "positions/list/BVPSPositionTexts.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -23,6 +24,49 @@
 #include <algorithm>
 
 namespace {
+
+// Design lengths of an order's row, scaled to the screen width where used. The row's first line
+// centres on the side dot, whose top the owner gives.
+struct OrderRowStyle {
+    double lotsFont = 13;
+    double textFont = 12;           // the number, date, prices and profit
+    double leverageFont = 10;
+    double newFont = 8;
+    double lineHeight = 18;         // the first line and the profit
+    double detailLineHeight = 17;   // the number and the date
+    double textLeading = 32;
+    double dotLeading = 19;
+    double dotSide = 6;
+    double leverageGap = 4;         // after the lots
+    double leverageWidth = 30;
+    double leverageHeight = 15;
+    double couponOffset = 36;       // from the leverage tag's leading edge
+    double couponSide = 16;
+    double numberTop = 6;           // under the first line
+    double numberWidthCut = 150;    // the row's width less this is the number's width
+    double dateTop = 4;             // under the number
+    double newGap = 6;              // after the date
+    double newTop = 1.5;            // below the date's top
+    double newWidth = 28;
+    double newHeight = 14;
+    double newCorner = 7;           // all but the bottom-leading corner
+    double priceTrailing = 16;
+    double arrowGap = 2;            // either side of the price arrow
+    double arrowSide = 12;
+    double closeTrailing = 20;
+    double closeSide = 18;
+    double closeCentre = 40;        // from the row's top
+    double profitGap = 10;          // before the close button
+    // The close button's touch area beyond it: top, leading, bottom, trailing
+    double closeReachTop = 26;
+    double closeReachLeading = 36;
+    double closeReachBottom = 26;
+    double closeReachTrailing = 16;
+};
+constexpr OrderRowStyle kOrderRow{};
+
+// Unscaled: the leverage tag's corners.
+constexpr double kLeverageCorner = 3;
 
 kit::Label* orderRowLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
@@ -41,39 +85,40 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     const QColor blue = GlobalPicker::themeBlueColor();
 
     m_dotView = new kit::View;
-    m_dotView->setCornerRadius(scaledToWidth(3));
+    m_dotView->setCornerRadius(scaledToWidth(kOrderRow.dotSide / 2));
     m_dotView->setClipsToBounds(true);
-    m_effortLabel = orderRowLabel(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = orderRowLabel(kOrderRow.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverLabel = new kit::Label;
-    m_leverLabel->setFont(appFont(scaledToWidth(10)));
+    m_leverLabel->setFont(appFont(scaledToWidth(kOrderRow.leverageFont)));
     m_leverLabel->setTextAlignment(kit::TextAlignment::Center);
     m_leverLabel->setTextColor(blue);
     m_leverLabel->setBackgroundColor(GlobalPicker::positionsLeverageFill());
-    m_leverLabel->setCornerRadius(3);
+    m_leverLabel->setCornerRadius(kLeverageCorner);
     m_leverLabel->setClipsToBounds(true);
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_overnightFeeLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_dateLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_overnightFeeLabel = orderRowLabel(kOrderRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = orderRowLabel(kOrderRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
-    m_newLabel->setFont(appFont(scaledToWidth(8), kit::FontWeight::Semibold));
+    m_newLabel->setFont(appFont(scaledToWidth(kOrderRow.newFont), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
     m_newLabel->setTextColor(GlobalPicker::textOnAccent());
     m_newLabel->setBackgroundColor(blue);
-    m_newLabel->setCornerRadius(scaledToWidth(7));
+    m_newLabel->setCornerRadius(scaledToWidth(kOrderRow.newCorner));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
-    m_nowLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowLabel = orderRowLabel(kOrderRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     // Open price -> current price: the arrow points along the reading direction.
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_openLabel = orderRowLabel(kOrderRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     // The wide side is the leading one, mirrored for a right-to-left language like the row.
-    setHitAreaInsets(m_closeButton, {scaledToWidth(26), scaledToWidth(36), scaledToWidth(26), scaledToWidth(16)});
+    setHitAreaInsets(m_closeButton, {scaledToWidth(kOrderRow.closeReachTop), scaledToWidth(kOrderRow.closeReachLeading),
+                                     scaledToWidth(kOrderRow.closeReachBottom), scaledToWidth(kOrderRow.closeReachTrailing)});
     m_profitLossLabel = new kit::Label;
-    m_profitLossLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_profitLossLabel->setFont(appFont(scaledToWidth(kOrderRow.textFont), kit::FontWeight::Medium));
 
     for (kit::View* view : std::initializer_list<kit::View*>{m_dotView, m_effortLabel, m_leverLabel, m_couponImageView,
                                                             m_overnightFeeLabel, m_dateLabel, m_newLabel, m_nowLabel,
@@ -117,35 +162,37 @@ void BVPSOrderRowView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const double width = bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    const double lineHeight = s(18);
+    const OrderRowStyle& st = kOrderRow;
+    const double lineHeight = s(st.lineHeight);
     const double dotY = s(m_dotTop);
-    const double lineTop = dotY + s(3) - lineHeight / 2;
-    place(m_dotView, s(19), dotY, s(6), s(6));
+    const double dotCentre = dotY + s(st.dotSide / 2);
+    const double lineTop = dotCentre - lineHeight / 2;
+    place(m_dotView, s(st.dotLeading), dotY, s(st.dotSide), s(st.dotSide));
     const double effortWidth = labelWidth(m_effortLabel);
-    place(m_effortLabel, s(32), lineTop, effortWidth, lineHeight);
-    const double leverX = s(32) + effortWidth + s(4);
-    place(m_leverLabel, leverX, dotY + s(3) - s(7.5), s(30), s(15));
-    place(m_couponImageView, leverX + s(36), dotY + s(3) - s(8), s(16), s(16));
-    const double idTop = lineTop + lineHeight + s(6);
-    place(m_overnightFeeLabel, s(32), idTop, std::max(0.0, width - s(150)), s(17));
-    const double dateTop = idTop + s(17) + s(4);
+    place(m_effortLabel, s(st.textLeading), lineTop, effortWidth, lineHeight);
+    const double leverX = s(st.textLeading) + effortWidth + s(st.leverageGap);
+    place(m_leverLabel, leverX, dotCentre - s(st.leverageHeight / 2), s(st.leverageWidth), s(st.leverageHeight));
+    place(m_couponImageView, leverX + s(st.couponOffset), dotCentre - s(st.couponSide / 2), s(st.couponSide), s(st.couponSide));
+    const double idTop = lineTop + lineHeight + s(st.numberTop);
+    place(m_overnightFeeLabel, s(st.textLeading), idTop, std::max(0.0, width - s(st.numberWidthCut)), s(st.detailLineHeight));
+    const double dateTop = idTop + s(st.detailLineHeight) + s(st.dateTop);
     const double dateWidth = labelWidth(m_dateLabel);
-    place(m_dateLabel, s(32), dateTop, dateWidth, s(17));
-    place(m_newLabel, s(32) + dateWidth + s(6), dateTop + s(1.5), s(28), s(14));
+    place(m_dateLabel, s(st.textLeading), dateTop, dateWidth, s(st.detailLineHeight));
+    place(m_newLabel, s(st.textLeading) + dateWidth + s(st.newGap), dateTop + s(st.newTop), s(st.newWidth), s(st.newHeight));
 
     const double nowWidth = labelWidth(m_nowLabel);
-    const double nowX = width - s(16) - nowWidth;
+    const double nowX = width - s(st.priceTrailing) - nowWidth;
     place(m_nowLabel, nowX, lineTop, nowWidth, lineHeight);
-    const double arrowX = nowX - s(2) - s(12);
-    place(m_rightImageView, arrowX, dotY + s(3) - s(6), s(12), s(12));
+    const double arrowX = nowX - s(st.arrowGap) - s(st.arrowSide);
+    place(m_rightImageView, arrowX, dotCentre - s(st.arrowSide / 2), s(st.arrowSide), s(st.arrowSide));
     const double openWidth = labelWidth(m_openLabel);
-    place(m_openLabel, arrowX - s(2) - openWidth, lineTop, openWidth, lineHeight);
+    place(m_openLabel, arrowX - s(st.arrowGap) - openWidth, lineTop, openWidth, lineHeight);
 
-    const double closeX = width - s(20) - s(18);
-    const double closeY = s(40) - s(9);
-    place(m_closeButton, closeX, closeY, s(18), s(18));
+    const double closeX = width - s(st.closeTrailing) - s(st.closeSide);
+    const double closeY = s(st.closeCentre) - s(st.closeSide / 2);
+    place(m_closeButton, closeX, closeY, s(st.closeSide), s(st.closeSide));
     const double profitWidth = labelWidth(m_profitLossLabel);
-    place(m_profitLossLabel, closeX - s(10) - profitWidth, closeY, profitWidth, s(18));
+    place(m_profitLossLabel, closeX - s(st.profitGap) - profitWidth, closeY, profitWidth, s(st.lineHeight));
 }
 
 #include "moc_BVPSOrderRowView.cpp"

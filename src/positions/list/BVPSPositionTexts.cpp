@@ -36,25 +36,20 @@ BVPSProfitTone positionProfitTone(double profitLoss, const QString& status, cons
     return BVPSProfitTone::flat;
 }
 
-namespace {
-
 QString orderDateTitle() { return sys::localized(QStringLiteral("日期")); }
 
-// The texts of an order that quotes do not move.
-void fillFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, const QString& dateTitle) {
+void fillOrderFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, const QString& dateTitle) {
     fillOrderBadges(texts, order);
     texts.orderId = QStringLiteral("ID: ") + order.ordersn;
     texts.date = orderDateText(dateTitle, order.createTime);
     texts.openPrice = formattedText(order.price, int(order.priceDigits));
 }
 
-void fillQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order) {
+void fillOrderQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order) {
     texts.nowPrice = formattedText(texts.buy ? order.sellPrice : order.buyPrice, int(order.priceDigits));
     texts.profit = positionProfitText(order.profitLoss);
     texts.tone = positionProfitTone(order.profitLoss, order.status, order.tradeStatus);
 }
-
-} // namespace
 
 void fillOrderBadges(BVOrderBadgeTexts& texts, const BVPSPositionItemModel& order) {
     texts.buy = order.isBuy();
@@ -72,53 +67,9 @@ QString orderDateText(const QString& title, const QString& seconds) {
 
 BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
     BVPSOrderTexts texts;
-    fillFixedTexts(texts, order, orderDateTitle());
-    fillQuoteTexts(texts, order);
+    fillOrderFixedTexts(texts, order, orderDateTitle());
+    fillOrderQuoteTexts(texts, order);
     return texts;
-}
-
-// What the fixed texts were worked out from.
-struct BVPSOrderTextCache::Fixed {
-    QString ordersn, isNew, discount, nums, tradeUnit, multi, createTime, orderType;
-    double price = 0;
-    qint64 priceDigits = 0;
-    QString dateTitle;
-    QLocale locale;
-    BVPSOrderTexts texts;
-
-    bool sameAs(const BVPSPositionItemModel& order, const QString& title, const QLocale& current) const {
-        return ordersn == order.ordersn && isNew == order.isNew && discount == order.discount && nums == order.nums
-               && tradeUnit == order.tradeUnit && multi == order.multi && createTime == order.createTime
-               && orderType == order.orderType && price == order.price && priceDigits == order.priceDigits && dateTitle == title
-               && locale == current;
-    }
-};
-
-BVPSOrderTextCache::BVPSOrderTextCache() = default;
-BVPSOrderTextCache::~BVPSOrderTextCache() = default;
-
-const BVPSOrderTexts& BVPSOrderTextCache::texts(const BVPSPositionItemModel& order) {
-    const QString title = orderDateTitle();
-    const QLocale locale;
-    if (!m_fixed || !m_fixed->sameAs(order, title, locale)) {
-        auto fixed = std::make_unique<Fixed>();
-        fixed->ordersn = order.ordersn;
-        fixed->isNew = order.isNew;
-        fixed->discount = order.discount;
-        fixed->nums = order.nums;
-        fixed->tradeUnit = order.tradeUnit;
-        fixed->multi = order.multi;
-        fixed->createTime = order.createTime;
-        fixed->orderType = order.orderType;
-        fixed->price = order.price;
-        fixed->priceDigits = order.priceDigits;
-        fixed->dateTitle = title;
-        fixed->locale = locale;
-        fillFixedTexts(fixed->texts, order, title);
-        m_fixed = std::move(fixed);
-    }
-    fillQuoteTexts(m_fixed->texts, order);
-    return m_fixed->texts;
 }
 
 BVPSGroupTexts groupTexts(const BVPSPositionModel& group) {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-#include <memory>
 
 struct BVPSPositionItemModel;
 struct BVPSPositionModel;
@@ -46,20 +45,11 @@ struct BVPSOrderTexts : BVOrderBadgeTexts {
     friend bool operator==(const BVPSOrderTexts&, const BVPSOrderTexts&) = default;
 };
 BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order);
-
-// One row's texts order after order: a quote moves the current price and the profit, so the lots,
-// leverage, number, date and open price are worked out again only when the order, the language or
-// the locale changed.
-class BVPSOrderTextCache {
-public:
-    BVPSOrderTextCache();
-    ~BVPSOrderTextCache();
-    const BVPSOrderTexts& texts(const BVPSPositionItemModel& order);
-
-private:
-    struct Fixed;
-    std::unique_ptr<Fixed> m_fixed;
-};
+// The two halves of orderTexts: what quotes do not move (the date under `dateTitle`) and what they move.
+void fillOrderFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, const QString& dateTitle);
+void fillOrderQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order);
+// The title of an order's date in the current language.
+QString orderDateTitle();
 
 // A group's summary row. `openPrice` is empty when the average cannot be derived (the card then
 // keeps the text it had).

@@ -16,6 +16,41 @@
 namespace {
 double rs(double v) { return scaledToWidth(v); }
 
+// Design lengths of a group's header, scaled to the screen width where used (with rs()).
+struct GroupHeaderStyle {
+    double cardInset = 16;        // the card from the sides; its contents from the card's sides
+    double titleFont = 14;
+    double lotsFont = 13;
+    double priceFont = 12;
+    double profitFont = 13;
+    double countFont = 10;
+    double titleTop = 10;
+    double titleHeight = 18;      // also the lots' and the profit's height
+    double stateGap = 4;          // after the title
+    double stateHeight = 15;
+    double countGap = 5;          // after the buy/sell tag
+    double countPadding = 8;      // added to the count's width
+    double countHeight = 14;
+    double countCorner = 7;
+    double lineTop = 41;          // the hairline under the title row
+    double arrowTop = 15;         // under the hairline
+    double arrowWidth = 12;
+    double arrowHeight = 7;
+    double textLeading = 32;
+    double priceBottom = 13;
+    double priceHeight = 17;
+    double priceArrowGap = 2;     // either side of the price arrow
+    double priceArrowSide = 12;
+    double priceArrowTop = 2.5;   // below the prices' top
+    double closeTrailing = 20;
+    double closeSide = 14;
+    double profitGap = 10;        // before the close button
+};
+constexpr GroupHeaderStyle kGroupHeader{};
+
+// Unscaled: the hairlines' thickness.
+constexpr double kGroupHeaderLine = 0.5;
+
 kit::Label* headerRowLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(rs(size), weight));
@@ -38,27 +73,27 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_bgButton = new kit::Button;
     kit::themeBackgroundColor(m_bgButton, GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = headerRowLabel(QString(), 14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = headerRowLabel(QString(), kGroupHeader.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
     kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountBadge());
-    m_numberView->setCornerRadius(rs(7));
+    m_numberView->setCornerRadius(rs(kGroupHeader.countCorner));
     m_numberView->setClipsToBounds(true);
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(rs(10), kit::FontWeight::Medium));
+    m_numberLabel->setFont(appFont(rs(kGroupHeader.countFont), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themePositionsDivider());
     m_arrowImageView = templateImage("position_arrow_down", 0.9);
-    m_effortLabel = headerRowLabel(QString(), 13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
-    m_openLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_effortLabel = headerRowLabel(QString(), kGroupHeader.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_openLabel = headerRowLabel(QStringLiteral("45.867"), kGroupHeader.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = templateImage("position_arrow_right", 0.6);
-    m_nowLabel = headerRowLabel(QStringLiteral("45.867"), 12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowLabel = headerRowLabel(QStringLiteral("45.867"), kGroupHeader.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
     m_profitLossLabel = new kit::Label(QStringLiteral("-156.34"));
-    m_profitLossLabel->setFont(appFont(rs(13), kit::FontWeight::Semibold));
+    m_profitLossLabel->setFont(appFont(rs(kGroupHeader.profitFont), kit::FontWeight::Semibold));
     m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_sepLineView = new kit::View;
     kit::themeBackgroundColor(m_sepLineView, GlobalPicker::themePositionsDivider());
@@ -76,29 +111,34 @@ void BVPSPositionsHeaderView::buttonAction() {
 }
 
 void BVPSPositionsHeaderView::layoutSubviews() {
+    const GroupHeaderStyle& st = kGroupHeader;
     const QRectF b = bounds();
-    const double width = std::max(0.0, b.width() - rs(32));
-    m_bgButton->setFrame({rs(16), 0, width, b.height()});
+    const double width = std::max(0.0, b.width() - rs(2 * st.cardInset));
+    m_bgButton->setFrame({rs(st.cardInset), 0, width, b.height()});
     const auto widthOf = [](kit::View* v) { return v->intrinsicContentSize().width(); };
-    const double titleCenter = rs(10) + rs(9);
-    m_titleLabel->setFrame({rs(16), rs(10), widthOf(m_titleLabel), rs(18)});
-    const double stateX = rs(16) + widthOf(m_titleLabel) + rs(4);
-    m_stateView->setFrame({stateX, titleCenter - rs(7.5), widthOf(m_stateView), rs(15)});
-    const double numberWidth = widthOf(m_numberLabel) + rs(8);
-    m_numberView->setFrame({stateX + widthOf(m_stateView) + rs(5), titleCenter - rs(7), numberWidth, rs(14)});
-    m_numberLabel->setFrame({0, 0, numberWidth, rs(14)});
-    m_lineView->setFrame({rs(16), rs(41), std::max(0.0, width - rs(32)), 0.5});
-    const double arrowTop = rs(41) + rs(15);
-    m_arrowImageView->setFrame({rs(16), arrowTop, rs(12), rs(7)});
-    m_effortLabel->setFrame({rs(32), arrowTop + rs(3.5) - rs(9), widthOf(m_effortLabel), rs(18)});
-    const double priceY = b.height() - rs(13) - rs(17);
-    m_openLabel->setFrame({rs(32), priceY, widthOf(m_openLabel), rs(17)});
-    m_rightImageView->setFrame({rs(34) + widthOf(m_openLabel), priceY + rs(2.5), rs(12), rs(12)});
-    m_nowLabel->setFrame({rs(48) + widthOf(m_openLabel), priceY, widthOf(m_nowLabel), rs(17)});
-    const double closeX = width - rs(20) - rs(14);
-    m_closeButton->setFrame({closeX, arrowTop + rs(3.5) - rs(7), rs(14), rs(14)});
-    m_profitLossLabel->setFrame({closeX - rs(10) - widthOf(m_profitLossLabel), arrowTop + rs(3.5) - rs(9), widthOf(m_profitLossLabel), rs(18)});
-    m_sepLineView->setFrame({rs(16), b.height() - 0.5, std::max(0.0, width - rs(32)), 0.5});
+    const double titleCenter = rs(st.titleTop) + rs(st.titleHeight / 2);
+    m_titleLabel->setFrame({rs(st.cardInset), rs(st.titleTop), widthOf(m_titleLabel), rs(st.titleHeight)});
+    const double stateX = rs(st.cardInset) + widthOf(m_titleLabel) + rs(st.stateGap);
+    m_stateView->setFrame({stateX, titleCenter - rs(st.stateHeight / 2), widthOf(m_stateView), rs(st.stateHeight)});
+    const double numberWidth = widthOf(m_numberLabel) + rs(st.countPadding);
+    m_numberView->setFrame({stateX + widthOf(m_stateView) + rs(st.countGap), titleCenter - rs(st.countHeight / 2), numberWidth, rs(st.countHeight)});
+    m_numberLabel->setFrame({0, 0, numberWidth, rs(st.countHeight)});
+    m_lineView->setFrame({rs(st.cardInset), rs(st.lineTop), std::max(0.0, width - rs(2 * st.cardInset)), kGroupHeaderLine});
+    const double arrowTop = rs(st.lineTop) + rs(st.arrowTop);
+    const double arrowCentre = arrowTop + rs(st.arrowHeight / 2);
+    m_arrowImageView->setFrame({rs(st.cardInset), arrowTop, rs(st.arrowWidth), rs(st.arrowHeight)});
+    m_effortLabel->setFrame({rs(st.textLeading), arrowCentre - rs(st.titleHeight / 2), widthOf(m_effortLabel), rs(st.titleHeight)});
+    const double priceY = b.height() - rs(st.priceBottom) - rs(st.priceHeight);
+    m_openLabel->setFrame({rs(st.textLeading), priceY, widthOf(m_openLabel), rs(st.priceHeight)});
+    m_rightImageView->setFrame({rs(st.textLeading + st.priceArrowGap) + widthOf(m_openLabel), priceY + rs(st.priceArrowTop),
+                                rs(st.priceArrowSide), rs(st.priceArrowSide)});
+    m_nowLabel->setFrame({rs(st.textLeading + 2 * st.priceArrowGap + st.priceArrowSide) + widthOf(m_openLabel), priceY,
+                          widthOf(m_nowLabel), rs(st.priceHeight)});
+    const double closeX = width - rs(st.closeTrailing) - rs(st.closeSide);
+    m_closeButton->setFrame({closeX, arrowCentre - rs(st.closeSide / 2), rs(st.closeSide), rs(st.closeSide)});
+    m_profitLossLabel->setFrame({closeX - rs(st.profitGap) - widthOf(m_profitLossLabel), arrowCentre - rs(st.titleHeight / 2),
+                                 widthOf(m_profitLossLabel), rs(st.titleHeight)});
+    m_sepLineView->setFrame({rs(st.cardInset), b.height() - kGroupHeaderLine, std::max(0.0, width - rs(2 * st.cardInset)), kGroupHeaderLine});
 }
 
 #include "moc_BVPSPositionsHeaderView.cpp"

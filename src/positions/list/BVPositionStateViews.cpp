@@ -33,6 +33,56 @@ namespace {
 
 double vs(double v) { return scaledToWidth(v); }
 
+// Design lengths of the empty, unverified and signed-out states, scaled to the screen width where used (with vs()).
+struct PositionStateStyle {
+    // The accent button of the unverified and signed-out states
+    double buttonFont = 14;
+    double buttonPadding = 60;     // each side of the title
+    double buttonHeight = 44;
+    // The empty pending list and the unverified state
+    double pictureTop = 60;
+    double pictureSide = 150;
+    double emptyTipFont = 12;
+    double unverifiedTitleFont = 16;
+    double unverifiedTextFont = 14;  // the explanation and the service link
+    double unverifiedTitleTop = 30;  // under the picture
+    double unverifiedTextInset = 40; // the texts from the sides
+    double unverifiedTextGap = 8;    // between the title and the explanation
+    double unverifiedButtonTop = 36; // under the explanation
+    double serviceTop = 10;          // the service link under the button
+    double serviceInset = 22;
+    // A selling point of the signed-out state
+    double pointTitleFont = 14;
+    double pointTextFont = 10;
+    double pointInset = 45;          // the picture and the texts from the sides
+    double pointPictureSide = 48;
+    double pointTextLeading = 16;    // the texts after the picture
+    double pointTextGap = 4;         // between the title and the description
+    double pointTextsWidthCut = 196; // the screen width less this is the texts' width
+    double pointTextsExtra = 20;     // added to the texts' height
+    double pointMinHeight = 64;
+    // The signed-out state
+    double topPictureHeight = 211;
+    double cardTop = 170;
+    double cardInset = 16;           // from the sides and above the tab bar
+    double logoTop = 26;
+    double logoSide = 50;
+    double brandTop = 16;            // the brand picture under the logo
+    double brandWidth = 91.5;
+    double brandHeight = 12.5;
+    double fadingLineInset = 34;     // from the card's sides
+    double fadingLineGap = 10;       // beside the brand picture
+    double sloganFont = 12;
+    double sloganTop = 6;
+    double loginInset = 14;          // the sign-in button from the card's sides and bottom
+    double pointsGap = 23;           // the selling points under the slogan and above the button
+};
+constexpr PositionStateStyle kPositionState{};
+
+// Unscaled: the cards' and the button's corners, the fading lines' thickness.
+constexpr double kPositionStateCorner = 12;
+constexpr double kFadingLineHeight = 2;
+
 // Opens a route on the navigation controller of the screen that shows `view`, when there is one.
 void openFromView(kit::View* view, const QString& route) {
     kit::ViewController* owner = owningViewController(view);
@@ -42,11 +92,11 @@ void openFromView(kit::View* view, const QString& route) {
 kit::Button* accentButton() {
     auto* button = new kit::Button;
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
-    button->setCornerRadius(12);
+    button->setCornerRadius(kPositionStateCorner);
     button->setClipsToBounds(true);
     button->setTitleColor(GlobalPicker::textOnAccent());
-    button->titleLabel()->setFont(appFont(vs(14), kit::FontWeight::Medium));
-    button->setContentEdgeInsets({0, vs(60), 0, vs(60)});
+    button->titleLabel()->setFont(appFont(vs(kPositionState.buttonFont), kit::FontWeight::Medium));
+    button->setContentEdgeInsets({0, vs(kPositionState.buttonPadding), 0, vs(kPositionState.buttonPadding)});
     button->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     button->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     return button;
@@ -57,19 +107,19 @@ kit::Button* accentButton() {
 
 BVPositionEmptyView::BVPositionEmptyView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kPositionStateCorner);
     setClipsToBounds(true);
     m_iconImageView = new kit::ImageView;
     kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("当前无挂单")));
-    m_tipLabel->setFont(appFont(vs(12)));
+    m_tipLabel->setFont(appFont(vs(kPositionState.emptyTipFont)));
     m_tipLabel->setTextColor(GlobalPicker::inactiveGrey());
     addSubview(m_iconImageView);
     addSubview(m_tipLabel);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(60));
+        make.top().equalToSuperview().offset(vs(kPositionState.pictureTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(150));
+        make.width().height().equalTo(vs(kPositionState.pictureSide));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_iconImageView->anchors().bottom());
@@ -96,46 +146,46 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(const rx::Observable<std::opt
     m_imageView = new kit::ImageView;
     kit::themeImage(m_imageView, kit::ImagePicker{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")});
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(vs(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(vs(kPositionState.unverifiedTitleFont), kit::FontWeight::Medium));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_subTitleLabel = new kit::Label;
-    m_subTitleLabel->setFont(appFont(vs(14)));
+    m_subTitleLabel->setFont(appFont(vs(kPositionState.unverifiedTextFont)));
     m_subTitleLabel->setNumberOfLines(0);
     m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_subTitleLabel, GlobalPicker::themePositionsHint());
     m_sureButton = accentButton();
     m_serviceButton = new kit::Button;
     m_serviceButton->setTitle(sys::localized(QStringLiteral("联系客服")));
-    m_serviceButton->titleLabel()->setFont(appFont(vs(14)));
+    m_serviceButton->titleLabel()->setFont(appFont(vs(kPositionState.unverifiedTextFont)));
     for (kit::View* view : std::initializer_list<kit::View*>{m_imageView, m_titleLabel, m_subTitleLabel, m_sureButton, m_serviceButton})
         addSubview(view);
     m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(60));
+        make.top().equalToSuperview().offset(vs(kPositionState.pictureTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(150));
+        make.width().height().equalTo(vs(kPositionState.pictureSide));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_imageView->anchors().bottom()).offset(vs(30));
-        make.leading().equalToSuperview().offset(vs(40));
-        make.trailing().equalToSuperview().offset(-vs(40));
+        make.top().equalTo(m_imageView->anchors().bottom()).offset(vs(kPositionState.unverifiedTitleTop));
+        make.leading().equalToSuperview().offset(vs(kPositionState.unverifiedTextInset));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.unverifiedTextInset));
     });
     m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(8));
-        make.leading().equalToSuperview().offset(vs(40));
-        make.trailing().equalToSuperview().offset(-vs(40));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(kPositionState.unverifiedTextGap));
+        make.leading().equalToSuperview().offset(vs(kPositionState.unverifiedTextInset));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.unverifiedTextInset));
     });
     m_sureButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(vs(36));
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(vs(kPositionState.unverifiedButtonTop));
         make.centerX().equalToSuperview();
-        make.height().equalTo(vs(44));
+        make.height().equalTo(vs(kPositionState.buttonHeight));
     });
     m_serviceButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_sureButton->anchors().bottom()).offset(vs(10));
-        make.leading().equalToSuperview().offset(vs(22));
-        make.trailing().equalToSuperview().offset(-vs(22));
-        make.height().equalTo(vs(44));
+        make.top().equalTo(m_sureButton->anchors().bottom()).offset(vs(kPositionState.serviceTop));
+        make.leading().equalToSuperview().offset(vs(kPositionState.serviceInset));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.serviceInset));
+        make.height().equalTo(vs(kPositionState.buttonHeight));
     });
     QPointer<BVPositionUnverifiedView> weak(this);
     kit::Theme::bind(this, QStringLiteral("serviceTitle"), [weak](int index) {
@@ -170,28 +220,28 @@ public:
         showImageView = new kit::ImageView;
         titleLabel = new kit::Label;
         titleLabel->setNumberOfLines(0);
-        titleLabel->setFont(appFont(vs(14), kit::FontWeight::Medium));
+        titleLabel->setFont(appFont(vs(kPositionState.pointTitleFont), kit::FontWeight::Medium));
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         subTitleLabel = new kit::Label;
         subTitleLabel->setNumberOfLines(0);
-        subTitleLabel->setFont(appFont(vs(10)));
+        subTitleLabel->setFont(appFont(vs(kPositionState.pointTextFont)));
         subTitleLabel->setAlpha(0.6);
         kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
         kit::View* content = contentView();
         for (kit::View* view : std::initializer_list<kit::View*>{showImageView, titleLabel, subTitleLabel}) content->addSubview(view);
         showImageView->makeConstraints([](kit::ConstraintMaker& make) {
             make.top().equalToSuperview();
-            make.leading().equalToSuperview().offset(vs(45));
-            make.width().height().equalTo(vs(48));
+            make.leading().equalToSuperview().offset(vs(kPositionState.pointInset));
+            make.width().height().equalTo(vs(kPositionState.pointPictureSide));
         });
         titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(showImageView->anchors().trailing()).offset(vs(16));
-            make.trailing().equalToSuperview().offset(-vs(45));
+            make.leading().equalTo(showImageView->anchors().trailing()).offset(vs(kPositionState.pointTextLeading));
+            make.trailing().equalToSuperview().offset(-vs(kPositionState.pointInset));
             make.top().equalTo(showImageView->anchors().top());
         });
         subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().trailing().equalTo(titleLabel);
-            make.top().equalTo(titleLabel->anchors().bottom()).offset(vs(4));
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(vs(kPositionState.pointTextGap));
         });
     }
     void setRow(int row, const QString& title, const QString& subtitle) {
@@ -240,10 +290,10 @@ private:
 };
 
 double BVPositionUnloggedView::rowHeight(const QString& title, const QString& subtitle) {
-    const double width = screenWidth() - vs(196);
-    const double texts = wrappedTextHeight(title, appFont(vs(14), kit::FontWeight::Medium), width) +
-                         wrappedTextHeight(subtitle, appFont(vs(10)), width) + vs(20);
-    return std::max(vs(64), texts);
+    const double width = screenWidth() - vs(kPositionState.pointTextsWidthCut);
+    const double texts = wrappedTextHeight(title, appFont(vs(kPositionState.pointTitleFont), kit::FontWeight::Medium), width) +
+                         wrappedTextHeight(subtitle, appFont(vs(kPositionState.pointTextFont)), width) + vs(kPositionState.pointTextsExtra);
+    return std::max(vs(kPositionState.pointMinHeight), texts);
 }
 
 BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>(this)) {
@@ -261,7 +311,7 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
     kit::themeImage(m_topImageView, kit::ImagePicker{QStringLiteral("position_top_lt"), QStringLiteral("position_top")});
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(12);
+    m_bgView->setCornerRadius(kPositionStateCorner);
     m_bgView->setClipsToBounds(true);
     m_logoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("app_logo")));
     m_titleImageView = new kit::ImageView;
@@ -269,7 +319,7 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
     m_leftLineView = fadingLine({1, 0.5}, {0, 0.5});
     m_rightLineView = fadingLine({0, 0.5}, {1, 0.5});
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("让交易更简便")));
-    m_titleLabel->setFont(appFont(vs(12)));
+    m_titleLabel->setFont(appFont(vs(kPositionState.sloganFont)));
     m_titleLabel->setAlpha(0.8);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_loginButton = accentButton();
@@ -290,51 +340,51 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
         m_bgView->addSubview(view);
     m_topImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(vs(211));
+        make.height().equalTo(vs(kPositionState.topPictureHeight));
     });
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(170));
-        make.leading().equalToSuperview().offset(vs(16));
-        make.trailing().equalToSuperview().offset(-vs(16));
-        make.bottom().equalToSuperview().offset(-(vs(16) + tabBarTotalHeight()));
+        make.top().equalToSuperview().offset(vs(kPositionState.cardTop));
+        make.leading().equalToSuperview().offset(vs(kPositionState.cardInset));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.cardInset));
+        make.bottom().equalToSuperview().offset(-(vs(kPositionState.cardInset) + tabBarTotalHeight()));
     });
     m_logoImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(26));
+        make.top().equalToSuperview().offset(vs(kPositionState.logoTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(50));
+        make.width().height().equalTo(vs(kPositionState.logoSide));
     });
     m_titleImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_logoImageView->anchors().bottom()).offset(vs(16));
+        make.top().equalTo(m_logoImageView->anchors().bottom()).offset(vs(kPositionState.brandTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(vs(91.5));
-        make.height().equalTo(vs(12.5));
+        make.width().equalTo(vs(kPositionState.brandWidth));
+        make.height().equalTo(vs(kPositionState.brandHeight));
     });
     m_leftLineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vs(34));
-        make.trailing().equalTo(m_titleImageView->anchors().leading()).offset(-vs(10));
+        make.leading().equalToSuperview().offset(vs(kPositionState.fadingLineInset));
+        make.trailing().equalTo(m_titleImageView->anchors().leading()).offset(-vs(kPositionState.fadingLineGap));
         make.centerY().equalTo(m_titleImageView);
-        make.height().equalTo(2);
+        make.height().equalTo(kFadingLineHeight);
     });
     m_rightLineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vs(34));
-        make.leading().equalTo(m_titleImageView->anchors().trailing()).offset(vs(10));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.fadingLineInset));
+        make.leading().equalTo(m_titleImageView->anchors().trailing()).offset(vs(kPositionState.fadingLineGap));
         make.centerY().equalTo(m_titleImageView);
-        make.height().equalTo(2);
+        make.height().equalTo(kFadingLineHeight);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleImageView->anchors().bottom()).offset(vs(6));
+        make.top().equalTo(m_titleImageView->anchors().bottom()).offset(vs(kPositionState.sloganTop));
         make.centerX().equalToSuperview();
     });
     m_loginButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vs(14));
-        make.trailing().equalToSuperview().offset(-vs(14));
-        make.bottom().equalToSuperview().offset(-vs(14));
-        make.height().equalTo(vs(44));
+        make.leading().equalToSuperview().offset(vs(kPositionState.loginInset));
+        make.trailing().equalToSuperview().offset(-vs(kPositionState.loginInset));
+        make.bottom().equalToSuperview().offset(-vs(kPositionState.loginInset));
+        make.height().equalTo(vs(kPositionState.buttonHeight));
     });
     m_showTableView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(23));
-        make.bottom().equalTo(m_loginButton->anchors().top()).offset(-vs(23));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(kPositionState.pointsGap));
+        make.bottom().equalTo(m_loginButton->anchors().top()).offset(-vs(kPositionState.pointsGap));
     });
     QPointer<BVPositionUnloggedView> weak(this);
     m_loginButton->tap().subscribe([weak](const rx::Unit&) {

@@ -19,9 +19,28 @@ namespace {
 
 double bs(double v) { return scaledToWidth(v); }
 
+// Design lengths of the closing banners, scaled to the screen width where used (with bs()).
+struct CloseBannerStyle {
+    double textFont = 12;
+    double titleFont = 16;
+    double inset = 12;           // the icon from the leading side, the texts after it and from the trailing side
+    double titleTop = 13;
+    double lineBottom = 13;      // the last line from the bottom
+    double lineHeight = 30;
+    double lineStep = 40;        // from one product's line to the next
+    double lineTextGap = 4;      // between the texts of a line
+    double allIconTop = 22;      // the icon of the several-products banner
+    double bannerHeight = 80;    // with one product; each further one adds a line step
+};
+constexpr CloseBannerStyle kCloseBanner{};
+
+// Unscaled: the banners' corners and the icon's side.
+constexpr double kCloseBannerCorner = 12;
+constexpr double kCloseBannerIconSide = 32;
+
 kit::Label* bannerLabel(const QString& text = {}) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(bs(12)));
+    label->setFont(appFont(bs(kCloseBanner.textFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(0.8);
     label->setAdjustsFontSizeToFitWidth(true);
@@ -31,7 +50,7 @@ kit::Label* bannerLabel(const QString& text = {}) {
 void bannerLook(kit::View* banner) {
     kit::themeBackgroundColor(banner, GlobalPicker::themeBackgroundElevated());
     banner->setClipsToBounds(true);
-    banner->setCornerRadius(12);
+    banner->setCornerRadius(kCloseBannerCorner);
 }
 
 kit::ImageView* bannerIcon() {
@@ -42,7 +61,7 @@ kit::ImageView* bannerIcon() {
 
 kit::Label* bannerTitle() {
     auto* title = new kit::Label(sys::localized(QStringLiteral("平仓成功")));
-    title->setFont(appFont(bs(16), kit::FontWeight::Semibold));
+    title->setFont(appFont(bs(kCloseBanner.titleFont), kit::FontWeight::Semibold));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     return title;
 }
@@ -75,7 +94,7 @@ BVTradCloseAllItemView::BVTradCloseAllItemView(QWidget* parent) : kit::View(pare
     kit::Label* previous = m_typeLabel;
     for (kit::Label* label : {m_numberLabel, m_symbolLabel, m_dollerLabel, m_valueLabel}) {
         label->makeConstraints([previous, this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(previous->anchors().trailing()).offset(bs(4));
+            make.leading().equalTo(previous->anchors().trailing()).offset(bs(kCloseBanner.lineTextGap));
             make.centerY().equalTo(m_typeLabel->anchors().centerY());
         });
         previous = label;
@@ -90,20 +109,20 @@ BVTradCloseSuccessView::BVTradCloseSuccessView(QWidget* parent) : kit::View(pare
     m_line = new BVTradCloseAllItemView;
     for (kit::View* v : std::initializer_list<kit::View*>{m_iconImageView, m_titleLabel, m_line}) addSubview(v);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(12));
+        make.leading().equalToSuperview().offset(bs(kCloseBanner.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(32);
-        make.height().equalTo(32);
+        make.width().equalTo(kCloseBannerIconSide);
+        make.height().equalTo(kCloseBannerIconSide);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(12));
-        make.top().equalToSuperview().offset(bs(13));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(bs(kCloseBanner.titleTop));
     });
     m_line->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(12));
-        make.trailing().equalToSuperview().offset(-bs(12));
-        make.bottom().equalToSuperview().offset(-bs(13));
-        make.height().equalTo(bs(30));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
+        make.trailing().equalToSuperview().offset(-bs(kCloseBanner.inset));
+        make.bottom().equalToSuperview().offset(-bs(kCloseBanner.lineBottom));
+        make.height().equalTo(bs(kCloseBanner.lineHeight));
     });
 }
 
@@ -114,14 +133,14 @@ BVTradCloseAllSuccessView::BVTradCloseAllSuccessView(QWidget* parent) : kit::Vie
     addSubview(m_iconImageView);
     addSubview(m_titleLabel);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(12));
-        make.top().equalToSuperview().offset(bs(22));
-        make.width().equalTo(32);
-        make.height().equalTo(32);
+        make.leading().equalToSuperview().offset(bs(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(bs(kCloseBanner.allIconTop));
+        make.width().equalTo(kCloseBannerIconSide);
+        make.height().equalTo(kCloseBannerIconSide);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(12));
-        make.top().equalToSuperview().offset(bs(13));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(bs(kCloseBanner.titleTop));
     });
 }
 
@@ -135,9 +154,9 @@ void BVTradCloseAllSuccessView::setupUI() {
         addSubview(line);
         line->makeConstraints([this, i](kit::ConstraintMaker& make) {
             make.leading().equalTo(m_titleLabel->anchors().leading());
-            make.trailing().equalToSuperview().offset(-bs(12));
-            make.height().equalTo(bs(30));
-            make.bottom().equalToSuperview().offset(-bs(13 + 40 * double(i)));
+            make.trailing().equalToSuperview().offset(-bs(kCloseBanner.inset));
+            make.height().equalTo(bs(kCloseBanner.lineHeight));
+            make.bottom().equalToSuperview().offset(-bs(kCloseBanner.lineBottom + kCloseBanner.lineStep * double(i)));
         });
         m_lines.append(line);
     }
@@ -145,7 +164,9 @@ void BVTradCloseAllSuccessView::setupUI() {
 
 namespace BVShowTradeMessage {
 
-double closeBannerHeight(int products) { return products <= 1 ? 80 : (products - 1) * 40.0 + 80; }
+double closeBannerHeight(int products) {
+    return products <= 1 ? kCloseBanner.bannerHeight : (products - 1) * kCloseBanner.lineStep + kCloseBanner.bannerHeight;
+}
 
 double closeAllDuration(int products) { return products * 0.5 + 2; }
 

@@ -39,9 +39,49 @@ namespace {
 
 double hs(double v) { return scaledToWidth(v); }
 
+// Design lengths of the funds card over the positions tab, scaled to the screen width where used (with hs()).
+struct FundsHeaderStyle {
+    double height = 196;           // without adverts
+    double advertPhoneHeight = 272;
+    double advertTabletHeight = 302;
+    double cardInset = 14;         // the card and the advert strip from the sides
+    double cardTop = 10;
+    double cardHeight = 176;
+    double advertTop = 6;          // the strip under the card
+    double equityFont = 14;
+    double equityValueFont = 16;
+    double captionFont = 12;       // the captions, the values and the margin level's title
+    double textLeading = 20;       // the texts from the card's sides
+    double textTop = 10;           // the equity and the buttons from the card's top
+    double equityValueTop = 6;
+    double rowGap = 2;             // above each caption under the equity
+    double iconGap = 4;            // an icon after its text
+    double glossarySide = 12;
+    double eyeSide = 16;
+    double glossaryReachY = 8;     // a glossary button's touch area beyond it, above and below
+    double glossaryReachX = 16;    // and beside it
+    double rightColumn = 30;       // the margin and profit column after the card's centre
+    double gaugeBottom = 10;
+    double gaugeHeight = 10;
+    double gaugeValueGap = 8;      // between the gauge and its value
+    double gaugeTitleGap = 6;      // the margin level's title above the gauge
+    double buttonHeight = 24;      // the deposit and reset buttons
+};
+constexpr FundsHeaderStyle kFundsHeader{};
+
+// Unscaled: the card's and the buttons' corners and border, the buttons' font and padding, the eye's
+// touch area beyond it, the card's least width.
+constexpr double kFundsCardCorner = 14;
+constexpr double kFundsButtonCorner = 6;
+constexpr double kFundsButtonBorder = 1;
+constexpr double kFundsButtonFont = 12;
+constexpr double kFundsButtonPadding = 24;  // added to the title's width
+constexpr kit::Insets kFundsEyeReach{-10, -12, -10, -15};  // top, left, bottom, right
+constexpr double kFundsCardMinWidth = 200;
+
 kit::Label* captionLabel(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
-    label->setFont(appFont(hs(12)));
+    label->setFont(appFont(hs(kFundsHeader.captionFont)));
     kit::themeTextColor(label, GlobalPicker::themePositionsHeaderCaption());
     return label;
 }
@@ -57,7 +97,8 @@ kit::Button* glossaryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withRenderingMode(kit::Image::RenderingMode::Template));
     button->setAlpha(0.5);
-    button->setHitAreaInsets({-hs(8), -hs(16), -hs(8), -hs(16)});
+    button->setHitAreaInsets({-hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX), -hs(kFundsHeader.glossaryReachY),
+                              -hs(kFundsHeader.glossaryReachX)});
     QPointer<kit::Button> weak(button);
     kit::Theme::bind(button, QStringLiteral("tint"), [weak](int index) {
         if (weak) weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
@@ -68,9 +109,9 @@ kit::Button* glossaryButton() {
 kit::Button* borderedButton(const QString& source) {
     auto* button = new kit::Button(sys::localized(source));
     button->setClipsToBounds(true);
-    button->setCornerRadius(6);
-    button->setBorderWidth(1);
-    button->titleLabel()->setFont(kit::systemFont(12, kit::FontWeight::Medium));
+    button->setCornerRadius(kFundsButtonCorner);
+    button->setBorderWidth(kFundsButtonBorder);
+    button->titleLabel()->setFont(kit::systemFont(kFundsButtonFont, kit::FontWeight::Medium));
     kit::themeBorderColor(button, GlobalPicker::themeTextPrimary());
     QPointer<kit::Button> weak(button);
     kit::Theme::bind(button, QStringLiteral("title"), [weak](int index) {
@@ -112,7 +153,7 @@ struct BVPSHeaderView::Private {
     rx::PublishSubject<rx::Unit> getData;
 };
 
-double BVPSHeaderView::defaultHeight() { return scaledToWidth(196); }
+double BVPSHeaderView::defaultHeight() { return scaledToWidth(kFundsHeader.height); }
 
 BVPSHeaderView::BVPSHeaderView(QWidget* parent) : BVPSHeaderView(BVPositionsServices::app(), parent) {}
 
@@ -150,7 +191,7 @@ void BVPSHeaderView::setupUI() {
     d->bgLayer = new kit::GradientView;
     d->bgLayer->setStartPoint({0.5, 0});
     d->bgLayer->setEndPoint({1, 1});
-    d->bgLayer->setCornerRadius(14);
+    d->bgLayer->setCornerRadius(kFundsCardCorner);
     d->bgLayer->setClipsToBounds(true);
     QPointer<kit::GradientView> layer(d->bgLayer);
     kit::Theme::bind(d->bgLayer, QStringLiteral("gradient"), [layer](int index) {
@@ -160,13 +201,13 @@ void BVPSHeaderView::setupUI() {
     d->bgView->addSubview(d->bgLayer);
 
     d->equityLabel = new kit::Label(sys::localized(QStringLiteral("净值")));
-    d->equityLabel->setFont(appFont(hs(14)));
+    d->equityLabel->setFont(appFont(hs(kFundsHeader.equityFont)));
     kit::themeTextColor(d->equityLabel, GlobalPicker::themeTextPrimary());
     d->equityButton = glossaryButton();
-    d->equityValueLabel = valueLabel(16, kit::FontWeight::Semibold);
+    d->equityValueLabel = valueLabel(kFundsHeader.equityValueFont, kit::FontWeight::Semibold);
     d->hideButton = new kit::Button;
     d->hideButton->setAlpha(0.5);
-    d->hideButton->setHitAreaInsets({-10, -12, -10, -15});
+    d->hideButton->setHitAreaInsets(kFundsEyeReach);
     d->hideButton->setSelected(secretModeOn());
     QPointer<kit::Button> eye(d->hideButton);
     kit::Theme::bind(d->hideButton, QStringLiteral("eye"), [eye](int index) {
@@ -177,25 +218,26 @@ void BVPSHeaderView::setupUI() {
     });
     d->balanceLabel = captionLabel(QStringLiteral("余额"));
     d->balanceButton = glossaryButton();
-    d->balanceValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->balanceValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Medium);
     d->availableLabel = captionLabel(QStringLiteral("可用余额"));
     d->availableButton = glossaryButton();
-    d->availableValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->availableValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Medium);
     d->marginLabel = captionLabel(QStringLiteral("保证金"));
     d->marginButton = glossaryButton();
-    d->marginValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->marginValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Medium);
     d->PLLabel = captionLabel(QStringLiteral("盈亏"));
     d->PLButton = glossaryButton();
-    d->PLValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->PLValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Medium);
     d->marginRatioTitleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
-    d->marginRatioTitleLabel->setFont(appFont(hs(12)));
+    d->marginRatioTitleLabel->setFont(appFont(hs(kFundsHeader.captionFont)));
     kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themePositionsSoftTitle());
     d->marginRatioButton = new kit::Button;
     d->marginRatioButton->setBackgroundImage(
         kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::badgeRed()));
-    d->marginRatioButton->setHitAreaInsets({-hs(8), -hs(16), -hs(8), -hs(16)});
+    d->marginRatioButton->setHitAreaInsets({-hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX),
+                                            -hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX)});
     d->progressView = new BVProgressView;
-    d->progressValueLabel = valueLabel(12, kit::FontWeight::Regular);
+    d->progressValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Regular);
     d->realAddButton = borderedButton(QStringLiteral("入金"));
     d->demoAddButton = borderedButton(QStringLiteral("重置"));
 
@@ -210,36 +252,36 @@ void BVPSHeaderView::setupUI() {
     Private* p = d.get();
     const auto after = [](kit::View* view, kit::View* anchor, double size) {
         view->makeConstraints([anchor, size](kit::ConstraintMaker& make) {
-            make.leading().equalTo(anchor->anchors().trailing()).offset(hs(4));
+            make.leading().equalTo(anchor->anchors().trailing()).offset(hs(kFundsHeader.iconGap));
             make.centerY().equalTo(anchor->anchors().centerY());
             make.width().height().equalTo(hs(size));
         });
     };
     p->equityLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(hs(10));
-        make.leading().equalToSuperview().offset(hs(20));
+        make.top().equalToSuperview().offset(hs(kFundsHeader.textTop));
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
     });
-    after(p->equityButton, p->equityLabel, 12);
+    after(p->equityButton, p->equityLabel, kFundsHeader.glossarySide);
     p->equityValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(20));
-        make.top().equalTo(p->equityLabel->anchors().bottom()).offset(hs(6));
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.top().equalTo(p->equityLabel->anchors().bottom()).offset(hs(kFundsHeader.equityValueTop));
     });
-    after(p->hideButton, p->equityValueLabel, 16);
+    after(p->hideButton, p->equityValueLabel, kFundsHeader.eyeSide);
     // Rows as high as the app font needs; the gaps as designed.
     const auto leftRow = [](kit::View* view, kit::View* above, double gap) {
         view->makeConstraints([above, gap](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(hs(20));
+            make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
             make.top().equalTo(above->anchors().bottom()).offset(hs(gap));
         });
     };
-    leftRow(p->balanceLabel, p->equityValueLabel, 2);
-    after(p->balanceButton, p->balanceLabel, 12);
+    leftRow(p->balanceLabel, p->equityValueLabel, kFundsHeader.rowGap);
+    after(p->balanceButton, p->balanceLabel, kFundsHeader.glossarySide);
     leftRow(p->balanceValueLabel, p->balanceLabel, 0);
-    leftRow(p->availableLabel, p->balanceValueLabel, 2);
-    after(p->availableButton, p->availableLabel, 12);
+    leftRow(p->availableLabel, p->balanceValueLabel, kFundsHeader.rowGap);
+    after(p->availableButton, p->availableLabel, kFundsHeader.glossarySide);
     leftRow(p->availableValueLabel, p->availableLabel, 0);
     p->PLValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalTo(p->bgView->anchors().centerX()).offset(hs(30));
+        make.leading().equalTo(p->bgView->anchors().centerX()).offset(hs(kFundsHeader.rightColumn));
         make.centerY().equalTo(p->availableValueLabel->anchors().centerY());
     });
     p->marginValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
@@ -250,33 +292,34 @@ void BVPSHeaderView::setupUI() {
         make.leading().equalTo(p->marginValueLabel->anchors().leading());
         make.centerY().equalTo(p->balanceLabel->anchors().centerY());
     });
-    after(p->marginButton, p->marginLabel, 12);
+    after(p->marginButton, p->marginLabel, kFundsHeader.glossarySide);
     p->PLLabel->makeConstraints([p](kit::ConstraintMaker& make) {
         make.leading().equalTo(p->PLValueLabel->anchors().leading());
         make.centerY().equalTo(p->availableLabel->anchors().centerY());
     });
-    after(p->PLButton, p->PLLabel, 12);
+    after(p->PLButton, p->PLLabel, kFundsHeader.glossarySide);
     p->progressValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-hs(20));
+        make.trailing().equalToSuperview().offset(-hs(kFundsHeader.textLeading));
         make.centerY().equalTo(p->progressView->anchors().centerY());
     });
     p->progressView->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(20));
-        make.bottom().equalToSuperview().offset(-hs(10));
-        make.height().equalTo(hs(10));
-        make.trailing().equalTo(p->progressValueLabel->anchors().leading()).offset(-hs(8));
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.bottom().equalToSuperview().offset(-hs(kFundsHeader.gaugeBottom));
+        make.height().equalTo(hs(kFundsHeader.gaugeHeight));
+        make.trailing().equalTo(p->progressValueLabel->anchors().leading()).offset(-hs(kFundsHeader.gaugeValueGap));
     });
     p->marginRatioTitleLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(20));
-        make.bottom().equalTo(p->progressView->anchors().top()).offset(-hs(6));
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.bottom().equalTo(p->progressView->anchors().top()).offset(-hs(kFundsHeader.gaugeTitleGap));
     });
-    after(p->marginRatioButton, p->marginRatioTitleLabel, 12);
+    after(p->marginRatioButton, p->marginRatioTitleLabel, kFundsHeader.glossarySide);
     for (kit::Button* button : {p->realAddButton, p->demoAddButton}) {
-        const double width = QFontMetricsF(kit::systemFont(12, kit::FontWeight::Semibold)).horizontalAdvance(button->title()) + 24;
+        const double width =
+            QFontMetricsF(kit::systemFont(kFundsButtonFont, kit::FontWeight::Semibold)).horizontalAdvance(button->title()) + kFundsButtonPadding;
         button->makeConstraints([width](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-hs(20));
-            make.top().equalToSuperview().offset(hs(10));
-            make.height().equalTo(hs(24));
+            make.trailing().equalToSuperview().offset(-hs(kFundsHeader.textLeading));
+            make.top().equalToSuperview().offset(hs(kFundsHeader.textTop));
+            make.height().equalTo(hs(kFundsHeader.buttonHeight));
             make.width().equalTo(width);
         });
     }
@@ -284,12 +327,13 @@ void BVPSHeaderView::setupUI() {
 
 void BVPSHeaderView::layoutSubviews() {
     const double width = bounds().width();
-    const double cardWidth = std::max(200.0, width - hs(28));
-    d->bgView->setFrame({(width - cardWidth) / 2, hs(10), cardWidth, hs(176)});
-    d->bgLayer->setFrame({0, 0, cardWidth, hs(176)});
+    const FundsHeaderStyle& st = kFundsHeader;
+    const double cardWidth = std::max(kFundsCardMinWidth, width - hs(2 * st.cardInset));
+    d->bgView->setFrame({(width - cardWidth) / 2, hs(st.cardTop), cardWidth, hs(st.cardHeight)});
+    d->bgLayer->setFrame({0, 0, cardWidth, hs(st.cardHeight)});
     if (d->advertView) {
-        const double top = hs(10) + hs(176) + hs(6);
-        QRectF frame{hs(14), top, width - hs(28), std::max(0.0, bounds().height() - top)};
+        const double top = hs(st.cardTop) + hs(st.cardHeight) + hs(st.advertTop);
+        QRectF frame{hs(st.cardInset), top, width - hs(2 * st.cardInset), std::max(0.0, bounds().height() - top)};
         if (d->advertView->property("closing").toBool()) frame.moveLeft(d->advertView->frame().left());
         d->advertView->setFrame(frame);
     }
@@ -412,7 +456,7 @@ void BVPSHeaderView::marginRatioButtonAction() {
 
 void BVPSHeaderView::showAdverts(const QList<BVAdvertModel>& adverts) {
     if (!d->advertCounter.hasAdvertToShow(adverts)) return;
-    if (heightUpdate) heightUpdate(scaledToWidth(isIPad() ? 302 : 272));
+    if (heightUpdate) heightUpdate(scaledToWidth(isIPad() ? kFundsHeader.advertTabletHeight : kFundsHeader.advertPhoneHeight));
     if (!d->advertView) {
         d->advertView = new BVPSAdvertView;
         addSubview(d->advertView);

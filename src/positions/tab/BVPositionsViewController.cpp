@@ -53,6 +53,23 @@ namespace {
 
 double ts(double v) { return scaledToWidth(v); }
 
+// Design lengths of the positions tab, scaled to the screen width where used (with ts()).
+struct PositionsTabStyle {
+    double titleBarHeight = 42;
+    double balanceFadeDistance = 166; // how far the funds card scrolls while the bar's balance fades in
+    double closeAllFont = 12;
+    double closeAllPadding = 16;      // added to the title's width
+    double closeAllHeight = 22;
+    double closeAllCorner = 11;
+    double closeAllTrailing = 16;
+};
+constexpr PositionsTabStyle kPositionsTab{};
+
+// Unscaled: the title bar's font and the gap between its titles, the close-all button's border.
+constexpr double kPositionsTitleFont = 14;
+constexpr double kPositionsTitleSpacing = 6;
+constexpr double kCloseAllBorder = 1;
+
 // A page another area builds, by class name; an empty themed page with the title until it exists.
 kit::ViewController* segmentPage(const QString& className, const QString& title) {
     if (QObject* made = BVRouteScreens::makeScreen(className)) {
@@ -160,9 +177,9 @@ void BVPositionsViewController::setupUI() {
 
     p->headerView = new BVPSHeaderView(p->services);
     p->pagingView = new BVPagingListView;
-    p->pagingView->titleBarHeight = ts(42);
-    p->pagingView->titleBar()->setTitleFontSize(14);
-    p->pagingView->titleBar()->setItemSpacing(6);
+    p->pagingView->titleBarHeight = ts(kPositionsTab.titleBarHeight);
+    p->pagingView->titleBar()->setTitleFontSize(kPositionsTitleFont);
+    p->pagingView->titleBar()->setItemSpacing(kPositionsTitleSpacing);
     p->pagingView->setHeaderView(p->headerView, p->headerHeight);
     view()->addSubview(p->pagingView);
     p->pagingView->makeConstraints([](kit::ConstraintMaker& make) {
@@ -196,7 +213,7 @@ void BVPositionsViewController::setupUI() {
     // As the funds card scrolls away, the bar's balance fades in and the account image goes.
     p->pagingView->onHeaderOffset = [weak](double offset) {
         if (!weak) return;
-        weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(166), 0.0, 1.0));
+        weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(kPositionsTab.balanceFadeDistance), 0.0, 1.0));
         weak->d->navBar->liveImageView()->setHidden(offset > 0);
     };
     const int first = std::clamp(p->services.positions->positionIndex, 0, 2);
@@ -205,23 +222,24 @@ void BVPositionsViewController::setupUI() {
 
     p->oneClickCloseButton = new kit::Button(sys::localized(QStringLiteral("一键平仓")));
     p->oneClickCloseButton->setTitleColor(GlobalPicker::warnButtonRed());
-    p->oneClickCloseButton->titleLabel()->setFont(appFont(ts(12)));
+    p->oneClickCloseButton->titleLabel()->setFont(appFont(ts(kPositionsTab.closeAllFont)));
     p->oneClickCloseButton->setBorderColor(GlobalPicker::warnButtonRed());
-    p->oneClickCloseButton->setBorderWidth(1);
-    p->oneClickCloseButton->setCornerRadius(ts(11));
+    p->oneClickCloseButton->setBorderWidth(kCloseAllBorder);
+    p->oneClickCloseButton->setCornerRadius(ts(kPositionsTab.closeAllCorner));
     p->oneClickCloseButton->setClipsToBounds(true);
     p->oneClickCloseButton->setHidden(first != 0);
     p->oneClickCloseButton->setAlpha(0);
     p->pagingView->titleBar()->addSubview(p->oneClickCloseButton);
     // Centred in the title bar at its trailing end (the left in right-to-left languages), whatever
     // height the bar has when this screen lays out.
-    const double closeWidth = QFontMetricsF(appFont(ts(12))).horizontalAdvance(p->oneClickCloseButton->title()) + ts(16);
+    const double closeWidth =
+        QFontMetricsF(appFont(ts(kPositionsTab.closeAllFont))).horizontalAdvance(p->oneClickCloseButton->title()) + ts(kPositionsTab.closeAllPadding);
     p->oneClickCloseButton->makeConstraints([closeWidth](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
         make.width().equalTo(closeWidth);
-        make.height().equalTo(ts(22));
-        if (isInterfaceRightToLeft()) make.left().equalToSuperview().offset(ts(16));
-        else make.right().equalToSuperview().offset(-ts(16));
+        make.height().equalTo(ts(kPositionsTab.closeAllHeight));
+        if (isInterfaceRightToLeft()) make.left().equalToSuperview().offset(ts(kPositionsTab.closeAllTrailing));
+        else make.right().equalToSuperview().offset(-ts(kPositionsTab.closeAllTrailing));
     });
     p->oneClickCloseButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->oneClickCloseButtonAction();

@@ -1,0 +1,211 @@
+#include "positions/list/BVPSPositionsCell.h"
+
+#include "base/display/RightToLeft.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/records/BVPSPositionModel.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/LeadingPlacer.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
+#include "positions/list/BVPSGroupTitleRow.h"
+#include "positions/list/BVPSPositionCardParts.h"
+#include "positions/list/BVPSPositionTexts.h"
+#include "positions/list/BVPSPositionsItemCell.h"
+#include "positions/palette/PositionsPalette.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+using BVPSPositionCard::kCard;
+using BVPSPositionCard::scaled;
+
+namespace {
+
+// Design lengths of a group's summary under its title row, scaled to the screen width where used
+// (with scaled()); its tops are from the title row's hairline.
+struct GroupCardStyle {
+    double lotsFont = 13;
+    double priceFont = 12;
+    double profitFont = 13;
+    double summaryHeight = 64;      // down to the hairline over the order rows
+    double arrowTop = 15;
+    double arrowWidth = 12;
+    double arrowHeight = 7;
+    double textLeading = 32;
+    double lotsCentre = 18.5;       // the lots, the profit and the close button centre on it
+    double lotsHeight = 18;         // also the profit's
+    double newGap = 2;              // the new dot after the lots
+    double newRaise = 11;           // the new dot's top above the lots' centre
+    double newSide = 4;
+    double priceBottom = 13;        // the prices above the summary's bottom
+    double priceHeight = 17;
+    double priceArrowGap = 2;       // either side of the price arrow
+    double priceArrowSide = 12;
+    double priceArrowTop = 2.5;     // below the prices' top
+    double closeTrailing = 20;
+    double closeSide = 14;
+    double closeReach = 16;         // the close button's touch area beyond it on every side
+    double profitGap = 10;          // before the close button
+};
+constexpr GroupCardStyle kGroupCard{};
+
+} // namespace
+
+struct BVPSPositionsCell::Rows {
+    QList<BVPSPositionItemModel> tableList;
+    std::vector<BVPSPositionsItemCell*> cells;
+    kit::View* table = nullptr;
+};
+
+BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionViewCell(reuseIdentifier, parent), m_rows(std::make_unique<Rows>()) {
+    BVPSPositionCard::styleCard(this);
+    kit::View* content = contentView();
+    m_title = new BVPSGroupTitleRow;
+    m_arrowImageView = new kit::ImageView(
+        kit::Image::named(QStringLiteral("position_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_arrowImageView->setAlpha(0.9);
+    m_effortLabel = BVPSPositionCard::cardLabel(kGroupCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_newView = new kit::View;
+    m_newView->setBackgroundColor(GlobalPicker::badgeRed());
+    m_newView->setCornerRadius(scaled(kGroupCard.newSide / 2));
+    m_newView->setClipsToBounds(true);
+    m_openLabel = BVPSPositionCard::cardLabel(kGroupCard.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    // Open price -> current price: the arrow points along the reading direction.
+    m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
+                                              .withRenderingMode(kit::Image::RenderingMode::Template)
+                                              .imageFlippedForRightToLeftLayoutDirection());
+    m_rightImageView->setAlpha(0.6);
+    m_nowLabel = BVPSPositionCard::cardLabel(kGroupCard.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_closeButton = new kit::Button;
+    m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
+    const double reach = scaled(kGroupCard.closeReach);
+    m_closeButton->setHitAreaInsets({-reach, -reach, -reach, -reach});
+    m_profitLossLabel = new kit::Label;
+    m_profitLossLabel->setFont(appFont(scaled(kGroupCard.profitFont), kit::FontWeight::Semibold));
+    m_bottomLineView = BVPSPositionCard::hairline();
+    m_rows->table = new kit::View;
+    m_rows->table->setBackgroundColor(Qt::transparent);
+    for (kit::View* view : std::initializer_list<kit::View*>{m_title, m_arrowImageView, m_effortLabel, m_newView,
+                                                            m_openLabel, m_rightImageView, m_nowLabel, m_closeButton,
+                                                            m_profitLossLabel, m_rows->table, m_bottomLineView})
+        content->addSubview(view);
+
+    QPointer<BVPSPositionsCell> weak(this);
+    kit::Theme::bind(this, QStringLiteral("groupCard"), [weak](int index) {
+        if (!weak) return;
+        const QColor tint = GlobalPicker::themeTextPrimary().at(index);
+        weak->m_arrowImageView->setTintColor(tint);
+        weak->m_rightImageView->setTintColor(tint);
+    });
+    m_closeButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak && weak->onCloseGroup) weak->onCloseGroup();
+    }).disposed(objectDisposeBag(this));
+}
+
+BVPSPositionsCell::~BVPSPositionsCell() = default;
+
+const QList<BVPSPositionItemModel>& BVPSPositionsCell::tableList() const { return m_rows->tableList; }
+
+BVPSPositionsItemCell* BVPSPositionsCell::itemCell(int row) const {
+    return row >= 0 && row < int(m_rows->cells.size()) ? m_rows->cells[size_t(row)] : nullptr;
+}
+
+void BVPSPositionsCell::setUnfolded(bool unfolded) {
+    m_arrowImageView->setImage(kit::Image::named(unfolded ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
+                                   .withRenderingMode(kit::Image::RenderingMode::Template));
+    const bool opening = unfolded && !m_unfolded;
+    m_unfolded = unfolded;
+    if (!opening) return;
+    for (size_t i = 0; i < m_rows->cells.size() && qsizetype(i) < m_rows->tableList.size(); ++i)
+        m_rows->cells[i]->configure(m_rows->tableList.at(qsizetype(i)));
+}
+
+void BVPSPositionsCell::configure(const BVPSPositionModel& model) {
+    const BVPSGroupTexts texts = groupTexts(model);
+    m_title->configure(texts.name, model.orderType, int(model.list.size()));
+    m_newView->setHidden(!texts.showsNew);
+    m_effortLabel->setText(texts.lots);
+    m_nowLabel->setText(texts.nowPrice);
+    m_profitLossLabel->setText(texts.profit);
+    m_profitLossLabel->setTextColor(profitToneColor(texts.tone));
+    if (!texts.openPrice.isEmpty()) m_openLabel->setText(texts.openPrice);
+    m_rows->tableList = model.list;
+    // The order rows: one view per order, kept and reused across configures.
+    QPointer<BVPSPositionsCell> weak(this);
+    while (int(m_rows->cells.size()) < model.list.size()) {
+        auto* cell = new BVPSPositionsItemCell;
+        m_rows->table->addSubview(cell);
+        cell->positionsItemCellDidTapClose = [weak](int index) {
+            if (!weak || index >= weak->m_rows->tableList.size() || !weak->onCloseItem) return;
+            weak->onCloseItem(weak->m_rows->tableList.at(index).ordersn);
+        };
+        cell->didSelect = [weak](int index) {
+            if (weak && weak->onSelectItem) weak->onSelectItem(index);
+        };
+        m_rows->cells.push_back(cell);
+    }
+    for (size_t i = 0; i < m_rows->cells.size(); ++i) {
+        BVPSPositionsItemCell* cell = m_rows->cells[i];
+        const bool used = qsizetype(i) < model.list.size();
+        cell->setHidden(!used);
+        if (!used) continue;
+        cell->tag = int(i);
+        if (m_unfolded) cell->configure(model.list.at(qsizetype(i)));
+    }
+    setNeedsLayout();
+}
+
+void BVPSPositionsCell::prepareForReuse() {
+    kit::CollectionViewCell::prepareForReuse();
+    onCloseGroup = nullptr;
+    onCloseItem = nullptr;
+    onSelectItem = nullptr;
+}
+
+void BVPSPositionsCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    const double width = bounds().width();
+    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    const GroupCardStyle& st = kGroupCard;
+    const double pixel = BVPSPositionCard::onePixel();
+    m_title->setFrame({0, 0, width, scaled(kCard.titleRowHeight)});
+    const double top = scaled(kCard.titleLineTop) + pixel;
+    place(m_arrowImageView, scaled(kCard.lineInset), top + scaled(st.arrowTop), scaled(st.arrowWidth), scaled(st.arrowHeight));
+    const double effortWidth = m_effortLabel->intrinsicContentSize().width();
+    const double effortCenter = top + scaled(st.lotsCentre);
+    place(m_effortLabel, scaled(st.textLeading), effortCenter - scaled(st.lotsHeight / 2), effortWidth, scaled(st.lotsHeight));
+    place(m_newView, scaled(st.textLeading) + effortWidth + scaled(st.newGap), effortCenter - scaled(st.newRaise), scaled(st.newSide),
+          scaled(st.newSide));
+    const double priceY = top + scaled(st.summaryHeight) - scaled(st.priceBottom) - scaled(st.priceHeight);
+    const double openWidth = m_openLabel->intrinsicContentSize().width();
+    place(m_openLabel, scaled(st.textLeading), priceY, openWidth, scaled(st.priceHeight));
+    place(m_rightImageView, scaled(st.textLeading) + openWidth + scaled(st.priceArrowGap), priceY + scaled(st.priceArrowTop),
+          scaled(st.priceArrowSide), scaled(st.priceArrowSide));
+    place(m_nowLabel, scaled(st.textLeading) + openWidth + scaled(2 * st.priceArrowGap + st.priceArrowSide), priceY,
+          m_nowLabel->intrinsicContentSize().width(), scaled(st.priceHeight));
+    const double closeX = width - scaled(st.closeTrailing) - scaled(st.closeSide);
+    place(m_closeButton, closeX, effortCenter - scaled(st.closeSide / 2), scaled(st.closeSide), scaled(st.closeSide));
+    const double profitWidth = m_profitLossLabel->intrinsicContentSize().width();
+    place(m_profitLossLabel, closeX - scaled(st.profitGap) - profitWidth, effortCenter - scaled(st.lotsHeight / 2), profitWidth,
+          scaled(st.lotsHeight));
+    const double tableTop = top + scaled(st.summaryHeight);
+    m_rows->table->setFrame({0, tableTop, width, std::max(0.0, bounds().height() - tableTop)});
+    place(m_bottomLineView, scaled(kCard.lineInset), tableTop, std::max(0.0, width - scaled(2 * kCard.lineInset)), pixel);
+    const double rowHeight = scaled(kCard.orderRowHeight);
+    for (size_t i = 0; i < m_rows->cells.size(); ++i)
+        m_rows->cells[i]->setFrame({0, rowHeight * double(i), width, rowHeight});
+}
+
+double positionCardHeight(const BVPSPositionModel& group, bool unfolded) {
+    if (group.list.size() == 1) return scaled(kCard.singleCardHeight);
+    return scaled(kCard.foldedCardHeight) + (unfolded ? scaled(kCard.orderRowHeight) * double(group.list.size()) : 0);
+}
+
+#include "moc_BVPSPositionsCell.cpp"
