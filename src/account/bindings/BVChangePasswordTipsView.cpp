@@ -12,6 +12,26 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+namespace {
+// Design lengths of the tip card.
+struct PasswordTipsStyle {
+    double padWidth = 260;       // the card's width on a tablet
+    double phoneMargin = 60;     // the screen's width less the card's on a phone
+    double titleFont = 16;
+    double bodyFont = 14;        // the tip and both buttons
+    double titleTop = 24;
+    double titleGap = 20;        // between the title and the tip
+    double tipInset = 30;        // the tip from the card's sides
+    double tipGap = 22;          // between the tip and the buttons
+    double buttonInset = 22;     // the buttons from the card's sides
+    double buttonHeight = 44;
+};
+constexpr PasswordTipsStyle kPasswordTips;
+
+// Unscaled: the card's corner radius.
+constexpr double kTipsCardRadius = 20;
+} // namespace
+
 BVChangePasswordTipsView::BVChangePasswordTipsView(std::function<void()> sureBlock, QWidget* parent)
     : kit::View(parent), m_sureBlock(std::move(sureBlock)), m_card(new kit::View),
       m_title(new kit::Label(sys::localized(QStringLiteral("温馨提示")))),
@@ -21,7 +41,7 @@ BVChangePasswordTipsView::BVChangePasswordTipsView(std::function<void()> sureBlo
     setBackgroundColor(GlobalPicker::backdropDeep());
     addSubview(m_card);
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
-    m_card->setCornerRadius(20);
+    m_card->setCornerRadius(kTipsCardRadius);
     m_card->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tip, m_sure, m_cancel}) m_card->addSubview(v);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
@@ -34,24 +54,26 @@ BVChangePasswordTipsView::BVChangePasswordTipsView(std::function<void()> sureBlo
 }
 
 void BVChangePasswordTipsView::layoutSubviews() {
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(scaledToWidth(14)));
-    m_sure->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14)));
-    const double width = isIPad() ? scaledToWidth(260) : bounds().width() - scaledToWidth(60);
+    const auto& st = kPasswordTips;
+    m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(scaledToWidth(st.bodyFont)));
+    m_sure->titleLabel()->setFont(appFont(scaledToWidth(st.bodyFont), kit::FontWeight::Medium));
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.bodyFont)));
+    const double width = isIPad() ? scaledToWidth(st.padWidth) : bounds().width() - scaledToWidth(st.phoneMargin);
     const QSizeF title = m_title->intrinsicContentSize();
-    const double tipWidth = width - 2 * scaledToWidth(30);
+    const double tipWidth = width - 2 * scaledToWidth(st.tipInset);
     const double tipHeight = m_tip->sizeThatFits({tipWidth, 1e6}).height();
-    const double buttonWidth = width - 2 * scaledToWidth(22);
-    double y = scaledToWidth(24);
+    const double buttonWidth = width - 2 * scaledToWidth(st.buttonInset);
+    const double buttonHeight = scaledToWidth(st.buttonHeight);
+    double y = scaledToWidth(st.titleTop);
     m_title->setFrame({(width - title.width()) / 2, y, title.width(), title.height()});
-    y += title.height() + scaledToWidth(20);
-    m_tip->setFrame({scaledToWidth(30), y, tipWidth, tipHeight});
-    y += tipHeight + scaledToWidth(22);
-    m_sure->setFrame({scaledToWidth(22), y, buttonWidth, scaledToWidth(44)});
-    y += scaledToWidth(44);
-    m_cancel->setFrame({scaledToWidth(22), y, buttonWidth, scaledToWidth(44)});
-    y += scaledToWidth(44);
+    y += title.height() + scaledToWidth(st.titleGap);
+    m_tip->setFrame({scaledToWidth(st.tipInset), y, tipWidth, tipHeight});
+    y += tipHeight + scaledToWidth(st.tipGap);
+    m_sure->setFrame({scaledToWidth(st.buttonInset), y, buttonWidth, buttonHeight});
+    y += buttonHeight;
+    m_cancel->setFrame({scaledToWidth(st.buttonInset), y, buttonWidth, buttonHeight});
+    y += buttonHeight;
     m_card->setFrame({(bounds().width() - width) / 2, (bounds().height() - y) / 2, width, y});
 }
 

@@ -10,6 +10,16 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+// Design lengths of a rule row.
+struct RuleRowStyle {
+    double iconSide = 12;   // the tick; also the row's least height
+    double font = 11;
+    double iconGap = 4;     // between the tick and its rule
+};
+constexpr RuleRowStyle kRuleRow;
+} // namespace
+
 BVRegisterSetCheckView::BVRegisterSetCheckView(const QString& source, QWidget* parent)
     : kit::View(parent),
       m_mark(new kit::ImageView(kit::Image::named(QStringLiteral("check_valid")).withRenderingMode(kit::Image::RenderingMode::Template))),
@@ -37,18 +47,18 @@ void BVRegisterSetCheckView::restyle() {
 }
 
 QSizeF BVRegisterSetCheckView::intrinsicContentSize() const {
-    return {-1, std::max(scaledToWidth(12), m_label->intrinsicContentSize().height())};
+    return {-1, std::max(scaledToWidth(kRuleRow.iconSide), m_label->intrinsicContentSize().height())};
 }
 
 void BVRegisterSetCheckView::layoutSubviews() {
-    const QFont font = appFont(scaledToWidth(11));
+    const QFont font = appFont(scaledToWidth(kRuleRow.font));
     m_label->setFont(font);
-    const double icon = scaledToWidth(12);
+    const double icon = scaledToWidth(kRuleRow.iconSide);
     const double w = bounds().width(), h = bounds().height();
     // The tick at the leading edge and its rule beside it: mirrored right to left.
     const kit::LeadingPlacer place{w, isRightToLeft()};
     place(m_mark, {0, (h - icon) / 2, icon, icon});
-    const double x = icon + scaledToWidth(4);
+    const double x = icon + scaledToWidth(kRuleRow.iconGap);
     place(m_label, {x, 0, std::max(0.0, w - x), h});
 }
 

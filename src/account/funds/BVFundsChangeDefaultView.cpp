@@ -34,11 +34,27 @@
 
 using BVFundsChangeRowParts::placeRow;
 
+namespace {
+// Design lengths of a caption and value row.
+struct FundsChangeRowStyle {
+    double font = 12;
+    double sideInset = 16;        // the texts and the separator from the row's sides
+    double verticalPad = 10;      // above and below the caption
+    double columnGap = 10;        // the least gap between the caption and the value
+    double minTitleWidth = 40;    // the caption keeps at least this
+};
+constexpr FundsChangeRowStyle kFundsChangeRow;
+
+// Unscaled: the separator's thickness (one pixel at the 2x pictures) and its lift off the bottom.
+constexpr double kFundsRowHairline = 0.5;
+constexpr double kFundsRowHairlineLift = 0.2;
+} // namespace
+
 BVFundsChangeDefaultView::BVFundsChangeDefaultView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = makeThemedLabel(12, kit::FontWeight::Regular, 0.6);
+    m_titleLabel = makeThemedLabel(kFundsChangeRow.font, kit::FontWeight::Regular, 0.6);
     m_titleLabel->setNumberOfLines(0);
-    m_valueLabel = makeThemedLabel(12, kit::FontWeight::Regular, 1);
+    m_valueLabel = makeThemedLabel(kFundsChangeRow.font, kit::FontWeight::Regular, 1);
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_lineView}) addSubview(view);
@@ -52,22 +68,25 @@ void BVFundsChangeDefaultView::setValue(const QString& value) {
 // The title gives way to the value: the value keeps its width, the title wraps in what is left.
 double BVFundsChangeDefaultView::rowHeight(double width) const {
     const double value = m_valueLabel->intrinsicContentSize().width();
-    const double titleWidth = std::max(scaledToWidth(40), width - scaledToWidth(16 + 10 + 16) - value);
-    return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + scaledToWidth(20);
+    const auto& st = kFundsChangeRow;
+    const double titleWidth = std::max(scaledToWidth(st.minTitleWidth), width - scaledToWidth(st.sideInset + st.columnGap + st.sideInset) - value);
+    return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + scaledToWidth(2 * st.verticalPad);
 }
 
 void BVFundsChangeDefaultView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
-    m_titleLabel->setFont(appFont(scaledToWidth(12)));
-    m_valueLabel->setFont(appFont(scaledToWidth(12)));
+    const auto& st = kFundsChangeRow;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.font)));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.font)));
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueWidth = std::min(value.width(), std::max(0.0, width - scaledToWidth(16 + 10 + 16 + 40)));
-    const double titleWidth = std::max(0.0, width - scaledToWidth(16 + 10 + 16) - valueWidth);
-    placeRow(m_titleLabel, {scaledToWidth(16), scaledToWidth(10), titleWidth, std::max(0.0, height - scaledToWidth(20))}, width);
-    placeRow(m_valueLabel, {width - scaledToWidth(16) - valueWidth, (height - value.height()) / 2, valueWidth, value.height()}, width);
-    const double hairline = 0.5;  // one pixel at the 2x pictures
-    m_lineView->setFrame({scaledToWidth(16), height - 0.2 - hairline, std::max(0.0, width - scaledToWidth(32)), hairline});
+    const double columns = st.sideInset + st.columnGap + st.sideInset;
+    const double valueWidth = std::min(value.width(), std::max(0.0, width - scaledToWidth(columns + st.minTitleWidth)));
+    const double titleWidth = std::max(0.0, width - scaledToWidth(columns) - valueWidth);
+    placeRow(m_titleLabel, {scaledToWidth(st.sideInset), scaledToWidth(st.verticalPad), titleWidth, std::max(0.0, height - scaledToWidth(2 * st.verticalPad))}, width);
+    placeRow(m_valueLabel, {width - scaledToWidth(st.sideInset) - valueWidth, (height - value.height()) / 2, valueWidth, value.height()}, width);
+    m_lineView->setFrame({scaledToWidth(st.sideInset), height - kFundsRowHairlineLift - kFundsRowHairline,
+                          std::max(0.0, width - scaledToWidth(2 * st.sideInset)), kFundsRowHairline});
 }
 
 BVFundsChangeDefaultView* lazyFundsChangeRow(const QString& key, BVFundsChangeDefaultView*& field) {

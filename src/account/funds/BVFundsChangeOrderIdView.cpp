@@ -35,15 +35,30 @@
 using BVFundsChangeRowParts::placeRow;
 using BVFundsChangeRowParts::titled;
 
+namespace {
+// Design lengths of the order id row.
+struct FundsOrderIdStyle {
+    double font = 12;
+    double sideInset = 16;      // the caption and the copy button from the row's sides
+    double titleGap = 2;        // between the caption and the id
+    double iconGap = 4;         // between the id and the copy button
+    double iconSide = 12;
+    double hitVertical = 10;    // the copy button's touch area above and below
+    double hitSide = 16;        // and at either side
+};
+constexpr FundsOrderIdStyle kFundsOrderId;
+} // namespace
+
 BVFundsChangeOrderIdView::BVFundsChangeOrderIdView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = makeThemedLabel(12, kit::FontWeight::Regular, 0.6);
+    m_titleLabel = makeThemedLabel(kFundsOrderId.font, kit::FontWeight::Regular, 0.6);
     m_titleLabel->setText(titled("订单ID"));
-    m_valueLabel = makeThemedLabel(12, kit::FontWeight::Regular, 1);
+    m_valueLabel = makeThemedLabel(kFundsOrderId.font, kit::FontWeight::Regular, 1);
     m_copyButton = new kit::Button;
     if (kit::Image::exists(QStringLiteral("trade_copy")))
         m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeBlueColor()));
-    setHitAreaInsets(m_copyButton, {scaledToWidth(10), scaledToWidth(16), scaledToWidth(10), scaledToWidth(16)});
+    const auto& st = kFundsOrderId;
+    setHitAreaInsets(m_copyButton, {scaledToWidth(st.hitVertical), scaledToWidth(st.hitSide), scaledToWidth(st.hitVertical), scaledToWidth(st.hitSide)});
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_copyButton}) addSubview(view);
     QPointer<BVFundsChangeOrderIdView> weak(this);
     m_copyButton->tap().subscribe([weak](const rx::Unit&) {
@@ -64,16 +79,17 @@ void BVFundsChangeOrderIdView::copyOrderId() {
 void BVFundsChangeOrderIdView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
-    m_titleLabel->setFont(appFont(scaledToWidth(12)));
-    m_valueLabel->setFont(appFont(scaledToWidth(12)));
+    const auto& st = kFundsOrderId;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.font)));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.font)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double icon = scaledToWidth(12);
-    const double valueX = scaledToWidth(16) + title.width() + scaledToWidth(2);
-    const double valueWidth = std::min(value.width(), std::max(0.0, width - valueX - scaledToWidth(4) - icon - scaledToWidth(16)));
-    placeRow(m_titleLabel, {scaledToWidth(16), (height - title.height()) / 2, title.width(), title.height()}, width);
+    const double icon = scaledToWidth(st.iconSide);
+    const double valueX = scaledToWidth(st.sideInset) + title.width() + scaledToWidth(st.titleGap);
+    const double valueWidth = std::min(value.width(), std::max(0.0, width - valueX - scaledToWidth(st.iconGap) - icon - scaledToWidth(st.sideInset)));
+    placeRow(m_titleLabel, {scaledToWidth(st.sideInset), (height - title.height()) / 2, title.width(), title.height()}, width);
     placeRow(m_valueLabel, {valueX, (height - value.height()) / 2, valueWidth, value.height()}, width);
-    placeRow(m_copyButton, {valueX + valueWidth + scaledToWidth(4), (height - icon) / 2, icon, icon}, width);
+    placeRow(m_copyButton, {valueX + valueWidth + scaledToWidth(st.iconGap), (height - icon) / 2, icon, icon}, width);
 }
 
 #include "moc_BVFundsChangeOrderIdView.cpp"

@@ -35,6 +35,24 @@
 using BVFundsChangeRowParts::placeRow;
 using BVFundsChangeRowParts::titled;
 
+namespace {
+// Design lengths of the related-record row.
+struct FundsRelevanceStyle {
+    double sideInset = 16;        // the texts, the arrow and the separator from the row's sides
+    double verticalPad = 10;      // above and below the caption
+    double columnGap = 10;        // the least gap between the caption and the value
+    double minTitleWidth = 40;    // the caption keeps at least this
+    double arrowSide = 10;
+};
+constexpr FundsRelevanceStyle kFundsRelevance;
+
+// Unscaled: the value's gap to the arrow, the separator's thickness (one pixel at the 2x pictures)
+// and its lift off the bottom.
+constexpr double kRelevanceArrowGap = 2;
+constexpr double kRelevanceHairline = 0.5;
+constexpr double kRelevanceHairlineLift = 0.2;
+} // namespace
+
 BVFundsChangeRelevanceView::BVFundsChangeRelevanceView(QWidget* parent) : BVFundsChangeDefaultView(parent) {
     m_titleLabel->setText(titled("关联订单"));
     m_arrowImageView = makeBlueArrowImageView();
@@ -89,16 +107,17 @@ void BVFundsChangeRelevanceView::openRelatedRecord() {
 void BVFundsChangeRelevanceView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
-    const double arrow = scaledToWidth(10);
+    const auto& st = kFundsRelevance;
+    const double arrow = scaledToWidth(st.arrowSide);
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueRight = width - scaledToWidth(16) - arrow - 2;
-    const double valueWidth = std::min(value.width(), std::max(0.0, valueRight - scaledToWidth(16 + 10 + 40)));
-    const double titleWidth = std::max(0.0, valueRight - valueWidth - scaledToWidth(10) - scaledToWidth(16));
-    placeRow(m_titleLabel, {scaledToWidth(16), scaledToWidth(10), titleWidth, std::max(0.0, height - scaledToWidth(20))}, width);
+    const double valueRight = width - scaledToWidth(st.sideInset) - arrow - kRelevanceArrowGap;
+    const double valueWidth = std::min(value.width(), std::max(0.0, valueRight - scaledToWidth(st.sideInset + st.columnGap + st.minTitleWidth)));
+    const double titleWidth = std::max(0.0, valueRight - valueWidth - scaledToWidth(st.columnGap) - scaledToWidth(st.sideInset));
+    placeRow(m_titleLabel, {scaledToWidth(st.sideInset), scaledToWidth(st.verticalPad), titleWidth, std::max(0.0, height - scaledToWidth(2 * st.verticalPad))}, width);
     placeRow(m_valueLabel, {valueRight - valueWidth, (height - value.height()) / 2, valueWidth, value.height()}, width);
-    placeRow(m_arrowImageView, {width - scaledToWidth(16) - arrow, (height - arrow) / 2, arrow, arrow}, width);
-    const double hairline = 0.5;  // one pixel at the 2x pictures
-    m_lineView->setFrame({scaledToWidth(16), height - 0.2 - hairline, std::max(0.0, width - scaledToWidth(32)), hairline});
+    placeRow(m_arrowImageView, {width - scaledToWidth(st.sideInset) - arrow, (height - arrow) / 2, arrow, arrow}, width);
+    m_lineView->setFrame({scaledToWidth(st.sideInset), height - kRelevanceHairlineLift - kRelevanceHairline,
+                          std::max(0.0, width - scaledToWidth(2 * st.sideInset)), kRelevanceHairline});
 }
 
 #include "moc_BVFundsChangeRelevanceView.cpp"

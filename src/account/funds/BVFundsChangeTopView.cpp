@@ -32,12 +32,24 @@
 #include <QUrl>
 #include <algorithm>
 
+namespace {
+// Design lengths of the change's title and amount.
+struct FundsChangeTopStyle {
+    double titleFont = 16;
+    double amountFont = 20;
+    double sideInset = 16;      // the title from the view's sides
+    double verticalPad = 20;    // above the title and under the amount
+    double amountGap = 16;      // between the title and the amount
+};
+constexpr FundsChangeTopStyle kFundsChangeTop;
+} // namespace
+
 BVFundsChangeTopView::BVFundsChangeTopView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = makeThemedLabel(16, kit::FontWeight::Medium, 1);
+    m_titleLabel = makeThemedLabel(kFundsChangeTop.titleFont, kit::FontWeight::Medium, 1);
     m_titleLabel->setNumberOfLines(0);
     m_amountLabel = new kit::Label;
-    m_amountLabel->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    m_amountLabel->setFont(appFont(scaledToWidth(kFundsChangeTop.amountFont), kit::FontWeight::Medium));
     m_amountLabel->setTextColor(GlobalPicker::profitGreen());
     addSubview(m_titleLabel);
     addSubview(m_amountLabel);
@@ -56,19 +68,23 @@ void BVFundsChangeTopView::setAmount(const QString& amount) {
 }
 
 double BVFundsChangeTopView::rowHeight(double width) const {
-    const double title = m_titleLabel->sizeThatFits({std::max(0.0, width - scaledToWidth(32)), 1e6}).height();
-    return scaledToWidth(20) + title + scaledToWidth(16) + m_amountLabel->intrinsicContentSize().height() + scaledToWidth(20);
+    const auto& st = kFundsChangeTop;
+    const double title = m_titleLabel->sizeThatFits({std::max(0.0, width - scaledToWidth(2 * st.sideInset)), 1e6}).height();
+    return scaledToWidth(st.verticalPad) + title + scaledToWidth(st.amountGap) + m_amountLabel->intrinsicContentSize().height() +
+           scaledToWidth(st.verticalPad);
 }
 
 void BVFundsChangeTopView::layoutSubviews() {
     const double width = bounds().width();
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_amountLabel->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
-    const double titleWidth = std::max(0.0, width - scaledToWidth(32));
+    const auto& st = kFundsChangeTop;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_amountLabel->setFont(appFont(scaledToWidth(st.amountFont), kit::FontWeight::Medium));
+    const double titleWidth = std::max(0.0, width - scaledToWidth(2 * st.sideInset));
     const double title = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    m_titleLabel->setFrame({scaledToWidth(16), scaledToWidth(20), titleWidth, title});
+    m_titleLabel->setFrame({scaledToWidth(st.sideInset), scaledToWidth(st.verticalPad), titleWidth, title});
     const QSizeF amount = m_amountLabel->intrinsicContentSize();
-    m_amountLabel->setFrame({(width - amount.width()) / 2, scaledToWidth(20) + title + scaledToWidth(16), amount.width(), amount.height()});
+    const double amountTop = scaledToWidth(st.verticalPad) + title + scaledToWidth(st.amountGap);
+    m_amountLabel->setFrame({(width - amount.width()) / 2, amountTop, amount.width(), amount.height()});
 }
 
 #include "moc_BVFundsChangeTopView.cpp"

@@ -22,21 +22,39 @@ namespace {
 
 double fundsCellScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of a funds record's row.
+struct FundsDetailCellStyle {
+    double titleFont = 14;        // the description and the amount
+    double smallFont = 12;        // the order id and the time
+    double iconSide = 40;         // round
+    double iconInset = 14;        // the icon from the leading side
+    double iconGap = 8;           // between the icon and the texts
+    double valueInset = 16;       // the amount and the description from the trailing side
+    double textGap = 8;           // the id and the time stop short of the amount by this
+    double textInset = 12;        // the description from the top and the time from the bottom
+};
+constexpr FundsDetailCellStyle kFundsDetailCell;
+
+// Unscaled: the cell's and a group's end corners' radii, and the order id's drop below the middle.
+constexpr double kFundsCellRadius = 12;
+constexpr double kFundsGroupRadius = 14;
+constexpr double kFundsOrderIdDrop = 1;
+
 } // namespace
 
 BVFundsDetailCell::BVFundsDetailCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kFundsCellRadius);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_showImageView = new kit::ImageView;
     m_showImageView->setClipsToBounds(true);
-    m_titleLabel = makeThemedLabel(14, kit::FontWeight::Medium, 1);
-    m_orderIdLabel = makeThemedLabel(12, kit::FontWeight::Regular, 0.7);
+    m_titleLabel = makeThemedLabel(kFundsDetailCell.titleFont, kit::FontWeight::Medium, 1);
+    m_orderIdLabel = makeThemedLabel(kFundsDetailCell.smallFont, kit::FontWeight::Regular, 0.7);
     m_orderIdLabel->setAdjustsFontSizeToFitWidth(true);
     m_orderIdLabel->setMinimumScaleFactor(0.5);
-    m_timeLabel = makeThemedLabel(12, kit::FontWeight::Regular, 0.3);
+    m_timeLabel = makeThemedLabel(kFundsDetailCell.smallFont, kit::FontWeight::Regular, 0.3);
     m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(fundsCellScaled(kFundsDetailCell.titleFont), kit::FontWeight::Medium));
     for (kit::View* view : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_orderIdLabel, m_timeLabel, m_valueLabel})
         contentView()->addSubview(view);
 }
@@ -60,7 +78,7 @@ void BVFundsDetailCell::configure(const BVFundsDetailModel& model) {
 void BVFundsDetailCell::setCorners(int row, int count) {
     kit::View* content = contentView();
     content->setClipsToBounds(true);
-    content->setCornerRadius(count == 1 || row == 0 || row == count - 1 ? 14 : 0);
+    content->setCornerRadius(count == 1 || row == 0 || row == count - 1 ? kFundsGroupRadius : 0);
     if (count == 1) content->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomLeftCorner | kit::BottomRightCorner);
     else if (row == 0) content->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner);
     else if (row == count - 1) content->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
@@ -72,22 +90,24 @@ void BVFundsDetailCell::layoutSubviews() {
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_titleLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(fundsCellScaled(12)));
-    m_valueLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
-    const double icon = fundsCellScaled(40);
-    m_showImageView->setCornerRadius(fundsCellScaled(20));
-    place(m_showImageView, fundsCellScaled(14), (height - icon) / 2, icon, icon);
+    const auto& st = kFundsDetailCell;
+    m_titleLabel->setFont(appFont(fundsCellScaled(st.titleFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(fundsCellScaled(st.smallFont)));
+    m_valueLabel->setFont(appFont(fundsCellScaled(st.titleFont), kit::FontWeight::Medium));
+    const double icon = fundsCellScaled(st.iconSide);
+    m_showImageView->setCornerRadius(fundsCellScaled(st.iconSide / 2));
+    place(m_showImageView, fundsCellScaled(st.iconInset), (height - icon) / 2, icon, icon);
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueX = width - fundsCellScaled(16) - value.width();
+    const double valueX = width - fundsCellScaled(st.valueInset) - value.width();
     place(m_valueLabel, valueX, (height - value.height()) / 2, value.width(), value.height());
-    const double textX = fundsCellScaled(14) + icon + fundsCellScaled(8);
+    const double textX = fundsCellScaled(st.iconInset) + icon + fundsCellScaled(st.iconGap);
+    const double textWidth = std::max(0.0, valueX - fundsCellScaled(st.textGap) - textX);
     const double titleHeight = m_titleLabel->intrinsicContentSize().height();
-    place(m_titleLabel, textX, fundsCellScaled(12), std::max(0.0, width - fundsCellScaled(16) - textX), titleHeight);
+    place(m_titleLabel, textX, fundsCellScaled(st.textInset), std::max(0.0, width - fundsCellScaled(st.valueInset) - textX), titleHeight);
     const double idHeight = m_orderIdLabel->intrinsicContentSize().height();
-    place(m_orderIdLabel, textX, height / 2 + 1 - idHeight / 2, std::max(0.0, valueX - fundsCellScaled(8) - textX), idHeight);
+    place(m_orderIdLabel, textX, height / 2 + kFundsOrderIdDrop - idHeight / 2, textWidth, idHeight);
     const double timeHeight = m_timeLabel->intrinsicContentSize().height();
-    place(m_timeLabel, textX, height - fundsCellScaled(12) - timeHeight, std::max(0.0, valueX - fundsCellScaled(8) - textX), timeHeight);
+    place(m_timeLabel, textX, height - fundsCellScaled(st.textInset) - timeHeight, textWidth, timeHeight);
 }
 
 #include "moc_BVFundsDetailCell.cpp"

@@ -48,15 +48,24 @@ void openDetail(kit::ViewController* screen, const QString& logId) {
     appNavigator().open(detailRoute(logId), screen->navigationController());
 }
 
+namespace {
+// Design lengths of the balance card in the list's header.
+struct CommissionHeaderStyle {
+    double cardInset = 14;      // the card from the header's sides
+    double cardHeight = 72;
+};
+constexpr CommissionHeaderStyle kCommissionHeader;
+} // namespace
+
 kit::View* makeInfoHeader(BVRewardsInfoView** info, const rx::Observable<std::optional<BVUserModel>>& user) {
     auto* header = new kit::View;
     auto* card = new BVRewardsInfoView(user);
     header->addSubview(card);
     card->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCommissionHeader.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCommissionHeader.cardInset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(scaledToWidth(72));
+        make.height().equalTo(scaledToWidth(kCommissionHeader.cardHeight));
     });
     if (info) *info = card;
     return header;

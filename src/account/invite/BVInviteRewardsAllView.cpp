@@ -16,6 +16,21 @@
 
 namespace {
 double allScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the two totals and their halves of the card.
+struct InviteRewardsAllStyle {
+    double valueFont = 15;
+    double captionFont = 14;
+    double verticalPad = 20;    // the figure from the top and the caption from the bottom
+    double arrowSide = 10;
+    double arrowGap = 4;        // between the caption and its arrow
+    double lineInset = 22;      // the divider from the card's top and bottom
+};
+constexpr InviteRewardsAllStyle kInviteRewardsAll;
+
+// Unscaled: the card's corner radius and the divider's thickness.
+constexpr double kInviteAllRadius = 14;
+constexpr double kInviteAllLineWidth = 0.5;
 } // namespace
 
 BVInviteRewardsAllButton::BVInviteRewardsAllButton(QWidget* parent)
@@ -41,22 +56,24 @@ void BVInviteRewardsAllButton::setValue(const QString& value) {
 void BVInviteRewardsAllButton::layoutSubviews() {
     kit::Button::layoutSubviews();
     const QRectF b = bounds();
-    m_valueLabel->setFont(appFont(allScaled(15), kit::FontWeight::Semibold));
-    m_bottomLabel->setFont(appFont(allScaled(14), kit::FontWeight::Medium));
+    const auto& st = kInviteRewardsAll;
+    m_valueLabel->setFont(appFont(allScaled(st.valueFont), kit::FontWeight::Semibold));
+    m_bottomLabel->setFont(appFont(allScaled(st.captionFont), kit::FontWeight::Medium));
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    m_valueLabel->setFrame({(b.width() - value.width()) / 2, allScaled(20), value.width(), value.height()});
+    m_valueLabel->setFrame({(b.width() - value.width()) / 2, allScaled(st.verticalPad), value.width(), value.height()});
     const QSizeF caption = m_bottomLabel->intrinsicContentSize();
-    const double captionY = b.height() - allScaled(20) - caption.height();
+    const double captionY = b.height() - allScaled(st.verticalPad) - caption.height();
     m_bottomLabel->setFrame({(b.width() - caption.width()) / 2, captionY, caption.width(), caption.height()});
-    const double icon = allScaled(10);
-    const double iconX = isRightToLeft() ? (b.width() - caption.width()) / 2 - allScaled(4) - icon : (b.width() + caption.width()) / 2 + allScaled(4);
+    const double icon = allScaled(st.arrowSide);
+    const double iconX = isRightToLeft() ? (b.width() - caption.width()) / 2 - allScaled(st.arrowGap) - icon
+                                         : (b.width() + caption.width()) / 2 + allScaled(st.arrowGap);
     m_iconImageView->setFrame({iconX, captionY + (caption.height() - icon) / 2, icon, icon});
 }
 
 BVInviteRewardsAllView::BVInviteRewardsAllView(QWidget* parent)
     : kit::View(parent), m_leftButton(new BVInviteRewardsAllButton), m_rightButton(new BVInviteRewardsAllButton), m_lineView(new kit::View) {
     setClipsToBounds(true);
-    setCornerRadius(14);
+    setCornerRadius(kInviteAllRadius);
     kit::themeBackgroundColor(this, GlobalPicker::themeInviteRow());
     m_leftButton->bottomLabel()->setText(sys::localized(QStringLiteral("邀请人数")));
     m_rightButton->bottomLabel()->setText(sys::localized(QStringLiteral("明细")));
@@ -79,7 +96,8 @@ void BVInviteRewardsAllView::layoutSubviews() {
     const bool rtl = isRightToLeft();
     m_leftButton->setFrame({rtl ? half : 0, 0, half, b.height()});
     m_rightButton->setFrame({rtl ? 0 : half, 0, half, b.height()});
-    m_lineView->setFrame({half - 0.25, allScaled(22), 0.5, std::max(0.0, b.height() - 2 * allScaled(22))});
+    const double lineInset = allScaled(kInviteRewardsAll.lineInset);
+    m_lineView->setFrame({half - kInviteAllLineWidth / 2, lineInset, kInviteAllLineWidth, std::max(0.0, b.height() - 2 * lineInset)});
 }
 
 #include "moc_BVInviteRewardsAllView.cpp"

@@ -30,6 +30,34 @@
 
 namespace {
 double codeScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the invitation card: the ticker over it, the code and link boxes, the invite button.
+struct InviteRewardsCodeStyle {
+    double tickerFont = 12;
+    double textFont = 14;         // the captions, values and the button's title
+    double tickerHeight = 34;     // the ticker above the card
+    double sideInset = 16;        // the captions from the leading side and the boxes from the trailing side
+    double columnPad = 32;        // added to the wider caption for the boxes' column
+    double captionGap = 20;       // the caption's column less its width
+    double boxHeight = 40;
+    double boxTop = 16;
+    double boxGap = 12;           // between the two boxes
+    double labelHeight = 20;
+    double copySide = 16;
+    double copyInset = 14;        // the copy button from the box's trailing side
+    double valueInset = 10;       // the value from the box's leading side
+    double copyGap = 4;           // the value stops short of the copy button by this
+    double buttonHeight = 44;
+    double buttonInset = 32;      // the invite button from the card's sides
+    double buttonBottom = 20;     // the invite button above the card's bottom
+};
+constexpr InviteRewardsCodeStyle kInviteRewardsCode;
+
+// Unscaled: the invite button's, the card's, the ticker's and the boxes' corner radii.
+constexpr double kInviteButtonRadius = 12;
+constexpr double kInviteCardRadius = 20;
+constexpr double kInviteTickerRadius = 16;
+constexpr double kInviteBoxRadius = 8;
 const QString kInviteTickerCell = QStringLiteral("cell");
 } // namespace
 
@@ -44,7 +72,7 @@ BVInviteAdvertCell::BVInviteAdvertCell(const QString& identifier) : FSPagerViewC
 
 void BVInviteAdvertCell::layoutSubviews() {
     FSPagerViewCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(codeScaled(12)));
+    m_titleLabel->setFont(appFont(codeScaled(kInviteRewardsCode.tickerFont)));
     m_titleLabel->setFrame(contentView()->bounds());
 }
 
@@ -60,7 +88,7 @@ BVInviteRewardButton::BVInviteRewardButton(QWidget* parent) : kit::View(parent),
 }
 
 void BVInviteRewardButton::layoutSubviews() {
-    m_titlelLabel->setFont(appFont(codeScaled(14), kit::FontWeight::Medium));
+    m_titlelLabel->setFont(appFont(codeScaled(kInviteRewardsCode.textFont), kit::FontWeight::Medium));
     m_titlelLabel->setFrame(bounds());
 }
 
@@ -70,7 +98,7 @@ void BVInviteRewardButton::draw(QPainter& painter, const QRectF& rect) {
     gradient.setColorAt(0, GlobalPicker::themeInviteButtonStart().at(index));
     gradient.setColorAt(1, GlobalPicker::themeInviteButtonEnd().at(index));
     QPainterPath path;
-    path.addRoundedRect(rect, 12, 12);
+    path.addRoundedRect(rect, kInviteButtonRadius, kInviteButtonRadius);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, gradient);
 }
@@ -105,20 +133,20 @@ BVInviteRewardsCodeView::BVInviteRewardsCodeView(QWidget* parent)
       m_linkValueLabel(new kit::Label), m_linkButton(new kit::Button), m_button(new BVInviteRewardButton) {
     kit::themeBackgroundColor(this, GlobalPicker::themeInviteDrawTitle());
     setClipsToBounds(true);
-    setCornerRadius(20);
+    setCornerRadius(kInviteCardRadius);
     d->pager = new FSPagerView;
     d->pager->setScrollDirection(ScrollDirection::vertical);
     d->pager->setAutomaticSlidingInterval(2.0);
     d->pager->setInfinite(true);
     d->pager->setClipsToBounds(true);
-    d->pager->setCornerRadius(16);
+    d->pager->setCornerRadius(kInviteTickerRadius);
     d->pager->setUserInteractionEnabled(false);
     d->pager->registerCell(kInviteTickerCell, [] { return new BVInviteAdvertCell(kInviteTickerCell); });
     d->pager->dataSource = d.get();
     addSubview(d->pager);
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeInviteCard());
     m_bgView->setClipsToBounds(true);
-    m_bgView->setCornerRadius(20);
+    m_bgView->setCornerRadius(kInviteCardRadius);
     addSubview(m_bgView);
     m_codeLabel->setText(sys::localized(QStringLiteral("邀请码")));
     m_linkLabel->setText(sys::localized(QStringLiteral("邀请链接")));
@@ -126,7 +154,7 @@ BVInviteRewardsCodeView::BVInviteRewardsCodeView(QWidget* parent)
     m_linkValueLabel->setLineBreakMode(kit::LineBreakMode::TruncateTail);
     for (kit::View* box : {m_codeView, m_linkView}) {
         box->setClipsToBounds(true);
-        box->setCornerRadius(8);
+        box->setCornerRadius(kInviteBoxRadius);
         kit::themeBackgroundColor(box, GlobalPicker::themeInviteRow());
     }
     for (kit::Button* copy : {m_codeButton, m_linkButton}) {
@@ -178,33 +206,39 @@ void BVInviteRewardsCodeView::setUsers(const QList<BVInviteRewardsUser>& users) 
 void BVInviteRewardsCodeView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
-    d->pager->setFrame({0, 0, b.width(), codeScaled(34)});
-    m_bgView->setFrame({0, codeScaled(34), b.width(), std::max(0.0, b.height() - codeScaled(34))});
+    const auto& st = kInviteRewardsCode;
+    const double ticker = codeScaled(st.tickerHeight);
+    d->pager->setFrame({0, 0, b.width(), ticker});
+    m_bgView->setFrame({0, ticker, b.width(), std::max(0.0, b.height() - ticker)});
     const double card = b.width();
     const auto place = [rtl](kit::View* v, double parentWidth, double x, double y, double w, double h) {
         kit::LeadingPlacer{parentWidth, rtl}(v, x, y, w, h);
     };
-    const QFont medium = appFont(codeScaled(14), kit::FontWeight::Medium);
+    const QFont medium = appFont(codeScaled(st.textFont), kit::FontWeight::Medium);
     for (kit::Label* label : {m_codeLabel, m_linkLabel, m_codeValueLabel}) label->setFont(medium);
-    m_linkValueLabel->setFont(appFont(codeScaled(14)));
+    m_linkValueLabel->setFont(appFont(codeScaled(st.textFont)));
     const QFontMetricsF metrics(medium);
-    const double column = std::max(metrics.horizontalAdvance(m_codeLabel->text()), metrics.horizontalAdvance(m_linkLabel->text())) + codeScaled(32);
-    const double boxWidth = std::max(0.0, card - column - codeScaled(16));
-    const double boxHeight = codeScaled(40);
-    const double codeY = codeScaled(16);
-    const double linkY = codeY + boxHeight + codeScaled(12);
+    const double column =
+        std::max(metrics.horizontalAdvance(m_codeLabel->text()), metrics.horizontalAdvance(m_linkLabel->text())) + codeScaled(st.columnPad);
+    const double boxWidth = std::max(0.0, card - column - codeScaled(st.sideInset));
+    const double boxHeight = codeScaled(st.boxHeight);
+    const double codeY = codeScaled(st.boxTop);
+    const double linkY = codeY + boxHeight + codeScaled(st.boxGap);
     place(m_codeView, card, column, codeY, boxWidth, boxHeight);
     place(m_linkView, card, column, linkY, boxWidth, boxHeight);
-    const double labelHeight = codeScaled(20);
-    place(m_codeLabel, card, codeScaled(16), codeY + (boxHeight - labelHeight) / 2, column - codeScaled(20), labelHeight);
-    place(m_linkLabel, card, codeScaled(16), linkY + (boxHeight - labelHeight) / 2, column - codeScaled(20), labelHeight);
-    const double copy = codeScaled(16);
+    const double labelHeight = codeScaled(st.labelHeight);
+    const double captionWidth = column - codeScaled(st.captionGap);
+    place(m_codeLabel, card, codeScaled(st.sideInset), codeY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
+    place(m_linkLabel, card, codeScaled(st.sideInset), linkY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
+    const double copy = codeScaled(st.copySide);
     for (auto [box, value, button] : {std::tuple{m_codeView, m_codeValueLabel, m_codeButton}, std::tuple{m_linkView, m_linkValueLabel, m_linkButton}}) {
-        place(button, boxWidth, boxWidth - codeScaled(14) - copy, (boxHeight - copy) / 2, copy, copy);
-        place(value, boxWidth, codeScaled(10), (boxHeight - labelHeight) / 2, std::max(0.0, boxWidth - codeScaled(10) - codeScaled(14) - copy - codeScaled(4)), labelHeight);
+        place(button, boxWidth, boxWidth - codeScaled(st.copyInset) - copy, (boxHeight - copy) / 2, copy, copy);
+        const double valueWidth = std::max(0.0, boxWidth - codeScaled(st.valueInset) - codeScaled(st.copyInset) - copy - codeScaled(st.copyGap));
+        place(value, boxWidth, codeScaled(st.valueInset), (boxHeight - labelHeight) / 2, valueWidth, labelHeight);
     }
-    const double buttonHeight = codeScaled(44);
-    m_button->setFrame({codeScaled(32), m_bgView->bounds().height() - codeScaled(20) - buttonHeight, std::max(0.0, card - codeScaled(64)), buttonHeight});
+    const double buttonHeight = codeScaled(st.buttonHeight);
+    m_button->setFrame({codeScaled(st.buttonInset), m_bgView->bounds().height() - codeScaled(st.buttonBottom) - buttonHeight,
+                        std::max(0.0, card - codeScaled(2 * st.buttonInset)), buttonHeight});
 }
 
 #include "moc_BVInviteRewardsCodeView.cpp"

@@ -20,6 +20,51 @@
 namespace {
 double rankScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of the statistics card, its ranking header and its rows.
+struct InviteRewardsRankStyle {
+    // A row
+    double numberFont = 14;
+    double rowFont = 12;
+    double badgeSide = 20;        // the round place number
+    double badgeInset = 16;       // the number from the leading side
+    double medalInset = 18;       // the medal from the leading side
+    double medalTop = 10;
+    double medalWidth = 17;
+    double medalHeight = 20;
+    double nameGap = 12;          // between the medal and the name
+    double countColumn = 136;     // the count's column, in the rows and the header
+    double rowLineHeight = 18;
+    double nameTrailingGap = 4;   // the name stops short of the count's column by this
+    double moneyInset = 16;       // the amount from the trailing side
+    double countTrailingGap = 20; // the count stops short of the amount by this
+    double rowHeight = 40;
+    // The card
+    double headingFont = 15;
+    double columnFont = 14;
+    double titleTop = 12;
+    double titleInset = 13;       // the title from the card's sides
+    double titleGap = 10;         // under the title
+    double innerInset = 10;       // the inner cards from the card's sides
+    double infoHeight = 72;
+    double innerGap = 10;         // between the inner cards
+    double allHeight = 85;
+    double rankTitleGap = 12;     // above the ranking's title
+    double rankTitleInset = 16;   // the ranking's title from the card's sides
+    double rankTitleBottom = 6;   // under the ranking's title
+    double headerHeight = 46;
+    double columnHeight = 40;
+    double columnInset = 14;      // the first and last columns from the header's sides
+    double idColumnWidth = 116;
+    double countColumnWidth = 110;
+    double listBottom = 12;       // the list above the card's bottom
+};
+constexpr InviteRewardsRankStyle kInviteRewardsRank;
+
+// Unscaled: the place number's, the card's and the inner cards' corner radii.
+constexpr double kRankBadgeRadius = 10;
+constexpr double kRankCardRadius = 20;
+constexpr double kRankInnerRadius = 14;
+
 kit::Label* rankLabel(double alpha = 1) {
     auto* label = new kit::Label;
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
@@ -35,7 +80,7 @@ BVInviteRewardsCell::BVInviteRewardsCell(QWidget* parent)
     m_numberlLabel->setText(QStringLiteral("10"));
     m_numberlLabel->setTextAlignment(kit::TextAlignment::Center);
     m_numberlLabel->setClipsToBounds(true);
-    m_numberlLabel->setCornerRadius(10);
+    m_numberlLabel->setCornerRadius(kRankBadgeRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_numberlLabel, m_numberImageView, m_nickNameLabel, m_countLabel, m_moneyLabel})
         addSubview(v);
 }
@@ -87,19 +132,20 @@ void BVInviteRewardsCell::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    m_numberlLabel->setFont(appFont(rankScaled(14), kit::FontWeight::Semibold));
-    for (kit::Label* label : {m_nickNameLabel, m_countLabel, m_moneyLabel}) label->setFont(appFont(rankScaled(12)));
-    const double badge = rankScaled(20);
-    place(m_numberlLabel, rankScaled(16), (b.height() - badge) / 2, badge, badge);
-    place(m_numberImageView, rankScaled(18), rankScaled(10), rankScaled(17), rankScaled(20));
-    const double nameX = rankScaled(18 + 17 + 12);
-    const double countX = rankScaled(136);
-    const double lineHeight = rankScaled(18);
+    const auto& st = kInviteRewardsRank;
+    m_numberlLabel->setFont(appFont(rankScaled(st.numberFont), kit::FontWeight::Semibold));
+    for (kit::Label* label : {m_nickNameLabel, m_countLabel, m_moneyLabel}) label->setFont(appFont(rankScaled(st.rowFont)));
+    const double badge = rankScaled(st.badgeSide);
+    place(m_numberlLabel, rankScaled(st.badgeInset), (b.height() - badge) / 2, badge, badge);
+    place(m_numberImageView, rankScaled(st.medalInset), rankScaled(st.medalTop), rankScaled(st.medalWidth), rankScaled(st.medalHeight));
+    const double nameX = rankScaled(st.medalInset + st.medalWidth + st.nameGap);
+    const double countX = rankScaled(st.countColumn);
+    const double lineHeight = rankScaled(st.rowLineHeight);
     const double y = (b.height() - lineHeight) / 2;
-    place(m_nickNameLabel, nameX, y, std::max(0.0, countX - nameX - rankScaled(4)), lineHeight);
+    place(m_nickNameLabel, nameX, y, std::max(0.0, countX - nameX - rankScaled(st.nameTrailingGap)), lineHeight);
     const double moneyWidth = m_moneyLabel->intrinsicContentSize().width();
-    place(m_moneyLabel, b.width() - rankScaled(16) - moneyWidth, y, moneyWidth, lineHeight);
-    place(m_countLabel, countX, y, std::max(0.0, b.width() - countX - moneyWidth - rankScaled(20)), lineHeight);
+    place(m_moneyLabel, b.width() - rankScaled(st.moneyInset) - moneyWidth, y, moneyWidth, lineHeight);
+    place(m_countLabel, countX, y, std::max(0.0, b.width() - countX - moneyWidth - rankScaled(st.countTrailingGap)), lineHeight);
 }
 
 struct BVInviteRewardsRankView::Private {
@@ -119,7 +165,7 @@ BVInviteRewardsRankView::BVInviteRewardsRankView(const rx::Observable<std::optio
     : kit::View(parent), d(std::make_unique<Private>()), m_infoView(new BVRewardsInfoView(user)), m_allView(new BVInviteRewardsAllView) {
     kit::themeBackgroundColor(this, GlobalPicker::themeInviteCard());
     setClipsToBounds(true);
-    setCornerRadius(20);
+    setCornerRadius(kRankCardRadius);
     d->titleLabel = rankLabel();
     d->titleLabel->setText(sys::localized(QStringLiteral("我的邀请统计")));
     d->rankTitleLabel = rankLabel();
@@ -127,7 +173,7 @@ BVInviteRewardsRankView::BVInviteRewardsRankView(const rx::Observable<std::optio
     d->titleView = new kit::View;
     kit::themeBackgroundColor(d->titleView, GlobalPicker::themeInviteRow());
     d->titleView->setClipsToBounds(true);
-    d->titleView->setCornerRadius(14);
+    d->titleView->setCornerRadius(kRankInnerRadius);
     d->leftLabel1 = rankLabel(0.8);
     d->leftLabel1->setText(sys::localized(QStringLiteral("会员ID")));
     d->leftLabel1->setNumberOfLines(2);
@@ -139,7 +185,7 @@ BVInviteRewardsRankView::BVInviteRewardsRankView(const rx::Observable<std::optio
     d->listView = new kit::View;
     kit::themeBackgroundColor(d->listView, GlobalPicker::themeInviteRow());
     d->listView->setClipsToBounds(true);
-    d->listView->setCornerRadius(14);
+    d->listView->setCornerRadius(kRankInnerRadius);
     d->listView->setUserInteractionEnabled(false);
     for (kit::View* v : std::initializer_list<kit::View*>{d->titleLabel, m_infoView, m_allView, d->rankTitleLabel, d->titleView, d->listView})
         addSubview(v);
@@ -174,38 +220,40 @@ void BVInviteRewardsRankView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    const QFont heading = appFont(rankScaled(15), kit::FontWeight::Medium);
+    const auto& st = kInviteRewardsRank;
+    const QFont heading = appFont(rankScaled(st.headingFont), kit::FontWeight::Medium);
     d->titleLabel->setFont(heading);
     d->rankTitleLabel->setFont(heading);
-    double y = rankScaled(12);
+    double y = rankScaled(st.titleTop);
     const double titleHeight = d->titleLabel->intrinsicContentSize().height();
-    place(d->titleLabel, rankScaled(13), y, b.width() - rankScaled(26), titleHeight);
-    y += titleHeight + rankScaled(10);
-    const double inner = std::max(0.0, b.width() - rankScaled(20));
+    place(d->titleLabel, rankScaled(st.titleInset), y, b.width() - rankScaled(2 * st.titleInset), titleHeight);
+    y += titleHeight + rankScaled(st.titleGap);
+    const double innerX = rankScaled(st.innerInset);
+    const double inner = std::max(0.0, b.width() - rankScaled(2 * st.innerInset));
     const kit::LeadingPlacer placeInner{inner, rtl};
-    m_infoView->setFrame({rankScaled(10), y, inner, rankScaled(72)});
-    y += rankScaled(72) + rankScaled(10);
-    m_allView->setFrame({rankScaled(10), y, inner, rankScaled(85)});
-    y += rankScaled(85) + rankScaled(12);
+    m_infoView->setFrame({innerX, y, inner, rankScaled(st.infoHeight)});
+    y += rankScaled(st.infoHeight) + rankScaled(st.innerGap);
+    m_allView->setFrame({innerX, y, inner, rankScaled(st.allHeight)});
+    y += rankScaled(st.allHeight) + rankScaled(st.rankTitleGap);
     const double rankTitleHeight = d->rankTitleLabel->intrinsicContentSize().height();
-    place(d->rankTitleLabel, rankScaled(16), y, b.width() - rankScaled(32), rankTitleHeight);
-    y += rankTitleHeight + rankScaled(6);
-    d->titleView->setFrame({rankScaled(10), y, inner, rankScaled(46)});
-    const QFont column = appFont(rankScaled(14), kit::FontWeight::Medium);
-    const double columnHeight = rankScaled(40);
-    const double columnY = (rankScaled(46) - columnHeight) / 2;
+    place(d->rankTitleLabel, rankScaled(st.rankTitleInset), y, b.width() - rankScaled(2 * st.rankTitleInset), rankTitleHeight);
+    y += rankTitleHeight + rankScaled(st.rankTitleBottom);
+    d->titleView->setFrame({innerX, y, inner, rankScaled(st.headerHeight)});
+    const QFont column = appFont(rankScaled(st.columnFont), kit::FontWeight::Medium);
+    const double columnHeight = rankScaled(st.columnHeight);
+    const double columnY = (rankScaled(st.headerHeight) - columnHeight) / 2;
     for (kit::Label* label : {d->leftLabel1, d->rightLabel1, d->rightLabel}) label->setFont(column);
-    placeInner(d->leftLabel1, rankScaled(14), columnY, rankScaled(116), columnHeight);
-    placeInner(d->rightLabel1, rankScaled(136), columnY, rankScaled(110), columnHeight);
+    placeInner(d->leftLabel1, rankScaled(st.columnInset), columnY, rankScaled(st.idColumnWidth), columnHeight);
+    placeInner(d->rightLabel1, rankScaled(st.countColumn), columnY, rankScaled(st.countColumnWidth), columnHeight);
     const double moneyWidth = d->rightLabel->intrinsicContentSize().width();
-    placeInner(d->rightLabel, inner - rankScaled(14) - moneyWidth, columnY, moneyWidth, columnHeight);
-    y += rankScaled(46) + rankScaled(10);
-    const double listWidth = std::max(0.0, b.width() - rankScaled(20));
-    d->listView->setFrame({(b.width() - listWidth) / 2, y, listWidth, std::max(0.0, b.height() - y - rankScaled(12))});
+    placeInner(d->rightLabel, inner - rankScaled(st.columnInset) - moneyWidth, columnY, moneyWidth, columnHeight);
+    y += rankScaled(st.headerHeight) + rankScaled(st.innerGap);
+    const double listWidth = std::max(0.0, b.width() - rankScaled(2 * st.innerInset));
+    d->listView->setFrame({(b.width() - listWidth) / 2, y, listWidth, std::max(0.0, b.height() - y - rankScaled(st.listBottom))});
     double rowY = 0;
     for (BVInviteRewardsCell* cell : m_cells) {
-        cell->setFrame({0, rowY, listWidth, rankScaled(40)});
-        rowY += rankScaled(40);
+        cell->setFrame({0, rowY, listWidth, rankScaled(st.rowHeight)});
+        rowY += rankScaled(st.rowHeight);
     }
 }
 

@@ -22,6 +22,20 @@
 
 namespace {
 double infoScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the rewards balance card.
+struct RewardsInfoStyle {
+    double avatarSide = 40;       // round
+    double sideInset = 16;        // the avatar and the button from the card's sides
+    double avatarGap = 16;        // between the avatar and the amount
+    double titleFont = 14;        // the transfer button's title
+    double buttonPad = 32;        // added to the button's title width
+    double buttonHeight = 30;     // rounded to a half of it
+    double valueFont = 16;
+    double valueHeight = 24;
+    double valueGap = 12;         // the amount stops short of the button by this
+};
+constexpr RewardsInfoStyle kRewardsInfo;
 } // namespace
 
 BVRewardsInfoView::BVRewardsInfoView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
@@ -65,22 +79,23 @@ void BVRewardsInfoView::setAmount(const QString& amount) { m_valueLabel->setText
 void BVRewardsInfoView::layoutSubviews() {
     const QRectF b = bounds();
     m_bgImageView->setFrame(b);
-    const double avatar = infoScaled(40);
+    const auto& st = kRewardsInfo;
+    const double avatar = infoScaled(st.avatarSide);
     const bool rtl = isRightToLeft();
-    const double leadingX = rtl ? b.width() - infoScaled(16) - avatar : infoScaled(16);
+    const double leadingX = rtl ? b.width() - infoScaled(st.sideInset) - avatar : infoScaled(st.sideInset);
     m_headerImageView->setFrame({leadingX, (b.height() - avatar) / 2, avatar, avatar});
     m_headerImageView->setCornerRadius(avatar / 2);
-    const QFont titleFont = appFont(infoScaled(14), kit::FontWeight::Medium);
+    const QFont titleFont = appFont(infoScaled(st.titleFont), kit::FontWeight::Medium);
     m_drawButton->titleLabel()->setFont(titleFont);
-    m_drawButton->setCornerRadius(infoScaled(15));
-    const double buttonWidth = QFontMetricsF(titleFont).horizontalAdvance(m_drawButton->title()) + infoScaled(32);
-    const double buttonHeight = infoScaled(30);
-    const double buttonX = rtl ? infoScaled(16) : b.width() - infoScaled(16) - buttonWidth;
+    m_drawButton->setCornerRadius(infoScaled(st.buttonHeight / 2));
+    const double buttonWidth = QFontMetricsF(titleFont).horizontalAdvance(m_drawButton->title()) + infoScaled(st.buttonPad);
+    const double buttonHeight = infoScaled(st.buttonHeight);
+    const double buttonX = rtl ? infoScaled(st.sideInset) : b.width() - infoScaled(st.sideInset) - buttonWidth;
     m_drawButton->setFrame({buttonX, (b.height() - buttonHeight) / 2, buttonWidth, buttonHeight});
-    m_valueLabel->setFont(appFont(infoScaled(16), kit::FontWeight::Medium));
-    const double valueStart = infoScaled(16) + avatar + infoScaled(16);
-    const double valueWidth = std::max(0.0, b.width() - valueStart - infoScaled(16) - buttonWidth - infoScaled(12));
-    const double valueHeight = infoScaled(24);
+    m_valueLabel->setFont(appFont(infoScaled(st.valueFont), kit::FontWeight::Medium));
+    const double valueStart = infoScaled(st.sideInset) + avatar + infoScaled(st.avatarGap);
+    const double valueWidth = std::max(0.0, b.width() - valueStart - infoScaled(st.sideInset) - buttonWidth - infoScaled(st.valueGap));
+    const double valueHeight = infoScaled(st.valueHeight);
     m_valueLabel->setFrame({rtl ? b.width() - valueStart - valueWidth : valueStart, (b.height() - valueHeight) / 2, valueWidth, valueHeight});
     if (rtl) m_valueLabel->setTextAlignment(kit::TextAlignment::Right);
 }

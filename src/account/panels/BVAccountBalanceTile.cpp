@@ -13,6 +13,19 @@
 #include <QDebug>
 #include <QPointer>
 
+namespace {
+// Design lengths of a balance tile.
+struct BalanceTileStyle {
+    double titleFont = 14;
+    double valueFont = 16;
+    double titleSides = 40;     // the tile's width less the title's
+    double titleTop = 12;
+    double queryIconSide = 12;
+    double valueBottom = 24;    // the amount above the tile's bottom
+};
+constexpr BalanceTileStyle kBalanceTile;
+} // namespace
+
 BVAccountBalanceTile::BVAccountBalanceTile(const QString& title, BVFundsStore* funds, BVAccountTiles::Figure figure, kit::Button* eye,
                                            QWidget* parent)
     : kit::View(parent) {
@@ -43,16 +56,17 @@ void BVAccountBalanceTile::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
-    m_valueLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
-    const double titleWidth = std::max(0.0, width - scaledToWidth(40));
+    const auto& st = kBalanceTile;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Semibold));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Semibold));
+    const double titleWidth = std::max(0.0, width - scaledToWidth(st.titleSides));
     m_titleLabel->setPreferredMaxLayoutWidth(titleWidth);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    m_titleLabel->setFrame({(width - titleWidth) / 2, scaledToWidth(12), titleWidth, titleHeight});
-    const double icon = scaledToWidth(12);
+    m_titleLabel->setFrame({(width - titleWidth) / 2, scaledToWidth(st.titleTop), titleWidth, titleHeight});
+    const double icon = scaledToWidth(st.queryIconSide);
     place(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon});
     const QSizeF value = m_valueLabel->sizeThatFits({width, 1e6});
-    m_valueLabel->setFrame({(width - value.width()) / 2, height - scaledToWidth(24) - value.height(), value.width(), value.height()});
+    m_valueLabel->setFrame({(width - value.width()) / 2, height - scaledToWidth(st.valueBottom) - value.height(), value.width(), value.height()});
     if (!m_afterAmount) return;
     const double size = scaledToWidth(m_afterSize);
     const QRectF amount = m_valueLabel->frame();

@@ -14,7 +14,21 @@
 
 namespace {
 double balanceScaled(double v) { return scaledToWidth(v); }
-double cardRadius() { return isIPad() ? 22 : 14; }
+// Design lengths of the balance panel.
+struct BalancePanelStyle {
+    double lineHeight = 46;     // the divider between the tiles
+    double lineBottom = 14;     // the divider above the panel's bottom
+    double badgeWidth = 37;
+    double badgeHeight = 29;
+};
+constexpr BalancePanelStyle kBalancePanel;
+
+// Unscaled: the cards' corner radii on a tablet and a phone, the property card's shadow radius.
+constexpr double kBalancePadRadius = 22;
+constexpr double kBalancePhoneRadius = 14;
+constexpr double kPropertyShadowRadius = 10;
+
+double cardRadius() { return isIPad() ? kBalancePadRadius : kBalancePhoneRadius; }
 } // namespace
 
 BVAccountBalanceView::BVAccountBalanceView(QWidget* parent) : BVAccountBalanceView([] {
@@ -56,9 +70,10 @@ void BVAccountBalanceView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     m_left->setFrame({rtl ? half : 0, 0, b.width() - half, b.height()});
     m_right->setFrame({rtl ? 0 : half, 0, b.width() - half, b.height()});
-    const double lineHeight = balanceScaled(46);
-    m_line->setFrame({half - hairlineWidth() / 2, b.height() - balanceScaled(14) - lineHeight, hairlineWidth(), lineHeight});
-    m_badge->setFrame({b.width() - balanceScaled(37), 0, balanceScaled(37), balanceScaled(29)});
+    const auto& st = kBalancePanel;
+    const double lineHeight = balanceScaled(st.lineHeight);
+    m_line->setFrame({half - hairlineWidth() / 2, b.height() - balanceScaled(st.lineBottom) - lineHeight, hairlineWidth(), lineHeight});
+    m_badge->setFrame({b.width() - balanceScaled(st.badgeWidth), 0, balanceScaled(st.badgeWidth), balanceScaled(st.badgeHeight)});
 }
 
 BVAccountDemoBalanceView::BVAccountDemoBalanceView(QWidget* parent) : BVAccountBalanceView([] {
@@ -77,7 +92,7 @@ BVAccountRealPropertyView::BVAccountRealPropertyView(QWidget* parent) : kit::Vie
     kit::Shadow shadow;
     shadow.color = GlobalPicker::balanceCardShadow();
     shadow.offset = {0, 0};
-    shadow.radius = 10;
+    shadow.radius = kPropertyShadowRadius;
     shadow.opacity = 1;
     setShadow(shadow);
     m_balance = new BVAccountBalanceView;

@@ -28,7 +28,17 @@
 #include <algorithm>
 
 namespace {
-constexpr double kFooterMinimumWidth = 200;  // not scaled
+// Design lengths of the footer's button.
+struct AccountFooterStyle {
+    double font = 14;
+    double sideInset = 14;      // the button from each side
+    double bottomGap = 12;      // the button above the tab bar
+};
+constexpr AccountFooterStyle kAccountFooter;
+
+// Unscaled: the button's least width and its corner radius.
+constexpr double kFooterMinimumWidth = 200;
+constexpr double kFooterRadius = 10;
 } // namespace
 
 BVAccountFooterView::BVAccountFooterView(QWidget* parent) : kit::View(parent) {
@@ -44,11 +54,11 @@ BVAccountFooterView::BVAccountFooterView(QWidget* parent) : kit::View(parent) {
 void BVAccountFooterView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    m_button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_button->setCornerRadius(10);
-    // 14 from each side, but never narrower than 200: on a narrow screen the sides give way.
-    const double width = std::max(kFooterMinimumWidth, w - 2 * scaledToWidth(14));
-    m_button->setFrame({(w - width) / 2, 0, width, std::max(0.0, bounds().height() - scaledToWidth(12) - tabBarTotalHeight())});
+    m_button->titleLabel()->setFont(appFont(scaledToWidth(kAccountFooter.font), kit::FontWeight::Medium));
+    m_button->setCornerRadius(kFooterRadius);
+    // Inset from each side, but never narrower than the least width: on a narrow screen the sides give way.
+    const double width = std::max(kFooterMinimumWidth, w - 2 * scaledToWidth(kAccountFooter.sideInset));
+    m_button->setFrame({(w - width) / 2, 0, width, std::max(0.0, bounds().height() - scaledToWidth(kAccountFooter.bottomGap) - tabBarTotalHeight())});
 }
 
 #include "moc_BVAccountFooterView.cpp"

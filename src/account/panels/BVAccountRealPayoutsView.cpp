@@ -30,6 +30,17 @@
 
 using BVAccountHeaderLayout::leading;
 
+namespace {
+// Design lengths of the two funds buttons.
+struct RealPayoutsStyle {
+    double sideInset = 14;      // the buttons from the view's sides
+    double top = 16;
+    double halfGap = 7;         // each button from the middle
+    double buttonHeight = 42;
+};
+constexpr RealPayoutsStyle kRealPayouts;
+} // namespace
+
 BVAccountRealPayoutsView::BVAccountRealPayoutsView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
     m_payout = new BVAccountPayoutButton;
     m_deposit = new BVAccountDepositButton;
@@ -77,8 +88,10 @@ void BVAccountRealPayoutsView::fundsAction(const QString& route, const QString& 
 void BVAccountRealPayoutsView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    m_payout->setFrame(leading({scaledToWidth(14), scaledToWidth(16), w / 2 - scaledToWidth(7) - scaledToWidth(14), scaledToWidth(42)}, w));
-    m_deposit->setFrame(leading({w / 2 + scaledToWidth(7), scaledToWidth(16), w / 2 - scaledToWidth(7) - scaledToWidth(14), scaledToWidth(42)}, w));
+    const auto& st = kRealPayouts;
+    const double width = w / 2 - scaledToWidth(st.halfGap) - scaledToWidth(st.sideInset);
+    m_payout->setFrame(leading({scaledToWidth(st.sideInset), scaledToWidth(st.top), width, scaledToWidth(st.buttonHeight)}, w));
+    m_deposit->setFrame(leading({w / 2 + scaledToWidth(st.halfGap), scaledToWidth(st.top), width, scaledToWidth(st.buttonHeight)}, w));
 }
 
 #include "moc_BVAccountRealPayoutsView.cpp"

@@ -36,6 +36,18 @@ namespace {
 
 double tileScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths shared by the balance tiles' parts.
+struct AccountTilesStyle {
+    double titleFont = 14;
+    double valueFont = 16;
+    double hitVertical = 10;       // the query and eye buttons' touch area above and below
+    double queryHitSide = 15;      // the query button's touch area at either side
+    double eyeHitLeading = 12;     // the eye button's touch area at the left
+    double eyeHitTrailing = 15;    // and at the right
+    double queryGap = 4;           // between the title's text and the query button
+};
+constexpr AccountTilesStyle kAccountTiles;
+
 void openGlossaryFrom(kit::View* from, const char* key) {
     kit::ViewController* owner = owningViewController(from);
     if (!owner) return;
@@ -89,14 +101,14 @@ kit::Label* makeTitleLabel(const QString& text) {
     label->setTextAlignment(kit::TextAlignment::Center);
     label->setNumberOfLines(2);
     label->setLineBreakMode(kit::LineBreakMode::WordWrap);
-    label->setFont(appFont(tileScaled(14), kit::FontWeight::Semibold));
+    label->setFont(appFont(tileScaled(kAccountTiles.titleFont), kit::FontWeight::Semibold));
     return label;
 }
 
 BVSecureLabel* makeValueLabel() {
     auto* label = new BVSecureLabel;
     label->setTextColor(GlobalPicker::textOnAccent());
-    label->setFont(appFont(tileScaled(16), kit::FontWeight::Semibold));
+    label->setFont(appFont(tileScaled(kAccountTiles.valueFont), kit::FontWeight::Semibold));
     return label;
 }
 
@@ -104,7 +116,8 @@ kit::Button* makeQueryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withTintColor(GlobalPicker::textOnAccent()));
     button->setAlpha(0.5);
-    setHitAreaInsets(button, {tileScaled(10), tileScaled(15), tileScaled(10), tileScaled(15)});
+    const auto& st = kAccountTiles;
+    setHitAreaInsets(button, {tileScaled(st.hitVertical), tileScaled(st.queryHitSide), tileScaled(st.hitVertical), tileScaled(st.queryHitSide)});
     return button;
 }
 
@@ -114,7 +127,8 @@ kit::Button* makeEyeButton() {
     button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_hide")).withTintColor(GlobalPicker::textOnAccent()),
                                kit::StateSelected);
     button->setAlpha(0.5);
-    setHitAreaInsets(button, {tileScaled(10), tileScaled(12), tileScaled(10), tileScaled(15)});
+    const auto& st = kAccountTiles;
+    setHitAreaInsets(button, {tileScaled(st.hitVertical), tileScaled(st.eyeHitLeading), tileScaled(st.hitVertical), tileScaled(st.eyeHitTrailing)});
     return button;
 }
 
@@ -122,7 +136,7 @@ double queryButtonOffset(kit::Label* title) {
     const QFontMetricsF metrics(title->font());
     const double bound = std::max(1.0, title->bounds().width());
     const QRectF text = metrics.boundingRect(QRectF(0, 0, bound, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, title->text());
-    return std::ceil(text.width()) / 2 + tileScaled(4);
+    return std::ceil(text.width()) / 2 + tileScaled(kAccountTiles.queryGap);
 }
 
 } // namespace BVAccountTiles

@@ -30,6 +30,19 @@
 
 using BVAccountHeaderLayout::leading;
 
+namespace {
+// Design lengths of the demo account's menu.
+struct DemoDealMenuStyle {
+    double buttonFont = 16;
+    double buttonTop = 16;
+    double buttonHeight = 42;    // rounded to a half of it
+    double titleFont = 15;
+    double titleInset = 6;       // the title from the leading side
+    double titleBottom = 14;     // the title above the view's bottom
+};
+constexpr DemoDealMenuStyle kDemoDealMenu;
+} // namespace
+
 BVDemoDealMenuView::BVDemoDealMenuView(QWidget* parent) : kit::View(parent) {
     m_button = new kit::Button(sys::localized(QStringLiteral("切换到真实账户")));
     m_button->setTitleColor(GlobalPicker::textOnAccent());
@@ -58,14 +71,15 @@ BVDemoDealMenuView::BVDemoDealMenuView(QWidget* parent) : kit::View(parent) {
 void BVDemoDealMenuView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    m_button->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
-    m_button->setCornerRadius(scaledToWidth(21));
-    m_button->setFrame({0, scaledToWidth(16), w, scaledToWidth(42)});
+    const auto& st = kDemoDealMenu;
+    m_button->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Semibold));
+    m_button->setCornerRadius(scaledToWidth(st.buttonHeight / 2));
+    m_button->setFrame({0, scaledToWidth(st.buttonTop), w, scaledToWidth(st.buttonHeight)});
     m_bgLayer->setFrame(m_button->bounds());
-    m_bgLayer->setCornerRadius(scaledToWidth(21));
-    m_title->setFont(appFont(scaledToWidth(15), kit::FontWeight::Semibold));
+    m_bgLayer->setCornerRadius(scaledToWidth(st.buttonHeight / 2));
+    m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Semibold));
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame(leading({scaledToWidth(6), bounds().height() - scaledToWidth(14) - title.height(), title.width(), title.height()}, w));
+    m_title->setFrame(leading({scaledToWidth(st.titleInset), bounds().height() - scaledToWidth(st.titleBottom) - title.height(), title.width(), title.height()}, w));
 }
 
 #include "moc_BVDemoDealMenuView.cpp"

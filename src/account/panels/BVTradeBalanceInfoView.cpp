@@ -30,6 +30,24 @@
 #include <chrono>
 #include <numbers>
 
+namespace {
+// Design lengths of the balance figure and its title.
+struct TradeBalanceInfoStyle {
+    double textFont = 10;        // the title and the demo badge
+    double trailing = 32;        // the texts stop short of the trailing edge by this
+    double arrowSide = 8;
+    double arrowTrailing = 16;   // the arrow's trailing side from the trailing edge
+    double badgeHeight = 14;
+    double badgeInset = 3;       // the badge's text from its sides
+    double badgeGap = 6;         // between the badge and the figure
+};
+constexpr TradeBalanceInfoStyle kTradeBalanceInfo;
+
+// Unscaled: the figure's font size and the badge's corner radius.
+constexpr double kBalanceValueFont = 12;
+constexpr double kDemoBadgeRadius = 2;
+} // namespace
+
 struct BVTradeBalanceInfoView::Private {
     rx::PublishSubject<rx::Unit> taps;
 };
@@ -127,7 +145,7 @@ void BVTradeBalanceInfoView::setupUI() {
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_demoView = new kit::View;
     m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
-    m_demoView->setCornerRadius(2);
+    m_demoView->setCornerRadius(kDemoBadgeRadius);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
@@ -170,16 +188,17 @@ void BVTradeBalanceInfoView::tapStep() {
 }
 
 void BVTradeBalanceInfoView::applyFonts() {
-    m_titleLabel->setFont(appFont(scaledToWidth(10)));
-    m_valueLabel->setFont(appFont(12, kit::FontWeight::Semibold));
-    m_demoLabel->setFont(appFont(scaledToWidth(10)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kTradeBalanceInfo.textFont)));
+    m_valueLabel->setFont(appFont(kBalanceValueFont, kit::FontWeight::Semibold));
+    m_demoLabel->setFont(appFont(scaledToWidth(kTradeBalanceInfo.textFont)));
 }
 
 QSizeF BVTradeBalanceInfoView::intrinsicContentSize() const {
-    const double trailing = scaledToWidth(32);
+    const auto& st = kTradeBalanceInfo;
+    const double trailing = scaledToWidth(st.trailing);
     // A hidden badge has no text: its insets remain.
-    const double badge = m_demoLabel->intrinsicContentSize().width() + scaledToWidth(6);
-    const double valueRow = badge + scaledToWidth(6) + m_valueLabel->intrinsicContentSize().width() + trailing;
+    const double badge = m_demoLabel->intrinsicContentSize().width() + scaledToWidth(2 * st.badgeInset);
+    const double valueRow = badge + scaledToWidth(st.badgeGap) + m_valueLabel->intrinsicContentSize().width() + trailing;
     const double titleRow = m_titleLabel->intrinsicContentSize().width() + trailing;
     return {std::max(valueRow, titleRow), -1};
 }
@@ -191,7 +210,8 @@ void BVTradeBalanceInfoView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     // Places a frame measured from the leading edge.
     const kit::LeadingPlacer place{b.width(), rtl};
-    const double trailing = scaledToWidth(32);
+    const auto& st = kTradeBalanceInfo;
+    const double trailing = scaledToWidth(st.trailing);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, 0, centre, std::max(0.0, b.width() - trailing), title.height());
     QSizeF value = m_valueLabel->intrinsicContentSize();
@@ -199,12 +219,12 @@ void BVTradeBalanceInfoView::layoutSubviews() {
     const double valueLeading = b.width() - trailing - value.width();
     place(m_valueLabel, valueLeading, centre - value.height(), value.width(), value.height());
     const double valueCentre = centre - value.height() / 2;
-    const double arrow = scaledToWidth(8);
-    place(m_iconViewImageView, b.width() - scaledToWidth(16) - arrow, valueCentre - arrow / 2, arrow, arrow);
-    const double badgeHeight = scaledToWidth(14);
-    const double badgeWidth = std::max(0.0, valueLeading - scaledToWidth(6));
+    const double arrow = scaledToWidth(st.arrowSide);
+    place(m_iconViewImageView, b.width() - scaledToWidth(st.arrowTrailing) - arrow, valueCentre - arrow / 2, arrow, arrow);
+    const double badgeHeight = scaledToWidth(st.badgeHeight);
+    const double badgeWidth = std::max(0.0, valueLeading - scaledToWidth(st.badgeGap));
     place(m_demoView, 0, valueCentre - badgeHeight / 2, badgeWidth, badgeHeight);
-    const double inset = scaledToWidth(3);
+    const double inset = scaledToWidth(st.badgeInset);
     m_demoLabel->setFrame({inset, 0, std::max(0.0, badgeWidth - 2 * inset), badgeHeight});
 }
 

@@ -1,6 +1,9 @@
 #include "account/records/BVDepositRecordOtherDetailViewController.h"
 
-#include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVDepositRecordDetailStateCell.h"
+#include "account/records/BVDepositRecordDetailTypeCell.h"
+#include "account/records/BVDepositRecordOtherAmountCell.h"
+#include "account/records/BVRecordDetailRowCell.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

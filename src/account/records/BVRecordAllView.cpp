@@ -11,14 +11,32 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+// Design lengths of the total's card.
+struct RecordAllStyle {
+    double font = 14;          // the caption and the amount
+    double barInset = 12;      // the accent bar from the leading side
+    double barWidth = 4;
+    double barHeight = 16;
+    double titleInset = 22;    // the caption from the leading side
+    double valueInset = 16;    // the amount from the trailing side
+    double titleGap = 6;       // the least gap between the caption and the amount
+};
+constexpr RecordAllStyle kRecordAll;
+
+// Unscaled: the card's and the bar's corner radii.
+constexpr double kRecordAllRadius = 14;
+constexpr double kRecordAllBarRadius = 2;
+} // namespace
+
 BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::View(parent) {
-    setCornerRadius(14);
+    setCornerRadius(kRecordAllRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     auto* line = new kit::View;
     line->setObjectName(QStringLiteral("lineView"));
     line->setBackgroundColor(GlobalPicker::themeBlueColor());
-    line->setCornerRadius(2);
+    line->setCornerRadius(kRecordAllBarRadius);
     addSubview(line);
     m_titleLabel = new kit::Label(sys::localized(title));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -52,15 +70,16 @@ void BVRecordAllView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer leading{width, rtl};
     const auto place = [&](kit::View* view, double x, double w, double h) { leading(view, x, (height - h) / 2, w, h); };
-    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));
+    const auto& st = kRecordAll;
+    m_valueLabel->setFont(appFont(scaledToWidth(st.font), kit::FontWeight::Medium));
+    place(subviews().front(), scaledToWidth(st.barInset), scaledToWidth(st.barWidth), scaledToWidth(st.barHeight));
     // The amount keeps its text's width; the caption takes the rest and shrinks to fit, down to half.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double titleX = scaledToWidth(22);
-    const double valueX = width - scaledToWidth(16) - value.width();
+    const double titleX = scaledToWidth(st.titleInset);
+    const double valueX = width - scaledToWidth(st.valueInset) - value.width();
     place(m_valueLabel, valueX, value.width(), value.height());
-    const double titleWidth = std::max(0.0, valueX - scaledToWidth(6) - titleX);
-    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    const double titleWidth = std::max(0.0, valueX - scaledToWidth(st.titleGap) - titleX);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.font), kit::FontWeight::Medium));
     place(m_titleLabel, titleX, titleWidth, m_titleLabel->intrinsicContentSize().height());
 }
 

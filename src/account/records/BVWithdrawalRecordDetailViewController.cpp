@@ -1,6 +1,7 @@
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 
-#include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVRecordDetailRowCell.h"
+#include "account/records/BVWithdrawalRecordDetailStateCell.h"
 #include "account/records/BVRecordDetailScreenLoad.h"
 #include "kit/text/Label.h"
 #include "rx/Rx.h"

@@ -12,11 +12,24 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+// Design lengths of a notification setting row.
+struct NotificationSettingStyle {
+    double titleFont = 14;
+    double titleInset = 14;     // the title from the leading side
+    double switchInset = 14;    // the switch from the trailing side
+};
+constexpr NotificationSettingStyle kNotificationSetting;
+
+// Unscaled: the switch's scale.
+constexpr double kNotificationSwitchScale = 0.8;
+} // namespace
+
 BVNotificationSettingCell::BVNotificationSettingCell(const QString& identifier)
     : kit::CollectionViewCell(identifier), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch) {
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSettingTitle());
-    m_stateSwitch->setScale(0.8);
+    m_stateSwitch->setScale(kNotificationSwitchScale);
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     contentView()->addSubview(m_titleLabel);
     contentView()->addSubview(m_stateSwitch);
@@ -36,12 +49,13 @@ void BVNotificationSettingCell::prepareForReuse() {
 void BVNotificationSettingCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
+    const auto& st = kNotificationSetting;
     const QRectF b = bounds();
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(14), (b.height() - title.height()) / 2, title.width(), title.height()));
+    m_titleLabel->setFrame(QRectF(s(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    m_stateSwitch->setFrame(QRectF(b.width() - s(14) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    m_stateSwitch->setFrame(QRectF(b.width() - s(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }
 

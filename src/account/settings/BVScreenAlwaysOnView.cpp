@@ -14,6 +14,15 @@
 #include "sys/Localization.h"
 
 namespace {
+// Design lengths of the screen-always-on row.
+struct ScreenAlwaysOnStyle {
+    double titleFont = 14;
+    double titleInset = 14;     // the title from the leading side
+    double switchInset = 16;    // the switch from the trailing side
+};
+constexpr ScreenAlwaysOnStyle kScreenAlwaysOn;
+
+// Unscaled: the row's corner radius and the switch's scale.
 constexpr double kSwitchRowRadius = 12;
 constexpr double kSwitchScale = 0.8;
 } // namespace
@@ -40,12 +49,13 @@ void BVScreenAlwaysOnView::selectSwitchAction() {
 
 void BVScreenAlwaysOnView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const auto& st = kScreenAlwaysOn;
     const QRectF b = bounds();
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(14), (b.height() - title.height()) / 2, title.width(), title.height()));
+    m_titleLabel->setFrame(QRectF(s(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
     const QSizeF sw = m_selectSwitch->intrinsicContentSize();
-    m_selectSwitch->setFrame(QRectF(b.width() - s(16) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    m_selectSwitch->setFrame(QRectF(b.width() - s(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(this, b.width());
 }
 

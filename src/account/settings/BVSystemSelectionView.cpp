@@ -13,7 +13,17 @@
 #include "sys/Localization.h"
 
 namespace {
-constexpr double kRowRadius = 12;  // not scaled
+// Design lengths of the follow-the-system row.
+struct SystemSelectionStyle {
+    double titleFont = 14;
+    double titleInset = 14;     // the title from the leading side
+    double switchInset = 16;    // the switch from the trailing side
+};
+constexpr SystemSelectionStyle kSystemSelection;
+
+// Unscaled: the row's corner radius and the switch's scale.
+constexpr double kRowRadius = 12;
+constexpr double kSystemSwitchScale = 0.8;
 } // namespace
 
 BVSystemSelectionView::BVSystemSelectionView() : m_titleLabel(new kit::Label), m_selectSwitch(new kit::Switch) {
@@ -22,7 +32,7 @@ BVSystemSelectionView::BVSystemSelectionView() : m_titleLabel(new kit::Label), m
     setCornerRadius(kRowRadius);
     m_titleLabel->setText(sys::localized(QStringLiteral("跟随系统")));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_selectSwitch->setScale(0.8);
+    m_selectSwitch->setScale(kSystemSwitchScale);
     m_selectSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     m_selectSwitch->setOn(BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem));
     m_selectSwitch->addAction(kit::ControlEvent::ValueChanged, [this] {
@@ -34,12 +44,13 @@ BVSystemSelectionView::BVSystemSelectionView() : m_titleLabel(new kit::Label), m
 
 void BVSystemSelectionView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const auto& st = kSystemSelection;
     const QRectF b = bounds();
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(14), (b.height() - title.height()) / 2, title.width(), title.height()));
+    m_titleLabel->setFrame(QRectF(s(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
     const QSizeF sw = m_selectSwitch->intrinsicContentSize();
-    m_selectSwitch->setFrame(QRectF(b.width() - s(16) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    m_selectSwitch->setFrame(QRectF(b.width() - s(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(this, b.width());
 }
 

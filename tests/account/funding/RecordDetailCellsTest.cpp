@@ -1,6 +1,11 @@
 // The rows of the record details on their own: what each shows of a record, the state colours,
 // the pictures of each record type, the card's ends and the fitting rule.
-#include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVDepositRecordAmountCell.h"
+#include "account/records/BVDepositRecordDetailCell.h"
+#include "account/records/BVDepositRecordDetailFailStateCell.h"
+#include "account/records/BVDepositRecordDetailStateCell.h"
+#include "account/records/BVDepositRecordDetailTypeCell.h"
+#include "account/records/BVWithdrawalRecordDetailStateCell.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

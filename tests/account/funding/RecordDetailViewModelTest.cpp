@@ -5,7 +5,7 @@
 #include "support/VirtualTime.h"
 
 #include "account/records/BVDepositRecordDetailViewModel.h"
-#include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVDepositRecordAmountCell.h"
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
 #include "kit/text/Label.h"
 #include "rx/Rx.h"

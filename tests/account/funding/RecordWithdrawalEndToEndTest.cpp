@@ -9,7 +9,7 @@
 #include "account/funds/BVFundsChangeRelevanceView.h"
 #include "account/funds/BVFundsChangeTopView.h"
 #include "account/funds/BVFundsChangeTypeView.h"
-#include "account/records/BVRecordDetailCells.h"
+#include "account/records/BVDepositRecordDetailCopyCell.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"
 #include "account/records/BVRecordScreens.h"

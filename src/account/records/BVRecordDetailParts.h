@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace kit { class Label; }
+
+// What the rows of a record's detail card share: their common lengths and the helpers of their
+// captions and state colours.
+namespace BVRecordDetailParts {
+
+// Design lengths every row of the card keeps, scaled to the screen's width.
+struct RecordDetailStyle {
+    double side = 16;          // the texts and the hairline from the card's sides
+    double top = 10;           // above and below a row's caption
+    double gap = 10;           // between a caption and its value, or the content under it
+    double minCaption = 40;    // the caption keeps at least this
+    double captionFont = 12;
+};
+constexpr RecordDetailStyle kRecordDetail;
+
+// A design length scaled to the screen's width.
+double cs(double v);
+// The looked-up caption of `key` followed by ":".
+QString captioned(const char* key);
+// The colour of a record's state; none outside the known states.
+std::optional<QColor> detailStateColor(const QString& status);
+// The label in the colour of `status`, or the theme's text colour outside the known states.
+void applyStateColor(kit::Label* label, const QString& status);
+
+} // namespace BVRecordDetailParts
