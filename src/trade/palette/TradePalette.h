@@ -149,4 +149,10 @@ const QColor& chartHeightSliderTint();
 const kit::ColorPicker& themeActivityBanner();
 const QColor& activityOrange();
 
+// ---- Order form, watchlist, market, strategies, alerts, bottom bar, tab and panels
+// The unselected titles of the alert hub's segmented control (primary text at 0.6; after a theme
+// switch, strong text at 0.6).
+const kit::ColorPicker& themeHubSegmentTitle();
+const kit::ColorPicker& themeHubSegmentTitleSwitched();
+
 } // namespace GlobalPicker
