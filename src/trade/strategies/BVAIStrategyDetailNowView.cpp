@@ -11,7 +11,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
