@@ -154,5 +154,8 @@ const QColor& activityOrange();
 // switch, strong text at 0.6).
 const kit::ColorPicker& themeHubSegmentTitle();
 const kit::ColorPicker& themeHubSegmentTitleSwitched();
+// A region chip of the market list that is not chosen: its title (primary text at 0.8) and outline (at 0.3).
+const kit::ColorPicker& themeRegionChipText();
+const kit::ColorPicker& themeRegionChipBorder();
 
 } // namespace GlobalPicker
