@@ -1,6 +1,10 @@
 // Hand-laid views of the trade screens take their mirrored places in a right-to-left language.
 #include "support/MirroredLayout.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVDetailOneClickCashView.h"
+#include "trade/bottombar/BVDetailOneClickEditView.h"
+#include "trade/bottombar/BVDetailOneClickLevelButton.h"
+#include "trade/bottombar/BVDetailOneClickOpenView.h"
+#include "trade/bottombar/UnitTextField.h"
 #include "trade/market/BVMarketCountryView.h"
 #include "trade/watchlist/BVTradeAddHistoryView.h"
 

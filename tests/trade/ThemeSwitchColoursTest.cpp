@@ -22,6 +22,7 @@
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyLevelButton.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>

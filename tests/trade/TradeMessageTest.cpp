@@ -31,6 +31,8 @@
 #include "shared/order/BVTradeConfigModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVStopLossRowView.h"
+#include "trade/strategies/BVTakeProfitRowView.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -26,6 +26,25 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the alert hub, scaled to the screen width where used.
+struct HubMarketStyle {
+    double segmentFontSize = 14;
+    double segmentInset = 16;        // the segmented control from the page's sides
+    double segmentTop = 10;          // under the navigation bar
+    double segmentHeight = 30;
+    double listGap = 8;              // between the segmented control and the lists
+    double addTrailing = 16;         // the add button from the bar's trailing edge
+    double addSide = 20;
+};
+constexpr HubMarketStyle kHubMarket{};
+
+// Unscaled: the segmented control's corner radius.
+constexpr double kSegmentCornerRadius = 6;
+
+} // namespace
+
 // The segmented control follows the pages as they are swiped: its capsule slides with them and the
 // titles cross-fade; where they settle becomes the selection.
 struct BVHubMarketViewController::Paging : kit::ScrollViewDelegate {
@@ -69,22 +88,20 @@ void BVHubMarketViewController::viewDidLoad() {
 
 void BVHubMarketViewController::setupUI() {
     m_segmentedView = new kit::SegmentedControl(m_titles);
-    m_segmentedView->setFont(appFont(scaledToWidth(14)));
-    m_segmentedView->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium), true);
+    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize)));
+    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize), kit::FontWeight::Medium), true);
     // A theme switch while the hub is open gives the titles and the capsule colours of their own
     // (black or white titles, a faint capsule in both themes), kept until the hub is made again.
     kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView, switched = false](int index) mutable {
         const QColor selected = (switched ? GlobalPicker::themeTextStrong() : GlobalPicker::themeTextPrimary()).at(index);
-        QColor normal = selected;
-        normal.setAlphaF(0.6);
-        segment->setTitleColor(normal);
+        segment->setTitleColor((switched ? GlobalPicker::themeHubSegmentTitleSwitched() : GlobalPicker::themeHubSegmentTitle()).at(index));
         segment->setTitleColor(selected, true);
         segment->setSelectedSegmentTintColor(
             (switched ? GlobalPicker::themeHubSegmentSelectedSwitched() : GlobalPicker::themeHubSegmentSelected()).at(index));
         switched = true;
     });
     kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeFillHubSegment());
-    m_segmentedView->setCornerRadius(6);
+    m_segmentedView->setCornerRadius(kSegmentCornerRadius);
     m_segmentedView->setClipsToBounds(true);
     m_segmentedView->setSelectedSegmentIndex(0);
     view()->addSubview(m_segmentedView);
@@ -107,19 +124,19 @@ void BVHubMarketViewController::setupUI() {
     xNavBar()->contentView()->addSubview(m_addButton);
 
     m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(10));
-        make.height().equalTo(scaledToWidth(30));
+        make.leading().equalToSuperview().offset(scaledToWidth(kHubMarket.segmentInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.segmentInset));
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kHubMarket.segmentTop));
+        make.height().equalTo(scaledToWidth(kHubMarket.segmentHeight));
     });
     m_listContainerView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(scaledToWidth(8));
+        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(scaledToWidth(kHubMarket.listGap));
     });
     m_addButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.addTrailing));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(20));
+        make.width().height().equalTo(scaledToWidth(kHubMarket.addSide));
     });
 
     m_segmentedView->selectedIndex().skip(1).subscribe([this](int index) { selectList(index, true); }).disposed(objectDisposeBag(this));

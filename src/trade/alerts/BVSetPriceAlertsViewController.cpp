@@ -16,6 +16,8 @@
 #include "trade/alerts/BVPriceAlertsChangeView.h"
 #include "trade/alerts/BVPriceAlertsInfoView.h"
 #include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/alerts/SettingEveryButton.h"
+#include "trade/alerts/SettingOnceButton.h"
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
 
 BVSetPriceAlertsViewController::BVSetPriceAlertsViewController(BVAlertServices services, QObject* parent)

@@ -18,7 +18,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertTabSupport.h"
 #include "trade/alerts/BVPriceAlertsInfoView.h"
-#include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/alerts/BVPriceAlertsWatchSettingView.h"
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 #include "trade/alerts/BVWatchPriceAlertsViewModel.h"
 #include "trade/market/BVMarketListActions.h"

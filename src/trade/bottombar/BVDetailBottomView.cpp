@@ -12,6 +12,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
+#include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "kit/KeyboardManager.h"
@@ -20,7 +21,12 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVDetailOneClickCashView.h"
+#include "trade/bottombar/BVDetailOneClickEditView.h"
+#include "trade/bottombar/BVDetailOneClickLevelButton.h"
+#include "trade/bottombar/BVDetailOneClickOpenView.h"
+#include "trade/bottombar/BVDetailOneClickTagView.h"
+#include "trade/bottombar/UnitTextField.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -31,12 +37,43 @@ namespace {
 
 using OrderFormStyle::s;
 
+// Design lengths of the instrument's bottom bar and its price buttons, scaled to the screen width where used.
+struct DetailBottomStyle {
+    // A price button
+    double priceTagFontSize = 10;
+    double priceValueFontSize = 14;
+    double priceTextInsetY = 3;      // the side's word from the top, the price from the bottom
+    // The bar
+    double oneClickHeight = 66;      // the one-click bar above the buttons, while it shows
+    double buttonsHeight = 36;
+    double buttonsBottom = 10;       // above the safe area
+    double buttonsLeading = 154;     // where the sell button starts
+    double buttonsTrailing = 16;
+    double buttonsGap = 16;          // between the sell and the buy button (each loses half)
+    double tagTop = 4;               // the one-click tag from the buttons' top
+    double iconSide = 24;
+    double iconInset = 16;           // the first icon from the bar's leading edge, and between icons
+    // The alerts' badge
+    double badgeHeight = 14;         // also its least width
+    double badgePaddingX = 4;        // the number from the badge's sides
+    double badgePaddingY = 2;        // the number from the badge's top
+    double badgeNumberHeight = 10;
+    double badgeNumberFontSize = 10;
+    double badgeRaise = 4;           // the badge above the icons' top, and past the alert icon's trailing edge
+};
+constexpr DetailBottomStyle kDetailBottom{};
+
+// Unscaled: the price buttons' corner radius and their price's inset from the sides; the icons' opacity.
+constexpr double kPriceCornerRadius = 6;
+constexpr double kPriceValueInsetX = 3;
+constexpr double kBarIconAlpha = 0.8;
+
 kit::Button* iconButton(kit::View* parent, const QString& image, const kit::Insets& hitArea, bool tinted) {
     auto* button = new kit::Button;
     kit::Image picture = kit::Image::named(image);
     if (tinted) {
         button->setBackgroundImage(picture.withRenderingMode(kit::Image::RenderingMode::Template));
-        button->setAlpha(0.8);
+        button->setAlpha(kBarIconAlpha);
         kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     }
     button->setHitAreaInsets(hitArea);
@@ -48,16 +85,16 @@ kit::Button* iconButton(kit::View* parent, const QString& image, const kit::Inse
 
 BVTradeDetailBottomPriceView::BVTradeDetailBottomPriceView(bool buy, QWidget* parent) : kit::Button(parent), m_buy(buy) {
     setClipsToBounds(true);
-    setCornerRadius(6);
+    setCornerRadius(kPriceCornerRadius);
     m_tag = new kit::Label;
-    m_tag->setFont(appFont(s(10)));
+    m_tag->setFont(appFont(s(kDetailBottom.priceTagFontSize)));
     m_tag->setTextColor(GlobalPicker::textOnAccent());
     m_tag->setTextAlignment(kit::TextAlignment::Center);
     m_tag->setText(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
     m_tag->setUserInteractionEnabled(false);
     addSubview(m_tag);
     m_value = new kit::Label;
-    m_value->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    m_value->setFont(appFont(s(kDetailBottom.priceValueFontSize), kit::FontWeight::Semibold));
     m_value->setTextColor(GlobalPicker::textOnAccent());
     m_value->setTextAlignment(kit::TextAlignment::Center);
     m_value->setAdjustsFontSizeToFitWidth(true);
@@ -79,9 +116,10 @@ void BVTradeDetailBottomPriceView::layoutSubviews() {
     kit::Button::layoutSubviews();
     const QRectF b = bounds();
     const QSizeF tag = m_tag->sizeThatFits(QSizeF(b.width(), 1e6));
-    m_tag->setFrame(QRectF(0, s(3), b.width(), tag.height()));
+    m_tag->setFrame(QRectF(0, s(kDetailBottom.priceTextInsetY), b.width(), tag.height()));
     const QSizeF value = m_value->sizeThatFits(QSizeF(b.width(), 1e6));
-    m_value->setFrame(QRectF(3, b.height() - s(3) - value.height(), std::max(0.0, b.width() - 6), value.height()));
+    m_value->setFrame(QRectF(kPriceValueInsetX, b.height() - s(kDetailBottom.priceTextInsetY) - value.height(),
+                             std::max(0.0, b.width() - 2 * kPriceValueInsetX), value.height()));
 }
 
 BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
@@ -109,12 +147,12 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     m_earlyBadge = new kit::View;
     m_earlyBadge->setUserInteractionEnabled(false);
     m_earlyBadge->setClipsToBounds(true);
-    m_earlyBadge->setCornerRadius(s(7));
+    m_earlyBadge->setCornerRadius(s(kDetailBottom.badgeHeight / 2));
     m_earlyBadge->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_earlyBadge->setHidden(true);
     addSubview(m_earlyBadge);
     m_earlyNumber = new kit::Label;
-    m_earlyNumber->setFont(appFont(s(10), kit::FontWeight::Medium));
+    m_earlyNumber->setFont(appFont(s(kDetailBottom.badgeNumberFontSize), kit::FontWeight::Medium));
     m_earlyNumber->setTextColor(GlobalPicker::textOnAccent());
     m_earlyNumber->setTextAlignment(kit::TextAlignment::Center);
     m_earlyBadge->addSubview(m_earlyNumber);
@@ -171,7 +209,7 @@ bool BVDetailBottomView::showsOneClick() const {
     return quickOrderEnabled.value() && isMarketOpen.value() && isUserLoggedIn.value();
 }
 
-double BVDetailBottomView::oneClickHeight() const { return m_showsOneClick ? s(66) : 0; }
+double BVDetailBottomView::oneClickHeight() const { return m_showsOneClick ? s(kDetailBottom.oneClickHeight) : 0; }
 
 void BVDetailBottomView::applyOneClick() {
     const bool show = showsOneClick();
@@ -247,25 +285,28 @@ void BVDetailBottomView::layoutSubviews() {
     const double w = b.width();
     const kit::LeadingPlacer place{w, isRightToLeft()};
     m_oneClick->setFrame(QRectF(0, 0, w, oneClickHeight()));
-    const double buttonsHeight = s(36);
-    const double top = b.height() - bottomSafeAreaInset() - s(10) - buttonsHeight;
-    const double left = s(154);
-    const double buttonsWidth = std::max(0.0, w - s(16) - left);
-    const double half = buttonsWidth * 0.5 - s(8);
+    const double buttonsHeight = s(kDetailBottom.buttonsHeight);
+    const double top = b.height() - bottomSafeAreaInset() - s(kDetailBottom.buttonsBottom) - buttonsHeight;
+    const double left = s(kDetailBottom.buttonsLeading);
+    const double buttonsWidth = std::max(0.0, w - s(kDetailBottom.buttonsTrailing) - left);
+    const double half = buttonsWidth * 0.5 - s(kDetailBottom.buttonsGap / 2);
     place(m_sell, left, top, half, buttonsHeight);
     place(m_buy, left + buttonsWidth - half, top, half, buttonsHeight);
     const QSizeF tag = m_tagView->sizeThatFits({});
-    place(m_tagView, left + buttonsWidth - half - s(8) - tag.width() / 2, top + s(4), tag.width(), tag.height());
-    const double icon = s(24);
+    place(m_tagView, left + buttonsWidth - half - s(kDetailBottom.buttonsGap / 2) - tag.width() / 2, top + s(kDetailBottom.tagTop), tag.width(),
+          tag.height());
+    const double icon = s(kDetailBottom.iconSide);
     const double iconTop = top + (buttonsHeight - icon) / 2;
-    place(m_collect, s(16), iconTop, icon, icon);
-    place(m_early, s(16) + icon + s(16), iconTop, icon, icon);
-    place(m_share, s(16) + 2 * (icon + s(16)), iconTop, icon, icon);
+    const double iconInset = s(kDetailBottom.iconInset);
+    place(m_collect, iconInset, iconTop, icon, icon);
+    place(m_early, iconInset + icon + iconInset, iconTop, icon, icon);
+    place(m_share, iconInset + 2 * (icon + iconInset), iconTop, icon, icon);
     const QSizeF number = m_earlyNumber->sizeThatFits(QSizeF(1e6, 1e6));
-    const double badgeWidth = std::max(s(14), number.width() + s(8));
-    const double badgeTrailing = s(16) + icon + s(16) + icon + s(4);
-    place(m_earlyBadge, badgeTrailing - badgeWidth, iconTop - s(4), badgeWidth, s(14));
-    m_earlyNumber->setFrame(QRectF(s(4), s(2), badgeWidth - s(8), s(10)));
+    const double badgeWidth = std::max(s(kDetailBottom.badgeHeight), number.width() + s(2 * kDetailBottom.badgePaddingX));
+    const double badgeTrailing = iconInset + icon + iconInset + icon + s(kDetailBottom.badgeRaise);
+    place(m_earlyBadge, badgeTrailing - badgeWidth, iconTop - s(kDetailBottom.badgeRaise), badgeWidth, s(kDetailBottom.badgeHeight));
+    m_earlyNumber->setFrame(QRectF(s(kDetailBottom.badgePaddingX), s(kDetailBottom.badgePaddingY), badgeWidth - s(2 * kDetailBottom.badgePaddingX),
+                                   s(kDetailBottom.badgeNumberHeight)));
 }
 
 #include "moc_BVDetailBottomView.cpp"

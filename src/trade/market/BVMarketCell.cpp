@@ -217,9 +217,7 @@ kit::View* BVMarketCell::addLeverTagAfter(kit::View* content, kit::View* code, k
 
 kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {
     auto* tag = new kit::View;
-    QColor fill = GlobalPicker::themeBlueColor();
-    fill.setAlphaF(0.2);
-    tag->setBackgroundColor(fill);
+    tag->setBackgroundColor(GlobalPicker::accentTintFill());
     tag->setClipsToBounds(true);
     tag->setCornerRadius(3);
     auto* text = new kit::Label;

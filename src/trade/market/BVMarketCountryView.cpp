@@ -175,15 +175,9 @@ void styleRegionChip(kit::Button* chip, bool on) {
     // The plain chip's text and outline are the theme's text colour: they change with the theme.
     kit::Theme::bind(chip, QStringLiteral("regionChip"), [chip, on](int index) {
         const QColor accent = GlobalPicker::themeBlueColor();
-        QColor plain = GlobalPicker::themeTextPrimary().at(index);
-        plain.setAlphaF(0.8);
-        chip->setTitleColor(on ? accent : plain);
-        QColor fill = accent;
-        fill.setAlphaF(0.2);
-        chip->setBackgroundColor(on ? fill : kit::colors::clear());
-        QColor border = on ? accent : plain;
-        if (!on) border.setAlphaF(0.3);
-        chip->setBorderColor(border);
+        chip->setTitleColor(on ? accent : GlobalPicker::themeRegionChipText().at(index));
+        chip->setBackgroundColor(on ? GlobalPicker::accentTintFill() : kit::colors::clear());
+        chip->setBorderColor(on ? accent : GlobalPicker::themeRegionChipBorder().at(index));
     });
 }
 

@@ -23,10 +23,30 @@
 
 namespace {
 
+// Design lengths of the list style sheet, scaled to the screen width where used.
+struct StyleSwitchStyle {
+    double titleFontSize = 16;
+    double titleTop = 22;
+    double previewsTop = 58;
+    double previewLeading = 20;      // the first preview from the sheet's leading edge
+    double previewGap = 10;          // between previews, across and down
+    double previewCornerRadius = 20;
+    double tabletRowMargins = 71;    // a row's width not taken by its four previews
+    double phoneRowMargins = 51;     // a row's width not taken by its two previews
+    double phoneSheetRowMargins = 50; // the same, as the sheet's height reckons it
+    double sheetChrome = 80;         // the sheet's height above and under the previews
+};
+constexpr StyleSwitchStyle kStyleSwitch{};
+
+// Unscaled: a preview's design width and height, whose ratio it keeps.
+constexpr double kPreviewDesignWidth = 158;
+constexpr double kPreviewDesignHeight = 170;
+
 // Two previews a row on phones, four on tablets, each 158 by 170 in design points.
 QSizeF stylePreviewSize(double width) {
-    const double w = isIPad() ? (width - scaledToWidth(71)) * 0.25 : (width - scaledToWidth(51)) * 0.5;
-    return {w, w * 170 / 158};
+    const double w = isIPad() ? (width - scaledToWidth(kStyleSwitch.tabletRowMargins)) * 0.25
+                              : (width - scaledToWidth(kStyleSwitch.phoneRowMargins)) * 0.5;
+    return {w, w * kPreviewDesignHeight / kPreviewDesignWidth};
 }
 
 } // namespace
@@ -40,18 +60,19 @@ void BVTradeStyleSwitchViewController::present(kit::ViewController* from) {
 
 BVPanModalFormHeight BVTradeStyleSwitchViewController::longForm() const {
     const double w = screenWidth();
-    const double row = isIPad() ? (w - scaledToWidth(71)) * 0.25 * 170 / 158 : 2 * ((w - scaledToWidth(50)) * 0.5 * 170 / 158);
-    return BVPanModalFormHeight::content(scaledToWidth(80) + row);
+    const double row = isIPad() ? (w - scaledToWidth(kStyleSwitch.tabletRowMargins)) * 0.25 * kPreviewDesignHeight / kPreviewDesignWidth
+                                : 2 * ((w - scaledToWidth(kStyleSwitch.phoneSheetRowMargins)) * 0.5 * kPreviewDesignHeight / kPreviewDesignWidth);
+    return BVPanModalFormHeight::content(scaledToWidth(kStyleSwitch.sheetChrome) + row);
 }
 
 void BVTradeStyleSwitchViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     auto* title = new kit::Label(sys::localized(QStringLiteral("切换列表样式")));
-    title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kStyleSwitch.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     view()->addSubview(title);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(22));
+        make.top().equalToSuperview().offset(scaledToWidth(kStyleSwitch.titleTop));
         make.centerX().equalToSuperview();
     });
     for (int i = 0; i < 4; ++i) {
@@ -60,7 +81,7 @@ void BVTradeStyleSwitchViewController::viewDidLoad() {
         kit::Theme::bind(preview, QStringLiteral("preview"), [preview, picture](int theme) {
             preview->setBackgroundImage(kit::Image::named(picture.nameAt(theme)));
         });
-        preview->setCornerRadius(scaledToWidth(20));
+        preview->setCornerRadius(scaledToWidth(kStyleSwitch.previewCornerRadius));
         preview->setClipsToBounds(true);
         view()->addSubview(preview);
         preview->tap().subscribe([this, i](const rx::Unit&) { select(i); }).disposed(objectDisposeBag(this));
@@ -93,8 +114,8 @@ void BVTradeStyleSwitchViewController::viewDidLayoutSubviews() {
     const int perRow = isIPad() ? 4 : 2;
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     for (int i = 0; i < int(m_previews.size()); ++i) {
-        const double x = scaledToWidth(20) + (i % perRow) * (size.width() + scaledToWidth(10));
-        const double y = scaledToWidth(58) + (i / perRow) * (size.height() + scaledToWidth(10));
+        const double x = scaledToWidth(kStyleSwitch.previewLeading) + (i % perRow) * (size.width() + scaledToWidth(kStyleSwitch.previewGap));
+        const double y = scaledToWidth(kStyleSwitch.previewsTop) + (i / perRow) * (size.height() + scaledToWidth(kStyleSwitch.previewGap));
         place(m_previews[size_t(i)], x, y, size.width(), size.height());
     }
 }

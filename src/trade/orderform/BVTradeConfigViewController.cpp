@@ -52,13 +52,45 @@ using OrderFormStyle::s;
 
 namespace {
 
-constexpr double kOrderChartHeight = 330;
+// Design lengths of the order form, scaled to the screen width where used (with s()).
+struct TradeConfigStyle {
+    // The confirm buttons under the form
+    double buttonBarHeight = 63;     // kept free under the scroll view, above the safe area
+    double buttonInset = 22;         // from the page's sides
+    double buttonBottom = 8;         // above the safe area
+    double buttonHeight = 45;
+    double buttonFontSize = 14;
+    // The blocks of fixed height, top to bottom
+    double topHeight = 56;
+    double toggleHeight = 38;
+    double typeHeight = 46;
+    double numbersHeight = 130;
+    double levelHeight = 50;
+    double lineHeight = 4;
+    // The blocks whose heights change
+    double chartHeight = 330;
+    double closedTipHeight = 32;
+    double conditionHeight = 84;
+    double couponHeight = 50;
+    double protectionHeight = 50;    // take profit and stop loss, closed; taller ones scroll into view
+    // The summary's lines
+    double infoTitleFontSize = 12;
+    double infoPadding = 12;         // above, between and under its two lines
+    double infoColumnPadding = 28;   // taken from a third of the width for a column title
+    // The bar's title shows the code once the form has scrolled this far.
+    double pageThreshold = 52;
+};
+constexpr TradeConfigStyle kTradeConfig{};
+
+// Unscaled: the confirm buttons' corner radius; the coupon block's height on a demo account, where it hides.
+constexpr double kButtonCornerRadius = 12;
+constexpr double kHiddenCouponHeight = 0.01;
 
 kit::Button* makeConfirmButton(const QString& title) {
     auto* button = new kit::Button(title);
-    button->setCornerRadius(12);
+    button->setCornerRadius(kButtonCornerRadius);
     button->setClipsToBounds(true);
-    button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(s(kTradeConfig.buttonFontSize), kit::FontWeight::Medium));
     button->setTitleColor(GlobalPicker::textOnAccent());
     return button;
 }
@@ -108,7 +140,7 @@ void BVTradeConfigViewController::setupUI() {
     m_scroll->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(63)));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kTradeConfig.buttonBarHeight)));
     });
     m_configButton = makeConfirmButton(QString());
     m_entrustButton = makeConfirmButton(sys::localized(QStringLiteral("设定挂单")));
@@ -116,10 +148,10 @@ void BVTradeConfigViewController::setupUI() {
     for (kit::Button* button : {m_configButton, m_entrustButton}) {
         view()->addSubview(button);
         button->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(22));
-            make.trailing().equalToSuperview().offset(-s(22));
-            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(8)));
-            make.height().equalTo(s(45));
+            make.leading().equalToSuperview().offset(s(kTradeConfig.buttonInset));
+            make.trailing().equalToSuperview().offset(-s(kTradeConfig.buttonInset));
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kTradeConfig.buttonBottom)));
+            make.height().equalTo(s(kTradeConfig.buttonHeight));
         });
         button->addAction(kit::ControlEvent::TouchUpInside, [this] { confirmPublish.onNext(rx::Unit{}); });
     }
@@ -145,13 +177,14 @@ void BVTradeConfigViewController::setupUI() {
     m_stopLossView = new BVTradeStopLossView;
 
     // The summary is as tall as its tallest column title plus the amount line.
-    const QFont titleFont = appFont(s(12), kit::FontWeight::Medium);
+    const QFont titleFont = appFont(s(kTradeConfig.infoTitleFontSize), kit::FontWeight::Medium);
     double titleHeight = 0;
     for (const char* key : {"需付保证金", "抵扣金额", "合计金额"})
-        titleHeight = std::max(titleHeight, wrappedTextHeight(sys::localized(QString::fromUtf8(key)), titleFont, screenWidth() / 3 - s(28)));
-    m_infoHeight = s(12) + titleHeight + s(12) + textHeight(QStringLiteral("$0.00"), titleFont, screenWidth()) + s(12);
+        titleHeight = std::max(titleHeight, wrappedTextHeight(sys::localized(QString::fromUtf8(key)), titleFont, screenWidth() / 3 - s(kTradeConfig.infoColumnPadding)));
+    m_infoHeight = s(kTradeConfig.infoPadding) + titleHeight + s(kTradeConfig.infoPadding)
+                   + textHeight(QStringLiteral("$0.00"), titleFont, screenWidth()) + s(kTradeConfig.infoPadding);
 
-    m_heights = {0, 0, 0, s(50), s(50), s(50)};
+    m_heights = {0, 0, 0, s(kTradeConfig.couponHeight), s(kTradeConfig.protectionHeight), s(kTradeConfig.protectionHeight)};
     struct Block {
         kit::View* view;
         double fixed;             // design height, or -1 for a block with a handle
@@ -159,17 +192,17 @@ void BVTradeConfigViewController::setupUI() {
         double* stored;
     };
     const Block blocks[] = {
-        {m_topView, 56, nullptr, nullptr},
+        {m_topView, kTradeConfig.topHeight, nullptr, nullptr},
         {m_chartView, -1, &m_chartConstraint, &m_heights.chart},
-        {m_toggleView, 38, nullptr, nullptr},
-        {m_typeView, 46, nullptr, nullptr},
+        {m_toggleView, kTradeConfig.toggleHeight, nullptr, nullptr},
+        {m_typeView, kTradeConfig.typeHeight, nullptr, nullptr},
         {m_closedTip, -1, &m_closeMarkerTipConstraint, &m_heights.closeMarkerTip},
         {m_conditionView, -1, &m_conditionConstraint, &m_heights.condition},
-        {m_numbersView, 130, nullptr, nullptr},
-        {m_levelView, 50, nullptr, nullptr},
+        {m_numbersView, kTradeConfig.numbersHeight, nullptr, nullptr},
+        {m_levelView, kTradeConfig.levelHeight, nullptr, nullptr},
         {m_couponView, -1, &m_couponHeight, &m_heights.coupon},
         {m_infoView, -2, nullptr, nullptr},
-        {m_lineView, 4, nullptr, nullptr},
+        {m_lineView, kTradeConfig.lineHeight, nullptr, nullptr},
         {m_takeProfitView, -1, &m_takeProfitConstraint, &m_heights.takeProfit},
         {m_stopLossView, -1, &m_stopLessConstraint, &m_heights.stopLoss},
     };
@@ -206,22 +239,23 @@ void BVTradeConfigViewController::setBlockHeight(kit::Constraint& constraint, do
     constraint.updateOffset(height);
     kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
     viewDidLayoutSubviews();
-    if (height > s(50)) {
+    if (height > s(kTradeConfig.protectionHeight)) {
         const double bottom = std::max(0.0, contentHeight() - m_scroll->bounds().height());
         m_scroll->setContentOffset({0, bottom}, true);
     }
 }
 
 void BVTradeConfigViewController::showChart(bool open, bool animated) {
-    m_heights.chart = open ? s(kOrderChartHeight) : 0;
+    m_heights.chart = open ? s(kTradeConfig.chartHeight) : 0;
     m_chartConstraint.updateOffset(m_heights.chart);
     if (animated) kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
     viewDidLayoutSubviews();
 }
 
 double BVTradeConfigViewController::contentHeight() const {
-    return s(56) + m_heights.chart + s(38) + s(46) + m_heights.closeMarkerTip + m_heights.condition + s(130) + s(50) + m_heights.coupon
-           + m_infoHeight + s(4) + m_heights.takeProfit + m_heights.stopLoss;
+    return s(kTradeConfig.topHeight) + m_heights.chart + s(kTradeConfig.toggleHeight) + s(kTradeConfig.typeHeight) + m_heights.closeMarkerTip
+           + m_heights.condition + s(kTradeConfig.numbersHeight) + s(kTradeConfig.levelHeight) + m_heights.coupon + m_infoHeight
+           + s(kTradeConfig.lineHeight) + m_heights.takeProfit + m_heights.stopLoss;
 }
 
 void BVTradeConfigViewController::viewDidLayoutSubviews() {
@@ -235,7 +269,7 @@ void BVTradeConfigViewController::viewDidLayoutSubviews() {
 
 void BVTradeConfigViewController::scrollViewDidScroll() {
     if (m_scroll->contentOffset().y() <= 0 && m_scroll->contentOffset() != QPointF(0, 0)) m_scroll->setContentOffset({0, 0});
-    const int page = m_scroll->contentOffset().y() > s(52) ? 1 : 0;
+    const int page = m_scroll->contentOffset().y() > s(kTradeConfig.pageThreshold) ? 1 : 0;
     navCodeIndex.accept(page);
     m_navBar->setPageIndex(page);
 }
@@ -252,21 +286,21 @@ void BVTradeConfigViewController::showSide(int side) {
 void BVTradeConfigViewController::showBuyType(int type) {
     m_configButton->setHidden(type != 1);
     m_entrustButton->setHidden(type == 1);
-    m_heights.condition = type == 1 ? 0 : s(84);
+    m_heights.condition = type == 1 ? 0 : s(kTradeConfig.conditionHeight);
     m_conditionConstraint.updateOffset(m_heights.condition);
     viewDidLayoutSubviews();
 }
 
 void BVTradeConfigViewController::showMarketClosed(bool closed) {
     m_closedTip->setHidden(!closed);
-    m_heights.closeMarkerTip = closed ? s(32) : 0;
+    m_heights.closeMarkerTip = closed ? s(kTradeConfig.closedTipHeight) : 0;
     m_closeMarkerTipConstraint.updateOffset(m_heights.closeMarkerTip);
     viewDidLayoutSubviews();
 }
 
 void BVTradeConfigViewController::showDemoAccount(bool demo) {
     m_couponView->setHidden(demo);
-    m_heights.coupon = demo ? 0.01 : s(50);
+    m_heights.coupon = demo ? kHiddenCouponHeight : s(kTradeConfig.couponHeight);
     m_couponHeight.updateOffset(m_heights.coupon);
     viewDidLayoutSubviews();
 }

@@ -95,4 +95,10 @@ FIXED(chartHeightSliderTint, QColor(255, 0, 0))
 THEME_PAIR(themeActivityBanner, hex("#2E2321"), hex("#FFECDE"))
 FIXED(activityOrange, hex("#FF8000"))
 
+// ---- Order form, watchlist, market, strategies, alerts, bottom bar, tab and panels
+THEME_PAIR(themeHubSegmentTitle, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
+THEME_PAIR(themeHubSegmentTitleSwitched, themeTextStrong().withAlpha(0.6).at(0), themeTextStrong().withAlpha(0.6).at(1))
+THEME_PAIR(themeRegionChipText, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+THEME_PAIR(themeRegionChipBorder, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
+
 } // namespace GlobalPicker

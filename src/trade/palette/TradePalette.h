@@ -149,4 +149,13 @@ const QColor& chartHeightSliderTint();
 const kit::ColorPicker& themeActivityBanner();
 const QColor& activityOrange();
 
+// ---- Order form, watchlist, market, strategies, alerts, bottom bar, tab and panels
+// The unselected titles of the alert hub's segmented control (primary text at 0.6; after a theme
+// switch, strong text at 0.6).
+const kit::ColorPicker& themeHubSegmentTitle();
+const kit::ColorPicker& themeHubSegmentTitleSwitched();
+// A region chip of the market list that is not chosen: its title (primary text at 0.8) and outline (at 0.3).
+const kit::ColorPicker& themeRegionChipText();
+const kit::ColorPicker& themeRegionChipBorder();
+
 } // namespace GlobalPicker

@@ -30,6 +30,30 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the strategy page and its banner, scaled to the screen width where used.
+struct AIStrategyStyle {
+    // The banner
+    double bannerInset = 16;         // the picture from the page's sides
+    double bannerTitleFontSize = 14;
+    double bannerTextInset = 28;     // the texts from the page's sides
+    double bannerTitleRaise = 6;     // the title above the picture's middle
+    double bannerSubtitleFontSize = 10;
+    double bannerSubtitleGap = 6;    // under the title
+    double bannerHeight = 96;
+    // The category bar over the pages
+    double categoryBarHeight = 42;
+};
+constexpr AIStrategyStyle kAIStrategy{};
+
+// Unscaled: the banner picture's corner radius; the category titles' size and spacing.
+constexpr double kBannerCornerRadius = 12;
+constexpr double kCategoryFontSize = 14;
+constexpr double kCategorySpacing = 20;
+
+} // namespace
+
 // The banner over the strategy page: the feature's line on a picture; a tap opens the general
 // introduction of the AI patterns.
 class BVAIStrategyHeaderView : public kit::View {
@@ -53,36 +77,36 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     m_bgImageView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_strategy_top")));
     m_bgImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_bgImageView->setClipsToBounds(true);
-    m_bgImageView->setCornerRadius(12);
+    m_bgImageView->setCornerRadius(kBannerCornerRadius);
     m_bgImageView->setUserInteractionEnabled(true);
     auto* tap = new kit::TapGestureRecognizer(m_bgImageView);
     tap->addAction([this](kit::GestureRecognizer*) { toIntroduce(); });
     m_bgImageView->addGestureRecognizer(tap);
     addSubview(m_bgImageView);
     m_bgImageView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerInset));
+        make.trailing().equalToSuperview().offset(-s(kAIStrategy.bannerInset));
         make.top().bottom().equalToSuperview();
     });
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(kAIStrategy.bannerTitleFontSize), kit::FontWeight::Medium));
     m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setText(sys::localized(QStringLiteral("智能识别经典形态，捕捉关键买卖时机")));
     addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(28));
-        make.trailing().equalToSuperview().offset(-s(28));
-        make.centerY().equalTo(m_bgImageView->anchors().centerY()).offset(-s(6));
+        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerTextInset));
+        make.trailing().equalToSuperview().offset(-s(kAIStrategy.bannerTextInset));
+        make.centerY().equalTo(m_bgImageView->anchors().centerY()).offset(-s(kAIStrategy.bannerTitleRaise));
     });
     m_subTitleLabel = new kit::Label;
-    m_subTitleLabel->setFont(appFont(s(10)));
+    m_subTitleLabel->setFont(appFont(s(kAIStrategy.bannerSubtitleFontSize)));
     m_subTitleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + BVStrategyViews::forwardArrow());
     addSubview(m_subTitleLabel);
     m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(28));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(6));
+        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerTextInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(kAIStrategy.bannerSubtitleGap));
     });
 }
 
@@ -113,8 +137,8 @@ QStringList BVAIStrategyViewController::typeIds() {
 
 void BVAIStrategyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
-    m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(96));
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kAIStrategy.categoryBarHeight), kCategoryFontSize, kCategorySpacing);
+    m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(kAIStrategy.bannerHeight));
     m_pagingView->shouldRecognizeSimultaneously = [this](const BVPagingGesture& main, const BVPagingGesture& other) {
         return shouldRecognizeSimultaneously(main, other);
     };

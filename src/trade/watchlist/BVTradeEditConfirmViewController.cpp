@@ -14,11 +14,26 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the unsaved-changes sheet, scaled to the screen width where used.
+struct TradeEditConfirmStyle {
+    double sheetHeight = 226;
+    double titleFontSize = 18;
+    double titleTop = 40;
+    double buttonsGap = 32;          // between the title and the first button
+    double buttonMargins = 44;       // the screen's width not taken by a button
+    double buttonHeight = 44;
+};
+constexpr TradeEditConfirmStyle kTradeEditConfirm{};
+
+} // namespace
+
 BVTradeEditConfirmViewController::BVTradeEditConfirmViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVTradeEditConfirmViewController::~BVTradeEditConfirmViewController() = default;
 
-BVPanModalFormHeight BVTradeEditConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(226)); }
+BVPanModalFormHeight BVTradeEditConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kTradeEditConfirm.sheetHeight)); }
 
 void BVTradeEditConfirmViewController::answer(bool save) {
     const std::function<void(bool)> done = completion;
@@ -31,11 +46,11 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
     const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
-    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(kTradeEditConfirm.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     view()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(40));
+        make.top().equalToSuperview().offset(s(kTradeEditConfirm.titleTop));
         make.centerX().equalToSuperview();
     });
     m_saveButton = makeSheetButton(sys::localized(QStringLiteral("保存")), true, kit::FontWeight::Semibold);
@@ -43,16 +58,16 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
     view()->addSubview(m_saveButton);
     view()->addSubview(m_cancelButton);
     m_saveButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(32));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(kTradeEditConfirm.buttonsGap));
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - s(44));
-        make.height().equalTo(s(44));
+        make.width().equalTo(screenWidth() - s(kTradeEditConfirm.buttonMargins));
+        make.height().equalTo(s(kTradeEditConfirm.buttonHeight));
     });
     m_cancelButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.top().equalTo(m_saveButton->anchors().bottom());
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - s(44));
-        make.height().equalTo(s(44));
+        make.width().equalTo(screenWidth() - s(kTradeEditConfirm.buttonMargins));
+        make.height().equalTo(s(kTradeEditConfirm.buttonHeight));
     });
     QPointer<BVTradeEditConfirmViewController> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);

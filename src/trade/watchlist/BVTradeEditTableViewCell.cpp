@@ -17,8 +17,27 @@
 
 namespace {
 
+// Design lengths of a watchlist editor row and its header, scaled to the screen width where used.
+struct EditRowStyle {
+    double slotSide = 22;            // the pin and sort slots
+    double pinFromTrailing = 97;     // the pin slot's centre from the trailing edge
+    double sortFromTrailing = 31;    // the sort slot's centre from the trailing edge
+    double titleFontSize = 13;
+    double codeFontSize = 12;
+    double checkLeading = 16;
+    double checkSide = 14;
+    double textGap = 10;             // after the check mark, and before the pin slot
+    double textInsetY = 12;          // the title from the top, the code from the bottom
+    double headerFontSize = 12;
+    double headerTitleLeading = 40;
+};
+constexpr EditRowStyle kEditRow{};
+
+// Unscaled: the pin button's side, centred in its slot.
+constexpr double kPinButtonSide = 20;
+
 QRectF editRowSlot(const QRectF& bounds, double centreFromTrailing) {
-    const double side = scaledToWidth(22);
+    const double side = scaledToWidth(kEditRow.slotSide);
     const QRectF slot(bounds.width() - scaledToWidth(centreFromTrailing) - side / 2, (bounds.height() - side) / 2, side, side);
     return kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}.frame(slot);
 }
@@ -29,8 +48,8 @@ kit::Image editRowTemplate(const QString& name) {
 
 } // namespace
 
-QRectF editRowPinSlot(const QRectF& bounds) { return editRowSlot(bounds, 97); }
-QRectF editRowSortSlot(const QRectF& bounds) { return editRowSlot(bounds, 31); }
+QRectF editRowPinSlot(const QRectF& bounds) { return editRowSlot(bounds, kEditRow.pinFromTrailing); }
+QRectF editRowSortSlot(const QRectF& bounds) { return editRowSlot(bounds, kEditRow.sortFromTrailing); }
 
 BVTradeEditTableViewCell::BVTradeEditTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent), m_disposeBag(std::make_unique<rx::DisposeBag>()),
@@ -38,9 +57,9 @@ BVTradeEditTableViewCell::BVTradeEditTableViewCell(const QString& reuseIdentifie
       m_pinButton(new kit::Button), m_sortImageView(new kit::ImageView(editRowTemplate(QStringLiteral("trade_sort")))) {
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_titleLabel->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kEditRow.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_codeLabel->setFont(appFont(scaledToWidth(12)));
+    m_codeLabel->setFont(appFont(scaledToWidth(kEditRow.codeFontSize)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     m_pinButton->setBackgroundImage(editRowTemplate(QStringLiteral("trade_pin_top")));
     m_sortImageView->setContentMode(kit::ContentMode::Center);
@@ -76,17 +95,17 @@ void BVTradeEditTableViewCell::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
     const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
-    place(m_iconImageView, s(16), (b.height() - s(14)) / 2, s(14), s(14));
-    const double textLeft = s(16) + s(14) + s(10);
+    place(m_iconImageView, s(kEditRow.checkLeading), (b.height() - s(kEditRow.checkSide)) / 2, s(kEditRow.checkSide), s(kEditRow.checkSide));
+    const double textLeft = s(kEditRow.checkLeading) + s(kEditRow.checkSide) + s(kEditRow.textGap);
     // Up to the pin slot, measured from the leading edge.
-    const double pinLeading = w - s(97) - s(22) / 2;
-    const double textWidth = std::max(0.0, pinLeading - textLeft - s(10));
+    const double pinLeading = w - s(kEditRow.pinFromTrailing) - s(kEditRow.slotSide) / 2;
+    const double textWidth = std::max(0.0, pinLeading - textLeft - s(kEditRow.textGap));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, textLeft, s(12), std::min(textWidth, title.width()), title.height());
+    place(m_titleLabel, textLeft, s(kEditRow.textInsetY), std::min(textWidth, title.width()), title.height());
     const QSizeF code = m_codeLabel->intrinsicContentSize();
-    place(m_codeLabel, textLeft, b.height() - s(12) - code.height(), std::min(textWidth, code.width()), code.height());
+    place(m_codeLabel, textLeft, b.height() - s(kEditRow.textInsetY) - code.height(), std::min(textWidth, code.width()), code.height());
     const QRectF pin = editRowPinSlot(b);
-    m_pinButton->setFrame({pin.center().x() - 10, pin.center().y() - 10, 20, 20});
+    m_pinButton->setFrame({pin.center().x() - kPinButtonSide / 2, pin.center().y() - kPinButtonSide / 2, kPinButtonSide, kPinButtonSide});
     m_sortImageView->setFrame(editRowSortSlot(b));
 }
 
@@ -95,7 +114,7 @@ BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
       m_stickyLabel(new kit::Label(sys::localized(QStringLiteral("置顶")))), m_sortLabel(new kit::Label(sys::localized(QStringLiteral("排序")))) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     for (kit::Label* label : {m_titleLabel, m_stickyLabel, m_sortLabel}) {
-        label->setFont(appFont(scaledToWidth(12)));
+        label->setFont(appFont(scaledToWidth(kEditRow.headerFontSize)));
         kit::themeTextColor(label, GlobalPicker::themeTextCaption());
         addSubview(label);
     }
@@ -104,7 +123,7 @@ BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
 void BVTradeEditHeaderView::layoutSubviews() {
     const QRectF b = bounds();
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    kit::LeadingPlacer{b.width(), isInterfaceRightToLeft()}(m_titleLabel, scaledToWidth(40), (b.height() - title.height()) / 2, title.width(), title.height());
+    kit::LeadingPlacer{b.width(), isInterfaceRightToLeft()}(m_titleLabel, scaledToWidth(kEditRow.headerTitleLeading), (b.height() - title.height()) / 2, title.width(), title.height());
     const auto centreOn = [](kit::Label* label, const QRectF& slot) {
         const QSizeF size = label->intrinsicContentSize();
         label->setFrame({slot.center().x() - size.width() / 2, slot.center().y() - size.height() / 2, size.width(), size.height()});

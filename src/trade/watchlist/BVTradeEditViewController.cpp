@@ -30,6 +30,24 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace {
+
+// Design lengths of the watchlist editor, scaled to the screen width where used.
+struct TradeEditStyle {
+    double doneFontSize = 14;
+    double doneTrailing = 14;        // the done button from the bar's trailing edge
+    double rowHeight = 62;
+    double headerHeight = 42;
+    double separatorInset = 16;      // from both sides
+    double bottomBarHeight = 46;     // above the safe area
+    double emptyFontSize = 14;
+    double emptyTextGap = 12;        // between the picture and the text
+    double emptyRaise = 60;          // the empty state above the middle
+};
+constexpr TradeEditStyle kTradeEdit{};
+
+} // namespace
+
 struct BVTradeEditViewController::Table : kit::TableViewDataSource, kit::TableViewDelegate {
     BVTradeEditViewController* screen = nullptr;
     int numberOfRows(kit::TableView*, int) override { return int(screen->m_dataList.size()); }
@@ -48,7 +66,7 @@ struct BVTradeEditViewController::Table : kit::TableViewDataSource, kit::TableVi
     }
     bool canMoveRow(kit::TableView*, kit::IndexPath) override { return true; }
     void moveRow(kit::TableView*, kit::IndexPath from, kit::IndexPath to) override { screen->moveRow(from.row, to.row); }
-    std::optional<double> heightForHeader(kit::TableView*, int) override { return scaledToWidth(42); }
+    std::optional<double> heightForHeader(kit::TableView*, int) override { return scaledToWidth(kTradeEdit.headerHeight); }
     kit::View* viewForHeader(kit::TableView*, int) override { return new BVTradeEditHeaderView; }
     void didSelectRow(kit::TableView* table, kit::IndexPath path) override {
         table->deselectRow(path, false);
@@ -116,24 +134,24 @@ void BVTradeEditViewController::viewDidLoad() {
 
     m_rightButton = new kit::Button;
     m_rightButton->setTitle(sys::localized(QStringLiteral("完成")));
-    m_rightButton->titleLabel()->setFont(appFont(s(14)));
+    m_rightButton->titleLabel()->setFont(appFont(s(kTradeEdit.doneFontSize)));
     kit::themeTitleColor(m_rightButton, GlobalPicker::themeTextPrimary());
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     m_rightButton->setAlpha(0.6);
     BaseNavigationBar* bar = xNavBar();
     bar->contentView()->addSubview(m_rightButton);
     m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(14));
+        make.trailing().equalToSuperview().offset(-s(kTradeEdit.doneTrailing));
         make.centerY().equalToSuperview();
     });
 
     m_tableView = new kit::TableView(kit::TableStyle::Plain);
     kit::themeBackgroundColor(m_tableView, page);
     m_tableView->registerCell<BVTradeEditTableViewCell>(QStringLiteral("Cell"));
-    m_tableView->setRowHeight(s(62));
-    m_tableView->setSectionHeaderHeight(s(42));
+    m_tableView->setRowHeight(s(kTradeEdit.rowHeight));
+    m_tableView->setSectionHeaderHeight(s(kTradeEdit.headerHeight));
     m_tableView->setReorderingEnabled(true);
-    m_tableView->setSeparatorInset({0, s(16), 0, s(16)});
+    m_tableView->setSeparatorInset({0, s(kTradeEdit.separatorInset), 0, s(kTradeEdit.separatorInset)});
     kit::Theme::bind(m_tableView, QStringLiteral("separator"), [table = m_tableView](int index) {
         table->setSeparatorColor(GlobalPicker::themeFillSoft().at(index));
     });
@@ -150,7 +168,7 @@ void BVTradeEditViewController::viewDidLoad() {
     auto* picture = new kit::ImageView;
     kit::themeImage(picture, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     auto* text = new kit::Label(sys::localized(QStringLiteral("您没有自选的产品")));
-    text->setFont(appFont(s(14), kit::FontWeight::Medium));
+    text->setFont(appFont(s(kTradeEdit.emptyFontSize), kit::FontWeight::Medium));
     text->setTextColor(GlobalPicker::emptyTextGrey());
     m_emptyView->addSubview(picture);
     m_emptyView->addSubview(text);
@@ -158,13 +176,13 @@ void BVTradeEditViewController::viewDidLoad() {
         make.top().centerX().equalToSuperview();
     });
     text->makeConstraints([picture, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(picture->anchors().bottom()).offset(s(12));
+        make.top().equalTo(picture->anchors().bottom()).offset(s(kTradeEdit.emptyTextGap));
         make.centerX().bottom().equalToSuperview();
     });
     view()->addSubview(m_emptyView);
     m_emptyView->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.centerY().equalToSuperview().offset(-s(60));
+        make.centerY().equalToSuperview().offset(-s(kTradeEdit.emptyRaise));
     });
     m_emptyView->setHidden(true);
 
@@ -184,7 +202,7 @@ void BVTradeEditViewController::viewDidLoad() {
 void BVTradeEditViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
-    const double bottom = scaledToWidth(46) + bottomSafeAreaInset();
+    const double bottom = scaledToWidth(kTradeEdit.bottomBarHeight) + bottomSafeAreaInset();
     const double top = navigationBarTotalHeight();
     m_tableView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top - bottom)});
     m_bottomView->setFrame({0, b.height() - bottom, b.width(), bottom});

@@ -13,7 +13,8 @@
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailBottomView.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVDetailOneClickLevelButton.h"
+#include "trade/bottombar/BVDetailOneClickOpenView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

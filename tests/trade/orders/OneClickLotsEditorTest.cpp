@@ -6,7 +6,8 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "support/WindowTest.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVDetailOneClickEditView.h"
+#include "trade/bottombar/UnitTextField.h"
 
 #include <QApplication>
 #include <QImage>

@@ -20,6 +20,7 @@
 #include "support/TestSupport.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyLevelButton.h"
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 
 #include <QCoreApplication>

@@ -29,6 +29,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVTakeProfitRowView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyDetailBottomView.h"

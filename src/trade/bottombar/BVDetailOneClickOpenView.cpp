@@ -1,0 +1,83 @@
+#include "trade/bottombar/BVDetailOneClickOpenView.h"
+
+#include "trade/bottombar/BVDetailOneClickCashView.h"
+#include "trade/bottombar/BVDetailOneClickEditView.h"
+#include "trade/bottombar/BVDetailOneClickLevelButton.h"
+#include "trade/bottombar/BVDetailOneClickParts.h"
+
+#include "base/model/BVHasDisposeBag.h"
+#include "base/orderform/BVTradeTipView.h"
+#include "base/orderform/OrderFormStyle.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+using OrderFormStyle::s;
+
+// Design lengths of the one-click bar, scaled to the screen width where used.
+struct OneClickOpenStyle {
+    double inset = 16;               // the lots editor and the change button from the bar's sides
+    double changeSide = 26;
+    double changeTop = 12;
+    double gap = 12;                 // between the editor, the leverage button and the change button
+    double editTop = 10;
+    double controlHeight = 30;       // the editor and the leverage button
+    double cashHeight = 20;          // the margin line along the bottom
+    double tipGap = 2;               // the range bubble above the editor
+};
+constexpr OneClickOpenStyle kOneClickOpen{};
+
+// Unscaled: how far the change button takes touches beyond its frame, down and across.
+constexpr double kChangeHitOutsetY = 10;
+constexpr double kChangeHitOutsetX = 8;
+
+} // namespace
+
+BVDetailOneClickOpenView::BVDetailOneClickOpenView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
+    setClipsToBounds(true);
+    m_change = new kit::Button;
+    m_change->setBackgroundImage(kit::Image::named(QStringLiteral("open_change")));
+    m_change->setHitAreaInsets({-kChangeHitOutsetY, -kChangeHitOutsetX, -kChangeHitOutsetY, -kChangeHitOutsetX});
+    addSubview(m_change);
+    m_level = new BVDetailOneClickLevelButton;
+    addSubview(m_level);
+    m_edit = new BVDetailOneClickEditView;
+    addSubview(m_edit);
+    m_cash = new BVDetailOneClickCashView;
+    addSubview(m_cash);
+    m_tip = new BVTradeTipView;
+    m_tip->layoutTriangle();
+    addSubview(m_tip);
+    QPointer<kit::View> tip(m_tip);
+    objectDisposeBag(this).insert(m_edit->tipViewState.asObservable().subscribe([tip](bool hidden) {
+        if (tip) tip->setHidden(hidden);
+    }));
+}
+
+void BVDetailOneClickOpenView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = b.width();
+    const double change = s(kOneClickOpen.changeSide);
+    const kit::LeadingPlacer place = BVDetailOneClickParts::placer(this, w);
+    place.trailing(m_change, s(kOneClickOpen.inset), s(kOneClickOpen.changeTop), change, change);
+    const double levelWidth = m_level->sizeThatFits({}).width();
+    const double levelLeading = w - s(kOneClickOpen.inset) - change - s(kOneClickOpen.gap) - levelWidth;
+    place(m_level, levelLeading, s(kOneClickOpen.changeTop) + change / 2 - s(kOneClickOpen.controlHeight / 2), levelWidth,
+          s(kOneClickOpen.controlHeight));
+    const double editWidth = std::max(0.0, levelLeading - s(kOneClickOpen.gap) - s(kOneClickOpen.inset));
+    place(m_edit, s(kOneClickOpen.inset), s(kOneClickOpen.editTop), editWidth, s(kOneClickOpen.controlHeight));
+    m_cash->setFrame(QRectF(0, b.height() - s(kOneClickOpen.cashHeight), w, s(kOneClickOpen.cashHeight)));
+    const QSizeF tip = m_tip->sizeThatFits(QSizeF(w, 1e6));
+    const QRectF edit = m_edit->frame();
+    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(kOneClickOpen.tipGap) - tip.height(), tip.width(), tip.height()));
+}
+
+#include "moc_BVDetailOneClickOpenView.cpp"

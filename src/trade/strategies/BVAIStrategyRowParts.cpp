@@ -1,0 +1,48 @@
+#include "trade/strategies/BVAIStrategyRowParts.h"
+
+#include "base/display/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+
+namespace BVAIStrategyRowParts {
+
+namespace {
+double sv(double v) { return scaledToWidth(v); }
+// Unscaled: the switches' size against the system's.
+constexpr double kSwitchScale = 0.8;
+} // namespace
+
+kit::Button* makeWarnButton(const QColor& tint) {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("strategy_warn_triangle")).withTintColor(tint));
+    button->setHitAreaInsets({-sv(kRow.warnHitOutset), -sv(kRow.warnHitOutset), -sv(kRow.warnHitOutset), -sv(kRow.warnHitOutsetTrailing)});
+    return button;
+}
+
+void placeSwitch(kit::Switch* control, kit::Button* warn) {
+    // A switch keeps its own size; the row's title takes the rest of the width.
+    control->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    control->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(kRow.inset));
+        make.centerY().equalToSuperview();
+    });
+    warn->makeConstraints([control](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(control->anchors().leading()).offset(-sv(kRow.warnGap));
+        make.centerY().equalTo(control->anchors().centerY());
+        make.width().height().equalTo(sv(kRow.warnSide));
+    });
+}
+
+kit::Switch* makeSwitch() {
+    auto* control = new kit::Switch;
+    control->setScale(kSwitchScale);
+    control->setOnTintColor(GlobalPicker::themeBlueColor());
+    control->setOn(false);
+    return control;
+}
+
+} // namespace BVAIStrategyRowParts
