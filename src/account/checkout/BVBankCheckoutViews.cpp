@@ -29,8 +29,40 @@
 
 namespace {
 
-constexpr double kRowHeight = 45;
-constexpr double kSides = 16;
+// Design lengths of the bank checkout's header and body, scaled to the screen width where used
+// (the money page's labels scale their font sizes themselves).
+struct BankCheckoutStyle {
+    // A titled row
+    double rowHeight = 45;
+    double rowTitleFont = 12;
+    double rowValueFont = 14;
+    double valueGap = 12;            // between a row's title and its value
+    double copySide = 16;
+    double copyGap = 8;              // between a value and its copy button
+    // The header
+    double sides = 16;               // the header's and the body's texts from their sides
+    double topTitleFont = 16;
+    double amountFont = 30;
+    double topTitleTop = 12;
+    double amountBottom = 16;
+    // The body's rows below the payee's
+    double tipsFont = 12;
+    double tipsLineSpacing = 8;
+    double rowGap = 12;              // above the countdown, the tips and the pay button
+    double countDownHeight = 26;
+    double codeTop = 18;             // the QR picture under the countdown
+    double saveGap = 10;             // the save button under the QR picture
+    double payHeight = 36;
+    double payBottom = 16;
+    double voucherGap = 8;           // the voucher tile under the tips
+    double voucherHeight = 102;
+};
+constexpr BankCheckoutStyle kBankCheckout;
+
+// Unscaled: the rows' hairline, the line above the rows and the header's corners.
+constexpr double kBankRowLineHeight = 0.33;
+constexpr double kBankTopLineHeight = 1;
+constexpr double kBankTopCornerRadius = 14;
 
 void copyWithToast(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
@@ -44,18 +76,18 @@ void addRowLine(kit::View* row) {
     row->addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(0.33);
+        make.height().equalTo(kBankRowLineHeight);
     });
 }
 
 } // namespace
 
 BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(parent) {
-    m_title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    m_title = BVMoneyPageViews::label(kBankCheckout.rowTitleFont, kit::FontWeight::Regular, 0.3);
     m_title->setText(sys::localized(title));
     m_title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_copy = checkoutCopyButton();
-    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 1);
+    m_value = BVMoneyPageViews::label(kBankCheckout.rowValueFont, kit::FontWeight::Regular, 1);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -69,11 +101,11 @@ BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(pa
     m_copy->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kBankCheckout.copySide));
     });
     m_value->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(12));
-        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(8));
+        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(kBankCheckout.valueGap));
+        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(kBankCheckout.copyGap));
         make.centerY().equalToSuperview();
     });
     QPointer<BankCopyView> weak(this);
@@ -85,10 +117,10 @@ BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(pa
 void BankCopyView::setValue(const QString& value) { m_value->setText(value); }
 
 BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
-    auto* title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    auto* title = BVMoneyPageViews::label(kBankCheckout.rowTitleFont, kit::FontWeight::Regular, 0.3);
     title->setText(sys::localized(QStringLiteral("订单时间")));
     title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
-    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 0.3);
+    m_value = BVMoneyPageViews::label(kBankCheckout.rowValueFont, kit::FontWeight::Regular, 0.3);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -101,35 +133,35 @@ BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
         make.centerY().equalToSuperview();
     });
     m_value->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(12));
+        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(kBankCheckout.valueGap));
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
     });
 }
 
 BVBankCheckoutTopView::BVBankCheckoutTopView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(14);
+    setCornerRadius(kBankTopCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    auto* title = BVMoneyPageViews::label(16, kit::FontWeight::Medium, 1);
+    auto* title = BVMoneyPageViews::label(kBankCheckout.topTitleFont, kit::FontWeight::Medium, 1);
     title->setText(sys::localized(QStringLiteral("实应付款金额")));
     m_amount = new kit::Label;
-    m_amount->setFont(appFont(scaledToWidth(30), kit::FontWeight::Medium));
+    m_amount->setFont(appFont(scaledToWidth(kBankCheckout.amountFont), kit::FontWeight::Medium));
     m_amount->setTextColor(GlobalPicker::depositCreditedRed());
     m_copy = checkoutCopyButton();
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_amount, m_copy}) addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(kBankCheckout.sides));
+        make.top().equalToSuperview().offset(scaledToWidth(kBankCheckout.topTitleTop));
     });
     m_amount->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kBankCheckout.sides));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kBankCheckout.amountBottom));
     });
     m_copy->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kSides));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kBankCheckout.sides));
         make.centerY().equalTo(m_amount);
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kBankCheckout.copySide));
     });
     QPointer<BVBankCheckoutTopView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -150,12 +182,12 @@ BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVChecko
     m_orderId = new BankCopyView(QStringLiteral("订单ID"));
     m_time = new BVBankTimeView;
     m_countDown = new BVBankCountDownView;
-    m_tips = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 1);
+    m_tips = BVMoneyPageViews::label(kBankCheckout.tipsFont, kit::FontWeight::Regular, 1);
     m_tips->setNumberOfLines(0);
     // The payee bank and the two banking words in red, in whatever language the tips are written.
     kit::Theme::bind(m_tips, QStringLiteral("bankTips"), [tips = m_tips](int theme) {
         const QString text = sys::localized(QStringLiteral("银行卡入金提示"));
-        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(8),
+        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kBankCheckout.tipsLineSpacing),
                                                  {QRegularExpression(sys::localized(QStringLiteral("银行卡3")))}, GlobalPicker::warningRed(),
                                                  {sys::localized(QStringLiteral("银行卡1")), sys::localized(QStringLiteral("银行卡2"))}));
     });
@@ -207,38 +239,39 @@ void BVBankCheckoutContentView::revealVoucherArea() {
 }
 
 void BVBankCheckoutContentView::placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) {
-    const double sides = scaledToWidth(kSides);
+    const auto& st = kBankCheckout;
+    const double sides = scaledToWidth(st.sides);
     const auto besides = [&] {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
     };
     if (row == m_topLine) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(1);
+        make.height().equalTo(kBankTopLineHeight);
     } else if (row == m_name || row == m_bank || row == m_number || row == m_orderId || row == m_time) {
         besides();
         make.top().equalTo(previous->anchors().bottom());
-        make.height().equalTo(scaledToWidth(kRowHeight));
+        make.height().equalTo(scaledToWidth(st.rowHeight));
     } else if (row == m_countDown) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(26));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.countDownHeight));
     } else if (row == codeImageView()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(18));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.codeTop));
     } else if (row == saveButton()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.saveGap));
     } else if (row == m_tips) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
     } else if (row == payButton()) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(36));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.payHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.payBottom));
     } else {
-        placeVoucherRow(row, m_tips, 8, 102, make);
+        placeVoucherRow(row, m_tips, st.voucherGap, st.voucherHeight, make);
     }
 }
 
