@@ -1,5 +1,6 @@
-#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutContentView.h"
 
+#include "account/checkout/BVBankCheckoutParts.h"
 #include "account/checkout/BVBankCountDownView.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
@@ -9,7 +10,6 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
-#include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -20,18 +20,15 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
-// Design lengths of the bank checkout's header and body, scaled to the screen width where used
+// Design lengths of the bank checkout's body and its rows, scaled to the screen width where used
 // (the money page's labels scale their font sizes themselves).
-struct BankCheckoutStyle {
+struct BankCheckoutContentStyle {
     // A titled row
     double rowHeight = 45;
     double rowTitleFont = 12;
@@ -39,13 +36,8 @@ struct BankCheckoutStyle {
     double valueGap = 12;            // between a row's title and its value
     double copySide = 16;
     double copyGap = 8;              // between a value and its copy button
-    // The header
-    double sides = 16;               // the header's and the body's texts from their sides
-    double topTitleFont = 16;
-    double amountFont = 30;
-    double topTitleTop = 12;
-    double amountBottom = 16;
-    // The body's rows below the payee's
+    // The body
+    double sides = 16;               // the rows and texts from the card's sides
     double tipsFont = 12;
     double tipsLineSpacing = 8;
     double rowGap = 12;              // above the countdown, the tips and the pay button
@@ -57,17 +49,11 @@ struct BankCheckoutStyle {
     double voucherGap = 8;           // the voucher tile under the tips
     double voucherHeight = 102;
 };
-constexpr BankCheckoutStyle kBankCheckout;
+constexpr BankCheckoutContentStyle kBankCheckoutContent;
 
-// Unscaled: the rows' hairline, the line above the rows and the header's corners.
+// Unscaled: the rows' hairline and the line above the rows.
 constexpr double kBankRowLineHeight = 0.33;
 constexpr double kBankTopLineHeight = 1;
-constexpr double kBankTopCornerRadius = 14;
-
-void copyWithToast(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
-}
 
 // The hairline along a row's bottom edge.
 void addRowLine(kit::View* row) {
@@ -83,11 +69,11 @@ void addRowLine(kit::View* row) {
 } // namespace
 
 BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(parent) {
-    m_title = BVMoneyPageViews::label(kBankCheckout.rowTitleFont, kit::FontWeight::Regular, 0.3);
+    m_title = BVMoneyPageViews::label(kBankCheckoutContent.rowTitleFont, kit::FontWeight::Regular, 0.3);
     m_title->setText(sys::localized(title));
     m_title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_copy = checkoutCopyButton();
-    m_value = BVMoneyPageViews::label(kBankCheckout.rowValueFont, kit::FontWeight::Regular, 1);
+    m_value = BVMoneyPageViews::label(kBankCheckoutContent.rowValueFont, kit::FontWeight::Regular, 1);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -101,26 +87,26 @@ BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(pa
     m_copy->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(kBankCheckout.copySide));
+        make.width().height().equalTo(scaledToWidth(kBankCheckoutContent.copySide));
     });
     m_value->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(kBankCheckout.valueGap));
-        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(kBankCheckout.copyGap));
+        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(kBankCheckoutContent.valueGap));
+        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(kBankCheckoutContent.copyGap));
         make.centerY().equalToSuperview();
     });
     QPointer<BankCopyView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) copyWithToast(weak->m_value->text());
+        if (weak) BVBankCheckoutParts::copyWithToast(weak->m_value->text());
     });
 }
 
 void BankCopyView::setValue(const QString& value) { m_value->setText(value); }
 
 BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
-    auto* title = BVMoneyPageViews::label(kBankCheckout.rowTitleFont, kit::FontWeight::Regular, 0.3);
+    auto* title = BVMoneyPageViews::label(kBankCheckoutContent.rowTitleFont, kit::FontWeight::Regular, 0.3);
     title->setText(sys::localized(QStringLiteral("订单时间")));
     title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
-    m_value = BVMoneyPageViews::label(kBankCheckout.rowValueFont, kit::FontWeight::Regular, 0.3);
+    m_value = BVMoneyPageViews::label(kBankCheckoutContent.rowValueFont, kit::FontWeight::Regular, 0.3);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -133,45 +119,10 @@ BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
         make.centerY().equalToSuperview();
     });
     m_value->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(kBankCheckout.valueGap));
+        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(kBankCheckoutContent.valueGap));
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
     });
-}
-
-BVBankCheckoutTopView::BVBankCheckoutTopView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(kBankTopCornerRadius);
-    setClipsToBounds(true);
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    auto* title = BVMoneyPageViews::label(kBankCheckout.topTitleFont, kit::FontWeight::Medium, 1);
-    title->setText(sys::localized(QStringLiteral("实应付款金额")));
-    m_amount = new kit::Label;
-    m_amount->setFont(appFont(scaledToWidth(kBankCheckout.amountFont), kit::FontWeight::Medium));
-    m_amount->setTextColor(GlobalPicker::depositCreditedRed());
-    m_copy = checkoutCopyButton();
-    for (kit::View* v : std::initializer_list<kit::View*>{title, m_amount, m_copy}) addSubview(v);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kBankCheckout.sides));
-        make.top().equalToSuperview().offset(scaledToWidth(kBankCheckout.topTitleTop));
-    });
-    m_amount->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kBankCheckout.sides));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(kBankCheckout.amountBottom));
-    });
-    m_copy->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kBankCheckout.sides));
-        make.centerY().equalTo(m_amount);
-        make.width().height().equalTo(scaledToWidth(kBankCheckout.copySide));
-    });
-    QPointer<BVBankCheckoutTopView> weak(this);
-    m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) copyWithToast(removingGroupingSeparators(weak->m_amountValue, QLocale()));
-    });
-}
-
-void BVBankCheckoutTopView::configure(const BVBankCheckoutOrderInfo& orderInfo) {
-    m_amountValue = formattedDecimal(orderInfo.payprice, 2, true);
-    m_amount->setText(orderInfo.currencySymbol + m_amountValue);
 }
 
 BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVCheckoutContentView(parent) {
@@ -182,12 +133,12 @@ BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVChecko
     m_orderId = new BankCopyView(QStringLiteral("订单ID"));
     m_time = new BVBankTimeView;
     m_countDown = new BVBankCountDownView;
-    m_tips = BVMoneyPageViews::label(kBankCheckout.tipsFont, kit::FontWeight::Regular, 1);
+    m_tips = BVMoneyPageViews::label(kBankCheckoutContent.tipsFont, kit::FontWeight::Regular, 1);
     m_tips->setNumberOfLines(0);
     // The payee bank and the two banking words in red, in whatever language the tips are written.
     kit::Theme::bind(m_tips, QStringLiteral("bankTips"), [tips = m_tips](int theme) {
         const QString text = sys::localized(QStringLiteral("银行卡入金提示"));
-        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kBankCheckout.tipsLineSpacing),
+        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kBankCheckoutContent.tipsLineSpacing),
                                                  {QRegularExpression(sys::localized(QStringLiteral("银行卡3")))}, GlobalPicker::warningRed(),
                                                  {sys::localized(QStringLiteral("银行卡1")), sys::localized(QStringLiteral("银行卡2"))}));
     });
@@ -239,7 +190,7 @@ void BVBankCheckoutContentView::revealVoucherArea() {
 }
 
 void BVBankCheckoutContentView::placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) {
-    const auto& st = kBankCheckout;
+    const auto& st = kBankCheckoutContent;
     const double sides = scaledToWidth(st.sides);
     const auto besides = [&] {
         make.leading().equalToSuperview().offset(sides);
@@ -282,4 +233,4 @@ void BVBankCheckoutContentView::openPaymentApp() {
         BVToastService::app()->show(BVToastService::Failure, sys::localized(QStringLiteral("请在设备上安装必要应用后再尝试")));
 }
 
-#include "moc_BVBankCheckoutViews.cpp"
+#include "moc_BVBankCheckoutContentView.cpp"
