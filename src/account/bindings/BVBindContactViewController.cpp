@@ -7,6 +7,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginPhoneSelect.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCredentialsExpired.h"
 #include "base/progress/BVProgressHUD.h"

@@ -3,6 +3,7 @@
 #include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginPhoneSelect.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "sys/Localization.h"

@@ -1,6 +1,7 @@
 #include "account/checkout/BVBankCheckoutViewController.h"
 
-#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutContentView.h"
+#include "account/checkout/BVBankCheckoutTopView.h"
 #include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
 

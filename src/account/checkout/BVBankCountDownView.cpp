@@ -15,12 +15,25 @@
 #include <QPointer>
 #include <charconv>
 
+namespace {
+
+// Design lengths of the countdown line, scaled to the screen width where used.
+struct BankCountDownStyle {
+    double titleFont = 14;
+    double digitsFont = 17;
+    double unitFont = 13;            // the minutes' and seconds' units
+    double titleGap = 6;             // between the title and the minutes
+};
+constexpr BankCountDownStyle kBankCountDown;
+
+} // namespace
+
 BVBankCountDownView::BVBankCountDownView(std::shared_ptr<BVClock> clock, QWidget* parent)
     : kit::View(parent), m_clock(clock ? std::move(clock) : BVClock::app()) {
     auto* content = new kit::View;
     addSubview(content);
     auto* title = new kit::Label(sys::localized(QStringLiteral("剩余时间:")));
-    title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kBankCountDown.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     const auto red = [](const QString& text, double size, kit::FontWeight weight) {
         auto* label = new kit::Label(text);
@@ -28,10 +41,10 @@ BVBankCountDownView::BVBankCountDownView(std::shared_ptr<BVClock> clock, QWidget
         label->setTextColor(GlobalPicker::depositCreditedRed());
         return label;
     };
-    m_minutes = red(QStringLiteral("10"), 17, kit::FontWeight::Semibold);
-    auto* minuteTitle = red(sys::localized(QStringLiteral("分")), 13, kit::FontWeight::Medium);
-    m_seconds = red(QStringLiteral("36"), 17, kit::FontWeight::Semibold);
-    auto* secondTitle = red(sys::localized(QStringLiteral("秒")), 13, kit::FontWeight::Medium);
+    m_minutes = red(QStringLiteral("10"), kBankCountDown.digitsFont, kit::FontWeight::Semibold);
+    auto* minuteTitle = red(sys::localized(QStringLiteral("分")), kBankCountDown.unitFont, kit::FontWeight::Medium);
+    m_seconds = red(QStringLiteral("36"), kBankCountDown.digitsFont, kit::FontWeight::Semibold);
+    auto* secondTitle = red(sys::localized(QStringLiteral("秒")), kBankCountDown.unitFont, kit::FontWeight::Medium);
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_minutes, minuteTitle, m_seconds, secondTitle}) content->addSubview(v);
     content->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
@@ -42,7 +55,7 @@ BVBankCountDownView::BVBankCountDownView(std::shared_ptr<BVClock> clock, QWidget
         make.centerY().equalToSuperview();
     });
     kit::View* previous = title;
-    double gap = scaledToWidth(6);
+    double gap = scaledToWidth(kBankCountDown.titleGap);
     for (kit::View* v : std::initializer_list<kit::View*>{m_minutes, minuteTitle, m_seconds, secondTitle}) {
         v->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalTo(previous->anchors().trailing()).offset(gap);

@@ -29,14 +29,41 @@
 
 namespace {
 
-constexpr double kCodeSide = 158;
+// Design lengths of the checkout card's shared parts: its buttons, the QR code and the voucher area,
+// scaled to the screen width where used.
+struct CheckoutContentStyle {
+    double buttonFont = 14;
+    double tipsFont = 12;
+    double uploadFont = 14;          // the voucher tile's caption
+    double uploadIconSide = 48;
+    double uploadIconRaise = 24 - 8; // the icon's centre above the tile's middle: its bottom 8 under it
+    double uploadCaptionGap = 10;    // the caption under the icon
+    double sides = 16;               // the voucher tile and the submit button from the card's sides
+    double submitGap = 12;           // the submit button under the tile
+    double submitHeight = 36;
+    double submitBottom = 16;
+    double codeSide = 158;
+    double saveHeight = 30;
+};
+constexpr CheckoutContentStyle kCheckoutContent;
+
+// Unscaled: the copy button's touch area beyond its picture (top, leading, bottom, trailing), the copy
+// picture in a text, the corners of the card, the tile and the photo, the photo's delete button, and
+// what the save button adds to its title's width.
+constexpr kit::Insets kCopyHitInsets{-10, -20, -15, -20};
+constexpr kit::Insets kCopyTapOutsets{10, 20, 15, 20};
+constexpr double kCopyPictureSide = 16;
+constexpr double kCheckoutCardCornerRadius = 14;
+constexpr double kVoucherCornerRadius = 12;
 constexpr double kDeleteSide = 20;
+constexpr double kDeleteInset = 4;
+constexpr double kSaveTitlePadding = 40;
 
 } // namespace
 
 kit::Button* checkoutCardButton(const QString& source, double cornerRadius) {
     auto* button = new kit::Button(sys::localized(source));
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kCheckoutContent.buttonFont), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
     button->setTitleColor(GlobalPicker::textOnAccent());
     button->setCornerRadius(scaledToWidth(cornerRadius));
@@ -47,16 +74,16 @@ kit::Button* checkoutCardButton(const QString& source, double cornerRadius) {
 kit::Button* checkoutCopyButton() {
     auto* button = new kit::Button;
     button->setImage(kit::Image::named(QStringLiteral("spread_copy_lt")));
-    button->setHitAreaInsets({-10, -20, -15, -20});
+    button->setHitAreaInsets(kCopyHitInsets);
     return button;
 }
 
 kit::TextAttachment checkoutCopyAttachment(const QFont& font, std::function<void()> copy) {
     kit::TextAttachment attachment;
     attachment.image = kit::Image::named(QStringLiteral("spread_copy_lt"));
-    attachment.size = QSizeF(16, 16);
+    attachment.size = QSizeF(kCopyPictureSide, kCopyPictureSide);
     attachment.alignFont = font;
-    attachment.tapOutsets = {10, 20, 15, 20};
+    attachment.tapOutsets = kCopyTapOutsets;
     attachment.action = std::move(copy);
     return attachment;
 }
@@ -76,7 +103,7 @@ kit::AttributedText checkoutTipsText(const QString& text, const QColor& base, do
         }
     }
     kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(12));
+    plain.font = appFont(scaledToWidth(kCheckoutContent.tipsFont));
     plain.color = base;
     plain.paragraph = kit::ParagraphStyle{kit::TextAlignment::Natural, lineSpacing, kit::LineBreakMode::WordWrap};
     kit::TextAttributes red = plain;
@@ -92,13 +119,13 @@ kit::AttributedText checkoutTipsText(const QString& text, const QColor& base, do
 }
 
 BVCryptoCheckoutContentButton::BVCryptoCheckoutContentButton(QWidget* parent) : kit::Button(parent) {
-    setCornerRadius(12);
+    setCornerRadius(kVoucherCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("fb_add")));
     m_icon->setUserInteractionEnabled(false);
     m_tips = new kit::Label;
-    m_tips->setFont(appFont(scaledToWidth(14)));
+    m_tips->setFont(appFont(scaledToWidth(kCheckoutContent.uploadFont)));
     m_tips->setTextColor(GlobalPicker::placeholderGrey());
     m_tips->setText(sys::localized(QStringLiteral("上传凭证")));
     m_tips->setUserInteractionEnabled(false);
@@ -106,17 +133,17 @@ BVCryptoCheckoutContentButton::BVCryptoCheckoutContentButton(QWidget* parent) : 
     addSubview(m_tips);
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.centerY().equalToSuperview().offset(scaledToWidth(8 - 24));  // its bottom 8 under the middle
-        make.width().height().equalTo(scaledToWidth(48));
+        make.centerY().equalToSuperview().offset(scaledToWidth(-kCheckoutContent.uploadIconRaise));
+        make.width().height().equalTo(scaledToWidth(kCheckoutContent.uploadIconSide));
     });
     m_tips->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(m_icon->anchors().bottom()).offset(scaledToWidth(kCheckoutContent.uploadCaptionGap));
     });
 }
 
 BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(14);
+    setCornerRadius(kCheckoutCardCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_code = new BVQRCodeView;
@@ -127,7 +154,7 @@ BVCheckoutContentView::BVCheckoutContentView(QWidget* parent) : kit::View(parent
     m_showImage = new kit::ImageView;
     m_showImage->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_showImage->setClipsToBounds(true);
-    m_showImage->setCornerRadius(12);
+    m_showImage->setCornerRadius(kVoucherCornerRadius);
     m_showImage->setUserInteractionEnabled(false);  // a tap on the photo reaches the tile under it
     m_delete = new kit::Button;
     m_delete->setImage(kit::Image::named(QStringLiteral("fb_delete")));
@@ -189,7 +216,8 @@ void BVCheckoutContentView::layoutShownRows() {
 }
 
 void BVCheckoutContentView::placeVoucherRow(kit::View* row, kit::View* anchor, double anchorGap, double addHeight, kit::ConstraintMaker& make) {
-    const double sides = scaledToWidth(16);
+    const auto& st = kCheckoutContent;
+    const double sides = scaledToWidth(st.sides);
     if (row == m_add) {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
@@ -198,29 +226,29 @@ void BVCheckoutContentView::placeVoucherRow(kit::View* row, kit::View* anchor, d
     } else if (row == m_showImage) {
         make.edges().equalTo(m_add);
     } else if (row == m_delete) {
-        make.trailing().equalTo(m_showImage->anchors().trailing()).offset(-4);
-        make.top().equalTo(m_showImage->anchors().top()).offset(4);
+        make.trailing().equalTo(m_showImage->anchors().trailing()).offset(-kDeleteInset);
+        make.top().equalTo(m_showImage->anchors().top()).offset(kDeleteInset);
         make.width().height().equalTo(kDeleteSide);
     } else if (row == m_submit) {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
-        make.top().equalTo(m_add->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(36));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(m_add->anchors().bottom()).offset(scaledToWidth(st.submitGap));
+        make.height().equalTo(scaledToWidth(st.submitHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.submitBottom));
     } else if (row == m_code) {
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(kCodeSide));
+        make.width().height().equalTo(scaledToWidth(st.codeSide));
     } else if (row == m_save) {
         make.centerX().equalToSuperview();
-        make.height().equalTo(scaledToWidth(30));
-        make.width().equalTo(QFontMetricsF(appFont(scaledToWidth(14), kit::FontWeight::Medium)).horizontalAdvance(sys::localized(QStringLiteral("保存二维码"))) + 40);
+        make.height().equalTo(scaledToWidth(st.saveHeight));
+        make.width().equalTo(QFontMetricsF(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium)).horizontalAdvance(sys::localized(QStringLiteral("保存二维码"))) + kSaveTitlePadding);
     }
 }
 
 void BVCheckoutContentView::showCode(const BVQRCode& code) {
     ++m_codeLoad;
     if (code.isNull()) return;  // the old code stays
-    m_code->setCode(code, scaledToWidth(kCodeSide));
+    m_code->setCode(code, scaledToWidth(kCheckoutContent.codeSide));
     m_codePicture = m_code->image().toImage(SnapshotKit::screenScale());
     m_codeLoaded = true;
 }
@@ -237,7 +265,7 @@ void BVCheckoutContentView::loadCode(const QUrl& url) {
         // A payee's code drawn as a code, on whole pixels; any other picture as it is.
         const BVQRCode code = BVQRCode::fromPicture(image.toImage(1));
         if (code.isNull()) weak->m_code->setPicture(image);
-        else weak->m_code->setCode(code, scaledToWidth(kCodeSide));
+        else weak->m_code->setCode(code, scaledToWidth(kCheckoutContent.codeSide));
         weak->m_codePicture = image.toImage(1);
         weak->m_codeLoaded = true;
     });

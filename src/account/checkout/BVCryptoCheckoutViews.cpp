@@ -27,7 +27,30 @@
 
 namespace {
 
-constexpr double kSides = 16;
+// Design lengths of the crypto checkout's network card and body, scaled to the screen width where used.
+struct CryptoCheckoutStyle {
+    double sides = 16;               // the texts and the rows from the cards' sides
+    double wayTitleFont = 16;
+    double wayValueFont = 14;
+    double priceFont = 16;           // the amount's line
+    double addressFont = 12;
+    double codeTop = 18;
+    double saveGap = 10;             // the save button under the QR code
+    double priceGap = 16;            // the amount under the save button
+    double addressInset = 64;        // the address narrower than the card
+    double rowGap = 12;              // above the address, the countdown and the pay button
+    double countDownHeight = 26;
+    double payHeight = 36;
+    double payBottom = 16;
+    double voucherGap = 12;          // the voucher tile under the countdown
+    double voucherHeight = 162;
+    double voucherHeightTablet = 240;
+};
+constexpr CryptoCheckoutStyle kCryptoCheckout;
+
+// Unscaled: the network card's corners and the space between the address and its copy picture.
+constexpr double kCryptoWayCornerRadius = 14;
+constexpr QSizeF kAddressCopySpacer{4, 1};
 
 kit::Label* richLabel() {
     auto* label = new kit::Label;
@@ -39,24 +62,24 @@ kit::Label* richLabel() {
 } // namespace
 
 BVCryptoCheckoutWayView::BVCryptoCheckoutWayView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(14);
+    setCornerRadius(kCryptoWayCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     auto* title = new kit::Label;
-    title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kCryptoCheckout.wayTitleFont), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     title->setText(sys::localized(QStringLiteral("充币网络")));
     m_value = new kit::Label;
-    m_value->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_value->setFont(appFont(scaledToWidth(kCryptoCheckout.wayValueFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     addSubview(title);
     addSubview(m_value);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCryptoCheckout.sides));
         make.centerY().equalToSuperview();
     });
     m_value->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kSides));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCryptoCheckout.sides));
         make.centerY().equalToSuperview();
     });
 }
@@ -106,10 +129,10 @@ void BVCryptoCheckoutContentView::schemesDidCancel() { revealVoucherArea(); }
 void BVCryptoCheckoutContentView::updateRealLabel() {
     if (m_priceText.isEmpty()) return;
     kit::TextAttributes caption;
-    caption.font = appFont(scaledToWidth(16));
+    caption.font = appFont(scaledToWidth(kCryptoCheckout.priceFont));
     caption.color = GlobalPicker::themeTextPrimary().current();
     kit::TextAttributes price;
-    price.font = appFont(scaledToWidth(16), kit::FontWeight::Medium);
+    price.font = appFont(scaledToWidth(kCryptoCheckout.priceFont), kit::FontWeight::Medium);
     price.color = GlobalPicker::depositCreditedRed();
     kit::AttributedText text(sys::localized(QStringLiteral("支付金额")) + QStringLiteral(": "), caption);
     text.append(m_priceText, price);
@@ -125,12 +148,12 @@ void BVCryptoCheckoutContentView::updateRealLabel() {
 void BVCryptoCheckoutContentView::updateLinkLabel() {
     if (m_address.isEmpty()) return;
     kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(12));
+    plain.font = appFont(scaledToWidth(kCryptoCheckout.addressFont));
     plain.color = GlobalPicker::themeTextPrimary().current();
     plain.paragraph = kit::ParagraphStyle{kit::TextAlignment::Center, 0, kit::LineBreakMode::CharWrap};
     kit::AttributedText text(m_address, plain);
     kit::TextAttachment spacer;
-    spacer.size = QSizeF(4, 1);
+    spacer.size = kAddressCopySpacer;
     spacer.alignFont = plain.font;
     text.appendAttachment(spacer, plain);
     QPointer<BVCryptoCheckoutContentView> weak(this);
@@ -160,33 +183,34 @@ void BVCryptoCheckoutContentView::revealVoucherArea() {
 }
 
 void BVCryptoCheckoutContentView::placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) {
-    const double sides = scaledToWidth(kSides);
+    const auto& st = kCryptoCheckout;
+    const double sides = scaledToWidth(st.sides);
     if (row == codeImageView()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalToSuperview().offset(scaledToWidth(18));
+        make.top().equalToSuperview().offset(scaledToWidth(st.codeTop));
     } else if (row == saveButton()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.saveGap));
     } else if (row == m_real) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(16));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.priceGap));
     } else if (row == m_link) {
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-scaledToWidth(64));
-        make.top().equalTo(m_real->anchors().bottom()).offset(scaledToWidth(12));
+        make.width().equalToSuperview().offset(-scaledToWidth(st.addressInset));
+        make.top().equalTo(m_real->anchors().bottom()).offset(scaledToWidth(st.rowGap));
     } else if (row == m_countDown) {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
-        make.top().equalTo(m_link->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(26));
+        make.top().equalTo(m_link->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.countDownHeight));
     } else if (row == payButton()) {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(36));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.payHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.payBottom));
     } else {
-        placeVoucherRow(row, m_countDown, 12, isIPad() ? 240 : 162, make);
+        placeVoucherRow(row, m_countDown, st.voucherGap, isIPad() ? st.voucherHeightTablet : st.voucherHeight, make);
     }
 }
 

@@ -23,7 +23,24 @@
 #include <QUrl>
 
 namespace {
-constexpr double kSlotCornerRadius = 12; // not scaled
+
+// Design lengths of a document's photo area and the pair of them, scaled to the screen width where used.
+struct DocumentPhotoStyle {
+    double textFont = 12;            // the placeholder and the retake caption
+    double iconSide = 48;            // the add and the retake icons
+    double iconBelowMiddle = 6;      // the add icon's bottom under the area's middle
+    double labelGap = 10;            // the placeholder under the add icon
+    double reloadTop = 24;
+    double reloadBottom = 20;        // the retake caption above the area's bottom
+    double slotHeight = 122;
+    double slotHeightTablet = 182;
+    double slotGap = 10;             // between the front and the back
+};
+constexpr DocumentPhotoStyle kDocumentPhoto;
+
+// Unscaled: an area's corners.
+constexpr double kSlotCornerRadius = 12;
+
 } // namespace
 
 BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholderSource, QWidget* parent)
@@ -35,7 +52,7 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     m_icon->setAlpha(0.8);
     kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int theme) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     m_label = new kit::Label(sys::localized(placeholderSource));
-    m_label->setFont(appFont(scaledToWidth(12)));
+    m_label->setFont(appFont(scaledToWidth(kDocumentPhoto.textFont)));
     m_label->setNumberOfLines(0);
     m_label->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_label, GlobalPicker::themeTextPhotoSlot());
@@ -51,7 +68,7 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     m_shownDim->setCornerRadius(kSlotCornerRadius);
     m_reloadIcon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_reload")));
     m_reloadLabel = new kit::Label(sys::localized(QStringLiteral("重新上传")));
-    m_reloadLabel->setFont(appFont(scaledToWidth(12)));
+    m_reloadLabel->setFont(appFont(scaledToWidth(kDocumentPhoto.textFont)));
     m_reloadLabel->setTextColor(GlobalPicker::placeholderGrey());
     m_reloadLabel->setNumberOfLines(0);
     m_reloadLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -103,15 +120,16 @@ void BVDocumentPhotoSlot::finishShoot(const QImage& photo) {
 
 void BVDocumentPhotoSlot::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
-    const double icon = scaledToWidth(48);
-    m_icon->setFrame({(width - icon) / 2, height / 2 + scaledToWidth(6) - icon, icon, icon});
-    const double labelTop = height / 2 + scaledToWidth(6) + scaledToWidth(10);
+    const auto& st = kDocumentPhoto;
+    const double icon = scaledToWidth(st.iconSide);
+    m_icon->setFrame({(width - icon) / 2, height / 2 + scaledToWidth(st.iconBelowMiddle) - icon, icon, icon});
+    const double labelTop = height / 2 + scaledToWidth(st.iconBelowMiddle) + scaledToWidth(st.labelGap);
     m_label->setFrame({0, labelTop, width, m_label->sizeThatFits({width, height}).height()});
     m_shown->setFrame(bounds());
     m_shownDim->setFrame(bounds());
-    m_reloadIcon->setFrame({(width - icon) / 2, scaledToWidth(24), icon, icon});
+    m_reloadIcon->setFrame({(width - icon) / 2, scaledToWidth(st.reloadTop), icon, icon});
     const double reloadHeight = m_reloadLabel->sizeThatFits({width, height}).height();
-    m_reloadLabel->setFrame({0, height - scaledToWidth(20) - reloadHeight, width, reloadHeight});
+    m_reloadLabel->setFrame({0, height - scaledToWidth(st.reloadBottom) - reloadHeight, width, reloadHeight});
 }
 
 BVDocumentPhotoPair::BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentPhotoSlot* back, QWidget* parent)
@@ -121,12 +139,12 @@ BVDocumentPhotoPair::BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentP
     addSubview(back);
 }
 
-double BVDocumentPhotoPair::slotHeight() { return scaledToWidth(isIPad() ? 182 : 122); }
+double BVDocumentPhotoPair::slotHeight() { return scaledToWidth(isIPad() ? kDocumentPhoto.slotHeightTablet : kDocumentPhoto.slotHeight); }
 
 void BVDocumentPhotoPair::layoutSubviews() {
     const double width = bounds().width(), slot = slotHeight();
     m_front->setFrame({0, 0, width, slot});
-    m_back->setFrame({0, slot + scaledToWidth(10), width, slot});
+    m_back->setFrame({0, slot + scaledToWidth(kDocumentPhoto.slotGap), width, slot});
 }
 
 #include "moc_BVDocumentPhotoViews.cpp"

@@ -10,10 +10,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// Design lengths of the face mask, scaled to the screen width where used.
+struct FaceMaskStyle {
+    double holeRadius = 120;
+    double holeRadiusTablet = 220;
+    double holeTop = 60;
+    double hintTop = 360;            // the hint's top, under the hole
+    double hintTopTablet = 560;
+    double hintInset = 30;           // the hint from the view's sides
+    double hintFont = 16;
+};
+constexpr FaceMaskStyle kFaceMask;
+
+// Unscaled: the height the hint may take when it measures its lines.
+constexpr double kFaceHintFitHeight = 400;
+
+} // namespace
+
 BVFaceMaskView::BVFaceMaskView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_hint = new kit::Label(sys::localized(QStringLiteral("请将脸部居中，保持正对屏幕")));
-    m_hint->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_hint->setFont(appFont(scaledToWidth(kFaceMask.hintFont), kit::FontWeight::Medium));
     m_hint->setTextAlignment(kit::TextAlignment::Center);
     m_hint->setNumberOfLines(0);
     kit::themeTextColor(m_hint, GlobalPicker::themeTextPrimary());
@@ -23,8 +42,8 @@ BVFaceMaskView::BVFaceMaskView(QWidget* parent) : kit::View(parent) {
 
 BVFaceMaskView::~BVFaceMaskView() = default;
 
-double BVFaceMaskView::holeRadius() const { return scaledToWidth(isIPad() ? 220 : 120); }
-double BVFaceMaskView::topOffset() const { return scaledToWidth(60); }
+double BVFaceMaskView::holeRadius() const { return scaledToWidth(isIPad() ? kFaceMask.holeRadiusTablet : kFaceMask.holeRadius); }
+double BVFaceMaskView::topOffset() const { return scaledToWidth(kFaceMask.holeTop); }
 
 QRectF BVFaceMaskView::holeRect() const {
     const double r = holeRadius();
@@ -41,9 +60,9 @@ void BVFaceMaskView::draw(QPainter& painter, const QRectF& rect) {
 
 void BVFaceMaskView::layoutSubviews() {
     const double width = bounds().width();
-    const double top = scaledToWidth(isIPad() ? 560 : 360);
-    const double inner = std::max(0.0, width - 2 * scaledToWidth(30));
-    m_hint->setFrame({scaledToWidth(30), top, inner, m_hint->sizeThatFits({inner, 400}).height()});
+    const double top = scaledToWidth(isIPad() ? kFaceMask.hintTopTablet : kFaceMask.hintTop);
+    const double inner = std::max(0.0, width - 2 * scaledToWidth(kFaceMask.hintInset));
+    m_hint->setFrame({scaledToWidth(kFaceMask.hintInset), top, inner, m_hint->sizeThatFits({inner, kFaceHintFitHeight}).height()});
 }
 
 #include "moc_BVFaceMaskView.cpp"

@@ -8,6 +8,21 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the entry row, scaled to the screen width where used.
+struct KycEntryStyle {
+    double fontSize = 14;            // the text and the placeholder
+    double leadingInset = 16;
+    double trailingInset = 12;
+};
+constexpr KycEntryStyle kKycEntry;
+
+// Unscaled: the entry's corners.
+constexpr double kKycEntryCornerRadius = 12;
+
+} // namespace
+
 BVAuthenAreaView::BVAuthenAreaView(QWidget* parent) : BVSelectRowView(parent) { setTappable(true); }
 
 BVAuthenAreaView::~BVAuthenAreaView() = default;
@@ -17,11 +32,11 @@ void BVAuthenAreaView::tapped() { selectTrigger.onNext(rx::Unit{}); }
 BVUserVerifyEntryView::BVUserVerifyEntryView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kKycEntryCornerRadius);
     m_textField = new kit::TextField;
-    m_textField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_textField->setFont(appFont(scaledToWidth(kKycEntry.fontSize), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("请输入")));
-    m_textField->setPlaceholderFont(appFont(scaledToWidth(14)));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(kKycEntry.fontSize)));
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::Theme::bind(m_textField, QStringLiteral("entryColors"), [field = m_textField](int theme) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(theme));
@@ -35,15 +50,15 @@ BVUserVerifyEntryView::~BVUserVerifyEntryView() = default;
 
 void BVUserVerifyEntryView::layoutSubviews() {
     // The scale and the language of now: after a turn or a change of language.
-    const QFont font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    const QFont font = appFont(scaledToWidth(kKycEntry.fontSize), kit::FontWeight::Medium);
     if (m_textField->font() != font) {
         m_textField->setFont(font);
-        m_textField->setPlaceholderFont(appFont(scaledToWidth(14)));
+        m_textField->setPlaceholderFont(appFont(scaledToWidth(kKycEntry.fontSize)));
     }
     const QString placeholder = sys::localized(QStringLiteral("请输入"));
     if (m_textField->placeholder() != placeholder) m_textField->setPlaceholder(placeholder);
     const double width = bounds().width();
-    const double leading = scaledToWidth(16), trailing = scaledToWidth(12);
+    const double leading = scaledToWidth(kKycEntry.leadingInset), trailing = scaledToWidth(kKycEntry.trailingInset);
     const double fieldWidth = std::max(0.0, width - leading - trailing);
     m_textField->setFrame({isRightToLeft() ? trailing : leading, 0, fieldWidth, bounds().height()});
 }

@@ -18,6 +18,24 @@
 
 namespace {
 
+// Design lengths of the index bar and its bubble, scaled to the screen width where used.
+struct CountryIndexStyle {
+    double sectionHeight = 16;       // a letter's row, and its width
+    double bubbleFont = 16;
+};
+constexpr CountryIndexStyle kCountryIndex;
+
+// Unscaled: the bubble beside the bar (its x for either direction, its side), the letters' font and inset.
+constexpr double kBubbleLeftToRightX = -60;
+constexpr double kBubbleRightToLeftX = 40;
+constexpr double kBubbleSide = 45;
+constexpr double kLetterFont = 10;
+constexpr double kLetterInset = 7;
+
+} // namespace
+
+namespace {
+
 // The writing direction of the interface language, not the system's.
 bool indexBarRightToLeft() {
     return QLocale(BVLanguageManager::shared().currentLanguage()).textDirection() == Qt::RightToLeft;
@@ -80,7 +98,7 @@ QPainterPath BVIndexBubbleView::shape(QSizeF size, bool rightToLeft) {
 }
 
 void BVIndexBubbleView::layoutSubviews() {
-    m_label->setFont(appFont(scaledToWidth(16), kit::FontWeight::Bold));
+    m_label->setFont(appFont(scaledToWidth(kCountryIndex.bubbleFont), kit::FontWeight::Bold));
     const double h = bounds().height();
     m_label->setFrame({0, 0, h, h});
 }
@@ -91,7 +109,7 @@ void BVIndexBubbleView::draw(QPainter& painter, const QRectF& rect) {
     painter.fillPath(shape(bounds().size(), m_rightToLeft), GlobalPicker::themeBackgroundInset().current());
 }
 
-BVCountryIndexBar::BVCountryIndexBar(QWidget* parent) : kit::View(parent), m_sectionHeight(scaledToWidth(16)) {
+BVCountryIndexBar::BVCountryIndexBar(QWidget* parent) : kit::View(parent), m_sectionHeight(scaledToWidth(kCountryIndex.sectionHeight)) {
     auto* press = new kit::LongPressGestureRecognizer(this);
     press->minimumPressDuration = 0;
     press->allowableMovement = 10000;
@@ -118,7 +136,7 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
     m_preIndex = -1;
     const bool rtl = indexBarRightToLeft();
     m_bubble = new BVIndexBubbleView(rtl);
-    m_bubble->setFrame({rtl ? 40.0 : -60.0, 0, 45, 45});
+    m_bubble->setFrame({rtl ? kBubbleRightToLeftX : kBubbleLeftToRightX, 0, kBubbleSide, kBubbleSide});
     m_bubble->setAlpha(0);
     addSubview(m_bubble);
     for (int i = 0; i < titles.size(); ++i) {
@@ -126,9 +144,9 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
         text.remove(QChar(0x756B));  // "畫", the stroke-count suffix of a traditional Chinese index
         auto* label = new kit::Label(text);
         label->setTextAlignment(kit::TextAlignment::Center);
-        label->setFont(appFont(10, kit::FontWeight::Medium));
+        label->setFont(appFont(kLetterFont, kit::FontWeight::Medium));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        label->setFrame({7, m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
+        label->setFrame({kLetterInset, m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
         label->setCornerRadius(m_sectionHeight / 2);
         label->setClipsToBounds(true);
         addSubview(label);

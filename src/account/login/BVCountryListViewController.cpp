@@ -8,6 +8,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
+#include "foundation/formatting/CountryFlag.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -14,11 +14,32 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the login pages' shared parts, scaled to the screen width where used.
+struct LoginFormStyle {
+    double titleFont = 22;
+    double captionFont = 14;
+    double linkFont = 12;
+    double signInSide = 46;          // a round sign-in button
+    double signInRadius = 23;
+    double signInIconSide = 26;      // the picture in it
+    double facebookIconSide = 28;
+    double signInBottom = 26;        // the buttons above the safe area
+    double signInGap = 50;           // between the buttons
+};
+constexpr LoginFormStyle kLoginForm;
+
+// Unscaled: the next button's corners.
+constexpr double kNextButtonCornerRadius = 12;
+
+} // namespace
+
 namespace BVLoginForm {
 
 kit::Label* title(const QString& source) {
     auto* label = new kit::Label(source.isEmpty() ? QString() : sys::localized(source));
-    label->setFont(appFont(scaledToWidth(22), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(kLoginForm.titleFont), kit::FontWeight::Medium));
     label->setNumberOfLines(0);
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
@@ -26,7 +47,7 @@ kit::Label* title(const QString& source) {
 
 kit::Label* caption(const QString& source) {
     auto* label = new kit::Label(source.isEmpty() ? QString() : sys::localized(source));
-    label->setFont(appFont(scaledToWidth(14)));
+    label->setFont(appFont(scaledToWidth(kLoginForm.captionFont)));
     label->setNumberOfLines(0);
     label->setAlpha(0.5);
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
@@ -40,7 +61,7 @@ kit::Button* nextButton(const QString& source, double fontSize) {
     button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     button->titleLabel()->setFont(appFont(scaledToWidth(fontSize), kit::FontWeight::Medium));
-    button->setCornerRadius(12);
+    button->setCornerRadius(kNextButtonCornerRadius);
     button->setClipsToBounds(true);
     return button;
 }
@@ -48,7 +69,7 @@ kit::Button* nextButton(const QString& source, double fontSize) {
 kit::Button* linkButton(const QString& source) {
     auto* button = new kit::Button(sys::localized(source));
     button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    button->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kLoginForm.linkFont)));
     return button;
 }
 
@@ -66,7 +87,7 @@ enum class IconTint { own, text, accent };
 kit::Button* signInButton(kit::View* parent, const QString& image, double side, IconTint tint) {
     auto* button = new kit::Button;
     kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundLoginButton());
-    button->setCornerRadius(scaledToWidth(23));
+    button->setCornerRadius(scaledToWidth(kLoginForm.signInRadius));
     button->setClipsToBounds(true);
     kit::Image picture = kit::Image::named(image);
     if (tint != IconTint::own) picture = picture.withRenderingMode(kit::Image::RenderingMode::Template);
@@ -91,22 +112,22 @@ kit::ImageView* signInIcon(const kit::Button* button) {
 }
 
 SignInButtons signInButtons(kit::View* parent) {
-    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), 26, IconTint::own),
-                    signInButton(parent, QStringLiteral("apple_circle"), 26, IconTint::text),
-                    signInButton(parent, QStringLiteral("facebook_circle"), 28, IconTint::accent)};
-    const double size = scaledToWidth(46);
+    SignInButtons b{signInButton(parent, QStringLiteral("google_circle"), kLoginForm.signInIconSide, IconTint::own),
+                    signInButton(parent, QStringLiteral("apple_circle"), kLoginForm.signInIconSide, IconTint::text),
+                    signInButton(parent, QStringLiteral("facebook_circle"), kLoginForm.facebookIconSide, IconTint::accent)};
+    const double size = scaledToWidth(kLoginForm.signInSide);
     b.google->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-(scaledToWidth(26) + bottomSafeAreaInset()));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kLoginForm.signInBottom) + bottomSafeAreaInset()));
         make.width().height().equalTo(size);
     });
     b.apple->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(b.google->anchors().leading()).offset(-scaledToWidth(50));
+        make.trailing().equalTo(b.google->anchors().leading()).offset(-scaledToWidth(kLoginForm.signInGap));
         make.bottom().equalTo(b.google);
         make.width().height().equalTo(size);
     });
     b.facebook->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(b.google->anchors().trailing()).offset(scaledToWidth(50));
+        make.leading().equalTo(b.google->anchors().trailing()).offset(scaledToWidth(kLoginForm.signInGap));
         make.bottom().equalTo(b.google);
         make.width().height().equalTo(size);
     });

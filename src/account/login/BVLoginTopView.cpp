@@ -18,6 +18,28 @@
 #include <QFile>
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the login header, scaled to the screen width where used.
+struct LoginTopStyle {
+    double shadeHeight = 138;        // the fade at the lower edge
+    double tipFont = 18;
+    double tipBottom = 15;           // the welcome above the lower edge
+    double logoWidth = 211;
+    double logoHeight = 65;
+    double logoLeading = 82;
+    double logoBottom = 85;          // the logo above the lower edge
+    double closeInset = 16;          // the close button from the leading edge, and its top before the offset
+};
+constexpr LoginTopStyle kLoginTop;
+
+// Unscaled: the close button's offset under the top and its width.
+constexpr double kLoginCloseTopOffset = 60;
+constexpr double kLoginCloseWidth = 60;
+constexpr double kPlaceholderFadeSeconds = 0.25;
+
+} // namespace
+
 BVLoginTopView::BVLoginTopView(QWidget* parent)
     : kit::View(parent), m_player(new kit::VideoPlayer), m_placeholder(new kit::ImageView(kit::Image::named(QStringLiteral("login_place")))),
       m_topBg(new kit::ImageView), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("login_logo")))),
@@ -57,7 +79,7 @@ QUrl BVLoginTopView::videoURL() {
 void BVLoginTopView::videoReady() {
     if (m_placeholder->isHidden()) return;
     QPointer<kit::ImageView> placeholder(m_placeholder);
-    kit::animate(0.25, 0, {kit::AnimationCurve::EaseOut}, [placeholder] { placeholder->setAlpha(0); }, [placeholder](bool) {
+    kit::animate(kPlaceholderFadeSeconds, 0, {kit::AnimationCurve::EaseOut}, [placeholder] { placeholder->setAlpha(0); }, [placeholder](bool) {
         if (placeholder && placeholder->alpha() == 0) placeholder->setHidden(true);
     });
 }
@@ -72,15 +94,16 @@ void BVLoginTopView::layoutSubviews() {
     const double h = bounds().height();
     m_player->setFrame(bounds());
     m_placeholder->setFrame(bounds());
-    const double shade = scaledToWidth(138);
+    const auto& st = kLoginTop;
+    const double shade = scaledToWidth(st.shadeHeight);
     m_topBg->setFrame({0, h - shade, w, shade});
-    m_tip->setFont(appFont(scaledToWidth(18), kit::FontWeight::Semibold));
+    m_tip->setFont(appFont(scaledToWidth(st.tipFont), kit::FontWeight::Semibold));
     const QSizeF tip = m_tip->intrinsicContentSize();
-    m_tip->setFrame({(w - tip.width()) / 2, h - scaledToWidth(15) - tip.height(), tip.width(), tip.height()});
-    const QSizeF logo(scaledToWidth(211), scaledToWidth(65));
-    const double logoX = isRightToLeft() ? w - scaledToWidth(82) - logo.width() : scaledToWidth(82);
-    m_logo->setFrame({logoX, h - scaledToWidth(85) - logo.height(), logo.width(), logo.height()});
-    m_close->setFrame({scaledToWidth(16), scaledToWidth(16) + 60, 60, navigationBarHeight()});
+    m_tip->setFrame({(w - tip.width()) / 2, h - scaledToWidth(st.tipBottom) - tip.height(), tip.width(), tip.height()});
+    const QSizeF logo(scaledToWidth(st.logoWidth), scaledToWidth(st.logoHeight));
+    const double logoX = isRightToLeft() ? w - scaledToWidth(st.logoLeading) - logo.width() : scaledToWidth(st.logoLeading);
+    m_logo->setFrame({logoX, h - scaledToWidth(st.logoBottom) - logo.height(), logo.width(), logo.height()});
+    m_close->setFrame({scaledToWidth(st.closeInset), scaledToWidth(st.closeInset) + kLoginCloseTopOffset, kLoginCloseWidth, navigationBarHeight()});
 }
 
 #include "moc_BVLoginTopView.cpp"

@@ -3,6 +3,7 @@
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPasswordViewController.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginPhoneSelect.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/login/BVVerifyPasswordView.h"

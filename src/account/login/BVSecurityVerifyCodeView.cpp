@@ -16,10 +16,26 @@
 
 #include <QFontMetricsF>
 
+namespace {
+
+// Design lengths of the code entry, scaled to the screen width where used.
+struct VerifyCodeStyle {
+    double cornerRadius = 12;
+    double sendFont = 16;
+    double codeFont = 16;
+    double placeholderFont = 14;
+    double sendPadding = 32;         // added to the send button's title width
+    double fieldInset = 12;          // the field from the leading edge
+    double fieldGap = 32;            // taken off the field's width beside the send button
+};
+constexpr VerifyCodeStyle kVerifyCode;
+
+} // namespace
+
 BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     : kit::View(parent), m_field(new kit::TextField), m_send(new kit::Button(sys::localized(QStringLiteral("发送")))) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
-    setCornerRadius(scaledToWidth(12));
+    setCornerRadius(scaledToWidth(kVerifyCode.cornerRadius));
     setClipsToBounds(true);
     addSubview(m_field);
     addSubview(m_send);
@@ -69,15 +85,16 @@ void BVSecurityVerifyCodeView::tick() {
 }
 
 void BVSecurityVerifyCodeView::layoutSubviews() {
-    m_send->titleLabel()->setFont(appFont(scaledToWidth(16)));
-    m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
-    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed code
-    const double sendWidth = QFontMetricsF(appFont(scaledToWidth(16))).horizontalAdvance(m_send->title()) + scaledToWidth(32);
+    const auto& st = kVerifyCode;
+    m_send->titleLabel()->setFont(appFont(scaledToWidth(st.sendFont)));
+    m_field->setFont(appFont(scaledToWidth(st.codeFont), kit::FontWeight::Semibold));
+    m_field->setPlaceholderFont(appFont(scaledToWidth(st.placeholderFont)));  // regular, unlike the typed code
+    const double sendWidth = QFontMetricsF(appFont(scaledToWidth(st.sendFont))).horizontalAdvance(m_send->title()) + scaledToWidth(st.sendPadding);
     const double w = bounds().width(), h = bounds().height();
     // The button at the trailing end, the field from the leading one: mirrored right to left.
     const kit::LeadingPlacer place{w, isRightToLeft()};
     place(m_send, {w - sendWidth, 0, sendWidth, h});
-    place(m_field, {scaledToWidth(12), 0, std::max(0.0, w - sendWidth - scaledToWidth(32)), h});
+    place(m_field, {scaledToWidth(st.fieldInset), 0, std::max(0.0, w - sendWidth - scaledToWidth(st.fieldGap)), h});
 }
 
 #include "moc_BVSecurityVerifyCodeView.cpp"

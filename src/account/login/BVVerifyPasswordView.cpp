@@ -12,17 +12,36 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the password entry and the "other ways" divider, scaled to the screen width where used.
+struct VerifyPasswordStyle {
+    double textFont = 16;
+    double placeholderFont = 14;
+    double eyeWidth = 46;            // the eye button at the trailing end
+    double fieldInset = 12;          // the field from the leading edge
+    double dividerFont = 12;
+    double dividerGap = 10;          // between the divider's text and its lines
+};
+constexpr VerifyPasswordStyle kVerifyPassword;
+
+// Unscaled: the entry's corners and the divider's line.
+constexpr double kPasswordCornerRadius = 12;
+constexpr double kDividerLineHeight = 1;
+
+} // namespace
+
 BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
     : kit::View(parent), m_field(new kit::TextField), m_hide(new kit::Button) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
-    setCornerRadius(12);
+    setCornerRadius(kPasswordCornerRadius);
     setClipsToBounds(true);
     addSubview(m_field);
     addSubview(m_hide);
-    m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_field->setFont(appFont(scaledToWidth(kVerifyPassword.textFont), kit::FontWeight::Semibold));
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
-    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed text
+    m_field->setPlaceholderFont(appFont(scaledToWidth(kVerifyPassword.placeholderFont)));  // regular, unlike the typed text
     kit::themeTextColor(m_field, GlobalPicker::themeTextPrimary());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_field->setSecureTextEntry(true);
@@ -42,8 +61,8 @@ BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
 void BVVerifyPasswordView::setPlaceholder(const QString& text) { m_field->setPlaceholder(text); }
 
 void BVVerifyPasswordView::layoutSubviews() {
-    const double button = scaledToWidth(46);
-    const double inset = scaledToWidth(12);
+    const double button = scaledToWidth(kVerifyPassword.eyeWidth);
+    const double inset = scaledToWidth(kVerifyPassword.fieldInset);
     // The eye at the trailing end, the field from 12 after the leading edge up to it.
     const bool rtl = isRightToLeft();
     const double width = bounds().width(), height = bounds().height();
@@ -63,15 +82,15 @@ BVLoginLineView::BVLoginLineView(QWidget* parent)
 }
 
 void BVLoginLineView::layoutSubviews() {
-    m_tip->setFont(appFont(scaledToWidth(12)));
+    m_tip->setFont(appFont(scaledToWidth(kVerifyPassword.dividerFont)));
     const QSizeF tip = m_tip->intrinsicContentSize();
     const double w = bounds().width();
     const double h = bounds().height();
     const double x = (w - tip.width()) / 2;
-    const double gap = scaledToWidth(10);
+    const double gap = scaledToWidth(kVerifyPassword.dividerGap);
     m_tip->setFrame({x, (h - tip.height()) / 2, tip.width(), tip.height()});
-    m_left->setFrame({0, h / 2, std::max(0.0, x - gap), 1});
-    m_right->setFrame({x + tip.width() + gap, h / 2, std::max(0.0, w - x - tip.width() - gap), 1});
+    m_left->setFrame({0, h / 2, std::max(0.0, x - gap), kDividerLineHeight});
+    m_right->setFrame({x + tip.width() + gap, h / 2, std::max(0.0, w - x - tip.width() - gap), kDividerLineHeight});
 }
 
 #include "moc_BVVerifyPasswordView.cpp"

@@ -15,6 +15,22 @@
 
 namespace {
 
+// Design lengths of the advert strip, scaled to the screen width where used (with as()).
+struct AccountAdvertStyle {
+    double pagerHeight = 80;
+    double pagerHeightTablet = 110;
+    double pagerInset = 14;          // the pager from the view's sides and bottom
+    double dotsBottom = 8;           // the page dots above the pager's bottom
+    double dotsHeight = 3;
+    double closeSide = 16;           // the close button, at the pager's top trailing corner
+};
+constexpr AccountAdvertStyle kAccountAdvert;
+
+// Unscaled: the pager's corners (phone, tablet) and the close button's.
+constexpr double kAdvertPagerCornerRadius = 12;
+constexpr double kAdvertPagerCornerRadiusTablet = 16;
+constexpr double kAdvertCloseCornerRadius = 16;
+
 constexpr double kSlideSeconds = 0.5;
 
 double as(double v) { return scaledToWidth(v); }
@@ -23,8 +39,8 @@ double as(double v) { return scaledToWidth(v); }
 
 BVAccountAdvertView::BVAccountAdvertView(QWidget* parent) : BVAdvertCarouselView(QStringLiteral("AccountAdvert"), parent) {
     pager()->setClipsToBounds(true);
-    pager()->setCornerRadius(isIPad() ? 16 : 12);
-    closeButton()->setCornerRadius(16);
+    pager()->setCornerRadius(isIPad() ? kAdvertPagerCornerRadiusTablet : kAdvertPagerCornerRadius);
+    closeButton()->setCornerRadius(kAdvertCloseCornerRadius);
 }
 
 void BVAccountAdvertView::tapItem(int index) {
@@ -54,11 +70,12 @@ void BVAccountAdvertView::closeButtonAction() {
 
 void BVAccountAdvertView::layoutSubviews() {
     const QRectF b = bounds();
-    const double pagerHeight = as(isIPad() ? 110 : 80);
-    const QRectF pagerFrame(as(14), b.height() - as(14) - pagerHeight, b.width() - 2 * as(14), pagerHeight);
+    const auto& st = kAccountAdvert;
+    const double pagerHeight = as(isIPad() ? st.pagerHeightTablet : st.pagerHeight);
+    const QRectF pagerFrame(as(st.pagerInset), b.height() - as(st.pagerInset) - pagerHeight, b.width() - 2 * as(st.pagerInset), pagerHeight);
     pager()->setFrame(pagerFrame);
-    pageControl()->setFrame({0, pagerFrame.bottom() - as(8) - as(3), b.width(), as(3)});
-    closeButton()->setFrame({pagerFrame.right() - as(16), pagerFrame.top(), as(16), as(16)});
+    pageControl()->setFrame({0, pagerFrame.bottom() - as(st.dotsBottom) - as(st.dotsHeight), b.width(), as(st.dotsHeight)});
+    closeButton()->setFrame({pagerFrame.right() - as(st.closeSide), pagerFrame.top(), as(st.closeSide), as(st.closeSide)});
 }
 
 #include "moc_BVAccountAdvertView.cpp"

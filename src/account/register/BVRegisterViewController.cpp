@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginPhoneSelect.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "account/register/BVRegisterCodeViewController.h"

@@ -22,6 +22,23 @@
 
 namespace {
 
+// Design lengths of a topic's card and its question rows, scaled to the screen width where used.
+struct FAQCardStyle {
+    double titleFont = 14;           // the topic's title and a question's
+    double edge = 16;                // the inset from the card's sides and top
+    double arrowSide = 12;           // the arrows at the trailing end
+    double barWidth = 4;             // the accent bar before the title
+    double barHeight = 16;
+    double titleGap = 6;             // between the bar and the title
+    double titleArrowGap = 10;       // the least between the title and the arrow
+    double rowsInset = 28;           // the question rows narrower than the screen
+};
+constexpr FAQCardStyle kFAQCard;
+
+// Unscaled: the card's corners and the bar's.
+constexpr double kFAQCardCornerRadius = 14;
+constexpr double kFAQBarCornerRadius = 2;
+
 const QString kFAQItemCellId = QStringLiteral("itemCell");
 
 // One question row: its title and a trailing arrow (mirrored in a right-to-left language).
@@ -41,9 +58,9 @@ public:
     kit::Label* titleLabel() const { return m_title; }
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
-        m_title->setFont(appFont(scaledToWidth(14)));
+        m_title->setFont(appFont(scaledToWidth(kFAQCard.titleFont)));
         const QRectF b = contentView()->bounds();
-        const double icon = scaledToWidth(12), edge = scaledToWidth(16);
+        const double icon = scaledToWidth(kFAQCard.arrowSide), edge = scaledToWidth(kFAQCard.edge);
         m_icon->setFrame(BVSupportLayout::leading(b.width(), b.width() - edge - icon, (b.height() - icon) / 2, icon, icon));
         const double height = m_title->intrinsicContentSize().height();
         m_title->setFrame(BVSupportLayout::leading(b.width(), edge, (b.height() - height) / 2, std::max(0.0, b.width() - 3 * edge - icon), height));
@@ -66,7 +83,7 @@ struct BVFAQCell::Rows : kit::CollectionViewDataSource, kit::CollectionViewDeleg
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(28), scaledToWidth(rowHeight));
+        return QSizeF(screenWidth() - scaledToWidth(kFAQCard.rowsInset), scaledToWidth(rowHeight));
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
@@ -97,7 +114,7 @@ BVFAQCell::BVFAQCell(const QString& reuseIdentifier, QWidget* parent)
     m_rows->card = this;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
-    setCornerRadius(14);
+    setCornerRadius(kFAQCardCornerRadius);
     m_lineView->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_lineView->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -148,16 +165,17 @@ void BVFAQCell::openItem(int index) {
 void BVFAQCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const QRectF b = bounds();
-    const double edge = scaledToWidth(16), bar = scaledToWidth(4), barHeight = scaledToWidth(16), icon = scaledToWidth(12);
-    m_lineView->setCornerRadius(2);
+    const auto& st = kFAQCard;
+    const double edge = scaledToWidth(st.edge), bar = scaledToWidth(st.barWidth), barHeight = scaledToWidth(st.barHeight), icon = scaledToWidth(st.arrowSide);
+    m_lineView->setCornerRadius(kFAQBarCornerRadius);
     m_lineView->setFrame(BVSupportLayout::leading(b.width(), edge, edge, bar, barHeight));
     const double centre = edge + barHeight / 2;
     m_iconImageView->setFrame(BVSupportLayout::leading(b.width(), b.width() - edge - icon, centre - icon / 2, icon, icon));
-    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    const double titleX = edge + bar + scaledToWidth(6);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    const double titleX = edge + bar + scaledToWidth(st.titleGap);
     const double titleHeight = m_titleLabel->intrinsicContentSize().height();
     m_titleLabel->setFrame(BVSupportLayout::leading(b.width(), titleX, centre - titleHeight / 2,
-                                                    std::max(0.0, b.width() - edge - icon - scaledToWidth(10) - titleX), titleHeight));
+                                                    std::max(0.0, b.width() - edge - icon - scaledToWidth(st.titleArrowGap) - titleX), titleHeight));
     const double top = scaledToWidth(headerHeight);
     m_collectionView->setFrame(QRectF(0, top, b.width(), std::max(0.0, b.height() - top)));
     m_collectionView->collectionViewLayout()->invalidateLayout();

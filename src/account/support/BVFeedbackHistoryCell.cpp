@@ -24,6 +24,27 @@
 
 namespace {
 
+// Design lengths of a past feedback's card and its thumbnails, scaled to the screen width where used.
+struct FeedbackCardStyle {
+    double textFont = 12;            // every text of the card
+    double edge = 16;                // the inset from the card's sides and top; above and under the thumbnails
+    double replyGap = 6;             // above the reply's caption and above the reply
+    double lineBottom = 37;          // the hairline above the card's bottom
+    double stateBottom = 10;         // the state above the card's bottom
+    double arrowWidth = 11;
+    double arrowHeight = 7;
+    double arrowGap = 4;             // between the state and its arrow
+    double tapStripHeight = 36;      // the strip at the bottom that folds the card
+    double thumbnailSide = 70;
+    double thumbnailGap = 6;
+    double thumbnailStripHeight = 74;
+};
+constexpr FeedbackCardStyle kFeedbackCard;
+
+// Unscaled: the thumbnails' and the card's corners.
+constexpr double kThumbnailCornerRadius = 6;
+constexpr double kHistoryCardCornerRadius = 14;
+
 const QString kFeedbackImageCellId = QStringLiteral("ImageCell");
 
 kit::Label* cardLabel(const kit::ColorPicker& colour, double alpha = 1) {
@@ -40,8 +61,8 @@ public:
         : kit::CollectionViewCell(identifier, parent), m_imageView(new kit::ImageView) {
         kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
         setClipsToBounds(true);
-        setCornerRadius(6);
-        m_imageView->setCornerRadius(6);
+        setCornerRadius(kThumbnailCornerRadius);
+        m_imageView->setCornerRadius(kThumbnailCornerRadius);
         m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
         m_imageView->setClipsToBounds(true);
         addSubview(m_imageView);
@@ -70,10 +91,10 @@ BVFeedbackHistoryCell::BVFeedbackHistoryCell(const QString& reuseIdentifier, QWi
       m_timeLabel(cardLabel(GlobalPicker::themeTextPrimary(), 0.8)), m_tapView(new kit::View) {
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
-    setCornerRadius(14);
+    setCornerRadius(kHistoryCardCornerRadius);
     // The card's colour is the content view's: it draws the rounded corners itself, as a
     // view's rounded clip holds only its own drawing.
-    contentView()->setCornerRadius(14);
+    contentView()->setCornerRadius(kHistoryCardCornerRadius);
     contentView()->setClipsToBounds(true);
     m_contentLabel->setNumberOfLines(0);
     m_deLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -116,34 +137,35 @@ void BVFeedbackHistoryCell::tapGestAction() {
     if (delegate) delegate->didTapToggle(tag);
 }
 
-double BVFeedbackHistoryCell::replyTop(double contentBottom) const { return contentBottom + scaledToWidth(6); }
+double BVFeedbackHistoryCell::replyTop(double contentBottom) const { return contentBottom + scaledToWidth(kFeedbackCard.replyGap); }
 
 void BVFeedbackHistoryCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    m_contentLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    m_deLabel->setFont(appFont(scaledToWidth(12)));
-    m_revertLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    m_stateLabel->setFont(appFont(scaledToWidth(12)));
-    m_timeLabel->setFont(appFont(scaledToWidth(12)));
+    const auto& st = kFeedbackCard;
+    m_contentLabel->setFont(appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium));
+    m_deLabel->setFont(appFont(scaledToWidth(st.textFont)));
+    m_revertLabel->setFont(appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(scaledToWidth(st.textFont)));
+    m_timeLabel->setFont(appFont(scaledToWidth(st.textFont)));
     const QRectF b = contentView()->bounds();
-    const double w = b.width(), edge = scaledToWidth(16), textWidth = std::max(0.0, w - 2 * edge);
+    const double w = b.width(), edge = scaledToWidth(st.edge), textWidth = std::max(0.0, w - 2 * edge);
     const double contentHeight = wrappedTextHeight(m_contentLabel->text(), m_contentLabel->font(), textWidth);
     m_contentLabel->setFrame(BVSupportLayout::leading(w, edge, edge, textWidth, contentHeight));
     const double deTop = replyTop(edge + contentHeight);
     const QSizeF de = m_deLabel->intrinsicContentSize();
     m_deLabel->setFrame(BVSupportLayout::leading(w, edge, deTop, std::min(de.width(), textWidth), de.height()));
     const double replyHeight = wrappedTextHeight(m_revertLabel->text(), m_revertLabel->font(), textWidth);
-    m_revertLabel->setFrame(BVSupportLayout::leading(w, edge, deTop + de.height() + scaledToWidth(6), textWidth, replyHeight));
+    m_revertLabel->setFrame(BVSupportLayout::leading(w, edge, deTop + de.height() + scaledToWidth(st.replyGap), textWidth, replyHeight));
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
-    m_lineView->setFrame(BVSupportLayout::leading(w, edge, b.height() - scaledToWidth(37) - hairline, textWidth, hairline));
+    m_lineView->setFrame(BVSupportLayout::leading(w, edge, b.height() - scaledToWidth(st.lineBottom) - hairline, textWidth, hairline));
     const QSizeF state = m_stateLabel->intrinsicContentSize();
-    const double stateTop = b.height() - scaledToWidth(10) - state.height();
+    const double stateTop = b.height() - scaledToWidth(st.stateBottom) - state.height();
     m_stateLabel->setFrame(BVSupportLayout::leading(w, edge, stateTop, state.width(), state.height()));
-    const double arrowWidth = scaledToWidth(11), arrowHeight = scaledToWidth(7);
-    m_stateImageView->setFrame(BVSupportLayout::leading(w, edge + state.width() + scaledToWidth(4), stateTop + (state.height() - arrowHeight) / 2, arrowWidth, arrowHeight));
+    const double arrowWidth = scaledToWidth(st.arrowWidth), arrowHeight = scaledToWidth(st.arrowHeight);
+    m_stateImageView->setFrame(BVSupportLayout::leading(w, edge + state.width() + scaledToWidth(st.arrowGap), stateTop + (state.height() - arrowHeight) / 2, arrowWidth, arrowHeight));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     m_timeLabel->setFrame(BVSupportLayout::leading(w, w - edge - time.width(), stateTop + (state.height() - time.height()) / 2, time.width(), time.height()));
-    const double strip = scaledToWidth(36);
+    const double strip = scaledToWidth(st.tapStripHeight);
     m_tapView->setFrame(QRectF(0, b.height() - strip, w, strip));
     m_tapView->raise();
 }
@@ -157,10 +179,10 @@ struct BVFeedbackHistoryInImageCell::Strip : kit::CollectionViewDataSource, kit:
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(scaledToWidth(70), scaledToWidth(70));
+        return QSizeF(scaledToWidth(kFeedbackCard.thumbnailSide), scaledToWidth(kFeedbackCard.thumbnailSide));
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(6); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(6); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFeedbackCard.thumbnailGap); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFeedbackCard.thumbnailGap); }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return kit::Insets{}; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { card->openPicture(path.item()); }
 };
@@ -199,15 +221,15 @@ void BVFeedbackHistoryInImageCell::openPicture(int index) {
 }
 
 double BVFeedbackHistoryInImageCell::replyTop(double contentBottom) const {
-    return contentBottom + scaledToWidth(16) + scaledToWidth(74) + scaledToWidth(16);
+    return contentBottom + scaledToWidth(kFeedbackCard.edge) + scaledToWidth(kFeedbackCard.thumbnailStripHeight) + scaledToWidth(kFeedbackCard.edge);
 }
 
 void BVFeedbackHistoryInImageCell::layoutSubviews() {
     BVFeedbackHistoryCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
-    const double edge = scaledToWidth(16);
+    const double edge = scaledToWidth(kFeedbackCard.edge);
     const double top = contentLabel()->frame().bottom() + edge;
-    m_showCollectionView->setFrame(QRectF(edge, top, std::max(0.0, b.width() - 2 * edge), scaledToWidth(74)));
+    m_showCollectionView->setFrame(QRectF(edge, top, std::max(0.0, b.width() - 2 * edge), scaledToWidth(kFeedbackCard.thumbnailStripHeight)));
     m_showCollectionView->collectionViewLayout()->invalidateLayout();
 }
 

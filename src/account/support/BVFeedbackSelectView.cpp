@@ -22,6 +22,29 @@
 
 namespace {
 
+// Design lengths of the picture area, its add card and its grid, scaled to the screen width where used.
+struct FeedbackSelectStyle {
+    double addTitleFont = 14;
+    double counterFont = 10;         // the count of pictures, on the add card and under the grid
+    double addIconSide = 48;
+    double addIconTop = 16;
+    double addIconTopTablet = 66;
+    double counterGap = 4;           // between the add card's title and its count
+    double cellAddInset = 12;        // the add picture in a grid cell
+    double deleteSide = 16;
+    double deleteInset = 4;          // the delete button from the cell's top trailing corner
+    double gridInset = 12;           // the grid from the area's top and sides
+    double rowGap = 6;               // between the grid's rows, less one point
+    double counterBottom = 12;       // the count under the grid above the area's bottom
+};
+constexpr FeedbackSelectStyle kFeedbackSelect;
+
+// Unscaled: the corners of the card and of a cell, the card's shadow and what a cell's side leaves of the screen's width.
+constexpr double kSelectCardCornerRadius = 12;
+constexpr double kSelectCellCornerRadius = 8;
+constexpr double kSelectCardShadowRadius = 30;
+constexpr double kGridItemWidthInset = 82;
+
 const QString kPickerCellId = QStringLiteral("BVAssetsPickersViewCell");
 
 QString counterText(int count) {
@@ -38,8 +61,8 @@ kit::Label* areaLabel(double alpha) {
 
 void styleCard(kit::View* view) {
     kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevated());
-    view->setCornerRadius(12);
-    view->setShadow({GlobalPicker::supportCardShadow(), QPointF(0, 0), 30, 1});
+    view->setCornerRadius(kSelectCardCornerRadius);
+    view->setShadow({GlobalPicker::supportCardShadow(), QPointF(0, 0), kSelectCardShadowRadius, 1});
 }
 
 // One grid cell: a picture with its delete button, or (with no picture) the add cell.
@@ -51,11 +74,11 @@ public:
         kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundPage());
         for (kit::View* v : {static_cast<kit::View*>(this), contentView()}) {
             v->setClipsToBounds(true);
-            v->setCornerRadius(8);
+            v->setCornerRadius(kSelectCellCornerRadius);
         }
         m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
         m_imageView->setClipsToBounds(true);
-        m_imageView->setCornerRadius(8);
+        m_imageView->setCornerRadius(kSelectCellCornerRadius);
         m_deleteBtn->setBackgroundImage(kit::Image::named(QStringLiteral("fb_delete")));
         contentView()->addSubview(m_addImageView);
         contentView()->addSubview(m_imageView);
@@ -84,7 +107,7 @@ public:
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
-        const double inset = scaledToWidth(12), side = scaledToWidth(16), gap = scaledToWidth(4);
+        const double inset = scaledToWidth(kFeedbackSelect.cellAddInset), side = scaledToWidth(kFeedbackSelect.deleteSide), gap = scaledToWidth(kFeedbackSelect.deleteInset);
         m_addImageView->setFrame(b.adjusted(inset, inset, -inset, -inset));
         m_imageView->setFrame(b);
         m_deleteBtn->setFrame(QRectF(b.width() - gap - side, gap, side, side));
@@ -112,15 +135,16 @@ BVFeedbackAddView::BVFeedbackAddView(QWidget* parent)
 
 void BVFeedbackAddView::layoutSubviews() {
     kit::Button::layoutSubviews();
-    m_topLabel->setFont(appFont(scaledToWidth(14)));
-    m_tipsLabel->setFont(appFont(scaledToWidth(10)));
-    const double width = bounds().width(), icon = scaledToWidth(48);
-    const double top = scaledToWidth(isIPad() ? 66 : 16);
+    const auto& st = kFeedbackSelect;
+    m_topLabel->setFont(appFont(scaledToWidth(st.addTitleFont)));
+    m_tipsLabel->setFont(appFont(scaledToWidth(st.counterFont)));
+    const double width = bounds().width(), icon = scaledToWidth(st.addIconSide);
+    const double top = scaledToWidth(isIPad() ? st.addIconTopTablet : st.addIconTop);
     m_topImageView->setFrame(QRectF((width - icon) / 2, top, icon, icon));
     const QSizeF title = m_topLabel->intrinsicContentSize();
     m_topLabel->setFrame(QRectF((width - title.width()) / 2, top + icon, title.width(), title.height()));
     const QSizeF tips = m_tipsLabel->intrinsicContentSize();
-    m_tipsLabel->setFrame(QRectF((width - tips.width()) / 2, top + icon + title.height() + scaledToWidth(4), tips.width(), tips.height()));
+    m_tipsLabel->setFrame(QRectF((width - tips.width()) / 2, top + icon + title.height() + scaledToWidth(st.counterGap), tips.width(), tips.height()));
 }
 
 struct BVFeedbackSelectView::Grid : LxGridViewDataSource, LxGridViewDelegateFlowLayout {
@@ -147,14 +171,15 @@ struct BVFeedbackSelectView::Grid : LxGridViewDataSource, LxGridViewDelegateFlow
         const double side = BVFeedbackSelectView::itemSide(screenWidth());
         return QSizeF(side, side);
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(6) - 1; }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFeedbackSelect.rowGap) - 1; }
     // The four cells of a full row are spread over the width; fewer keep the same places.
     std::optional<double> minimumInteritemSpacing(kit::CollectionView* view, kit::CollectionViewLayout*, int) override {
-        const double free = view->bounds().width() - 2 * scaledToWidth(12) - maxCount * BVFeedbackSelectView::itemSide(screenWidth());
+        const double free = view->bounds().width() - 2 * scaledToWidth(kFeedbackSelect.gridInset) - maxCount * BVFeedbackSelectView::itemSide(screenWidth());
         return std::max(0.0, std::floor(free / (maxCount - 1) * 100) / 100);
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(12), scaledToWidth(12), 0, scaledToWidth(12)};
+        const double inset = scaledToWidth(kFeedbackSelect.gridInset);
+        return kit::Insets{inset, inset, 0, inset};
     }
     bool canMoveItem(kit::CollectionView*, kit::IndexPath path) override { return path.item() < photoCount(); }
     bool itemAtCanMoveTo(kit::CollectionView*, kit::IndexPath from, kit::IndexPath to) override {
@@ -192,7 +217,7 @@ BVFeedbackSelectView::~BVFeedbackSelectView() {
     m_showCollectionView->setCollectionDelegate(nullptr);
 }
 
-double BVFeedbackSelectView::itemSide(double width) { return (width - 82) * 0.25; }
+double BVFeedbackSelectView::itemSide(double width) { return (width - kGridItemWidthInset) * 0.25; }
 
 int BVFeedbackSelectView::selectCount() const {
     const int photos = int(selectedPhotos.value().size());
@@ -251,12 +276,12 @@ void BVFeedbackSelectView::addButtonAction() {
 
 void BVFeedbackSelectView::layoutSubviews() {
     kit::View::layoutSubviews();
-    m_bottomLabel->setFont(appFont(scaledToWidth(10)));
+    m_bottomLabel->setFont(appFont(scaledToWidth(kFeedbackSelect.counterFont)));
     const QRectF b = bounds();
     m_showCollectionView->setFrame(b);
     m_addButton->setFrame(b);
     const double height = m_bottomLabel->intrinsicContentSize().height();
-    m_bottomLabel->setFrame(QRectF(0, b.height() - scaledToWidth(12) - height, b.width(), height));
+    m_bottomLabel->setFrame(QRectF(0, b.height() - scaledToWidth(kFeedbackSelect.counterBottom) - height, b.width(), height));
     m_showCollectionView->collectionViewLayout()->invalidateLayout();
 }
 

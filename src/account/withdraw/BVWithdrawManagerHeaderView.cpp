@@ -13,30 +13,51 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of a withdrawal kind's header card, scaled to the screen width where used.
+struct WithdrawHeaderStyle {
+    double titleFont = 12;
+    double sideInset = 16;           // the title and the add button from the card's sides
+    double addSide = 16;
+    double titleGap = 10;            // the least between the title and the add button
+    // The add button's touch area beyond its picture: top, leading, bottom, trailing
+    double addHitTop = 10;
+    double addHitLeading = 20;
+    double addHitBottom = 10;
+    double addHitTrailing = 16;
+};
+constexpr WithdrawHeaderStyle kWithdrawHeader;
+
+// Unscaled: the card's corners.
+constexpr double kHeaderCornerRadius = 16;
+
+} // namespace
+
 BVWithdrawManagerHeaderView::BVWithdrawManagerHeaderView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent)
     : kit::View(parent) {
-    setCornerRadius(16);
+    setCornerRadius(kHeaderCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kWithdrawHeader.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.6);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_addButton = new kit::Button;
     m_addButton->setBackgroundImage(kit::Image::named(QStringLiteral("withdraw_plus")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_addButton->setTintColor(GlobalPicker::themeBlueColor());
-    m_addButton->setHitAreaInsets({-scaledToWidth(10), -scaledToWidth(20), -scaledToWidth(10), -scaledToWidth(16)});
+    m_addButton->setHitAreaInsets({-scaledToWidth(kWithdrawHeader.addHitTop), -scaledToWidth(kWithdrawHeader.addHitLeading), -scaledToWidth(kWithdrawHeader.addHitBottom), -scaledToWidth(kWithdrawHeader.addHitTrailing)});
     addSubview(m_titleLabel);
     addSubview(m_addButton);
     m_addButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWithdrawHeader.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kWithdrawHeader.addSide));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWithdrawHeader.sideInset));
         make.centerY().equalToSuperview();
-        make.trailing().lessThanOrEqualTo(m_addButton->anchors().leading()).offset(-scaledToWidth(10));
+        make.trailing().lessThanOrEqualTo(m_addButton->anchors().leading()).offset(-scaledToWidth(kWithdrawHeader.titleGap));
     });
     QPointer<BVWithdrawManagerHeaderView> weak(this);
     m_bag.insert(user.subscribe([weak](const std::optional<BVUserModel>& current) {

@@ -1,6 +1,12 @@
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 
-#include "account/withdraw/BVBankAuthCells.h"
+#include "account/withdraw/BVBankAuthBranchEntryView.h"
+#include "account/withdraw/BVBankAuthChannelCell.h"
+#include "account/withdraw/BVBankAuthCurrencyCell.h"
+#include "account/withdraw/BVBankAuthFieldBaseCell.h"
+#include "account/withdraw/BVBankAuthReadonlyCell.h"
+#include "account/withdraw/BVBankAuthSelectCell.h"
+#include "account/withdraw/BVBankAuthTextCell.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"

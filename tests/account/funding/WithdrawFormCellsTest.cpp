@@ -1,7 +1,11 @@
 // The account form's rows in a window: the text row reports each edit under its key, the choice
 // rows open the bottom picker over their options (read-only with one or none), report the choice
 // (the channel by its id) and start afresh when configured again.
-#include "account/withdraw/BVBankAuthCells.h"
+#include "account/withdraw/BVBankAuthBranchEntryView.h"
+#include "account/withdraw/BVBankAuthChannelCell.h"
+#include "account/withdraw/BVBankAuthCurrencyCell.h"
+#include "account/withdraw/BVBankAuthSelectCell.h"
+#include "account/withdraw/BVBankAuthTextCell.h"
 #include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"

@@ -1,7 +1,12 @@
 // The withdrawal account form in a window: its rows are the table's reusable cells, the card's
 // rounded top and foot, typing and a channel choice through the rows, and the outside wallet's
 // note over the button with the ellipsis that offers a deletion.
-#include "account/withdraw/BVBankAuthCells.h"
+#include "account/withdraw/BVBankAuthChannelCell.h"
+#include "account/withdraw/BVBankAuthCurrencyCell.h"
+#include "account/withdraw/BVBankAuthFieldBaseCell.h"
+#include "account/withdraw/BVBankAuthReadonlyCell.h"
+#include "account/withdraw/BVBankAuthSelectCell.h"
+#include "account/withdraw/BVBankAuthTextCell.h"
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"

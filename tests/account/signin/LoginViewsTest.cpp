@@ -1,6 +1,7 @@
 // The account field's e-mail suggestions, the country index bar and the code row's resend countdown.
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCountryIndexBar.h"
+#include "account/login/BVLoginEmailTipsView.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/login/BVVerifyPasswordView.h"

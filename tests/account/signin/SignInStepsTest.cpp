@@ -1,6 +1,7 @@
 // The sign-in steps in a window against the simulated broker: the code steps, recovery, the new
 // password, the first screens' links and a referral code from a link.
 #include "SignInScreens.h"
+#include "account/login/BVLoginPhoneSelect.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVPendingLinksStore.h"

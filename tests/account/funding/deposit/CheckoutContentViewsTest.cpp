@@ -2,7 +2,8 @@
 // payee's QR picture loaded from the simulator (only the loaded picture is ever saved), the
 // voucher area on a return to the app and the photo in it; the crypto body's amount and address
 // lines with their copies, its drawn code and the cancelled chooser.
-#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutContentView.h"
+#include "account/checkout/BVBankCheckoutTopView.h"
 #include "account/checkout/BVBankCountDownView.h"
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"

@@ -1,7 +1,8 @@
 // The deposit page in a window against the simulated broker: a bank deposit with the method chosen
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account.
-#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutContentView.h"
+#include "account/checkout/BVBankCheckoutTopView.h"
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVBankCountDownView.h"
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"

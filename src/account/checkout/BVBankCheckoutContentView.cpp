@@ -1,5 +1,6 @@
-#include "account/checkout/BVBankCheckoutViews.h"
+#include "account/checkout/BVBankCheckoutContentView.h"
 
+#include "account/checkout/BVBankCheckoutParts.h"
 #include "account/checkout/BVBankCountDownView.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
@@ -9,7 +10,6 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
-#include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -20,22 +20,40 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
-constexpr double kRowHeight = 45;
-constexpr double kSides = 16;
+// Design lengths of the bank checkout's body and its rows, scaled to the screen width where used
+// (the money page's labels scale their font sizes themselves).
+struct BankCheckoutContentStyle {
+    // A titled row
+    double rowHeight = 45;
+    double rowTitleFont = 12;
+    double rowValueFont = 14;
+    double valueGap = 12;            // between a row's title and its value
+    double copySide = 16;
+    double copyGap = 8;              // between a value and its copy button
+    // The body
+    double sides = 16;               // the rows and texts from the card's sides
+    double tipsFont = 12;
+    double tipsLineSpacing = 8;
+    double rowGap = 12;              // above the countdown, the tips and the pay button
+    double countDownHeight = 26;
+    double codeTop = 18;             // the QR picture under the countdown
+    double saveGap = 10;             // the save button under the QR picture
+    double payHeight = 36;
+    double payBottom = 16;
+    double voucherGap = 8;           // the voucher tile under the tips
+    double voucherHeight = 102;
+};
+constexpr BankCheckoutContentStyle kBankCheckoutContent;
 
-void copyWithToast(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("复制成功")));
-}
+// Unscaled: the rows' hairline and the line above the rows.
+constexpr double kBankRowLineHeight = 0.33;
+constexpr double kBankTopLineHeight = 1;
 
 // The hairline along a row's bottom edge.
 void addRowLine(kit::View* row) {
@@ -44,18 +62,18 @@ void addRowLine(kit::View* row) {
     row->addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(0.33);
+        make.height().equalTo(kBankRowLineHeight);
     });
 }
 
 } // namespace
 
 BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(parent) {
-    m_title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    m_title = BVMoneyPageViews::label(kBankCheckoutContent.rowTitleFont, kit::FontWeight::Regular, 0.3);
     m_title->setText(sys::localized(title));
     m_title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_copy = checkoutCopyButton();
-    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 1);
+    m_value = BVMoneyPageViews::label(kBankCheckoutContent.rowValueFont, kit::FontWeight::Regular, 1);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -69,26 +87,26 @@ BankCopyView::BankCopyView(const QString& title, QWidget* parent) : kit::View(pa
     m_copy->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kBankCheckoutContent.copySide));
     });
     m_value->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(12));
-        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(8));
+        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(kBankCheckoutContent.valueGap));
+        make.trailing().equalTo(m_copy->anchors().leading()).offset(-scaledToWidth(kBankCheckoutContent.copyGap));
         make.centerY().equalToSuperview();
     });
     QPointer<BankCopyView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) copyWithToast(weak->m_value->text());
+        if (weak) BVBankCheckoutParts::copyWithToast(weak->m_value->text());
     });
 }
 
 void BankCopyView::setValue(const QString& value) { m_value->setText(value); }
 
 BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
-    auto* title = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.3);
+    auto* title = BVMoneyPageViews::label(kBankCheckoutContent.rowTitleFont, kit::FontWeight::Regular, 0.3);
     title->setText(sys::localized(QStringLiteral("订单时间")));
     title->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
-    m_value = BVMoneyPageViews::label(14, kit::FontWeight::Regular, 0.3);
+    m_value = BVMoneyPageViews::label(kBankCheckoutContent.rowValueFont, kit::FontWeight::Regular, 0.3);
     m_value->setNumberOfLines(1);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -101,45 +119,10 @@ BVBankTimeView::BVBankTimeView(QWidget* parent) : kit::View(parent) {
         make.centerY().equalToSuperview();
     });
     m_value->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(12));
+        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(kBankCheckoutContent.valueGap));
         make.trailing().equalToSuperview();
         make.centerY().equalToSuperview();
     });
-}
-
-BVBankCheckoutTopView::BVBankCheckoutTopView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(14);
-    setClipsToBounds(true);
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    auto* title = BVMoneyPageViews::label(16, kit::FontWeight::Medium, 1);
-    title->setText(sys::localized(QStringLiteral("实应付款金额")));
-    m_amount = new kit::Label;
-    m_amount->setFont(appFont(scaledToWidth(30), kit::FontWeight::Medium));
-    m_amount->setTextColor(GlobalPicker::depositCreditedRed());
-    m_copy = checkoutCopyButton();
-    for (kit::View* v : std::initializer_list<kit::View*>{title, m_amount, m_copy}) addSubview(v);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-    });
-    m_amount->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSides));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
-    });
-    m_copy->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kSides));
-        make.centerY().equalTo(m_amount);
-        make.width().height().equalTo(scaledToWidth(16));
-    });
-    QPointer<BVBankCheckoutTopView> weak(this);
-    m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) copyWithToast(removingGroupingSeparators(weak->m_amountValue, QLocale()));
-    });
-}
-
-void BVBankCheckoutTopView::configure(const BVBankCheckoutOrderInfo& orderInfo) {
-    m_amountValue = formattedDecimal(orderInfo.payprice, 2, true);
-    m_amount->setText(orderInfo.currencySymbol + m_amountValue);
 }
 
 BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVCheckoutContentView(parent) {
@@ -150,12 +133,12 @@ BVBankCheckoutContentView::BVBankCheckoutContentView(QWidget* parent) : BVChecko
     m_orderId = new BankCopyView(QStringLiteral("订单ID"));
     m_time = new BVBankTimeView;
     m_countDown = new BVBankCountDownView;
-    m_tips = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 1);
+    m_tips = BVMoneyPageViews::label(kBankCheckoutContent.tipsFont, kit::FontWeight::Regular, 1);
     m_tips->setNumberOfLines(0);
     // The payee bank and the two banking words in red, in whatever language the tips are written.
     kit::Theme::bind(m_tips, QStringLiteral("bankTips"), [tips = m_tips](int theme) {
         const QString text = sys::localized(QStringLiteral("银行卡入金提示"));
-        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(8),
+        tips->setAttributedText(checkoutTipsText(text, GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kBankCheckoutContent.tipsLineSpacing),
                                                  {QRegularExpression(sys::localized(QStringLiteral("银行卡3")))}, GlobalPicker::warningRed(),
                                                  {sys::localized(QStringLiteral("银行卡1")), sys::localized(QStringLiteral("银行卡2"))}));
     });
@@ -207,38 +190,39 @@ void BVBankCheckoutContentView::revealVoucherArea() {
 }
 
 void BVBankCheckoutContentView::placeRow(kit::View* row, kit::View* previous, kit::ConstraintMaker& make) {
-    const double sides = scaledToWidth(kSides);
+    const auto& st = kBankCheckoutContent;
+    const double sides = scaledToWidth(st.sides);
     const auto besides = [&] {
         make.leading().equalToSuperview().offset(sides);
         make.trailing().equalToSuperview().offset(-sides);
     };
     if (row == m_topLine) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(1);
+        make.height().equalTo(kBankTopLineHeight);
     } else if (row == m_name || row == m_bank || row == m_number || row == m_orderId || row == m_time) {
         besides();
         make.top().equalTo(previous->anchors().bottom());
-        make.height().equalTo(scaledToWidth(kRowHeight));
+        make.height().equalTo(scaledToWidth(st.rowHeight));
     } else if (row == m_countDown) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(26));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.countDownHeight));
     } else if (row == codeImageView()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(18));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.codeTop));
     } else if (row == saveButton()) {
         placeVoucherRow(row, previous, 0, 0, make);
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.saveGap));
     } else if (row == m_tips) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
     } else if (row == payButton()) {
         besides();
-        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(36));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(st.rowGap));
+        make.height().equalTo(scaledToWidth(st.payHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.payBottom));
     } else {
-        placeVoucherRow(row, m_tips, 8, 102, make);
+        placeVoucherRow(row, m_tips, st.voucherGap, st.voucherHeight, make);
     }
 }
 
@@ -249,4 +233,4 @@ void BVBankCheckoutContentView::openPaymentApp() {
         BVToastService::app()->show(BVToastService::Failure, sys::localized(QStringLiteral("请在设备上安装必要应用后再尝试")));
 }
 
-#include "moc_BVBankCheckoutViews.cpp"
+#include "moc_BVBankCheckoutContentView.cpp"

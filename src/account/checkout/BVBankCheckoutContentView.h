@@ -40,23 +40,6 @@ private:
     kit::Label* m_value = nullptr;
 };
 
-// The header of the bank checkout: "实应付款金额" and the amount in red, with its copy button
-// (the amount without grouping separators).
-class BVBankCheckoutTopView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVBankCheckoutTopView(QWidget* parent = nullptr);
-    void configure(const BVBankCheckoutOrderInfo& orderInfo);
-    QString amountValue() const { return m_amountValue; }
-    kit::Label* amountLabel() const { return m_amount; }
-    kit::Button* copyButton() const { return m_copy; }
-
-private:
-    QString m_amountValue;
-    kit::Label* m_amount = nullptr;
-    kit::Button* m_copy = nullptr;
-};
-
 // The body of the bank checkout: the payee's rows (those the record fills), the order id and time,
 // the countdown, the payee's QR picture with its save button when there is one, the tips and the
 // pay button that opens the payment app of the first channel. A return to the app puts the voucher

@@ -1,0 +1,48 @@
+#include "account/withdraw/BVBankAuthBranchEntryView.h"
+
+#include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/TextField.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+namespace {
+
+// Design lengths of a form row's entry, scaled to the screen width where used.
+struct BankAuthEntryStyle {
+    double font = 14;
+    double entryInset = 12;          // the text field from the entry's sides
+};
+constexpr BankAuthEntryStyle kAuthEntry{};
+
+// Unscaled: the entry's corners.
+constexpr double kAuthEntryCornerRadius = 12;
+
+} // namespace
+
+BVBankAuthBranchEntryView::BVBankAuthBranchEntryView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
+    setCornerRadius(kAuthEntryCornerRadius);
+    setClipsToBounds(true);
+    m_textField = new kit::TextField;
+    m_textField->setFont(appFont(scaledToWidth(kAuthEntry.font), kit::FontWeight::Medium));
+    m_textField->setPlaceholder(sys::localized(QStringLiteral("请输入")));
+    m_textField->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    // Values start at the reading side, as the titles and the choice rows do.
+    m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Natural);
+    kit::themeKeyboardAppearance(m_textField);
+    kit::Theme::bind(m_textField, QStringLiteral("entryText"),
+                     [field = m_textField](int theme) { field->setTextColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    addSubview(m_textField);
+    m_textField->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(kAuthEntry.entryInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAuthEntry.entryInset));
+    });
+}
+
+#include "moc_BVBankAuthBranchEntryView.cpp"
