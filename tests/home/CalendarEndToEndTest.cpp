@@ -12,7 +12,7 @@
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/controller/ViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "home/calendar/BVCalendarDayCells.h"
+#include "home/calendar/BVCalendarDataCell.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDataViewController.h"
 #include "home/calendar/BVCalendarHolidayViewController.h"
