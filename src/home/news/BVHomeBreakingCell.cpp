@@ -99,9 +99,11 @@ void BVHomeBreakingCell::layoutSubviews() {
     const double circle = flashRowLength(s.circleSide);
     place(m_circleView, flashRowLength(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
     m_circleView->setCornerRadius(circle / 2);
-    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2, (timeHeight + circle) / 2, kFlashTimelineWidth, std::max(0.0, b.height() - (timeHeight + circle) / 2));
+    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2, (timeHeight + circle) / 2, kFlashTimelineWidth,
+          std::max(0.0, b.height() - (timeHeight + circle) / 2));
     const double textWidth = b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing);
-    place(m_titleLabel, flashRowLength(s.textLeading), timeHeight + flashRowLength(s.textGap), textWidth, wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
+    place(m_titleLabel, flashRowLength(s.textLeading), timeHeight + flashRowLength(s.textGap), textWidth,
+          wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
 }
 
 #include "moc_BVHomeBreakingCell.cpp"

@@ -44,7 +44,8 @@ BVHomeBreakingHeaderView::BVHomeBreakingHeaderView(QWidget* parent) : kit::View(
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_importantButton = new kit::Button;
     m_importantButton->setAlpha(kSwitchOffAlpha);
-    setHitAreaInsets(m_importantButton, {flashHeaderLength(kFlashHeader.switchReachY), flashHeaderLength(kFlashHeader.switchReachX), flashHeaderLength(kFlashHeader.switchReachY), flashHeaderLength(kFlashHeader.switchReachX)});
+    const double reachY = flashHeaderLength(kFlashHeader.switchReachY), reachX = flashHeaderLength(kFlashHeader.switchReachX);
+    setHitAreaInsets(m_importantButton, {reachY, reachX, reachY, reachX});
     m_importantLabel = new kit::Label(sys::localized(QStringLiteral("只看重要")));
     m_importantLabel->setUserInteractionEnabled(false);
     m_importantImageView = new kit::ImageView(kit::Image::named(QStringLiteral("broadcast_important_n")).withRenderingMode(kit::Image::RenderingMode::Template));
