@@ -17,6 +17,7 @@
 #include "home/calendar/BVCalendarEventCell.h"
 #include "home/calendar/BVCalendarHolidayCell.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
+#include "home/calendar/BVCalendarFeaturedCell.h"
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarModel.h"
