@@ -18,6 +18,7 @@
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/vouchers/BVCouponCardCell.h"
+#include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"

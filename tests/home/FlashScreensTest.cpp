@@ -13,6 +13,8 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"
 #include "home/news/BVHomeBreakingShareViewController.h"
+#include "home/news/BVHomeBreakingCell.h"
+#include "home/news/BVHomeBreakingHeaderView.h"
 #include "home/news/BVHomeBreakingViewController.h"
 #include "kit/control/Button.h"
 #include "kit/alert/ShareSheet.h"

@@ -14,13 +14,32 @@
 
 namespace {
 double demoScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the demo account's notice card, scaled to the screen width where used.
+struct DemoNoticeStyle {
+    double cardMargins = 58;         // the card's width short of the view's, both sides together
+    double cardMarginsTablet = 258;
+    double textSide = 30;            // the tip's inset from the card's sides
+    double textTop = 24;
+    double textFont = 16;
+    double buttonSide = 22;          // the buttons' inset from the card's sides
+    double buttonGap = 22;           // between the tip and the switch button
+    double buttonFont = 14;
+    double sureHeight = 45;
+    double cancelHeight = 47;
+};
+constexpr DemoNoticeStyle kDemoNotice{};
+
+// Unscaled: the card's and the buttons' corners.
+constexpr double kDemoCardRadius = 20;
+constexpr double kDemoButtonRadius = 12;
 } // namespace
 
 BVActivityDetailDemoView::BVActivityDetailDemoView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(GlobalPicker::activityDemoCover());
     m_bgCoverView = new kit::View;
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kDemoCardRadius);
     m_bgCoverView->setClipsToBounds(true);
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("您当前为模拟账户，无法参与活动，请切换到真实账户。")));
     m_tipLabel->setNumberOfLines(0);
@@ -29,12 +48,12 @@ BVActivityDetailDemoView::BVActivityDetailDemoView(QWidget* parent) : kit::View(
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("切换到真实账户")));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setCornerRadius(kDemoButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("关闭")));
     m_cancelButton->setBackgroundColor(Qt::transparent);
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kDemoButtonRadius);
     m_cancelButton->setClipsToBounds(true);
     addSubview(m_bgCoverView);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tipLabel, m_sureButton, m_cancelButton}) m_bgCoverView->addSubview(v);
@@ -45,18 +64,19 @@ BVActivityDetailDemoView::BVActivityDetailDemoView(QWidget* parent) : kit::View(
 
 void BVActivityDetailDemoView::layoutSubviews() {
     const QRectF b = bounds();
-    m_tipLabel->setFont(appFont(demoScaled(16), kit::FontWeight::Medium));
-    m_sureButton->titleLabel()->setFont(appFont(demoScaled(14), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(demoScaled(14)));
-    const double cardWidth = std::max(0.0, b.width() - demoScaled(isIPad() ? 258 : 58));
-    const double textWidth = std::max(0.0, cardWidth - demoScaled(60));
+    m_tipLabel->setFont(appFont(demoScaled(kDemoNotice.textFont), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(demoScaled(kDemoNotice.buttonFont), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(demoScaled(kDemoNotice.buttonFont)));
+    const double cardWidth = std::max(0.0, b.width() - demoScaled(isIPad() ? kDemoNotice.cardMarginsTablet : kDemoNotice.cardMargins));
+    const double textWidth = std::max(0.0, cardWidth - demoScaled(2 * kDemoNotice.textSide));
     const double textHeight = std::ceil(m_tipLabel->sizeThatFits({textWidth, 1e6}).height());
-    m_tipLabel->setFrame({demoScaled(30), demoScaled(24), textWidth, textHeight});
-    const double buttonWidth = std::max(0.0, cardWidth - demoScaled(44));
-    const double sureTop = demoScaled(24) + textHeight + demoScaled(22);
-    m_sureButton->setFrame({demoScaled(22), sureTop, buttonWidth, demoScaled(45)});
-    m_cancelButton->setFrame({demoScaled(22), sureTop + demoScaled(45), buttonWidth, demoScaled(47)});
-    const double cardHeight = sureTop + demoScaled(45) + demoScaled(47);
+    m_tipLabel->setFrame({demoScaled(kDemoNotice.textSide), demoScaled(kDemoNotice.textTop), textWidth, textHeight});
+    const double buttonWidth = std::max(0.0, cardWidth - demoScaled(2 * kDemoNotice.buttonSide));
+    const double sureTop = demoScaled(kDemoNotice.textTop) + textHeight + demoScaled(kDemoNotice.buttonGap);
+    m_sureButton->setFrame({demoScaled(kDemoNotice.buttonSide), sureTop, buttonWidth, demoScaled(kDemoNotice.sureHeight)});
+    m_cancelButton->setFrame({demoScaled(kDemoNotice.buttonSide), sureTop + demoScaled(kDemoNotice.sureHeight), buttonWidth,
+                              demoScaled(kDemoNotice.cancelHeight)});
+    const double cardHeight = sureTop + demoScaled(kDemoNotice.sureHeight) + demoScaled(kDemoNotice.cancelHeight);
     m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, (b.height() - cardHeight) / 2, cardWidth, cardHeight});
 }
 

@@ -20,6 +20,25 @@
 
 namespace {
 double headerScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the activity's header, scaled to the screen width where used.
+struct ActivityHeaderStyle {
+    double side = 20;          // the title, the pill and the time strip from the view's sides
+    double titleFont = 35;
+    double pillFont = 16;
+    double pillHeight = 36;
+    double pillPadding = 14;   // the pill's text from its ends
+    double pillGap = 16;       // between the title and the pill
+    double stripHeight = 34;
+    double closeSide = 30;
+    double closeInset = 6;     // the close button from the top and trailing edges
+    double crossSide = 16;
+};
+constexpr ActivityHeaderStyle kActivityHeader{};
+
+// Unscaled: the title's rise into the navigation bar, the close button's corners.
+constexpr double kHeaderTitleRise = 5;
+constexpr double kHeaderCloseRadius = 15;
 } // namespace
 
 BVActivityDetailHeaderView::BVActivityDetailHeaderView(QWidget* parent) : kit::View(parent) {
@@ -42,7 +61,7 @@ BVActivityDetailHeaderView::BVActivityDetailHeaderView(QWidget* parent) : kit::V
     m_timeView = new BVActivityDetailTimeView;
     m_closeView = new kit::View;
     m_closeView->setBackgroundColor(GlobalPicker::themeActivityButtonIdle().at(0));
-    m_closeView->setCornerRadius(15);
+    m_closeView->setCornerRadius(kHeaderCloseRadius);
     m_closeView->setClipsToBounds(true);
     m_closeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("country_close_lt")));
     m_closeImageView->setUserInteractionEnabled(false);
@@ -66,26 +85,30 @@ void BVActivityDetailHeaderView::touchesEnded(const kit::Touch& touch) {
 }
 
 void BVActivityDetailHeaderView::layoutSubviews() {
+    const ActivityHeaderStyle& st = kActivityHeader;
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
-    m_titleLabel->setFont(appFont(headerScaled(35), kit::FontWeight::Semibold));
-    const double titleTop = navigationBarTotalHeight() - 5;
+    m_titleLabel->setFont(appFont(headerScaled(st.titleFont), kit::FontWeight::Semibold));
+    const double titleTop = navigationBarTotalHeight() - kHeaderTitleRise;
     const double titleHeight = std::ceil(m_titleLabel->intrinsicContentSize().height());
     m_titleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    place(m_titleLabel, {headerScaled(20), titleTop, std::max(0.0, b.width() - headerScaled(40)), titleHeight});
-    m_tipLabel->setFont(appFont(headerScaled(16), kit::FontWeight::Medium));
-    const double pillHeight = headerScaled(36);
-    const double pillWidth = std::min(b.width() - headerScaled(40), std::ceil(m_tipLabel->intrinsicContentSize().width()) + headerScaled(28));
-    m_tipView->setCornerRadius(headerScaled(18));
-    place(m_tipView, {headerScaled(20), titleTop + titleHeight + headerScaled(16), std::max(headerScaled(28), pillWidth), pillHeight});
-    m_tipLabel->setFrame({headerScaled(14), 0, std::max(0.0, m_tipView->bounds().width() - headerScaled(28)), pillHeight});
-    const double stripHeight = headerScaled(34);
-    m_timeView->setFrame({headerScaled(20), b.height() - stripHeight, std::max(0.0, b.width() - headerScaled(40)), stripHeight});
-    const double close = headerScaled(30);
-    place(m_closeView, {b.width() - headerScaled(6) - close, headerScaled(6), close, close});
-    const double cross = headerScaled(16);
+    place(m_titleLabel, {headerScaled(st.side), titleTop, std::max(0.0, b.width() - headerScaled(2 * st.side)), titleHeight});
+    m_tipLabel->setFont(appFont(headerScaled(st.pillFont), kit::FontWeight::Medium));
+    const double pillHeight = headerScaled(st.pillHeight);
+    const double pillWidth =
+        std::min(b.width() - headerScaled(2 * st.side), std::ceil(m_tipLabel->intrinsicContentSize().width()) + headerScaled(2 * st.pillPadding));
+    m_tipView->setCornerRadius(headerScaled(st.pillHeight / 2));
+    place(m_tipView, {headerScaled(st.side), titleTop + titleHeight + headerScaled(st.pillGap), std::max(headerScaled(2 * st.pillPadding), pillWidth),
+                      pillHeight});
+    m_tipLabel->setFrame(
+        {headerScaled(st.pillPadding), 0, std::max(0.0, m_tipView->bounds().width() - headerScaled(2 * st.pillPadding)), pillHeight});
+    const double stripHeight = headerScaled(st.stripHeight);
+    m_timeView->setFrame({headerScaled(st.side), b.height() - stripHeight, std::max(0.0, b.width() - headerScaled(2 * st.side)), stripHeight});
+    const double close = headerScaled(st.closeSide);
+    place(m_closeView, {b.width() - headerScaled(st.closeInset) - close, headerScaled(st.closeInset), close, close});
+    const double cross = headerScaled(st.crossSide);
     m_closeImageView->setFrame({(close - cross) / 2, (close - cross) / 2, cross, cross});
 }
 

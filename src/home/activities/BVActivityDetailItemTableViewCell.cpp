@@ -24,6 +24,40 @@ namespace {
 double itemScaled(double v) { return scaledToWidth(v); }
 double itemScaledUp(double v) { return std::ceil(scaledToWidth(v)); }
 constexpr unsigned kItemBottomCorners = 4 | 8;
+
+// Design lengths of a task row, scaled to the screen width where used (rounded up where marked).
+struct TaskRowStyle {
+    double cardSide = 20;        // the card from the list's sides
+    double panelSide = 16;       // the tag panel, the title, the value and the bar from the card's sides
+    double panelPadding = 10;    // above and under the tags (rounded up)
+    double stripSide = 10;       // the tags from the panel's leading edge
+    double arrowSide = 20;
+    double arrowGap = 8;         // between the tags and the arrow
+    double arrowEnd = 3;         // the arrow from the panel's trailing edge
+    double tagFont = 12;
+    double tagHeight = 22;
+    double tagPadding = 12;      // added to a tag's text width
+    double tagSpacing = 6;
+    double titleFont = 13;
+    double valueFont = 12;
+    double titleGap = 12;        // under the panel (rounded up)
+    double valueGap = 16;        // the least room between the title and the value
+    double checkSide = 12;
+    double checkGap = 2;         // after the title
+    double barGap = 10;          // under the title (rounded up)
+    double barHeight = 4;        // rounded up
+    double barRadius = 2;
+    double bottomGap = 24;       // under the bar (rounded up)
+};
+constexpr TaskRowStyle kTaskRow{};
+
+// Unscaled: the condition tag's extra width, the panel's and the last card's corners, the card's
+// overlap with the section header above it and the panel's top in the card.
+constexpr double kTaskConditionTagExtra = 4;
+constexpr double kTaskPanelRadius = 8;
+constexpr double kLastTaskCardRadius = 20;
+constexpr double kTaskCardOverlap = 1;
+constexpr double kTaskPanelTop = 1;
 const QString kDepositRoute = QStringLiteral("bv://account/deposit");
 
 QString taskAmountText(const QString& value) {
@@ -57,12 +91,13 @@ QList<TaskTag> taskTags(const BVActivityRule& rule, int productCount) {
 }
 
 QSizeF taskTagSize(const TaskTag& tag) {
-    const QFontMetricsF metrics(appFont(itemScaled(12)));
+    const QFontMetricsF metrics(appFont(itemScaled(kTaskRow.tagFont)));
     const double text = std::ceil(metrics.horizontalAdvance(tag.text));
-    return {tag.kind == TaskTag::Hint ? text + itemScaled(12) : text + itemScaled(12) + 4, itemScaled(22)};
+    const double padded = text + itemScaled(kTaskRow.tagPadding);
+    return {tag.kind == TaskTag::Hint ? padded : padded + kTaskConditionTagExtra, itemScaled(kTaskRow.tagHeight)};
 }
 
-// The tags' rows within `width`, as the tag collection places them with spacing 6.
+// The tags' rows within `width`, as the tag collection places them.
 double taskTagsHeight(const QList<TaskTag>& tags, double width) {
     BVTagCollectionView strip;
     QList<QSizeF> sizes;
@@ -71,7 +106,7 @@ double taskTagsHeight(const QList<TaskTag>& tags, double width) {
         sizes.append(taskTagSize(tag));
         views.append(new kit::View(&strip));
     }
-    strip.horizontalSpacing = strip.verticalSpacing = itemScaled(6);
+    strip.horizontalSpacing = strip.verticalSpacing = itemScaled(kTaskRow.tagSpacing);
     strip.tags = [views] { return views; };
     strip.tagSize = [sizes](int i) { return sizes.value(i); };
     strip.reloadData();
@@ -105,7 +140,7 @@ BVActivityDetailItemTableViewCell::BVActivityDetailItemTableViewCell(const QStri
     m_boxView->setClipsToBounds(true);
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeActivityTagPanel());
-    m_bgView->setCornerRadius(8);
+    m_bgView->setCornerRadius(kTaskPanelRadius);
     m_bgView->setClipsToBounds(true);
     m_arrowImageView = new kit::ImageView;
     // The arrow points along the reading direction.
@@ -150,7 +185,7 @@ void BVActivityDetailItemTableViewCell::setDelegate(QObject* owner, BVActivityDe
 
 void BVActivityDetailItemTableViewCell::configure(const BVActivityRule& model, bool isLast) {
     m_isLast = isLast;
-    m_boxView->setCornerRadius(isLast ? 20 : 0);
+    m_boxView->setCornerRadius(isLast ? kLastTaskCardRadius : 0);
     // The row lets go of the old tags before they go.
     const QList<kit::View*> old = m_tagViews;
     m_tagViews.clear();
@@ -172,7 +207,7 @@ void BVActivityDetailItemTableViewCell::configure(const BVActivityRule& model, b
         } else {
             auto* condition = new BVActivityIndicateView;
             condition->termLabel()->setText(tag.text);
-            condition->termLabel()->setFont(appFont(itemScaled(12)));
+            condition->termLabel()->setFont(appFont(itemScaled(kTaskRow.tagFont)));
             const bool filled = tag.kind == TaskTag::Condition;
             condition->color = filled ? GlobalPicker::themeBlueColor() : GlobalPicker::textOnAccent();
             condition->termLabel()->setTextColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
@@ -199,50 +234,57 @@ void BVActivityDetailItemTableViewCell::didSelectLimitedOffer(int index) {
 }
 
 double BVActivityDetailItemTableViewCell::tagWidth(double tableWidth) const {
-    // Card inset 20, panel inset 16, strip 10 in from the panel and 8 before the 20-wide arrow at 3.
-    return std::max(0.0, tableWidth - itemScaled(40) - itemScaled(32) - itemScaled(10) - itemScaled(8) - itemScaled(20) - itemScaled(3));
+    const TaskRowStyle& st = kTaskRow;
+    return std::max(0.0, tableWidth - itemScaled(2 * st.cardSide) - itemScaled(2 * st.panelSide) - itemScaled(st.stripSide) - itemScaled(st.arrowGap) -
+                             itemScaled(st.arrowSide) - itemScaled(st.arrowEnd));
 }
 
 double BVActivityDetailItemTableViewCell::heightFor(const BVActivityRule& rule, int productCount, double tableWidth) {
     BVActivityDetailItemTableViewCell measure;
     const double tags = taskTagsHeight(taskTags(rule, productCount), measure.tagWidth(tableWidth));
-    const QFontMetricsF title(appFont(itemScaled(13)));
-    const double panel = itemScaledUp(10) + tags + itemScaledUp(10);
-    return std::ceil(panel + itemScaledUp(12) + title.height() + itemScaledUp(10) + itemScaledUp(4) + itemScaledUp(24));
+    const TaskRowStyle& st = kTaskRow;
+    const QFontMetricsF title(appFont(itemScaled(st.titleFont)));
+    const double panel = itemScaledUp(st.panelPadding) + tags + itemScaledUp(st.panelPadding);
+    return std::ceil(panel + itemScaledUp(st.titleGap) + title.height() + itemScaledUp(st.barGap) + itemScaledUp(st.barHeight) +
+                     itemScaledUp(st.bottomGap));
 }
 
 void BVActivityDetailItemTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
+    const TaskRowStyle& st = kTaskRow;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double boxWidth = std::max(0.0, b.width() - itemScaled(40));
-    m_boxView->setFrame({itemScaled(20), -1, boxWidth, b.height() + 1});
+    const double boxWidth = std::max(0.0, b.width() - itemScaled(2 * st.cardSide));
+    m_boxView->setFrame({itemScaled(st.cardSide), -kTaskCardOverlap, boxWidth, b.height() + kTaskCardOverlap});
     const kit::LeadingPlacer place{boxWidth, rtl};
-    m_titleLabel->setFont(appFont(itemScaled(13)));
-    m_valueLabel->setFont(appFont(itemScaled(12)));
-    m_tagCollectionView->horizontalSpacing = m_tagCollectionView->verticalSpacing = itemScaled(6);
+    m_titleLabel->setFont(appFont(itemScaled(st.titleFont)));
+    m_valueLabel->setFont(appFont(itemScaled(st.valueFont)));
+    m_tagCollectionView->horizontalSpacing = m_tagCollectionView->verticalSpacing = itemScaled(st.tagSpacing);
     const double stripWidth = tagWidth(b.width());
     const double tags = m_tagCollectionView->contentHeight(stripWidth);
-    const double panelWidth = std::max(0.0, boxWidth - itemScaled(32));
-    const double panelHeight = itemScaledUp(10) + tags + itemScaledUp(10);
-    place(m_bgView, {itemScaled(16), 1, panelWidth, panelHeight});
-    const double arrow = itemScaled(20);
-    const QRectF arrowFrame(panelWidth - itemScaled(3) - arrow, (panelHeight - arrow) / 2, arrow, arrow);
-    const QRectF stripFrame(itemScaled(10), itemScaledUp(10), stripWidth, tags);
+    const double panelWidth = std::max(0.0, boxWidth - itemScaled(2 * st.panelSide));
+    const double panelHeight = itemScaledUp(st.panelPadding) + tags + itemScaledUp(st.panelPadding);
+    place(m_bgView, {itemScaled(st.panelSide), kTaskPanelTop, panelWidth, panelHeight});
+    const double arrow = itemScaled(st.arrowSide);
+    const QRectF arrowFrame(panelWidth - itemScaled(st.arrowEnd) - arrow, (panelHeight - arrow) / 2, arrow, arrow);
+    const QRectF stripFrame(itemScaled(st.stripSide), itemScaledUp(st.panelPadding), stripWidth, tags);
     m_arrowImageView->setFrame(rtl ? QRectF(panelWidth - arrowFrame.right(), arrowFrame.top(), arrow, arrow) : arrowFrame);
     m_tagCollectionView->setFrame(rtl ? QRectF(panelWidth - stripFrame.right(), stripFrame.top(), stripWidth, tags) : stripFrame);
     m_tagCollectionView->layoutSubviews();
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double titleTop = 1 + panelHeight + itemScaledUp(12);
+    const double titleTop = kTaskPanelTop + panelHeight + itemScaledUp(st.titleGap);
     const double valueWidth = std::ceil(value.width());
-    const double titleWidth = std::min(std::ceil(title.width()), std::max(0.0, boxWidth - itemScaled(32) - valueWidth - itemScaled(16)));
-    place(m_titleLabel, {itemScaled(16), titleTop, titleWidth, std::ceil(title.height())});
-    const double check = itemScaled(12);
-    place(m_checkImageView, {itemScaled(16) + titleWidth + itemScaled(2), titleTop + (title.height() - check) / 2, check, check});
-    place(m_valueLabel, {boxWidth - itemScaled(16) - valueWidth, titleTop + (title.height() - value.height()) / 2, valueWidth, std::ceil(value.height())});
-    m_planValueSlider->setCornerRadius(itemScaled(2));
-    place(m_planValueSlider, {itemScaled(16), titleTop + std::ceil(title.height()) + itemScaledUp(10), std::max(0.0, boxWidth - itemScaled(32)), itemScaledUp(4)});
+    const double titleWidth =
+        std::min(std::ceil(title.width()), std::max(0.0, boxWidth - itemScaled(2 * st.panelSide) - valueWidth - itemScaled(st.valueGap)));
+    place(m_titleLabel, {itemScaled(st.panelSide), titleTop, titleWidth, std::ceil(title.height())});
+    const double check = itemScaled(st.checkSide);
+    place(m_checkImageView, {itemScaled(st.panelSide) + titleWidth + itemScaled(st.checkGap), titleTop + (title.height() - check) / 2, check, check});
+    place(m_valueLabel, {boxWidth - itemScaled(st.panelSide) - valueWidth, titleTop + (title.height() - value.height()) / 2, valueWidth,
+                         std::ceil(value.height())});
+    m_planValueSlider->setCornerRadius(itemScaled(st.barRadius));
+    place(m_planValueSlider, {itemScaled(st.panelSide), titleTop + std::ceil(title.height()) + itemScaledUp(st.barGap),
+                              std::max(0.0, boxWidth - itemScaled(2 * st.panelSide)), itemScaledUp(st.barHeight)});
 }
 
 #include "moc_BVActivityDetailItemTableViewCell.cpp"

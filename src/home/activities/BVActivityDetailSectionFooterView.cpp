@@ -43,18 +43,41 @@ private:
     bool m_rightToLeft;
 };
 
-constexpr double kFooterCardTop = 12;
-constexpr double kFooterTextTop = 57;
+// Design lengths of the rules card under a voucher's tasks, scaled to the screen width where used.
+struct RulesFooterStyle {
+    double cardSide = 20;        // the card from the list's sides
+    double cardTop = 12;
+    double cardBottom = 12;      // above the safe area
+    double chipTop = 18;
+    double chipFont = 16;
+    double chipExtra = 82;       // the chip's width beyond its text
+    double chipTextInset = 16;   // the text from the chip's leading end
+    double chipPadding = 8;      // the chip's height beyond its text, half above
+    double textTop = 57;         // the rules from the card's top
+    double textSide = 16;
+    double textFont = 13;
+    double bulletFont = 20;
+    double lineSpacing = 2;
+    double linkGap = 16;         // between the rules and the link
+    double linkBottom = 16;      // under the link
+    double linkFont = 13;
+};
+constexpr RulesFooterStyle kRulesFooter{};
+
+// Unscaled: the card's corners, the link's extra height and its hit area around it.
+constexpr double kRulesCardRadius = 20;
+constexpr double kRulesLinkExtra = 8;
+constexpr double kRulesLinkHitInset = 15;
 } // namespace
 
 kit::AttributedText activityRulesText(const QString& content) {
     kit::ParagraphStyle paragraph;
-    paragraph.lineSpacing = footerScaled(2);
+    paragraph.lineSpacing = footerScaled(kRulesFooter.lineSpacing);
     kit::TextAttributes base;
-    base.font = appFont(footerScaled(13));
+    base.font = appFont(footerScaled(kRulesFooter.textFont));
     base.paragraph = paragraph;
     kit::TextAttributes bullet = base;
-    bullet.font = appFont(footerScaled(20), kit::FontWeight::Medium);
+    bullet.font = appFont(footerScaled(kRulesFooter.bulletFont), kit::FontWeight::Medium);
     kit::AttributedText text;
     const QString mark = QStringLiteral("\u2022");
     qsizetype from = 0;
@@ -75,7 +98,7 @@ BVActivityDetailSectionFooterView::BVActivityDetailSectionFooterView(QWidget* pa
     contentView()->setBackgroundColor(Qt::transparent);
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeActivityCard());
-    m_bgView->setCornerRadius(20);
+    m_bgView->setCornerRadius(kRulesCardRadius);
     m_bgView->setClipsToBounds(true);
     m_tagView = new BVActivityDetailTagView;
     m_tagLabel = new kit::Label(sys::localized(QStringLiteral("活动规则")));
@@ -89,7 +112,7 @@ BVActivityDetailSectionFooterView::BVActivityDetailSectionFooterView(QWidget* pa
     m_seeButton->setBackgroundColor(Qt::transparent);
     m_seeButton->setTitle(sys::localized(QStringLiteral("查阅通用法律声明")));
     m_seeButton->setTitleColor(GlobalPicker::themeBlueColor());
-    setHitAreaInsets(m_seeButton, kit::Insets::all(15));
+    setHitAreaInsets(m_seeButton, kit::Insets::all(kRulesLinkHitInset));
     for (kit::View* v : std::initializer_list<kit::View*>{m_tagView, m_tipLabel, m_seeButton}) m_bgView->addSubview(v);
     contentView()->addSubview(m_bgView);
     QPointer<BVActivityDetailSectionFooterView> weak(this);
@@ -114,38 +137,41 @@ double BVActivityDetailSectionFooterView::heightFor(const QString& content, doub
     kit::Label label;
     label.setNumberOfLines(0);
     label.setAttributedText(activityRulesText(content));
-    const double textWidth = std::max(1.0, tableWidth - footerScaled(40) - footerScaled(32));
+    const RulesFooterStyle& st = kRulesFooter;
+    const double textWidth = std::max(1.0, tableWidth - footerScaled(2 * st.cardSide) - footerScaled(2 * st.textSide));
     const double text = content.isEmpty() ? 0 : label.sizeThatFits({textWidth, 1e6}).height();
     kit::Label link(sys::localized(QStringLiteral("查阅通用法律声明")));
-    link.setFont(appFont(footerScaled(13)));
-    const double linkHeight = std::ceil(link.intrinsicContentSize().height()) + 8;
-    return std::ceil(footerScaled(kFooterCardTop) + footerScaled(kFooterTextTop) + text + footerScaled(16) + linkHeight + footerScaled(16) +
-                     bottomSafeAreaInset() + footerScaled(12));
+    link.setFont(appFont(footerScaled(st.linkFont)));
+    const double linkHeight = std::ceil(link.intrinsicContentSize().height()) + kRulesLinkExtra;
+    return std::ceil(footerScaled(st.cardTop) + footerScaled(st.textTop) + text + footerScaled(st.linkGap) + linkHeight + footerScaled(st.linkBottom) +
+                     bottomSafeAreaInset() + footerScaled(st.cardBottom));
 }
 
 void BVActivityDetailSectionFooterView::layoutSubviews() {
     kit::TableViewHeaderFooterView::layoutSubviews();
+    const RulesFooterStyle& st = kRulesFooter;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double cardWidth = std::max(0.0, b.width() - footerScaled(40));
-    const double cardBottom = b.height() - (bottomSafeAreaInset() + footerScaled(12));
-    m_bgView->setFrame({footerScaled(20), footerScaled(kFooterCardTop), cardWidth, std::max(0.0, cardBottom - footerScaled(kFooterCardTop))});
-    m_tagLabel->setFont(appFont(footerScaled(16), kit::FontWeight::Medium));
+    const double cardWidth = std::max(0.0, b.width() - footerScaled(2 * st.cardSide));
+    const double cardBottom = b.height() - (bottomSafeAreaInset() + footerScaled(st.cardBottom));
+    m_bgView->setFrame({footerScaled(st.cardSide), footerScaled(st.cardTop), cardWidth, std::max(0.0, cardBottom - footerScaled(st.cardTop))});
+    m_tagLabel->setFont(appFont(footerScaled(st.chipFont), kit::FontWeight::Medium));
     const QSizeF tag = m_tagLabel->intrinsicContentSize();
-    const double chipWidth = std::ceil(tag.width()) + footerScaled(82);
-    const double chipHeight = std::ceil(tag.height()) + footerScaled(8);
-    m_tagView->setFrame({rtl ? cardWidth - chipWidth : 0, footerScaled(18), chipWidth, chipHeight});
-    m_tagLabel->setFrame({rtl ? footerScaled(66) : footerScaled(16), footerScaled(4), std::ceil(tag.width()), std::ceil(tag.height())});
+    const double chipWidth = std::ceil(tag.width()) + footerScaled(st.chipExtra);
+    const double chipHeight = std::ceil(tag.height()) + footerScaled(st.chipPadding);
+    m_tagView->setFrame({rtl ? cardWidth - chipWidth : 0, footerScaled(st.chipTop), chipWidth, chipHeight});
+    m_tagLabel->setFrame({rtl ? footerScaled(st.chipExtra - st.chipTextInset) : footerScaled(st.chipTextInset), footerScaled(st.chipPadding / 2),
+                          std::ceil(tag.width()), std::ceil(tag.height())});
     m_tipLabel->setAttributedText(activityRulesText(m_tipLabel->text()));
     m_tipLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    const double textWidth = std::max(0.0, cardWidth - footerScaled(32));
+    const double textWidth = std::max(0.0, cardWidth - footerScaled(2 * st.textSide));
     const double textHeight = m_tipLabel->text().isEmpty() ? 0 : std::ceil(m_tipLabel->sizeThatFits({textWidth, 1e6}).height());
-    m_tipLabel->setFrame({footerScaled(16), footerScaled(kFooterTextTop), textWidth, textHeight});
-    QFont link = appFont(footerScaled(13));
+    m_tipLabel->setFrame({footerScaled(st.textSide), footerScaled(st.textTop), textWidth, textHeight});
+    QFont link = appFont(footerScaled(st.linkFont));
     link.setUnderline(true);
     m_seeButton->titleLabel()->setFont(link);
     const QSizeF button = m_seeButton->intrinsicContentSize();
-    m_seeButton->setFrame({(cardWidth - button.width()) / 2, footerScaled(kFooterTextTop) + textHeight + footerScaled(16), button.width(),
+    m_seeButton->setFrame({(cardWidth - button.width()) / 2, footerScaled(st.textTop) + textHeight + footerScaled(st.linkGap), button.width(),
                            button.height()});
 }
 

@@ -19,7 +19,33 @@ namespace {
 double sectionScaled(double v) { return scaledToWidth(v); }
 constexpr unsigned kSectionTopCorners = 1 | 2;
 
-double sectionButtonWidth(const kit::Label* label) { return std::ceil(label->intrinsicContentSize().width()) + sectionScaled(14); }
+// Design lengths of a voucher's heading card, scaled to the screen width where used.
+struct VoucherHeadingStyle {
+    double cardSide = 20;        // the card from the list's sides
+    double textSide = 36;        // the title and the button from the list's sides
+    double top = 24;             // the title and the button from the card's top
+    double bottom = 14;          // under the title
+    double font = 14;
+    double buttonHeight = 24;
+    double buttonPadding = 14;   // the button's width beyond its text, half each side
+    double titleGap = 16;        // between the title and the button
+};
+constexpr VoucherHeadingStyle kVoucherHeading{};
+
+// Unscaled: the card's and the button's corners, the button's hit area around it.
+constexpr double kHeadingCardRadius = 20;
+constexpr double kHeadingButtonRadius = 4;
+const kit::Insets kHeadingButtonHitInsets{8, 16, 8, 16};
+
+double sectionButtonWidth(const kit::Label* label) {
+    return std::ceil(label->intrinsicContentSize().width()) + sectionScaled(kVoucherHeading.buttonPadding);
+}
+
+// The title's width beside a button `buttonWidth` wide.
+double sectionTitleWidth(double width, double buttonWidth) {
+    const VoucherHeadingStyle& st = kVoucherHeading;
+    return width - sectionScaled(st.textSide) - sectionScaled(st.textSide) - buttonWidth - sectionScaled(st.titleGap);
+}
 } // namespace
 
 BVActivityDetailSectionHeaderView::BVActivityDetailSectionHeaderView(QWidget* parent) : kit::TableViewHeaderFooterView(QString(), parent) {
@@ -28,14 +54,14 @@ BVActivityDetailSectionHeaderView::BVActivityDetailSectionHeaderView(QWidget* pa
     m_shareView->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeActivityCard());
-    m_bgView->setCornerRadius(20);
+    m_bgView->setCornerRadius(kHeadingCardRadius);
     m_bgView->setMaskedCorners(kSectionTopCorners);
     m_bgView->setClipsToBounds(true);
     m_tiggerView = new kit::Button;
-    m_tiggerView->setCornerRadius(4);
+    m_tiggerView->setCornerRadius(kHeadingButtonRadius);
     m_tiggerView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_tiggerView, GlobalPicker::themeActivityButtonIdle());
-    setHitAreaInsets(m_tiggerView, {8, 16, 8, 16});
+    setHitAreaInsets(m_tiggerView, kHeadingButtonHitInsets);
     m_tiggerLabel = new kit::Label;
     m_tiggerLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tiggerLabel->setUserInteractionEnabled(false);
@@ -91,30 +117,31 @@ void BVActivityDetailSectionHeaderView::tiggerAction() {
 double BVActivityDetailSectionHeaderView::heightFor(const QString& name, double tableWidth) {
     kit::Label label(name);
     label.setNumberOfLines(0);
-    label.setFont(appFont(sectionScaled(14), kit::FontWeight::Medium));
+    label.setFont(appFont(sectionScaled(kVoucherHeading.font), kit::FontWeight::Medium));
     kit::Label button(sys::localized(QStringLiteral("未完成")));
-    button.setFont(appFont(sectionScaled(14)));
-    const double titleWidth = std::max(1.0, tableWidth - sectionScaled(36) - sectionScaled(36) - sectionButtonWidth(&button) - sectionScaled(16));
-    return std::ceil(sectionScaled(24) + label.sizeThatFits({titleWidth, 1e6}).height() + sectionScaled(14));
+    button.setFont(appFont(sectionScaled(kVoucherHeading.font)));
+    const double titleWidth = std::max(1.0, sectionTitleWidth(tableWidth, sectionButtonWidth(&button)));
+    return std::ceil(sectionScaled(kVoucherHeading.top) + label.sizeThatFits({titleWidth, 1e6}).height() + sectionScaled(kVoucherHeading.bottom));
 }
 
 void BVActivityDetailSectionHeaderView::layoutSubviews() {
     kit::TableViewHeaderFooterView::layoutSubviews();
+    const VoucherHeadingStyle& st = kVoucherHeading;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    const QRectF card(sectionScaled(20), 0, std::max(0.0, b.width() - sectionScaled(40)), b.height());
+    const QRectF card(sectionScaled(st.cardSide), 0, std::max(0.0, b.width() - sectionScaled(2 * st.cardSide)), b.height());
     m_shareView->setFrame(card);
     m_bgView->setFrame(card);
-    m_titleLabel->setFont(appFont(sectionScaled(14), kit::FontWeight::Medium));
-    m_tiggerLabel->setFont(appFont(sectionScaled(14)));
+    m_titleLabel->setFont(appFont(sectionScaled(st.font), kit::FontWeight::Medium));
+    m_tiggerLabel->setFont(appFont(sectionScaled(st.font)));
     const double buttonWidth = sectionButtonWidth(m_tiggerLabel);
-    const double buttonHeight = sectionScaled(24);
-    place(m_tiggerView, {b.width() - sectionScaled(36) - buttonWidth, sectionScaled(24), buttonWidth, buttonHeight});
-    m_tiggerLabel->setFrame({sectionScaled(7), 0, std::max(0.0, buttonWidth - sectionScaled(14)), buttonHeight});
-    const double titleWidth = std::max(0.0, b.width() - sectionScaled(36) - sectionScaled(36) - buttonWidth - sectionScaled(16));
+    const double buttonHeight = sectionScaled(st.buttonHeight);
+    place(m_tiggerView, {b.width() - sectionScaled(st.textSide) - buttonWidth, sectionScaled(st.top), buttonWidth, buttonHeight});
+    m_tiggerLabel->setFrame({sectionScaled(st.buttonPadding / 2), 0, std::max(0.0, buttonWidth - sectionScaled(st.buttonPadding)), buttonHeight});
+    const double titleWidth = std::max(0.0, sectionTitleWidth(b.width(), buttonWidth));
     m_titleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    place(m_titleLabel, {sectionScaled(36), sectionScaled(24), titleWidth, std::max(0.0, b.height() - sectionScaled(38))});
+    place(m_titleLabel, {sectionScaled(st.textSide), sectionScaled(st.top), titleWidth, std::max(0.0, b.height() - sectionScaled(st.top + st.bottom))});
 }
 
 #include "moc_BVActivityDetailSectionHeaderView.cpp"

@@ -22,12 +22,29 @@ std::optional<QStringList> activityCountdownValues(double remaining) {
 
 namespace {
 constexpr unsigned kTopCorners = 1 | 2;  // top-left, top-right
-}
+
+// Design lengths of the countdown strip, scaled to the screen width where used.
+struct CountdownStripStyle {
+    double height = 34;
+    double captionFont = 12;
+    double bandFont = 14;        // the ended and completed texts
+    double gap = 2;              // between the row's items
+    double valueHeight = 18;
+    double dayWidth = 30;
+    double valueWidth = 23;      // hours, minutes and seconds
+};
+constexpr CountdownStripStyle kCountdownStrip{};
+
+// Unscaled: the strip's and the values' corners, a band's width beyond its text.
+constexpr double kCountdownStripRadius = 20;
+constexpr double kCountdownValueRadius = 4;
+constexpr double kCountdownBandExtra = 16;
+} // namespace
 
 BVActivityDetailTimeView::BVActivityDetailTimeView(QWidget* parent) : kit::View(parent) {
     nowSeconds = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
     setBackgroundColor(GlobalPicker::themeBlueColor());
-    setCornerRadius(20);
+    setCornerRadius(kCountdownStripRadius);
     setMaskedCorners(kTopCorners);
     setClipsToBounds(true);
     m_topView = new kit::View;
@@ -67,7 +84,7 @@ kit::Label* BVActivityDetailTimeView::makeValue(const QString& initial) {
     auto* label = new kit::Label(initial);
     label->setTextColor(GlobalPicker::themeBlueColor());
     label->setBackgroundColor(GlobalPicker::textOnAccent());
-    label->setCornerRadius(4);
+    label->setCornerRadius(kCountdownValueRadius);
     label->setClipsToBounds(true);
     label->setTextAlignment(kit::TextAlignment::Center);
     m_topView->addSubview(label);
@@ -149,22 +166,25 @@ void BVActivityDetailTimeView::hideEvent(QHideEvent* event) {
 }
 
 void BVActivityDetailTimeView::layoutSubviews() {
-    const double h = scaledToWidth(34);
-    const QFont caption = appFont(scaledToWidth(12));
+    const CountdownStripStyle& st = kCountdownStrip;
+    const double h = scaledToWidth(st.height);
+    const QFont caption = appFont(scaledToWidth(st.captionFont));
     for (kit::Label* label : {m_titleLabel, m_dayValue, m_dayTitleLabel, m_hoursValue, m_divisionValue, m_minuteValue, m_division2Value, m_secValue})
         label->setFont(caption);
-    m_overLabel->setFont(appFont(scaledToWidth(14)));
-    m_offLabel->setFont(appFont(scaledToWidth(14)));
-    const double gap = scaledToWidth(2);
-    const double valueHeight = scaledToWidth(18);
+    m_overLabel->setFont(appFont(scaledToWidth(st.bandFont)));
+    m_offLabel->setFont(appFont(scaledToWidth(st.bandFont)));
+    const double gap = scaledToWidth(st.gap);
+    const double valueHeight = scaledToWidth(st.valueHeight);
+    const double dayWidth = scaledToWidth(st.dayWidth);
+    const double valueWidth = scaledToWidth(st.valueWidth);
     struct Item {
         kit::Label* label;
         double width;  // 0: as wide as its text
         double gapBefore;
     };
-    const Item row[] = {{m_titleLabel, 0, 0},        {m_dayValue, scaledToWidth(30), 0},    {m_dayTitleLabel, 0, gap},
-                        {m_hoursValue, scaledToWidth(23), gap}, {m_divisionValue, 0, gap}, {m_minuteValue, scaledToWidth(23), gap},
-                        {m_division2Value, 0, gap},   {m_secValue, scaledToWidth(23), gap}};
+    const Item row[] = {{m_titleLabel, 0, 0},         {m_dayValue, dayWidth, 0},      {m_dayTitleLabel, 0, gap},
+                        {m_hoursValue, valueWidth, gap}, {m_divisionValue, 0, gap},      {m_minuteValue, valueWidth, gap},
+                        {m_division2Value, 0, gap},    {m_secValue, valueWidth, gap}};
     double x = 0;
     for (const Item& item : row) {
         x += item.gapBefore;
@@ -173,7 +193,7 @@ void BVActivityDetailTimeView::layoutSubviews() {
         item.label->setFrame({x, (h - itemHeight) / 2, w, itemHeight});
         x += w;
     }
-    const double bandWidth = std::max(x, std::max(m_overLabel->intrinsicContentSize().width(), m_offLabel->intrinsicContentSize().width()) + 16);
+    const double bandWidth = std::max(x, std::max(m_overLabel->intrinsicContentSize().width(), m_offLabel->intrinsicContentSize().width()) + kCountdownBandExtra);
     const double rowWidth = m_state == State::Counting || m_state == State::Created ? x : std::min(bounds().width(), bandWidth);
     m_topView->setFrame({(bounds().width() - rowWidth) / 2, 0, rowWidth, h});
     if (isInterfaceRightToLeft()) {

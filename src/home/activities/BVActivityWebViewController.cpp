@@ -53,10 +53,17 @@ QImage composeLongImage(const QImage& header, const QImage& page, const QImage& 
     return image;
 }
 
-// The strips around a shared page, in design lengths: the logo strip above and the QR strip below,
-// as tall as the share pictures of the calendar give them.
-constexpr double kShareLogoStripHeight = 62;
-constexpr double kShareCodeStripHeight = 104;
+// Design lengths of the strips around a shared page, scaled to the screen width where used: the logo
+// strip above and the QR strip below, as tall as the share pictures of the calendar give them.
+struct ActivitySharePictureStyle {
+    double logoStripHeight = 62;
+    double codeStripHeight = 104;
+};
+constexpr ActivitySharePictureStyle kActivitySharePicture{};
+
+// Unscaled: the loading bar's height, and the room added under the page's measured content.
+constexpr double kWebProgressHeight = 2;
+constexpr double kWebContentBottomExtra = 16;
 
 // A strip's picture at the page's width and its own height.
 QImage pictureOf(kit::View* view, double width, double height) {
@@ -140,7 +147,7 @@ void BVActivityWebViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
     m_webView->setFrame(b);
-    m_progressView->setFrame({0, top, b.width(), 2});
+    m_progressView->setFrame({0, top, b.width(), kWebProgressHeight});
     m_errorView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
 }
 
@@ -191,7 +198,7 @@ void BVActivityWebViewController::measureContentSize() {
                                       if (!weak || !error.isEmpty() || !result.isArray()) return;
                                       const QJsonArray size = result.toArray();
                                       if (size.size() != 2 || !size.at(0).isDouble() || !size.at(1).isDouble()) return;
-                                      weak->contentRect = QRectF(0, 0, size.at(0).toDouble(), size.at(1).toDouble() + 16);
+                                      weak->contentRect = QRectF(0, 0, size.at(0).toDouble(), size.at(1).toDouble() + kWebContentBottomExtra);
                                   });
 }
 
@@ -305,8 +312,8 @@ void BVActivityWebViewController::shareLongImage() {
         BVShareLogoView header;
         BVShareCodeView footer;
         // The strip has the signed-in user's invite code from the moment it is made.
-        weak->m_poster = composeLongImage(pictureOf(&header, width, scaledToWidth(kShareLogoStripHeight)), page,
-                                          pictureOf(&footer, width, scaledToWidth(kShareCodeStripHeight)));
+        weak->m_poster = composeLongImage(pictureOf(&header, width, scaledToWidth(kActivitySharePicture.logoStripHeight)), page,
+                                          pictureOf(&footer, width, scaledToWidth(kActivitySharePicture.codeStripHeight)));
         auto* poster = new BVCalendarShareV2ViewController;
         poster->centerImage = weak->m_poster;
         poster->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);

@@ -22,20 +22,34 @@ namespace {
 
 QString calendarPermissionTitle() { return sys::localized(QStringLiteral("无法访问日历权限，请前往系统设置中开启")); }
 
+// Design lengths of the calendar permission sheet, scaled to the screen width where used.
+struct CalendarPermissionStyle {
+    double side = 22;            // the title and the buttons from the sheet's sides
+    double titleTop = 30;
+    double titleFont = 18;
+    double buttonGap = 32;       // between the title and the first button
+    double buttonHeight = 44;
+    double buttonSpacing = 2;    // between the two buttons
+    double belowTitle = 172;     // the sheet's height beyond the title's
+};
+constexpr CalendarPermissionStyle kCalendarPermission{};
+
 } // namespace
 
 BVCalendarPermissionsViewController::BVCalendarPermissionsViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVPanModalFormHeight BVCalendarPermissionsViewController::longForm() const {
-    const double title = std::ceil(wrappedTextHeight(calendarPermissionTitle(), appFont(scaledToWidth(18), kit::FontWeight::Medium),
-                                                     screenWidth() - scaledToWidth(44)));
-    return BVPanModalFormHeight::content(title + scaledToWidth(172));
+    const CalendarPermissionStyle& st = kCalendarPermission;
+    const double title = std::ceil(wrappedTextHeight(calendarPermissionTitle(), appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium),
+                                                     screenWidth() - scaledToWidth(2 * st.side)));
+    return BVPanModalFormHeight::content(title + scaledToWidth(st.belowTitle));
 }
 
 void BVCalendarPermissionsViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_titleLabel = new kit::Label(calendarPermissionTitle());
-    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    const CalendarPermissionStyle& st = kCalendarPermission;
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -45,23 +59,23 @@ void BVCalendarPermissionsViewController::viewDidLoad() {
     view()->addSubview(m_titleLabel);
     view()->addSubview(m_enableButton);
     view()->addSubview(m_cancelButton);
-    const double side = scaledToWidth(22);
+    const double side = scaledToWidth(st.side);
     m_titleLabel->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(30));
+        make.top().equalToSuperview().offset(scaledToWidth(kCalendarPermission.titleTop));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
     m_enableButton->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(32));
-        make.height().equalTo(scaledToWidth(44));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kCalendarPermission.buttonGap));
+        make.height().equalTo(scaledToWidth(kCalendarPermission.buttonHeight));
     });
     m_cancelButton->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_enableButton->anchors().bottom()).offset(scaledToWidth(2));
-        make.height().equalTo(scaledToWidth(44));
+        make.top().equalTo(m_enableButton->anchors().bottom()).offset(scaledToWidth(kCalendarPermission.buttonSpacing));
+        make.height().equalTo(scaledToWidth(kCalendarPermission.buttonHeight));
     });
     m_enableButton->tap().subscribe([this](const rx::Unit&) { openSettings(); }).disposed(objectDisposeBag(this));
     m_cancelButton->tap().subscribe([this](const rx::Unit&) { dismiss(true); }).disposed(objectDisposeBag(this));

@@ -13,6 +13,7 @@
 #include "home/palette/HomePalette.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
+#include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"

@@ -22,6 +22,26 @@
 
 namespace {
 
+// Design lengths of the home calendar's day strip, scaled to the screen width where used.
+struct DayStripStyle {
+    double font = 12;
+    double dateGap = 2;            // between the weekday and the date
+    double dayHeight = 40;         // at most; the strip's height when lower
+    double stripMargins = 62;      // the screen's width beyond the five days
+    double buttonSide = 20;        // the calendar button
+    double buttonInset = 14;       // from the strip's trailing edge
+    double buttonGap = 14;         // between the days and the button
+    double hitTop = 16;            // the button's hit area around it
+    double hitLeft = 10;
+    double hitBottom = 16;
+    double hitRight = 14;
+};
+constexpr DayStripStyle kDayStrip{};
+
+// Unscaled: the strip's and the selected day's corners.
+constexpr double kDayStripRadius = 16;
+constexpr double kDayPillRadius = 6;
+
 // One day: the weekday over "dd-MM", white on the accent pill when selected.
 class BVHomeCalendarDayCell : public kit::CollectionViewCell {
 public:
@@ -29,8 +49,8 @@ public:
     explicit BVHomeCalendarDayCell(const QString& identifier = reuseIdentifier) : kit::CollectionViewCell(identifier) {
         m_week = new kit::Label;
         m_date = new kit::Label;
-        m_week->setFont(appFont(scaledToWidth(12)));
-        m_date->setFont(appFont(scaledToWidth(12), kit::FontWeight::Semibold));
+        m_week->setFont(appFont(scaledToWidth(kDayStrip.font)));
+        m_date->setFont(appFont(scaledToWidth(kDayStrip.font), kit::FontWeight::Semibold));
         for (kit::Label* label : {m_week, m_date}) {
             label->setTextAlignment(kit::TextAlignment::Center);
             contentView()->addSubview(label);
@@ -41,7 +61,7 @@ public:
         });
         m_date->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().trailing().equalToSuperview();
-            make.top().equalTo(m_week->anchors().bottom()).offset(scaledToWidth(2));
+            make.top().equalTo(m_week->anchors().bottom()).offset(scaledToWidth(kDayStrip.dateGap));
         });
     }
     void configure(const BVHomeCalendarModel& model, bool selected) {
@@ -53,7 +73,7 @@ public:
         m_date->setTextColor(text);
         kit::View* pill = contentView();
         pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-        pill->setCornerRadius(6);
+        pill->setCornerRadius(kDayPillRadius);
         pill->setClipsToBounds(true);
     }
 
@@ -62,7 +82,7 @@ private:
     kit::Label* m_date;
 };
 
-double calendarDayWidth() { return (screenWidth() - scaledToWidth(62)) / 5; }
+double calendarDayWidth() { return (screenWidth() - scaledToWidth(kDayStrip.stripMargins)) / 5; }
 
 } // namespace
 
@@ -80,7 +100,7 @@ struct BVHomeCalendarSelectView::Source : kit::CollectionViewDataSource, kit::Co
         owner->selectDay(path.item());
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(calendarDayWidth(), std::min(double(view->height()), scaledToWidth(40)));
+        return QSizeF(calendarDayWidth(), std::min(double(view->height()), scaledToWidth(kDayStrip.dayHeight)));
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
@@ -88,7 +108,7 @@ struct BVHomeCalendarSelectView::Source : kit::CollectionViewDataSource, kit::Co
 
 BVHomeCalendarSelectView::BVHomeCalendarSelectView(QWidget* parent) : kit::View(parent), m_source(std::make_unique<Source>(this)) {
     setClipsToBounds(true);
-    setCornerRadius(16);
+    setCornerRadius(kDayStripRadius);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
 
     m_calendarButton = new kit::Button;
@@ -96,13 +116,14 @@ BVHomeCalendarSelectView::BVHomeCalendarSelectView(QWidget* parent) : kit::View(
     kit::Theme::bind(m_calendarButton, QStringLiteral("tint"), [button = m_calendarButton](int theme) {
         button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
     });
-    setHitAreaInsets(m_calendarButton, {scaledToWidth(16), scaledToWidth(10), scaledToWidth(16), scaledToWidth(14)});
+    setHitAreaInsets(m_calendarButton, {scaledToWidth(kDayStrip.hitTop), scaledToWidth(kDayStrip.hitLeft), scaledToWidth(kDayStrip.hitBottom),
+                                         scaledToWidth(kDayStrip.hitRight)});
     m_calendarButton->addAction(kit::ControlEvent::TouchUpInside, [this] { openSheet(); });
     addSubview(m_calendarButton);
     m_calendarButton->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
-        make.width().height().equalTo(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDayStrip.buttonInset));
+        make.width().height().equalTo(scaledToWidth(kDayStrip.buttonSide));
     });
 
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
@@ -116,7 +137,7 @@ BVHomeCalendarSelectView::BVHomeCalendarSelectView(QWidget* parent) : kit::View(
     addSubview(m_collectionView);
     m_collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().top().bottom().equalToSuperview();
-        make.trailing().equalTo(m_calendarButton->anchors().leading()).offset(-scaledToWidth(14));
+        make.trailing().equalTo(m_calendarButton->anchors().leading()).offset(-scaledToWidth(kDayStrip.buttonGap));
     });
     kit::Theme::bind(this, QStringLiteral("days"), [this](int) { m_collectionView->reloadData(); });
     rebuild(currentDate.value());

@@ -5,11 +5,9 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
-#include "home/calendar/BVHomeCalendarModel.h"
 #include "kit/text/Label.h"
 #include "kit/calendar/MonthCalendarView.h"
 #include "kit/control/Button.h"
-#include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -18,56 +16,31 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-BVCalendarSheetHeaderView::BVCalendarSheetHeaderView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(scaledToWidth(15), kit::FontWeight::Medium));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.centerX().equalToSuperview();
-    });
-    const char* images[] = {"home_last_year", "home_last_month", "home_next_month", "home_next_year"};
-    const bool mirrored = BVLanguageManager::isRightToLeft(BVLanguageManager::shared().currentLanguage());
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new kit::Button;
-        kit::Image image = kit::Image::named(QLatin1String(images[i])).withRenderingMode(kit::Image::RenderingMode::Template);
-        button->setBackgroundImage(mirrored ? image.horizontallyFlipped() : image);
-        kit::Theme::bind(button, QStringLiteral("tint"), [button](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-        addSubview(button);
-        m_buttons[i] = button;
-    }
-    const double size = scaledToWidth(24);
-    const auto place = [this, size](int i, auto anchor) {
-        m_buttons[i]->makeConstraints([this, size, anchor](kit::ConstraintMaker& make) {
-            make.width().height().equalTo(size);
-            make.centerY().equalTo(m_titleLabel->anchors().centerY());
-            anchor(make);
-        });
-    };
-    place(0, [](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(scaledToWidth(20)); });
-    place(1, [this](kit::ConstraintMaker& make) { make.leading().equalTo(m_buttons[0]->anchors().trailing()).offset(scaledToWidth(16)); });
-    place(3, [](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-scaledToWidth(20)); });
-    place(2, [this](kit::ConstraintMaker& make) { make.trailing().equalTo(m_buttons[3]->anchors().leading()).offset(-scaledToWidth(16)); });
-    m_buttons[0]->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->lastYear();
-    });
-    m_buttons[1]->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->lastMonth();
-    });
-    m_buttons[2]->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->nextMonth();
-    });
-    m_buttons[3]->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (delegate) delegate->nextYear();
-    });
-}
+namespace {
 
-void BVCalendarSheetHeaderView::setDate(const QDate& date) {
-    m_date = date;
-    m_titleLabel->setText(calendarMonthTitle(date, BVLanguageManager::shared().currentLanguage()));
-}
+// Design lengths of the date sheet, scaled to the screen width where used.
+struct DateSheetStyle {
+    double height = 372;
+    double titleTop = 16;
+    double titleFont = 16;
+    double headerTop = 44;       // the month header under the title
+    double headerHeight = 52;
+    double calendarHeight = 272; // the month grid with the header band laid over its top
+    double dayFont = 15;
+    double weekdayFont = 11;
+    double todayFont = 12;
+    double todayInset = 12;      // the today button from the sheet's trailing edge
+    double todayGap = 10;        // under the grid
+    double todayHeight = 32;
+};
+constexpr DateSheetStyle kDateSheet{};
+
+// Unscaled: the today button's corners, border and width beyond its text.
+constexpr double kTodayButtonRadius = 6;
+constexpr double kTodayButtonBorder = 1;
+constexpr double kTodayButtonPadding = 36;
+
+} // namespace
 
 BVHomeCalendarSheetView::BVHomeCalendarSheetView(QObject* parent) : kit::ViewController(parent), pageDate(QDateTime::currentDateTime()) {}
 BVHomeCalendarSheetView::~BVHomeCalendarSheetView() = default;
@@ -84,17 +57,17 @@ QDate BVHomeCalendarSheetView::latestDate() {
     return latest.isValid() ? latest : QDate::currentDate();
 }
 
-BVPanModalFormHeight BVHomeCalendarSheetView::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(372)); }
+BVPanModalFormHeight BVHomeCalendarSheetView::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kDateSheet.height)); }
 
 void BVHomeCalendarSheetView::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("选择日期")));
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kDateSheet.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.9);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     view()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(kDateSheet.titleTop));
         make.centerX().equalToSuperview();
     });
 
@@ -108,38 +81,38 @@ void BVHomeCalendarSheetView::viewDidLoad() {
     m_calendarView->maximumDate = latestDate();
     m_calendarView->selectionColor = GlobalPicker::themeBlueColor();
     m_calendarView->selectedTextColor = GlobalPicker::textOnAccent();
-    m_calendarView->dayFont = appFont(scaledToWidth(15));
-    m_calendarView->weekdayFont = appFont(scaledToWidth(11));
+    m_calendarView->dayFont = appFont(scaledToWidth(kDateSheet.dayFont));
+    m_calendarView->weekdayFont = appFont(scaledToWidth(kDateSheet.weekdayFont));
     view()->addSubview(m_calendarView);
     // The month's header band is the sheet's own header, laid over the grid's top.
     m_calendarView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(44 + 52));
+        make.top().equalToSuperview().offset(scaledToWidth(kDateSheet.headerTop + kDateSheet.headerHeight));
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(272 - 52));
+        make.height().equalTo(scaledToWidth(kDateSheet.calendarHeight - kDateSheet.headerHeight));
     });
     m_headerView = new BVCalendarSheetHeaderView;
     m_headerView->delegate = this;
     view()->addSubview(m_headerView);
     m_headerView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(44));
+        make.top().equalToSuperview().offset(scaledToWidth(kDateSheet.headerTop));
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(52));
+        make.height().equalTo(scaledToWidth(kDateSheet.headerHeight));
     });
 
     m_todayButton = new kit::Button(sys::localized(QStringLiteral("回到今天")));
-    const QFont todayFont = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+    const QFont todayFont = appFont(scaledToWidth(kDateSheet.todayFont), kit::FontWeight::Medium);
     m_todayButton->titleLabel()->setFont(todayFont);
     m_todayButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_todayButton->setClipsToBounds(true);
-    m_todayButton->setCornerRadius(6);
-    m_todayButton->setBorderWidth(1);
+    m_todayButton->setCornerRadius(kTodayButtonRadius);
+    m_todayButton->setBorderWidth(kTodayButtonBorder);
     m_todayButton->setBorderColor(GlobalPicker::themeBlueColor());
     view()->addSubview(m_todayButton);
-    const double todayWidth = std::ceil(QFontMetricsF(todayFont).horizontalAdvance(m_todayButton->title())) + 36;
+    const double todayWidth = std::ceil(QFontMetricsF(todayFont).horizontalAdvance(m_todayButton->title())) + kTodayButtonPadding;
     m_todayButton->makeConstraints([this, todayWidth](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
-        make.top().equalTo(m_calendarView->anchors().bottom()).offset(scaledToWidth(10));
-        make.height().equalTo(scaledToWidth(32));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDateSheet.todayInset));
+        make.top().equalTo(m_calendarView->anchors().bottom()).offset(scaledToWidth(kDateSheet.todayGap));
+        make.height().equalTo(scaledToWidth(kDateSheet.todayHeight));
         make.width().equalTo(todayWidth);
     });
     m_todayButton->addAction(kit::ControlEvent::TouchUpInside, [this] { select(QDateTime::currentDateTime()); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
-#include "kit/View.h"
+#include "home/calendar/BVCalendarSheetHeaderView.h"
 #include "kit/controller/ViewController.h"
 
 #include <QDateTime>
@@ -18,36 +18,6 @@ class BVHomeCalendarSheetProtocol {
 public:
     virtual ~BVHomeCalendarSheetProtocol() = default;
     virtual void calendarSheetDidSelect(const QDateTime& date) = 0;
-};
-
-// What the sheet header's buttons ask of the sheet.
-class BVCalendarSheetHeaderDelegate {
-public:
-    virtual ~BVCalendarSheetHeaderDelegate() = default;
-    virtual void lastMonth() = 0;
-    virtual void nextMonth() = 0;
-    virtual void lastYear() = 0;
-    virtual void nextYear() = 0;
-};
-
-// The month title between the previous and next year and month buttons (mirrored right to left).
-class BVCalendarSheetHeaderView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVCalendarSheetHeaderView(QWidget* parent = nullptr);
-    BVCalendarSheetHeaderDelegate* delegate = nullptr; // not owned; the sheet that owns the header
-    void setDate(const QDate& date);
-    QDate date() const { return m_date; }
-    kit::Label* titleLabel() const { return m_titleLabel; }
-    kit::Button* lastYearButton() const { return m_buttons[0]; }
-    kit::Button* lastMonthButton() const { return m_buttons[1]; }
-    kit::Button* nextMonthButton() const { return m_buttons[2]; }
-    kit::Button* nextYearButton() const { return m_buttons[3]; }
-
-private:
-    QDate m_date;
-    kit::Label* m_titleLabel;
-    kit::Button* m_buttons[4];
 };
 
 // The date sheet: a month calendar from 1 January 2019 to the end of next year, turned by its

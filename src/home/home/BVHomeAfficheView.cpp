@@ -23,16 +23,29 @@ namespace {
 
 double afficheScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of the notice strip, scaled to the screen width where used.
+struct NoticeStripStyle {
+    double font = 12;
+    double titleInset = 6;       // the title from the row's leading edge
+    double dateGap = 4;          // the least room between the title and the date
+    double iconWidth = 11;       // the broadcast icon at the leading edge
+    double iconHeight = 12;
+};
+constexpr NoticeStripStyle kNoticeStrip{};
+
+// Unscaled: the pager's corners.
+constexpr double kNoticePagerRadius = 16;
+
 class BVHomeAfficheCell : public FSPagerViewCell {
 public:
     explicit BVHomeAfficheCell(const QString& identifier) : FSPagerViewCell(identifier) {
         setBackgroundColor(Qt::transparent);
         titleLabel = new kit::Label;
-        titleLabel->setFont(appFont(afficheScaled(12)));
+        titleLabel->setFont(appFont(afficheScaled(kNoticeStrip.font)));
         titleLabel->setNumberOfLines(1);
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         timeLabel = new kit::Label;
-        timeLabel->setFont(appFont(afficheScaled(12)));
+        timeLabel->setFont(appFont(afficheScaled(kNoticeStrip.font)));
         kit::themeTextColor(timeLabel, GlobalPicker::themeHomeNoticeTime());
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(timeLabel);
@@ -44,7 +57,8 @@ public:
         const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
         const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
         place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
-        place(titleLabel, afficheScaled(6), 0, std::max(0.0, b.width() - timeWidth - afficheScaled(4) - afficheScaled(6)), b.height());
+        place(titleLabel, afficheScaled(kNoticeStrip.titleInset), 0,
+              std::max(0.0, b.width() - timeWidth - afficheScaled(kNoticeStrip.dateGap) - afficheScaled(kNoticeStrip.titleInset)), b.height());
     }
     kit::Label* titleLabel;
     kit::Label* timeLabel;
@@ -82,7 +96,7 @@ BVHomeAfficheView::BVHomeAfficheView(QWidget* parent) : kit::View(parent), d(std
     d->pager->setInfinite(true);
     d->pager->setRemovesInfiniteLoopForSingleItem(false);
     d->pager->setBackgroundColor(Qt::transparent);
-    d->pager->setCornerRadius(16);
+    d->pager->setCornerRadius(kNoticePagerRadius);
     d->pager->setClipsToBounds(true);
     d->pager->dataSource = d.get();
     d->pager->delegate = d.get();
@@ -110,7 +124,7 @@ void BVHomeAfficheView::tapItem(int index) {
 
 void BVHomeAfficheView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = afficheScaled(11), h = afficheScaled(12);
+    const double w = afficheScaled(kNoticeStrip.iconWidth), h = afficheScaled(kNoticeStrip.iconHeight);
     const bool rtl = isInterfaceRightToLeft();
     d->tag->setFrame({rtl ? b.width() - w : 0, (b.height() - h) / 2, w, h});
     d->pager->setFrame({rtl ? 0 : w, 0, b.width() - w, b.height()});

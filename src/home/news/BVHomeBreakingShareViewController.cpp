@@ -24,6 +24,29 @@ namespace {
 
 double posterLength(double design) { return scaledToWidth(design); }
 
+// Design lengths of the news flash's share poster, scaled to the screen width where used.
+struct FlashPosterStyle {
+    double side = 16;            // the poster from the screen's sides
+    double sideTablet = 60;
+    double bottomGap = 16;       // between the poster and the share bar
+    double bottomGapTablet = 32;
+    double textSide = 16;        // the texts from the poster's sides
+    double logoHeight = 62;
+    double titleTop = 18;        // under the logo strip
+    double titleFont = 16;
+    double timeTop = 12;         // under the title
+    double timeFont = 12;
+    double commentaryTop = 32;   // under the time
+    double commentaryFont = 14;
+    double codeTop = 16;         // under the commentary
+    double codeHeight = 102;
+};
+constexpr FlashPosterStyle kFlashPoster{};
+
+// Unscaled: the poster's gap under the status bar, the texts' least width.
+constexpr double kFlashPosterTop = 12;
+constexpr double kFlashPosterMinimumTextWidth = 10;
+
 kit::Label* posterLabel(double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;
     label->setFont(appFont(posterLength(size), weight));
@@ -55,17 +78,18 @@ void BVHomeBreakingShareViewController::viewDidLoad() {
     view()->addSubview(m_bgScrollView);
     const bool tablet = isIPad();
     m_bgScrollView->makeConstraints([this, tablet](kit::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(posterLength(tablet ? 60 : 16));
-        make.right().equalToSuperview().offset(-posterLength(tablet ? 60 : 16));
-        make.top().equalToSuperview().offset(statusBarHeight() + 12);
-        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-posterLength(tablet ? 32 : 16));
+        const FlashPosterStyle& st = kFlashPoster;
+        make.left().equalToSuperview().offset(posterLength(tablet ? st.sideTablet : st.side));
+        make.right().equalToSuperview().offset(-posterLength(tablet ? st.sideTablet : st.side));
+        make.top().equalToSuperview().offset(statusBarHeight() + kFlashPosterTop);
+        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-posterLength(tablet ? st.bottomGapTablet : st.bottomGap));
     });
     m_coverView = new kit::View;
     kit::themeBackgroundColor(m_coverView, GlobalPicker::themeBackgroundBase());
     m_logoView = new BVShareLogoView;
-    m_titleLabel = posterLabel(16, kit::FontWeight::Medium, 1);
-    m_timeLabel = posterLabel(12, kit::FontWeight::Regular, 0.6);
-    m_animatedLabel = posterLabel(14, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = posterLabel(kFlashPoster.titleFont, kit::FontWeight::Medium, 1);
+    m_timeLabel = posterLabel(kFlashPoster.timeFont, kit::FontWeight::Regular, 0.6);
+    m_animatedLabel = posterLabel(kFlashPoster.commentaryFont, kit::FontWeight::Regular, 0.9);
     m_codeView = new BVShareCodeView;
     for (kit::View* part : std::initializer_list<kit::View*>{m_coverView, m_logoView, m_titleLabel, m_timeLabel, m_animatedLabel, m_codeView})
         m_bgScrollView->addSubview(part);
@@ -83,22 +107,23 @@ void BVHomeBreakingShareViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     if (!m_bgScrollView) return;
     // The poster down the scroll view's width: logo, text, time, commentary, QR strip.
-    const double width = m_bgScrollView->bounds().width(), inner = std::max(10.0, width - posterLength(32));
+    const FlashPosterStyle& st = kFlashPoster;
+    const double width = m_bgScrollView->bounds().width(), inner = std::max(kFlashPosterMinimumTextWidth, width - posterLength(2 * st.textSide));
     const double x = (width - inner) / 2;
-    m_logoView->setFrame({0, 0, width, posterLength(62)});
-    double y = m_logoView->frame().bottom() + posterLength(18);
+    m_logoView->setFrame({0, 0, width, posterLength(st.logoHeight)});
+    double y = m_logoView->frame().bottom() + posterLength(st.titleTop);
     const double titleHeight = std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), inner));
     m_titleLabel->setFrame({x, y, inner, titleHeight});
-    y += titleHeight + posterLength(12);
+    y += titleHeight + posterLength(st.timeTop);
     const QSizeF time = m_timeLabel->sizeThatFits({inner, 1e4});
     // The time ends where the text ends.
     const double timeX = m_bgScrollView->isRightToLeft() ? x : x + inner - time.width();
     m_timeLabel->setFrame({timeX, y, time.width(), time.height()});
-    y += time.height() + posterLength(32);
+    y += time.height() + posterLength(st.commentaryTop);
     const double narrateHeight = std::ceil(wrappedTextHeight(m_animatedLabel->text(), m_animatedLabel->font(), inner));
     m_animatedLabel->setFrame({x, y, inner, narrateHeight});
-    y += narrateHeight + posterLength(16);
-    m_codeView->setFrame({0, y, width, posterLength(102)});
+    y += narrateHeight + posterLength(st.codeTop);
+    m_codeView->setFrame({0, y, width, posterLength(st.codeHeight)});
     m_coverView->setFrame({0, m_logoView->frame().bottom(), width, m_codeView->frame().top() - m_logoView->frame().bottom()});
     m_bgScrollView->setContentSize({width, m_codeView->frame().bottom()});
 }

@@ -24,6 +24,19 @@
 
 #include <QDebug>
 
+namespace {
+
+// Design lengths of the article's shared picture, scaled to the screen width where used.
+struct ArticleShareStyle {
+    double logoStripHeight = 62;
+    double codeStripGap = 16;    // between the hidden strips
+    double codeStripHeight = 104;
+    double pageBottomExtra = 16; // the room added under the page's measured content
+};
+constexpr ArticleShareStyle kArticleShare{};
+
+} // namespace
+
 BVHomeNewsDetailsViewController::BVHomeNewsDetailsViewController(QObject* parent) : BVBaseViewController<BVHomeNewsDetailsViewModel>(parent) {}
 
 BVHomeNewsDetailsViewController::~BVHomeNewsDetailsViewController() = default;
@@ -48,12 +61,12 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     m_headerView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.height().equalTo(scaledToWidth(62));
+        make.height().equalTo(scaledToWidth(kArticleShare.logoStripHeight));
     });
     m_codeView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_headerView->anchors().bottom()).offset(scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(104));
+        make.top().equalTo(m_headerView->anchors().bottom()).offset(scaledToWidth(kArticleShare.codeStripGap));
+        make.height().equalTo(scaledToWidth(kArticleShare.codeStripHeight));
     });
     m_webView = BVWebDetail::makeDetailWebView();
     view()->addSubview(m_webView);
@@ -89,7 +102,7 @@ void BVHomeNewsDetailsViewController::measurePage() {
         }
         weak->m_webView->evaluateJavaScript(QStringLiteral("document.body.scrollWidth"), [weak, height](const QJsonValue& width, const QString&) {
             if (!weak || !width.isDouble()) return;
-            weak->rect = QRectF(0, 0, width.toDouble(), height.toDouble() + scaledToWidth(16));
+            weak->rect = QRectF(0, 0, width.toDouble(), height.toDouble() + scaledToWidth(kArticleShare.pageBottomExtra));
             weak->m_shareButton->setHidden(false);
         });
     });

@@ -1,5 +1,7 @@
 #include "home/vouchers/BVCouponCardCell.h"
 
+#include "home/vouchers/BVCouponCardBackground.h"
+
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -30,65 +32,42 @@
 namespace {
 double cardScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of a voucher card, scaled to the screen width where used.
+struct VoucherCardStyle {
+    double side = 15;            // the title, the tags and the time line from the card's leading edge
+    double idColumn = 117;       // the identifier's column at the trailing edge, the amount and button centred in it
+    double titleTop = 10;
+    double timeBottom = 5;       // the time line above the card's bottom
+    double titleFont = 16;
+    double idFont = 12;
+    double valueFont = 24;
+    double unitFont = 14;
+    double timeFont = 10;
+    double tagFont = 12;
+    double tagHeight = 22;
+    double tagPadding = 12;      // added to a tag's text width
+    double tagSpacing = 6;
+    double tagRowSpacing = 2;
+    double buttonFont = 14;
+    double buttonHeight = 26;
+    double buttonRadius = 13;
+    double buttonPadding = 30;   // added to the widest mark's text width
+    double buttonBottom = 13;    // above the card's bottom
+    double valueRise = 2;        // the amount's baseline above the button
+    double unitRise = 2;         // the unit's bottom above the amount's
+};
+constexpr VoucherCardStyle kVoucherCard{};
+
+// Unscaled: the condition tags' extra width, the dimmed mark's border.
+constexpr double kVoucherConditionTagExtra = 4;
+constexpr double kMarkBorderWidth = 1;
+
 QSizeF couponTagSize(const QString& text, bool indicate) {
-    const QFontMetricsF metrics(appFont(cardScaled(12)));
-    return {std::ceil(metrics.horizontalAdvance(text)) + cardScaled(12) + (indicate ? 4 : 0), cardScaled(22)};
+    const QFontMetricsF metrics(appFont(cardScaled(kVoucherCard.tagFont)));
+    return {std::ceil(metrics.horizontalAdvance(text)) + cardScaled(kVoucherCard.tagPadding) + (indicate ? kVoucherConditionTagExtra : 0),
+            cardScaled(kVoucherCard.tagHeight)};
 }
 } // namespace
-
-struct BVCouponCardBackground::Picture {
-    kit::Image image;
-    bool mirrored = false;
-};
-
-BVCouponCardBackground::BVCouponCardBackground(QWidget* parent) : kit::View(parent), m_picture(std::make_shared<Picture>()) {
-    setBackgroundColor(Qt::transparent);
-    setUserInteractionEnabled(false);
-}
-
-void BVCouponCardBackground::setImage(const kit::Image& image, bool mirrored) {
-    m_picture->image = image;
-    m_picture->mirrored = mirrored;
-    update();
-}
-
-const kit::Image& BVCouponCardBackground::image() const { return m_picture->image; }
-
-void BVCouponCardBackground::draw(QPainter& painter, const QRectF& rect) {
-    const kit::Image& image = m_picture->image;
-    const QSizeF drawn = image.size();
-    if (image.isNull() || drawn.isEmpty() || rect.isEmpty()) return;
-    const double s = rect.height() / drawn.height();
-    const double leading = leadingCap * s, trailing = trailingCap * s;
-    painter.save();
-    if (m_picture->mirrored) {
-        painter.translate(rect.right() + rect.left(), 0);
-        painter.scale(-1, 1);
-    }
-    const double w = rect.width();
-    if (w <= leading + trailing) {
-        image.draw(painter, rect);  // too narrow to keep the caps: the whole picture, squeezed
-    } else {
-        const double natural = drawn.width() * s;
-        // Leading cap and trailing column at the picture's own scale.
-        painter.save();
-        painter.setClipRect(QRectF(rect.left(), rect.top(), leading, rect.height()), Qt::IntersectClip);
-        image.draw(painter, QRectF(rect.left(), rect.top(), natural, rect.height()));
-        painter.restore();
-        painter.save();
-        painter.setClipRect(QRectF(rect.right() - trailing, rect.top(), trailing, rect.height()), Qt::IntersectClip);
-        image.draw(painter, QRectF(rect.right() - natural, rect.top(), natural, rect.height()));
-        painter.restore();
-        // The plain middle, widened: the picture's middle band mapped onto the space between.
-        const double band = drawn.width() - leadingCap - trailingCap;
-        const double sx = (w - leading - trailing) / band;
-        painter.save();
-        painter.setClipRect(QRectF(rect.left() + leading, rect.top(), w - leading - trailing, rect.height()), Qt::IntersectClip);
-        image.draw(painter, QRectF(rect.left() + leading - leadingCap * sx, rect.top(), drawn.width() * sx, rect.height()));
-        painter.restore();
-    }
-    painter.restore();
-}
 
 BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
     : kit::CollectionViewCell(style.reuseIdentifier, parent), m_style(std::move(style)) {
@@ -127,7 +106,7 @@ BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
         m_getButton->setTitle(sys::localized(m_style.kind == BVCouponCardStyle::Kind::Used ? QStringLiteral("已使用") : QStringLiteral("已过期")));
         m_getButton->setTitleColor(GlobalPicker::couponUsedRed());
         m_getButton->setBackgroundColor(Qt::transparent);
-        m_getButton->setBorderWidth(1);
+        m_getButton->setBorderWidth(kMarkBorderWidth);
         m_getButton->setBorderColor(GlobalPicker::couponUsedRed());
         m_getButton->setAlpha(0.5);
         m_getButton->setUserInteractionEnabled(false);
@@ -177,7 +156,7 @@ void BVCouponCardCell::configure(const BVDepositCouponsItemModel& model) {
         tag->color = fill;
         tag->termLabel()->setText(text);
         tag->termLabel()->setTextColor(textColour);
-        tag->termLabel()->setFont(appFont(cardScaled(12)));
+        tag->termLabel()->setFont(appFont(cardScaled(kVoucherCard.tagFont)));
         m_tagViews.append(tag);
         m_itemSize.append(couponTagSize(text, true));
     };
@@ -210,62 +189,49 @@ void BVCouponCardCell::didSelectLimitedOffer(int index) {
 
 void BVCouponCardCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
+    const VoucherCardStyle& st = kVoucherCard;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
-    m_titleLabel->setFont(cardDisplayFont(cardScaled(16), kit::FontWeight::Semibold));
-    m_idLabel->setFont(cardDisplayFont(cardScaled(12), kit::FontWeight::Medium));
-    m_valueLabel->setFont(numericDisplayFont(cardScaled(24), kit::FontWeight::Bold));
-    m_unitLabel->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(cardScaled(10), kit::FontWeight::Light));
-    m_getButton->titleLabel()->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));
-    m_getButton->setCornerRadius(cardScaled(13));
-    m_tagCollectionView->horizontalSpacing = cardScaled(6);
-    m_tagCollectionView->verticalSpacing = cardScaled(2);
-    const double column = cardScaled(117);
+    m_titleLabel->setFont(cardDisplayFont(cardScaled(st.titleFont), kit::FontWeight::Semibold));
+    m_idLabel->setFont(cardDisplayFont(cardScaled(st.idFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(numericDisplayFont(cardScaled(st.valueFont), kit::FontWeight::Bold));
+    m_unitLabel->setFont(appFont(cardScaled(st.unitFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(cardScaled(st.timeFont), kit::FontWeight::Light));
+    m_getButton->titleLabel()->setFont(appFont(cardScaled(st.buttonFont), kit::FontWeight::Medium));
+    m_getButton->setCornerRadius(cardScaled(st.buttonRadius));
+    m_tagCollectionView->horizontalSpacing = cardScaled(st.tagSpacing);
+    m_tagCollectionView->verticalSpacing = cardScaled(st.tagRowSpacing);
+    const double column = cardScaled(st.idColumn);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double leftWidth = std::max(0.0, b.width() - column - cardScaled(15));
-    place(m_titleLabel, {cardScaled(15), cardScaled(10), leftWidth, std::ceil(title.height())});
+    const double leftWidth = std::max(0.0, b.width() - column - cardScaled(st.side));
+    place(m_titleLabel, {cardScaled(st.side), cardScaled(st.titleTop), leftWidth, std::ceil(title.height())});
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    place(m_timeLabel, {cardScaled(15), b.height() - cardScaled(5) - std::ceil(time.height()), leftWidth, std::ceil(time.height())});
+    place(m_timeLabel, {cardScaled(st.side), b.height() - cardScaled(st.timeBottom) - std::ceil(time.height()), leftWidth, std::ceil(time.height())});
     const QSizeF id = m_idLabel->intrinsicContentSize();
-    const double idTop = cardScaled(10) + (title.height() - id.height()) / 2;
+    const double idTop = cardScaled(st.titleTop) + (title.height() - id.height()) / 2;
     place(m_idLabel, {b.width() - column, idTop, column, std::ceil(id.height())});
-    const QFontMetricsF buttonMetrics(appFont(cardScaled(14), kit::FontWeight::Medium));
-    const double buttonWidth = cardScaled(30) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期"))));
+    const QFontMetricsF buttonMetrics(appFont(cardScaled(st.buttonFont), kit::FontWeight::Medium));
+    const double buttonWidth = cardScaled(st.buttonPadding) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期"))));
     const double centre = b.width() - column / 2;
-    place(m_getButton, {centre - buttonWidth / 2, b.height() - cardScaled(13) - cardScaled(26), buttonWidth, cardScaled(26)});
+    const double buttonTop = b.height() - cardScaled(st.buttonBottom) - cardScaled(st.buttonHeight);
+    place(m_getButton, {centre - buttonWidth / 2, buttonTop, buttonWidth, cardScaled(st.buttonHeight)});
     // The amount stands on the button, under the identifier: the numeric font's line is taller
     // than the gap the design leaves, so it is placed from the button up.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    const double buttonTop = b.height() - cardScaled(13) - cardScaled(26);
-    // Digits have no descent: the line's baseline sits 2 above the button.
-    const double valueTop = std::max(idTop + id.height(), buttonTop - cardScaled(2) - QFontMetricsF(m_valueLabel->font()).ascent());
+    // Digits have no descent: the line's baseline sits just above the button.
+    const double valueTop = std::max(idTop + id.height(), buttonTop - cardScaled(st.valueRise) - QFontMetricsF(m_valueLabel->font()).ascent());
     place(m_valueLabel, {centre - std::ceil(value.width()), valueTop, std::ceil(value.width()), std::ceil(value.height())});
-    place(m_unitLabel, {centre, valueTop + value.height() - cardScaled(2) - unit.height(), std::ceil(unit.width()), std::ceil(unit.height())});
-    const double tagTop = cardScaled(10) + title.height();
-    const double tagBottom = b.height() - cardScaled(5) - time.height();
-    const double tagWidth = std::max(0.0, b.width() - column - cardScaled(15));
-    place(m_tagBGView, {cardScaled(15), tagTop, tagWidth, std::max(0.0, tagBottom - tagTop)});
+    place(m_unitLabel, {centre, valueTop + value.height() - cardScaled(st.unitRise) - unit.height(), std::ceil(unit.width()), std::ceil(unit.height())});
+    const double tagTop = cardScaled(st.titleTop) + title.height();
+    const double tagBottom = b.height() - cardScaled(st.timeBottom) - time.height();
+    const double tagWidth = std::max(0.0, b.width() - column - cardScaled(st.side));
+    place(m_tagBGView, {cardScaled(st.side), tagTop, tagWidth, std::max(0.0, tagBottom - tagTop)});
     const double tags = m_tagCollectionView->contentHeight(tagWidth);
     m_tagCollectionView->setFrame({0, (m_tagBGView->bounds().height() - tags) / 2, tagWidth, tags});
     m_tagCollectionView->layoutSubviews();
 }
-
-BVPendingCouponCell::BVPendingCouponCell(const QString& reuseIdentifier, QWidget* parent)
-    : BVCouponCardCell({BVCouponCardStyle::Kind::Usable, reuseIdentifier, kit::ImagePicker{QStringLiteral("coupon_bg_lt"), QStringLiteral("coupon_bg")}},
-                       parent) {}
-
-BVUsedCouponCell::BVUsedCouponCell(const QString& reuseIdentifier, QWidget* parent)
-    : BVCouponCardCell({BVCouponCardStyle::Kind::Used, reuseIdentifier,
-                        kit::ImagePicker{QStringLiteral("coupon_bg_expried"), QStringLiteral("coupon_bg_expried")}},
-                       parent) {}
-
-BVExpiredCouponCell::BVExpiredCouponCell(const QString& reuseIdentifier, QWidget* parent)
-    : BVCouponCardCell({BVCouponCardStyle::Kind::Expired, reuseIdentifier,
-                        kit::ImagePicker{QStringLiteral("coupon_bg_used"), QStringLiteral("coupon_bg_used")}},
-                       parent) {}
 
 #include "moc_BVCouponCardCell.cpp"

@@ -2,40 +2,18 @@
 
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
-#include "kit/View.h"
 #include "kit/collection/CollectionViewCell.h"
 
 #include <QList>
 #include <QSizeF>
 #include <functional>
-#include <memory>
 
+class BVCouponCardBackground;
 class BVTagCollectionView;
 namespace kit {
 class Button;
-class Image;
 class Label;
 } // namespace kit
-
-// A voucher card's picture at the card's height: the leading corners and the trailing column
-// (the dashed line, its notches and the corners) keep their drawn shape, only the plain middle
-// widens, so the line stays over the identifier column on any width. Mirrored right to left.
-class BVCouponCardBackground : public kit::View {
-    Q_OBJECT
-public:
-    // In the picture's own units: the leading part and the trailing part kept as drawn.
-    static constexpr double leadingCap = 12, trailingCap = 131;
-    explicit BVCouponCardBackground(QWidget* parent = nullptr);
-    void setImage(const kit::Image& image, bool mirrored);
-    const kit::Image& image() const;
-
-protected:
-    void draw(QPainter& painter, const QRectF& rect) override;
-
-private:
-    struct Picture;
-    std::shared_ptr<Picture> m_picture;
-};
 
 // What tells the three voucher cards apart.
 struct BVCouponCardStyle {
@@ -87,22 +65,4 @@ private:
     kit::Label* m_timeLabel;
     kit::View* m_tagBGView;
     BVTagCollectionView* m_tagCollectionView;
-};
-
-class BVPendingCouponCell : public BVCouponCardCell {
-    Q_OBJECT
-public:
-    explicit BVPendingCouponCell(const QString& reuseIdentifier = QStringLiteral("PendingCouponCell"), QWidget* parent = nullptr);
-};
-
-class BVUsedCouponCell : public BVCouponCardCell {
-    Q_OBJECT
-public:
-    explicit BVUsedCouponCell(const QString& reuseIdentifier = QStringLiteral("UsedCouponCell"), QWidget* parent = nullptr);
-};
-
-class BVExpiredCouponCell : public BVCouponCardCell {
-    Q_OBJECT
-public:
-    explicit BVExpiredCouponCell(const QString& reuseIdentifier = QStringLiteral("ExpiredCouponCell"), QWidget* parent = nullptr);
 };

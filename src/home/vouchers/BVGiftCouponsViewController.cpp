@@ -23,6 +23,24 @@ namespace {
 QStringList giftCouponTitles() {
     return {sys::localized(QStringLiteral("待使用")), sys::localized(QStringLiteral("已使用")), sys::localized(QStringLiteral("已过期"))};
 }
+
+// Design lengths of the vouchers screen's title bar, scaled to the screen width where used.
+struct GiftCouponsStyle {
+    double serviceSide = 22;       // the service button in the navigation bar
+    double serviceInset = 14;      // from the bar's trailing edge
+    double barTop = 16;            // under the navigation bar
+    double barSide = 16;           // the title bar from the screen's sides
+    double barHeight = 30;
+    double titleInset = 2;         // the titles from the bar's ends
+    double titleFont = 14;
+    double blockHeight = 26;       // the block behind the selected title
+    double blockMargins = 28;      // the first width's share the three blocks leave over
+    double pagesGap = 16;          // between the title bar and the pages
+};
+constexpr GiftCouponsStyle kGiftCoupons{};
+
+// Unscaled: the title bar's and the block's corners.
+constexpr double kGiftCouponsBarRadius = 6;
 } // namespace
 
 BVGiftCouponsViewController::BVGiftCouponsViewController(QObject* parent) : BaseViewController(parent) {}
@@ -51,12 +69,12 @@ void BVGiftCouponsViewController::viewDidLoad() {
     // The title bar: three titles of one width over a block behind the selected one.
     m_segmentedView = new kit::View;
     kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeCouponSegment());
-    m_segmentedView->setCornerRadius(6);
+    m_segmentedView->setCornerRadius(kGiftCouponsBarRadius);
     m_segmentedView->setClipsToBounds(true);
     view()->addSubview(m_segmentedView);
     m_indicator = new kit::View;
     kit::themeBackgroundColor(m_indicator, GlobalPicker::themeCouponSegmentSelected());
-    m_indicator->setCornerRadius(6);
+    m_indicator->setCornerRadius(kGiftCouponsBarRadius);
     m_segmentedView->addSubview(m_indicator);
     const QStringList titles = giftCouponTitles();
     for (int i = 0; i < titles.size(); ++i) {
@@ -124,34 +142,35 @@ void BVGiftCouponsViewController::restyleTitles() {
         kit::Button* button = m_titleButtons.at(i);
         const bool selected = i == m_selected;
         button->setTitleColor(selected ? text : idle);
-        button->titleLabel()->setFont(appFont(scaledToWidth(14), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kGiftCoupons.titleFont), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     }
 }
 
 void BVGiftCouponsViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (!m_segmentedView || !m_pagingView || !m_serviceButton) return;
+    const GiftCouponsStyle& st = kGiftCoupons;
     const QRectF b = view()->bounds();
-    const double service = scaledToWidth(22);
+    const double service = scaledToWidth(st.serviceSide);
     const QRectF barContent = xNavBar()->contentView()->bounds();
     const bool rtl = view()->isRightToLeft();
-    m_serviceButton->setFrame({rtl ? scaledToWidth(14) : barContent.width() - scaledToWidth(14) - service, (barContent.height() - service) / 2,
-                               service, service});
-    const double top = navigationBarTotalHeight() + scaledToWidth(16);
-    const double barHeight = scaledToWidth(30);
-    m_segmentedView->setFrame({scaledToWidth(16), top, std::max(0.0, b.width() - scaledToWidth(32)), barHeight});
-    const double item = (b.width() - scaledToWidth(36)) / 3;
+    m_serviceButton->setFrame({rtl ? scaledToWidth(st.serviceInset) : barContent.width() - scaledToWidth(st.serviceInset) - service,
+                               (barContent.height() - service) / 2, service, service});
+    const double top = navigationBarTotalHeight() + scaledToWidth(st.barTop);
+    const double barHeight = scaledToWidth(st.barHeight);
+    m_segmentedView->setFrame({scaledToWidth(st.barSide), top, std::max(0.0, b.width() - scaledToWidth(2 * st.barSide)), barHeight});
+    const double item = (b.width() - scaledToWidth(2 * st.barSide + 2 * st.titleInset)) / 3;
     for (int i = 0; i < m_titleButtons.size(); ++i) {
-        const double x = scaledToWidth(2) + item * i;
+        const double x = scaledToWidth(st.titleInset) + item * i;
         m_titleButtons.at(i)->setFrame({rtl ? m_segmentedView->bounds().width() - x - item : x, 0, item, barHeight});
     }
     if (m_firstWidth < 0) m_firstWidth = b.width();
     else if (b.width() != m_firstWidth) m_resized = true;
     const QRectF chosen = m_titleButtons.value(m_selected) ? m_titleButtons.at(m_selected)->frame() : QRectF();
-    const double block = scaledToWidth(26);
-    const double blockWidth = m_resized ? item : (m_firstWidth - scaledToWidth(28)) / 3;
+    const double block = scaledToWidth(st.blockHeight);
+    const double blockWidth = m_resized ? item : (m_firstWidth - scaledToWidth(st.blockMargins)) / 3;
     m_indicator->setFrame({chosen.center().x() - blockWidth / 2, (barHeight - block) / 2, blockWidth, block});
-    const double pagesTop = top + barHeight + scaledToWidth(16);
+    const double pagesTop = top + barHeight + scaledToWidth(st.pagesGap);
     m_pagingView->setFrame({0, pagesTop, b.width(), std::max(0.0, b.height() - pagesTop)});
 }
 

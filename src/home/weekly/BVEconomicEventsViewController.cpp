@@ -20,7 +20,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarManager.h"
-#include "home/weekly/BVEconomicEventCells.h"
+#include "home/weekly/BVEconomicEventRowCell.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

@@ -1,4 +1,4 @@
-#include "home/weekly/BVEconomicEventCells.h"
+#include "home/weekly/BVEconomicEventRowCell.h"
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -237,4 +237,4 @@ void BVEconomicEventRowCell::configure(const BVCalendarDataModel& model, bool is
     card->setClipsToBounds(isLast);
 }
 
-#include "moc_BVEconomicEventCells.cpp"
+#include "moc_BVEconomicEventRowCell.cpp"

@@ -1,0 +1,51 @@
+#include "home/calendar/BVCalendarDayCellParts.h"
+
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
+
+namespace BVCalendarDayCellParts {
+
+namespace {
+
+// Unscaled: the hairline's thickness and its lift off the row's bottom.
+constexpr double kDayLineThickness = 0.5;
+constexpr double kDayLineLift = 0.1;
+
+// Places a label at `x` with its natural size, centred on `centerY`.
+void placeCentered(kit::View* view, double x, double centerY) {
+    const QSizeF size = view->sizeThatFits({1e4, 1e4});
+    view->setFrame({x, centerY - size.height() / 2, size.width(), size.height()});
+}
+
+} // namespace
+
+kit::Label* dayLabel(kit::View* parent, double size, kit::FontWeight weight, double alpha) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(dayLength(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setAlpha(alpha);
+    parent->addSubview(label);
+    return label;
+}
+
+void placeDayHead(kit::View* content, kit::ImageView* flag, kit::Label* time, kit::Button* bell, kit::View* stars, double flagDesign) {
+    const DayHeadStyle& st = kDayHead;
+    const double side = dayLength(st.side), top = dayLength(st.flagTop), size = dayLength(flagDesign);
+    flag->setFrame({side, top, size, size});
+    const double centerY = top + size / 2;
+    placeCentered(time, side + size + dayLength(st.gap), centerY);
+    const double bellSize = dayLength(st.bell);
+    bell->setFrame({time->frame().right() + dayLength(st.gap), centerY - bellSize / 2, bellSize, bellSize});
+    const double starsWidth = dayLength(st.starsWidth), starsHeight = dayLength(st.starsHeight);
+    stars->setFrame({content->width() - side - starsWidth, centerY - starsHeight / 2, starsWidth, starsHeight});
+}
+
+void placeDayLine(kit::View* line, double width, double height, double insetDesign) {
+    line->setFrame({dayLength(insetDesign), height - kDayLineLift - kDayLineThickness, width - 2 * dayLength(insetDesign), kDayLineThickness});
+}
+
+} // namespace BVCalendarDayCellParts

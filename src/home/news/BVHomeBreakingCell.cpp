@@ -1,0 +1,109 @@
+#include "home/news/BVHomeBreakingCell.h"
+
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/formatting/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "kit/text/Label.h"
+#include "kit/ShapeView.h"
+#include "kit/layout/LeadingPlacer.h"
+#include "kit/theme/Theme.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+// Design lengths of a flash row, scaled where used.
+struct FlashRowStyle {
+    double textLeading = 34;     // the time and the text from the row's leading edge
+    double textTrailing = 14;    // the time and the text short of the row's trailing edge
+    double circleLeading = 14;
+    double circleSide = 6;
+    double textGap = 10;         // between the time and the text
+    double timeFont = 12;
+    double textFont = 14;
+};
+constexpr FlashRowStyle kFlashRow{};
+
+// Unscaled: the circle's border, the timeline's width.
+constexpr double kFlashCircleBorder = 1;
+constexpr double kFlashTimelineWidth = 1;
+
+double flashRowLength(double v) { return scaledToWidth(v); }
+
+// A dashed vertical line along the view's leading edge, the timeline of the flash list.
+class DashedLineLayerView : public kit::View {
+public:
+    DashedLineLayerView() : m_shape(new kit::ShapeView) {
+        m_shape->setFillColor(QColor());
+        m_shape->setLineWidth(1);
+        m_shape->setLineDashPattern({4, 2});
+        addSubview(m_shape);
+    }
+
+protected:
+    void layoutSubviews() override {
+        m_shape->setFrame(bounds());
+        m_shape->setStrokeColor(GlobalPicker::themeFillSoft().at(kit::Theme::index()));
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(0, bounds().height());
+        m_shape->setPath(path);
+    }
+
+private:
+    kit::ShapeView* m_shape;
+};
+
+} // namespace
+
+BVHomeBreakingCell::BVHomeBreakingCell(const QString& identifier) : kit::TableViewCell(identifier) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    m_timeLabel = new kit::Label;
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextSecondary());
+    m_circleView = new kit::View;
+    kit::themeBackgroundColor(m_circleView, GlobalPicker::themeBackgroundPage());
+    kit::themeBorderColor(m_circleView, GlobalPicker::themeTextSecondary());
+    m_circleView->setBorderWidth(kFlashCircleBorder);
+    m_circleView->setClipsToBounds(true);
+    m_lineView = new DashedLineLayerView;
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setNumberOfLines(0);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_timeLabel, m_circleView, m_lineView, m_titleLabel}) contentView()->addSubview(v);
+}
+
+void BVHomeBreakingCell::configure(const BVHomeBreakingModel& model) {
+    m_titleLabel->setText(model.summary);
+    m_timeLabel->setText(timestampDateTimeText(model.createTime, QStringLiteral("HH:mm")));
+    m_important = model.isImportant();
+    if (m_important) m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
+    else kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+}
+
+void BVHomeBreakingCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const FlashRowStyle& s = kFlashRow;
+    const QRectF b = contentView()->bounds();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const kit::LeadingPlacer place{b.width(), rtl};
+    m_timeLabel->setFont(appFont(flashRowLength(s.timeFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(flashRowLength(s.textFont)));
+    // Fonts here are sized in pixels, so their point size reads -1: measure the line instead.
+    const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
+    place(m_timeLabel, flashRowLength(s.textLeading), 0, b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing), timeHeight);
+    const double circle = flashRowLength(s.circleSide);
+    place(m_circleView, flashRowLength(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
+    m_circleView->setCornerRadius(circle / 2);
+    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2, (timeHeight + circle) / 2, kFlashTimelineWidth,
+          std::max(0.0, b.height() - (timeHeight + circle) / 2));
+    const double textWidth = b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing);
+    place(m_titleLabel, flashRowLength(s.textLeading), timeHeight + flashRowLength(s.textGap), textWidth,
+          wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
+}
+
+#include "moc_BVHomeBreakingCell.cpp"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "home/news/BVHomeNewsModel.h"
+#include "kit/list/TableViewCell.h"
+
+namespace kit {
+class Label;
+} // namespace kit
+
+// A flash-news row: the time, a circle on the timeline and the item's text, in the accent colour
+// when the item is important.
+class BVHomeBreakingCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    explicit BVHomeBreakingCell(const QString& identifier = QStringLiteral("cell"));
+    void configure(const BVHomeBreakingModel& model);
+    kit::Label* timeLabel() const { return m_timeLabel; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    kit::Label* m_timeLabel;
+    kit::View* m_circleView;
+    kit::View* m_lineView;
+    kit::Label* m_titleLabel;
+    bool m_important = false;
+};

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventFooterCell.h"
+
+#include "moc_BVEconomicEventFooterCell.cpp"

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventHeaderCell.h"
+
+#include "moc_BVEconomicEventHeaderCell.cpp"

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventIpadFooterCell.h"
+
+#include "moc_BVEconomicEventIpadFooterCell.cpp"

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventIpadHeaderCell.h"
+
+#include "moc_BVEconomicEventIpadHeaderCell.cpp"

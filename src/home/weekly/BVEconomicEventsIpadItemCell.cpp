@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventsIpadItemCell.h"
+
+#include "moc_BVEconomicEventsIpadItemCell.cpp"

@@ -1,0 +1,3 @@
+#include "home/weekly/BVEconomicEventsItemCell.h"
+
+#include "moc_BVEconomicEventsItemCell.cpp"
