@@ -38,7 +38,7 @@ struct CouponSheetStyle {
     double emptyFontSize = 13;
     double longFormHeight = 430;
 };
-constexpr CouponSheetStyle kStyle{};
+constexpr CouponSheetStyle kCouponSheet{};
 
 // Unscaled: the tags' gaps in a row and between rows, the condition tag's extra width, the empty state's offset.
 constexpr double kTagSpacing = 6;
@@ -69,7 +69,7 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     BVVoucherCard::configure(model);
     timeLabel()->setText(couponExpiryText(model.expiretime));
 
-    const QFont tagFont = appFont(s(kStyle.tagFontSize));
+    const QFont tagFont = appFont(s(kCouponSheet.tagFontSize));
     const QString condition = sys::localized(QStringLiteral("条件"));
     auto* conditionTag = new BVActivityIndicateView;
     conditionTag->color = GlobalPicker::themeBlueColor();
@@ -77,14 +77,14 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     conditionTag->termLabel()->setTextColor(GlobalPicker::textOnAccent());
     conditionTag->termLabel()->setFont(tagFont);
     m_tagViews.push_back(conditionTag);
-    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(kStyle.tagPadding) + kConditionTagExtra,
-                            s(kStyle.tagHeight));
+    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(kCouponSheet.tagPadding) + kConditionTagExtra,
+                            s(kCouponSheet.tagHeight));
 
     const QString lots = model.tradeNums + sys::localized(QStringLiteral("手"));
     auto* lotsTag = new BVActivityValueView;
     lotsTag->titleLabel()->setText(lots);
     m_tagViews.push_back(lotsTag);
-    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + s(kStyle.tagPadding), s(kStyle.tagHeight));
+    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + s(kCouponSheet.tagPadding), s(kCouponSheet.tagHeight));
 
     for (kit::View* tag : m_tagViews) m_tagCollectionView->addSubview(tag);
     setNeedsLayout();
@@ -96,9 +96,9 @@ void BVCouponRedemptionCell::layoutSubviews() {
     BVVoucherCard::layoutSubviews();
     // The card's own width, not its content view's: a list sizes the card first and its content
     // view only after this pass, which then wrapped the second tag out of the row.
-    const double width = bounds().width() - s(kStyle.cardPadding) - s(kStyle.idWidth);
-    const double rowHeight = s(kStyle.tagHeight);
-    leadingPlacer()(m_tagCollectionView, s(kStyle.cardPadding), (bounds().height() - rowHeight) / 2, std::max(0.0, width), rowHeight);
+    const double width = bounds().width() - s(kCouponSheet.cardPadding) - s(kCouponSheet.idWidth);
+    const double rowHeight = s(kCouponSheet.tagHeight);
+    leadingPlacer()(m_tagCollectionView, s(kCouponSheet.cardPadding), (bounds().height() - rowHeight) / 2, std::max(0.0, width), rowHeight);
     const kit::LeadingPlacer place{width, leadingPlacer().rightToLeft};
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
@@ -116,14 +116,14 @@ BVVoucherChooserSheet::Look BVTradeCouponViewController::look() const {
     Look shown;
     shown.title = sys::localized(QStringLiteral("使用抵金券"));
     shown.background = &GlobalPicker::themeBackgroundElevatedAlt();
-    shown.titleTop = kStyle.sheetTitleTop;
-    shown.listTop = kStyle.listTop;
-    shown.cardHeight = kStyle.cardHeight;
-    shown.listBottomInset = kStyle.listBottomGap;
+    shown.titleTop = kCouponSheet.sheetTitleTop;
+    shown.listTop = kCouponSheet.listTop;
+    shown.cardHeight = kCouponSheet.cardHeight;
+    shown.listBottomInset = kCouponSheet.listBottomGap;
     shown.listInsetAddsSafeArea = true;
-    shown.buttonHeight = kStyle.buttonHeight;
-    shown.buttonBottom = kStyle.buttonBottom;
-    shown.emptyFontSize = kStyle.emptyFontSize;
+    shown.buttonHeight = kCouponSheet.buttonHeight;
+    shown.buttonBottom = kCouponSheet.buttonBottom;
+    shown.emptyFontSize = kCouponSheet.emptyFontSize;
     shown.emptyVerticalOffset = kEmptyVerticalOffset;
     return shown;
 }
@@ -132,6 +132,6 @@ void BVTradeCouponViewController::registerCards(kit::CollectionView* list) { lis
 
 QString BVTradeCouponViewController::cardIdentifier() const { return kCouponCellId; }
 
-BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(kStyle.longFormHeight)); }
+BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(kCouponSheet.longFormHeight)); }
 
 #include "moc_BVTradeCouponViewController.cpp"
