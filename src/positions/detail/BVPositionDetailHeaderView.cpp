@@ -39,7 +39,7 @@
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"

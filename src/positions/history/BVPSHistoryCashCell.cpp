@@ -10,6 +10,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 
 using BVOrderCardStyle::cs;

@@ -28,6 +28,8 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailCouponCell.h"
+#include "positions/detail/BVPositionDetailTextCell.h"
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "positions/share/BVOrderShareViewController.h"
