@@ -15,6 +15,18 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of the cash row beside the detail rows' shared ones, scaled to the screen width where used.
+struct HistoryCashCellStyle {
+    double arrowSide = 12;
+    double arrowGap = 2;     // the arrow from the value, and the struck-out amount from the arrow
+    double discountFont = 12;
+};
+constexpr HistoryCashCellStyle kHistoryCashCell{};
+
+} // namespace
+
 BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
     const QStringList parts = value.split(QLatin1Char('&'));
     // A value without "&" is an amount with no voucher.
@@ -31,6 +43,7 @@ BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
 
 BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
+    using namespace BVPositionDetailRowParts;
     kit::View* content = contentView();
     m_titleLabel = detailRowLabel(content, 0.6);
     detailRowTitleConstraints(m_titleLabel);
@@ -43,18 +56,18 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     content->addSubview(m_rightImageView);
     content->addSubview(m_discountLabel);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_valueLabel->anchors().leading()).offset(-scaledToWidth(2));
+        make.trailing().equalTo(m_valueLabel->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalTo(m_valueLabel->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(12));
+        make.width().height().equalTo(scaledToWidth(kHistoryCashCell.arrowSide));
     });
     m_discountLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(2));
+        make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(16));
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
     });
     detailRowHairline(content);
 }
@@ -68,7 +81,7 @@ void BVPSHistoryCashCell::configure(const QString& title, const QString& value) 
     const QString discount = shown.discount;
     kit::Theme::bind(m_discountLabel, QStringLiteral("attributedText"), [label = m_discountLabel, discount](int theme) {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(12));
+        attributes.font = appFont(scaledToWidth(kHistoryCashCell.discountFont));
         attributes.color = GlobalPicker::themeTextFaded().at(theme);
         attributes.strikethrough = true;
         label->setAttributedText(kit::AttributedText(discount, attributes));
