@@ -1,6 +1,5 @@
 #include "positions/detail/BVPositionDetailCouponCell.h"
 
-#include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -11,11 +10,9 @@
 BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     using namespace BVPositionDetailRowParts;
-    setBackgroundColor(kit::colors::clear());
-    kit::View* content = contentView();
-    m_titleLabel = detailRowLabel(content, 0.6);
-    detailRowTitleConstraints(m_titleLabel);
-    m_valueLabel = detailRowLabel(content, 1);
+    const DetailRowLabels labels = setUpDetailRow(this);
+    m_titleLabel = labels.title;
+    m_valueLabel = labels.value;
     m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
@@ -26,7 +23,7 @@ BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdent
     m_titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
     m_valueLabel->setContentHuggingPriority(750, kit::Axis::Horizontal);
     m_valueLabel->setCompressionResistancePriority(750, kit::Axis::Horizontal);
-    detailRowHairline(content);
+    detailRowHairline(contentView());
 }
 
 void BVPositionDetailCouponCell::configure(const QString& title, const QString& value) {

@@ -5,7 +5,9 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "kit/Color.h"
 #include "kit/text/Label.h"
+#include "kit/list/TableViewCell.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
@@ -43,6 +45,16 @@ void detailRowTitleConstraints(kit::Label* title) {
         make.top().equalToSuperview().offset(rowScaled(kDetailRow.titleVertical));
         make.bottom().equalToSuperview().offset(-rowScaled(kDetailRow.titleVertical));
     });
+}
+
+BVPositionDetailRowParts::DetailRowLabels BVPositionDetailRowParts::setUpDetailRow(kit::TableViewCell* row) {
+    row->setBackgroundColor(kit::colors::clear());
+    kit::View* content = row->contentView();
+    DetailRowLabels labels;
+    labels.title = detailRowLabel(content, 0.6);
+    detailRowTitleConstraints(labels.title);
+    labels.value = detailRowLabel(content, 1);
+    return labels;
 }
 
 QColor detailProfitColor(double value) {

@@ -5,6 +5,7 @@
 
 namespace kit {
 class Label;
+class TableViewCell;
 class View;
 } // namespace kit
 
@@ -21,6 +22,13 @@ struct DetailRowStyle {
 inline constexpr DetailRowStyle kDetailRow{};
 
 double rowScaled(double length);
+
+// A row's clear background, its title (placed, at 0.6) and its value label (at full opacity) in its content.
+struct DetailRowLabels {
+    kit::Label* title = nullptr;
+    kit::Label* value = nullptr;
+};
+DetailRowLabels setUpDetailRow(kit::TableViewCell* row);
 
 } // namespace BVPositionDetailRowParts
 

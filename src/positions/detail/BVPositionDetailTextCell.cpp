@@ -1,7 +1,6 @@
 #include "positions/detail/BVPositionDetailTextCell.h"
 
 #include "base/progress/BVProgressHUD.h"
-#include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -29,11 +28,10 @@ constexpr PositionDetailTextCellStyle kPositionDetailTextCell{};
 BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifier, bool copies, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     using namespace BVPositionDetailRowParts;
-    setBackgroundColor(kit::colors::clear());
+    const DetailRowLabels labels = setUpDetailRow(this);
+    m_titleLabel = labels.title;
+    m_valueLabel = labels.value;
     kit::View* content = contentView();
-    m_titleLabel = detailRowLabel(content, 0.6);
-    detailRowTitleConstraints(m_titleLabel);
-    m_valueLabel = detailRowLabel(content, 1);
     if (copies) {
         m_copyButton = new kit::Button;
         m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));

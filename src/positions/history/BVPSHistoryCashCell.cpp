@@ -42,12 +42,11 @@ BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
 }
 
 BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
     using namespace BVPositionDetailRowParts;
+    const DetailRowLabels labels = setUpDetailRow(this);
+    m_titleLabel = labels.title;
+    m_valueLabel = labels.value;
     kit::View* content = contentView();
-    m_titleLabel = detailRowLabel(content, 0.6);
-    detailRowTitleConstraints(m_titleLabel);
-    m_valueLabel = detailRowLabel(content, 1);
     kit::Image arrow = kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
     if (isInterfaceRightToLeft()) arrow = arrow.horizontallyFlipped();
     m_rightImageView = new kit::ImageView(arrow);
