@@ -19,7 +19,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/list/TableView.h"
 #include "positions/detail/BVPLExplainViewController.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailCell.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "positions/history/BVPSHistoryHeaderView.h"

@@ -42,7 +42,6 @@
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
-#include "positions/detail/BVPositionDetailCells.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "kit/list/TableView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"

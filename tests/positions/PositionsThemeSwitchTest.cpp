@@ -5,7 +5,7 @@
 #include "kit/text/Label.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailCouponCell.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "sys/Localization.h"

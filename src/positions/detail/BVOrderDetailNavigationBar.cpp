@@ -20,8 +20,26 @@
 
 namespace {
 double bs(double v) { return scaledToWidth(v); }
-// The back arrow's artwork leaves this much blank space before the arrow itself.
+
+// Design lengths of the bar, scaled to the screen width where used.
+struct OrderDetailBarStyle {
+    double arrowLeading = 16;    // the back arrow itself from the leading edge
+    double backHitLeading = 16;  // the back button's touch area grown before it
+    double titleLeading = 30;
+    double titleFont = 16;
+    double codeFont = 10;
+};
+constexpr OrderDetailBarStyle kOrderDetailBar{};
+
+// Unscaled: the back arrow's artwork leaves this much blank space before the arrow itself; the back
+// button's touch area grown above, below and after it; the title's place's gap before the balance and
+// its height; the title and the code each this far from the bar's centre line.
 constexpr double kPositionBarArrowArtworkInset = 7;
+constexpr double kBackHitVertical = 10;
+constexpr double kBackHitTrailing = 100;
+constexpr double kTitlePlaceGap = 2;
+constexpr double kTitlePlaceHeight = 40;
+constexpr double kTitleCentreGap = 2;
 } // namespace
 
 BVOrderDetailNavigationBar::BVOrderDetailNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
@@ -39,36 +57,36 @@ void BVOrderDetailNavigationBar::setupUI() {
     m_placeView->setBackgroundColor(Qt::transparent);
     m_leftButton = new kit::Button;
     const bool rtl = isInterfaceRightToLeft();
-    ::setHitAreaInsets(m_leftButton, {10, bs(16), 10, 100});
+    ::setHitAreaInsets(m_leftButton, {kBackHitVertical, bs(kOrderDetailBar.backHitLeading), kBackHitVertical, kBackHitTrailing});
     m_titleLabel = new kit::Label(QStringLiteral("--"));
-    m_titleLabel->setFont(appFont(bs(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(bs(kOrderDetailBar.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.75);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     m_codeLabel = new kit::Label;
-    m_codeLabel->setFont(appFont(bs(10)));
+    m_codeLabel->setFont(appFont(bs(kOrderDetailBar.codeFont)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     for (kit::View* view : std::initializer_list<kit::View*>{m_placeView, m_leftButton, m_titleLabel, m_codeLabel}) content->addSubview(view);
     kit::View* balance = balanceInfoView();
     m_placeView->makeConstraints([balance](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.trailing().equalTo(balance->anchors().leading()).offset(-2);
-        make.height().equalTo(40);
+        make.trailing().equalTo(balance->anchors().leading()).offset(-kTitlePlaceGap);
+        make.height().equalTo(kTitlePlaceHeight);
     });
     m_leftButton->makeConstraints([](kit::ConstraintMaker& make) {
         // The arrow itself at 16, clear of the title at 30.
-        make.leading().equalToSuperview().offset(bs(16) - kPositionBarArrowArtworkInset);
+        make.leading().equalToSuperview().offset(bs(kOrderDetailBar.arrowLeading) - kPositionBarArrowArtworkInset);
         make.centerY().equalToSuperview();
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(30));
+        make.leading().equalToSuperview().offset(bs(kOrderDetailBar.titleLeading));
         make.trailing().equalTo(m_placeView->anchors().leading());
-        make.bottom().equalTo(contentView()->anchors().centerY()).offset(-2);
+        make.bottom().equalTo(contentView()->anchors().centerY()).offset(-kTitleCentreGap);
     });
     m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.top().equalTo(contentView()->anchors().centerY()).offset(2);
+        make.top().equalTo(contentView()->anchors().centerY()).offset(kTitleCentreGap);
     });
     QPointer<BVOrderDetailNavigationBar> weak(this);
     kit::Theme::bind(this, QStringLiteral("backArrow"), [weak, rtl](int index) {

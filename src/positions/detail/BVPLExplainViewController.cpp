@@ -1,7 +1,7 @@
 #include "positions/detail/BVPLExplainViewController.h"
 
 #include "foundation/formatting/NumberText.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 
 #include <QDebug>
 #include <QMetaObject>

@@ -36,6 +36,20 @@ struct DetailExtraPeriod {
 constexpr std::array<DetailExtraPeriod, 4> kDetailExtraPeriods{{{"1分", "1m", 1}, {"4时", "4h", 240}, {"周", "1w", 10080}, {"月", "1y", 43200}}};
 constexpr int kNoExtraPeriod = 100;
 
+// Design lengths of the period strip and its "more" list, scaled to the screen width where used.
+struct PositionsPeriodButtonsStyle {
+    double stripInset = 16;        // the buttons from the screen's sides; seven share the rest
+    double listItemWidth = 58;     // the list holds four periods side by side
+    double listHeight = 32;
+    double listEdgeGap = 8;        // the least gap between the list and the window's sides
+};
+constexpr PositionsPeriodButtonsStyle kPositionsPeriodButtons{};
+
+// Unscaled: the selection indicator's and the list's corner radii, and the list's gap under the button.
+constexpr double kPeriodIndicatorRadius = 4;
+constexpr double kPeriodListRadius = 10;
+constexpr double kPeriodListTop = 4;
+
 kit::Image detailTriangle(bool up) {
     return kit::Image::named(up ? QStringLiteral("trade_triangle_up") : QStringLiteral("trade_triangle"))
         .withRenderingMode(kit::Image::RenderingMode::Template);
@@ -46,7 +60,7 @@ kit::Image detailTriangle(bool up) {
 BVPSPositionsButtonView::BVPSPositionsButtonView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_indicatorView = new kit::View;
-    m_indicatorView->setCornerRadius(4);
+    m_indicatorView->setCornerRadius(kPeriodIndicatorRadius);
     kit::themeBackgroundColor(m_indicatorView, GlobalPicker::themePositionsButtonIndicator());
     addSubview(m_indicatorView);
     for (int tag = 1; tag <= 6; ++tag) {
@@ -147,13 +161,14 @@ void BVPSPositionsButtonView::moreButtonAction() {
     tap->addAction([this](kit::GestureRecognizer*) { closePopover(); });
     catcher->addGestureRecognizer(tap);
     auto* list = new kit::View;
-    list->setCornerRadius(10);
+    list->setCornerRadius(kPeriodListRadius);
     list->setClipsToBounds(true);
     catcher->addSubview(list);
     const QRectF anchor = m_moreButton->convertRect(m_moreButton->bounds(), window);
-    const double width = scaledToWidth(58) * 4;
-    const double left = std::clamp(anchor.right() - width, scaledToWidth(8), window->bounds().width() - width - scaledToWidth(8));
-    list->setFrame({left, anchor.bottom() + 4, width, scaledToWidth(32)});
+    const double width = scaledToWidth(kPositionsPeriodButtons.listItemWidth) * 4;
+    const double edgeGap = scaledToWidth(kPositionsPeriodButtons.listEdgeGap);
+    const double left = std::clamp(anchor.right() - width, edgeGap, window->bounds().width() - width - edgeGap);
+    list->setFrame({left, anchor.bottom() + kPeriodListTop, width, scaledToWidth(kPositionsPeriodButtons.listHeight)});
     list->addSubview(m_moreView);
     m_moreView->setFrame(list->bounds());
     m_popoverView = catcher;
@@ -183,8 +198,8 @@ void BVPSPositionsButtonView::didSelectMorePeriod(const QString& title, const QS
 
 void BVPSPositionsButtonView::layoutSubviews() {
     const QRectF b = bounds();
-    const double width = (screenWidth() - scaledToWidth(32)) / 7;
-    double x = scaledToWidth(16);
+    const double width = (screenWidth() - scaledToWidth(2 * kPositionsPeriodButtons.stripInset)) / 7;
+    double x = scaledToWidth(kPositionsPeriodButtons.stripInset);
     for (kit::Button* button : m_buttons) {
         button->setFrame({x, 0, width, b.height()});
         x += width;

@@ -21,7 +21,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "rx/Rx.h"

@@ -16,6 +16,27 @@
 
 namespace {
 double bs(double v) { return scaledToWidth(v); }
+
+// Design lengths of the bottom bar and of the stop-loss tip above it, scaled to the screen width where used.
+struct PositionDetailBottomStyle {
+    double buttonFont = 14;
+    double buttonTop = 10;
+    double buttonHeight = 44;
+    double buttonInset = 16;     // the buttons from the bar's sides
+    double buttonHalfGap = 8;    // each button from the bar's centre
+    double tipWidth = 260;
+    double arrowWidth = 32;
+    double arrowHeight = 12;
+    double arrowOverlap = 3;     // the arrow drawn this far up into the tip
+};
+constexpr PositionDetailBottomStyle kPositionDetailBottom{};
+
+// Unscaled: the buttons' corner radius and the close button's border; the tip's arrow over the modify
+// button, a quarter of the width less the screen's two insets (48 in all), less its own inset.
+constexpr double kDetailBottomButtonRadius = 10;
+constexpr double kDetailBottomButtonBorder = 1;
+constexpr double kArrowScreenInsets = 48;
+constexpr double kArrowInset = 16;
 } // namespace
 
 BVPositionDetailBottomView::BVPositionDetailBottomView(QWidget* parent) : kit::View(parent) {
@@ -23,30 +44,30 @@ BVPositionDetailBottomView::BVPositionDetailBottomView(QWidget* parent) : kit::V
     const QColor blue = GlobalPicker::themeBlueColor();
     m_closeButton = new kit::Button(sys::localized(QStringLiteral("平仓")));
     m_closeButton->setTitleColor(blue);
-    m_closeButton->titleLabel()->setFont(appFont(bs(14), kit::FontWeight::Medium));
-    m_closeButton->setCornerRadius(10);
+    m_closeButton->titleLabel()->setFont(appFont(bs(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
+    m_closeButton->setCornerRadius(kDetailBottomButtonRadius);
     m_closeButton->setClipsToBounds(true);
-    m_closeButton->setBorderWidth(1);
+    m_closeButton->setBorderWidth(kDetailBottomButtonBorder);
     m_closeButton->setBorderColor(blue);
     addSubview(m_closeButton);
     m_closeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(bs(10));
-        make.height().equalTo(bs(44));
-        make.leading().equalTo(anchors().centerX()).offset(bs(8));
-        make.trailing().equalToSuperview().offset(-bs(16));
+        make.top().equalToSuperview().offset(bs(kPositionDetailBottom.buttonTop));
+        make.height().equalTo(bs(kPositionDetailBottom.buttonHeight));
+        make.leading().equalTo(anchors().centerX()).offset(bs(kPositionDetailBottom.buttonHalfGap));
+        make.trailing().equalToSuperview().offset(-bs(kPositionDetailBottom.buttonInset));
     });
     m_resumeButton = new kit::Button(sys::localized(QStringLiteral("修改")));
     m_resumeButton->setBackgroundColor(blue);
     m_resumeButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_resumeButton->titleLabel()->setFont(appFont(bs(14), kit::FontWeight::Medium));
-    m_resumeButton->setCornerRadius(10);
+    m_resumeButton->titleLabel()->setFont(appFont(bs(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
+    m_resumeButton->setCornerRadius(kDetailBottomButtonRadius);
     m_resumeButton->setClipsToBounds(true);
     addSubview(m_resumeButton);
     m_resumeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(bs(10));
-        make.height().equalTo(bs(44));
-        make.leading().equalToSuperview().offset(bs(16));
-        make.trailing().equalTo(anchors().centerX()).offset(-bs(8));
+        make.top().equalToSuperview().offset(bs(kPositionDetailBottom.buttonTop));
+        make.height().equalTo(bs(kPositionDetailBottom.buttonHeight));
+        make.leading().equalToSuperview().offset(bs(kPositionDetailBottom.buttonInset));
+        make.trailing().equalTo(anchors().centerX()).offset(-bs(kPositionDetailBottom.buttonHalfGap));
     });
 }
 
@@ -60,7 +81,7 @@ BVPositionIntroView::BVPositionIntroView(QWidget* parent) : kit::View(parent) {
         make.leading().equalToSuperview();
         make.trailing().equalToSuperview();
         make.top().equalToSuperview();
-        make.width().equalTo(bs(260));
+        make.width().equalTo(bs(kPositionDetailBottom.tipWidth));
     });
     m_imageView = new kit::ImageView;
     m_imageView->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(GlobalPicker::themeBlueColor()));
@@ -69,15 +90,15 @@ BVPositionIntroView::BVPositionIntroView(QWidget* parent) : kit::View(parent) {
     m_imageView->setRotation(M_PI);
     addSubview(m_imageView);
     m_imageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.width().equalTo(bs(32));
-        make.height().equalTo(bs(12));
-        make.top().equalTo(m_contentView->anchors().bottom()).offset(-bs(3));
+        make.width().equalTo(bs(kPositionDetailBottom.arrowWidth));
+        make.height().equalTo(bs(kPositionDetailBottom.arrowHeight));
+        make.top().equalTo(m_contentView->anchors().bottom()).offset(-bs(kPositionDetailBottom.arrowOverlap));
         make.bottom().equalToSuperview();
         make.leading().equalToSuperview().offset(arrowLeading(screenWidth()));
     });
 }
 
-double BVPositionIntroView::arrowLeading(double width) { return (width - 48) * 0.25 - 16; }
+double BVPositionIntroView::arrowLeading(double width) { return (width - kArrowScreenInsets) * 0.25 - kArrowInset; }
 
 void BVPositionIntroView::featureIntroKnowButtonTapped() {
     markShown();

@@ -39,7 +39,7 @@
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -51,6 +51,71 @@
 namespace {
 
 double hs(double v) { return scaledToWidth(v); }
+
+// Design lengths of the order's card and of the chart header above it, scaled to the screen width where used.
+struct PositionDetailHeaderStyle {
+    // The card
+    double cardInset = 16;           // the title, the hairline and the first column from the card's sides
+    double titleTop = 10;
+    double titleHeight = 20;
+    double titleFont = 14;
+    double arrowGap = 6;             // between the title and its arrow
+    double arrowWidth = 7;
+    double arrowHeight = 12;
+    double shareTrailing = 14;
+    double shareBelowTitle = 2;      // the share button's centre under the title's bottom
+    double shareSide = 16;
+    double shareHitTop = 10;         // the share button's touch area grown on each side
+    double shareHitLeft = 16;
+    double shareHitBottom = 16;
+    double shareHitRight = 14;
+    double badgeTop = 4;             // the type badge under the title
+    double badgeHeight = 15;
+    double badgeGap = 4;             // between the badges and before the volume
+    double effortFont = 10;
+    double hairlineGap = 10;         // the hairline under the badges
+    double columnTop = 14;           // the figures under the hairline
+    double valueFont = 13;
+    double captionFont = 11;
+    double captionTop = 6;           // a caption under its figure
+    double captionBottom = 14;       // the least gap under a caption
+    double openCaptionTrailing = 6;
+    double nowCaptionShift = 8;      // the current price's caption off its column's centre, towards the start
+    double nowCaptionNarrowing = 28; // taken off the column's width for the caption and its icon
+    double iconSide = 12;
+    double iconGap = 4;              // between a caption and its information icon
+    double nowIconHitTop = 32;       // the current price's icon's touch area grown beyond its own square
+    double nowIconHitLeft = 26;
+    double nowIconHitBottom = 12;
+    double nowIconHitRight = 16;
+    double floatIconHit = 12;        // the net profit's icon's touch area grown on each side
+    double floatIconTop = 8;
+    double floatCaptionNarrowing = 22;
+    double columnLineInset = 10;     // the column dividers from the hairline and the card's bottom
+    // The chart header
+    double chartHeight = 278;
+    double buttonsHeight = 24;
+    double buttonsDividerGap = 6;    // the divider under the period buttons
+    double infoInset = 16;           // the card from the header's sides
+    double infoTop = 10;
+    double infoBottom = 6;
+    double chartCaptionFont = 8;
+    double mainChartHeight = 260;
+    double timeAxisHeight = 18;
+};
+constexpr PositionDetailHeaderStyle kPositionDetailHeader{};
+
+// Unscaled: the card's corner radius, the period buttons' gap under the chart, the chart's caption padding
+// and grid height, the price chart's top and bottom padding, and the open price label's height and widths.
+constexpr double kDetailCardRadius = 14;
+constexpr double kDetailButtonsTop = 6;
+constexpr double kDetailChartCaptionPadding = 60;
+constexpr double kDetailChartGridHeight = 60;
+constexpr double kMainChartPaddingTop = 10;
+constexpr double kMainChartPaddingBottom = 20;
+constexpr double kOpenPriceLabelHeight = 14;
+constexpr double kOpenPriceLabelMinWidth = 36;
+constexpr double kOpenPriceLabelMaxWidth = 80;
 
 kit::Label* infoLabel(double size, kit::FontWeight weight, double alpha = 1) {
     auto* label = new kit::Label;
@@ -86,42 +151,44 @@ ChartOption detailMainChartOptions() {
 
 BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setCornerRadius(14);
+    setCornerRadius(kDetailCardRadius);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     const bool rtl = isInterfaceRightToLeft();
-    m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
+    m_titleLabel = infoLabel(kPositionDetailHeader.titleFont, kit::FontWeight::Medium);
     m_shareButton = makeShareButton();
-    setHitAreaInsets(m_shareButton, {hs(10), hs(16), hs(16), hs(14)});
+    setHitAreaInsets(m_shareButton, {hs(kPositionDetailHeader.shareHitTop), hs(kPositionDetailHeader.shareHitLeft), hs(kPositionDetailHeader.shareHitBottom),
+                                     hs(kPositionDetailHeader.shareHitRight)});
     m_rightImageView = new kit::ImageView;
     kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
     m_rightImageView->setImage(rtl ? arrow.horizontallyFlipped() : arrow);
-    m_effortLabel = infoLabel(10, kit::FontWeight::Regular, 0.5);
+    m_effortLabel = infoLabel(kPositionDetailHeader.effortFont, kit::FontWeight::Regular, 0.5);
     m_leverView = new BVPositionLeverView;
     m_stateView = new BVPositionTypeStateView;
     kit::View* line = infoHairline(GlobalPicker::themePositionsFigureDivider());
-    m_openValueLabel = infoLabel(13, kit::FontWeight::Semibold);
-    kit::Label* openLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    m_openValueLabel = infoLabel(kPositionDetailHeader.valueFont, kit::FontWeight::Semibold);
+    kit::Label* openLabel = infoLabel(kPositionDetailHeader.captionFont, kit::FontWeight::Regular, 0.9);
     openLabel->setText(sys::localized(QStringLiteral("开仓价格")));
     openLabel->setNumberOfLines(0);
-    m_nowValueLabel = infoLabel(13, kit::FontWeight::Semibold);
+    m_nowValueLabel = infoLabel(kPositionDetailHeader.valueFont, kit::FontWeight::Semibold);
     m_nowValueLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::Label* nowLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    kit::Label* nowLabel = infoLabel(kPositionDetailHeader.captionFont, kit::FontWeight::Regular, 0.9);
     nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
     nowLabel->setNumberOfLines(0);
     m_nowInfoButton = infoIconButton();
     // A 36-point square on the 12-point icon, grown further by 32 above, 26 before, 12 below, 16 after.
-    const double square = hs(12);
-    setHitAreaInsets(m_nowInfoButton, {square + hs(32), square + hs(26), square + hs(12), square + hs(16)});
+    const double square = hs(kPositionDetailHeader.iconSide);
+    setHitAreaInsets(m_nowInfoButton, {square + hs(kPositionDetailHeader.nowIconHitTop), square + hs(kPositionDetailHeader.nowIconHitLeft),
+                                       square + hs(kPositionDetailHeader.nowIconHitBottom), square + hs(kPositionDetailHeader.nowIconHitRight)});
     m_floatValueLabel = new kit::Label;
-    m_floatValueLabel->setFont(appFont(hs(13), kit::FontWeight::Semibold));
+    m_floatValueLabel->setFont(appFont(hs(kPositionDetailHeader.valueFont), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-    kit::Label* floatLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    kit::Label* floatLabel = infoLabel(kPositionDetailHeader.captionFont, kit::FontWeight::Regular, 0.9);
     floatLabel->setText(sys::localized(QStringLiteral("浮动净盈亏")));
     floatLabel->setNumberOfLines(0);
     floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_floatInfoButton = infoIconButton();
-    m_floatInfoButton->setHitAreaInsets({-hs(12), -hs(12), -hs(12), -hs(12)});
+    m_floatInfoButton->setHitAreaInsets(kit::Insets::all(-hs(kPositionDetailHeader.floatIconHit)));
     kit::View* leftLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
     kit::View* rightLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
@@ -131,55 +198,55 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         addSubview(v);
 
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(16));
-        make.top().equalToSuperview().offset(hs(10));
-        make.height().equalTo(hs(20));
+        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
+        make.top().equalToSuperview().offset(hs(kPositionDetailHeader.titleTop));
+        make.height().equalTo(hs(kPositionDetailHeader.titleHeight));
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(hs(6));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(hs(kPositionDetailHeader.arrowGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().equalTo(hs(7));
-        make.height().equalTo(hs(12));
+        make.width().equalTo(hs(kPositionDetailHeader.arrowWidth));
+        make.height().equalTo(hs(kPositionDetailHeader.arrowHeight));
     });
     m_shareButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-hs(14));
-        make.centerY().equalTo(m_titleLabel->anchors().bottom()).offset(hs(2));
-        make.width().equalTo(hs(16));
-        make.height().equalTo(hs(16));
+        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.shareTrailing));
+        make.centerY().equalTo(m_titleLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.shareBelowTitle));
+        make.width().equalTo(hs(kPositionDetailHeader.shareSide));
+        make.height().equalTo(hs(kPositionDetailHeader.shareSide));
     });
     m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(hs(4));
-        make.height().equalTo(hs(15));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.badgeTop));
+        make.height().equalTo(hs(kPositionDetailHeader.badgeHeight));
     });
     m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_stateView->anchors().trailing()).offset(hs(4));
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(hs(kPositionDetailHeader.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
-        make.height().equalTo(hs(15));
+        make.height().equalTo(hs(kPositionDetailHeader.badgeHeight));
     });
     m_effortLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_leverView->anchors().trailing()).offset(hs(4));
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(hs(kPositionDetailHeader.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
     });
     line->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(16));
-        make.trailing().equalToSuperview().offset(-hs(16));
-        make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(10));
+        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
+        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.cardInset));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(kPositionDetailHeader.hairlineGap));
         make.height().equalTo(hairlineWidth());
     });
     const auto column = [line](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
-        make.top().equalTo(line->anchors().bottom()).offset(hs(14));
+        make.top().equalTo(line->anchors().bottom()).offset(hs(kPositionDetailHeader.columnTop));
     };
     m_openValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
-        make.leading().equalToSuperview().offset(hs(16));
+        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
     });
     openLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_openValueLabel->anchors().leading());
-        make.trailing().equalTo(m_openValueLabel->anchors().trailing()).offset(-hs(6));
-        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(hs(6));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+        make.trailing().equalTo(m_openValueLabel->anchors().trailing()).offset(-hs(kPositionDetailHeader.openCaptionTrailing));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
     });
     m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
@@ -187,16 +254,17 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     });
     // The caption and its icon together are centred under the price, the icon after the caption.
     nowLabel->makeConstraints([this, rtl](kit::ConstraintMaker& make) {
-        make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(rtl ? hs(8) : -hs(8));
-        make.width().lessThanOrEqualTo(m_nowValueLabel->anchors().width()).offset(-hs(28));
-        make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(hs(6));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+        const double shift = hs(kPositionDetailHeader.nowCaptionShift);
+        make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(rtl ? shift : -shift);
+        make.width().lessThanOrEqualTo(m_nowValueLabel->anchors().width()).offset(-hs(kPositionDetailHeader.nowCaptionNarrowing));
+        make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
     });
     m_nowInfoButton->makeConstraints([nowLabel](kit::ConstraintMaker& make) {
-        make.leading().equalTo(nowLabel->anchors().trailing()).offset(hs(4));
+        make.leading().equalTo(nowLabel->anchors().trailing()).offset(hs(kPositionDetailHeader.iconGap));
         make.centerY().equalTo(nowLabel->anchors().centerY());
-        make.width().equalTo(hs(12));
-        make.height().equalTo(hs(12));
+        make.width().equalTo(hs(kPositionDetailHeader.iconSide));
+        make.height().equalTo(hs(kPositionDetailHeader.iconSide));
     });
     m_floatValueLabel->makeConstraints([column, line](kit::ConstraintMaker& make) {
         column(make);
@@ -204,21 +272,21 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     });
     m_floatInfoButton->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_floatValueLabel->anchors().trailing());
-        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(8));
-        make.width().equalTo(hs(12));
-        make.height().equalTo(hs(12));
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.floatIconTop));
+        make.width().equalTo(hs(kPositionDetailHeader.iconSide));
+        make.height().equalTo(hs(kPositionDetailHeader.iconSide));
     });
     // The captions wrap within their columns (long translations) rather than run into the next.
     floatLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.width().lessThanOrEqualTo(m_floatValueLabel->anchors().width()).offset(-hs(22));
-        make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-hs(4));
-        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(6));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+        make.width().lessThanOrEqualTo(m_floatValueLabel->anchors().width()).offset(-hs(kPositionDetailHeader.floatCaptionNarrowing));
+        make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-hs(kPositionDetailHeader.iconGap));
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
     });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
         view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
-            make.top().equalTo(line->anchors().bottom()).offset(hs(10));
-            make.bottom().equalToSuperview().offset(-hs(10));
+            make.top().equalTo(line->anchors().bottom()).offset(hs(kPositionDetailHeader.columnLineInset));
+            make.bottom().equalToSuperview().offset(-hs(kPositionDetailHeader.columnLineInset));
             make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
@@ -315,7 +383,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         addSubview(v);
     m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(hs(278));
+        make.height().equalTo(hs(kPositionDetailHeader.chartHeight));
     });
     kLineLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -327,13 +395,13 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         make.height().equalTo(hairlineWidth());
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.height().equalTo(hs(24));
+        make.height().equalTo(hs(kPositionDetailHeader.buttonsHeight));
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_chartView->anchors().bottom()).offset(6);
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(kDetailButtonsTop);
     });
     dividLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(6));
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(kPositionDetailHeader.buttonsDividerGap));
         make.height().equalTo(hairlineWidth());
     });
     m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -345,19 +413,19 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         make.bottom().equalTo(dividLine->anchors().bottom());
     });
     m_infoView->makeConstraints([dividLine](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(16));
-        make.trailing().equalToSuperview().offset(-hs(16));
-        make.top().equalTo(dividLine->anchors().bottom()).offset(hs(10));
-        make.bottom().equalToSuperview().offset(-hs(6)).priority(kit::Priority::low);
+        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.infoInset));
+        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.infoInset));
+        make.top().equalTo(dividLine->anchors().bottom()).offset(hs(kPositionDetailHeader.infoTop));
+        make.bottom().equalToSuperview().offset(-hs(kPositionDetailHeader.infoBottom)).priority(kit::Priority::low);
     });
 
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
-    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
+    configuration.captionPadding = QMarginsF(0, 0, kDetailChartCaptionPadding, 0);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
-    configuration.gridInterval = {screenWidth() / 5, 60};
-    configuration.captionFont = appFont(hs(8));
+    configuration.gridInterval = {screenWidth() / 5, kDetailChartGridHeight};
+    configuration.captionFont = appFont(hs(kPositionDetailHeader.chartCaptionFont));
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     reloadDescriptor();
@@ -378,17 +446,18 @@ void BVPositionDetailHeaderView::reloadDescriptor() {
     BVChartSetup::State state;
     state.chartOptions = m_chartOptions;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = hs(260);
+    state.mainHeight = hs(kPositionDetailHeader.mainChartHeight);
     state.pricePrecision = m_pricePrecision;
     std::vector<AnyChartRenderer> renderers = BVChartSetup::makeMainChartRenderers(state);
     // The open price goes right after the price content, before the latest-price line and the two
     // selection overlays that end the list.
-    auto openLine = std::make_shared<BVOpenPriceIndicator>(14, 36, 80, m_openPrice);
+    auto openLine = std::make_shared<BVOpenPriceIndicator>(kOpenPriceLabelHeight, kOpenPriceLabelMinWidth, kOpenPriceLabelMaxWidth, m_openPrice);
     const size_t at = renderers.size() >= 3 ? renderers.size() - 3 : renderers.size();
     renderers.insert(renderers.begin() + std::ptrdiff_t(at), AnyChartRenderer(openLine));
     std::vector<ChartGroup> groups;
-    groups.push_back(ChartGroup{hs(260), {10, 20}, std::move(renderers), NumberFormatter::fixedFractionDigits(m_pricePrecision)});
-    groups.push_back(ChartGroup{hs(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{hs(kPositionDetailHeader.mainChartHeight), {kMainChartPaddingTop, kMainChartPaddingBottom}, std::move(renderers),
+                                NumberFormatter::fixedFractionDigits(m_pricePrecision)});
+    groups.push_back(ChartGroup{hs(kPositionDetailHeader.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
 }
 

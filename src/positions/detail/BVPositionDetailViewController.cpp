@@ -22,7 +22,9 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
+#include "positions/detail/BVPositionDetailCouponCell.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
+#include "positions/detail/BVPositionDetailTextCell.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/share/BVOrderShareViewController.h"
 #include "rx/Rx.h"
@@ -33,6 +35,20 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the screen, scaled to the screen width where used.
+struct PositionDetailScreenStyle {
+    double headerHeight = 458;     // the chart header and the order's card above the rows
+    double estimatedRowHeight = 36;
+};
+constexpr PositionDetailScreenStyle kPositionDetailScreen{};
+
+// Unscaled: the space under the rows, the rows' gap above the safe area (the bottom bar's place),
+// the bottom bar's height above the safe area and the intro's leading inset.
+constexpr double kDetailFooterHeight = 60;
+constexpr double kDetailListBottomGap = 60;
+constexpr double kDetailBottomBarHeight = 64;
+constexpr double kDetailIntroLeading = 16;
 
 QString historyRoute(const QString& number) {
     return QStringLiteral("bv://position/history/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(number));
@@ -72,16 +88,16 @@ void BVPositionDetailViewController::viewDidLoad() {
         make.height().equalTo(navigationBarTotalHeight());
     });
     m_headerView = new BVPositionDetailHeaderView;
-    m_headerView->setFrame({0, 0, screenWidth(), scaledToWidth(458)});
+    m_headerView->setFrame({0, 0, screenWidth(), scaledToWidth(kPositionDetailScreen.headerHeight)});
     m_listTableView = new kit::TableView(kit::TableStyle::Grouped);
     m_listTableView->setBackgroundColor(Qt::transparent);
     m_listTableView->setShowsVerticalScrollIndicator(false);
     m_listTableView->setSeparatorsVisible(false);
     m_listTableView->setRowHeight(kit::TableView::automaticDimension);
-    m_listTableView->setEstimatedRowHeight(scaledToWidth(36));
+    m_listTableView->setEstimatedRowHeight(scaledToWidth(kPositionDetailScreen.estimatedRowHeight));
     m_listTableView->setTableHeaderView(m_headerView);
     auto* footer = new kit::View;
-    footer->setFrame({0, 0, screenWidth(), 60});
+    footer->setFrame({0, 0, screenWidth(), kDetailFooterHeight});
     m_listTableView->setTableFooterView(footer);
     m_listTableView->registerCell(QStringLiteral("TradeSuccess1"), [] { return new BVPositionDetailTextCell(QStringLiteral("TradeSuccess1")); });
     m_listTableView->registerCell(QStringLiteral("TradeSuccess3"),
@@ -92,19 +108,19 @@ void BVPositionDetailViewController::viewDidLoad() {
     m_listTableView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + 60));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + kDetailListBottomGap));
     });
     m_bottomView = new BVPositionDetailBottomView;
     root->addSubview(m_bottomView);
     m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(bottomSafeAreaInset() + 64);
+        make.height().equalTo(bottomSafeAreaInset() + kDetailBottomBarHeight);
     });
     if (BVPositionIntroView::shouldShow()) {
         m_introView = new BVPositionIntroView;
         root->addSubview(m_introView);
         m_introView->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(16);
+            make.leading().equalToSuperview().offset(kDetailIntroLeading);
             make.bottom().equalTo(m_bottomView->anchors().top());
         });
     }

@@ -4,7 +4,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailCell.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "rx/BehaviorRelay.h"
 

@@ -10,9 +10,22 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 
 using BVOrderCardStyle::cs;
+
+namespace {
+
+// Design lengths of the cash row beside the detail rows' shared ones, scaled to the screen width where used.
+struct HistoryCashCellStyle {
+    double arrowSide = 12;
+    double arrowGap = 2;     // the arrow from the value, and the struck-out amount from the arrow
+    double discountFont = 12;
+};
+constexpr HistoryCashCellStyle kHistoryCashCell{};
+
+} // namespace
 
 BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
     const QStringList parts = value.split(QLatin1Char('&'));
@@ -29,11 +42,11 @@ BVPSHistoryCashCell::Texts BVPSHistoryCashCell::texts(const QString& value) {
 }
 
 BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
+    using namespace BVPositionDetailRowParts;
+    const DetailRowLabels labels = setUpDetailRow(this);
+    m_titleLabel = labels.title;
+    m_valueLabel = labels.value;
     kit::View* content = contentView();
-    m_titleLabel = detailRowLabel(content, 0.6);
-    detailRowTitleConstraints(m_titleLabel);
-    m_valueLabel = detailRowLabel(content, 1);
     kit::Image arrow = kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
     if (isInterfaceRightToLeft()) arrow = arrow.horizontallyFlipped();
     m_rightImageView = new kit::ImageView(arrow);
@@ -42,18 +55,18 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     content->addSubview(m_rightImageView);
     content->addSubview(m_discountLabel);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_valueLabel->anchors().leading()).offset(-scaledToWidth(2));
+        make.trailing().equalTo(m_valueLabel->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalTo(m_valueLabel->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(12));
+        make.width().height().equalTo(scaledToWidth(kHistoryCashCell.arrowSide));
     });
     m_discountLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(2));
+        make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(16));
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
     });
     detailRowHairline(content);
 }
@@ -67,7 +80,7 @@ void BVPSHistoryCashCell::configure(const QString& title, const QString& value) 
     const QString discount = shown.discount;
     kit::Theme::bind(m_discountLabel, QStringLiteral("attributedText"), [label = m_discountLabel, discount](int theme) {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(12));
+        attributes.font = appFont(scaledToWidth(kHistoryCashCell.discountFont));
         attributes.color = GlobalPicker::themeTextFaded().at(theme);
         attributes.strikethrough = true;
         label->setAttributedText(kit::AttributedText(discount, attributes));

@@ -17,6 +17,7 @@
 #include "kit/image/ImageView.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
 

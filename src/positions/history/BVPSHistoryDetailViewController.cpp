@@ -28,6 +28,8 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailCouponCell.h"
+#include "positions/detail/BVPositionDetailTextCell.h"
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "positions/share/BVOrderShareViewController.h"
@@ -38,6 +40,20 @@
 #include <QUrl>
 
 using BVOrderCardStyle::cs;
+
+namespace {
+
+// Design lengths of the history detail screen, scaled to the screen width where used.
+struct HistoryDetailScreenStyle {
+    double estimatedRowHeight = 36;
+    double footerHeight = 20;     // under the rows, above the safe area
+    double topWithoutBar = 16;    // the list's top when no navigation bar shows
+    double cardInset = 16;        // the card from the screen's sides
+    double cardBottom = 6;        // under the card
+};
+constexpr HistoryDetailScreenStyle kHistoryDetailScreen{};
+
+} // namespace
 
 // ---- Screen ----
 
@@ -104,7 +120,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     d->table->setSeparatorsVisible(false);
     d->table->setShowsVerticalScrollIndicator(false);
     d->table->setRowHeight(kit::TableView::automaticDimension);
-    d->table->setEstimatedRowHeight(scaledToWidth(36));
+    d->table->setEstimatedRowHeight(scaledToWidth(kHistoryDetailScreen.estimatedRowHeight));
     d->table->registerCell(QStringLiteral("TradeCell"), [] { return new BVPositionDetailTextCell(QStringLiteral("TradeCell")); });
     d->table->registerCell(QStringLiteral("TradeCopy"), [] { return new BVPositionDetailTextCell(QStringLiteral("TradeCopy"), true); });
     d->table->registerCell<BVPositionDetailCell>(QStringLiteral("PLCell"));
@@ -119,7 +135,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     d->header->addSubview(d->contentView);
     d->header->addSubview(d->cancelContentView);
     auto* footer = new kit::View;
-    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset() + cs(20)});
+    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset() + cs(kHistoryDetailScreen.footerHeight)});
     d->table->setTableFooterView(footer);
     view()->addSubview(d->table);
     view()->addSubview(d->navBar);
@@ -169,15 +185,15 @@ void BVPSHistoryDetailViewController::viewDidLayoutSubviews() {
     if (!d->table || !d->cancelContentView) return;  // laid out while the base screen builds
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
-    const double top = navigationController() ? navigationBarTotalHeight() : cs(16);
+    const double top = navigationController() ? navigationBarTotalHeight() : cs(kHistoryDetailScreen.topWithoutBar);
     d->navBar->setFrame({0, 0, width, navigationBarTotalHeight()});
     d->table->setFrame({0, top, width, std::max(0.0, bounds.height() - top)});
-    const double cardWidth = std::max(0.0, width - cs(32));
+    const double cardWidth = std::max(0.0, width - cs(2 * kHistoryDetailScreen.cardInset));
     const double closedHeight = d->contentView->heightForWidth(cardWidth);
     const double cancelHeight = d->cancelContentView->heightForWidth(cardWidth);
-    d->contentView->setFrame({cs(16), 0, cardWidth, closedHeight});
-    d->cancelContentView->setFrame({cs(16), 0, cardWidth, cancelHeight});
-    const QRectF headerFrame(0, 0, width, (d->isCancel ? cancelHeight : closedHeight) + cs(6));
+    d->contentView->setFrame({cs(kHistoryDetailScreen.cardInset), 0, cardWidth, closedHeight});
+    d->cancelContentView->setFrame({cs(kHistoryDetailScreen.cardInset), 0, cardWidth, cancelHeight});
+    const QRectF headerFrame(0, 0, width, (d->isCancel ? cancelHeight : closedHeight) + cs(kHistoryDetailScreen.cardBottom));
     if (d->header->frame() != headerFrame) {
         d->header->setFrame(headerFrame);
         d->table->setTableHeaderView(d->header);

@@ -3,7 +3,7 @@
 #include "base/screen/BVBaseViewController.h"
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
-#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailCell.h"
 #include "foundation/records/BVPLExplainModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "positions/history/BVHistoryOrderCancelContentView.h"

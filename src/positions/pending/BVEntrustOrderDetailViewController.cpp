@@ -30,6 +30,14 @@
 
 namespace {
 double pendingDetailScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the pending order's screen, scaled to the screen width where used.
+struct EntrustOrderDetailStyle {
+    double headerHeight = 458;   // the chart header and the order's card above the rows
+    double bottomBarHeight = 64; // above the safe area
+    double rowsBottomGap = 60;   // the scrolling part's end above the safe area, and the space under the rows
+};
+constexpr EntrustOrderDetailStyle kEntrustOrderDetail{};
 } // namespace
 
 struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
@@ -99,13 +107,13 @@ void BVEntrustOrderDetailViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
-    const double foot = bottomSafeAreaInset() + pendingDetailScaled(64);
+    const double foot = bottomSafeAreaInset() + pendingDetailScaled(kEntrustOrderDetail.bottomBarHeight);
     d->navBar->setFrame({0, 0, width, top});
     d->bottomView->setFrame({0, bounds.height() - foot, width, foot});
-    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - pendingDetailScaled(60))});
-    d->headerView->setFrame({0, 0, width, pendingDetailScaled(458)});
-    d->rowsView->setFrame({0, pendingDetailScaled(458), width, d->rowsView->contentHeight()});
-    d->scroll->setContentSize({width, pendingDetailScaled(458) + d->rowsView->contentHeight() + pendingDetailScaled(60)});
+    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - pendingDetailScaled(kEntrustOrderDetail.rowsBottomGap))});
+    d->headerView->setFrame({0, 0, width, pendingDetailScaled(kEntrustOrderDetail.headerHeight)});
+    d->rowsView->setFrame({0, pendingDetailScaled(kEntrustOrderDetail.headerHeight), width, d->rowsView->contentHeight()});
+    d->scroll->setContentSize({width, pendingDetailScaled(kEntrustOrderDetail.headerHeight) + d->rowsView->contentHeight() + pendingDetailScaled(kEntrustOrderDetail.rowsBottomGap)});
 }
 
 void BVEntrustOrderDetailViewController::bindViewModel() {

@@ -40,8 +40,51 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of the pending order's card, chart header and bottom bar, scaled to the screen width
+// where used (with cs()).
+struct EntrustOrderDetailViewsStyle {
+    // The card's current price caption and its information icon
+    double infoIconSide = 12;
+    double infoIconGap = 4;       // after the caption
+    double infoButtonSide = 36;   // the icon's touch square, centred on it
+    // The chart header
+    double chartHeight = 278;
+    double mainChartHeight = 260;
+    double stripHeight = 24;      // the period strip
+    double dividerGap = 6;        // the divider under the strip
+    double cardTop = 10;          // the card under the divider
+    double cardInset = 16;        // the card from the header's sides
+    double cardBottom = 6;
+    // The bottom bar
+    double buttonInset = 16;      // the buttons from the bar's sides
+    double buttonGap = 11;
+    double buttonTop = 10;
+    double buttonHeight = 44;
+    double buttonFont = 14;
+};
+constexpr EntrustOrderDetailViewsStyle kEntrustOrderDetailViews{};
+
+// Unscaled: the card's corner radius, the chart's caption padding, caption font and grid height, the
+// pending price label's height and widths, the strip's gap under the chart, the card's least width,
+// and the bottom buttons' border and corner radius.
+constexpr double kPendingCardRadius = 14;
+constexpr double kPendingChartCaptionPadding = 60;
+constexpr double kPendingChartCaptionFont = 8;
+constexpr double kPendingChartGridHeight = 60;
+constexpr double kPriceLabelHeight = 14;
+constexpr double kPriceLabelMinWidth = 36;
+constexpr double kPriceLabelMaxWidth = 80;
+constexpr double kPendingStripTop = 6;
+constexpr double kPendingCardMinWidth = 200;
+constexpr double kPendingBottomButtonBorder = 1;
+constexpr double kPendingBottomButtonRadius = 12;
+
+} // namespace
+
 BVEntrustOrderDetailInfoView::BVEntrustOrderDetailInfoView(QWidget* parent) : BVEntrustOrderEditSynopsisView(parent) {
-    setCornerRadius(14);
+    setCornerRadius(kPendingCardRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     auto* tap = new kit::TapGestureRecognizer;
@@ -80,10 +123,11 @@ void BVEntrustOrderDetailInfoView::layoutSubviews() {
     const BVOrderCardStyle::Placer place(bounds().width());
     // The caption as measured from the leading edge (mirroring twice gives the frame back).
     const QRectF caption = place.frame(nowLabel()->frame());
-    const double icon = cs(12);
-    const double x = caption.right() + cs(4);
+    const double icon = cs(kEntrustOrderDetailViews.infoIconSide);
+    const double x = caption.right() + cs(kEntrustOrderDetailViews.infoIconGap);
+    const double halfButton = cs(kEntrustOrderDetailViews.infoButtonSide / 2);
     place(m_infoImageView, x, caption.center().y() - icon / 2, icon, icon);
-    place(m_infoButton, x + icon / 2 - cs(18), caption.center().y() - cs(18), cs(36), cs(36));
+    place(m_infoButton, x + icon / 2 - halfButton, caption.center().y() - halfButton, cs(kEntrustOrderDetailViews.infoButtonSide), cs(kEntrustOrderDetailViews.infoButtonSide));
 }
 
 BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
@@ -100,11 +144,11 @@ BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
     m_noDataView->setHidden(true);
     m_loadingView->setHidden(true);
     BVChartConfiguration configuration = m_chartView->configuration();
-    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
-    configuration.captionFont = appFont(8);
+    configuration.captionPadding = QMarginsF(0, 0, kPendingChartCaptionPadding, 0);
+    configuration.captionFont = appFont(kPendingChartCaptionFont);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
-    configuration.gridInterval = {screenWidth() / 5, 60};
+    configuration.gridInterval = {screenWidth() / 5, kPendingChartGridHeight};
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     QPointer<BVEntrustOrderDetailHeaderView> weak(this);
@@ -122,10 +166,10 @@ BVEntrustOrderDetailHeaderView::~BVEntrustOrderDetailHeaderView() { m_chartView-
 void BVEntrustOrderDetailHeaderView::rebuild() {
     BVChartSetup::State state;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = cs(260);
+    state.mainHeight = cs(kEntrustOrderDetailViews.mainChartHeight);
     state.pricePrecision = priceDigits();
     ChartGroup main = BVChartSetup::makeMainChartGroup(state);
-    main.charts.push_back(AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(14, 36, 80, m_openPrice)));
+    main.charts.push_back(AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(kPriceLabelHeight, kPriceLabelMinWidth, kPriceLabelMaxWidth, m_openPrice)));
     std::vector<ChartGroup> groups;
     groups.push_back(std::move(main));
     groups.push_back(BVChartSetup::makeChartGroups(state).at(1));
@@ -162,20 +206,21 @@ void BVEntrustOrderDetailHeaderView::setLoading(bool loading) { m_loadingView->s
 
 void BVEntrustOrderDetailHeaderView::layoutSubviews() {
     const double width = bounds().width();
-    const double chartHeight = cs(278);
+    const double chartHeight = cs(kEntrustOrderDetailViews.chartHeight);
     m_chartView->setFrame({0, 0, width, chartHeight});
     m_kLineLineView->setFrame({0, chartHeight - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
     m_topLineView->setFrame({0, 0, width, BVOrderCardStyle::hairlineWidth()});
     // The period strip under the chart; the no-data cover ends above it, so that another period
     // can still be chosen, and the loading cover spans both.
-    const double stripTop = chartHeight + 6;
-    m_buttonView->setFrame({0, stripTop, width, cs(24)});
-    const double dividerBottom = stripTop + cs(24) + cs(6);
+    const double stripTop = chartHeight + kPendingStripTop;
+    m_buttonView->setFrame({0, stripTop, width, cs(kEntrustOrderDetailViews.stripHeight)});
+    const double dividerBottom = stripTop + cs(kEntrustOrderDetailViews.stripHeight) + cs(kEntrustOrderDetailViews.dividerGap);
     m_dividLineView->setFrame({0, dividerBottom - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
     m_noDataView->setFrame({0, 0, width, stripTop});
     m_loadingView->setFrame({0, 0, width, dividerBottom});
-    const double infoTop = dividerBottom + cs(10);
-    m_infoView->setFrame({cs(16), infoTop, std::max(200.0, width - cs(32)), std::max(0.0, bounds().height() - infoTop - cs(6))});
+    const double infoTop = dividerBottom + cs(kEntrustOrderDetailViews.cardTop);
+    m_infoView->setFrame({cs(kEntrustOrderDetailViews.cardInset), infoTop, std::max(kPendingCardMinWidth, width - cs(2 * kEntrustOrderDetailViews.cardInset)),
+                         std::max(0.0, bounds().height() - infoTop - cs(kEntrustOrderDetailViews.cardBottom))});
     keepNewestBarInView(*m_chartView, m_laidOutChartWidth);
 }
 
@@ -184,10 +229,10 @@ BVEntrustOrderDetailBottomView::BVEntrustOrderDetailBottomView(QWidget* parent) 
     const auto outlined = [](const char* text) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(text)));
         button->setTitleColor(GlobalPicker::themeBlueColor());
-        button->titleLabel()->setFont(appFont(cs(14), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(cs(kEntrustOrderDetailViews.buttonFont), kit::FontWeight::Medium));
         button->setBorderColor(GlobalPicker::themeBlueColor());
-        button->setBorderWidth(1);
-        button->setCornerRadius(12);
+        button->setBorderWidth(kPendingBottomButtonBorder);
+        button->setCornerRadius(kPendingBottomButtonRadius);
         button->setClipsToBounds(true);
         return button;
     };
@@ -206,10 +251,12 @@ void BVEntrustOrderDetailBottomView::deleteButtonAction() {
 }
 
 void BVEntrustOrderDetailBottomView::layoutSubviews() {
-    const double half = (bounds().width() - cs(16) * 2 - cs(11)) / 2;
+    const double inset = cs(kEntrustOrderDetailViews.buttonInset);
+    const double gap = cs(kEntrustOrderDetailViews.buttonGap);
+    const double half = (bounds().width() - inset * 2 - gap) / 2;
     const BVOrderCardStyle::Placer place(bounds().width());
-    place(m_editButton, cs(16), cs(10), half, cs(44));
-    place(m_deleteButton, cs(16) + half + cs(11), cs(10), half, cs(44));
+    place(m_editButton, inset, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
+    place(m_deleteButton, inset + half + gap, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
 }
 
 #include "moc_BVEntrustOrderDetailViews.cpp"

@@ -39,6 +39,29 @@ namespace {
 
 double editScreenScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of the pending order's change screen, scaled to the screen width where used.
+struct EntrustOrderEditStyle {
+    double synopsisHeight = 136;    // the order's summary above the form
+    double shadeHeight = 60;        // the page colour behind the form's rounded top
+    double conditionHeight = 84;
+    double numbersHeight = 130;
+    double levelHeight = 50;
+    double configInfoHeight = 80;
+    double lineHeight = 4;
+    double protectionHeight = 50;   // a take-profit or stop-loss block while closed
+    double protectionOpenHeight = 190; // the least height of a block that shows its default price
+    double scrollBottomGap = 63;    // the scrolling part's end above the safe area
+    double buttonInset = 22;        // the save button from the screen's sides
+    double buttonHeight = 45;
+    double buttonBottom = 8;        // above the safe area
+    double buttonFont = 14;
+};
+constexpr EntrustOrderEditStyle kEntrustOrderEdit{};
+
+// Unscaled: the corner radii of the form and its condition block, and of the save button.
+constexpr double kEditFormRadius = 16;
+constexpr double kEditSaveButtonRadius = 12;
+
 } // namespace
 
 struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
@@ -65,7 +88,8 @@ struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
         if (scroll->contentOffset().y() <= 0 && scroll->contentOffset() != QPointF(0, 0)) scroll->setContentOffset({0, 0});
     }
     double formHeight() const {
-        return editScreenScaled(84) + editScreenScaled(130) + editScreenScaled(50) + editScreenScaled(80) + editScreenScaled(4) + takeProfitHeight + stopLossHeight;
+        return editScreenScaled(kEntrustOrderEdit.conditionHeight) + editScreenScaled(kEntrustOrderEdit.numbersHeight) + editScreenScaled(kEntrustOrderEdit.levelHeight) + editScreenScaled(kEntrustOrderEdit.configInfoHeight)
+               + editScreenScaled(kEntrustOrderEdit.lineHeight) + takeProfitHeight + stopLossHeight;
     }
 };
 
@@ -76,8 +100,8 @@ BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(const BVPosit
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->services = services;
     d->viewModel = std::make_unique<BVEntrustOrderEditViewModel>(services);
-    d->takeProfitHeight = editScreenScaled(50);
-    d->stopLossHeight = editScreenScaled(50);
+    d->takeProfitHeight = editScreenScaled(kEntrustOrderEdit.protectionHeight);
+    d->stopLossHeight = editScreenScaled(kEntrustOrderEdit.protectionHeight);
 }
 
 BVEntrustOrderEditViewController::~BVEntrustOrderEditViewController() {
@@ -116,10 +140,10 @@ void BVEntrustOrderEditViewController::setupUI() {
     kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
     d->bgView = new kit::View;
     kit::themeBackgroundColor(d->bgView, GlobalPicker::themeBackgroundElevatedAlt());
-    d->bgView->setCornerRadius(16);
+    d->bgView->setCornerRadius(kEditFormRadius);
     d->bgView->setMaskedCorners(kit::TopCorners);
     d->conditionView = new BVEntrustConditionView;
-    d->conditionView->setCornerRadius(16);
+    d->conditionView->setCornerRadius(kEditFormRadius);
     d->conditionView->setClipsToBounds(true);
     d->numbersView = new BVTradeNumbersView;
     d->selectLevelView = new BVSelectLevelView;
@@ -134,10 +158,10 @@ void BVEntrustOrderEditViewController::setupUI() {
         d->bgView->addSubview(part);
     d->configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
     d->configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    d->configButton->setCornerRadius(12);
+    d->configButton->setCornerRadius(kEditSaveButtonRadius);
     d->configButton->setClipsToBounds(true);
     d->configButton->setTitleColor(GlobalPicker::textOnAccent());
-    d->configButton->titleLabel()->setFont(appFont(editScreenScaled(14), kit::FontWeight::Medium));
+    d->configButton->titleLabel()->setFont(appFont(editScreenScaled(kEntrustOrderEdit.buttonFont), kit::FontWeight::Medium));
     d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
     view()->addSubview(d->configButton);
 }
@@ -149,26 +173,32 @@ void BVEntrustOrderEditViewController::viewDidLayoutSubviews() {
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
     d->navBar->setFrame({0, 0, width, top});
-    d->bgScrollView->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - editScreenScaled(63))});
-    d->configButton->setFrame({editScreenScaled(22), bounds.height() - bottomSafeAreaInset() - editScreenScaled(8) - editScreenScaled(45), width - editScreenScaled(44), editScreenScaled(45)});
-    d->synopsisView->setFrame({0, 0, width, editScreenScaled(136)});
-    d->shadeView->setFrame({0, editScreenScaled(136), width, editScreenScaled(60)});
+    d->bgScrollView->setFrame(
+        {0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - editScreenScaled(kEntrustOrderEdit.scrollBottomGap))});
+    const double buttonHeight = editScreenScaled(kEntrustOrderEdit.buttonHeight);
+    d->configButton->setFrame({editScreenScaled(kEntrustOrderEdit.buttonInset), bounds.height() - bottomSafeAreaInset() - editScreenScaled(kEntrustOrderEdit.buttonBottom) - buttonHeight,
+                              width - editScreenScaled(2 * kEntrustOrderEdit.buttonInset), buttonHeight});
+    d->synopsisView->setFrame({0, 0, width, editScreenScaled(kEntrustOrderEdit.synopsisHeight)});
+    d->shadeView->setFrame({0, editScreenScaled(kEntrustOrderEdit.synopsisHeight), width, editScreenScaled(kEntrustOrderEdit.shadeHeight)});
     const double form = d->formHeight();
-    d->bgView->setFrame({0, editScreenScaled(136), width, form});
+    d->bgView->setFrame({0, editScreenScaled(kEntrustOrderEdit.synopsisHeight), width, form});
     double y = 0;
-    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, editScreenScaled(84)}, {d->numbersView, editScreenScaled(130)},
-                                {d->selectLevelView, editScreenScaled(50)}, {d->configInfoView, editScreenScaled(80)}, {d->lineView, editScreenScaled(4)},
+    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, editScreenScaled(kEntrustOrderEdit.conditionHeight)},
+                                {d->numbersView, editScreenScaled(kEntrustOrderEdit.numbersHeight)},
+                                {d->selectLevelView, editScreenScaled(kEntrustOrderEdit.levelHeight)},
+                                {d->configInfoView, editScreenScaled(kEntrustOrderEdit.configInfoHeight)},
+                                {d->lineView, editScreenScaled(kEntrustOrderEdit.lineHeight)},
                                 {d->takeProfitView, d->takeProfitHeight}, {d->stopLossView, d->stopLossHeight}}) {
         part->setFrame({0, y, width, height});
         y += height;
     }
-    d->bgScrollView->setContentSize({width, editScreenScaled(136) + form});
+    d->bgScrollView->setContentSize({width, editScreenScaled(kEntrustOrderEdit.synopsisHeight) + form});
 }
 
 void BVEntrustOrderEditViewController::setBlockHeight(bool takeProfit, double height) {
     (takeProfit ? d->takeProfitHeight : d->stopLossHeight) = height;
     kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
-    if (height > editScreenScaled(50)) {
+    if (height > editScreenScaled(kEntrustOrderEdit.protectionHeight)) {
         const double bottom = std::max(0.0, d->bgScrollView->contentSize().height() - d->bgScrollView->bounds().height());
         d->bgScrollView->setContentOffset({0, bottom}, true);
     }
@@ -227,12 +257,12 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     });
     subscribeFor(this, out.defaultStopProfitPrice, [](Screen& screen, const QString& price) {
         screen.d->takeProfitView->defaultStopProfitPrice().accept(price);
-        screen.d->takeProfitHeight = std::max(screen.d->takeProfitHeight, editScreenScaled(190));
+        screen.d->takeProfitHeight = std::max(screen.d->takeProfitHeight, editScreenScaled(kEntrustOrderEdit.protectionOpenHeight));
         screen.viewDidLayoutSubviews();
     });
     subscribeFor(this, out.defaultStopLossPrice, [](Screen& screen, const QString& price) {
         screen.d->stopLossView->defaultStoplossPrice().accept(price);
-        screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, editScreenScaled(190));
+        screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, editScreenScaled(kEntrustOrderEdit.protectionOpenHeight));
         screen.viewDidLayoutSubviews();
     });
     if (out.stopProfitIsOpen) p->takeProfitView->switchOn();

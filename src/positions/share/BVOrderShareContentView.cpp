@@ -19,6 +19,28 @@ namespace {
 
 double shareScaled(double length) { return scaledToWidth(length); }
 
+// Design lengths of the share card, scaled to the screen width where used.
+struct OrderShareContentStyle {
+    double inset = 16;          // the chart and the title from the card's sides
+    double chartTop = 50;
+    double chartHeight = 120;
+    double titleGap = 16;       // between the chart and the title
+    double titleFont = 18;
+    double orderTitleFont = 16;
+    double valueFont = 24;
+    double demoFont = 10;
+    double badgeHeight = 15;    // the badge row's side, leverage and demo tags
+    double badgeGap = 4;        // between the row's parts
+    double demoPadding = 3;     // the demo tag's text from its sides
+    double rowShift = 5;        // the row's centre moved towards the end on a real order
+    double rowGap = 10;         // under the title, and under the badge row
+};
+constexpr OrderShareContentStyle kOrderShareContent{};
+
+// Unscaled: the demo tag's corner radius, and the height the labels are measured in.
+constexpr double kShareDemoRadius = 2;
+constexpr double kShareMeasureHeight = 1000;
+
 kit::Label* shareLabel(double size, kit::FontWeight weight) {
     auto* label = new kit::Label;
     label->setFont(appFont(shareScaled(size), weight));
@@ -55,12 +77,12 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_amount = amountText(profit);
 
     m_lineChartView = new BVShareLineChartView;
-    m_titleLabel = shareLabel(18, kit::FontWeight::Semibold);
+    m_titleLabel = shareLabel(kOrderShareContent.titleFont, kit::FontWeight::Semibold);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setText(model.qhname);
     m_bgView = new kit::View;
-    m_orderTitle = shareLabel(16, kit::FontWeight::Regular);
+    m_orderTitle = shareLabel(kOrderShareContent.orderTitleFont, kit::FontWeight::Regular);
     m_orderTitle->setAlpha(0.8);
     const char* title = pl ? (m_inProfit ? "当前订单盈利" : "当前订单亏损") : (m_inProfit ? "订单盈利" : "订单亏损");
     m_orderTitle->setText(sys::localized(QString::fromUtf8(title)));
@@ -70,10 +92,10 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_leverView->setLeverage(model.multi);
     m_demoView = new kit::View;
     m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
-    m_demoView->setCornerRadius(2);
+    m_demoView->setCornerRadius(kShareDemoRadius);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
-    m_demoLabel->setFont(appFont(shareScaled(10)));
+    m_demoLabel->setFont(appFont(shareScaled(kOrderShareContent.demoFont)));
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     const bool demo = model.demoMode == QLatin1String("1");
@@ -82,7 +104,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_shiftRow = model.demoMode == QLatin1String("0");
     m_demoView->addSubview(m_demoLabel);
     for (kit::View* v : std::initializer_list<kit::View*>{m_orderTitle, m_stateView, m_leverView, m_demoView}) m_bgView->addSubview(v);
-    m_valueLabel = shareLabel(24, kit::FontWeight::Semibold);
+    m_valueLabel = shareLabel(kOrderShareContent.valueFont, kit::FontWeight::Semibold);
     m_valueLabel->setTextAlignment(kit::TextAlignment::Center);
     m_valueLabel->setText(m_amount);
     m_valueLabel->setTextColor(m_inProfit ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor());
@@ -98,37 +120,41 @@ void BVOrderShareContentView::layoutSubviews() {
     const double width = bounds().width();
     const double s = shareScaled(1);
     const QMarginsF margin = BVShareLineChartView::plotInsets();
-    m_lineChartView->setFrame(QRectF(16 * s, 50 * s, std::max(0.0, width - 32 * s), 120 * s).marginsAdded(margin));
-    const double titleTop = (50 + 120 + 16) * s;
-    const double titleH = std::ceil(m_titleLabel->sizeThatFits({width, 1000}).height());
-    m_titleLabel->setFrame(QRectF(16 * s, titleTop, std::max(0.0, width - 32 * s), titleH));
+    const double inset = kOrderShareContent.inset * s;
+    m_lineChartView->setFrame(
+        QRectF(inset, kOrderShareContent.chartTop * s, std::max(0.0, width - 2 * kOrderShareContent.inset * s), kOrderShareContent.chartHeight * s).marginsAdded(margin));
+    const double titleTop = (kOrderShareContent.chartTop + kOrderShareContent.chartHeight + kOrderShareContent.titleGap) * s;
+    const double titleH = std::ceil(m_titleLabel->sizeThatFits({width, kShareMeasureHeight}).height());
+    m_titleLabel->setFrame(QRectF(inset, titleTop, std::max(0.0, width - 2 * kOrderShareContent.inset * s), titleH));
 
     // The badge row: title, side, leverage and (on a demo order) the demo tag, sized by content.
-    const double badge = 15 * s;
+    const double badge = kOrderShareContent.badgeHeight * s;
+    const double gap = kOrderShareContent.badgeGap * s;
+    const double demoPadding = kOrderShareContent.demoPadding * s;
     const QSizeF titleSize = m_orderTitle->intrinsicContentSize();
     const double rowHeight = std::max(titleSize.height(), badge);
     const double stateWidth = m_stateView->intrinsicContentSize().width();
     const double leverWidth = m_leverView->intrinsicContentSize().width();
-    const double demoWidth = m_demoView->isHidden() ? 0 : m_demoLabel->intrinsicContentSize().width() + 6 * s;
-    double rowWidth = titleSize.width() + 4 * s + stateWidth + 4 * s + leverWidth;
-    if (!m_demoView->isHidden()) rowWidth += 4 * s + demoWidth;
+    const double demoWidth = m_demoView->isHidden() ? 0 : m_demoLabel->intrinsicContentSize().width() + 2 * kOrderShareContent.demoPadding * s;
+    double rowWidth = titleSize.width() + gap + stateWidth + gap + leverWidth;
+    if (!m_demoView->isHidden()) rowWidth += gap + demoWidth;
     const kit::LeadingPlacer inRow{rowWidth, isRightToLeft()};
     const auto placeInRow = [&](kit::View* v, double x, double w, double h) { inRow(v, x, (rowHeight - h) / 2, w, h); };
     double x = 0;
     placeInRow(m_orderTitle, x, titleSize.width(), titleSize.height());
-    x += titleSize.width() + 4 * s;
+    x += titleSize.width() + gap;
     placeInRow(m_stateView, x, stateWidth, badge);
-    x += stateWidth + 4 * s;
+    x += stateWidth + gap;
     placeInRow(m_leverView, x, leverWidth, badge);
-    x += leverWidth + 4 * s;
+    x += leverWidth + gap;
     placeInRow(m_demoView, x, demoWidth, badge);
-    m_demoLabel->setFrame(QRectF(3 * s, 0, std::max(0.0, demoWidth - 6 * s), badge));
-    const double rowCentre = width / 2 + (m_shiftRow ? 5 * s : 0);
-    const double rowTop = titleTop + titleH + 10 * s;
+    m_demoLabel->setFrame(QRectF(demoPadding, 0, std::max(0.0, demoWidth - 2 * kOrderShareContent.demoPadding * s), badge));
+    const double rowCentre = width / 2 + (m_shiftRow ? kOrderShareContent.rowShift * s : 0);
+    const double rowTop = titleTop + titleH + kOrderShareContent.rowGap * s;
     m_bgView->setFrame(QRectF(rowCentre - rowWidth / 2, rowTop, rowWidth, rowHeight));
 
-    const double valueTop = rowTop + rowHeight + 10 * s;
-    m_valueLabel->setFrame(QRectF(0, valueTop, width, std::ceil(m_valueLabel->sizeThatFits({width, 1000}).height())));
+    const double valueTop = rowTop + rowHeight + kOrderShareContent.rowGap * s;
+    m_valueLabel->setFrame(QRectF(0, valueTop, width, std::ceil(m_valueLabel->sizeThatFits({width, kShareMeasureHeight}).height())));
 }
 
 #include "moc_BVOrderShareContentView.cpp"

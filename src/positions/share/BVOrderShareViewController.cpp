@@ -27,6 +27,31 @@ namespace {
 
 double shareSheetScaled(double length) { return scaledToWidth(length); }
 
+// Design lengths of the share sheet and its bottom bar, scaled to the screen width where used.
+struct OrderShareSheetStyle {
+    // The bottom bar
+    double segmentFont = 13;
+    double cancelHeight = 50;      // above the safe area
+    double cancelLabelTop = 24;
+    double buttonsHeight = 82;     // the save and share buttons above the cancel row
+    double segmentInset = 20;      // the amount-or-ratio switch from the bar's sides
+    double segmentHeight = 30;
+    double segmentGap = 16;        // between the switch and the buttons
+    // The sheet
+    double barHeight = 200;        // above the safe area
+    double cardInset = 16;         // the card from the screen's sides, on a phone
+    double cardInsetTablet = 60;
+    double cardBottomGap = 16;     // between the card and the bar, on a phone
+    double cardBottomGapTablet = 32;
+    double logoHeight = 62;
+    double contentHeight = 300;
+    double codeHeight = 102;
+};
+constexpr OrderShareSheetStyle kOrderShareSheet{};
+
+// Unscaled: the card's gap under the status bar.
+constexpr double kShareCardTop = 12;
+
 // The amount-or-ratio switch keeps the look of the app's theme (or of the system's, when the app
 // follows it) whatever the sheet sits on.
 void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
@@ -44,8 +69,8 @@ void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
 BVOrderShareBottomView::BVOrderShareBottomView(QWidget* parent) : BVShareActionBar(parent) {
     m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("分享金额")), sys::localized(QStringLiteral("分享比例"))});
     m_segmentView->setSelectedSegmentIndex(0);
-    m_segmentView->setFont(appFont(shareSheetScaled(13)));
-    m_segmentView->setFont(appFont(shareSheetScaled(13), kit::FontWeight::Medium), true);
+    m_segmentView->setFont(appFont(shareSheetScaled(kOrderShareSheet.segmentFont)));
+    m_segmentView->setFont(appFont(shareSheetScaled(kOrderShareSheet.segmentFont), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentView, QStringLiteral("shareSegment"), [segment = m_segmentView](int index) { styleShareSegment(segment, index); });
     addSubview(m_segmentView);
     m_segmentView->addAction(kit::ControlEvent::ValueChanged, [this] { segmentValueAction(); });
@@ -65,15 +90,16 @@ void BVOrderShareBottomView::chooseAction(int action) {
 void BVOrderShareBottomView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const double s = shareSheetScaled(1);
-    const double cancelHeight = 50 * s + bottomSafeAreaInset();
+    const double cancelHeight = kOrderShareSheet.cancelHeight * s + bottomSafeAreaInset();
     disButton()->setFrame(QRectF(0, h - cancelHeight, w, cancelHeight));
     const QSizeF cancelSize = cancelLabel()->intrinsicContentSize();
-    cancelLabel()->setFrame(QRectF((w - cancelSize.width()) / 2, 24 * s, cancelSize.width(), cancelSize.height()));
-    const double buttonsTop = h - cancelHeight - 82 * s;
+    cancelLabel()->setFrame(QRectF((w - cancelSize.width()) / 2, kOrderShareSheet.cancelLabelTop * s, cancelSize.width(), cancelSize.height()));
+    const double buttonsTop = h - cancelHeight - kOrderShareSheet.buttonsHeight * s;
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    place(saveButton(), 0, buttonsTop, w / 2, 82 * s);
-    place(shareButton(), w / 2, buttonsTop, w / 2, 82 * s);
-    m_segmentView->setFrame(QRectF(20 * s, buttonsTop - 16 * s - 30 * s, std::max(0.0, w - 40 * s), 30 * s));
+    place(saveButton(), 0, buttonsTop, w / 2, kOrderShareSheet.buttonsHeight * s);
+    place(shareButton(), w / 2, buttonsTop, w / 2, kOrderShareSheet.buttonsHeight * s);
+    m_segmentView->setFrame(QRectF(kOrderShareSheet.segmentInset * s, buttonsTop - kOrderShareSheet.segmentGap * s - kOrderShareSheet.segmentHeight * s,
+                                   std::max(0.0, w - 2 * kOrderShareSheet.segmentInset * s), kOrderShareSheet.segmentHeight * s));
 }
 
 BVOrderShareViewController::BVOrderShareViewController(QObject* parent) : kit::ViewController(parent) {
@@ -123,17 +149,17 @@ void BVOrderShareViewController::viewDidLoad() {
 void BVOrderShareViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double s = shareSheetScaled(1);
-    const double sheetHeight = 200 * s + bottomSafeAreaInset();
+    const double sheetHeight = kOrderShareSheet.barHeight * s + bottomSafeAreaInset();
     bottomView()->setFrame(QRectF(0, bounds.height() - sheetHeight, bounds.width(), sheetHeight));
-    const double inset = (isIPad() ? 60 : 16) * s;
-    const double top = statusBarHeight() + 12;
-    const double bottom = bounds.height() - sheetHeight - (isIPad() ? 32 : 16) * s;
+    const double inset = (isIPad() ? kOrderShareSheet.cardInsetTablet : kOrderShareSheet.cardInset) * s;
+    const double top = statusBarHeight() + kShareCardTop;
+    const double bottom = bounds.height() - sheetHeight - (isIPad() ? kOrderShareSheet.cardBottomGapTablet : kOrderShareSheet.cardBottomGap) * s;
     const double width = std::max(0.0, bounds.width() - 2 * inset);
     bgScrollView()->setFrame(QRectF(inset, top, width, std::max(0.0, bottom - top)));
-    logoView()->setFrame(QRectF(0, 0, width, 62 * s));
-    m_contentView->setFrame(QRectF(0, 62 * s, width, 300 * s));
-    codeView()->setFrame(QRectF(0, 362 * s, width, 102 * s));
-    bgScrollView()->setContentSize({width, 464 * s});
+    logoView()->setFrame(QRectF(0, 0, width, kOrderShareSheet.logoHeight * s));
+    m_contentView->setFrame(QRectF(0, kOrderShareSheet.logoHeight * s, width, kOrderShareSheet.contentHeight * s));
+    codeView()->setFrame(QRectF(0, (kOrderShareSheet.logoHeight + kOrderShareSheet.contentHeight) * s, width, kOrderShareSheet.codeHeight * s));
+    bgScrollView()->setContentSize({width, (kOrderShareSheet.logoHeight + kOrderShareSheet.contentHeight + kOrderShareSheet.codeHeight) * s});
 }
 
 void BVOrderShareViewController::perform(int action) {

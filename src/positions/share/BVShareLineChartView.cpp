@@ -16,6 +16,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the share card's chart, scaled to the screen width where used.
+struct ShareLineChartStyle {
+    double priceFont = 11;
+    double markerSide = 10;
+    double markerRadius = 5;
+    double plotSide = 16;       // the plot from the view's sides
+    double plotTop = 30;        // room above the plot for a label
+    double labelAbove = 26;     // a label above the line starts this far over the plot's top
+    double labelBelow = 20;     // one below ends this far over the plot's bottom
+};
+constexpr ShareLineChartStyle kShareLineChart{};
+
+// Unscaled: the leaders' and the curve's line width, the leaders' dash and gap, and the leader's
+// half-width that puts a one-point line on the pixel grid.
+constexpr double kShareLineWidth = 1;
+constexpr double kLeaderDash = 4;
+constexpr double kLeaderGap = 2;
+constexpr double kLeaderHalfWidth = 0.5;
+
+} // namespace
+
 // A vertical dashed line along the view's leading edge: the leader from a marker to its label.
 class BVShareDashedLineLayerView : public kit::View {
     Q_OBJECT
@@ -33,11 +56,11 @@ BVShareDashedLineLayerView::BVShareDashedLineLayerView(QWidget* parent) : kit::V
 
 void BVShareDashedLineLayerView::draw(QPainter& painter, const QRectF&) {
     const QColor color = GlobalPicker::themeTextTertiary().current();
-    QPen pen(color, 1);
-    pen.setDashPattern({4, 2});
+    QPen pen(color, kShareLineWidth);
+    pen.setDashPattern({kLeaderDash, kLeaderGap});
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.drawLine(QPointF(0.5, 0), QPointF(0.5, bounds().height()));
+    painter.drawLine(QPointF(kLeaderHalfWidth, 0), QPointF(kLeaderHalfWidth, bounds().height()));
 }
 
 BVShareLineChartView::BVShareLineChartView(QWidget* parent) : kit::View(parent) {
@@ -47,7 +70,7 @@ BVShareLineChartView::BVShareLineChartView(QWidget* parent) : kit::View(parent) 
     m_nolLineView = new BVShareDashedLineLayerView;
     const auto priceLabel = [] {
         auto* label = new kit::Label;
-        label->setFont(appFont(scaledToWidth(11)));
+        label->setFont(appFont(scaledToWidth(kShareLineChart.priceFont)));
         label->setAlpha(0.6);
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         return label;
@@ -63,9 +86,9 @@ kit::ImageView* BVShareLineChartView::marker(const QString& imageName) {
     auto* view = new kit::ImageView(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevated());
     view->setTintColor(BVTradeColorManager::shared().selfUpColor());
-    view->setCornerRadius(scaledToWidth(5));
+    view->setCornerRadius(scaledToWidth(kShareLineChart.markerRadius));
     view->setClipsToBounds(true);
-    const double side = scaledToWidth(10);
+    const double side = scaledToWidth(kShareLineChart.markerSide);
     view->setFrame(QRectF((bounds().width() - side) / 2, (bounds().height() - side) / 2, side, side));
     addSubview(view);
     return view;
@@ -114,7 +137,9 @@ void BVShareLineChartView::configure(const std::vector<double>& points, bool isR
     update();
 }
 
-QMarginsF BVShareLineChartView::plotInsets() { return {scaledToWidth(16), scaledToWidth(30), scaledToWidth(16), 0}; }
+QMarginsF BVShareLineChartView::plotInsets() {
+    return {scaledToWidth(kShareLineChart.plotSide), scaledToWidth(kShareLineChart.plotTop), scaledToWidth(kShareLineChart.plotSide), 0};
+}
 
 QRectF BVShareLineChartView::plotRect() const { return bounds().marginsRemoved(plotInsets()); }
 
@@ -130,12 +155,12 @@ QPointF BVShareLineChartView::pointAt(int index) const {
 
 void BVShareLineChartView::layoutSubviews() {
     if (m_dataPoints.size() < 2 || !m_selImageView || !m_nolImageView) return;
-    const double side = scaledToWidth(10);
+    const double side = scaledToWidth(kShareLineChart.markerSide);
     const auto centreOn = [side](kit::View* v, QPointF p) { v->setFrame(QRectF(p.x() - side / 2, p.y() - side / 2, side, side)); };
     centreOn(m_selImageView, pointAt(int(m_dataPoints.size()) - 1));
     centreOn(m_nolImageView, pointAt(m_openIndex));
     const QRectF plot = plotRect();
-    const double above = plot.top() - scaledToWidth(26), below = plot.bottom() - scaledToWidth(20);
+    const double above = plot.top() - scaledToWidth(kShareLineChart.labelAbove), below = plot.bottom() - scaledToWidth(kShareLineChart.labelBelow);
     // A label above the line hangs its leader down to the marker; one below reaches up to it. A
     // label ends where its marker ends, kept inside the view.
     const auto place = [&](kit::Label* label, BVShareDashedLineLayerView* leader, kit::View* marker, bool labelAbove) {
@@ -146,7 +171,7 @@ void BVShareLineChartView::layoutSubviews() {
         label->setFrame(QRectF(x, top, size.width(), size.height()));
         const double from = labelAbove ? top + size.height() : m.bottom();
         const double to = labelAbove ? m.top() : top;
-        leader->setFrame(QRectF(m.center().x() - 0.5, std::min(from, to), 1, std::abs(to - from)));
+        leader->setFrame(QRectF(m.center().x() - kLeaderHalfWidth, std::min(from, to), kShareLineWidth, std::abs(to - from)));
     };
     place(m_selLabel, m_selLineView, m_selImageView, m_isRising);
     place(m_nolLabel, m_nolLineView, m_nolImageView, !m_isRising);
@@ -175,7 +200,7 @@ void BVShareLineChartView::draw(QPainter& painter, const QRectF&) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(fill, gradient);
     const QColor stroke = m_isRising ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
-    painter.strokePath(line, QPen(stroke, 1));
+    painter.strokePath(line, QPen(stroke, kShareLineWidth));
 }
 
 #include "moc_BVShareLineChartView.cpp"

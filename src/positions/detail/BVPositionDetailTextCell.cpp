@@ -1,0 +1,71 @@
+#include "positions/detail/BVPositionDetailTextCell.h"
+
+#include "base/progress/BVProgressHUD.h"
+#include "kit/text/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "foundation/GlobalPicker.h"
+#include "positions/detail/BVPositionDetailRowParts.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// Design lengths of the copy button beside the rows' shared ones, scaled where used.
+struct PositionDetailTextCellStyle {
+    double copyHitVertical = 6;    // the copy button's touch area grown above and below
+    double copyHitHorizontal = 16; // and before and after
+    double copyGap = 4;            // between the value and the copy button
+};
+constexpr PositionDetailTextCellStyle kPositionDetailTextCell{};
+
+} // namespace
+
+BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifier, bool copies, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    using namespace BVPositionDetailRowParts;
+    const DetailRowLabels labels = setUpDetailRow(this);
+    m_titleLabel = labels.title;
+    m_valueLabel = labels.value;
+    kit::View* content = contentView();
+    if (copies) {
+        m_copyButton = new kit::Button;
+        m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::Theme::bind(m_copyButton, QStringLiteral("tintColor"), [copy = m_copyButton](int theme) {
+            copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
+        });
+        m_copyButton->setAlpha(0.5);
+        const double hitVertical = rowScaled(kPositionDetailTextCell.copyHitVertical);
+        const double hitHorizontal = rowScaled(kPositionDetailTextCell.copyHitHorizontal);
+        m_copyButton->setHitAreaInsets({-hitVertical, -hitHorizontal, -hitVertical, -hitHorizontal});
+        content->addSubview(m_copyButton);
+        m_copyButton->makeConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+            make.centerY().equalToSuperview();
+            make.width().equalTo(rowScaled(kDetailRow.iconSide));
+            make.height().equalTo(rowScaled(kDetailRow.iconSide));
+        });
+        m_copyButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+            QGuiApplication::clipboard()->setText(m_valueLabel->text());
+            BVProgressHUD::show(3, sys::localized(QStringLiteral("复制成功")));
+        });
+    }
+    m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        if (m_copyButton) make.trailing().equalTo(m_copyButton->anchors().leading()).offset(-rowScaled(kPositionDetailTextCell.copyGap));
+        else make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.centerY().equalToSuperview();
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
+    });
+    detailRowHairline(content);
+}
+
+void BVPositionDetailTextCell::configure(const QString& title, const QString& value) {
+    m_titleLabel->setText(title);
+    m_valueLabel->setText(value);
+}
+
+#include "moc_BVPositionDetailTextCell.cpp"
