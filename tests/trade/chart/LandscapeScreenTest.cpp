@@ -26,7 +26,10 @@
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
-#include "trade/landscape/BVLandscapeCharColorViews.h"
+#include "trade/landscape/BVLandscapeCharColorView.h"
+#include "trade/landscape/BVLandscapeCharRiseFallView.h"
+#include "trade/landscape/BVLandscapeChartSetPriceView.h"
+#include "trade/landscape/BVLandscapeChartSetTypeView.h"
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
 
