@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/kline/BVChartSetTypeView.h"
 
 // The candle style choice of the landscape menu: three 78-point plates with 30-point icons.
 class BVLandscapeChartSetTypeView : public BVChartSetTypeView {

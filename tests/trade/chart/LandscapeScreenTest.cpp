@@ -23,6 +23,8 @@
 #include "sys/NotificationCenter.h"
 #include "trade/panels/BVOpenInfoView.h"
 #include "chart/host/BVChartSettingsButtons.h"
+#include "trade/kline/BVChartSetPriceView.h"
+#include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
