@@ -1,18 +1,18 @@
 #include "trade/indicators/BVLScreenIntroduceView.h"
 
-#include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/layout/LeadingPlacer.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/indicators/BVIndicatorLandscapeParts.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/layout/LeadingPlacer.h"
-#include "kit/scroll/ScrollView.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 #include "trade/kline/BVChartSetTypeView.h"
 
-#include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "trade/keys/BVTradeUserDefaultsKeys.h"
-#include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartSettingsParts.h"
 #include "trade/palette/TradePalette.h"
-#include "kit/image/ImageView.h"
 
 namespace {
 
