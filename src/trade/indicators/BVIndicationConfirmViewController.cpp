@@ -7,9 +7,29 @@
 #include "kit/control/Button.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the keep-or-discard sheet, scaled to the screen width where used.
+struct IndicationConfirmStyle {
+    double sheetHeight = 226;
+    double titleFontSize = 18;
+    double titleInset = 30;      // the title from the sheet's sides
+    double titleTop = 40;
+    double titleButtonGap = 32;  // under the title, above the save button
+    double buttonFontSize = 14;
+    double buttonInset = 22;     // the buttons from the sheet's sides
+    double buttonHeight = 44;
+};
+constexpr IndicationConfirmStyle kIndicationConfirm;
+
+// Unscaled: the buttons' corners.
+constexpr double kIndicationButtonRadius = 12;
+
+} // namespace
+
 BVIndicationConfirmViewController::BVIndicationConfirmViewController(QObject* parent) : kit::ViewController(parent) {}
 
-BVPanModalFormHeight BVIndicationConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(226)); }
+BVPanModalFormHeight BVIndicationConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kIndicationConfirm.sheetHeight)); }
 
 void BVIndicationConfirmViewController::choose(bool save) {
     const std::function<void(bool)> done = completion;
@@ -32,7 +52,7 @@ void BVIndicationConfirmViewController::viewDidLoad() {
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("放弃")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->setBackgroundColor(Qt::transparent);
-    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->setCornerRadius(12);
+    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->setCornerRadius(kIndicationButtonRadius);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { choose(true); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { choose(false); });
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_saveButton), static_cast<kit::View*>(m_cancelButton)})
@@ -43,15 +63,16 @@ void BVIndicationConfirmViewController::viewDidLoad() {
 void BVIndicationConfirmViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
-    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    const IndicationConfirmStyle& st = kIndicationConfirm;
+    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->titleLabel()->setFont(appFont(s(st.buttonFontSize), kit::FontWeight::Semibold));
     const double width = view()->bounds().width();
-    const double titleWidth = width - 2 * s(30);
+    const double titleWidth = width - 2 * s(st.titleInset);
     const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(titleWidth, 1e6)).height();
-    m_titleLabel->setFrame(QRectF(s(30), s(40), titleWidth, titleHeight));
-    const double top = s(40) + titleHeight + s(32);
-    m_saveButton->setFrame(QRectF(s(22), top, width - 2 * s(22), s(44)));
-    m_cancelButton->setFrame(QRectF(s(22), top + s(44), width - 2 * s(22), s(44)));
+    m_titleLabel->setFrame(QRectF(s(st.titleInset), s(st.titleTop), titleWidth, titleHeight));
+    const double top = s(st.titleTop) + titleHeight + s(st.titleButtonGap);
+    m_saveButton->setFrame(QRectF(s(st.buttonInset), top, width - 2 * s(st.buttonInset), s(st.buttonHeight)));
+    m_cancelButton->setFrame(QRectF(s(st.buttonInset), top + s(st.buttonHeight), width - 2 * s(st.buttonInset), s(st.buttonHeight)));
 }
 
 #include "moc_BVIndicationConfirmViewController.cpp"

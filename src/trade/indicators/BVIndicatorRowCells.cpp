@@ -19,6 +19,26 @@
 
 namespace {
 
+// Design lengths of an indicator parameter row, scaled to the screen width where used.
+struct IndicatorRowStyle {
+    double titleFontSize = 13;
+    double switchSide = 14;
+    double switchTitleGap = 6;   // between the switch and the title
+    double swatchSide = 16;
+    double swatchOffset = 142;   // the swatch's leading edge past the row's edge
+    double stepperSide = 14;     // the minus and plus buttons
+    double stepperGap = 2;       // between each button and the field
+    double fieldWidth = 70;
+    double fieldHeight = 30;
+    double fieldFontSize = 14;
+};
+constexpr IndicatorRowStyle kIndicatorRow;
+
+// Unscaled: the swatch's corners and the touch margins of the switch and of the steppers.
+constexpr double kSwatchRadius = 2;
+constexpr kit::Insets kSwitchHitInsets{10, 10, 10, 20};
+constexpr kit::Insets kStepperHitInsets{10, 5, 10, 10};
+
 kit::Button* rowImageButton(const char* image, bool asTemplate) {
     auto* b = new kit::Button;
     kit::Image picture = kit::Image::named(QString::fromLatin1(image));
@@ -52,7 +72,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         m_selectButton->setBackgroundImage(kit::Image::named(QStringLiteral("mg_nol")).withRenderingMode(kit::Image::RenderingMode::Template));
         m_selectButton->setBackgroundImage(kit::Image::named(QStringLiteral("mg_sel")).withRenderingMode(kit::Image::RenderingMode::Template),
                                            kit::StateSelected);
-        setHitAreaInsets(m_selectButton, {10, 10, 10, 20});
+        setHitAreaInsets(m_selectButton, kSwitchHitInsets);
         m_selectButton->addAction(kit::ControlEvent::TouchUpInside, [this] { toggleSelection(); });
         content->addSubview(m_selectButton);
     }
@@ -61,7 +81,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
     content->addSubview(m_titleLabel);
     if (hasSwitch) {
         m_colorView = new kit::View;
-        m_colorView->setCornerRadius(2);
+        m_colorView->setCornerRadius(kSwatchRadius);
         m_colorView->setClipsToBounds(true);
         m_colorView->setBackgroundColor(GlobalPicker::indicatorLineDefault());
         content->addSubview(m_colorView);
@@ -82,7 +102,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         };
         m_minusButton = rowImageButton("kline_minus", false);
         m_minusButton->addAction(kit::ControlEvent::TouchUpInside, [this] { minusButtonAction(); });
-        for (kit::Button* b : {m_plusButton, m_minusButton}) setHitAreaInsets(b, {10, 5, 10, 10});
+        for (kit::Button* b : {m_plusButton, m_minusButton}) setHitAreaInsets(b, kStepperHitInsets);
         content->addSubview(m_plusButton);
         content->addSubview(m_valueTextField);
         content->addSubview(m_minusButton);
@@ -154,29 +174,30 @@ void BVIndicatorRowCell::report() {
 void BVIndicatorRowCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
+    const IndicatorRowStyle& st = kIndicatorRow;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_titleLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
     double x = s(m_edge);
     if (m_selectButton) {
-        const double d = s(14);
+        const double d = s(st.switchSide);
         m_selectButton->setFrame(QRectF(x, midY - d / 2, d, d));
-        x += d + s(6);
+        x += d + s(st.switchTitleGap);
     }
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(x, midY - title.height() / 2, title.width(), title.height()));
     if (m_colorView) {
-        const double d = s(16);
-        m_colorView->setFrame(QRectF(s(m_edge + 142), midY - d / 2, d, d));
+        const double d = s(st.swatchSide);
+        m_colorView->setFrame(QRectF(s(m_edge + st.swatchOffset), midY - d / 2, d, d));
     }
     if (m_valueTextField) {
-        const double d = s(14), gap = s(2), fieldWidth = s(70);
-        m_valueTextField->setFont(appFont(s(14)));
-        m_valueTextField->setPlaceholderFont(appFont(s(14), kit::FontWeight::Medium));
+        const double d = s(st.stepperSide), gap = s(st.stepperGap), fieldWidth = s(st.fieldWidth);
+        m_valueTextField->setFont(appFont(s(st.fieldFontSize)));
+        m_valueTextField->setPlaceholderFont(appFont(s(st.fieldFontSize), kit::FontWeight::Medium));
         double right = b.width() - s(m_edge);
         m_plusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
         right -= d + gap;
-        const double fieldHeight = s(30);
+        const double fieldHeight = s(st.fieldHeight);
         m_valueTextField->setFrame(QRectF(right - fieldWidth, midY - fieldHeight / 2, fieldWidth, fieldHeight));
         right -= fieldWidth + gap;
         m_minusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));

@@ -24,6 +24,34 @@
 
 #include <QDebug>
 
+namespace {
+
+// Design lengths of the indicator list and its rows, scaled to the screen width where used.
+struct IndicatorSettingsStyle {
+    double titleFontSize = 13;
+    double titleLeading = 16;
+    double handleSide = 22;
+    double controlGap = 50;        // between the content's end, the gear and the switch
+    double barButtonFontSize = 14;
+    double barButtonGap = 6;       // between the bar's title and the restore button
+    double barButtonTrailing = 16; // the restore button from the bar's end; also its trailing touch margin
+    double sectionTitleFontSize = 13;
+    double sectionTitleLeading = 16;
+};
+constexpr IndicatorSettingsStyle kIndicatorSettings;
+
+// Unscaled: the gear's side, the switch's scale, the table's row and header heights, the restore
+// button's other touch margins and the first section's near-zero header.
+constexpr double kGearSide = 22;
+constexpr double kIndicatorSwitchScale = 0.8;
+constexpr double kSettingsRowHeight = 55;
+constexpr double kSettingsHeaderHeight = 40;
+constexpr double kRestoreHitVertical = 10;
+constexpr double kRestoreHitLeading = 20;
+constexpr double kFirstFooterHeight = 0.01;
+
+} // namespace
+
 BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier)
     : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView),
       m_setButton(new kit::Button), m_stateSwitch(new kit::Switch), m_lineView(new kit::View) {
@@ -33,7 +61,7 @@ BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString
     m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
-    m_stateSwitch->setScale(0.8);
+    m_stateSwitch->setScale(kIndicatorSwitchScale);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
                          static_cast<kit::View*>(m_setButton), static_cast<kit::View*>(m_stateSwitch), m_lineView})
@@ -56,19 +84,20 @@ void BVIndicatorSettingsTableViewCell::setKey(const QString& key, bool isOn) {
 void BVIndicatorSettingsTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
+    const IndicatorSettingsStyle& st = kIndicatorSettings;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_titleLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(16), midY - title.height() / 2, title.width(), title.height()));
+    m_titleLabel->setFrame(QRectF(s(st.titleLeading), midY - title.height() / 2, title.width(), title.height()));
     // The row's content ends before the grip column of a movable row; the drag handle is drawn
     // over the grip, the gear and the switch stand off from the content's end.
     const double contentEnd = b.width() - kReorderGripWidth;
-    const double handle = s(22);
+    const double handle = s(st.handleSide);
     m_compositorImageView->setFrame(QRectF(contentEnd + kHandleOverGrip - handle, midY - handle / 2, handle, handle));
-    const double gearEnd = contentEnd - s(50);
-    m_setButton->setFrame(QRectF(gearEnd - 22, midY - 11, 22, 22));
-    const double switchEnd = gearEnd - 22 - s(50);
+    const double gearEnd = contentEnd - s(st.controlGap);
+    m_setButton->setFrame(QRectF(gearEnd - kGearSide, midY - kGearSide / 2, kGearSide, kGearSide));
+    const double switchEnd = gearEnd - kGearSide - s(st.controlGap);
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
     m_stateSwitch->setFrame(QRectF(switchEnd - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
     const double hairline = 1.0 / ChartScreen::scale();
@@ -89,13 +118,13 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
     // there, set against the bar's end.
     m_rightButton->titleLabel()->setNumberOfLines(0);
     m_rightButton->titleLabel()->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-    setHitAreaInsets(m_rightButton, {10, 20, 10, scaledToWidth(16)});
+    setHitAreaInsets(m_rightButton, {kRestoreHitVertical, kRestoreHitLeading, kRestoreHitVertical, scaledToWidth(kIndicatorSettings.barButtonTrailing)});
     m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [this] { rightButtonAction(); });
     xNavBar()->contentView()->addSubview(m_rightButton);
     kit::Label* barTitle = xNavBar()->titleLabel();
     m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
-        make.leading().equalTo(barTitle->anchors().trailing()).offset(scaledToWidth(6));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalTo(barTitle->anchors().trailing()).offset(scaledToWidth(kIndicatorSettings.barButtonGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kIndicatorSettings.barButtonTrailing));
         make.centerY().equalTo(barTitle->anchors().centerY());
     });
 
@@ -124,7 +153,7 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
 
 void BVIndicatorSettingsViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    if (m_rightButton) m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    if (m_rightButton) m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kIndicatorSettings.barButtonFontSize)));
 }
 
 void BVIndicatorSettingsViewController::rightButtonAction() {
@@ -168,15 +197,16 @@ void BVIndicatorSettingsViewController::moveRow(kit::TableView* table, kit::Inde
     if (!m_viewModel.order().move(from.section, from.row, to.section, to.row)) table->reloadData();
 }
 
-std::optional<double> BVIndicatorSettingsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return 55; }
-std::optional<double> BVIndicatorSettingsViewController::heightForHeader(kit::TableView*, int) { return 40; }
+std::optional<double> BVIndicatorSettingsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return kSettingsRowHeight; }
+std::optional<double> BVIndicatorSettingsViewController::heightForHeader(kit::TableView*, int) { return kSettingsHeaderHeight; }
 
 std::optional<double> BVIndicatorSettingsViewController::heightForFooter(kit::TableView*, int section) {
-    return section == 0 ? 0.01 : BVIndicatorFooterView::preferredHeight();
+    return section == 0 ? kFirstFooterHeight : BVIndicatorFooterView::preferredHeight();
 }
 
 kit::View* BVIndicatorSettingsViewController::viewForHeader(kit::TableView*, int section) {
-    return new BVIndicatorHeaderView(section == 0 ? QStringLiteral("主图指标") : QStringLiteral("幅图指标"), 13, 16);
+    return new BVIndicatorHeaderView(section == 0 ? QStringLiteral("主图指标") : QStringLiteral("幅图指标"), kIndicatorSettings.sectionTitleFontSize,
+                                     kIndicatorSettings.sectionTitleLeading);
 }
 
 kit::View* BVIndicatorSettingsViewController::viewForFooter(kit::TableView*, int section) {

@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -53,11 +54,7 @@ kit::Button* BVTradeDetailNavigationBar::leftButton() {
 kit::View* BVTradeDetailNavigationBar::lineView() {
     if (!m_lineView) {
         m_lineView = new kit::View;
-        kit::Theme::bind(m_lineView, QStringLiteral("backgroundColor"), [line = m_lineView](int index) {
-            QColor colour = GlobalPicker::themeTextPrimary().at(index);
-            colour.setAlphaF(0.2f);
-            line->setBackgroundColor(colour);
-        });
+        kit::themeBackgroundColor(m_lineView, GlobalPicker::themeDetailBarLine());
     }
     return m_lineView;
 }

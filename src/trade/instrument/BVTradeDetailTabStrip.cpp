@@ -4,6 +4,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/Touch.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
@@ -128,8 +129,7 @@ void BVTradeDetailTabStrip::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
     const QList<QRectF> frames = itemFrames();
     const QColor selected = tabSelectedColour();
-    QColor normal = selected;
-    normal.setAlphaF(0.8f);
+    const QColor normal = GlobalPicker::themeTabTitleIdle().current();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < frames.size(); ++i) {
         painter.setFont(tabFont(i == m_selected));

@@ -40,6 +40,23 @@ namespace {
 
 using Slot = BVTradeDetailSlot;
 
+// Design lengths of the instrument page's fixed parts, scaled to the screen width where used.
+struct TradeDetailsStyle {
+    double bottomBarHeight = 56;       // above the safe area
+    double quickOrderHeight = 66;      // added to the bottom bar with one-click trading
+    double tabStripHeight = 44;
+    double foldedBarHeight = 36;       // the folded positions bar, the activity bar
+    double openPositionsHeight = 358;  // the positions bar unfolded
+    double closedBannerHeight = 46;
+    double nextOpenTimeHeight = 34;
+};
+constexpr TradeDetailsStyle kTradeDetails;
+
+// Unscaled: the share footer's gap under the share header, and the height at or under which a
+// section counts as empty and hides.
+constexpr double kShareFooterGap = 16;
+constexpr double kHiddenSectionHeight = 0.5;
+
 BVTradeDetailsViewController::ShareDelivery& shareDelivery() {
     static BVTradeDetailsViewController::ShareDelivery delivery;
     return delivery;
@@ -223,7 +240,7 @@ void BVTradeDetailsViewController::followKeyboard() {
         double seconds = duration.isValid() ? duration.toDouble() : kit::Keyboard::animationSeconds;
         if (showing) {
             if (!end.isValid() || !duration.isValid()) return;
-            weak->d->keyboardLift = scaledToWidth(56) - end.toRectF().height() + bottomSafeAreaInset();
+            weak->d->keyboardLift = scaledToWidth(kTradeDetails.bottomBarHeight) - end.toRectF().height() + bottomSafeAreaInset();
         } else {
             weak->d->keyboardLift = 0;
         }
@@ -256,7 +273,7 @@ void BVTradeDetailsViewController::viewDidLayoutSubviews() {
 
 double BVTradeDetailsViewController::bottomBarHeight(bool closed) {
     const bool quick = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder) && !closed && isLoggedIn();
-    return scaledToWidth(56) + bottomSafeAreaInset() + (quick ? scaledToWidth(66) : 0);
+    return scaledToWidth(kTradeDetails.bottomBarHeight) + bottomSafeAreaInset() + (quick ? scaledToWidth(kTradeDetails.quickOrderHeight) : 0);
 }
 
 void BVTradeDetailsViewController::layoutPage() {
@@ -265,16 +282,16 @@ void BVTradeDetailsViewController::layoutPage() {
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
     navBar()->setFrame(QRectF(0, 0, width, top));
-    segmentedView()->setFrame(QRectF(0, top, width, scaledToWidth(44)));
+    segmentedView()->setFrame(QRectF(0, top, width, scaledToWidth(kTradeDetails.tabStripHeight)));
     d->piece(Slot::shareHeader)->setFrame(QRectF(0, top, width, BVTradeDetailSlots::designHeight(Slot::shareHeader)));
-    d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + 82 + 16, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
+    d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + BVTradeDetailSlots::designHeight(Slot::shareHeader) + kShareFooterGap, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
 
     const double bottomHeight = bottomBarHeight(d->isClosed);
     const double bottomTop = bounds.height() - bottomHeight + d->keyboardLift;
     d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
-    const double barHeight = scaledToWidth(d->positionsOpen ? 358 : 36);
+    const double barHeight = scaledToWidth(d->positionsOpen ? kTradeDetails.openPositionsHeight : kTradeDetails.foldedBarHeight);
     d->piece(Slot::positions)->setFrame(QRectF(0, bottomTop - barHeight, width, barHeight));
-    d->piece(Slot::activity)->setFrame(QRectF(0, bottomTop - scaledToWidth(36), width, scaledToWidth(36)));
+    d->piece(Slot::activity)->setFrame(QRectF(0, bottomTop - scaledToWidth(kTradeDetails.foldedBarHeight), width, scaledToWidth(kTradeDetails.foldedBarHeight)));
     d->positionCover->setFrame(QRectF(0, 0, width, bottomTop));
     bgScrollView()->setFrame(QRectF(0, top, width, std::max(0.0, bottomTop - d->scrollBottom - top)));
 
@@ -283,7 +300,7 @@ void BVTradeDetailsViewController::layoutPage() {
                       Slot::indicator, Slot::detail}) {
         const double h = d->heights[slot];
         d->piece(slot)->setFrame(QRectF(0, y, width, h));
-        d->piece(slot)->setHidden(h <= 0.5);
+        d->piece(slot)->setHidden(h <= kHiddenSectionHeight);
         y += h;
     }
     bgScrollView()->setContentSize(QSizeF(width, y));
@@ -301,8 +318,8 @@ void BVTradeDetailsViewController::scrolled(double offset) {
 
 void BVTradeDetailsViewController::applyClosed(bool closed) {
     d->isClosed = closed;
-    d->heights[Slot::closedBanner] = closed ? scaledToWidth(46) : 0;
-    d->heights[Slot::nextOpenTime] = closed ? 0 : scaledToWidth(34);
+    d->heights[Slot::closedBanner] = closed ? scaledToWidth(kTradeDetails.closedBannerHeight) : 0;
+    d->heights[Slot::nextOpenTime] = closed ? 0 : scaledToWidth(kTradeDetails.nextOpenTimeHeight);
     layoutPage();
 }
 
@@ -341,7 +358,7 @@ void BVTradeDetailsViewController::setPositionsCount(int total) {
     d->ordersSum = total;
     d->piece(Slot::positions)->setHidden(total == 0);
     if (total == 0 && d->positionsOpen) showPositions(false);
-    d->scrollBottom = d->hasActivity || total > 0 ? scaledToWidth(36) : 0;
+    d->scrollBottom = d->hasActivity || total > 0 ? scaledToWidth(kTradeDetails.foldedBarHeight) : 0;
     layoutPage();
 }
 
@@ -461,7 +478,7 @@ void BVTradeDetailsViewController::bindViewModel() {
     })));
     bag.insert(out.activityModel.drive(onPage([](BVTradeDetailsViewController& p, const std::optional<BVTradeProductActivity>& a) {
         p.d->hasActivity = a.has_value() && p.d->pieces.at(Slot::activity).bind;
-        p.d->scrollBottom = p.d->hasActivity || p.d->ordersSum > 0 ? scaledToWidth(36) : 0;
+        p.d->scrollBottom = p.d->hasActivity || p.d->ordersSum > 0 ? scaledToWidth(kTradeDetails.foldedBarHeight) : 0;
         p.layoutPage();
     })));
     for (auto& [slot, piece] : d->pieces)

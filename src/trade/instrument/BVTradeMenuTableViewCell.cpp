@@ -113,9 +113,7 @@ void BVTradeMenuTableViewCell::configure(const BVProductModel& model) {
 
 void BVTradeMenuTableViewCell::setCheck(bool check) {
     m_isCheck = check;
-    QColor tint = GlobalPicker::themeBlueColor();
-    tint.setAlphaF(0.2f);
-    setBackgroundColor(check ? tint : QColor(Qt::transparent));
+    setBackgroundColor(check ? GlobalPicker::menuRowChecked() : QColor(Qt::transparent));
 }
 
 #include "moc_BVTradeMenuTableViewCell.cpp"

@@ -23,6 +23,28 @@
 
 namespace {
 
+// Design lengths of the share screen's bottom bar, scaled to the screen width where used.
+struct ShareImageStyle {
+    double barHeight = 56;            // above the safe area
+    double barInset = 16;             // the chips and the share button from the bar's sides
+    double shareFontSize = 13;
+    double shareMeasureFontSize = 14; // the font the share button's width is measured in
+    double shareRadius = 15;
+    double sharePadding = 32;         // added to the share title's width
+    double shareTop = 8;
+    double shareHeight = 30;
+    double chipFontSize = 12;
+    double chipPadding = 38;          // added to a chip title's width (its image and insets)
+    double chipHeight = 26;
+    double chipGap = 8;
+};
+constexpr ShareImageStyle kShareImage;
+
+// Unscaled: the chips' corners and border, and a disabled chip's opacity.
+constexpr double kChipRadius = 6;
+constexpr double kChipBorderWidth = 1;
+constexpr double kDisabledChipAlpha = 0.4;
+
 struct ShareChipRow {
     const char* image;
     const char* title;
@@ -94,7 +116,7 @@ void BVTradeShareImageViewController::viewDidLoad() {
 void BVTradeShareImageViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
-    const double bottom = scaledToWidth(56) + bottomSafeAreaInset();
+    const double bottom = scaledToWidth(kShareImage.barHeight) + bottomSafeAreaInset();
     bottomView()->setFrame(QRectF(0, b.height() - bottom, b.width(), bottom));
     const double top = navigationBarTotalHeight();
     const QRectF pages(0, top, b.width(), std::max(0.0, b.height() - bottom - top));
@@ -123,19 +145,19 @@ void BVTradeShareImageViewController::shareTapped() {
 BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_shareButton = new kit::Button(sys::localized(QStringLiteral("分享")));
-    m_shareButton->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_shareButton->titleLabel()->setFont(appFont(scaledToWidth(kShareImage.shareFontSize), kit::FontWeight::Medium));
     m_shareButton->setTitleColor(GlobalPicker::textOnAccent());
     m_shareButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
-    m_shareButton->setCornerRadius(scaledToWidth(15));
+    m_shareButton->setCornerRadius(scaledToWidth(kShareImage.shareRadius));
     m_shareButton->setClipsToBounds(true);
     addSubview(m_shareButton);
     for (int i = 0; i < 3; ++i) {
         auto* chip = new kit::Button(sys::localized(QString::fromUtf8(kShareChips[i].title)));
         chip->setImage(kit::Image::named(QString::fromLatin1(kShareChips[i].image)).withRenderingMode(kit::Image::RenderingMode::Template));
-        chip->titleLabel()->setFont(scaledRegularFont(12));
-        chip->setCornerRadius(6);
+        chip->titleLabel()->setFont(scaledRegularFont(kShareImage.chipFontSize));
+        chip->setCornerRadius(kChipRadius);
         chip->setClipsToBounds(true);
-        chip->setBorderWidth(1);
+        chip->setBorderWidth(kChipBorderWidth);
         chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] {
             m_selectIndex = i;
             applyChosen();
@@ -158,7 +180,7 @@ void BVTradeShareImageBottomView::changeSelectedIndex(int index) {
 void BVTradeShareImageBottomView::setChipEnabled(int index, bool enabled) {
     if (index < 0 || index > 2) return;
     m_chips[std::size_t(index)]->setEnabled(enabled);
-    m_chips[std::size_t(index)]->setAlpha(enabled ? 1 : 0.4);
+    m_chips[std::size_t(index)]->setAlpha(enabled ? 1 : kDisabledChipAlpha);
 }
 
 void BVTradeShareImageBottomView::applyChosen() {
@@ -174,17 +196,19 @@ void BVTradeShareImageBottomView::applyChosen() {
 }
 
 void BVTradeShareImageBottomView::layoutSubviews() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const ShareImageStyle& st = kShareImage;
     const QRectF b = bounds();
-    const QFontMetricsF shareMetrics(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    const double shareWidth = scaledToWidth(32) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
-    m_shareButton->setFrame(QRectF(b.width() - scaledToWidth(16) - shareWidth, scaledToWidth(8), shareWidth, scaledToWidth(30)));
-    const QFontMetricsF chipMetrics(scaledRegularFont(12));
-    double x = scaledToWidth(16);
-    const double chipTop = m_shareButton->frame().center().y() - scaledToWidth(13);
+    const QFontMetricsF shareMetrics(appFont(s(st.shareMeasureFontSize), kit::FontWeight::Medium));
+    const double shareWidth = s(st.sharePadding) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
+    m_shareButton->setFrame(QRectF(b.width() - s(st.barInset) - shareWidth, s(st.shareTop), shareWidth, s(st.shareHeight)));
+    const QFontMetricsF chipMetrics(scaledRegularFont(st.chipFontSize));
+    double x = s(st.barInset);
+    const double chipTop = m_shareButton->frame().center().y() - s(st.chipHeight / 2);
     for (kit::Button* chip : m_chips) {
-        const double width = scaledToWidth(38) + chipMetrics.horizontalAdvance(chip->titleLabel()->text());
-        chip->setFrame(QRectF(x, chipTop, width, scaledToWidth(26)));
-        x += width + scaledToWidth(8);
+        const double width = s(st.chipPadding) + chipMetrics.horizontalAdvance(chip->titleLabel()->text());
+        chip->setFrame(QRectF(x, chipTop, width, s(st.chipHeight)));
+        x += width + s(st.chipGap);
     }
 }
 

@@ -26,6 +26,9 @@
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartSetPriceView.h"
+#include "trade/kline/BVChartSetTypeView.h"
+#include "trade/kline/BVChartSettingsParts.h"
 
 #include <QDebug>
 
@@ -46,169 +49,17 @@ struct ChartSettingsStyle {
     double rowGap = 12;              // a row below its title or the row above
     double buttonRowHeight = 44;     // the price choice and each settings button
     double styleRowHeight = 54;
-    // The choices
-    double priceChoiceGap = 6;       // each price button's distance from the row's centre
-    double styleIconSide = 26;
-    double styleButtonShrink = 9;    // a style button is a third of the row less this
 };
 constexpr ChartSettingsStyle kSettings{};
 
-// Unscaled: the choices' corners and font, the close button's touch area, and the plate behind the
+// Unscaled: the close button's touch area, and the plate behind the
 // slider while it is dragged (its corners and its reach beyond the slider).
-constexpr double kSettingsChoiceRadius = 10;
-constexpr double kSettingsFontSize = 14;
 constexpr double kSettingsCloseTouch = 10;
 constexpr double kSettingsPlateRadius = 12;
 constexpr double kSettingsPlateVertical = 2;
 constexpr double kSettingsPlateHorizontal = 8;
 
-void finishChoice(kit::View* view, const std::function<void()>& completeBlock) {
-    if (completeBlock) completeBlock();
-    else if (kit::ViewController* owner = owningViewController(view)) owner->dismiss(true);
-}
-
-// A candle style button: an icon on a rounded plate, accent-tinted when selected.
-class ChartStyleButton : public kit::Button {
-public:
-    ChartStyleButton(const QString& icon, double iconSide) : m_icon(new kit::ImageView) {
-        setClipsToBounds(true);
-        setCornerRadius(kSettingsChoiceRadius);
-        m_icon->setImage(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
-        addSubview(m_icon);
-        m_icon->makeConstraints([iconSide](kit::ConstraintMaker& make) {
-            make.center().equalToSuperview();
-            make.size().equalTo(QSizeF(iconSide, iconSide));
-        });
-        stateChanged();
-    }
-
-protected:
-    void stateChanged() override {
-        kit::Button::stateChanged();
-        if (isSelected()) {
-            kit::Theme::unbind(this, QStringLiteral("backgroundColor"));
-            setBackgroundColor(GlobalPicker::accentTintFill());
-            m_icon->setTintColor(GlobalPicker::themeBlueColor());
-        } else {
-            kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
-            m_icon->setTintColor(GlobalPicker::inactiveGrey());
-        }
-    }
-
-private:
-    kit::ImageView* m_icon;
-};
-
 } // namespace
-
-// ---- price side -------------------------------------------------------------------------------
-
-BVChartSetPriceView::BVChartSetPriceView(QWidget* parent)
-    : kit::View(parent), m_buyButton(new kit::Button(sys::localized(QStringLiteral("买入价")))),
-      m_sellButton(new kit::Button(sys::localized(QStringLiteral("卖出价")))) {
-    m_buyButton->setTag(0);
-    m_sellButton->setTag(1);
-    for (kit::Button* b : {m_buyButton, m_sellButton}) {
-        b->setClipsToBounds(true);
-        b->setCornerRadius(kSettingsChoiceRadius);
-        addSubview(b);
-        b->addAction(kit::ControlEvent::TouchUpInside, [this, b] { buttonAction(b->tag()); });
-    }
-    updateButtonStyles();
-    placeButtons();
-}
-
-void BVChartSetPriceView::updateButtonStyles() {
-    const bool sell = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0;
-    for (kit::Button* b : {m_buyButton, m_sellButton}) {
-        const bool selected = (b == m_sellButton) == sell;
-        if (selected) {
-            kit::Theme::unbind(b, QStringLiteral("backgroundColor"));
-            b->setBackgroundColor(GlobalPicker::accentTintFill());
-            kit::Theme::unbind(b, QStringLiteral("titleColor"));
-            b->setTitleColor(GlobalPicker::themeBlueColor());
-        } else {
-            kit::themeBackgroundColor(b, GlobalPicker::themeFillFaint());
-            kit::Theme::bind(b, QStringLiteral("titleColor"), [b](int i) {
-                b->setTitleColor(GlobalPicker::themeTextSecondary().at(i));
-            });
-        }
-        b->titleLabel()->setFont(appFont(kSettingsFontSize, selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-        b->setSelected(selected);
-    }
-}
-
-void BVChartSetPriceView::buttonAction(int tag) {
-    BVUserDefaults::set(tag, BVUserDefaultsKey::priceDisplayKey);
-    updateButtonStyles();
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchPriceDisplay);
-    finishChoice(this, completeBlock);
-}
-
-void BVChartSetPriceView::layoutSubviews() {
-    const bool sell = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0;
-    m_sellButton->titleLabel()->setFont(appFont(kSettingsFontSize, sell ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    m_buyButton->titleLabel()->setFont(appFont(kSettingsFontSize, sell ? kit::FontWeight::Regular : kit::FontWeight::Medium));
-}
-
-void BVChartSetPriceView::placeButtons() {
-    const double gap = scaledToWidth(kSettings.priceChoiceGap);
-    m_sellButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
-        make.top().bottom().leading().equalToSuperview();
-        make.trailing().equalTo(anchors().centerX()).offset(-gap);
-    });
-    m_buyButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
-        make.top().bottom().trailing().equalToSuperview();
-        make.leading().equalTo(anchors().centerX()).offset(gap);
-    });
-}
-
-// ---- candle style -------------------------------------------------------------------------------
-
-BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : BVChartSetTypeView(scaledToWidth(kSettings.styleIconSide), std::nullopt, parent) {}
-
-BVChartSetTypeView::BVChartSetTypeView(double iconSide, std::optional<double> buttonWidth, QWidget* parent)
-    : kit::View(parent), m_buttonWidth(buttonWidth) {
-    setBackgroundColor(Qt::transparent);
-    const QString icons[] = {QStringLiteral("kline_type_solid"), QStringLiteral("kline_type_hollow"), QStringLiteral("kline_type_bamboo")};
-    const qint64 stored = BVUserDefaults::integer(BVUserDefaultsKey::mainChattypeKey);
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new ChartStyleButton(icons[i], iconSide);
-        m_buttons[size_t(i)] = b;
-        b->setSelected(stored == i);
-        addSubview(b);
-        b->addAction(kit::ControlEvent::TouchUpInside, [this, i] { choose(i); });
-    }
-    placeButtons();
-}
-
-void BVChartSetTypeView::choose(int style) {
-    for (int i = 0; i < 3; ++i) m_buttons[size_t(i)]->setSelected(i == style);
-    BVUserDefaults::set(style, BVUserDefaultsKey::mainChattypeKey);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::chartTypeChange);
-    finishChoice(this, completeBlock);
-}
-
-void BVChartSetTypeView::placeButtons() {
-    // A third of the row each, with two even gaps.
-    const auto width = [this](kit::ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
-        if (m_buttonWidth) make.width().equalTo(*m_buttonWidth);
-        else make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(kSettings.styleButtonShrink));
-    };
-    m_buttons[0]->makeConstraints([&](kit::ConstraintMaker& make) {
-        width(make);
-        make.leading().equalToSuperview();
-    });
-    m_buttons[1]->makeConstraints([&](kit::ConstraintMaker& make) {
-        width(make);
-        make.centerX().equalToSuperview();
-    });
-    m_buttons[2]->makeConstraints([&](kit::ConstraintMaker& make) {
-        width(make);
-        make.trailing().equalToSuperview();
-    });
-}
 
 // ---- the sheet ----------------------------------------------------------------------------------
 
@@ -240,7 +91,7 @@ void BVChartSettingsViewController::setupUI() {
 
     auto sectionLabel = [](const QString& source) {
         auto* label = new kit::Label(sys::localized(source));
-        label->setFont(appFont(kSettingsFontSize, kit::FontWeight::Medium));
+        label->setFont(appFont(BVChartSettingsParts::kFontSize, kit::FontWeight::Medium));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         label->setAlpha(0.9);
         return label;
@@ -320,7 +171,7 @@ void BVChartSettingsViewController::viewDidLayoutSubviews() {
 // after a rotation, as the scale follows the orientation.
 void BVChartSettingsViewController::placeViews() {
     m_placedForWidth = screenWidth();
-    for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(kSettingsFontSize, kit::FontWeight::Medium));
+    for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(BVChartSettingsParts::kFontSize, kit::FontWeight::Medium));
     m_closeButton->setCornerRadius(scaledToWidth(kSettings.closeCornerRadius));
     m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(kSettings.infoTouch)));
     const auto s = [](double v) { return scaledToWidth(v); };

@@ -5,6 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -90,16 +91,13 @@ void BVKLineSwitchButtonView::touchesEnded(const kit::Touch& touch) {
 void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
     const QColor selectedColor = GlobalPicker::themeTextStrong().current();
-    QColor normalColor = selectedColor;
-    normalColor.setAlphaF(m_placement == Placement::landscape ? 0.7 : 0.8);
+    const QColor normalColor = (m_placement == Placement::landscape ? GlobalPicker::themeTabTitleIdleLandscape() : GlobalPicker::themeTabTitleIdle()).current();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(tabFont());
     if (m_selected) {
         const QRectF pill = itemFrame(*m_selected);
-        QColor fill = GlobalPicker::themeTextPrimary().current();
-        fill.setAlphaF(0.12);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
+        painter.setBrush(GlobalPicker::themeTabPill().current());
         painter.drawRoundedRect(pill, 4, 4);
     }
     for (int i = 0; i < m_titles.size(); ++i) {

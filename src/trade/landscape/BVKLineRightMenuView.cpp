@@ -21,7 +21,10 @@
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
-#include "trade/landscape/BVLandscapeCharColorViews.h"
+#include "trade/landscape/BVLandscapeCharColorView.h"
+#include "trade/landscape/BVLandscapeCharRiseFallView.h"
+#include "trade/landscape/BVLandscapeChartSetPriceView.h"
+#include "trade/landscape/BVLandscapeChartSetTypeView.h"
 
 #include <QDebug>
 #include <QPointer>

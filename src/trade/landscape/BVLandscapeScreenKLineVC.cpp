@@ -31,6 +31,34 @@
 
 #include <QDebug>
 
+namespace {
+
+// Design lengths of the landscape chart screen, scaled to the screen width where used.
+struct LandscapeKLineStyle {
+    double navBarHeight = 60;
+    double switchBarHeight = 36;        // the periods' bar under the navigation bar
+    double indicatorColumnWidth = 58;   // the indicator switches at the trailing edge
+    double subChartHeight = 60;         // one sub chart shown
+    double chromeHeight = 96;           // taken from the short side for the bars, no sub chart shown
+    double chromeHeightWithSub = 156;   // the same with a sub chart shown
+    double chartBottomGap = 18;         // under the charts, inside the scroll area
+    double scrollToSubMinimum = 70;     // the sub charts' height past which a new one is scrolled to
+};
+constexpr LandscapeKLineStyle kLandscapeKLine;
+
+// Unscaled: the scroll area's bottom margin (also taken from the charts' height), a hidden sub
+// chart's share of the sum, the sum past which a sub chart counts as shown, the captions' trailing
+// padding and the grid's row interval.
+constexpr double kLandscapeBottomMargin = 20;
+constexpr double kHiddenSubChartHeight = 0.01;
+constexpr double kSubChartShownSum = 10;
+constexpr double kLandscapeCaptionPadding = 60;
+constexpr double kLandscapeGridRowInterval = 60;
+// The grid's columns across the screen; the chart's trailing inset is one of them.
+constexpr int kLandscapeGridColumns = 5;
+
+} // namespace
+
 BVLandscapeScreenKLineVC::BVLandscapeScreenKLineVC(std::shared_ptr<BVChartStreams> streams, QuoteList dataSource, QObject* parent)
     : kit::ViewController(parent), m_streams(std::move(streams)), m_dataSource(std::move(dataSource)),
       m_isTimeShare(BVKLinePeriods::isTimeShare()) {
@@ -55,9 +83,10 @@ ChartOption BVLandscapeScreenKLineVC::chartOptionsFromFlags(bool hasVolume) { re
 BVLandscapeScreenKLineVC::Heights BVLandscapeScreenKLineVC::chartHeights(bool hasVolume, double shortSide) {
     const ChartOption drawn = chartOptionsFromFlags(hasVolume);
     double sum = 0;
-    for (const QString& name : subChartIndicatorNames()) sum += drawn.contains(ChartOption::fromName(name).rawValue) ? scaledToWidth(60) : 0.01;
-    const double bars = scaledToWidth(sum > 10 ? 156 : 96);
-    return {shortSide - bars - scaledToWidth(18) - 20, sum};
+    for (const QString& name : subChartIndicatorNames()) sum += drawn.contains(ChartOption::fromName(name).rawValue) ? scaledToWidth(kLandscapeKLine.subChartHeight)
+                                                                         : kHiddenSubChartHeight;
+    const double bars = scaledToWidth(sum > kSubChartShownSum ? kLandscapeKLine.chromeHeightWithSub : kLandscapeKLine.chromeHeight);
+    return {shortSide - bars - scaledToWidth(kLandscapeKLine.chartBottomGap) - kLandscapeBottomMargin, sum};
 }
 
 BVLeftPopupViewController* BVLandscapeScreenKLineVC::popupViewController() {
@@ -97,23 +126,23 @@ void BVLandscapeScreenKLineVC::setupUI() {
     m_bgScrollView->setShowsVerticalScrollIndicator(false);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(60));
+        make.height().equalTo(scaledToWidth(kLandscapeKLine.navBarHeight));
     });
     m_switchView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalTo(m_navBar->anchors().bottom());
-        make.height().equalTo(scaledToWidth(36));
+        make.height().equalTo(scaledToWidth(kLandscapeKLine.switchBarHeight));
     });
     m_indicatorSwitchView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().bottom().equalToSuperview();
         make.top().equalTo(m_switchView->anchors().bottom());
-        make.width().equalTo(scaledToWidth(58));
+        make.width().equalTo(scaledToWidth(kLandscapeKLine.indicatorColumnWidth));
     });
     m_bgScrollView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(statusBarHeight());
         make.trailing().equalTo(m_indicatorSwitchView->anchors().leading());
         make.top().equalTo(m_switchView->anchors().bottom());
-        make.bottom().equalToSuperview().offset(-20);
+        make.bottom().equalToSuperview().offset(-kLandscapeBottomMargin);
     });
     root->addSubview(m_rightMenuView);
     m_rightMenuView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
@@ -126,9 +155,9 @@ void BVLandscapeScreenKLineVC::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (!m_navBar || width == m_scaledForWidth) return;
     m_scaledForWidth = width;
-    m_navBar->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(60)); });
-    m_switchView->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(36)); });
-    m_indicatorSwitchView->updateConstraints([](kit::ConstraintMaker& make) { make.width().equalTo(scaledToWidth(58)); });
+    m_navBar->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(kLandscapeKLine.navBarHeight)); });
+    m_switchView->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(kLandscapeKLine.switchBarHeight)); });
+    m_indicatorSwitchView->updateConstraints([](kit::ConstraintMaker& make) { make.width().equalTo(scaledToWidth(kLandscapeKLine.indicatorColumnWidth)); });
     updateChartHeights(m_isHasVolume);
     applyChartGroups();
 }
@@ -165,14 +194,14 @@ void BVLandscapeScreenKLineVC::bindStreams() {
 
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
-    configuration.captionPadding.setRight(60);
-    configuration.gridInterval = {screenWidth() / 5, 60};
+    configuration.captionPadding.setRight(kLandscapeCaptionPadding);
+    configuration.gridInterval = {screenWidth() / kLandscapeGridColumns, kLandscapeGridRowInterval};
     m_chartView->setConfiguration(configuration);
     applyTradeColors();
     m_isTimeShare = BVKLinePeriods::isTimeShare();
     applyChartGroups();
     m_chartView->replaceData(m_dataSource);
-    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
+    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / kLandscapeGridColumns, 0));
     m_chartView->setContentOffset(m_chartView->endContentOffset());
 
     m_chartView->onWillDisplayRange = [this](BarRange range) {
@@ -244,7 +273,7 @@ void BVLandscapeScreenKLineVC::setChartOptions(ChartOption options) {
 
 void BVLandscapeScreenKLineVC::updateChartHeights(bool hasVolume) {
     m_heights = chartHeights(hasVolume, std::min(screenWidth(), screenHeight()));
-    const double height = m_heights.mainHeight + m_heights.subHeight + scaledToWidth(18);
+    const double height = m_heights.mainHeight + m_heights.subHeight + scaledToWidth(kLandscapeKLine.chartBottomGap);
     // The content is as tall as the charts; the scroll area keeps its own height (pinning the
     // content's bottom to it would stretch the area, and the screen with it, past the window).
     m_bgView->remakeConstraints([height](kit::ConstraintMaker& make) {
@@ -264,7 +293,7 @@ void BVLandscapeScreenKLineVC::didToggleIndicator(const QString& name, bool isSu
     setChartOptions(options);
     if (m_delegate && m_delegateLife) m_delegate->chartOptionsDidChange(m_chartOptions);
     updateChartHeights(m_isHasVolume);
-    if (isSub && m_heights.subHeight > scaledToWidth(70) && view()->width() > view()->height())
+    if (isSub && m_heights.subHeight > scaledToWidth(kLandscapeKLine.scrollToSubMinimum) && view()->width() > view()->height())
         m_bgScrollView->setContentOffset(QPointF(0, m_bgScrollView->contentSize().height() - m_bgScrollView->height()), true);
     applyChartGroups();
 }

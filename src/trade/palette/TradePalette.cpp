@@ -101,4 +101,11 @@ THEME_PAIR(themeHubSegmentTitleSwitched, themeTextStrong().withAlpha(0.6).at(0),
 THEME_PAIR(themeRegionChipText, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
 THEME_PAIR(themeRegionChipBorder, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
 
+// ---- Charts' bars, the instrument page and its menu (trade/indicators, landscape, kline, instrument)
+THEME_PAIR(themeTabTitleIdle, kit::withAlpha(themeTextStrong().at(0), 0.8), kit::withAlpha(themeTextStrong().at(1), 0.8))
+THEME_PAIR(themeTabTitleIdleLandscape, kit::withAlpha(themeTextStrong().at(0), 0.7), kit::withAlpha(themeTextStrong().at(1), 0.7))
+THEME_PAIR(themeTabPill, translucentPrimaryText(0, 0.12), translucentPrimaryText(1, 0.12))
+THEME_PAIR(themeDetailBarLine, translucentPrimaryText(0, 0.2), translucentPrimaryText(1, 0.2))
+FIXED(menuRowChecked, kit::withAlpha(themeBlueColor(), 0.2))
+
 } // namespace GlobalPicker

@@ -158,4 +158,16 @@ const kit::ColorPicker& themeHubSegmentTitleSwitched();
 const kit::ColorPicker& themeRegionChipText();
 const kit::ColorPicker& themeRegionChipBorder();
 
+// ---- Charts' bars, the instrument page and its menu (trade/indicators, landscape, kline, instrument)
+// An unselected title of the period bar and of the instrument page's tabs.
+const kit::ColorPicker& themeTabTitleIdle();
+// An unselected title of the landscape chart's period bar.
+const kit::ColorPicker& themeTabTitleIdleLandscape();
+// The pill behind the chosen period of the period bar.
+const kit::ColorPicker& themeTabPill();
+// The line under the instrument page's navigation bar.
+const kit::ColorPicker& themeDetailBarLine();
+// The checked row of the instrument menu.
+const QColor& menuRowChecked();
+
 } // namespace GlobalPicker

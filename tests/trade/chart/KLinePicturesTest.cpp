@@ -19,6 +19,8 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
+#include "trade/kline/BVChartSetPriceView.h"
+#include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "foundation/settings/BVTradeColorManager.h"

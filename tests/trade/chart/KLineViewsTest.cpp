@@ -41,6 +41,8 @@
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
+#include "trade/kline/BVChartSetPriceView.h"
+#include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
