@@ -165,6 +165,8 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     tapOn(form->sexSelectView());
     BVTextPickerSheet* sexes = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (sexes = form->sexSelectView()->openPicker()) != nullptr; }));
+    // The sheet is made before it slides up; its button takes taps once it is in place.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sexes->presentingViewController() && !sexes->isBeingPresented(); }));
     time.settle(500);
     tapOn(sexes->doneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form->sexSelectView()->openPicker() == nullptr; })) << "the sex picker closes";
@@ -173,6 +175,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     tapOn(form->dateSelectView());
     BVDatePickerSheet* birthday = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (birthday = form->dateSelectView()->openPicker()) != nullptr; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return birthday->presentingViewController() && !birthday->isBeingPresented(); }));
     time.settle(500);
     BVBaseTimeDatePickerView* wheels = birthday->datePicker();
     const int yearWheel = wheels->componentOf(BVBaseTimeDatePickerView::Field::Year);
@@ -200,6 +203,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     tapOn(documents->dateSelectView());
     BVDatePickerSheet* validity = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (validity = documents->dateSelectView()->openPicker()) != nullptr; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return validity->presentingViewController() && !validity->isBeingPresented(); }));
     time.settle(500);
     BVBaseTimeDatePickerView* validityWheels = validity->datePicker();
     validityWheels->didSelectRow(0, validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
