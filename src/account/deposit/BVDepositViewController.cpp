@@ -8,7 +8,7 @@
 #include "account/deposit/BVDepositPanelView.h"
 #include "account/deposit/BVDepositRealView.h"
 #include "account/deposit/BVDepositRules.h"
-#include "account/deposit/BVDepositWaysSheets.h"
+#include "account/deposit/BVDepositWaysViewControllerV2.h"
 #include "account/deposit/BVDepositWaysView.h"
 #include "account/palette/AccountPalette.h"
 #include "base/text/AppFont.h"

@@ -2,7 +2,8 @@
 
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVKLineSwitchMoreButton.h"
+#include "chart/host/BVKLineSwitchNormalButton.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/GlobalPicker.h"

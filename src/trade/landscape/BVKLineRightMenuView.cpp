@@ -5,7 +5,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVIndicatorButton.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/palette/TradePalette.h"

@@ -37,7 +37,7 @@
 #include "trade/indicators/BVLScreenIntroduceView.h"
 #include "trade/indicators/BVLScreenSetView.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
-#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVIndicatorButton.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"

@@ -22,7 +22,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/panels/BVOpenInfoView.h"
-#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVIndicatorButton.h"
 #include "trade/kline/BVChartSetPriceView.h"
 #include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsViewController.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/View.h"
+
+namespace kit {
+class Label;
+} // namespace kit
+
+// The "推荐" badge in the top leading corner of a method or group card.
+class BVDepositTagView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVDepositTagView(QWidget* parent = nullptr);
+    kit::Label* stateLabel() const { return m_stateLabel; }
+
+private:
+    kit::Label* m_stateLabel = nullptr;
+};
