@@ -538,7 +538,7 @@ void BVDetailView::updateDetailHeight() {
     if (introHeight <= 0)
         introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(12)), width) + kFoldedIntroExtra;
     const int sessions = valueList.isEmpty() ? 0 : tradingSessionCount(valueList.last().value);
-    const double sessionsHeight = scaledToWidth(kDetailTab.emptyFooterHeight + kDetailTab.sessionsRowTop +
+    const double sessionsHeight = scaledToWidth(kDetailTab.sessionsRowBottom + kDetailTab.sessionsRowTop +
                                                 kDetailTab.sessionLineHeight * (sessions + 1) + kDetailTab.sessionLineGap * sessions);
     m_height->relay.accept(nameHeight + introHeight + sessionsHeight + scaledToWidth(kDetailTab.fixedHeight) + profitHeight);
 }
