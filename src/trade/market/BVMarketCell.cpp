@@ -23,6 +23,18 @@
 
 namespace {
 std::atomic<long long> g_marketCellConfigures{0};
+
+// Unscaled lengths of the market cells' shared parts: the number badge, the favourite mark's room
+// before the code, and the leverage tag after it.
+constexpr double kMarketBadgeRadius = 7;
+constexpr double kMarketBadgePadding = 4;      // the badge's text from its sides, at least
+constexpr double kMarketBadgeHeight = 14;      // also its least width
+constexpr double kFavoriteMarkRoom = 12;
+constexpr double kLeverTagGap = 4;
+constexpr double kLeverTagHeight = 13;
+constexpr double kLeverTagRadius = 3;
+constexpr double kLeverTagVerticalInset = 1;
+constexpr double kLeverTagPadding = 2;
 } // namespace
 
 namespace BVMarketCellColors {
@@ -140,7 +152,7 @@ kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
     auto* badge = new kit::View;
     kit::themeBackgroundColor(badge, GlobalPicker::themeBackgroundMarketBadge());
     badge->setClipsToBounds(true);
-    badge->setCornerRadius(7);
+    badge->setCornerRadius(kMarketBadgeRadius);
     auto* text = new kit::Label;
     text->setFont(appFont(scaledToWidth(10)));
     text->setTextColor(GlobalPicker::textOnAccent());
@@ -148,8 +160,8 @@ kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
     badge->addSubview(text);
     text->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        make.leading().greaterThanOrEqualToSuperview().offset(4);
-        make.trailing().lessThanOrEqualToSuperview().offset(-4);
+        make.leading().greaterThanOrEqualToSuperview().offset(kMarketBadgePadding);
+        make.trailing().lessThanOrEqualToSuperview().offset(-kMarketBadgePadding);
     });
     *label = text;
     return badge;
@@ -161,8 +173,8 @@ void BVMarketCell::placeNumberBadge(kit::View* after, kit::View* title, double g
     m_numberBgView->makeConstraints([after, title, gap](kit::ConstraintMaker& make) {
         make.leading().equalTo(after->anchors().trailing()).offset(gap);
         make.centerY().equalTo(title->anchors().centerY());
-        make.height().equalTo(14);
-        make.width().greaterThanOrEqualTo(14);
+        make.height().equalTo(kMarketBadgeHeight);
+        make.width().greaterThanOrEqualTo(kMarketBadgeHeight);
     });
 }
 
@@ -176,7 +188,7 @@ void BVMarketCell::showFavoriteMark(bool favorite, kit::View* mark, kit::View* c
     m_lastHasFavorite = favorite;
     mark->setHidden(!favorite);
     code->updateConstraints([title, favorite](kit::ConstraintMaker& make) {
-        make.leading().equalTo(title->anchors().leading()).offset(favorite ? 12 : 0);
+        make.leading().equalTo(title->anchors().leading()).offset(favorite ? kFavoriteMarkRoom : 0);
     });
 }
 
@@ -208,9 +220,9 @@ kit::View* BVMarketCell::addLeverTagAfter(kit::View* content, kit::View* code, k
     kit::View* tag = makeLeverTag(label);
     content->addSubview(tag);
     tag->makeConstraints([code](kit::ConstraintMaker& make) {
-        make.leading().equalTo(code->anchors().trailing()).offset(4);
+        make.leading().equalTo(code->anchors().trailing()).offset(kLeverTagGap);
         make.centerY().equalTo(code->anchors().centerY());
-        make.height().equalTo(13);
+        make.height().equalTo(kLeverTagHeight);
     });
     return tag;
 }
@@ -219,16 +231,16 @@ kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {
     auto* tag = new kit::View;
     tag->setBackgroundColor(GlobalPicker::accentTintFill());
     tag->setClipsToBounds(true);
-    tag->setCornerRadius(3);
+    tag->setCornerRadius(kLeverTagRadius);
     auto* text = new kit::Label;
     text->setFont(appFont(scaledToWidth(8)));
     text->setTextColor(GlobalPicker::themeBlueColor());
     text->setTextAlignment(kit::TextAlignment::Center);
     tag->addSubview(text);
     text->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview().inset(1);
-        make.leading().equalToSuperview().offset(2);
-        make.trailing().equalToSuperview().offset(-2);
+        make.top().bottom().equalToSuperview().inset(kLeverTagVerticalInset);
+        make.leading().equalToSuperview().offset(kLeverTagPadding);
+        make.trailing().equalToSuperview().offset(-kLeverTagPadding);
     });
     *label = text;
     return tag;

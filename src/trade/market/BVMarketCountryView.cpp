@@ -31,6 +31,25 @@
 
 namespace {
 
+// Design lengths of the region strip and its chips, scaled to the screen width where used.
+struct RegionStripStyle {
+    double filterButtonSize = 42;    // the filter button at the strip's trailing end
+    double filterIconSize = 16;
+    double dividerTop = 6;           // the vertical line before the filter button
+    double dividerHeight = 26;
+    double chipRadius = 10;
+    double chipHeight = 20;
+    double chipsInset = 16;          // before the first chip
+    double chipSpacing = 8;          // after each chip
+    double flagInset = 6;            // a flag from the chip's leading edge; the text from its trailing one
+    double flagSize = 11;
+    double flagGap = 4;              // between the flag and the text
+};
+constexpr RegionStripStyle kRegionStrip{};
+
+// Unscaled: a chip's outline.
+constexpr double kRegionChipBorderWidth = 1;
+
 QString regionKey(const BVProductCategoryModel& category) { return QStringLiteral("Market") + category.id; }
 
 QString industryKey(const BVProductCategoryModel& category, const QString& regionId) {
@@ -156,21 +175,22 @@ void BVMarketCountryView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double button = s(42);
+    const double button = s(kRegionStrip.filterButtonSize);
     const double pixel = 1.0 / devicePixelRatioF();
     const kit::LeadingPlacer place{b.width(), rtl};
     place(m_scrollView, 0, 0, b.width() - button, b.height());
     place.trailing(m_screenButton, 0, 0, button, button);
-    m_buttonImageView->setFrame({(button - s(16)) / 2, (button - s(16)) / 2, s(16), s(16)});
-    place(m_vLineView, b.width() - button, s(6), pixel, s(26));
+    const double icon = s(kRegionStrip.filterIconSize);
+    m_buttonImageView->setFrame({(button - icon) / 2, (button - icon) / 2, icon, icon});
+    place(m_vLineView, b.width() - button, s(kRegionStrip.dividerTop), pixel, s(kRegionStrip.dividerHeight));
     m_lineView->setFrame({0, b.height() - pixel, b.width(), pixel});
     layoutRegionChips(m_scrollView, m_chips, b.width() - button);
 }
 
 void styleRegionChip(kit::Button* chip, bool on) {
     chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    chip->setBorderWidth(1);
-    chip->setCornerRadius(scaledToWidth(10));
+    chip->setBorderWidth(kRegionChipBorderWidth);
+    chip->setCornerRadius(scaledToWidth(kRegionStrip.chipRadius));
     chip->setClipsToBounds(true);
     // The plain chip's text and outline are the theme's text colour: they change with the theme.
     kit::Theme::bind(chip, QStringLiteral("regionChip"), [chip, on](int index) {
@@ -195,7 +215,8 @@ void setRegionChipFlag(kit::Button* chip, const QString& code) {
         chip->addSubview(flag);
     }
     flag->setImage(countryFlag(code));
-    const double s6 = scaledToWidth(6), s21 = scaledToWidth(6 + 11 + 4);
+    const double s6 = scaledToWidth(kRegionStrip.flagInset),
+                 s21 = scaledToWidth(kRegionStrip.flagInset + kRegionStrip.flagSize + kRegionStrip.flagGap);
     const bool rtl = isInterfaceRightToLeft();
     chip->setContentEdgeInsets({0, rtl ? s6 : s21, 0, rtl ? s21 : s6});
 }
@@ -203,28 +224,29 @@ void setRegionChipFlag(kit::Button* chip, const QString& code) {
 void placeRegionChipFlag(kit::Button* chip) {
     auto* flag = chip->findChild<kit::ImageView*>(QLatin1String(regionFlagName), Qt::FindDirectChildrenOnly);
     if (!flag) return;
-    const double size = scaledToWidth(11), inset = scaledToWidth(6);
+    const double size = scaledToWidth(kRegionStrip.flagSize), inset = scaledToWidth(kRegionStrip.flagInset);
     const QRectF b = chip->bounds();
     kit::LeadingPlacer{b.width(), isInterfaceRightToLeft()}(flag, inset, (b.height() - size) / 2, size, size);
 }
 
 double regionChipWidth(const QString& title) {
-    return std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title)) + scaledToWidth(27);
+    return std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title)) +
+           scaledToWidth(2 * kRegionStrip.flagInset + kRegionStrip.flagSize + kRegionStrip.flagGap);
 }
 
 void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& chips, double visibleWidth) {
     const auto s = [](double v) { return scaledToWidth(v); };
     const double height = strip->bounds().height();
-    double contentWidth = s(16);
-    for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + s(8);
+    double contentWidth = s(kRegionStrip.chipsInset);
+    for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + s(kRegionStrip.chipSpacing);
     const double width = std::max(contentWidth, visibleWidth);
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    double x = s(16);
+    double x = s(kRegionStrip.chipsInset);
     for (kit::Button* chip : chips) {
         const double w = regionChipWidth(chip->title());
-        place(chip, x, (height - s(20)) / 2, w, s(20));
+        place(chip, x, (height - s(kRegionStrip.chipHeight)) / 2, w, s(kRegionStrip.chipHeight));
         placeRegionChipFlag(chip);
-        x += w + s(8);
+        x += w + s(kRegionStrip.chipSpacing);
     }
     strip->setContentSize({width, height});
 }

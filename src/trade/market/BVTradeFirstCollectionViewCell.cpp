@@ -17,13 +17,47 @@
 
 #include <vector>
 
+namespace {
+
+// Design lengths of the first market tile, scaled to the screen width where used.
+struct FirstMarketTileStyle {
+    double inset = 10;               // the title, chart and prices from the tile's edges
+    double titleTrailing = 30;       // room kept after the title for the closed icon
+    double chartWidth = 52;
+    double chartHeight = 28;
+    // The skeleton blocks
+    double blockRadius = 8;
+    double titleBlockWidth = 60;
+    double titleBlockHeight = 16;
+    double changeBlockRadius = 6;
+    double changeBlockGap = 6;       // after the chart
+    double changeBlockHeight = 12;
+    double priceBlockGap = 36;       // after the chart
+    double priceBlockBottom = 6;     // above the change block
+    double priceBlockHeight = 16;
+};
+constexpr FirstMarketTileStyle kFirstMarketTile{};
+
+// Unscaled: the tile's border and corners, the closed icon's inset and size, the badge's gap, the
+// prices' gap after the chart and between them, the chart block's corners.
+constexpr double kFirstTileBorderWidth = 0.5;
+constexpr double kFirstTileCornerRadius = 10;
+constexpr double kFirstTileCloseIconInset = 2;
+constexpr double kFirstTileCloseIconSize = 12;
+constexpr double kFirstTileBadgeGap = 2;
+constexpr double kFirstTilePriceGap = 3;
+constexpr double kFirstTilePriceSpacing = 4;
+constexpr double kFirstTileChartBlockRadius = 10;
+
+} // namespace
+
 BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     setBorderColor(GlobalPicker::cardBorderGrey());
-    setBorderWidth(0.5);
-    setCornerRadius(10);
+    setBorderWidth(kFirstTileBorderWidth);
+    setCornerRadius(kFirstTileCornerRadius);
     setClipsToBounds(true);
     addFlashViews();
     kit::View* content = contentView();
@@ -32,9 +66,9 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     m_closeImageView->setHidden(true);
     content->addSubview(m_closeImageView);
     m_closeImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(2);
-        make.trailing().equalToSuperview().offset(-2);
-        make.width().height().equalTo(12);
+        make.top().equalToSuperview().offset(kFirstTileCloseIconInset);
+        make.trailing().equalToSuperview().offset(-kFirstTileCloseIconInset);
+        make.width().height().equalTo(kFirstTileCloseIconSize);
     });
 
     m_titleLabel = new kit::Label;
@@ -43,20 +77,20 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(10));
-        make.trailing().lessThanOrEqualToSuperview().offset(-s(30));
+        make.leading().top().equalToSuperview().offset(s(kFirstMarketTile.inset));
+        make.trailing().lessThanOrEqualToSuperview().offset(-s(kFirstMarketTile.titleTrailing));
     });
 
-    placeNumberBadge(m_titleLabel, m_titleLabel, 2);
+    placeNumberBadge(m_titleLabel, m_titleLabel, kFirstTileBadgeGap);
 
     m_lineChartView = new LineChartView;
     m_lineChartView->setBackgroundColor(Qt::transparent);
     content->addSubview(m_lineChartView);
     m_lineChartView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(10));
-        make.bottom().equalToSuperview().offset(-s(10));
-        make.width().equalTo(s(52));
-        make.height().equalTo(s(28));
+        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset));
+        make.bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.width().equalTo(s(kFirstMarketTile.chartWidth));
+        make.height().equalTo(s(kFirstMarketTile.chartHeight));
     });
 
     m_priceChangeLabel = new kit::Label;
@@ -65,8 +99,8 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     m_priceChangeLabel->setAdjustsFontSizeToFitWidth(true);
     content->addSubview(m_priceChangeLabel);
     m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(10));
-        make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(3);
+        make.trailing().bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(kFirstTilePriceGap);
     });
 
     m_priceLabel = new kit::Label;
@@ -76,35 +110,35 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     m_priceLabel->setTextColor(BVMarketCellColors::rise());
     content->addSubview(m_priceLabel);
     m_priceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(10));
-        make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(3);
-        make.bottom().equalTo(m_priceChangeLabel->anchors().top()).offset(-4);
+        make.trailing().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(kFirstTilePriceGap);
+        make.bottom().equalTo(m_priceChangeLabel->anchors().top()).offset(-kFirstTilePriceSpacing);
     });
 
     addSkeletonCover();
-    addSkeletonBlock(s(8), [s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(10));
-        make.width().equalTo(s(60));
-        make.height().equalTo(s(16));
+    addSkeletonBlock(s(kFirstMarketTile.blockRadius), [s](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(s(kFirstMarketTile.inset));
+        make.width().equalTo(s(kFirstMarketTile.titleBlockWidth));
+        make.height().equalTo(s(kFirstMarketTile.titleBlockHeight));
     });
-    addSkeletonBlock(10, [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(10));
-        make.bottom().equalToSuperview().offset(-s(10));
-        make.width().equalTo(s(52));
-        make.height().equalTo(s(28));
+    addSkeletonBlock(kFirstTileChartBlockRadius, [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset));
+        make.bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.width().equalTo(s(kFirstMarketTile.chartWidth));
+        make.height().equalTo(s(kFirstMarketTile.chartHeight));
     });
     // The change block, then the price block above it.
-    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(10));
-        make.leading().equalToSuperview().offset(s(10 + 52 + 6));
-        make.height().equalTo(s(12));
+    addSkeletonBlock(s(kFirstMarketTile.changeBlockRadius), [s](kit::ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.changeBlockGap));
+        make.height().equalTo(s(kFirstMarketTile.changeBlockHeight));
     });
     kit::View* changeBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(8), [s, changeBlock](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(10));
-        make.bottom().equalTo(changeBlock->anchors().top()).offset(-s(6));
-        make.leading().equalToSuperview().offset(s(10 + 52 + 36));
-        make.height().equalTo(s(16));
+    addSkeletonBlock(s(kFirstMarketTile.blockRadius), [s, changeBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+        make.bottom().equalTo(changeBlock->anchors().top()).offset(-s(kFirstMarketTile.priceBlockBottom));
+        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.priceBlockGap));
+        make.height().equalTo(s(kFirstMarketTile.priceBlockHeight));
     });
 }
 

@@ -18,25 +18,54 @@
 
 namespace {
 
+// Design lengths of the fourth market row, scaled to the screen width where used.
+struct FourthMarketRowStyle {
+    double inset = 16;               // the title and chart from the leading edge, the buy box from the trailing one
+    double top = 16;                 // the title under the row's top
+    double bottom = 8;               // the price boxes above the row's foot
+    double priceBoxWidth = 84;
+    double priceBoxHeight = 36;
+    double priceBoxGap = 6;
+    double changeGap = 10;           // the change after the title
+    double percentGap = 6;           // the percentage after the change
+    double chartGap = 10;            // the chart before the sell box
+    double chartHeight = 46;
+    // The skeleton blocks
+    double boxBlockRadius = 8;
+    double textBlockRadius = 6;
+    double nameBlockWidth = 80;
+    double changeBlockGap = 16;
+    double changeBlockWidth = 50;
+    double textBlockHeight = 12;
+};
+constexpr FourthMarketRowStyle kFourthMarketRow{};
+
+// Unscaled: the price boxes' corners, their price's and tag's insets, the badge's gap and trailing inset.
+constexpr double kFourthRowPriceBoxRadius = 8;
+constexpr double kFourthRowBoxPriceBottom = 3;
+constexpr double kFourthRowBoxTagTop = 4;
+constexpr double kFourthRowBadgeGap = 4;
+constexpr double kFourthRowBadgeTrailing = 4;
+
 // A price box: its tag on top, its price below.
 kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::Label** priceLabel) {
     const auto s = [](double v) { return scaledToWidth(v); };
     auto* box = new kit::View;
-    box->setCornerRadius(8);
+    box->setCornerRadius(kFourthRowPriceBoxRadius);
     box->setClipsToBounds(true);
     auto* price = new kit::Label;
     price->setFont(appFont(s(12), kit::FontWeight::Semibold));
     box->addSubview(price);
     price->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-3);
+        make.bottom().equalToSuperview().offset(-kFourthRowBoxPriceBottom);
     });
     auto* title = new kit::Label(tag);
     title->setFont(appFont(s(10)));
     box->addSubview(title);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalToSuperview().offset(4);
+        make.top().equalToSuperview().offset(kFourthRowBoxTagTop);
     });
     *tagLabel = title;
     *priceLabel = price;
@@ -54,18 +83,18 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     m_buyBox = fourthCellPriceBox(sys::localized(QStringLiteral("买入")), &m_buyTagLabel, &m_buyPriceLabel);
     content->addSubview(m_buyBox);
     m_buyBox->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.bottom().equalToSuperview().offset(-s(8));
-        make.width().equalTo(s(84));
-        make.height().equalTo(s(36));
+        make.trailing().equalToSuperview().offset(-s(kFourthMarketRow.inset));
+        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
+        make.width().equalTo(s(kFourthMarketRow.priceBoxWidth));
+        make.height().equalTo(s(kFourthMarketRow.priceBoxHeight));
     });
     m_sellBox = fourthCellPriceBox(sys::localized(QStringLiteral("卖出")), &m_sellTagLabel, &m_sellPriceLabel);
     content->addSubview(m_sellBox);
     m_sellBox->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyBox->anchors().leading()).offset(-s(6));
-        make.bottom().equalToSuperview().offset(-s(8));
-        make.width().equalTo(s(84));
-        make.height().equalTo(s(36));
+        make.trailing().equalTo(m_buyBox->anchors().leading()).offset(-s(kFourthMarketRow.priceBoxGap));
+        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
+        make.width().equalTo(s(kFourthMarketRow.priceBoxWidth));
+        make.height().equalTo(s(kFourthMarketRow.priceBoxHeight));
     });
 
     m_titleLabel = new kit::Label;
@@ -74,15 +103,15 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
+        make.top().equalToSuperview().offset(s(kFourthMarketRow.top));
     });
     m_priceChangeLabel = new kit::Label;
     m_priceChangeLabel->setFont(appFont(s(12)));
     m_priceChangeLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangeLabel);
     m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(10));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(kFourthMarketRow.changeGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     m_priceChangePercentageLabel = new kit::Label;
@@ -90,44 +119,44 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     m_priceChangePercentageLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangePercentageLabel);
     m_priceChangePercentageLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(s(6));
+        make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(s(kFourthMarketRow.percentGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
-    placeNumberBadge(m_priceChangePercentageLabel, m_titleLabel, 4);
-    m_numberBgView->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().lessThanOrEqualToSuperview().offset(-4); });
+    placeNumberBadge(m_priceChangePercentageLabel, m_titleLabel, kFourthRowBadgeGap);
+    m_numberBgView->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().lessThanOrEqualToSuperview().offset(-kFourthRowBadgeTrailing); });
 
     m_lineChartView = new LineChartView;
     kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundPage());
     content->addSubview(m_lineChartView);
     m_lineChartView->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(m_sellBox->anchors().leading()).offset(-s(10));
+        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
+        make.trailing().equalTo(m_sellBox->anchors().leading()).offset(-s(kFourthMarketRow.chartGap));
         make.bottom().equalTo(m_sellBox->anchors().bottom());
-        make.height().equalTo(s(46));
+        make.height().equalTo(s(kFourthMarketRow.chartHeight));
     });
 
     // The skeleton: the price boxes, the sparkline and the top row.
     addSkeletonCover();
-    addSkeletonBlock(s(8), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyBox); });
-    addSkeletonBlock(s(8), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellBox); });
+    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyBox); });
+    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellBox); });
     kit::View* sellBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(8), [s, sellBlock](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(sellBlock->anchors().leading()).offset(-s(10));
-        make.bottom().equalToSuperview().offset(-s(8));
-        make.height().equalTo(s(46));
+    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [s, sellBlock](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
+        make.trailing().equalTo(sellBlock->anchors().leading()).offset(-s(kFourthMarketRow.chartGap));
+        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
+        make.height().equalTo(s(kFourthMarketRow.chartHeight));
     });
-    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(16));
-        make.width().equalTo(s(80));
-        make.height().equalTo(s(12));
+    addSkeletonBlock(s(kFourthMarketRow.textBlockRadius), [s](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(s(kFourthMarketRow.inset));
+        make.width().equalTo(s(kFourthMarketRow.nameBlockWidth));
+        make.height().equalTo(s(kFourthMarketRow.textBlockHeight));
     });
     kit::View* nameBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(6), [s, nameBlock](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(16));
-        make.leading().equalTo(nameBlock->anchors().trailing()).offset(s(16));
-        make.width().equalTo(s(50));
-        make.height().equalTo(s(12));
+    addSkeletonBlock(s(kFourthMarketRow.textBlockRadius), [s, nameBlock](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(kFourthMarketRow.top));
+        make.leading().equalTo(nameBlock->anchors().trailing()).offset(s(kFourthMarketRow.changeBlockGap));
+        make.width().equalTo(s(kFourthMarketRow.changeBlockWidth));
+        make.height().equalTo(s(kFourthMarketRow.textBlockHeight));
     });
 }
 

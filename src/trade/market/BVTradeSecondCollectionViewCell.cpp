@@ -16,12 +16,38 @@
 
 namespace {
 
+// Design lengths of the second market row, scaled to the screen width where used.
+struct SecondMarketRowStyle {
+    double inset = 16;               // the title from the leading edge, the buy box from the trailing one
+    double top = 10;                 // the title and the price boxes under the row's top
+    double priceBoxWidth = 80;
+    double priceBoxHeight = 34;
+    double priceBoxGap = 10;
+    double titleTrailing = 26;       // room kept before the sell box
+    double changeBottom = 15;
+    double spreadTop = 10;           // the spread under the buy box
+    double spreadShift = 5;          // the spread's centre before the buy box
+    // The skeleton blocks
+    double blockRadius = 6;
+    double titleBlockWidth = 60;
+    double titleBlockHeight = 20;
+    double smallBlockHeight = 12;
+    double rangeBlockWidth = 40;     // the high and low blocks
+};
+constexpr SecondMarketRowStyle kSecondMarketRow{};
+
+// Unscaled: the price boxes' corners, the badge's gap, the code line under the title, the favourite mark.
+constexpr double kSecondRowPriceBoxRadius = 8;
+constexpr double kSecondRowBadgeGap = 4;
+constexpr double kSecondRowCodeTop = 8;
+constexpr double kSecondRowFavoriteSize = 10;
+
 kit::Label* secondCellPriceBox() {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
     label->setTextAlignment(kit::TextAlignment::Center);
     label->setAdjustsFontSizeToFitWidth(true);
-    label->setCornerRadius(8);
+    label->setCornerRadius(kSecondRowPriceBoxRadius);
     label->setClipsToBounds(true);
     return label;
 }
@@ -50,37 +76,37 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
     m_buyPriceLabel = secondCellPriceBox();
     content->addSubview(m_buyPriceLabel);
     m_buyPriceLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(10));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.width().equalTo(s(80));
-        make.height().equalTo(s(34));
+        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
+        make.trailing().equalToSuperview().offset(-s(kSecondMarketRow.inset));
+        make.width().equalTo(s(kSecondMarketRow.priceBoxWidth));
+        make.height().equalTo(s(kSecondMarketRow.priceBoxHeight));
     });
     m_sellPriceLabel = secondCellPriceBox();
     content->addSubview(m_sellPriceLabel);
     m_sellPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(10));
+        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.priceBoxGap));
         make.top().equalTo(m_buyPriceLabel->anchors().top());
-        make.width().equalTo(s(80));
-        make.height().equalTo(s(34));
+        make.width().equalTo(s(kSecondMarketRow.priceBoxWidth));
+        make.height().equalTo(s(kSecondMarketRow.priceBoxHeight));
     });
 
     m_titleLabel = addTitleLabel(content);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(10));
-        make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-s(26));
+        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
+        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
+        make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.titleTrailing));
     });
-    placeNumberBadge(m_titleLabel, m_titleLabel, 4);
+    placeNumberBadge(m_titleLabel, m_titleLabel, kSecondRowBadgeGap);
 
     m_likeImageView = addFavoriteMarkView(content);
     m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
-        make.width().height().equalTo(10);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(kSecondRowCodeTop);
+        make.width().height().equalTo(kSecondRowFavoriteSize);
     });
     m_codeLabel = addCodeLabel(content);
     m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(kSecondRowCodeTop);
         make.leading().equalTo(m_titleLabel->anchors().leading());
     });
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
@@ -90,14 +116,14 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
     content->addSubview(m_priceChangeLabel);
     m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.bottom().equalToSuperview().offset(-s(15));
+        make.bottom().equalToSuperview().offset(-s(kSecondMarketRow.changeBottom));
     });
 
     m_countLabel = secondCellSmallGrey();
     content->addSubview(m_countLabel);
     m_countLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_buyPriceLabel->anchors().bottom()).offset(s(10));
-        make.centerX().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(5));
+        make.top().equalTo(m_buyPriceLabel->anchors().bottom()).offset(s(kSecondMarketRow.spreadTop));
+        make.centerX().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.spreadShift));
     });
     m_highLabel = secondCellSmallGrey();
     content->addSubview(m_highLabel);
@@ -114,34 +140,34 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
 
     // The skeleton: name and change on the left, the price boxes, high and low under them.
     addSkeletonCover();
-    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(10));
-        make.width().equalTo(s(60));
-        make.height().equalTo(s(20));
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
+        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
+        make.width().equalTo(s(kSecondMarketRow.titleBlockWidth));
+        make.height().equalTo(s(kSecondMarketRow.titleBlockHeight));
     });
-    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.bottom().equalToSuperview().offset(-s(15));
-        make.width().equalTo(s(60));
-        make.height().equalTo(s(12));
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
+        make.bottom().equalToSuperview().offset(-s(kSecondMarketRow.changeBottom));
+        make.width().equalTo(s(kSecondMarketRow.titleBlockWidth));
+        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
     });
     kit::View* changeBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(6), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyPriceLabel); });
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyPriceLabel); });
     kit::View* buyBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(6), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellPriceLabel); });
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellPriceLabel); });
     kit::View* sellBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(6), [s, buyBlock, changeBlock](kit::ConstraintMaker& make) {
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s, buyBlock, changeBlock](kit::ConstraintMaker& make) {
         make.trailing().equalTo(buyBlock->anchors().trailing());
         make.bottom().equalTo(changeBlock->anchors().bottom());
-        make.width().equalTo(s(40));
-        make.height().equalTo(s(12));
+        make.width().equalTo(s(kSecondMarketRow.rangeBlockWidth));
+        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
     });
-    addSkeletonBlock(s(6), [s, sellBlock, changeBlock](kit::ConstraintMaker& make) {
+    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s, sellBlock, changeBlock](kit::ConstraintMaker& make) {
         make.leading().equalTo(sellBlock->anchors().leading());
         make.bottom().equalTo(changeBlock->anchors().bottom());
-        make.width().equalTo(s(40));
-        make.height().equalTo(s(12));
+        make.width().equalTo(s(kSecondMarketRow.rangeBlockWidth));
+        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
     });
 }
 

@@ -13,6 +13,34 @@
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
 
+namespace {
+
+// Design lengths of the third market row, scaled to the screen width where used.
+struct ThirdMarketRowStyle {
+    double inset = 16;               // the title from the leading edge, the rate box from the trailing one
+    double rateBoxWidth = 70;
+    double rateBoxHeight = 26;
+    double priceGap = 20;            // the buy price before the rate box
+    double titleTrailing = 30;       // room kept before the buy price
+    // The skeleton blocks
+    double blockRadius = 6;
+    double titleBlockWidth = 40;
+    double blockHeight = 12;
+    double priceBlockGap = 16;       // the price block before the rate block
+    double priceBlockWidth = 80;
+};
+constexpr ThirdMarketRowStyle kThirdMarketRow{};
+
+// Unscaled: the rate box's corners, the prices' reach above and below it, the badge's gap, the
+// favourite mark, the rate block's corners.
+constexpr double kThirdRowRateBoxRadius = 8;
+constexpr double kThirdRowPriceOverhang = 3;
+constexpr double kThirdRowBadgeGap = 4;
+constexpr double kThirdRowFavoriteSize = 10;
+constexpr double kThirdRowRateBlockRadius = 6;
+
+} // namespace
+
 BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -24,15 +52,15 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     m_rateLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
     m_rateLabel->setTextAlignment(kit::TextAlignment::Center);
     m_rateLabel->setTextColor(GlobalPicker::textOnAccent());
-    m_rateLabel->setCornerRadius(8);
+    m_rateLabel->setCornerRadius(kThirdRowRateBoxRadius);
     m_rateLabel->setClipsToBounds(true);
     m_rateLabel->setBackgroundColor(BVMarketCellColors::rise());
     content->addSubview(m_rateLabel);
     m_rateLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(70));
-        make.height().equalTo(s(26));
+        make.width().equalTo(s(kThirdMarketRow.rateBoxWidth));
+        make.height().equalTo(s(kThirdMarketRow.rateBoxHeight));
     });
 
     m_buyPriceLabel = new kit::Label;
@@ -42,8 +70,8 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     m_buyPriceLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_buyPriceLabel);
     m_buyPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_rateLabel->anchors().leading()).offset(-s(20));
-        make.top().equalTo(m_rateLabel->anchors().top()).offset(-3);
+        make.trailing().equalTo(m_rateLabel->anchors().leading()).offset(-s(kThirdMarketRow.priceGap));
+        make.top().equalTo(m_rateLabel->anchors().top()).offset(-kThirdRowPriceOverhang);
     });
 
     m_priceLabel = new kit::Label;
@@ -52,23 +80,23 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     content->addSubview(m_priceLabel);
     m_priceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_buyPriceLabel->anchors().trailing());
-        make.bottom().equalTo(m_rateLabel->anchors().bottom()).offset(3);
+        make.bottom().equalTo(m_rateLabel->anchors().bottom()).offset(kThirdRowPriceOverhang);
     });
 
     m_titleLabel = addTitleLabel(content);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kThirdMarketRow.inset));
         make.centerY().equalTo(m_buyPriceLabel->anchors().centerY());
-        make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-s(30));
+        make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-s(kThirdMarketRow.titleTrailing));
     });
 
-    placeNumberBadge(m_titleLabel, m_titleLabel, 4);
+    placeNumberBadge(m_titleLabel, m_titleLabel, kThirdRowBadgeGap);
 
     m_likeImageView = addFavoriteMarkView(content);
     m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
         make.centerY().equalTo(m_priceLabel->anchors().centerY());
-        make.width().height().equalTo(10);
+        make.width().height().equalTo(kThirdRowFavoriteSize);
     });
 
     m_codeLabel = addCodeLabel(content);
@@ -80,24 +108,24 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 
     addSkeletonCover();
-    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+    addSkeletonBlock(s(kThirdMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(40));
-        make.height().equalTo(s(12));
+        make.width().equalTo(s(kThirdMarketRow.titleBlockWidth));
+        make.height().equalTo(s(kThirdMarketRow.blockHeight));
     });
-    addSkeletonBlock(6, [s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+    addSkeletonBlock(kThirdRowRateBlockRadius, [s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(70));
-        make.height().equalTo(s(26));
+        make.width().equalTo(s(kThirdMarketRow.rateBoxWidth));
+        make.height().equalTo(s(kThirdMarketRow.rateBoxHeight));
     });
     kit::View* rateBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(6), [s, rateBlock](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(rateBlock->anchors().leading()).offset(-s(16));
+    addSkeletonBlock(s(kThirdMarketRow.blockRadius), [s, rateBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(rateBlock->anchors().leading()).offset(-s(kThirdMarketRow.priceBlockGap));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(80));
-        make.height().equalTo(s(12));
+        make.width().equalTo(s(kThirdMarketRow.priceBlockWidth));
+        make.height().equalTo(s(kThirdMarketRow.blockHeight));
     });
 }
 

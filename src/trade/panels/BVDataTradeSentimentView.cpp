@@ -30,6 +30,20 @@
 
 namespace {
 
+// Design lengths of the trade sentiment block, scaled to the screen width where used.
+struct SentimentStyle {
+    double barRadius = 3;
+    double spacing = 4;              // the bars under their words, the figures under the bars, the info button's gap
+    double initialBarHeight = 8;     // a bar before its first share
+    double barHeight = 6;            // a bar once it shows a share
+    double tipBottom = 12;
+    double infoSize = 10;
+};
+constexpr SentimentStyle kSentiment{};
+
+// Unscaled: each bar's reach past the middle before its first share.
+constexpr double kSentimentInitialOverlap = 4.5;
+
 // The slant of the sentiment bars' inner ends, in points.
 constexpr double sentimentSlant = 16;
 
@@ -46,7 +60,7 @@ QColor BVDataSellView::fillColor() const { return BVTradeColorManager::shared().
 
 QPainterPath BVDataSellView::outline(QSizeF size) const {
     QPainterPath path;
-    const double w = size.width(), h = size.height(), r = scaledToWidth(3);
+    const double w = size.width(), h = size.height(), r = scaledToWidth(kSentiment.barRadius);
     if (std::isnan(value) || w <= 0) return path;
     if (value < 0.05 || value == 1) {
         path.addRoundedRect(QRectF(QPointF(), size), r, r);
@@ -121,20 +135,20 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
                          static_cast<kit::View*>(m_tipInfoButton), m_lineView})
         addSubview(v);
 
-    const double s4 = scaledToWidth(4);
+    const double s4 = scaledToWidth(kSentiment.spacing);
     m_sellLabel->makeConstraints([](kit::ConstraintMaker& make) { make.leading().top().equalToSuperview(); });
     m_sellView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.top().equalTo(m_sellLabel->anchors().bottom()).offset(s4);
-        make.height().equalTo(scaledToWidth(8));
-        make.width().equalToSuperview().multipliedBy(0.5).offset(4.5);
+        make.height().equalTo(scaledToWidth(kSentiment.initialBarHeight));
+        make.width().equalToSuperview().multipliedBy(0.5).offset(kSentimentInitialOverlap);
     });
     m_buyLabel->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().top().equalToSuperview(); });
     m_buyView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.top().equalTo(m_buyLabel->anchors().bottom()).offset(s4);
-        make.height().equalTo(scaledToWidth(8));
-        make.width().equalToSuperview().multipliedBy(0.5).offset(4.5);
+        make.height().equalTo(scaledToWidth(kSentiment.initialBarHeight));
+        make.width().equalToSuperview().multipliedBy(0.5).offset(kSentimentInitialOverlap);
     });
     m_sellValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
@@ -146,12 +160,12 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
     });
     m_tipLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSentiment.tipBottom));
     });
     m_tipInfoButton->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(s4);
         make.centerY().equalTo(m_tipLabel);
-        make.size().equalTo(QSizeF(scaledToWidth(10), scaledToWidth(10)));
+        make.size().equalTo(QSizeF(scaledToWidth(kSentiment.infoSize), scaledToWidth(kSentiment.infoSize)));
     });
     m_lineView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
@@ -205,8 +219,8 @@ void BVDataTradeSentimentView::applyShare(double share, BVDataSellView* bar, kit
     bar->remakeConstraints([&](kit::ConstraintMaker& make) {
         if (leading) make.leading().equalToSuperview();
         else make.trailing().equalToSuperview();
-        make.top().equalTo(caption->anchors().bottom()).offset(scaledToWidth(4));
-        make.height().equalTo(scaledToWidth(6));
+        make.top().equalTo(caption->anchors().bottom()).offset(scaledToWidth(kSentiment.spacing));
+        make.height().equalTo(scaledToWidth(kSentiment.barHeight));
         make.width().equalToSuperview().multipliedBy(width).offset(gap);
     });
     bar->update();

@@ -40,6 +40,39 @@ public:
 
 namespace {
 
+// Design lengths of the contract details tab, its rows and its dividend section, scaled to the
+// screen width where used.
+struct DetailTabStyle {
+    double inset = 16;               // the leading and trailing inset of texts and hairlines
+    double infoGap = 4;              // between a title and its info button
+    double infoSize = 12;
+    double rowTop = 10;              // a tall row's title and first line under its top
+    double feeLineGap = 8;
+    double rowHeight = 38;
+    double feeRowHeight = 101;
+    double sessionsRowTop = 20;      // the sessions row: top, one line each, gaps, bottom
+    double sessionLineHeight = 16;
+    double sessionLineGap = 8;
+    double sessionsRowBottom = 16;
+    double bandStrip = 6;            // the band colour under the cell colour at a band's foot
+    double dividendHeaderHeight = 40;
+    double dividendFooterHeight = 26;
+    double dividendRowHeight = 72;
+    double dividendSectionExtra = 66; // header and footer of the dividend section
+    double emptyFooterHeight = 16;
+    double titleTop = 12;
+    double nameTop = 20;
+    double introTop = 12;
+    double rulesTop = 12;
+    double tableTop = 6;
+    double fixedHeight = 503;        // the tab's parts of a fixed height
+};
+constexpr DetailTabStyle kDetailTab{};
+
+// Unscaled: the tab's height before its first sum, and the room added under the folded introduction.
+constexpr double kInitialDetailHeight = 516;
+constexpr double kFoldedIntroExtra = 14;
+
 const kit::ColorPicker& detailCellBackground() { return GlobalPicker::themeBackgroundPage(); }
 kit::ColorPicker detailBand() { return GlobalPicker::themeBackgroundDetailBand(); }
 
@@ -54,9 +87,9 @@ public:
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(warnButton);
         warnButton->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailTab.infoGap));
             make.centerY().equalTo(titleLabel);
-            make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+            make.size().equalTo(QSizeF(scaledToWidth(kDetailTab.infoSize), scaledToWidth(kDetailTab.infoSize)));
         });
         QPointer<BVDetailRowCell> weak(this);
         warnButton->tap().subscribe([weak](const rx::Unit&) {
@@ -75,8 +108,8 @@ public:
         kit::View* line = BVPanelParts::hairline();
         contentView()->addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailTab.inset));
             make.bottom().equalToSuperview();
             make.height().equalTo(BVPanelParts::hairlineThickness());
         });
@@ -92,11 +125,11 @@ public:
     explicit BVDetailTableViewCell(const QString& identifier) : BVDetailRowCell(identifier) {
         valueLabel = valueLine();
         titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
             make.centerY().equalToSuperview();
         });
         valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailTab.inset));
             make.centerY().equalToSuperview();
         });
         addSeparator();
@@ -108,16 +141,16 @@ class BVDetailFeeCell : public BVDetailRowCell {
 public:
     explicit BVDetailFeeCell(const QString& identifier) : BVDetailRowCell(identifier) {
         titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.top().equalToSuperview().offset(scaledToWidth(10));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
+            make.top().equalToSuperview().offset(scaledToWidth(kDetailTab.rowTop));
         });
         kit::Label* above = nullptr;
         for (int i = 0; i < 4; ++i) {
             kit::Label* line = valueLine(i == 3 ? GlobalPicker::themeTextCaption() : GlobalPicker::themeTextPrimary());
             line->makeConstraints([&](kit::ConstraintMaker& make) {
-                make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-                if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(8));
-                else make.top().equalToSuperview().offset(scaledToWidth(10));
+                make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailTab.inset));
+                if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kDetailTab.feeLineGap));
+                else make.top().equalToSuperview().offset(scaledToWidth(kDetailTab.rowTop));
             });
             lines.append(line);
             above = line;
@@ -138,12 +171,12 @@ public:
         valueLabel = valueLine();
         valueLabel->setNumberOfLines(0);
         titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.top().equalToSuperview().offset(scaledToWidth(10));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
+            make.top().equalToSuperview().offset(scaledToWidth(kDetailTab.rowTop));
         });
         valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-            make.top().equalToSuperview().offset(scaledToWidth(10));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailTab.inset));
+            make.top().equalToSuperview().offset(scaledToWidth(kDetailTab.rowTop));
         });
     }
     void configure(const QString& value) {
@@ -168,7 +201,7 @@ public:
         for (kit::View* v : {static_cast<kit::View*>(timeLabel), static_cast<kit::View*>(titleLabel),
                              static_cast<kit::View*>(valueLabel), static_cast<kit::View*>(warnButton)})
             contentView()->addSubview(v);
-        const double s16 = scaledToWidth(16), s10 = scaledToWidth(10);
+        const double s16 = scaledToWidth(kDetailTab.inset), s10 = scaledToWidth(kDetailTab.rowTop);
         timeLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(s16);
             make.top().equalToSuperview().offset(s10);
@@ -178,9 +211,9 @@ public:
             make.bottom().equalToSuperview().offset(-s10);
         });
         warnButton->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailTab.infoGap));
             make.centerY().equalTo(titleLabel);
-            make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+            make.size().equalTo(QSizeF(scaledToWidth(kDetailTab.infoSize), scaledToWidth(kDetailTab.infoSize)));
         });
         valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.trailing().equalToSuperview().offset(-s16);
@@ -215,7 +248,7 @@ kit::View* makeBand(kit::View* band) {
     band->addSubview(top);
     top->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-scaledToWidth(6));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kDetailTab.bandStrip));
     });
     return band;
 }
@@ -275,7 +308,7 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
         return;
     }
     link.link = QStringLiteral("more");
-    const double width = preferredMaxLayoutWidth() > 0 ? preferredMaxLayoutWidth() : screenWidth() - scaledToWidth(32);
+    const double width = preferredMaxLayoutWidth() > 0 ? preferredMaxLayoutWidth() : screenWidth() - scaledToWidth(2 * kDetailTab.inset);
     const auto heightOf = [&](const kit::AttributedText& t) {
         setAttributedText(t);
         return sizeThatFits(QSizeF(width, 1e6)).height();
@@ -304,15 +337,15 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
 
 BVDetailViewFooterView::BVDetailViewFooterView(QWidget* parent)
     : kit::View(parent), m_headerView(new kit::View), m_footerView(makeBand(new kit::View)), m_showTableView(new kit::TableView) {
-    m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(40)));
+    m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kDetailTab.dividendHeaderHeight)));
     kit::themeBackgroundColor(m_headerView, detailCellBackground());
     m_headerLabel = BVPanelParts::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_headerView->addSubview(m_headerLabel);
     m_headerLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
         make.centerY().equalToSuperview();
     });
-    m_footerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(26)));
+    m_footerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kDetailTab.dividendFooterHeight)));
     m_showTableView->setScrollEnabled(false);
     m_showTableView->setSeparatorsVisible(false);
     kit::themeBackgroundColor(m_showTableView, detailCellBackground());
@@ -325,7 +358,7 @@ BVDetailViewFooterView::BVDetailViewFooterView(QWidget* parent)
     m_showTableView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
-double BVDetailViewFooterView::sectionHeight(qsizetype rows) { return scaledToWidth(66 + 72 * double(rows)); }
+double BVDetailViewFooterView::sectionHeight(qsizetype rows) { return scaledToWidth(kDetailTab.dividendSectionExtra + kDetailTab.dividendRowHeight * double(rows)); }
 
 void BVDetailViewFooterView::setDataSource(const QList<BVTradeDetailDividenDetail>& rows) {
     m_dataSource = rows;
@@ -347,14 +380,14 @@ kit::TableViewCell* BVDetailViewFooterView::cellForRow(kit::TableView* table, ki
     return cell;
 }
 
-std::optional<double> BVDetailViewFooterView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(72); }
+std::optional<double> BVDetailViewFooterView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kDetailTab.dividendRowHeight); }
 
 BVDetailViewNoProfitFooterView::BVDetailViewNoProfitFooterView(QWidget* parent) : kit::View(parent) { makeBand(this); }
 
 // ---- The tab
 
 struct BVDetailView::Height {
-    rx::BehaviorRelay<double> relay{516};
+    rx::BehaviorRelay<double> relay{kInitialDetailHeight};
     rx::DisposeBag bag;
 };
 
@@ -364,7 +397,7 @@ BVDetailView::BVDetailView(QWidget* parent)
     m_footer->addSubview(m_noDateFootView);
     m_footer->addSubview(m_dataFootView);
     m_dataFootView->setHidden(true);
-    m_footer->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(16)));
+    m_footer->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kDetailTab.emptyFooterHeight)));
     m_noDateFootView->setFrame(m_footer->frame());
     for (const char* key : {"杠杆描述", "合约大小描述", "最小交易规模描述", "最大交易规模描述", "最大总持仓数量描述", "价格币种描述",
                             "浮动价差描述", "交易费描述", "隔夜费描述"})
@@ -376,7 +409,7 @@ BVDetailView::BVDetailView(QWidget* parent)
     m_disTitleLabel = new BVDetailMoreLabel;
     m_disTitleLabel->setFont(appFont(scaledToWidth(12)));
     m_disTitleLabel->setNumberOfLines(3);
-    m_disTitleLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(32));
+    m_disTitleLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(2 * kDetailTab.inset));
     kit::Theme::bind(m_disTitleLabel, QStringLiteral("introColor"), [this](int index) {
         m_disTitleLabel->setTextColor(GlobalPicker::themeTextSecondary().at(index));
     });
@@ -396,28 +429,28 @@ BVDetailView::BVDetailView(QWidget* parent)
                          static_cast<kit::View*>(m_tableView)})
         addSubview(v);
 
-    const double s16 = scaledToWidth(16), s12 = scaledToWidth(12);
+    const double s16 = scaledToWidth(kDetailTab.inset);
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(s12);
+        make.top().equalToSuperview().offset(scaledToWidth(kDetailTab.titleTop));
     });
     m_nameLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s16);
         make.trailing().equalToSuperview().offset(-s16);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kDetailTab.nameTop));
     });
     m_disTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s16);
         make.trailing().equalToSuperview().offset(-s16);
-        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(s12);
+        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(scaledToWidth(kDetailTab.introTop));
     });
     m_tag2Label->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s16);
-        make.top().equalTo(m_disTitleLabel->anchors().bottom()).offset(s12);
+        make.top().equalTo(m_disTitleLabel->anchors().bottom()).offset(scaledToWidth(kDetailTab.rulesTop));
     });
     m_tableView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_tag2Label->anchors().bottom()).offset(scaledToWidth(6));
+        make.top().equalTo(m_tag2Label->anchors().bottom()).offset(scaledToWidth(kDetailTab.tableTop));
     });
 
     QPointer<BVDetailView> weak(this);
@@ -485,7 +518,7 @@ void BVDetailView::setDividends(const QList<BVTradeDetailDividenDetail>& rows) {
         profitHeight = BVDetailViewFooterView::sectionHeight(rows.size());
         m_dataFootView->setFrame(QRectF(0, 0, screenWidth(), profitHeight));
     } else {
-        profitHeight = scaledToWidth(16);
+        profitHeight = scaledToWidth(kDetailTab.emptyFooterHeight);
     }
     m_dataFootView->setHidden(rows.isEmpty());
     m_noDateFootView->setHidden(!rows.isEmpty());
@@ -496,26 +529,28 @@ void BVDetailView::setDividends(const QList<BVTradeDetailDividenDetail>& rows) {
 
 // One sum for every change: name, introduction, the sessions row, the fixed parts and the footer.
 void BVDetailView::updateDetailHeight() {
-    const double width = screenWidth() - scaledToWidth(32);
+    const double width = screenWidth() - scaledToWidth(2 * kDetailTab.inset);
     const double nameHeight = wrappedTextHeight(m_nameLabel->text(), appFont(scaledToWidth(14)), width);
     const bool unfold = isUnfold.value_or(false);
     m_disTitleLabel->setNumberOfLines(unfold ? 0 : 3);
     if (isUnfold) m_disTitleLabel->setText(describeStr, unfold);
     double introHeight = isUnfold ? m_disTitleLabel->sizeThatFits(QSizeF(width, 1e6)).height() : 0;
     if (introHeight <= 0)
-        introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(12)), width) + 14;
+        introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(12)), width) + kFoldedIntroExtra;
     const int sessions = valueList.isEmpty() ? 0 : tradingSessionCount(valueList.last().value);
-    const double sessionsHeight = scaledToWidth(16 + 20 + 16 * (sessions + 1) + 8 * sessions);
-    m_height->relay.accept(nameHeight + introHeight + sessionsHeight + scaledToWidth(503) + profitHeight);
+    const double sessionsHeight = scaledToWidth(kDetailTab.sessionsRowBottom + kDetailTab.sessionsRowTop +
+                                                kDetailTab.sessionLineHeight * (sessions + 1) + kDetailTab.sessionLineGap * sessions);
+    m_height->relay.accept(nameHeight + introHeight + sessionsHeight + scaledToWidth(kDetailTab.fixedHeight) + profitHeight);
 }
 
 double BVDetailView::rowHeight(int row, const QList<BVTradeSuccessModel>& rows) {
     const int count = int(rows.size());
     if (row == count - 1) {
         const int n = tradingSessionCount(rows.at(row).value);
-        return scaledToWidth(20 + 16 * (n + 1) + 8 * n + 16);
+        return scaledToWidth(kDetailTab.sessionsRowTop + kDetailTab.sessionLineHeight * (n + 1) + kDetailTab.sessionLineGap * n +
+                             kDetailTab.sessionsRowBottom);
     }
-    return scaledToWidth(row == count - 2 ? 101 : 38);
+    return scaledToWidth(row == count - 2 ? kDetailTab.feeRowHeight : kDetailTab.rowHeight);
 }
 
 std::optional<double> BVDetailView::heightForRow(kit::TableView*, kit::IndexPath path) { return rowHeight(path.row, valueList); }

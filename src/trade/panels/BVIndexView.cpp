@@ -30,6 +30,33 @@
 
 namespace {
 
+// Design lengths of the indicator summary panel, its section headers and rows, scaled to the screen
+// width where used.
+struct IndexPanelStyle {
+    double countBoxPadding = 7;      // a count box's label inside each side
+    double countBoxHeight = 20;
+    double countBoxTop = 12;
+    double countBoxGap = 8;          // between the boxes and before the title
+    double cornerRadius = 12;        // the top of a section's columns, the foot of its last row
+    double columnsHeight = 28;
+    double columnInset = 10;         // the first column's leading and the direction's trailing inset
+    double valueColumnTrailing = 144;
+    double headingBottom = 6;
+    double indicatorBottom = 12;
+    double titleHeight = 60;
+    double buttonsHeight = 24;
+    double pieTop = 6;
+    double pieHeight = 190;
+    double listInset = 16;
+    double listHeight = 561;
+    double rowHeight = 30;
+    double headerHeight = 70;
+};
+constexpr IndexPanelStyle kIndexPanel{};
+
+// Unscaled: a count box's corners.
+constexpr double kIndexCountBoxRadius = 4;
+
 const QColor indexGrey = GlobalPicker::inactiveGrey();
 
 QColor indexColorAlpha(QColor c, double a) {
@@ -40,7 +67,7 @@ QColor indexColorAlpha(QColor c, double a) {
 // A count box: its label 7 inside each side.
 kit::Label* countBox(kit::View* box, const QColor& background) {
     box->setBackgroundColor(background);
-    box->setCornerRadius(4);
+    box->setCornerRadius(kIndexCountBoxRadius);
     box->setClipsToBounds(true);
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(10)));
@@ -48,8 +75,8 @@ kit::Label* countBox(kit::View* box, const QColor& background) {
     label->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     box->addSubview(label);
     label->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(7));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(7));
+        make.leading().equalToSuperview().offset(scaledToWidth(kIndexPanel.countBoxPadding));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kIndexPanel.countBoxPadding));
         make.centerY().equalToSuperview();
     });
     return label;
@@ -82,16 +109,16 @@ public:
         m_sellBox = sellBox;
         auto* columns = new kit::View;
         kit::themeBackgroundColor(columns, GlobalPicker::themeBackgroundElevated());
-        columns->setCornerRadius(scaledToWidth(12));
+        columns->setCornerRadius(scaledToWidth(kIndexPanel.cornerRadius));
         columns->setMaskedCorners(kit::TopCorners);
         columns->setClipsToBounds(true);
         for (kit::View* v : {static_cast<kit::View*>(titleLabel), static_cast<kit::View*>(buyBox), static_cast<kit::View*>(neutralBox),
                              static_cast<kit::View*>(sellBox), columns})
             addSubview(v);
-        const double s8 = scaledToWidth(8), s20 = scaledToWidth(20);
+        const double s8 = scaledToWidth(kIndexPanel.countBoxGap), s20 = scaledToWidth(kIndexPanel.countBoxHeight);
         buyBox->makeConstraints([&](kit::ConstraintMaker& make) {
             make.trailing().equalToSuperview();
-            make.top().equalToSuperview().offset(scaledToWidth(12));
+            make.top().equalToSuperview().offset(scaledToWidth(kIndexPanel.countBoxTop));
             make.height().equalTo(s20);
         });
         neutralBox->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -111,19 +138,19 @@ public:
         });
         columns->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().trailing().bottom().equalToSuperview();
-            make.height().equalTo(scaledToWidth(28));
+            make.height().equalTo(scaledToWidth(kIndexPanel.columnsHeight));
         });
         struct Heading {
             const char* key;
             double trailing; // from the trailing edge; 0: at the leading edge
         };
-        for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", 10}, Heading{"数值", 144}}) {
+        for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", kIndexPanel.columnInset}, Heading{"数值", kIndexPanel.valueColumnTrailing}}) {
             auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QString::fromUtf8(h.key)));
             columns->addSubview(heading);
             heading->makeConstraints([&](kit::ConstraintMaker& make) {
-                if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(10));
+                if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(kIndexPanel.columnInset));
                 else make.trailing().equalToSuperview().offset(-scaledToWidth(h.trailing));
-                make.bottom().equalToSuperview().offset(-scaledToWidth(6));
+                make.bottom().equalToSuperview().offset(-scaledToWidth(kIndexPanel.headingBottom));
             });
         }
     }
@@ -161,21 +188,21 @@ public:
         m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
         for (kit::Label* l : {m_indicatorLabel, m_valueLabel, m_directionLabel}) contentView()->addSubview(l);
         m_indicatorLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(10));
-            make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+            make.leading().equalToSuperview().offset(scaledToWidth(kIndexPanel.columnInset));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kIndexPanel.indicatorBottom));
         });
         m_directionLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(10));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kIndexPanel.columnInset));
             make.centerY().equalTo(m_indicatorLabel);
         });
         m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(144));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kIndexPanel.valueColumnTrailing));
             make.centerY().equalTo(m_indicatorLabel);
         });
     }
 
     void configure(const BVProtocolDetailIndicatorModel& row, bool last) {
-        setCornerRadius(last ? scaledToWidth(12) : 0);
+        setCornerRadius(last ? scaledToWidth(kIndexPanel.cornerRadius) : 0);
         setMaskedCorners(last ? kit::BottomCorners : kit::AllCorners);
         setClipsToBounds(last);
         m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
@@ -231,23 +258,23 @@ BVIndexView::BVIndexView(QWidget* parent)
         addSubview(v);
     m_titleView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(60));
+        make.height().equalTo(scaledToWidth(kIndexPanel.titleHeight));
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_titleView->anchors().bottom());
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(24));
+        make.height().equalTo(scaledToWidth(kIndexPanel.buttonsHeight));
     });
     m_pieChartView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_buttonView->anchors().bottom()).offset(scaledToWidth(6));
+        make.top().equalTo(m_buttonView->anchors().bottom()).offset(scaledToWidth(kIndexPanel.pieTop));
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(scaledToWidth(190));
+        make.height().equalTo(scaledToWidth(kIndexPanel.pieHeight));
     });
     m_listTableView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kIndexPanel.listInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kIndexPanel.listInset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(scaledToWidth(561));
+        make.height().equalTo(scaledToWidth(kIndexPanel.listHeight));
     });
     QPointer<BVIndexView> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(
@@ -260,7 +287,10 @@ BVIndexView::BVIndexView(QWidget* parent)
 
 BVIndexView::~BVIndexView() = default;
 
-double BVIndexView::contentHeight() { return scaledToWidth(60 + 24 + 6 + 190 + 561); }
+double BVIndexView::contentHeight() {
+    return scaledToWidth(kIndexPanel.titleHeight + kIndexPanel.buttonsHeight + kIndexPanel.pieTop + kIndexPanel.pieHeight +
+                         kIndexPanel.listHeight);
+}
 
 rx::Observable<rx::Unit> BVIndexView::indexIndicatorTrigger() const { return m_streams->trigger.asObservable(); }
 
@@ -296,8 +326,8 @@ kit::TableViewCell* BVIndexView::cellForRow(kit::TableView* table, kit::IndexPat
     return cell;
 }
 
-std::optional<double> BVIndexView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(30); }
-std::optional<double> BVIndexView::heightForHeader(kit::TableView*, int) { return scaledToWidth(70); }
+std::optional<double> BVIndexView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kIndexPanel.rowHeight); }
+std::optional<double> BVIndexView::heightForHeader(kit::TableView*, int) { return scaledToWidth(kIndexPanel.headerHeight); }
 
 kit::View* BVIndexView::viewForHeader(kit::TableView*, int section) {
     auto* header = new BVIndexHeaderView(sys::localized(section == 0 ? QStringLiteral("幅图指标") : QStringLiteral("均线指标")));

@@ -23,6 +23,23 @@
 
 namespace {
 
+// Design lengths of the signal gauge, scaled to the screen width where used.
+struct SignalGaugeStyle {
+    double dialHeight = 100;
+    double endWordOffset = 112;      // the sell and buy words from the dial's centre line
+    double needleRadius = 62;        // the needle's view reaches this far around its pivot
+    double valueTop = 16;            // the value under the dial's foot
+    double countBoxesTop = 60;       // the count boxes under the dial's foot
+    double countBoxHeight = 30;
+    double countBoxGap = 12;
+    double countBoxPadding = 14;     // a count box's label inside each side
+};
+constexpr SignalGaugeStyle kSignalGauge{};
+
+// Unscaled: a count box's corners and the gap between the dial's segments on its outer edge.
+constexpr double kGaugeCountBoxRadius = 4;
+constexpr double kGaugeSegmentGap = 3;
+
 constexpr double gaugeHalfTurn = std::numbers::pi;
 const QColor gaugeGrey = GlobalPicker::inactiveGrey();
 
@@ -82,7 +99,7 @@ protected:
             return path;
         };
         // The 3-point gap between neighbours, as an angle on the outer edge.
-        const double gap = 3.0 / outer * 180 / gaugeHalfTurn;
+        const double gap = kGaugeSegmentGap / outer * 180 / gaugeHalfTurn;
         double start = 180; // the left end, running clockwise over the top
         for (const auto& s : segments) {
             const double span = s.share * 180;
@@ -133,14 +150,14 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     m_valueLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
     const auto box = [](kit::View*& view, kit::Label*& label) {
         view = new kit::View;
-        view->setCornerRadius(4);
+        view->setCornerRadius(kGaugeCountBoxRadius);
         view->setClipsToBounds(true);
         label = new kit::Label;
         label->setFont(appFont(scaledToWidth(12)));
         view->addSubview(label);
         label->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(14));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+            make.leading().equalToSuperview().offset(scaledToWidth(kSignalGauge.countBoxPadding));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kSignalGauge.countBoxPadding));
             make.centerY().equalToSuperview();
         });
     };
@@ -157,7 +174,8 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     applyTradeColors();
     m_valueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
 
-    const double dialHeight = scaledToWidth(100), s12 = scaledToWidth(12), s30 = scaledToWidth(30);
+    const double dialHeight = scaledToWidth(kSignalGauge.dialHeight), s12 = scaledToWidth(kSignalGauge.countBoxGap),
+                 s30 = scaledToWidth(kSignalGauge.countBoxHeight);
     m_chartView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().leading().equalToSuperview();
         make.centerX().equalToSuperview();
@@ -166,25 +184,25 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     // The dial is drawn the same way in both writing directions (sell on the left), so its end
     // words take absolute sides.
     m_dropLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.right().equalTo(m_chartView->anchors().centerX()).offset(-scaledToWidth(112));
+        make.right().equalTo(m_chartView->anchors().centerX()).offset(-scaledToWidth(kSignalGauge.endWordOffset));
         make.bottom().equalTo(m_chartView);
     });
     m_riseLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.left().equalTo(m_chartView->anchors().centerX()).offset(scaledToWidth(112));
+        make.left().equalTo(m_chartView->anchors().centerX()).offset(scaledToWidth(kSignalGauge.endWordOffset));
         make.bottom().equalTo(m_chartView);
     });
     m_pointerImageView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.centerY().equalTo(m_chartView->anchors().bottom());
-        make.size().equalTo(QSizeF(2 * scaledToWidth(62), 2 * scaledToWidth(62)));
+        make.size().equalTo(QSizeF(2 * scaledToWidth(kSignalGauge.needleRadius), 2 * scaledToWidth(kSignalGauge.needleRadius)));
     });
     m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_chartView->anchors().bottom()).offset(scaledToWidth(16));
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(scaledToWidth(kSignalGauge.valueTop));
         make.centerX().equalToSuperview();
     });
     m_neutralView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_chartView->anchors().bottom()).offset(scaledToWidth(60));
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(scaledToWidth(kSignalGauge.countBoxesTop));
         make.height().equalTo(s30);
     });
     m_sellView->makeConstraints([&](kit::ConstraintMaker& make) {

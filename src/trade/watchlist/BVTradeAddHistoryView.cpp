@@ -24,6 +24,30 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the recent searches header and its chips, scaled to the screen width where used.
+struct SearchHistoryStyle {
+    double inset = 16;               // the title, the delete button and the hairline from the edges
+    double titleTop = 12;
+    double deleteSize = 16;
+    double deleteHitInset = 6;       // the delete button's touch area beyond its frame
+    double chipsTop = 10;            // the chips under the title
+    double chipsHeight = 100;
+    double chipSpacing = 8;          // between chips and between their lines
+    double chipsTrailing = 2;
+    double chipPadding = 12;         // added to a chip's text width
+    double chipHeight = 24;
+    double headerExtra = 46;         // the header's height beyond its chips
+};
+constexpr SearchHistoryStyle kSearchHistory{};
+
+// Unscaled: a chip's corners and the hairline's thickness.
+constexpr double kSearchHistoryChipRadius = 6;
+constexpr double kSearchHistoryHairline = 0.5;
+
+} // namespace
+
 // One recent search: its text on a rounded chip.
 class BVTradeSearchHistoryCell : public kit::CollectionViewCell {
     Q_OBJECT
@@ -39,7 +63,7 @@ private:
 BVTradeSearchHistoryCell::BVTradeSearchHistoryCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
-    setCornerRadius(6);
+    setCornerRadius(kSearchHistoryChipRadius);
     setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -64,14 +88,14 @@ BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
     m_deleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("ps_delete")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_deleteButton, QStringLiteral("tint"),
                      [button = m_deleteButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    setHitAreaInsets(m_deleteButton, kit::Insets::all(scaledToWidth(6)));
+    setHitAreaInsets(m_deleteButton, kit::Insets::all(scaledToWidth(kSearchHistory.deleteHitInset)));
     addSubview(m_deleteButton);
 
     auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
     layout->delegate = this;
-    layout->setMinimumLineSpacing(scaledToWidth(8));
-    layout->setMinimumInteritemSpacing(scaledToWidth(8));
-    layout->setSectionInset({0, scaledToWidth(16), 0, scaledToWidth(2)});
+    layout->setMinimumLineSpacing(scaledToWidth(kSearchHistory.chipSpacing));
+    layout->setMinimumInteritemSpacing(scaledToWidth(kSearchHistory.chipSpacing));
+    layout->setSectionInset({0, scaledToWidth(kSearchHistory.inset), 0, scaledToWidth(kSearchHistory.chipsTrailing)});
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
@@ -133,7 +157,7 @@ void BVTradeAddHistoryView::scrollViewDidChangeContentSize(kit::ScrollView*) { r
 // Each new height once, and only while searches are stored.
 void BVTradeAddHistoryView::reportHeight() {
     if (BVSearchHistory::stored().isEmpty() || !updateHeight) return;
-    const double height = m_collectionView->contentSize().height() + scaledToWidth(46);
+    const double height = m_collectionView->contentSize().height() + scaledToWidth(kSearchHistory.headerExtra);
     if (height == m_reportedHeight) return;
     m_reportedHeight = height;
     updateHeight(height);
@@ -142,7 +166,7 @@ void BVTradeAddHistoryView::reportHeight() {
 QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_historyList.size()) return {0, 0};
     const double width = QFontMetricsF(appFont(scaledToWidth(10))).horizontalAdvance(m_historyList.at(path.item()));
-    return {std::ceil(width) + scaledToWidth(12), scaledToWidth(24)};
+    return {std::ceil(width) + scaledToWidth(kSearchHistory.chipPadding), scaledToWidth(kSearchHistory.chipHeight)};
 }
 
 void BVTradeAddHistoryView::layoutSubviews() {
@@ -151,13 +175,14 @@ void BVTradeAddHistoryView::layoutSubviews() {
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     m_titleOneLabel->setFont(appFont(s(13), kit::FontWeight::Semibold));
     const QSizeF title = m_titleOneLabel->intrinsicContentSize();
-    place(m_titleOneLabel, s(16), s(12), title.width(), title.height());
-    const double button = s(16);
-    place.trailing(m_deleteButton, s(16), s(12) + (title.height() - button) / 2, button, button);
-    m_collectionView->setFrame({0, s(12) + title.height() + s(10), b.width(), s(100)});
+    place(m_titleOneLabel, s(kSearchHistory.inset), s(kSearchHistory.titleTop), title.width(), title.height());
+    const double button = s(kSearchHistory.deleteSize);
+    place.trailing(m_deleteButton, s(kSearchHistory.inset), s(kSearchHistory.titleTop) + (title.height() - button) / 2, button, button);
+    m_collectionView->setFrame({0, s(kSearchHistory.titleTop) + title.height() + s(kSearchHistory.chipsTop), b.width(), s(kSearchHistory.chipsHeight)});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();
-    m_lineView->setFrame({s(16), b.height() - 0.5, std::max(0.0, b.width() - s(32)), 0.5});
+    m_lineView->setFrame({s(kSearchHistory.inset), b.height() - kSearchHistoryHairline, std::max(0.0, b.width() - s(2 * kSearchHistory.inset)),
+                         kSearchHistoryHairline});
     reportHeight();
 }
 

@@ -20,6 +20,21 @@
 
 namespace {
 
+// Design lengths of a search result row, scaled to the screen width where used.
+struct AddRowStyle {
+    double inset = 16;               // the texts, the star and the hairline from the edges
+    double starSize = 22;
+    double starHitVertical = 10;     // the star's touch area beyond its frame: above and below,
+    double starHitLeft = 16;         // on the left
+    double starHitRight = 8;         // and on the right
+    double textTop = 12;             // the name under the top, the code above the foot
+    double titleTrailing = 10;       // room kept before the star
+};
+constexpr AddRowStyle kAddRow{};
+
+// Unscaled: the hairline's thickness.
+constexpr double kAddRowHairline = 1.0 / 2;
+
 // A hairline of the primary text colour at alpha 0.1.
 void themeAddRowHairline(kit::View* line) {
     kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
@@ -39,38 +54,38 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
         button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("search_like_lt") : QStringLiteral("search_like")));
     });
     m_collectBtn->setBackgroundImage(kit::Image::named(QStringLiteral("search_like_sel")), kit::StateSelected);
-    setHitAreaInsets(m_collectBtn, {s(10), s(16), s(10), s(8)});
+    setHitAreaInsets(m_collectBtn, {s(kAddRow.starHitVertical), s(kAddRow.starHitLeft), s(kAddRow.starHitVertical), s(kAddRow.starHitRight)});
     content->addSubview(m_collectBtn);
     m_collectBtn->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kAddRow.inset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(22));
+        make.width().height().equalTo(s(kAddRow.starSize));
     });
     m_collectBtn->tap().subscribe([this](const rx::Unit&) { normalButtonAction(); }).disposed(objectDisposeBag(this));
 
     themeAddRowHairline(m_lineView);
     content->addSubview(m_lineView);
     m_lineView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kAddRow.inset));
+        make.trailing().equalToSuperview().offset(-s(kAddRow.inset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(1.0 / 2);
+        make.height().equalTo(kAddRowHairline);
     });
 
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(12));
-        make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(10));
+        make.leading().equalToSuperview().offset(s(kAddRow.inset));
+        make.top().equalToSuperview().offset(s(kAddRow.textTop));
+        make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(kAddRow.titleTrailing));
     });
     m_codeLabel->setFont(appFont(s(12)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(m_codeLabel);
     m_codeLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.bottom().equalToSuperview().offset(-s(12));
+        make.leading().equalToSuperview().offset(s(kAddRow.inset));
+        make.bottom().equalToSuperview().offset(-s(kAddRow.textTop));
     });
 }
 
