@@ -38,7 +38,7 @@ struct StrategyCardStyle {
 constexpr StrategyCardStyle kStrategyCard{};
 
 // Unscaled: the free tag's corner radius.
-constexpr double kFreeTagRadius = 6;
+constexpr double kStrategyFreeTagRadius = 6;
 
 } // namespace
 
@@ -215,7 +215,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeBgView = new kit::View;
     freeBgView->setBackgroundColor(GlobalPicker::accentTintFill());
     freeBgView->setClipsToBounds(true);
-    freeBgView->setCornerRadius(kFreeTagRadius);
+    freeBgView->setCornerRadius(kStrategyFreeTagRadius);
     freeLabel = new kit::Label;
     freeLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
     freeLabel->setTextColor(GlobalPicker::themeBlueColor());
