@@ -31,6 +31,19 @@
 
 namespace {
 
+// Design lengths of an alert tab's cards and its save button, scaled to the screen width where used.
+struct AlertTabStyle {
+    double sideInset = 16;           // the cards and the button from the screen's sides
+    double cardGap = 14;             // between cards, and under the last one
+    double infoHeight = 103;
+    double buttonBottom = 6;         // above the safe area, and between the cards and the button
+    double buttonHeight = 44;
+};
+constexpr AlertTabStyle kAlertTab{};
+
+// Unscaled: the save button's corner radius.
+constexpr double kAlertSaveButtonRadius = 12;
+
 // The cards of an alert tab scroll above the button: on a short screen the last option does not
 // lie under it. The cards keep their constraints inside `content`, which is as wide as the list
 // and as tall as its cards.
@@ -53,7 +66,7 @@ protected:
         content->layoutIfNeeded();
         double bottom = 0;
         for (kit::View* card : content->subviews()) bottom = std::max(bottom, card->frame().bottom());
-        const double height = bottom + scaledToWidth(14);
+        const double height = bottom + scaledToWidth(kAlertTab.cardGap);
         content->setFrame(QRectF(0, 0, width, height));
         setContentSize(QSizeF(width, height));
     }
@@ -102,7 +115,7 @@ void openSystemSettings() {
 kit::Button* makeSaveButton(const QString& source) {
     auto* button = new kit::Button(sys::localized(source));
     button->setClipsToBounds(true);
-    button->setCornerRadius(12);
+    button->setCornerRadius(kAlertSaveButtonRadius);
     button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     button->setTitleColor(GlobalPicker::textOnAccent());
     button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
@@ -123,29 +136,29 @@ void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit
     for (kit::View* v : std::initializer_list<kit::View*>{info, middle, setting}) cards->content->addSubview(v);
     info->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(103));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTab.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTab.sideInset));
+        make.height().equalTo(scaledToWidth(kAlertTab.infoHeight));
     });
     const auto below = [](kit::View* view, kit::View* above, double height) {
         view->makeConstraints([above, height](kit::ConstraintMaker& make) {
-            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(14));
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kAlertTab.cardGap));
+            make.leading().equalToSuperview().offset(scaledToWidth(kAlertTab.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTab.sideInset));
             if (height > 0) make.height().equalTo(scaledToWidth(height));
         });
     };
     below(middle, info, 0);
     below(setting, middle, settingHeight);
     button->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
-        make.height().equalTo(scaledToWidth(44));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTab.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTab.sideInset));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kAlertTab.buttonBottom)));
+        make.height().equalTo(scaledToWidth(kAlertTab.buttonHeight));
     });
     cards->makeConstraints([button](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.bottom().equalTo(button->anchors().top()).offset(-scaledToWidth(6));
+        make.bottom().equalTo(button->anchors().top()).offset(-scaledToWidth(kAlertTab.buttonBottom));
     });
 }
 

@@ -28,6 +28,20 @@
 
 namespace {
 
+// Design lengths of an alert's row, scaled to the screen width where used.
+struct AlertRowStyle {
+    double stateRadius = 8;
+    double stateSide = 16;           // the rising or falling mark
+    double priceGap = 6;             // before the price and before the mark
+    double frequencyRaise = 4;       // the frequency above the row's centre
+    double deleteTrailing = 30;
+    double deleteSide = 16;
+};
+constexpr AlertRowStyle kAlertRow{};
+
+// Unscaled: how far round the delete button a touch still takes it.
+constexpr double kDeleteHitInset = 16;
+
 kit::Label* alertRowLabel(double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
@@ -47,31 +61,31 @@ BVAlertsListTableViewCell::BVAlertsListTableViewCell(const QString& reuseIdentif
     pricrLabel = alertRowLabel(13, kit::FontWeight::Regular, 1);
     frequencyLabel = alertRowLabel(12, kit::FontWeight::Regular, 0.7);
     stateImageView = new kit::ImageView;
-    stateImageView->setCornerRadius(scaledToWidth(8));
+    stateImageView->setCornerRadius(scaledToWidth(kAlertRow.stateRadius));
     stateImageView->setClipsToBounds(true);
     deleteButton = new kit::Button;
     deleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("alert_delete")));
-    setHitAreaInsets(deleteButton, {16, 16, 16, 16});
+    setHitAreaInsets(deleteButton, {kDeleteHitInset, kDeleteHitInset, kDeleteHitInset, kDeleteHitInset});
     kit::View* content = contentView();
     lineView = addAlertRowFrame(content, titleLabel, subTitleLabel);
     for (kit::View* v : std::initializer_list<kit::View*>{pricrLabel, stateImageView, frequencyLabel, deleteButton}) content->addSubview(v);
     pricrLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(subTitleLabel->anchors().trailing()).offset(scaledToWidth(6));
+        make.leading().equalTo(subTitleLabel->anchors().trailing()).offset(scaledToWidth(kAlertRow.priceGap));
         make.centerY().equalTo(subTitleLabel->anchors().centerY());
     });
     stateImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(pricrLabel->anchors().trailing()).offset(scaledToWidth(6));
+        make.leading().equalTo(pricrLabel->anchors().trailing()).offset(scaledToWidth(kAlertRow.priceGap));
         make.centerY().equalTo(pricrLabel->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kAlertRow.stateSide));
     });
     frequencyLabel->makeConstraints([content](kit::ConstraintMaker& make) {
         make.leading().equalTo(content->anchors().centerX());
-        make.centerY().equalToSuperview().offset(-scaledToWidth(4));
+        make.centerY().equalToSuperview().offset(-scaledToWidth(kAlertRow.frequencyRaise));
     });
     deleteButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertRow.deleteTrailing));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kAlertRow.deleteSide));
     });
     deleteButton->tap()
         .subscribe([this](const rx::Unit&) {

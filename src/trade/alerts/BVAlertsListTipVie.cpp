@@ -25,11 +25,32 @@
 #include <QPointer>
 #include <QScreen>
 
+namespace {
+
+// Design lengths of the removal prompt's card, scaled to the screen width where used.
+struct AlertTipStyle {
+    double tabletCardWidth = 260;
+    double phoneCardMargins = 60;    // the card's width short of the screen's, both sides together
+    double titleTop = 24;
+    double tipInset = 30;            // the tip's text from the card's sides
+    double tipGap = 20;              // between the title and the tip
+    double buttonInset = 22;         // the buttons from the card's sides, and the confirm button under the tip
+    double sureHeight = 45;
+    double cancelHeight = 47;
+};
+constexpr AlertTipStyle kAlertTip{};
+
+// Unscaled: the corner radii of the card and its buttons.
+constexpr double kAlertTipCardRadius = 20;
+constexpr double kAlertTipButtonRadius = 12;
+
+} // namespace
+
 BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent) : kit::View(parent) {
     setBackgroundColor(GlobalPicker::backdropAlertList());
     bgCoverView = new kit::View;
     kit::themeBackgroundColor(bgCoverView, GlobalPicker::themeBackgroundElevated());
-    bgCoverView->setCornerRadius(20);
+    bgCoverView->setCornerRadius(kAlertTipCardRadius);
     bgCoverView->setClipsToBounds(true);
     addSubview(bgCoverView);
     titleLabel = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
@@ -45,7 +66,7 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
     cancelButton->setBackgroundColor(kit::colors::clear());
     cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     for (kit::Button* b : {sureButton, cancelButton}) {
-        b->setCornerRadius(12);
+        b->setCornerRadius(kAlertTipButtonRadius);
         b->setClipsToBounds(true);
     }
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, tipLabel, sureButton, cancelButton}) bgCoverView->addSubview(v);
@@ -56,7 +77,7 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
 
 void BVAlertsListTipVie::layoutSubviews() {
     // The card follows the scaling width: a rotation re-scales it while it is shown.
-    const double width = isIPad() ? scaledToWidth(260) : std::max(0.0, bounds().width() - scaledToWidth(60));
+    const double width = isIPad() ? scaledToWidth(kAlertTip.tabletCardWidth) : std::max(0.0, bounds().width() - scaledToWidth(kAlertTip.phoneCardMargins));
     if (width != m_cardWidth) {
         m_cardWidth = width;
         titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
@@ -74,25 +95,25 @@ void BVAlertsListTipVie::setupUI() {
         make.width().equalTo(0.0);
     });
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(24));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertTip.titleTop));
         make.centerX().equalToSuperview();
     });
     tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(30));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(20));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.tipInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.tipInset));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kAlertTip.tipGap));
     });
     sureButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
-        make.top().equalTo(tipLabel->anchors().bottom()).offset(scaledToWidth(22));
-        make.height().equalTo(scaledToWidth(45));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.buttonInset));
+        make.top().equalTo(tipLabel->anchors().bottom()).offset(scaledToWidth(kAlertTip.buttonInset));
+        make.height().equalTo(scaledToWidth(kAlertTip.sureHeight));
     });
     cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(22));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.buttonInset));
         make.top().equalTo(sureButton->anchors().bottom());
-        make.height().equalTo(scaledToWidth(47));
+        make.height().equalTo(scaledToWidth(kAlertTip.cancelHeight));
         make.bottom().equalToSuperview();
     });
 }

@@ -26,6 +26,22 @@
 #include <QPointer>
 #include <QScreen>
 
+namespace {
+
+// Design lengths of the alert lists' rows and header, scaled to the screen width where used.
+struct AlertListStyle {
+    double rowVertical = 12;         // above a row's title and under its subtitle
+    double sideInset = 16;           // a row's text and rule, and the header's first caption
+    double headerTrailing = 30;      // the last caption from the trailing edge
+    double frequencyLeading = 202;   // the frequency caption where it does not start at the centre
+};
+constexpr AlertListStyle kAlertList{};
+
+// Unscaled: a footer too short to show, so that no gap stands under the last section.
+constexpr double kAlertListFooterHeight = 0.01;
+
+} // namespace
+
 double alertHairline() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return 1.0 / std::max(1.0, screen ? screen->devicePixelRatio() : 1.0);
@@ -36,16 +52,16 @@ kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* s
     kit::themeBackgroundColor(line, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{title, subTitle, line}) content->addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertList.rowVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
     });
     subTitle->makeConstraints([](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kAlertList.rowVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
     });
     line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertList.sideInset));
         make.bottom().equalToSuperview();
         make.height().equalTo(alertHairline());
     });
@@ -57,7 +73,7 @@ kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewD
     auto* table = new kit::TableView;
     table->setBackgroundColor(kit::colors::clear());
     table->setRowHeight(scaledToWidth(rowHeight));
-    table->setSectionFooterHeight(0.01);
+    table->setSectionFooterHeight(kAlertListFooterHeight);
     table->setDataSource(source);
     table->setTableDelegate(delegate);
     kit::EmptyState::of(table)->setSource(empty);
@@ -95,16 +111,16 @@ BVAlertsListHeaderView::BVAlertsListHeaderView(double fontSize, bool frequencyAt
     addSubview(sortLabel);
     addSubview(frequencyLabel);
     varietyLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
         make.centerY().equalToSuperview();
     });
     sortLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertList.headerTrailing));
         make.centerY().equalToSuperview();
     });
     frequencyLabel->makeConstraints([this, frequencyAtCentre](kit::ConstraintMaker& make) {
         if (frequencyAtCentre) make.leading().equalTo(anchors().centerX());
-        else make.leading().equalToSuperview().offset(scaledToWidth(202));
+        else make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.frequencyLeading));
         make.centerY().equalToSuperview();
     });
 }

@@ -48,6 +48,14 @@ kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key
 
 namespace {
 
+// Design lengths of the hub's lists, scaled to the screen width where used.
+struct HubListStyle {
+    double headerHeight = 30;
+    double sideInset = 16;           // the first caption from the leading edge
+    double trailingInset = 30;       // the switch and the last caption from the trailing edge
+};
+constexpr HubListStyle kHubList{};
+
 // A hub tab's list: the table over the whole tab, `Cell` rows `rowHeight` high, the view model's
 // list from the first load on, removals through the view model.
 template <class Cell, class Screen, class Row>
@@ -95,7 +103,7 @@ kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* t
     return m_list.cell<BVAlertsListTableViewCell>(table, path, QStringLiteral("AlertCell"), this);
 }
 
-std::optional<double> BVHubMarketPriceViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(30); }
+std::optional<double> BVHubMarketPriceViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kHubList.headerHeight); }
 kit::View* BVHubMarketPriceViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(12, true); }
 
 void BVHubMarketPriceViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
@@ -122,7 +130,7 @@ BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, Q
     contentView()->addSubview(selectSwitch);
     lineView = addAlertRowFrame(contentView(), titleLabel, subTitleLabel);
     selectSwitch->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubList.trailingInset));
         make.centerY().equalToSuperview();
     });
     selectSwitch->controlEvent(kit::ControlEvent::ValueChanged)
@@ -148,11 +156,11 @@ public:
         addSubview(lazyLocalizedLabelRegular12Dim(m_varietyLabel, QStringLiteral("品种")));
         addSubview(lazyLocalizedLabelRegular12Dim(m_sortLabel, QStringLiteral("状态")));
         m_varietyLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.leading().equalToSuperview().offset(scaledToWidth(kHubList.sideInset));
             make.centerY().equalToSuperview();
         });
         m_sortLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kHubList.trailingInset));
             make.centerY().equalToSuperview();
         });
     }
@@ -183,7 +191,7 @@ kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView*
     return m_list.cell<BVHubMarketMonitorCell>(table, path, QStringLiteral("MonitorCell"), this);
 }
 
-std::optional<double> BVHubMarketMonitorViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(30); }
+std::optional<double> BVHubMarketMonitorViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kHubList.headerHeight); }
 kit::View* BVHubMarketMonitorViewController::viewForHeader(kit::TableView*, int) { return new BVHubMarketMonitorHeaderView; }
 
 void BVHubMarketMonitorViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {

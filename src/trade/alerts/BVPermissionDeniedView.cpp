@@ -20,9 +20,30 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the push-notification banner, scaled to the screen width where used.
+struct PermissionBannerStyle {
+    double enableRadius = 10;
+    double closeLeading = 6;
+    double closeSide = 14;
+    double enablePadding = 32;       // added to the enable button's title width
+    double enableTrailing = 8;
+    double enableHeight = 20;
+    double titleGap = 4;             // between the title and either button
+    double titleVertical = 8;
+};
+constexpr PermissionBannerStyle kPermissionBanner{};
+
+// Unscaled: the banner's corner radius and how far round the close button a touch still takes it.
+constexpr double kPermissionBannerRadius = 4;
+constexpr double kCloseHitInset = 7;
+
+} // namespace
+
 BVPermissionDeniedView::BVPermissionDeniedView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setCornerRadius(4);
+    setCornerRadius(kPermissionBannerRadius);
     setBackgroundColor(GlobalPicker::accentTintFill());
     setupUI();
     m_closeButton->tap()
@@ -42,7 +63,7 @@ BVPermissionDeniedView::BVPermissionDeniedView(QWidget* parent) : kit::View(pare
 
 void BVPermissionDeniedView::setupUI() {
     m_closeButton = new kit::Button;
-    setHitAreaInsets(m_closeButton, {7, 7, 7, 7});
+    setHitAreaInsets(m_closeButton, {kCloseHitInset, kCloseHitInset, kCloseHitInset, kCloseHitInset});
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("country_close")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_closeButton->setTintColor(GlobalPicker::themeBlueColor());
     m_enableButton = new kit::Button(sys::localized(QStringLiteral("去开启")));
@@ -51,7 +72,7 @@ void BVPermissionDeniedView::setupUI() {
     m_enableButton->titleLabel()->setFont(small);
     m_enableButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_enableButton->setClipsToBounds(true);
-    m_enableButton->setCornerRadius(scaledToWidth(10));
+    m_enableButton->setCornerRadius(scaledToWidth(kPermissionBanner.enableRadius));
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("您已开启邮件通知，但未开启推送通知")));
     m_titleLabel->setFont(appFont(scaledToWidth(11)));
     m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -60,22 +81,22 @@ void BVPermissionDeniedView::setupUI() {
     addSubview(m_enableButton);
     addSubview(m_titleLabel);
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(6));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPermissionBanner.closeLeading));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(14));
+        make.width().height().equalTo(scaledToWidth(kPermissionBanner.closeSide));
     });
-    const double enableWidth = QFontMetricsF(small).horizontalAdvance(m_enableButton->title()) + scaledToWidth(32);
+    const double enableWidth = QFontMetricsF(small).horizontalAdvance(m_enableButton->title()) + scaledToWidth(kPermissionBanner.enablePadding);
     m_enableButton->makeConstraints([enableWidth](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(8));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPermissionBanner.enableTrailing));
         make.centerY().equalToSuperview();
         make.width().equalTo(enableWidth);
-        make.height().equalTo(scaledToWidth(20));
+        make.height().equalTo(scaledToWidth(kPermissionBanner.enableHeight));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_closeButton->anchors().trailing()).offset(scaledToWidth(4));
-        make.trailing().equalTo(m_enableButton->anchors().leading()).offset(-scaledToWidth(4));
-        make.top().equalToSuperview().offset(scaledToWidth(8));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(8));
+        make.leading().equalTo(m_closeButton->anchors().trailing()).offset(scaledToWidth(kPermissionBanner.titleGap));
+        make.trailing().equalTo(m_enableButton->anchors().leading()).offset(-scaledToWidth(kPermissionBanner.titleGap));
+        make.top().equalToSuperview().offset(scaledToWidth(kPermissionBanner.titleVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kPermissionBanner.titleVertical));
     });
 }
 

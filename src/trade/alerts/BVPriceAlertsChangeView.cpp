@@ -22,6 +22,26 @@
 
 namespace {
 
+// Design lengths of the price alert's card, scaled to the screen width where used.
+struct PriceChangeStyle {
+    double cardInset = 16;           // the card's sides, its top above the side buttons and its bottom
+    double sideButtonGap = 6;        // each side button's distance from the card's centre
+    double sideButtonHeight = 42;
+    double tipsTop = 70;
+    double fieldGap = 8;             // between the tip and the price field
+    double fieldHeight = 46;
+    double fieldInset = 14;          // the icon's and the plus button's inset, and between minus and plus
+    double iconRadius = 13;
+    double iconSide = 26;
+    double textInset = 80;           // the typed price's inset on either side
+};
+constexpr PriceChangeStyle kPriceChange{};
+
+// Unscaled: the card's, the side buttons' and the price field's corner radii.
+constexpr double kPriceCardRadius = 14;
+constexpr double kPriceSideButtonRadius = 10;
+constexpr double kPriceFieldRadius = 10;
+
 QString alertDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QStringLiteral(".") : point;
@@ -63,15 +83,15 @@ void layoutSideButtons(kit::View* card, kit::Button* sell, kit::Button* buy) {
     for (kit::Button* side : {sell, buy}) {
         const bool isSell = side == sell;
         side->makeConstraints([card, isSell](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(scaledToWidth(16));
+            make.top().equalToSuperview().offset(scaledToWidth(kPriceChange.cardInset));
             if (isSell) {
-                make.leading().equalToSuperview().offset(scaledToWidth(16));
-                make.trailing().equalTo(card->anchors().centerX()).offset(-scaledToWidth(6));
+                make.leading().equalToSuperview().offset(scaledToWidth(kPriceChange.cardInset));
+                make.trailing().equalTo(card->anchors().centerX()).offset(-scaledToWidth(kPriceChange.sideButtonGap));
             } else {
-                make.leading().equalTo(card->anchors().centerX()).offset(scaledToWidth(6));
-                make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+                make.leading().equalTo(card->anchors().centerX()).offset(scaledToWidth(kPriceChange.sideButtonGap));
+                make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceChange.cardInset));
             }
-            make.height().equalTo(scaledToWidth(42));
+            make.height().equalTo(scaledToWidth(kPriceChange.sideButtonHeight));
         });
     }
 }
@@ -80,7 +100,7 @@ BVPriceAlertsChangeView::BVPriceAlertsChangeView(QWidget* parent)
     : kit::View(parent), m_charactersInStr(QStringLiteral("0123456789") + alertDecimalSeparator()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
-    setCornerRadius(14);
+    setCornerRadius(kPriceCardRadius);
     setupUI();
     m_sellButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_sellButton); }).disposed(objectDisposeBag(this));
     m_buyButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_buyButton); }).disposed(objectDisposeBag(this));
@@ -102,7 +122,7 @@ void BVPriceAlertsChangeView::setupUI() {
     m_sellButton = new kit::Button(sys::localized(QStringLiteral("卖出价")));
     m_buyButton = new kit::Button(sys::localized(QStringLiteral("买入价")));
     for (kit::Button* b : {m_sellButton, m_buyButton}) {
-        b->setCornerRadius(10);
+        b->setCornerRadius(kPriceSideButtonRadius);
         b->setClipsToBounds(true);
     }
     styleSideButton(m_sellButton, nullptr);
@@ -114,12 +134,12 @@ void BVPriceAlertsChangeView::setupUI() {
     kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
     m_bgView = new kit::View;
     m_bgView->setClipsToBounds(true);
-    m_bgView->setCornerRadius(10);
+    m_bgView->setCornerRadius(kPriceFieldRadius);
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillSubtle());
     m_iconImageView = new kit::ImageView;
     m_iconImageView->setBackgroundColor(GlobalPicker::iconPlate());
     m_iconImageView->setClipsToBounds(true);
-    m_iconImageView->setCornerRadius(scaledToWidth(13));
+    m_iconImageView->setCornerRadius(scaledToWidth(kPriceChange.iconRadius));
     m_iconImageView->setHidden(true);
     setIsUp(true);
     m_editTextField = new kit::TextField;
@@ -143,33 +163,33 @@ void BVPriceAlertsChangeView::setupUI() {
     m_bgView->addSubview(m_editTextField);
     layoutSideButtons(this, m_sellButton, m_buyButton);
     m_tipsLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(70));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(kPriceChange.tipsTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceChange.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceChange.cardInset));
     });
     m_bgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tipsLabel->anchors().bottom()).offset(scaledToWidth(8));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(46));
+        make.top().equalTo(m_tipsLabel->anchors().bottom()).offset(scaledToWidth(kPriceChange.fieldGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceChange.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceChange.cardInset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kPriceChange.cardInset));
+        make.height().equalTo(scaledToWidth(kPriceChange.fieldHeight));
     });
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceChange.fieldInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(26));
+        make.width().height().equalTo(scaledToWidth(kPriceChange.iconSide));
     });
     plusButton()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceChange.fieldInset));
         make.centerY().equalToSuperview();
     });
     minusButton()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(plusButton()->anchors().leading()).offset(-scaledToWidth(14));
+        make.trailing().equalTo(plusButton()->anchors().leading()).offset(-scaledToWidth(kPriceChange.fieldInset));
         make.centerY().equalToSuperview();
     });
     m_editTextField->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(80));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(80));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceChange.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceChange.textInset));
         make.centerY().equalToSuperview();
         make.height().equalToSuperview();
     });

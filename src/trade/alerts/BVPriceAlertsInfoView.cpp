@@ -14,6 +14,19 @@
 
 namespace {
 
+// Design lengths of the quote card above a price alert, scaled to the screen width where used.
+struct AlertInfoStyle {
+    double sideInset = 16;           // the title, the rule and the outer columns
+    double titleTop = 10;
+    double ruleTop = 36;
+    double captionBottom = 14;       // the captions above the card's bottom
+    double valueGap = 6;             // between a value and its caption
+};
+constexpr AlertInfoStyle kAlertInfo{};
+
+// Unscaled: the card's corner radius.
+constexpr double kAlertInfoRadius = 14;
+
 kit::Label* infoCaption(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
     label->setFont(appFont(scaledToWidth(10)));
@@ -33,7 +46,7 @@ kit::Label* infoValue(const QString& text, kit::TextAlignment alignment) {
 
 BVPriceAlertsInfoView::BVPriceAlertsInfoView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(14);
+    setCornerRadius(kAlertInfoRadius);
     setClipsToBounds(true);
     setupUI();
 }
@@ -56,27 +69,27 @@ void BVPriceAlertsInfoView::setupUI() {
         addSubview(v);
     const double pixel = 1.0 / std::max(1.0, QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertInfo.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertInfo.titleTop));
     });
     m_lineView->makeConstraints([pixel](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalToSuperview().offset(scaledToWidth(36));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertInfo.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertInfo.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertInfo.ruleTop));
         make.height().equalTo(pixel);
     });
     const auto column = [](kit::Label* caption, kit::Label* value, int side) {
         caption->makeConstraints([side](kit::ConstraintMaker& make) {
-            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(16));
-            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(kAlertInfo.sideInset));
+            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertInfo.sideInset));
             else make.centerX().equalToSuperview();
-            make.bottom().equalToSuperview().offset(-scaledToWidth(14));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kAlertInfo.captionBottom));
         });
         value->makeConstraints([side, caption](kit::ConstraintMaker& make) {
-            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(16));
-            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(kAlertInfo.sideInset));
+            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertInfo.sideInset));
             else make.centerX().equalToSuperview();
-            make.bottom().equalTo(caption->anchors().top()).offset(-scaledToWidth(6));
+            make.bottom().equalTo(caption->anchors().top()).offset(-scaledToWidth(kAlertInfo.valueGap));
         });
     };
     column(m_priceTitleLabel, m_priceValueLabel, -1);

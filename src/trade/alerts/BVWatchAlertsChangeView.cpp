@@ -18,9 +18,29 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the watch alert's card and its two switch rows, scaled to the screen width where used.
+struct WatchChangeStyle {
+    double rowInset = 14;            // a row's text and switch from its sides
+    double rowVertical = 10;         // above the title and under the description
+    double switchGap = 7;            // between the description and the switch
+    double descriptionGap = 3;       // between the title and the description
+    double cardInset = 16;           // the rows from the card's sides and bottom
+    double rowGap = 12;              // above each row
+};
+constexpr WatchChangeStyle kWatchChange{};
+
+// Unscaled: the corner radii of a row, the card and the side buttons.
+constexpr double kWatchRowRadius = 10;
+constexpr double kWatchCardRadius = 14;
+constexpr double kWatchSideButtonRadius = 10;
+
+} // namespace
+
 BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
-    setCornerRadius(10);
+    setCornerRadius(kWatchRowRadius);
     setClipsToBounds(true);
     titleLabel = new kit::Label;
     titleLabel->setFont(appFont(scaledToWidth(12)));
@@ -39,17 +59,17 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
     addSubview(subTitleLabel);
     addSubview(offSwitch);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWatchChange.rowInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kWatchChange.rowVertical));
     });
     subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.trailing().equalTo(offSwitch->anchors().leading()).offset(-scaledToWidth(7));
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(3));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWatchChange.rowInset));
+        make.trailing().equalTo(offSwitch->anchors().leading()).offset(-scaledToWidth(kWatchChange.switchGap));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kWatchChange.descriptionGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kWatchChange.rowVertical));
     });
     offSwitch->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWatchChange.rowInset));
         make.centerY().equalToSuperview();
     });
     offSwitch->controlEvent(kit::ControlEvent::ValueChanged)
@@ -61,12 +81,12 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
 
 BVWatchAlertsChangeView::BVWatchAlertsChangeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(14);
+    setCornerRadius(kWatchCardRadius);
     setClipsToBounds(true);
     m_sellButton = new kit::Button(sys::localized(QStringLiteral("卖出价")));
     m_buyButton = new kit::Button(sys::localized(QStringLiteral("买入价")));
     for (kit::Button* b : {m_sellButton, m_buyButton}) {
-        b->setCornerRadius(10);
+        b->setCornerRadius(kWatchSideButtonRadius);
         b->setClipsToBounds(true);
         addSubview(b);
         b->tap().subscribe([this, b](const rx::Unit&) { buttonAction(b); }).disposed(objectDisposeBag(this));
@@ -90,15 +110,15 @@ BVWatchAlertsChangeView::BVWatchAlertsChangeView(QWidget* parent) : kit::View(pa
     addSubview(m_twoDaysView);
     layoutSideButtons(this, m_sellButton, m_buyButton);
     m_fiveView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(m_sellButton->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWatchChange.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWatchChange.cardInset));
+        make.top().equalTo(m_sellButton->anchors().bottom()).offset(scaledToWidth(kWatchChange.rowGap));
     });
     m_twoDaysView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(m_fiveView->anchors().bottom()).offset(scaledToWidth(12));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWatchChange.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWatchChange.cardInset));
+        make.top().equalTo(m_fiveView->anchors().bottom()).offset(scaledToWidth(kWatchChange.rowGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kWatchChange.cardInset));
     });
     updateSideButtons(false);
 }

@@ -11,14 +11,26 @@
 #include "trade/strategies/BVStrategyViews.h"
 
 namespace {
+
+// Design lengths of the strategy cards, scaled to the screen width where used.
+struct StrategyCellStyle {
+    double sideInset = 12;           // the analysis from either side and from the bottom
+    double analysisGap = 16;         // above the analysis and above the outcome rows
+};
+constexpr StrategyCellStyle kStrategyCell{};
+
+// Unscaled: the cards' corner radius and border.
+constexpr double kStrategyCellRadius = 12;
+constexpr double kStrategyCellBorder = 0.5;
+
 // The frame both cards share: clipped, rounded, a grey border on the page colour.
 void styleStrategyCard(kit::CollectionViewCell* cell) {
     kit::View* content = cell->contentView();
     for (kit::View* v : {static_cast<kit::View*>(cell), content}) {
         v->setClipsToBounds(true);
-        v->setCornerRadius(12);
+        v->setCornerRadius(kStrategyCellRadius);
     }
-    content->setBorderWidth(0.5);
+    content->setBorderWidth(kStrategyCellBorder);
     content->setBorderColor(GlobalPicker::inactiveGrey());
     kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundPage());
 }
@@ -41,7 +53,7 @@ BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* p
     styleStrategyCard(this);
     const auto s = [](double v) { return scaledToWidth(v); };
     m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{0, 36, 0, 12});
-    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, 16);
+    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, kStrategyCell.analysisGap);
     m_analysisLabel = BVStrategyViews::makePrimaryLabel(12);
     m_analysisLabel->setNumberOfLines(2);
     // The card's height is fixed: when two lines of analysis do not fit under the outcome rows, the
@@ -49,10 +61,10 @@ BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* p
     m_analysisLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Vertical);
     contentView()->addSubview(m_analysisLabel);
     m_analysisLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.trailing().equalToSuperview().offset(-s(12));
-        make.top().equalTo(m_rows->exitTitleLabel->anchors().bottom()).offset(s(16));
-        make.bottom().lessThanOrEqualToSuperview().offset(-s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCell.sideInset));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCell.sideInset));
+        make.top().equalTo(m_rows->exitTitleLabel->anchors().bottom()).offset(s(kStrategyCell.analysisGap));
+        make.bottom().lessThanOrEqualToSuperview().offset(-s(kStrategyCell.sideInset));
     });
 }
 

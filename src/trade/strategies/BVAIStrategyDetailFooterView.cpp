@@ -26,6 +26,24 @@
 
 namespace {
 
+// Design lengths of the strategy detail's notes, scaled to the screen width where used.
+struct StrategyNotesStyle {
+    double topInset = 16;            // above the first title
+    double titleGap = 12;            // under a section's title, and above the guide
+    double textGap = 8;              // between a section's texts
+    double sectionGap = 28;          // above each further section's title
+    double sideInset = 16;           // the texts from either side, and under the disclaimer
+    double guideHeight = 20;
+    double guideIconSide = 16;
+    double guideIconGap = 6;
+    double guideHitTopRight = 6;     // the guide's touch area past its top and right edges
+    double guideHitLeftBottom = 12;  // and past its left and bottom ones
+};
+constexpr StrategyNotesStyle kStrategyNotes{};
+
+// Unscaled: the dashes' distance under the guide's text.
+constexpr double kGuideDashGap = 2;
+
 // A one-pixel dashed line in one colour.
 class BVDashedLineView : public kit::View {
     Q_OBJECT
@@ -81,7 +99,8 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     m_patternTitleLabel = wrapped(makePrimaryLabel(14, kit::FontWeight::Medium));
     m_patternContentLabel = wrapped(makePrimaryLabel(13, kit::FontWeight::Regular, 0.7));
     m_guideButton = new kit::Button;
-    m_guideButton->setHitAreaInsets({-s(6), -s(12), -s(12), -s(6)});
+    m_guideButton->setHitAreaInsets({-s(kStrategyNotes.guideHitTopRight), -s(kStrategyNotes.guideHitLeftBottom),
+                                    -s(kStrategyNotes.guideHitLeftBottom), -s(kStrategyNotes.guideHitTopRight)});
     auto* bookIcon = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_guide_book")).withRenderingMode(kit::Image::RenderingMode::Template));
     bookIcon->setTintColor(GlobalPicker::themeBlueColor());
     bookIcon->setUserInteractionEnabled(false);
@@ -98,34 +117,37 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
 
     // Top to bottom, each at its gap under the one before.
     const std::pair<kit::View*, double> column[] = {
-        {analysisTitle, 16},        {m_analysisSubtitleLabel, 12}, {m_analysisContentLabel, 8}, {positionTitle, 28},
-        {positionContent, 12},      {positionNote, 8},             {m_patternTitleLabel, 28},    {m_patternContentLabel, 12},
-        {m_guideButton, 12},        {disclaimerTitle, 28},         {disclaimerContent, 8}};
+        {analysisTitle, kStrategyNotes.topInset},        {m_analysisSubtitleLabel, kStrategyNotes.titleGap},
+        {m_analysisContentLabel, kStrategyNotes.textGap}, {positionTitle, kStrategyNotes.sectionGap},
+        {positionContent, kStrategyNotes.titleGap},      {positionNote, kStrategyNotes.textGap},
+        {m_patternTitleLabel, kStrategyNotes.sectionGap}, {m_patternContentLabel, kStrategyNotes.titleGap},
+        {m_guideButton, kStrategyNotes.titleGap},        {disclaimerTitle, kStrategyNotes.sectionGap},
+        {disclaimerContent, kStrategyNotes.textGap}};
     kit::View* previous = nullptr;
     for (const auto& [view, gap] : column) {
         addSubview(view);
         view->makeConstraints([&](kit::ConstraintMaker& make) {
             if (previous) make.top().equalTo(previous->anchors().bottom()).offset(s(gap));
             else make.top().equalToSuperview().offset(s(gap));
-            make.leading().equalToSuperview().offset(s(16));
-            if (view == m_guideButton) make.height().equalTo(s(20));
-            else make.trailing().equalToSuperview().offset(-s(16));
+            make.leading().equalToSuperview().offset(s(kStrategyNotes.sideInset));
+            if (view == m_guideButton) make.height().equalTo(s(kStrategyNotes.guideHeight));
+            else make.trailing().equalToSuperview().offset(-s(kStrategyNotes.sideInset));
         });
         previous = view;
     }
     disclaimerContent->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(s(16) + bottomSafeAreaInset()));
+        make.bottom().equalToSuperview().offset(-(s(kStrategyNotes.sideInset) + bottomSafeAreaInset()));
     });
     bookIcon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().height().equalTo(s(16));
+        make.width().height().equalTo(s(kStrategyNotes.guideIconSide));
     });
     guideLabel->makeConstraints([bookIcon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(bookIcon->anchors().trailing()).offset(s(6));
+        make.leading().equalTo(bookIcon->anchors().trailing()).offset(s(kStrategyNotes.guideIconGap));
         make.centerY().trailing().equalToSuperview();
     });
     dash->makeConstraints([guideLabel](kit::ConstraintMaker& make) {
-        make.top().equalTo(guideLabel->anchors().bottom()).offset(2);
+        make.top().equalTo(guideLabel->anchors().bottom()).offset(kGuideDashGap);
         make.leading().trailing().equalTo(guideLabel);
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });

@@ -20,10 +20,28 @@
 
 namespace {
 
+// Design lengths of the strategy detail's bottom bar, scaled to the screen width where used.
+struct StrategyBarStyle {
+    double tileTextInset = 3;        // a tile's name from its top and its price from its bottom
+    double sideInset = 16;           // the info row's texts and the tiles from the bar's sides
+    double arrowSide = 8;
+    double arrowGap = 4;             // between the change and the arrow
+    double infoHeight = 20;
+    double tileGap = 4;              // each tile's distance from the bar's centre
+    double tileBottom = 10;          // above the safe area
+    double tileHeight = 36;
+};
+constexpr StrategyBarStyle kStrategyBar{};
+
+// Unscaled: a tile's corner radius and the bar's shadow.
+constexpr double kStrategyTileRadius = 6;
+constexpr QPointF kStrategyBarShadowOffset{0, -4};
+constexpr double kStrategyBarShadowRadius = 5;
+
 // One tile of the bottom bar: its name on top, the price under it, white on `color`.
 kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
     auto* tile = new kit::View;
-    tile->setCornerRadius(6);
+    tile->setCornerRadius(kStrategyTileRadius);
     tile->setClipsToBounds(true);
     tile->setBackgroundColor(color);
     auto* nameLabel = new kit::Label;
@@ -37,11 +55,11 @@ kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
     tile->addSubview(nameLabel);
     tile->addSubview(priceLabel);
     nameLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(3));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategyBar.tileTextInset));
         make.centerX().equalToSuperview();
     });
     priceLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-scaledToWidth(3));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kStrategyBar.tileTextInset));
         make.centerX().equalToSuperview();
     });
     return tile;
@@ -65,16 +83,16 @@ BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) 
     kit::themeBackgroundColor(lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{leftLabel, iconImageView, rightLabel, lineView}) addSubview(v);
     leftLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyBar.sideInset));
         make.centerY().equalToSuperview();
     });
     iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyBar.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(8));
+        make.width().height().equalTo(scaledToWidth(kStrategyBar.arrowSide));
     });
     rightLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(iconImageView->anchors().leading()).offset(-scaledToWidth(4));
+        make.trailing().equalTo(iconImageView->anchors().leading()).offset(-scaledToWidth(kStrategyBar.arrowGap));
         make.centerY().equalToSuperview();
     });
     lineView->makeConstraints([](kit::ConstraintMaker& make) {
@@ -85,7 +103,7 @@ BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) 
 
 BVStrategyDetailBottomView::BVStrategyDetailBottomView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    setShadow({GlobalPicker::strategyBarShadow(), QPointF(0, -4), 5, 1});
+    setShadow({GlobalPicker::strategyBarShadow(), kStrategyBarShadowOffset, kStrategyBarShadowRadius, 1});
     m_infoView = new BVStrategyDetailBottomInfoView;
     m_sellView = makeStrategyPriceTile(sys::localized(QStringLiteral("卖出")), BVTradeColorManager::shared().selfDownColor());
     m_buyView = makeStrategyPriceTile(sys::localized(QStringLiteral("买入")), BVTradeColorManager::shared().selfUpColor());
@@ -93,19 +111,19 @@ BVStrategyDetailBottomView::BVStrategyDetailBottomView(QWidget* parent) : kit::V
     const double inset = bottomSafeAreaInset();
     m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(20));
+        make.height().equalTo(scaledToWidth(kStrategyBar.infoHeight));
     });
     m_sellView->makeConstraints([this, inset](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(4));
-        make.bottom().equalToSuperview().offset(-(scaledToWidth(10) + inset));
-        make.height().equalTo(scaledToWidth(36));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyBar.sideInset));
+        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(kStrategyBar.tileGap));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kStrategyBar.tileBottom) + inset));
+        make.height().equalTo(scaledToWidth(kStrategyBar.tileHeight));
     });
     m_buyView->makeConstraints([this, inset](kit::ConstraintMaker& make) {
-        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(4));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-(scaledToWidth(10) + inset));
-        make.height().equalTo(scaledToWidth(36));
+        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(kStrategyBar.tileGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyBar.sideInset));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kStrategyBar.tileBottom) + inset));
+        make.height().equalTo(scaledToWidth(kStrategyBar.tileHeight));
     });
 }
 

@@ -19,6 +19,19 @@
 #include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyViews.h"
 
+namespace {
+
+// Design lengths of the strategy detail's disclaimer, scaled to the screen width where used.
+struct StrategyDisclaimerStyle {
+    double titleTop = 8;
+    double sideInset = 16;           // the text from either side
+    double textGap = 4;              // between the title and the text
+    double extraHeight = 60;         // the footer's height beyond the wrapped text
+};
+constexpr StrategyDisclaimerStyle kStrategyDisclaimer{};
+
+} // namespace
+
 QString BVStrategyDetailFooterView::disclaimer() {
     return sys::localized(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")) + BVStrategyAnalysisSource::providerName() +
            sys::localized(QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
@@ -36,16 +49,16 @@ BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::V
     addSubview(m_titleLabel);
     addSubview(m_disLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(8));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategyDisclaimer.titleTop));
         make.centerX().equalToSuperview();
     });
     m_disLabel->makeConstraints([this, width](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
-        make.width().equalTo(width - scaledToWidth(32));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyDisclaimer.sideInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyDisclaimer.textGap));
+        make.width().equalTo(width - scaledToWidth(2 * kStrategyDisclaimer.sideInset));
     });
-    const double text = wrappedTextHeight(disclaimer(), appFont(scaledToWidth(10)), width - scaledToWidth(32));
-    setFrame({0, 0, width, scaledToWidth(60) + text});
+    const double text = wrappedTextHeight(disclaimer(), appFont(scaledToWidth(10)), width - scaledToWidth(2 * kStrategyDisclaimer.sideInset));
+    setFrame({0, 0, width, scaledToWidth(kStrategyDisclaimer.extraHeight) + text});
 }
 
 #include "moc_BVStrategyDetailFooterView.cpp"

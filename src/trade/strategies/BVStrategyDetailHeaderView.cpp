@@ -19,6 +19,35 @@
 #include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyViews.h"
 
+namespace {
+
+// Design lengths of the strategy detail's header, scaled to the screen width where used.
+struct StrategyHeaderStyle {
+    double sideInset = 14;           // the leading and trailing inset of every row
+    double nameTop = 10;
+    double stateGap = 10;            // between the name and the period tag
+    double stateMinWidth = 36;       // the period tag, wider where its text needs more room
+    double stateHeight = 16;
+    double arrowInset = 2;
+    double arrowSide = 12;
+    double periodTrailing = 4;
+    double titleGap = 6;             // under the name
+    double rowGap = 8;               // above the description, the time and the picture
+    double descriptionHorizontal = 16;
+    double descriptionVertical = 14;
+    double pictureHeight = 254;
+    double bottomInset = 16;         // under the picture
+};
+constexpr StrategyHeaderStyle kStrategyHeader{};
+
+// Unscaled: the corner radii of the period tag and the description, and the height the header is laid out in
+// before it takes its content's.
+constexpr double kHeaderStateRadius = 2;
+constexpr double kHeaderDescriptionRadius = 9;
+constexpr double kHeaderMeasureHeight = 2000;
+
+} // namespace
+
 BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const double width = screenWidth();
@@ -30,7 +59,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     QColor tint = up;
     tint.setAlphaF(0.2f);
     m_greenStateView->setBackgroundColor(tint);
-    m_greenStateView->setCornerRadius(2);
+    m_greenStateView->setCornerRadius(kHeaderStateRadius);
     m_greenStateView->setClipsToBounds(true);
     auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("direction_green")).withRenderingMode(kit::Image::RenderingMode::Template));
     arrow->setTintColor(up);
@@ -44,7 +73,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     m_titleLabel->setText(sys::localized(QStringLiteral("日内: 存在压力。")));
     m_descriptionView = new kit::View;
     kit::themeBackgroundColor(m_descriptionView, GlobalPicker::themeFillSoft());
-    m_descriptionView->setCornerRadius(9);
+    m_descriptionView->setCornerRadius(kHeaderDescriptionRadius);
     m_descriptionView->setClipsToBounds(true);
     m_descriptionLabel = BVStrategyViews::makePrimaryLabel(14);
     m_descriptionLabel->setNumberOfLines(0);
@@ -63,55 +92,54 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
         addSubview(v);
 
     m_symbolNameLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategyHeader.nameTop));
     });
     m_greenStateView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_symbolNameLabel->anchors().trailing()).offset(scaledToWidth(10));
+        make.leading().equalTo(m_symbolNameLabel->anchors().trailing()).offset(scaledToWidth(kStrategyHeader.stateGap));
         make.centerY().equalTo(m_symbolNameLabel->anchors().centerY());
-        // 36 wide, or wider where the period's text needs more room.
-        make.width().greaterThanOrEqualTo(scaledToWidth(36));
-        make.height().equalTo(scaledToWidth(16));
+        make.width().greaterThanOrEqualTo(scaledToWidth(kStrategyHeader.stateMinWidth));
+        make.height().equalTo(scaledToWidth(kStrategyHeader.stateHeight));
     });
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(2));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.arrowInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(12));
+        make.width().height().equalTo(scaledToWidth(kStrategyHeader.arrowSide));
     });
     period->makeConstraints([arrow](kit::ConstraintMaker& make) {
         make.leading().greaterThanOrEqualTo(arrow->anchors().trailing());
-        make.trailing().equalToSuperview().offset(-scaledToWidth(4));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyHeader.periodTrailing));
         make.centerY().equalToSuperview();
     });
     m_titleLabel->makeConstraints([this, width](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.width().equalTo(width - scaledToWidth(28));
-        make.top().equalTo(m_symbolNameLabel->anchors().bottom()).offset(scaledToWidth(6));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.sideInset));
+        make.width().equalTo(width - scaledToWidth(2 * kStrategyHeader.sideInset));
+        make.top().equalTo(m_symbolNameLabel->anchors().bottom()).offset(scaledToWidth(kStrategyHeader.titleGap));
     });
     m_descriptionView->makeConstraints([this, width](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.width().equalTo(width - scaledToWidth(28));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(8));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.sideInset));
+        make.width().equalTo(width - scaledToWidth(2 * kStrategyHeader.sideInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyHeader.rowGap));
     });
     m_descriptionLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalToSuperview().offset(scaledToWidth(14));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.descriptionHorizontal));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyHeader.descriptionHorizontal));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategyHeader.descriptionVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kStrategyHeader.descriptionVertical));
     });
     m_timeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.top().equalTo(m_descriptionView->anchors().bottom()).offset(scaledToWidth(8));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.sideInset));
+        make.top().equalTo(m_descriptionView->anchors().bottom()).offset(scaledToWidth(kStrategyHeader.rowGap));
     });
     m_formLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyHeader.sideInset));
         make.centerY().equalTo(m_timeLabel->anchors().centerY());
     });
     m_imageView->makeConstraints([this, width](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.width().equalTo(width - scaledToWidth(28));
-        make.top().equalTo(m_timeLabel->anchors().bottom()).offset(scaledToWidth(8));
-        make.height().equalTo(scaledToWidth(254));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyHeader.sideInset));
+        make.width().equalTo(width - scaledToWidth(2 * kStrategyHeader.sideInset));
+        make.top().equalTo(m_timeLabel->anchors().bottom()).offset(scaledToWidth(kStrategyHeader.rowGap));
+        make.height().equalTo(scaledToWidth(kStrategyHeader.pictureHeight));
     });
 
     // The picture's variant and placeholder keep the theme of the moment.
@@ -121,10 +149,10 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     // A tap on the picture is taken and does nothing.
     m_imageView->addGestureRecognizer(new kit::TapGestureRecognizer(m_imageView));
 
-    // The header's height follows its content: down to the picture and 16 under it.
-    setFrame({0, 0, width, 2000});
+    // The header's height follows its content: down to the picture and a margin under it.
+    setFrame({0, 0, width, kHeaderMeasureHeight});
     layoutIfNeeded();
-    setFrame({0, 0, width, m_imageView->frame().bottom() + scaledToWidth(16)});
+    setFrame({0, 0, width, m_imageView->frame().bottom() + scaledToWidth(kStrategyHeader.bottomInset)});
     layoutIfNeeded();
 }
 

@@ -18,6 +18,20 @@
 #include "sys/Localization.h"
 #include "trade/strategies/BVStrategyViews.h"
 
+namespace {
+
+// Design lengths of a strategy detail row, scaled to the screen width where used.
+struct StrategyDetailRowStyle {
+    double textInset = 26;           // the texts from either side, past the dot
+    double dotGap = 4;               // between the dot and the title
+    double dotSide = 6;
+    double textGap = 4;              // between the title and the text
+    double bottomInset = 12;
+};
+constexpr StrategyDetailRowStyle kStrategyDetailRow{};
+
+} // namespace
+
 BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
@@ -28,19 +42,19 @@ BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reus
     m_disLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_circleView, m_disLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(26));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyDetailRow.textInset));
         make.top().equalToSuperview();
     });
     m_circleView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_titleLabel->anchors().leading()).offset(-scaledToWidth(4));
+        make.trailing().equalTo(m_titleLabel->anchors().leading()).offset(-scaledToWidth(kStrategyDetailRow.dotGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(6));
+        make.width().height().equalTo(scaledToWidth(kStrategyDetailRow.dotSide));
     });
     m_disLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(26));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(26));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyDetailRow.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyDetailRow.textInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyDetailRow.textGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kStrategyDetailRow.bottomInset));
     });
 }
 

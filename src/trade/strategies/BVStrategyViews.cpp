@@ -15,12 +15,39 @@
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
+namespace {
+
+// Design lengths of a strategy card's head, levels and outcome rows, scaled to the screen width where used.
+struct StrategyCardStyle {
+    double dotRadius = 3;
+    double pillRadius = 10;          // the period and pattern pills
+    double sideInset = 12;           // the card's leading and trailing inset
+    double pillHeight = 20;
+    double pillInset = 5;            // inside a pill, before its icon and after its text
+    double pillIconGap = 6;          // between a pill's icon and its text
+    double pillGap = 8;              // between the period and the pattern pill
+    double arrowSide = 12;
+    double patternIconWidth = 24;
+    double patternIconHeight = 12;
+    double sectionGap = 12;          // above the entry and the analysis titles
+    double valueGap = 6;             // between a title and its value, and between outcome rows
+    double analysisGap = 4;          // between the analysis title and its text
+    double freeTagVertical = 4;      // the free tag's text insets
+    double freeTagHorizontal = 10;
+};
+constexpr StrategyCardStyle kStrategyCard{};
+
+// Unscaled: the free tag's corner radius.
+constexpr double kStrategyFreeTagRadius = 6;
+
+} // namespace
+
 namespace BVStrategyViews {
 
 kit::View* makeAccentDot() {
     auto* dot = new kit::View;
     dot->setBackgroundColor(GlobalPicker::themeBlueColor());
-    dot->setCornerRadius(scaledToWidth(3));
+    dot->setCornerRadius(scaledToWidth(kStrategyCard.dotRadius));
     dot->setClipsToBounds(true);
     return dot;
 }
@@ -51,7 +78,7 @@ QString forwardArrow() { return isInterfaceRightToLeft() ? QStringLiteral("←")
 kit::View* makePatternTagBackgroundView() {
     auto* view = new kit::View;
     view->setClipsToBounds(true);
-    view->setCornerRadius(scaledToWidth(10));
+    view->setCornerRadius(scaledToWidth(kStrategyCard.pillRadius));
     view->setBorderWidth(1);
     kit::themeBorderColor(view, GlobalPicker::themeFillStrong());
     return view;
@@ -69,7 +96,7 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
     lineView->setAlpha(0.1);
     periodBgView = new kit::View;
     periodBgView->setClipsToBounds(true);
-    periodBgView->setCornerRadius(s(10));
+    periodBgView->setCornerRadius(s(kStrategyCard.pillRadius));
     periodBgView->setBorderWidth(1);
     lazyTemplateImageView(arrowImageView, QStringLiteral("direction_red"));
     periodLabel = makePrimaryLabel(12);
@@ -85,48 +112,48 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
 
     nameLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(placement.nameTop));
-        make.leading().equalToSuperview().offset(s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
         if (placement.nameHeight > 0) make.height().equalTo(s(placement.nameHeight));
     });
     dateLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(12));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
         make.centerY().equalTo(nameLabel->anchors().centerY());
     });
     lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.trailing().equalToSuperview().offset(-s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
         make.top().equalTo(nameLabel->anchors().bottom()).offset(s(placement.lineGap));
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
     periodBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
         make.top().equalTo(lineView->anchors().bottom()).offset(s(placement.pillGap));
-        make.height().equalTo(s(20));
+        make.height().equalTo(s(kStrategyCard.pillHeight));
     });
     arrowImageView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(5));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(12));
+        make.width().height().equalTo(s(kStrategyCard.arrowSide));
     });
     periodLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(arrowImageView->anchors().trailing()).offset(s(6));
-        make.trailing().equalToSuperview().offset(-s(5));
+        make.leading().equalTo(arrowImageView->anchors().trailing()).offset(s(kStrategyCard.pillIconGap));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
     });
     patternBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(periodBgView->anchors().trailing()).offset(s(8));
+        make.leading().equalTo(periodBgView->anchors().trailing()).offset(s(kStrategyCard.pillGap));
         make.centerY().equalTo(periodBgView->anchors().centerY());
-        make.height().equalTo(s(20));
+        make.height().equalTo(s(kStrategyCard.pillHeight));
     });
     patternIconView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(5));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(24));
-        make.height().equalTo(s(12));
+        make.width().equalTo(s(kStrategyCard.patternIconWidth));
+        make.height().equalTo(s(kStrategyCard.patternIconHeight));
     });
     patternLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(patternIconView->anchors().trailing()).offset(s(6));
-        make.trailing().equalToSuperview().offset(-s(5));
+        make.leading().equalTo(patternIconView->anchors().trailing()).offset(s(kStrategyCard.pillIconGap));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
     });
 }
@@ -188,7 +215,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeBgView = new kit::View;
     freeBgView->setBackgroundColor(GlobalPicker::accentTintFill());
     freeBgView->setClipsToBounds(true);
-    freeBgView->setCornerRadius(6);
+    freeBgView->setCornerRadius(kStrategyFreeTagRadius);
     freeLabel = new kit::Label;
     freeLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
     freeLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -200,46 +227,46 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeBgView->addSubview(freeLabel);
 
     entryTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.top().equalTo(above->anchors().bottom()).offset(s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
+        make.top().equalTo(above->anchors().bottom()).offset(s(kStrategyCard.sectionGap));
     });
     takeProfitTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalTo(entryTitleLabel->anchors().top());
     });
     stopLossTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(12));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
         make.top().equalTo(entryTitleLabel->anchors().top());
     });
     entryPriceLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.top().equalTo(entryTitleLabel->anchors().bottom()).offset(s(6));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
+        make.top().equalTo(entryTitleLabel->anchors().bottom()).offset(s(kStrategyCard.valueGap));
     });
     takeProfitValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.centerY().equalTo(entryPriceLabel->anchors().centerY());
     });
     stopLossValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(12));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
         make.centerY().equalTo(entryPriceLabel->anchors().centerY());
     });
     analysisTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.top().equalTo(entryPriceLabel->anchors().bottom()).offset(s(12));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
+        make.top().equalTo(entryPriceLabel->anchors().bottom()).offset(s(kStrategyCard.sectionGap));
     });
     analysisContentLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(12));
-        make.trailing().equalToSuperview().offset(-s(12));
-        make.top().equalTo(analysisTitleLabel->anchors().bottom()).offset(s(4));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+        make.top().equalTo(analysisTitleLabel->anchors().bottom()).offset(s(kStrategyCard.analysisGap));
     });
     freeBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(12));
+        make.trailing().bottom().equalToSuperview().offset(-s(kStrategyCard.sideInset));
     });
     freeLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(4));
-        make.bottom().equalToSuperview().offset(-s(4));
-        make.leading().equalToSuperview().offset(s(10));
-        make.trailing().equalToSuperview().offset(-s(10));
+        make.top().equalToSuperview().offset(s(kStrategyCard.freeTagVertical));
+        make.bottom().equalToSuperview().offset(-s(kStrategyCard.freeTagVertical));
+        make.leading().equalToSuperview().offset(s(kStrategyCard.freeTagHorizontal));
+        make.trailing().equalToSuperview().offset(-s(kStrategyCard.freeTagHorizontal));
     });
 }
 
@@ -277,15 +304,15 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
         parent->addSubview(v);
         v->setTextAlignment(kit::TextAlignment::Right);
         t->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(12));
+            make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
             make.top().equalTo(previous->anchors().bottom()).offset(s(offset));
         });
         v->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(12));
+            make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
             make.centerY().equalTo(t->anchors().centerY());
         });
         previous = t;
-        offset = 6;
+        offset = kStrategyCard.valueGap;
     }
 }
 

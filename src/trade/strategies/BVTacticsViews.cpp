@@ -18,6 +18,23 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the tactics tag and rows, scaled to the screen width where used.
+struct TacticsStyle {
+    double arrowInset = 2;           // the tag's arrow from its leading edge
+    double arrowSide = 12;
+    double tagTrailing = 4;
+    double textLeading = 26;         // a row's texts, past the dot
+    double titleTop = 12;
+    double sideInset = 16;           // the dot from the leading edge, the text from the trailing one
+    double dotSide = 6;
+    double rowExtraHeight = 32;      // a row's height beyond its wrapped text
+};
+constexpr TacticsStyle kTactics{};
+
+// Unscaled: the tag's corner radius.
+constexpr double kTacticsTagRadius = 2;
+
 kit::Image tacticsArrow(bool rising) {
     return kit::Image::named(rising ? QStringLiteral("direction_red") : QStringLiteral("direction_green"))
         .withRenderingMode(kit::Image::RenderingMode::Template);
@@ -27,13 +44,13 @@ kit::Image tacticsArrow(bool rising) {
 BVTacticsStateView::BVTacticsStateView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setClipsToBounds(true);
-    setCornerRadius(2);
+    setCornerRadius(kTacticsTagRadius);
     m_iconImageView = new kit::ImageView(tacticsArrow(true));
     addSubview(m_iconImageView);
     m_iconImageView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(2));
+        make.leading().equalToSuperview().offset(s(kTactics.arrowInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(12));
+        make.width().height().equalTo(s(kTactics.arrowSide));
     });
     m_tagLabel = new kit::Label;
     m_tagLabel->setFont(appFont(s(10)));
@@ -41,7 +58,7 @@ BVTacticsStateView::BVTacticsStateView(QWidget* parent) : kit::View(parent) {
     addSubview(m_tagLabel);
     m_tagLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_iconImageView->anchors().trailing());
-        make.trailing().equalToSuperview().offset(-s(4));
+        make.trailing().equalToSuperview().offset(-s(kTactics.tagTrailing));
         make.centerY().equalToSuperview();
     });
     applyColor();
@@ -87,23 +104,24 @@ BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, Q
     m_subTitleLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_dotView, m_subTitleLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(26));
-        make.top().equalToSuperview().offset(s(12));
+        make.leading().equalToSuperview().offset(s(kTactics.textLeading));
+        make.top().equalToSuperview().offset(s(kTactics.titleTop));
     });
     m_dotView->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kTactics.sideInset));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().height().equalTo(s(6));
+        make.width().height().equalTo(s(kTactics.dotSide));
     });
     m_subTitleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(26));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kTactics.textLeading));
+        make.trailing().equalToSuperview().offset(-s(kTactics.sideInset));
         make.bottom().equalToSuperview();
     });
 }
 
 double BVTacticsTableViewCell::rowHeight(const QString& value) {
-    return scaledToWidth(32) + wrappedTextHeight(value, appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(42));
+    return scaledToWidth(kTactics.rowExtraHeight)
+           + wrappedTextHeight(value, appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(kTactics.textLeading + kTactics.sideInset));
 }
 
 #include "moc_BVTacticsViews.cpp"
