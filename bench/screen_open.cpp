@@ -562,9 +562,10 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A weekday whose markets are open all day, so that a run at the weekend or at night shows the
+    // A weekday and hour when every market is open, so that a run at the weekend or at night shows the
     // same screens (a closed market turns the order buttons into notices).
     if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     QTemporaryDir data;

@@ -97,22 +97,32 @@ TEST(SimSessionEnd, AnOpenInstrumentClosesAtTheEndOfItsRunOfSessions) {
     for (const Case& c : cases) EXPECT_EQ(::SimPanelSeeds::sessionEnd(c.hours, c.now), c.end) << c.now.toString(Qt::ISODate).toStdString();
 }
 
-// Trading hours follow the market clock: pinned to a weekday, every run sees that day's sessions, and the
-// session's end it reports lies on the real calendar.
-TEST(SimMarketClock, APinnedWeekdayDecidesWhichMarketsTradeAndEndsStayReal) {
-    const QByteArray kept = qgetenv("BRISVALE_SIM_MARKET_WEEKDAY");
+// Trading hours follow the market clock: pinned to a weekday and a time of day, every run sees that day's
+// sessions at that hour, and the session's end it reports lies on the real calendar.
+TEST(SimMarketClock, APinnedWeekdayAndTimeDecideWhichMarketsTradeAndEndsStayReal) {
+    const QByteArray keptDay = qgetenv("BRISVALE_SIM_MARKET_WEEKDAY");
+    const QByteArray keptTime = qgetenv("BRISVALE_SIM_MARKET_TIME");
     auto created = SimServer::create();
     ASSERT_TRUE(created.has_value());
     const SimStreamBackend stream((*created)->state());
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
     qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "6"); // Saturday: forex rests
     EXPECT_EQ(SimMarketClock::now().date().dayOfWeek(), 6);
     EXPECT_FALSE(stream.isTradingOpen("EURUSD", now));
     qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3"); // Wednesday: it trades until 23:59
     EXPECT_TRUE(stream.isTradingOpen("EURUSD", now));
+    EXPECT_TRUE(stream.isTradingOpen("XAUUSD", now));
+    EXPECT_TRUE(stream.isTradingOpen("AAPL", now));
     const QDateTime end = SimMarketClock::toReal(*SimPanelSeeds::sessionEnd(
         (*created)->state().tradingHours("fx"), SimMarketClock::now()));
     EXPECT_GE(end.toSecsSinceEpoch(), now);
     EXPECT_LE(end.toSecsSinceEpoch(), now + 3 * 86400);
-    qputenv("BRISVALE_SIM_MARKET_WEEKDAY", kept);
+    // Metals rest from 23:58 to 01:00: the pinned hour, not the real one, decides.
+    qputenv("BRISVALE_SIM_MARKET_TIME", "00:30");
+    EXPECT_EQ(SimMarketClock::now().time().hour(), 0);
+    EXPECT_FALSE(stream.isTradingOpen("XAUUSD", now));
+    EXPECT_EQ(SimMarketClock::toReal(SimMarketClock::now()).secsTo(QDateTime::currentDateTimeUtc()), 0);
+    qputenv("BRISVALE_SIM_MARKET_WEEKDAY", keptDay);
+    qputenv("BRISVALE_SIM_MARKET_TIME", keptTime);
 }

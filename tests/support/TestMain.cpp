@@ -86,8 +86,10 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The simulator's markets keep Wednesday's hours, so that no test depends on the day it runs.
+    // The simulator's markets keep the hours of a Wednesday at 14:00 UTC, when every market trades, so
+    // that no test depends on the day or hour it runs.
     if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("BrisvaleTests"));
     app.setApplicationName(QStringLiteral("brisvale-tests"));
