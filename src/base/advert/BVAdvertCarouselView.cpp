@@ -17,6 +17,17 @@ namespace {
 
 const QString kAdvertCarouselCellId = QStringLiteral("cell");
 
+// Design lengths of the carousel's close button, scaled to the screen width where used.
+struct AdvertCarouselStyle {
+    double closeImageInset = 2;     // around the cross inside its button
+    double closeTouchReach = 8;     // the button takes touches this far outside its frame
+};
+constexpr AdvertCarouselStyle kAdvertCarousel{};
+
+// Unscaled: the carousel's corners and the gap between the page dots.
+constexpr double kCarouselCornerRadius = 12;
+constexpr double kPageDotSpacing = 2;
+
 } // namespace
 
 struct BVAdvertCarouselView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
@@ -44,7 +55,7 @@ BVAdvertCarouselView::BVAdvertCarouselView(const QString& counterPrefix, QWidget
     : kit::View(parent), d(std::make_unique<Private>(counterPrefix)) {
     d->view = this;
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kCarouselCornerRadius);
     d->pager = new FSPagerView;
     d->pager->registerCell(kAdvertCarouselCellId, [] { return new BVHomeBannerCell(kAdvertCarouselCellId); });
     d->pager->setAutomaticSlidingInterval(5);
@@ -54,14 +65,14 @@ BVAdvertCarouselView::BVAdvertCarouselView(const QString& counterPrefix, QWidget
     kit::themeBackgroundColor(d->pager, GlobalPicker::themeBackgroundElevated());
     d->pageControl = new FSPageControl;
     d->pageControl->setUserInteractionEnabled(false);
-    d->pageControl->setItemSpacing(2);
+    d->pageControl->setItemSpacing(kPageDotSpacing);
     d->closeButton = new kit::Button;
     d->closeButton->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
-    const double inset = scaledToWidth(2);
+    const double inset = scaledToWidth(kAdvertCarousel.closeImageInset);
     d->closeButton->setImageEdgeInsets({inset, inset, inset, inset});
     d->closeButton->setMaskedCorners(kit::TopRightCorner | kit::BottomLeftCorner);
     d->closeButton->setClipsToBounds(true);
-    const double reach = scaledToWidth(8);
+    const double reach = scaledToWidth(kAdvertCarousel.closeTouchReach);
     d->closeButton->setHitAreaInsets({-reach, -reach, -reach, -reach});
     QPointer<kit::Button> close(d->closeButton);
     kit::Theme::bind(d->closeButton, QStringLiteral("advertClose"), [close](int index) {

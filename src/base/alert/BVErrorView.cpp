@@ -17,6 +17,25 @@ namespace {
 
 const kit::ImagePicker failureImage{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")};
 
+// Design lengths of the failure views, scaled to the screen width where used.
+struct FailureViewStyle {
+    double tipFontSize = 14;
+    double buttonFontSize = 14;
+    double buttonCornerRadius = 4;
+    double imageSide = 150;
+    double imageTop = 120;          // the full-page view's picture under its top edge
+    double tipTop = 30;             // under the picture (full-page view)
+    double tipSideInset = 30;
+    double buttonTop = 20;          // under the tip
+    double buttonWidth = 160;
+    double buttonHeight = 36;
+    double listViewHeight = 230;    // the list view's own height
+};
+constexpr FailureViewStyle kFailureView{};
+
+// Unscaled: the narrowest the full-page tip gets.
+constexpr double kTipMinimumWidth = 200.0;
+
 } // namespace
 
 BVFailureParts::BVFailureParts(QWidget* parent)
@@ -41,28 +60,28 @@ BVFailureParts::~BVFailureParts() = default;
 void BVFailureParts::layoutSubviews() { applyFonts(); }
 
 void BVFailureParts::applyFonts() {
-    m_tipLabel->setFont(appFont(scaledToWidth(14)));
-    m_reloadButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_reloadButton->setCornerRadius(scaledToWidth(4));
+    m_tipLabel->setFont(appFont(scaledToWidth(kFailureView.tipFontSize)));
+    m_reloadButton->titleLabel()->setFont(appFont(scaledToWidth(kFailureView.buttonFontSize), kit::FontWeight::Medium));
+    m_reloadButton->setCornerRadius(scaledToWidth(kFailureView.buttonCornerRadius));
 }
 
 BVErrorView::BVErrorView(QWidget* parent) : BVFailureParts(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     imageView()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(120));
+        make.top().equalToSuperview().offset(scaledToWidth(kFailureView.imageTop));
         make.centerX().equalToSuperview();
-        make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
+        make.size().equalTo(QSizeF(scaledToWidth(kFailureView.imageSide), scaledToWidth(kFailureView.imageSide)));
     });
     tipLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(imageView()->anchors().bottom()).offset(scaledToWidth(30));
-        make.leading().equalToSuperview().offset(scaledToWidth(30)).priority(kit::Priority::high);
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30)).priority(kit::Priority::high);
-        make.width().greaterThanOrEqualTo(200.0);
+        make.top().equalTo(imageView()->anchors().bottom()).offset(scaledToWidth(kFailureView.tipTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFailureView.tipSideInset)).priority(kit::Priority::high);
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFailureView.tipSideInset)).priority(kit::Priority::high);
+        make.width().greaterThanOrEqualTo(kTipMinimumWidth);
     });
     reloadButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(20));
-        make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
+        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(kFailureView.buttonTop));
+        make.size().equalTo(QSizeF(scaledToWidth(kFailureView.buttonWidth), scaledToWidth(kFailureView.buttonHeight)));
     });
 }
 
@@ -83,7 +102,7 @@ BVListErrorView::BVListErrorView(QWidget* parent) : BVFailureParts(parent) {
     setBackgroundColor(Qt::transparent);
     imageView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
-        make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
+        make.size().equalTo(QSizeF(scaledToWidth(kFailureView.imageSide), scaledToWidth(kFailureView.imageSide)));
     });
     tipLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(imageView()->anchors().bottom());
@@ -91,14 +110,14 @@ BVListErrorView::BVListErrorView(QWidget* parent) : BVFailureParts(parent) {
     });
     reloadButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(20));
-        make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
+        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(kFailureView.buttonTop));
+        make.size().equalTo(QSizeF(scaledToWidth(kFailureView.buttonWidth), scaledToWidth(kFailureView.buttonHeight)));
     });
 }
 
 BVListErrorView* BVListErrorView::make(std::function<void()> onReload) {
     auto* view = new BVListErrorView;
-    view->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(230)));
+    view->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kFailureView.listViewHeight)));
     view->reloadButton()->tap().subscribe([onReload](const rx::Unit&) {
         if (onReload) onReload();
     }).disposed(objectDisposeBag(view));
