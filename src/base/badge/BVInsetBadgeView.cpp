@@ -9,19 +9,30 @@
 
 namespace {
 
+// Design lengths of the inset badge, scaled to the screen width where used.
+struct InsetBadgeStyle {
+    double fontSize = 10;
+    double verticalInset = 2;       // around the text, top and bottom
+    double horizontalInset = 4;     // around the text, either side
+};
+constexpr InsetBadgeStyle kInsetBadge{};
+
+// Unscaled: the badge's corners.
+constexpr double kInsetBadgeCornerRadius = 3;
+
 QMarginsF badgeInsets() {
-    const double v = scaledToWidth(2), h = scaledToWidth(4);
+    const double v = scaledToWidth(kInsetBadge.verticalInset), h = scaledToWidth(kInsetBadge.horizontalInset);
     return {h, v, h, v};
 }
 
 } // namespace
 
 BVInsetBadgeView::BVInsetBadgeView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(3);
+    setCornerRadius(kInsetBadgeCornerRadius);
     setClipsToBounds(true);
     m_label = new kit::Label;
     m_label->setTextAlignment(kit::TextAlignment::Center);
-    m_label->setFont(appFont(scaledToWidth(10)));
+    m_label->setFont(appFont(scaledToWidth(kInsetBadge.fontSize)));
     addSubview(m_label);
 }
 
@@ -32,7 +43,7 @@ QSizeF BVInsetBadgeView::intrinsicContentSize() const {
 }
 
 void BVInsetBadgeView::layoutSubviews() {
-    m_label->setFont(appFont(scaledToWidth(10)));
+    m_label->setFont(appFont(scaledToWidth(kInsetBadge.fontSize)));
     // A badge given less height than its text needs keeps the text whole, centred on the badge.
     QRectF frame = bounds().marginsRemoved(badgeInsets());
     const double textHeight = m_label->intrinsicContentSize().height();
