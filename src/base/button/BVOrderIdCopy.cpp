@@ -14,11 +14,23 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+namespace {
+
+// Design lengths of the order id's title and copy button, scaled to the screen width where used.
+struct OrderIdCopyStyle {
+    double titleFontSize = 12;
+    double copyReachVertical = 10;      // the copy button takes touches this far above and below it
+    double copyReachHorizontal = 16;    // and this far either side
+};
+constexpr OrderIdCopyStyle kOrderIdCopy{};
+
+} // namespace
+
 namespace BVOrderIdCopy {
 
 kit::Label* makeOrderIdTitleLabel() {
     auto* label = new kit::Label(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(":"));
-    label->setFont(appFont(scaledToWidth(12)));
+    label->setFont(appFont(scaledToWidth(kOrderIdCopy.titleFontSize)));
     label->setNumberOfLines(0);
     kit::themeTextColor(label, GlobalPicker::themeTextOrderId());
     return label;
@@ -32,7 +44,8 @@ kit::Button* makeCopyButton(std::function<void()> copyAction) {
                 kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTintOrderIdCopy().at(index)));
         });
     }
-    button->setHitAreaInsets({-scaledToWidth(10), -scaledToWidth(16), -scaledToWidth(10), -scaledToWidth(16)});
+    button->setHitAreaInsets({-scaledToWidth(kOrderIdCopy.copyReachVertical), -scaledToWidth(kOrderIdCopy.copyReachHorizontal),
+                              -scaledToWidth(kOrderIdCopy.copyReachVertical), -scaledToWidth(kOrderIdCopy.copyReachHorizontal)});
     button->addAction(kit::ControlEvent::TouchUpInside, std::move(copyAction));
     return button;
 }

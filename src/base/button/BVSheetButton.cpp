@@ -9,13 +9,21 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// The sheet button's font size, a design length scaled to the screen width; its corners are not scaled.
+constexpr double kSheetButtonFontSize = 14;
+constexpr double kSheetButtonCornerRadius = 12;
+
+} // namespace
+
 kit::Button* makeSheetButton(const QString& title, bool filled, kit::FontWeight weight) {
     auto* button = new kit::Button(title);
     button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : kit::colors::clear());
     button->setClipsToBounds(true);
-    button->setCornerRadius(12);
+    button->setCornerRadius(kSheetButtonCornerRadius);
     button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), weight));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kSheetButtonFontSize), weight));
     return button;
 }
 
