@@ -12,13 +12,32 @@
 
 #include <algorithm>
 
+namespace {
+
+// Design lengths of the instrument detail page's sections, scaled to the screen width where used.
+struct TradeDetailPageStyle {
+    double closedHeaderHeight = 104;     // the header of a closed market; the bar shows the code once it scrolls past
+    double openHeaderHeight = 92;
+    double openCodeSwapOffset = 58;      // how far an open market's page scrolls before the bar shows the code
+    double chartHeight = 260;            // the price chart, before its slider and sub-charts
+    double sliderChartHeight = 130;      // added at the slider's full stretch
+    double chartGap = 18;
+    double subChartHeight = 60;          // each sub-chart shown
+    double chartFooterHeight = 68;
+    double tabBarHeight = 44;            // the section tabs pinned under the bar
+};
+constexpr TradeDetailPageStyle kTradeDetailPage{};
+
+} // namespace
+
 namespace BVTradeDetailLayout {
 
-double headerHeight(bool isClosed) { return scaledToWidth(isClosed ? 104 : 92); }
+double headerHeight(bool isClosed) { return scaledToWidth(isClosed ? kTradeDetailPage.closedHeaderHeight : kTradeDetailPage.openHeaderHeight); }
 
 double kLineHeight(double slider, int subCharts) {
-    return scaledToWidth(260) + scaledToWidth(130) * slider + scaledToWidth(18) + scaledToWidth(60) * subCharts
-           + scaledToWidth(68);
+    return scaledToWidth(kTradeDetailPage.chartHeight) + scaledToWidth(kTradeDetailPage.sliderChartHeight) * slider
+           + scaledToWidth(kTradeDetailPage.chartGap) + scaledToWidth(kTradeDetailPage.subChartHeight) * subCharts
+           + scaledToWidth(kTradeDetailPage.chartFooterHeight);
 }
 
 int visibleSubChartCount(bool hasVolume) {
@@ -36,7 +55,7 @@ int visibleSubChartCount(bool hasVolume) {
 }
 
 QList<double> tabOffsets(const BVTradeDetailSectionHeights& h) {
-    const double tab = scaledToWidth(44);
+    const double tab = scaledToWidth(kTradeDetailPage.tabBarHeight);
     QList<double> offsets{0};
     if (h.strategy > 0) offsets.append(h.header + h.kLine - tab + 0.5);
     offsets.append(h.header + h.kLine + h.strategy - tab + 0.5);
@@ -51,7 +70,7 @@ double tabOffset(const BVTradeDetailSectionHeights& h, int index) {
 }
 
 int tabForOffset(const BVTradeDetailSectionHeights& h, double y) {
-    const double tab = scaledToWidth(44);
+    const double tab = scaledToWidth(kTradeDetailPage.tabBarHeight);
     const int shift = h.strategy > 0 ? 1 : 0;
     if (y > h.header + h.kLine + h.strategy + h.data + h.indicator - tab) return 3 + shift;
     if (y >= h.header + h.kLine + h.strategy + h.data - tab) return 2 + shift;
@@ -61,12 +80,12 @@ int tabForOffset(const BVTradeDetailSectionHeights& h, double y) {
 }
 
 double segmentedAlpha(double offset, double kLineHeight) {
-    const double span = kLineHeight - scaledToWidth(44);
+    const double span = kLineHeight - scaledToWidth(kTradeDetailPage.tabBarHeight);
     if (span <= 0) return offset > 0 ? 1 : 0;
     return std::clamp(offset / span, 0.0, 1.0);
 }
 
-int navCodeIndex(double offset, bool isClosed) { return offset > scaledToWidth(isClosed ? 104 : 58) ? 1 : 0; }
+int navCodeIndex(double offset, bool isClosed) { return offset > scaledToWidth(isClosed ? kTradeDetailPage.closedHeaderHeight : kTradeDetailPage.openCodeSwapOffset) ? 1 : 0; }
 
 QStringList segmentedTitles(bool hasStrategies) {
     QStringList titles{QStringLiteral("行情")};

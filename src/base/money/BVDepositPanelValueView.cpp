@@ -11,17 +11,28 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// Design lengths of the deposit panel's value, scaled to the screen width where used.
+struct DepositPanelValueStyle {
+    double titleFontSize = 14;
+    double titleSideInset = 5;
+};
+constexpr DepositPanelValueStyle kDepositPanelValue{};
+
+} // namespace
+
 BVDepositPanelValueView::BVDepositPanelValueView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kDepositPanelValue.titleFontSize), kit::FontWeight::Medium));
     m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(5));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(5));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositPanelValue.titleSideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositPanelValue.titleSideInset));
     });
 }
 
