@@ -19,6 +19,14 @@
 namespace {
 const QString rotationKey = QStringLiteral("rotationAnimation");
 const kit::ColorPicker textPicker = GlobalPicker::themeTextPrimary();
+
+// Design lengths of the offline strip, scaled to the screen width where used.
+struct NavigationLoadStyle {
+    double tipFontSize = 16;
+    double spinnerSide = 16;
+    double tipGap = 4;              // between the spinner and the tip
+};
+constexpr NavigationLoadStyle kNavigationLoad{};
 } // namespace
 
 BVNavigationLoadView::BVNavigationLoadView(QWidget* parent)
@@ -69,7 +77,7 @@ void BVNavigationLoadView::setupUI() {
     kit::themeTintColor(m_loadImageView, textPicker);
     m_tipLabel->setText(sys::localized(QStringLiteral("请求中")) + QStringLiteral("..."));
     kit::themeTextColor(m_tipLabel, textPicker);
-    m_tipLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(kNavigationLoad.tipFontSize), kit::FontWeight::Medium));
 
     m_contentView->makeConstraints([](kit::ConstraintMaker& make) {
         make.bottom().centerX().equalToSuperview();
@@ -77,10 +85,10 @@ void BVNavigationLoadView::setupUI() {
     });
     m_loadImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
+        make.size().equalTo(QSizeF(scaledToWidth(kNavigationLoad.spinnerSide), scaledToWidth(kNavigationLoad.spinnerSide)));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(kNavigationLoad.tipGap));
         make.trailing().centerY().equalToSuperview();
     });
 }
@@ -100,12 +108,12 @@ void BVNavigationLoadView::startRotation() {
 bool BVNavigationLoadView::isSpinning() const { return kit::hasAnimation(m_loadImageView, rotationKey); }
 
 void BVNavigationLoadView::layoutSubviews() {
-    m_tipLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(kNavigationLoad.tipFontSize), kit::FontWeight::Medium));
     m_loadImageView->updateConstraints([](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
+        make.size().equalTo(QSizeF(scaledToWidth(kNavigationLoad.spinnerSide), scaledToWidth(kNavigationLoad.spinnerSide)));
     });
     m_tipLabel->updateConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(kNavigationLoad.tipGap));
     });
     const bool inWindow = dynamic_cast<kit::Window*>(rootView()) != nullptr;
     if (inWindow && !isHidden() && !isSpinning()) startRotation();

@@ -26,7 +26,18 @@
 namespace {
 const kit::ColorPicker textPrimary = GlobalPicker::themeTextPrimary();
 
-QFont titleFont() { return appFont(scaledToWidth(16), kit::FontWeight::Semibold); }
+// Design lengths of the navigation bar, scaled to the screen width where used.
+struct NavigationBarStyle {
+    double titleFontSize = 16;
+    double titleReserve = 100;          // the screen width less this is the widest the title gets
+    double titleSlack = 6;              // added to the title's measured width
+    double backLeading = 16;
+    double backWidth = 60;
+    double backReachLeading = 16;       // the back button takes touches this far before its leading edge
+};
+constexpr NavigationBarStyle kNavigationBar{};
+
+QFont titleFont() { return appFont(scaledToWidth(kNavigationBar.titleFontSize), kit::FontWeight::Semibold); }
 } // namespace
 
 BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
@@ -45,7 +56,7 @@ BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setFont(titleFont());
-    setHitAreaInsets(m_leftButton, {0, scaledToWidth(16), 0, 0});
+    setHitAreaInsets(m_leftButton, {0, scaledToWidth(kNavigationBar.backReachLeading), 0, 0});
     m_arrowImageView->setImage(kit::Image::named(backArrowImageName()).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_arrowImageView, textPrimary);
     setupUI();
@@ -71,13 +82,13 @@ void BaseNavigationBar::setupUI() {
     m_titleLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        m_titleWidthConstraint = make.width().equalTo(screenWidth() - scaledToWidth(100)).constraint();
+        m_titleWidthConstraint = make.width().equalTo(screenWidth() - scaledToWidth(kNavigationBar.titleReserve)).constraint();
     });
     m_contentView->addSubview(m_leftButton);
     m_leftButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        m_leftButtonLeading = make.leading().equalToSuperview().offset(scaledToWidth(16)).constraint();
+        m_leftButtonLeading = make.leading().equalToSuperview().offset(scaledToWidth(kNavigationBar.backLeading)).constraint();
         make.centerY().equalToSuperview();
-        m_leftButtonWidth = make.width().equalTo(scaledToWidth(60)).constraint();
+        m_leftButtonWidth = make.width().equalTo(scaledToWidth(kNavigationBar.backWidth)).constraint();
         make.height().equalTo(navigationBarHeight());
     });
     m_leftButton->addSubview(m_arrowImageView);
@@ -108,15 +119,15 @@ void BaseNavigationBar::refreshUIForLanguageChange() {
 void BaseNavigationBar::updateTitleWidth() {
     const QString text = m_titleLabel->text();
     const double measured = text.isEmpty() ? 0 : kit::measureText(text, titleFont(), 0).width();
-    m_titleWidth = std::min(measured + scaledToWidth(6), screenWidth() - scaledToWidth(100));
+    m_titleWidth = std::min(measured + scaledToWidth(kNavigationBar.titleSlack), screenWidth() - scaledToWidth(kNavigationBar.titleReserve));
     m_titleWidthConstraint.updateOffset(m_titleWidth);
 }
 
 void BaseNavigationBar::layoutSubviews() {
     m_titleLabel->setFont(titleFont());
     updateTitleWidth();
-    m_leftButtonLeading.updateOffset(scaledToWidth(16));
-    m_leftButtonWidth.updateOffset(scaledToWidth(60));
+    m_leftButtonLeading.updateOffset(scaledToWidth(kNavigationBar.backLeading));
+    m_leftButtonWidth.updateOffset(scaledToWidth(kNavigationBar.backWidth));
 }
 
 #include "moc_BaseNavigationBar.cpp"
