@@ -16,6 +16,14 @@
 
 namespace {
 
+// Design lengths of the photo browser's page label, scaled to the screen width where used.
+struct PhotoBrowserStyle {
+    double pageFontSize = 14;
+    double pageLabelHeight = 24;
+    double pageLabelBottom = 20;        // above the safe area
+};
+constexpr PhotoBrowserStyle kPhotoBrowser{};
+
 class BVPhotoBrowserPaging : public kit::ScrollViewDelegate {
 public:
     std::function<void()> moved;
@@ -99,9 +107,9 @@ void BVPhotoBrowser::viewDidLayoutSubviews() {
     m_scrollView->setContentSize(QSizeF(bounds.width() * double(m_imageViews.size()), bounds.height()));
     // A new width keeps the page shown.
     if (resized) m_scrollView->setContentOffset(QPointF(m_startIndex * bounds.width(), 0));
-    m_pageLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    const double labelHeight = scaledToWidth(24);
-    m_pageLabel->setFrame(QRectF(0, bounds.height() - bottomSafeAreaInset() - scaledToWidth(20) - labelHeight, bounds.width(), labelHeight));
+    m_pageLabel->setFont(appFont(scaledToWidth(kPhotoBrowser.pageFontSize), kit::FontWeight::Medium));
+    const double labelHeight = scaledToWidth(kPhotoBrowser.pageLabelHeight);
+    m_pageLabel->setFrame(QRectF(0, bounds.height() - bottomSafeAreaInset() - scaledToWidth(kPhotoBrowser.pageLabelBottom) - labelHeight, bounds.width(), labelHeight));
     updatePageLabel();
 }
 

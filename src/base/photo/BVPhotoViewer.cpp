@@ -10,6 +10,18 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the photo viewer's close button, scaled to the screen width where used.
+struct PhotoViewerStyle {
+    double closeSide = 24;
+    double closeTrailing = 16;
+    double closeTop = 12;               // under the safe area
+};
+constexpr PhotoViewerStyle kPhotoViewer{};
+
+} // namespace
+
 BVPhotoViewer::BVPhotoViewer(const QUrl& photo, QObject* parent) : kit::ViewController(parent), m_photo(photo) {
     setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
 }
@@ -45,8 +57,8 @@ void BVPhotoViewer::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const kit::Insets safe = safeAreaInsets();
     m_imageView->setFrame(bounds.adjusted(0, safe.top, 0, -safe.bottom));
-    const double side = scaledToWidth(24);
-    m_closeButton->setFrame({bounds.width() - scaledToWidth(16) - side, safe.top + scaledToWidth(12), side, side});
+    const double side = scaledToWidth(kPhotoViewer.closeSide);
+    m_closeButton->setFrame({bounds.width() - scaledToWidth(kPhotoViewer.closeTrailing) - side, safe.top + scaledToWidth(kPhotoViewer.closeTop), side, side});
 }
 
 bool BVPhotoViewer::present(kit::View* from, const QUrl& photo) {

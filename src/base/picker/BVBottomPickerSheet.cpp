@@ -22,10 +22,12 @@ struct PickerSheetStyle {
     static constexpr double buttonHeight = 20;   // scaled
     static constexpr double titleBarHeight = 44; // scaled
     static constexpr double wheelHeight = 216;   // scaled
+    static constexpr double buttonFontSize = 15; // scaled
+    static constexpr double buttonMeasureFontSize = 14; // scaled: the font a button's width is measured in
 };
 
 double pickerButtonWidth(const QString& title) {
-    return QFontMetricsF(appFont(scaledToWidth(14))).horizontalAdvance(title) + PickerSheetStyle::buttonPadding;
+    return QFontMetricsF(appFont(scaledToWidth(PickerSheetStyle::buttonMeasureFontSize))).horizontalAdvance(title) + PickerSheetStyle::buttonPadding;
 }
 
 } // namespace
@@ -52,7 +54,7 @@ void BVBottomPickerSheet::viewDidLoad() {
     m_titleBar->setMaskedCorners(kit::TopCorners);
     const auto makeButton = [this](const QString& source, const QColor& color) {
         auto* button = new kit::Button(sys::localized(source));
-        button->titleLabel()->setFont(appFont(scaledToWidth(15)));
+        button->titleLabel()->setFont(appFont(scaledToWidth(PickerSheetStyle::buttonFontSize)));
         button->setTitleColor(color);
         m_titleBar->addSubview(button);
         return button;

@@ -6,6 +6,13 @@
 #include "base/palette/BasePalette.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// The wheel's font size, a design length scaled to the screen width.
+constexpr double kTextPickerFontSize = 14;
+
+} // namespace
+
 BVTextPickerSheet::BVTextPickerSheet(QStringList options, int selectedIndex, QObject* parent)
     : BVBottomPickerSheet(parent), m_options(std::move(options)), m_selectedIndex(selectedIndex) {}
 
@@ -38,7 +45,7 @@ kit::View* BVTextPickerSheet::makeContent() {
     content->addSubview(m_band);
     m_wheel = new BVPickerWheelColumn;
     m_wheel->setTextColor(textColor());
-    m_wheel->setFonts(appFont(scaledToWidth(14)), appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_wheel->setFonts(appFont(scaledToWidth(kTextPickerFontSize)), appFont(scaledToWidth(kTextPickerFontSize), kit::FontWeight::Medium));
     m_wheel->setRows(m_options);
     m_wheel->selectRow(m_selectedIndex, false);
     content->wheel = m_wheel;
