@@ -10,6 +10,22 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the loading cover, scaled to the screen width where used.
+struct LoadingCoverStyle {
+    double logoSide = 35;
+    double logoAboveCentre = 62;        // the logo's bottom edge above the cover's centre
+    double tipFontSize = 12;
+    double tipTop = 3;                  // under the logo
+};
+constexpr LoadingCoverStyle kLoadingCover{};
+
+// Unscaled: the lowest the cover gets.
+constexpr double kLoadingCoverMinimumHeight = 200.0;
+
+} // namespace
+
 void BVLoading::remove(kit::View* host) {
     if (!host) return;
     // Only direct covers: a cover of a subview belongs to that subview's owner.
@@ -38,17 +54,17 @@ kit::View* BVLoading::showBelowBar(kit::View* host) {
     for (BVLogoAnimationView* logo : {loadingView, loadingDarkView}) {
         cover->addSubview(logo);
         logo->makeConstraints([cover](kit::ConstraintMaker& make) {
-            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+            make.size().equalTo(QSizeF(scaledToWidth(kLoadingCover.logoSide), scaledToWidth(kLoadingCover.logoSide)));
             make.centerX().equalToSuperview();
-            make.bottom().equalTo(cover->anchors().centerY()).offset(-scaledToWidth(62));
+            make.bottom().equalTo(cover->anchors().centerY()).offset(-scaledToWidth(kLoadingCover.logoAboveCentre));
         });
     }
     cover->addSubview(tipsLabel);
-    tipsLabel->setFont(appFont(scaledToWidth(12)));
+    tipsLabel->setFont(appFont(scaledToWidth(kLoadingCover.tipFontSize)));
     tipsLabel->setTextColor(GlobalPicker::themeTextSecondary().at(theme));
     tipsLabel->makeConstraints([loadingDarkView](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(loadingDarkView->anchors().bottom()).offset(scaledToWidth(3));
+        make.top().equalTo(loadingDarkView->anchors().bottom()).offset(scaledToWidth(kLoadingCover.tipTop));
     });
     loadingView->setHidden(theme == 0);
     loadingDarkView->setHidden(theme == 1);
@@ -58,7 +74,7 @@ kit::View* BVLoading::showBelowBar(kit::View* host) {
     cover->makeConstraints([=](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(top).priority(kit::Priority::high);
         make.leading().trailing().bottom().equalToSuperview().priority(kit::Priority::high);
-        make.height().greaterThanOrEqualTo(200.0);
+        make.height().greaterThanOrEqualTo(kLoadingCoverMinimumHeight);
     });
     loadingView->play();
     loadingDarkView->play();

@@ -9,13 +9,21 @@
 
 namespace {
 constexpr double logoSpeed = 5;
+
+// Design lengths of the loading square, scaled to the screen width where used.
+struct ProgressCustomStyle {
+    double side = 50;
+    double cornerRadius = 20;
+    double logoSide = 35;
+};
+constexpr ProgressCustomStyle kProgressCustom{};
 }
 
 BVProgressCustomView::BVProgressCustomView(QWidget* parent)
     : kit::View(parent),
       m_loadingView(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), logoSpeed)),
       m_loadingDarkView(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
-    setCornerRadius(scaledToWidth(20));
+    setCornerRadius(scaledToWidth(kProgressCustom.cornerRadius));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
     const bool light = kit::Theme::index() == 1;
@@ -23,7 +31,7 @@ BVProgressCustomView::BVProgressCustomView(QWidget* parent)
         addSubview(logo);
         logo->makeConstraints([](kit::ConstraintMaker& make) {
             make.center().equalToSuperview();
-            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+            make.size().equalTo(QSizeF(scaledToWidth(kProgressCustom.logoSide), scaledToWidth(kProgressCustom.logoSide)));
         });
         logo->play();
     }
@@ -33,6 +41,6 @@ BVProgressCustomView::BVProgressCustomView(QWidget* parent)
 
 BVProgressCustomView::~BVProgressCustomView() = default;
 
-QSizeF BVProgressCustomView::intrinsicContentSize() const { return {scaledToWidth(50), scaledToWidth(50)}; }
+QSizeF BVProgressCustomView::intrinsicContentSize() const { return {scaledToWidth(kProgressCustom.side), scaledToWidth(kProgressCustom.side)}; }
 
 #include "moc_BVProgressCustomView.cpp"

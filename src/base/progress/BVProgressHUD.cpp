@@ -22,6 +22,20 @@
 
 namespace {
 
+// Design lengths of the HUD's bezel, scaled to the screen width where used.
+struct ProgressHUDStyle {
+    double fontSize = 14;
+    double margin = 10;                 // around the bezel's content; the text keeps four of it off the sides
+    double minimumSide = 30;            // the smallest bezel, and the height of a message's
+    double messageMinimumWidth = 60;
+    double loadingMinimumSide = 50;
+};
+constexpr ProgressHUDStyle kProgressHUD{};
+
+// Unscaled: the bezel's corners and the gap between the loading logo and its text.
+constexpr double kBezelCornerRadius = 5;
+constexpr double kLogoTextGap = 4;
+
 QPointer<BVProgressHUD>& sharedInstance() {
     static QPointer<BVProgressHUD> instance;
     return instance;
@@ -72,7 +86,7 @@ BVProgressHUD* BVProgressHUD::shared() {
 BVProgressHUD::BVProgressHUD() : m_bezel(new kit::View), m_label(new kit::Label) {
     setObjectName(QStringLiteral("BVProgressHUD"));
     addSubview(m_bezel);
-    m_bezel->setCornerRadius(5);
+    m_bezel->setCornerRadius(kBezelCornerRadius);
     m_bezel->addSubview(m_label);
     // A message may echo anything the server sent: a few lines show, the rest ends in an ellipsis.
     m_label->setNumberOfLines(maxLines);
@@ -209,9 +223,9 @@ void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host
     m_style = std::min(style, unsigned(Loading));
     m_showNow = true;
     m_bezel->setBackgroundColor(GlobalPicker::themeBackgroundHUD().current());
-    m_label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
-    m_margin = scaledToWidth(10);
-    m_minSize = QSizeF(scaledToWidth(30), scaledToWidth(30));
+    m_label->setFont(appFont(scaledToWidth(kProgressHUD.fontSize), kit::FontWeight::Semibold));
+    m_margin = scaledToWidth(kProgressHUD.margin);
+    m_minSize = QSizeF(scaledToWidth(kProgressHUD.minimumSide), scaledToWidth(kProgressHUD.minimumSide));
     if (m_style == Loading) configureLoading(text);
     else configureToast(m_style, text);
     place(host);
@@ -222,7 +236,7 @@ void BVProgressHUD::configureToast(unsigned style, const QString& text) {
     m_label->setTextColor(GlobalPicker::textOnAccent());
     m_label->setText(text);
     setCustomView(nullptr);
-    if (style == Message) m_minSize = QSizeF(scaledToWidth(60), scaledToWidth(30));
+    if (style == Message) m_minSize = QSizeF(scaledToWidth(kProgressHUD.messageMinimumWidth), scaledToWidth(kProgressHUD.minimumSide));
     // A request still running keeps its screen blocked under the toast.
     setUserInteractionEnabled(m_loadingOn);
     const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
@@ -235,7 +249,7 @@ void BVProgressHUD::configureLoading(const QString& text) {
     m_loadingText = text;
     m_label->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_label->setText(text);
-    m_minSize = QSizeF(scaledToWidth(50), scaledToWidth(50));
+    m_minSize = QSizeF(scaledToWidth(kProgressHUD.loadingMinimumSide), scaledToWidth(kProgressHUD.loadingMinimumSide));
     m_bezel->setBackgroundColor(Qt::transparent);
     m_margin = 0;
     setCustomView(new BVProgressCustomView);
@@ -289,11 +303,11 @@ void BVProgressHUD::fadeOut() {
 
 void BVProgressHUD::layoutSubviews() {
     const QSizeF area = bounds().size();
-    const double maxText = std::max(0.0, area.width() - 4 * std::max(m_margin, scaledToWidth(10)));
+    const double maxText = std::max(0.0, area.width() - 4 * std::max(m_margin, scaledToWidth(kProgressHUD.margin)));
     QSizeF textSize = m_label->text().isEmpty() ? QSizeF(0, 0) : m_label->sizeThatFits(QSizeF(maxText, 1e6));
     textSize.setWidth(std::min(textSize.width(), maxText));
     const QSizeF custom = m_customView ? m_customView->intrinsicContentSize() : QSizeF(0, 0);
-    const double gap = m_customView && !textSize.isEmpty() ? 4 : 0;
+    const double gap = m_customView && !textSize.isEmpty() ? kLogoTextGap : 0;
     const double contentW = std::max(custom.width(), textSize.width());
     const double contentH = custom.height() + gap + textSize.height();
     const QSizeF bezel(std::max(contentW + 2 * m_margin, m_minSize.width()),

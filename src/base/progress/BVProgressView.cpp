@@ -11,6 +11,10 @@
 #include <QPainterPath>
 
 namespace {
+
+// The bar's corner radius, a design length scaled to the screen width (the track's and the fill's).
+constexpr double kProgressBarCornerRadius = 5;
+
 struct Band {
     double below; // upper bound of the band, exclusive
     QColor start, end;
@@ -32,7 +36,7 @@ BVProgressView::BVProgressView(QWidget* parent)
     : kit::ProgressView(parent), m_colors{GlobalPicker::progressPlainStart(), GlobalPicker::progressPlainEnd()} {
     setUserInteractionEnabled(true);
     setAnimationDuration(1);
-    setCornerRadius(scaledToWidth(5));
+    setCornerRadius(scaledToWidth(kProgressBarCornerRadius));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
 }
@@ -51,7 +55,7 @@ void BVProgressView::draw(QPainter& painter, const QRectF& rect) {
     gradient.setColorAt(0, m_colors.first);
     gradient.setColorAt(1, m_colors.second);
     QPainterPath fill;
-    const double r = scaledToWidth(5);
+    const double r = scaledToWidth(kProgressBarCornerRadius);
     fill.addRoundedRect(QRectF(rect.topLeft(), QSizeF(width, rect.height())), r, r);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(fill, gradient);
