@@ -31,16 +31,33 @@
 
 namespace {
 
-double breedLength(double v) { return scaledToWidth(v); }
+// Design lengths of the instrument filter panel and its rows, scaled to the screen width where used.
+struct BreedFilterStyle {
+    // A row
+    double rowHeight = 61;
+    double titleFontSize = 13;
+    double codeFontSize = 12;
+    double rowSideInset = 16;           // the name, the code and the hairline from either side
+    double rowTextInset = 12;           // the name under the top, the code over the bottom
+    // The panel
+    double collapsedHeight = 52;        // with nothing typed: the field alone
+    double expandedHeight = 380;        // with the list of instruments found
+    double emptyFontSize = 14;
+    double emptySpacing = 12;
+};
+constexpr BreedFilterStyle kBreedFilter{};
+
+// Unscaled: the search field's own height.
+constexpr double kBreedFieldHeight = 52;
 
 // One instrument found: its name over its code, a hairline under them.
 class BVDetailBreedFilterCell : public kit::TableViewCell {
 public:
     explicit BVDetailBreedFilterCell(const QString& identifier) : kit::TableViewCell(identifier) {
         setBackgroundColor(Qt::transparent);
-        title = makeThemedLabel(13, kit::FontWeight::Medium, 1);
+        title = makeThemedLabel(kBreedFilter.titleFontSize, kit::FontWeight::Medium, 1);
         code = new kit::Label;
-        code->setFont(appFont(breedLength(12)));
+        code->setFont(appFont(scaledToWidth(kBreedFilter.codeFontSize)));
         code->setTextColor(GlobalPicker::instrumentCodeGrey());
         line = new kit::View;
         kit::themeBackgroundColor(line, GlobalPicker::themeLineFaint());
@@ -51,13 +68,15 @@ public:
     void layoutSubviews() override {
         kit::TableViewCell::layoutSubviews();
         const double width = contentView()->bounds().width();
-        const auto cs = breedLength;
         const double height = contentView()->bounds().height();
         const double titleHeight = title->intrinsicContentSize().height(), codeHeight = code->intrinsicContentSize().height();
         const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-        place(title, cs(16), cs(12), width - cs(32), titleHeight);
-        place(code, cs(16), height - cs(12) - codeHeight, width - cs(32), codeHeight);
-        place(line, cs(16), contentView()->bounds().height() - hairlineWidth(), width - cs(32), hairlineWidth());
+        const double side = scaledToWidth(kBreedFilter.rowSideInset);
+        const double textInset = scaledToWidth(kBreedFilter.rowTextInset);
+        const double textWidth = width - scaledToWidth(2 * kBreedFilter.rowSideInset);
+        place(title, side, textInset, textWidth, titleHeight);
+        place(code, side, height - textInset - codeHeight, textWidth, codeHeight);
+        place(line, side, contentView()->bounds().height() - hairlineWidth(), textWidth, hairlineWidth());
     }
     kit::Label* title;
     kit::Label* code;
@@ -89,19 +108,19 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
         }
         return cell;
     }
-    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override { return breedLength(61); }
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override { return scaledToWidth(kBreedFilter.rowHeight); }
     void didSelectRow(kit::TableView*, kit::IndexPath path) override { panel->selectRow(path.row); }
 
     // "Nothing found", once a search has answered (never while its first page is on its way).
     bool isDataLoaded = false;
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         return kit::AttributedText(sys::localized(QStringLiteral("未搜索到相关结果")),
-                                   {.font = appFont(breedLength(14), kit::FontWeight::Medium), .color = GlobalPicker::emptyTextGrey()});
+                                   {.font = appFont(scaledToWidth(kBreedFilter.emptyFontSize), kit::FontWeight::Medium), .color = GlobalPicker::emptyTextGrey()});
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
     }
-    double emptySpacing(kit::ScrollView*) override { return breedLength(12); }
+    double emptySpacing(kit::ScrollView*) override { return scaledToWidth(kBreedFilter.emptySpacing); }
     bool emptyStateShouldDisplay(kit::ScrollView*) override { return isDataLoaded; }
     void setLoading(bool loading) {
         isDataLoaded = !loading;
@@ -110,7 +129,7 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
 };
 
 BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFilterViewModel> viewModel, QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Breed"), scaledToWidth(52), parent), d(std::make_unique<Private>()) {
+    : BVRecordFilterPanel(QStringLiteral("Breed"), scaledToWidth(kBreedFilter.collapsedHeight), parent), d(std::make_unique<Private>()) {
     d->panel = this;
     d->viewModel = std::move(viewModel);
     d->searchView = new BVDetailBreedSearchView;
@@ -136,7 +155,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
     QPointer<BVDetailBreedFilterView> weak(this);
     subscribeFor(this, d->searchView->searchText.asObservable(), [](BVDetailBreedFilterView& view, const QString& text) {
         view.d->tableView->setHidden(text.isEmpty());
-        view.setContentHeight(scaledToWidth(text.isEmpty() ? 52 : 380));
+        view.setContentHeight(scaledToWidth(text.isEmpty() ? kBreedFilter.collapsedHeight : kBreedFilter.expandedHeight));
     });
     BVRefreshBinding{[weak] { return weak ? int(weak->d->rows.size()) : 0; }, {}}.bind(*d->viewModel, d->header, d->footer, bag);
     const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
@@ -197,9 +216,8 @@ void BVDetailBreedFilterView::backdropTapped() {
 void BVDetailBreedFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    const double field = 52;  // the field's own height, not scaled
-    d->searchView->setFrame({0, 0, width, field});
-    d->tableView->setFrame({0, field, width, std::max(0.0, contentHeight() - field)});
+    d->searchView->setFrame({0, 0, width, kBreedFieldHeight});
+    d->tableView->setFrame({0, kBreedFieldHeight, width, std::max(0.0, contentHeight() - kBreedFieldHeight)});
 }
 
 #include "moc_BVDetailBreedFilterView.cpp"

@@ -18,6 +18,19 @@
 #include <algorithm>
 #include <chrono>
 
+namespace {
+
+// Design lengths of the filter bar, scaled to the screen width where used.
+struct RecordFilterBarStyle {
+    double titleFontSize = 13;
+    double arrowGap = 4;                // between a button's title and its arrow
+    double endInset = 24;               // the end buttons from the bar's edges
+    double columnReserve = 48;          // the screen width less this, in three, is a button's widest
+};
+constexpr RecordFilterBarStyle kRecordFilterBar{};
+
+} // namespace
+
 BVRecordFilterBar::BVRecordFilterBar(bool followsTheme, QWidget* parent) : kit::View(parent), m_followsTheme(followsTheme) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     QPointer<BVRecordFilterBar> weak(this);
@@ -30,12 +43,12 @@ BVRecordFilterBar::BVRecordFilterBar(bool followsTheme, QWidget* parent) : kit::
 
 kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
     auto* button = new kit::Button(sys::localized(title));
-    button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
     button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     button->setImage(kit::Image::named(QStringLiteral("detail_arrow_up")), kit::StateSelected);
     // The arrow stands after the title in every language.
     button->setSemanticDirection(kit::LayoutDirection::RightToLeft);
-    button->setImageEdgeInsets({0, scaledToWidth(4), 0, 0});
+    button->setImageEdgeInsets({0, scaledToWidth(kRecordFilterBar.arrowGap), 0, 0});
     addSubview(button);
     m_buttons.append(button);
     applyNormalLook(kit::Theme::index());
@@ -89,11 +102,11 @@ void BVRecordFilterBar::panelClosed(kit::Button* button, const QString& title) {
 void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Button* centred, kit::Button* trailing) {
     const double width = bounds().width();
     const double height = bounds().height();
-    const double column = (screenWidth() - scaledToWidth(48)) / 3;
+    const double column = (screenWidth() - scaledToWidth(kRecordFilterBar.columnReserve)) / 3;
     for (kit::Button* button : {leading, centred, trailing})
-        if (button) button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+        if (button) button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    const double x = scaledToWidth(24);
+    const double x = scaledToWidth(kRecordFilterBar.endInset);
     // The end buttons' content keeps to their edges: each is as wide as its content.
     const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
     place(leading, x, 0, leadingWidth, height);
