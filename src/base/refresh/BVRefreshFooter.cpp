@@ -7,13 +7,24 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the refresh footer, scaled to the screen width where used.
+struct RefreshFooterStyle {
+    double height = 36;
+    double fontSize = 12;
+};
+constexpr RefreshFooterStyle kRefreshFooter{};
+
+} // namespace
+
 BVRefreshFooter::BVRefreshFooter(QWidget* parent) : kit::RefreshFooter(parent) {}
 
 BVRefreshFooter::~BVRefreshFooter() = default;
 
 void BVRefreshFooter::prepare() {
     kit::RefreshFooter::prepare();
-    setFooterHeight(scaledToWidth(36));
+    setFooterHeight(scaledToWidth(kRefreshFooter.height));
     struct Title {
         kit::RefreshState state;
         QString text;
@@ -26,7 +37,7 @@ void BVRefreshFooter::prepare() {
         {kit::RefreshState::NoMoreData, sys::localized(QStringLiteral("没有更多了"))},
     };
     for (const Title& t : titles) setTitle(t.text, t.state);
-    stateLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    stateLabel()->setFont(appFont(scaledToWidth(kRefreshFooter.fontSize), kit::FontWeight::Medium));
     kit::themeTextColor(stateLabel(), GlobalPicker::themeTextPrimary());
 }
 

@@ -9,6 +9,7 @@
 #include "sys/NotificationCenter.h"
 
 namespace {
+constexpr double kRefreshCaptionFontSize = 10; // a design length, scaled to the screen width
 constexpr double logoSide = 32;
 constexpr double logoTop = -4;
 constexpr double labelOverlap = 8; // the caption starts this far above the logo's bottom
@@ -25,7 +26,7 @@ BVRefreshHeader::BVRefreshHeader(QWidget* parent) : kit::RefreshHeader(parent) {
     sys::NotificationCenter::defaultCenter().addObserver(
         kit::Theme::updateNotification, [this](const sys::Notification&) { updateNightSwitch(); }, m_bag);
     stateLabel()->setTextColor(GlobalPicker::themeBlueColor());
-    stateLabel()->setFont(appFont(scaledToWidth(10)));
+    stateLabel()->setFont(appFont(scaledToWidth(kRefreshCaptionFontSize)));
     for (auto state : {kit::RefreshState::Idle, kit::RefreshState::Pulling, kit::RefreshState::Refreshing})
         setTitle(caption, state);
 }

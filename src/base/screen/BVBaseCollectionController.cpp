@@ -5,9 +5,16 @@
 #include "kit/collection/CollectionView.h"
 
 namespace {
+// Design lengths of the collection screens, scaled to the screen width where used.
+struct BaseCollectionStyle {
+    double emptySpacing = 20;           // between the empty state's picture and its title
+    double tabBarClearance = 36;        // the list's bottom inset above the tab bar
+};
+constexpr BaseCollectionStyle kBaseCollection{};
+
 const BVBaseListController::Defaults collectionDefaults{QStringLiteral("加载失败，请点击屏幕重试!"),
                                                         QStringLiteral("position_unverified_lt"),
-                                                        QStringLiteral("position_unverified"), 20};
+                                                        QStringLiteral("position_unverified"), kBaseCollection.emptySpacing};
 
 int itemsIn(kit::CollectionView* collection) {
     int items = 0;
@@ -34,7 +41,7 @@ kit::CollectionView* BVBaseCollectionControllerCore::collectionView() {
 void BVBaseCollectionControllerCore::keepClearOfTabBar() {
     kit::CollectionView* list = collectionView();
     kit::Insets inset = list->contentInset();
-    const double bottom = tabBarTotalHeight() + scaledToWidth(36);
+    const double bottom = tabBarTotalHeight() + scaledToWidth(kBaseCollection.tabBarClearance);
     if (inset.bottom != bottom) {
         inset.bottom = bottom;
         list->setContentInset(inset);

@@ -14,13 +14,24 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the list screens' empty state, scaled to the screen width where used.
+struct BaseListStyle {
+    double emptyOffset = 50;            // the empty state stands this far above the list's centre
+    double emptyTitleFontSize = 13;
+};
+constexpr BaseListStyle kBaseList{};
+
+} // namespace
+
 BVBaseListController::BVBaseListController(const Defaults& defaults, QObject* parent)
     : BaseViewController(parent),
       m_emptyDataSetTitle(sys::localized(QStringLiteral("暂无数据"))),
       m_emptyDataSetImage(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty")),
       m_noConnectionTitle(sys::localized(defaults.noConnectionTitle)),
       m_noConnectionImage(kit::Theme::index() == 0 ? defaults.noConnectionImageDark : defaults.noConnectionImageLight),
-      m_emptyOffset(-scaledToWidth(50)),
+      m_emptyOffset(-scaledToWidth(kBaseList.emptyOffset)),
       m_spacing(defaults.imageTitleSpacing) {}
 
 BVBaseListController::~BVBaseListController() = default;
@@ -123,7 +134,7 @@ bool BVBaseListController::showsFailure() const {
 
 kit::AttributedText BVBaseListController::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes attributes;
-    attributes.font = appFont(scaledToWidth(13), kit::FontWeight::Medium);
+    attributes.font = appFont(scaledToWidth(kBaseList.emptyTitleFontSize), kit::FontWeight::Medium);
     attributes.color = GlobalPicker::emptyTextGrey();
     return kit::AttributedText(showsFailure() ? noConnectionTitle() : emptyDataSetTitle(), attributes);
 }

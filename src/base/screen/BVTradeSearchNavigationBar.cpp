@@ -23,10 +23,32 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the search bar and its field, scaled to the screen width where used.
+struct TradeSearchBarStyle {
+    // The field
+    double fontSize = 12;
+    double iconSide = 12;
+    double iconInset = 10;              // before the icon and between it and the text
+    double textTrailing = 12;
+    // The bar
+    double backWidth = 31;
+    double backImageInset = 14;         // the arrow from the button's leading edge
+    double fieldTrailing = 16;
+};
+constexpr TradeSearchBarStyle kTradeSearchBar{};
+
+// Unscaled: the field's corners and height.
+constexpr double kSearchFieldCornerRadius = 10;
+constexpr double kSearchFieldHeight = 32;
+
+} // namespace
+
 BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
     : kit::View(parent), m_iconImageView(new kit::ImageView), m_textField(new kit::TextField) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearchBar());
-    setCornerRadius(10);
+    setCornerRadius(kSearchFieldCornerRadius);
     setClipsToBounds(true);
     kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
@@ -44,13 +66,13 @@ BVTradeSearchTextFiledView::~BVTradeSearchTextFiledView() = default;
 
 // Font and placeholder again at every pass, so a new interface language shows.
 void BVTradeSearchTextFiledView::layoutSubviews() {
-    m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_textField->setFont(appFont(scaledToWidth(kTradeSearchBar.fontSize), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-    const double icon = scaledToWidth(12), inset = scaledToWidth(10);
+    const double icon = scaledToWidth(kTradeSearchBar.iconSide), inset = scaledToWidth(kTradeSearchBar.iconInset);
     place(m_iconImageView, inset, (b.height() - icon) / 2, icon, icon);
-    const double lead = inset + icon + inset, trail = scaledToWidth(12);
+    const double lead = inset + icon + inset, trail = scaledToWidth(kTradeSearchBar.textTrailing);
     const double width = std::max(0.0, b.width() - lead - trail);
     place(m_textField, lead, 0, width, b.height());
 }
@@ -92,14 +114,15 @@ void BVTradeSearchNavigationBar::leftButtonAction() {
 void BVTradeSearchNavigationBar::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double back = scaledToWidth(31), barHeight = navigationBarHeight();
+    const double back = scaledToWidth(kTradeSearchBar.backWidth), barHeight = navigationBarHeight();
     const double top = b.height() - barHeight;
     const kit::LeadingPlacer place{b.width(), rtl};
     place(m_leftButton, 0, top, back, barHeight);
-    m_leftButton->setImageEdgeInsets(rtl ? kit::Insets{0, 0, 0, scaledToWidth(14)} : kit::Insets{0, scaledToWidth(14), 0, 0});
-    const double trail = scaledToWidth(16);
+    m_leftButton->setImageEdgeInsets(rtl ? kit::Insets{0, 0, 0, scaledToWidth(kTradeSearchBar.backImageInset)}
+                                         : kit::Insets{0, scaledToWidth(kTradeSearchBar.backImageInset), 0, 0});
+    const double trail = scaledToWidth(kTradeSearchBar.fieldTrailing);
     const double width = std::max(0.0, b.width() - back - trail);
-    place(m_searchView, back, top + (barHeight - 32) / 2, width, 32);
+    place(m_searchView, back, top + (barHeight - kSearchFieldHeight) / 2, width, kSearchFieldHeight);
 }
 
 #include "moc_BVTradeSearchNavigationBar.cpp"
