@@ -17,13 +17,35 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the poster share sheet's bar, scaled to the screen width where used.
+struct CalendarShareBarStyle {
+    double cancelTop = 24;
+    double titleFontSize = 16;
+    double titleHeight = 52;
+    double actionHeight = 82;           // the save and share buttons
+    double dismissHeight = 50;          // above the safe area
+    double barHeight = 184;             // above the safe area
+};
+constexpr CalendarShareBarStyle kCalendarShareBar{};
+
+// Unscaled: the poster's margins, wider on a tablet.
+constexpr double kPosterSideInset = 16;
+constexpr double kPosterSideInsetTablet = 60;
+constexpr double kPosterTop = 12;                   // under the status bar
+constexpr double kPosterBottomGap = 16;             // above the bar
+constexpr double kPosterBottomGapTablet = 32;
+
+} // namespace
+
 BVCalendarShareV2BottomView::BVCalendarShareV2BottomView(QWidget* parent) : BVShareActionBar(parent) {
     cancelLabel()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(24));
+        make.top().equalToSuperview().offset(scaledToWidth(kCalendarShareBar.cancelTop));
         make.centerX().equalToSuperview();
     });
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("分享图片")));
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kCalendarShareBar.titleFontSize), kit::FontWeight::Medium));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     addSubview(m_titleLabel);
@@ -31,24 +53,24 @@ BVCalendarShareV2BottomView::BVCalendarShareV2BottomView(QWidget* parent) : BVSh
     const double bottomInset = bottomSafeAreaInset();
     disButton()->makeConstraints([bottomInset](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(scaledToWidth(50) + bottomInset);
+        make.height().equalTo(scaledToWidth(kCalendarShareBar.dismissHeight) + bottomInset);
     });
     saveButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.trailing().equalTo(anchors().centerX());
         make.bottom().equalTo(disButton()->anchors().top());
-        make.height().equalTo(scaledToWidth(82));
+        make.height().equalTo(scaledToWidth(kCalendarShareBar.actionHeight));
     });
     shareButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
         make.leading().equalTo(anchors().centerX());
         make.bottom().equalTo(disButton()->anchors().top());
-        make.height().equalTo(scaledToWidth(82));
+        make.height().equalTo(scaledToWidth(kCalendarShareBar.actionHeight));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.bottom().equalTo(saveButton()->anchors().top());
-        make.height().equalTo(scaledToWidth(52));
+        make.height().equalTo(scaledToWidth(kCalendarShareBar.titleHeight));
     });
 }
 
@@ -56,7 +78,7 @@ void BVCalendarShareV2BottomView::chooseAction(int action) {
     if (delegate) delegate->didSelectShareAction(action);
 }
 
-double BVCalendarShareV2BottomView::barHeight() { return scaledToWidth(184) + bottomSafeAreaInset(); }
+double BVCalendarShareV2BottomView::barHeight() { return scaledToWidth(kCalendarShareBar.barHeight) + bottomSafeAreaInset(); }
 
 BVCalendarShareV2ViewController::BVCalendarShareV2ViewController(QObject* parent) : kit::ViewController(parent) {}
 
@@ -76,12 +98,12 @@ void BVCalendarShareV2ViewController::viewDidLoad() {
     m_scrollView = new kit::ScrollView;
     m_scrollView->setShowsVerticalScrollIndicator(false);
     view()->addSubview(m_scrollView);
-    const double side = isIPad() ? 60 : 16;
+    const double side = isIPad() ? kPosterSideInsetTablet : kPosterSideInset;
     m_scrollView->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalToSuperview().offset(statusBarHeight() + 12);
-        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-(isIPad() ? 32 : 16));
+        make.top().equalToSuperview().offset(statusBarHeight() + kPosterTop);
+        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-(isIPad() ? kPosterBottomGapTablet : kPosterBottomGap));
     });
     m_imageView = new kit::ImageView;
     m_imageView->setImage(kit::Image::fromImage(centerImage));

@@ -9,19 +9,33 @@
 
 #include <QDebug>
 
+namespace {
+
+// Design lengths of a share action's button, scaled to the screen width where used.
+struct ShareActionButtonStyle {
+    double circleSide = 44;
+    double circleCornerRadius = 22;
+    double iconSide = 24;
+    double nameFontSize = 12;
+    double nameTop = 8;                 // under the circle
+};
+constexpr ShareActionButtonStyle kShareActionButton{};
+
+} // namespace
+
 BVShareButton::BVShareButton(const QString& imageName, const QString& title, QWidget* parent) : kit::Button(parent) {
     setBackgroundColor(Qt::transparent);
     m_bgView = new kit::View;
     m_bgView->setUserInteractionEnabled(false);
     m_bgView->setClipsToBounds(true);
-    m_bgView->setCornerRadius(scaledToWidth(22));
+    m_bgView->setCornerRadius(scaledToWidth(kShareActionButton.circleCornerRadius));
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillSoft());
     m_nameImageView = new kit::ImageView;
     if (kit::Image::exists(imageName)) m_nameImageView->setImage(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_nameImageView, GlobalPicker::themeTextPrimary());
     m_nameLabel = new kit::Label(title);
     m_nameLabel->setUserInteractionEnabled(false);
-    m_nameLabel->setFont(appFont(scaledToWidth(12)));
+    m_nameLabel->setFont(appFont(scaledToWidth(kShareActionButton.nameFontSize)));
     m_nameLabel->setAlpha(0.9);
     m_nameLabel->setNumberOfLines(0);
     m_nameLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -34,10 +48,10 @@ BVShareButton::BVShareButton(const QString& imageName, const QString& title, QWi
 void BVShareButton::layoutSubviews() {
     kit::Button::layoutSubviews();
     const double w = bounds().width();
-    const double circle = scaledToWidth(44), icon = scaledToWidth(24);
+    const double circle = scaledToWidth(kShareActionButton.circleSide), icon = scaledToWidth(kShareActionButton.iconSide);
     m_bgView->setFrame(QRectF((w - circle) / 2, 0, circle, circle));
     m_nameImageView->setFrame(QRectF((circle - icon) / 2, (circle - icon) / 2, icon, icon));
-    const double top = circle + scaledToWidth(8);
+    const double top = circle + scaledToWidth(kShareActionButton.nameTop);
     m_nameLabel->setFrame(QRectF(0, top, w, m_nameLabel->sizeThatFits({w, 1000}).height()));
 }
 

@@ -21,8 +21,22 @@
 #include <algorithm>
 
 namespace {
-// The code's design side in points.
-constexpr double kCodeBox = 66;
+
+// Design lengths of the invite code strip. The fonts and the code's box are scaled to the screen width
+// where used; the layout's lengths are multiples of one design point scaled.
+struct ShareCodeStyle {
+    double titleFontSize = 18;
+    double subtitleFontSize = 14;
+    double codeBox = 66;                // the code's side
+    double lineInset = 16;              // the hairline from either side
+    double codeTrailing = 36;
+    double codeBottom = 22;
+    double textLeading = 20;
+    double textGap = 12;                // between the texts and the code
+};
+constexpr ShareCodeStyle kShareCode{};
+constexpr double kDesignPoint = 1;
+
 } // namespace
 
 BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
@@ -31,10 +45,10 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeLineFaint());
     m_codeView = new BVQRCodeView;
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("扫码加入")));
-    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kShareCode.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_subLabel = new kit::Label(sys::localized(QStringLiteral("新人领88USD好礼")));
-    m_subLabel->setFont(appFont(scaledToWidth(14)));
+    m_subLabel->setFont(appFont(scaledToWidth(kShareCode.subtitleFontSize)));
     m_subLabel->setNumberOfLines(2);
     m_subLabel->setAdjustsFontSizeToFitWidth(true);
     m_subLabel->setMinimumScaleFactor(0.5);
@@ -51,7 +65,7 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
 
 void BVShareCodeView::showCode(const QString& link) {
     // Signed out, or a link that cannot be encoded: no code, rather than the last user's.
-    m_codeView->setCode(BVQRCode::encode(link), scaledToWidth(kCodeBox), kit::Image::named(QStringLiteral("app_logo")));
+    m_codeView->setCode(BVQRCode::encode(link), scaledToWidth(kShareCode.codeBox), kit::Image::named(QStringLiteral("app_logo")));
     setNeedsLayout();  // its side follows its modules
 }
 
@@ -59,18 +73,18 @@ void BVShareCodeView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{w, rtl};
-    const double s = scaledToWidth(1);
-    place(m_lineView, 16 * s, 0, std::max(0.0, w - 32 * s), 1 / SnapshotKit::screenScale());
+    const double s = scaledToWidth(kDesignPoint);
+    place(m_lineView, kShareCode.lineInset * s, 0, std::max(0.0, w - 2 * kShareCode.lineInset * s), 1 / SnapshotKit::screenScale());
     // A code that needs more room than its box on this screen grows to the leading side and up,
     // but stays inside the strip.
-    const double code = m_codeView->sideFor(kCodeBox * s);
-    const double codeX = w - 36 * s - code, codeY = std::max(0.0, h - 22 * s - code);
+    const double code = m_codeView->sideFor(kShareCode.codeBox * s);
+    const double codeX = w - kShareCode.codeTrailing * s - code, codeY = std::max(0.0, h - kShareCode.codeBottom * s - code);
     place(m_codeView, codeX, codeY, code, code);
-    const double textWidth = std::max(0.0, codeX - 12 * s - 20 * s);
+    const double textWidth = std::max(0.0, codeX - kShareCode.textGap * s - kShareCode.textLeading * s);
     const double titleHeight = m_titleLabel->sizeThatFits({textWidth, 1000}).height();
-    place(m_titleLabel, 20 * s, codeY, textWidth, titleHeight);
+    place(m_titleLabel, kShareCode.textLeading * s, codeY, textWidth, titleHeight);
     const double subHeight = std::min(m_subLabel->sizeThatFits({textWidth, 1000}).height(), code - titleHeight);
-    place(m_subLabel, 20 * s, codeY + code - subHeight, textWidth, std::max(0.0, subHeight));
+    place(m_subLabel, kShareCode.textLeading * s, codeY + code - subHeight, textWidth, std::max(0.0, subHeight));
 }
 
 #include "moc_BVShareCodeView.cpp"

@@ -7,6 +7,19 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// Design lengths of the share strip's logo, scaled to the screen width where used; its picture's
+// aspect ratio is its own.
+struct ShareLogoStyle {
+    double logoHeight = 52;
+    double logoLeading = 10;
+};
+constexpr ShareLogoStyle kShareLogo{};
+constexpr double kShareLogoAspect = 307.0 / 92.0;
+
+} // namespace
+
 BVShareLogoView::BVShareLogoView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundShareLogo());
     m_logoImageView = new kit::ImageView;
@@ -24,9 +37,9 @@ QString BVShareLogoView::logoName(const QString& code) {
 }
 
 void BVShareLogoView::layoutSubviews() {
-    const double height = scaledToWidth(52);
-    const double width = height * (307.0 / 92.0);
-    kit::LeadingPlacer{bounds().width(), isRightToLeft()}(m_logoImageView, scaledToWidth(10), (bounds().height() - height) / 2, width, height);
+    const double height = scaledToWidth(kShareLogo.logoHeight);
+    const double width = height * kShareLogoAspect;
+    kit::LeadingPlacer{bounds().width(), isRightToLeft()}(m_logoImageView, scaledToWidth(kShareLogo.logoLeading), (bounds().height() - height) / 2, width, height);
 }
 
 #include "moc_BVShareLogoView.cpp"

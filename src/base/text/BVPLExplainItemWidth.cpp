@@ -8,11 +8,22 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-QFont explainValueFont() { return kit::systemFont(scaledToWidth(14), kit::FontWeight::Semibold); }
+namespace {
+
+// Design font sizes of a profit-and-loss explanation item, scaled to the screen width where used.
+struct ExplainItemStyle {
+    double valueFontSize = 14;
+    double titleFontSize = 12;
+};
+constexpr ExplainItemStyle kExplainItem{};
+
+} // namespace
+
+QFont explainValueFont() { return kit::systemFont(scaledToWidth(kExplainItem.valueFontSize), kit::FontWeight::Semibold); }
 
 double explainItemWidth(const BVPLExplainModel& item) {
     const QFont valueFont = explainValueFont();
     const double valueWidth = kit::measureText(kit::equalWidthDigits(item.value, valueFont), valueFont, 0).width();
-    const double titleWidth = QFontMetricsF(appFont(scaledToWidth(12))).horizontalAdvance(item.title);
+    const double titleWidth = QFontMetricsF(appFont(scaledToWidth(kExplainItem.titleFontSize))).horizontalAdvance(item.title);
     return std::max(valueWidth, titleWidth);
 }
