@@ -19,12 +19,37 @@
 #include <QFontMetricsF>
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the indicator settings' header, footer and glossary button, scaled to the screen width where used.
+struct IndicatorSettingsPartsStyle {
+    // The glossary button
+    double glossaryFontSize = 12;
+    double glossaryRadius = 13;
+    double glossaryHeight = 26;
+    double glossaryIconSide = 14;
+    double glossaryPadding = 10;     // the text and the icon from the plate's ends
+    double glossaryIconGap = 6;      // between the text and the icon
+    double glossaryLeading = 16;
+    // The footer's tip
+    double tipFontSize = 12;
+    double tipInset = 16;            // from the sides and the top
+    double tipSides = 32;            // both side insets together
+    double tipVerticalPadding = 36;  // above and below the tip together
+};
+constexpr IndicatorSettingsPartsStyle kIndicatorSettingsParts;
+
+// Unscaled: the glossary plate's outline.
+constexpr double kIndicatorGlossaryBorderWidth = 1;
+
+} // namespace
+
 BVIndicatorDescriptionFooter::BVIndicatorDescriptionFooter(QString titleKey, QString textKey, QWidget* parent)
     : kit::View(parent), m_titleKey(std::move(titleKey)), m_textKey(std::move(textKey)), m_bgView(new kit::Button),
       m_label(new kit::Label(sys::localized(QStringLiteral("指标介绍")))), m_imageView(new kit::ImageView) {
     setBackgroundColor(Qt::transparent);
     m_bgView->setClipsToBounds(true);
-    m_bgView->setBorderWidth(1);
+    m_bgView->setBorderWidth(kIndicatorGlossaryBorderWidth);
     m_bgView->setBorderColor(GlobalPicker::themeBlueColor());
     m_label->setTextColor(GlobalPicker::themeBlueColor());
     m_label->setTextAlignment(kit::TextAlignment::Center);
@@ -51,16 +76,17 @@ void BVIndicatorDescriptionFooter::openGlossary() {
 void BVIndicatorDescriptionFooter::layoutSubviews() {
     kit::View::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_label->setFont(appFont(s(12)));
-    m_bgView->setCornerRadius(s(13));
+    const IndicatorSettingsPartsStyle& st = kIndicatorSettingsParts;
+    m_label->setFont(appFont(s(st.glossaryFontSize)));
+    m_bgView->setCornerRadius(s(st.glossaryRadius));
     const QSizeF text = m_label->intrinsicContentSize();
-    const double height = s(26), icon = s(14);
-    const double width = s(10) + text.width() + s(6) + icon + s(10);
+    const double height = s(st.glossaryHeight), icon = s(st.glossaryIconSide);
+    const double width = s(st.glossaryPadding) + text.width() + s(st.glossaryIconGap) + icon + s(st.glossaryPadding);
     const bool rtl = isInterfaceRightToLeft();
-    kit::LeadingPlacer{bounds().width(), rtl}(m_bgView, s(16), bounds().height() - height, width, height);
+    kit::LeadingPlacer{bounds().width(), rtl}(m_bgView, s(st.glossaryLeading), bounds().height() - height, width, height);
     const kit::LeadingPlacer inPlate{width, rtl};
-    inPlate(m_label, s(10), (height - text.height()) / 2, text.width(), text.height());
-    inPlate(m_imageView, s(10) + text.width() + s(6), (height - icon) / 2, icon, icon);
+    inPlate(m_label, s(st.glossaryPadding), (height - text.height()) / 2, text.width(), text.height());
+    inPlate(m_imageView, s(st.glossaryPadding) + text.width() + s(st.glossaryIconGap), (height - icon) / 2, icon, icon);
 }
 
 BVIndicatorHeaderView::BVIndicatorHeaderView(const QString& titleKey, double fontSize, double leading, QWidget* parent)
@@ -87,16 +113,16 @@ BVIndicatorFooterView::BVIndicatorFooterView(QWidget* parent)
 }
 
 double BVIndicatorFooterView::preferredHeight() {
-    const double width = screenWidth() - scaledToWidth(32);
-    const QFontMetricsF metrics(appFont(scaledToWidth(12)));
+    const double width = screenWidth() - scaledToWidth(kIndicatorSettingsParts.tipSides);
+    const QFontMetricsF metrics(appFont(scaledToWidth(kIndicatorSettingsParts.tipFontSize)));
     const double text = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, sys::localized(QStringLiteral("指标设置描述"))).height();
-    return text + scaledToWidth(36) + bottomSafeAreaInset();
+    return text + scaledToWidth(kIndicatorSettingsParts.tipVerticalPadding) + bottomSafeAreaInset();
 }
 
 void BVIndicatorFooterView::layoutSubviews() {
     kit::View::layoutSubviews();
-    m_tipLabel->setFont(appFont(scaledToWidth(12)));
-    const double inset = scaledToWidth(16);
+    m_tipLabel->setFont(appFont(scaledToWidth(kIndicatorSettingsParts.tipFontSize)));
+    const double inset = scaledToWidth(kIndicatorSettingsParts.tipInset);
     const double width = bounds().width() - 2 * inset;
     const QSizeF size = m_tipLabel->sizeThatFits(QSizeF(width, 1e6));
     m_tipLabel->setFrame(QRectF(inset, inset, width, size.height()));

@@ -10,6 +10,28 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the landscape keep-or-discard alert, scaled to the screen width where used.
+struct LandscapeConfirmStyle {
+    double titleFontSize = 16;
+    double bodyFontSize = 14;    // the tip and both buttons
+    double cardWidth = 260;
+    double titleTop = 24;
+    double tipTop = 20;          // under the title
+    double tipInset = 30;        // the tip from the card's sides
+    double buttonTop = 22;       // under the tip
+    double buttonInset = 22;     // the buttons from the card's sides
+    double buttonHeight = 44;
+};
+constexpr LandscapeConfirmStyle kLandscapeConfirm;
+
+// Unscaled: the card's and the buttons' corners.
+constexpr double kLandscapeConfirmCardRadius = 20;
+constexpr double kLandscapeConfirmButtonRadius = 12;
+
+} // namespace
+
 BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::function<void()> sureBlock, std::function<void()> cancelBlock,
                                                      const QString& sureTitle, const QString& cancelTitle)
     : m_sureBlock(std::move(sureBlock)), m_cancelBlock(std::move(cancelBlock)), m_bgCoverView(new kit::View),
@@ -18,7 +40,7 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
       m_cancelButton(new kit::Button(cancelTitle.isEmpty() ? sys::localized(QStringLiteral("放弃")) : cancelTitle)) {
     setBackgroundColor(GlobalPicker::backdropDeepLandscape());
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kLandscapeConfirmCardRadius);
     m_bgCoverView->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel->setNumberOfLines(0);
@@ -26,11 +48,11 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextHint());
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setCornerRadius(kLandscapeConfirmButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->setBackgroundColor(Qt::transparent);
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kLandscapeConfirmButtonRadius);
     m_cancelButton->setClipsToBounds(true);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
@@ -46,21 +68,22 @@ void BVLSIndicationConfirmView::cancelButtonAction() { BVAlertView::hideAlertAnd
 void BVLSIndicationConfirmView::layoutSubviews() {
     kit::View::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(s(14)));
-    m_sureButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(s(14)));
-    const double width = s(260);
+    const LandscapeConfirmStyle& st = kLandscapeConfirm;
+    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(s(st.bodyFontSize)));
+    m_sureButton->titleLabel()->setFont(appFont(s(st.bodyFontSize), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(s(st.bodyFontSize)));
+    const double width = s(st.cardWidth);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF((width - title.width()) / 2, s(24), title.width(), title.height()));
-    const double tipTop = s(24) + title.height() + s(20);
-    const double tipWidth = width - 2 * s(30);
+    m_titleLabel->setFrame(QRectF((width - title.width()) / 2, s(st.titleTop), title.width(), title.height()));
+    const double tipTop = s(st.titleTop) + title.height() + s(st.tipTop);
+    const double tipWidth = width - 2 * s(st.tipInset);
     const double tipHeight = m_tipLabel->sizeThatFits(QSizeF(tipWidth, 1e6)).height();
-    m_tipLabel->setFrame(QRectF(s(30), tipTop, tipWidth, tipHeight));
-    const double sureTop = tipTop + tipHeight + s(22);
-    m_sureButton->setFrame(QRectF(s(22), sureTop, width - 2 * s(22), s(44)));
-    m_cancelButton->setFrame(QRectF(s(22), sureTop + s(44), width - 2 * s(22), s(44)));
-    const double height = sureTop + 2 * s(44);
+    m_tipLabel->setFrame(QRectF(s(st.tipInset), tipTop, tipWidth, tipHeight));
+    const double sureTop = tipTop + tipHeight + s(st.buttonTop);
+    m_sureButton->setFrame(QRectF(s(st.buttonInset), sureTop, width - 2 * s(st.buttonInset), s(st.buttonHeight)));
+    m_cancelButton->setFrame(QRectF(s(st.buttonInset), sureTop + s(st.buttonHeight), width - 2 * s(st.buttonInset), s(st.buttonHeight)));
+    const double height = sureTop + 2 * s(st.buttonHeight);
     m_bgCoverView->setFrame(QRectF((bounds().width() - width) / 2, (bounds().height() - height) / 2, width, height));
 }
 

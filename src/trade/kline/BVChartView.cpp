@@ -50,7 +50,26 @@ struct BVChartView::Bindings {
 
 namespace {
 
-double chartMainHeight(double sliderValue) { return pixelCeil(scaledToWidth(260) + scaledToWidth(130) * sliderValue); }
+// Design lengths of the instrument page's chart, scaled to the screen width where used.
+struct ChartAreaStyle {
+    double mainMinHeight = 260;      // the main chart with the height slider at its start
+    double mainHeightReach = 130;    // what the slider adds at its end
+    double captionFontSize = 8;
+    double switchBarHeight = 44;
+    double indicatorBarHeight = 24;
+    double introTrailing = 16;
+    double introOverlap = 6;         // the hint's top over the period bar's bottom
+};
+constexpr ChartAreaStyle kChartArea;
+
+// Unscaled: the room after the price captions, the grid's vertical interval, the covers' gap under the period bar.
+constexpr double kChartCaptionTrailingPadding = 20;
+constexpr double kChartGridVerticalInterval = 60;
+constexpr double kChartCoverTopGap = 0.5;
+
+double chartMainHeight(double sliderValue) {
+    return pixelCeil(scaledToWidth(kChartArea.mainMinHeight) + scaledToWidth(kChartArea.mainHeightReach) * sliderValue);
+}
 
 } // namespace
 
@@ -68,9 +87,9 @@ BVChartView::BVChartView(QWidget* parent)
     // The chart's settings, once.
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
-    configuration.captionPadding = QMarginsF(0, 0, 20, 0);
-    configuration.gridInterval = {screenWidth() / 5, 60};
-    configuration.captionFont = appFont(scaledToWidth(8));
+    configuration.captionPadding = QMarginsF(0, 0, kChartCaptionTrailingPadding, 0);
+    configuration.gridInterval = {screenWidth() / 5, kChartGridVerticalInterval};
+    configuration.captionFont = appFont(scaledToWidth(kChartArea.captionFontSize));
     m_chartView->setConfiguration(configuration);
     applyTradeColors();
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
@@ -109,8 +128,8 @@ BVChartView::BVChartView(QWidget* parent)
         m_bindings->introView = intro;
         addSubview(intro);
         intro->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-            make.top().equalTo(m_switchView->anchors().bottom()).offset(-scaledToWidth(6));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kChartArea.introTrailing));
+            make.top().equalTo(m_switchView->anchors().bottom()).offset(-scaledToWidth(kChartArea.introOverlap));
         });
     }
     bindViewModel();
@@ -126,11 +145,11 @@ void BVChartView::setupUI() {
         addSubview(v);
     m_switchView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(44)).priority(kit::Priority::high);
+        make.height().equalTo(scaledToWidth(kChartArea.switchBarHeight)).priority(kit::Priority::high);
     });
     m_indicatorView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(pixelCeil(scaledToWidth(24)));
+        make.height().equalTo(pixelCeil(scaledToWidth(kChartArea.indicatorBarHeight)));
     });
     m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -140,7 +159,7 @@ void BVChartView::setupUI() {
     for (kit::View* cover : {static_cast<kit::View*>(m_noDataView), static_cast<kit::View*>(m_loadingView)})
         cover->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().trailing().equalToSuperview();
-            make.top().equalTo(m_switchView->anchors().bottom()).offset(0.5);
+            make.top().equalTo(m_switchView->anchors().bottom()).offset(kChartCoverTopGap);
             make.bottom().equalTo(m_indicatorView->anchors().top()).priority(kit::Priority::high);
         });
     // While a blocking reload runs, a swipe in the chart area must not start the back gesture.
@@ -190,7 +209,7 @@ rx::Observable<rx::Unit> BVChartView::charHeight() const { return m_bindings->ch
 
 double BVChartView::chartAreaHeight() const {
     const BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision};
-    return scaledToWidth(44) + pixelCeil(scaledToWidth(24)) + BVChartSetup::chartHeight(state);
+    return scaledToWidth(kChartArea.switchBarHeight) + pixelCeil(scaledToWidth(kChartArea.indicatorBarHeight)) + BVChartSetup::chartHeight(state);
 }
 
 BVKLineIntroView* BVChartView::introView() const { return m_bindings->introView; }

@@ -23,6 +23,24 @@
 
 namespace {
 
+// Design lengths of the indicator names, in the strip under the chart and in the landscape column,
+// scaled to the screen width where used.
+struct IndicatorStripStyle {
+    double columnCellWidth = 58;     // also the column's separator
+    double columnCellHeight = 26;
+    double stripFontSize = 12;
+    double stripCellPadding = 12;    // added to a name's width
+};
+constexpr IndicatorStripStyle kIndicatorStrip;
+
+// Unscaled: the separators' thickness, the upright one's inset from the strip's top and bottom, the flat one's
+// from the column's sides, the strip's inset at either end, and the column's next-to-nothing spacing.
+constexpr double kIndicatorSeparatorThickness = 1;
+constexpr double kIndicatorStripSeparatorInset = 6;
+constexpr double kIndicatorColumnSeparatorInset = 8;
+constexpr double kIndicatorStripEndInset = 6;
+constexpr double kIndicatorColumnSpacing = 0.01;
+
 bool indicatorShown(const QString& name) { return sys::UserDefaults::standard().boolValue(name + u'S'); }
 
 // The separator after the price-chart names: upright in the strip, flat in the column.
@@ -34,9 +52,9 @@ public:
         kit::themeBackgroundColor(line, GlobalPicker::themeSwitchBarLine());
         addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
-            make.width().equalTo(1.0);
-            make.top().equalToSuperview().offset(6);
-            make.bottom().equalToSuperview().offset(-6);
+            make.width().equalTo(kIndicatorSeparatorThickness);
+            make.top().equalToSuperview().offset(kIndicatorStripSeparatorInset);
+            make.bottom().equalToSuperview().offset(-kIndicatorStripSeparatorInset);
             make.centerX().equalToSuperview();
         });
     }
@@ -50,8 +68,8 @@ public:
         kit::themeBackgroundColor(line, GlobalPicker::themeLandscapeSwitchFooterLine());
         addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(8);
-            make.trailing().equalToSuperview().offset(-8);
+            make.leading().equalToSuperview().offset(kIndicatorColumnSeparatorInset);
+            make.trailing().equalToSuperview().offset(-kIndicatorColumnSeparatorInset);
             make.bottom().equalToSuperview();
             make.height().equalTo(1.0 / ChartScreen::scale());
         });
@@ -81,17 +99,17 @@ public:
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { m_owner->didSelect(path.section, path.row); }
     std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) override {
-        if (column()) return QSizeF(scaledToWidth(58), scaledToWidth(26));
-        const double w = QFontMetricsF(appFont(scaledToWidth(12), kit::FontWeight::Medium))
+        if (column()) return QSizeF(scaledToWidth(kIndicatorStrip.columnCellWidth), scaledToWidth(kIndicatorStrip.columnCellHeight));
+        const double w = QFontMetricsF(appFont(scaledToWidth(kIndicatorStrip.stripFontSize), kit::FontWeight::Medium))
                              .horizontalAdvance(m_owner->m_titles[path.section][path.row]);
-        return QSizeF(w + scaledToWidth(12), pixelCeil(view->height()));
+        return QSizeF(w + scaledToWidth(kIndicatorStrip.stripCellPadding), pixelCeil(view->height()));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return column() ? kit::Insets{} : kit::Insets{0, 6, 0, 6};
+        return column() ? kit::Insets{} : kit::Insets{0, kIndicatorStripEndInset, 0, kIndicatorStripEndInset};
     }
     std::optional<QSizeF> referenceSizeForFooter(kit::CollectionView* view, kit::CollectionViewLayout*, int section) override {
-        if (column()) return section == 0 ? QSizeF(scaledToWidth(58), 1) : QSizeF(0, 0);
-        return section == 1 ? QSizeF(0, 0) : QSizeF(1, pixelCeil(view->height()));
+        if (column()) return section == 0 ? QSizeF(scaledToWidth(kIndicatorStrip.columnCellWidth), kIndicatorSeparatorThickness) : QSizeF(0, 0);
+        return section == 1 ? QSizeF(0, 0) : QSizeF(kIndicatorSeparatorThickness, pixelCeil(view->height()));
     }
 
 private:
@@ -106,8 +124,8 @@ BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWid
     // (the landscape column is set left to right below and does not flip).
     auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setScrollDirection(column ? kit::CollectionScrollDirection::Vertical : kit::CollectionScrollDirection::Horizontal);
-    layout->setMinimumLineSpacing(column ? 0.01 : 0);
-    layout->setMinimumInteritemSpacing(column ? 0.01 : 0);
+    layout->setMinimumLineSpacing(column ? kIndicatorColumnSpacing : 0);
+    layout->setMinimumInteritemSpacing(column ? kIndicatorColumnSpacing : 0);
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setShowsVerticalScrollIndicator(false);

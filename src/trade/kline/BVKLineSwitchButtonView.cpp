@@ -18,13 +18,28 @@
 
 namespace {
 
+// Design lengths of the landscape period tabs, scaled to the screen width where used.
+struct PeriodTabsStyle {
+    double landscapeFontSize = 12;
+    double landscapePillHeight = 24;  // at most; never taller than the bar
+};
+constexpr PeriodTabsStyle kPeriodTabs;
+
+// Unscaled: the instrument page's tab font, its pill's height short of the bar's, the pill's corners.
+constexpr double kPeriodTabsPageFontSize = 12;
+constexpr double kPeriodTabsPagePillShortfall = 4;
+constexpr double kPeriodTabsPillRadius = 4;
+
+// The first tab's leading inset and the gap between tabs, unscaled.
 struct TabMetrics {
     double inset, spacing;
 };
+constexpr TabMetrics kLandscapeTabMetrics{16, 12};
+constexpr TabMetrics kPageTabMetrics{12, 2};
 constexpr double kTabWidthIncrement = 10;
 
 TabMetrics tabMetrics(BVKLineSwitchButtonView::Placement p) {
-    return p == BVKLineSwitchButtonView::Placement::landscape ? TabMetrics{16, 12} : TabMetrics{12, 2};
+    return p == BVKLineSwitchButtonView::Placement::landscape ? kLandscapeTabMetrics : kPageTabMetrics;
 }
 
 } // namespace
@@ -42,7 +57,7 @@ BVKLineSwitchButtonView::BVKLineSwitchButtonView(Placement placement, QWidget* p
 }
 
 QFont BVKLineSwitchButtonView::tabFont() const {
-    return appFont(m_placement == Placement::landscape ? scaledToWidth(12) : 12, kit::FontWeight::Medium);
+    return appFont(m_placement == Placement::landscape ? scaledToWidth(kPeriodTabs.landscapeFontSize) : kPeriodTabsPageFontSize, kit::FontWeight::Medium);
 }
 
 BVKLineSwitchButtonView::~BVKLineSwitchButtonView() = default;
@@ -59,7 +74,7 @@ QRectF BVKLineSwitchButtonView::itemFrame(int index) const {
         const double w = metrics.horizontalAdvance(m_titles[i]) + kTabWidthIncrement;
         if (i == index) {
             // Tabs read from the leading edge.
-            const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(24)) : height() - 4.0;
+            const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(kPeriodTabs.landscapePillHeight)) : height() - kPeriodTabsPagePillShortfall;
             return kit::LeadingPlacer{double(width()), isRightToLeft()}.frame({x, (height() - h) / 2, w, h});
         }
         x += w + m.spacing;
@@ -98,7 +113,7 @@ void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
         const QRectF pill = itemFrame(*m_selected);
         painter.setPen(Qt::NoPen);
         painter.setBrush(GlobalPicker::themeTabPill().current());
-        painter.drawRoundedRect(pill, 4, 4);
+        painter.drawRoundedRect(pill, kPeriodTabsPillRadius, kPeriodTabsPillRadius);
     }
     for (int i = 0; i < m_titles.size(); ++i) {
         painter.setPen(m_selected == i ? selectedColor : normalColor);

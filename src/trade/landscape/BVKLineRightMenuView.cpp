@@ -31,7 +31,27 @@
 
 namespace {
 
-constexpr double kMenuPanelWidth = 300;
+// Design lengths of the landscape chart's settings panel, scaled to the screen width where used.
+struct RightMenuStyle {
+    double panelWidth = 300;             // before the safe area it widens by
+    double rowLeading = 20;
+    double rowWidth = 260;
+    double sectionFontSize = 12;
+    double sectionTitleHeight = 17;      // a section title's line, in the content's height
+    double firstSectionTop = 20;
+    double sectionGap = 10;              // above each later section title
+    double rowTop = 6;                   // a row under its section title
+    double choiceRowHeight = 44;         // the price display and chart type rows
+    double riseFallRowHeight = 102;
+    double colorRowHeight = 276;
+    double indicatorButtonTop = 14;
+    double indicatorButtonHeight = 44;
+    double contentBottom = 20;
+};
+constexpr RightMenuStyle kRightMenu;
+
+// Unscaled: the panel's corners, and its offset while hidden, well beyond the trailing edge.
+constexpr double kMenuCornerRadius = 12;
 constexpr double kMenuHiddenOffset = 1000;
 
 } // namespace
@@ -42,9 +62,10 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
       m_riseFallView(new BVLandscapeCharRiseFallView), m_colorView(new BVLandscapeCharColorView),
       m_indicatorButton(new BVIndicatorButton) {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const RightMenuStyle& st = kRightMenu;
     setHidden(true);
     setBackgroundColor(Qt::transparent);
-    setCornerRadius(12);
+    setCornerRadius(kMenuCornerRadius);
     setMaskedCorners(kit::TopLeftCorner | kit::BottomLeftCorner);
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundPage());
     m_hideView->setBackgroundColor(Qt::transparent);
@@ -76,7 +97,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     m_indicatorButton->setTitleWeight(kit::FontWeight::Medium);
     m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] { indicatorButtonAction(); });
 
-    m_panelWidth = s(kMenuPanelWidth) + safeAreaInsets().right;
+    m_panelWidth = s(st.panelWidth) + safeAreaInsets().right;
     placePanel(m_panelWidth); // just beyond the trailing edge
     QPointer<BVKLineRightMenuView> weakMenu(this);
     sys::NotificationCenter::defaultCenter().addObserver(kit::deviceOrientationDidChangeNotification,
@@ -94,30 +115,33 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     const auto addRow = [&](kit::View* v, double gap, double height) {
         m_contentView->addSubview(v);
         v->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(20));
+            make.leading().equalToSuperview().offset(s(st.rowLeading));
             if (above) make.top().equalTo(above->anchors().bottom()).offset(s(gap));
             else make.top().equalToSuperview().offset(s(gap));
-            if (height > 0) make.size().equalTo(QSizeF(s(260), s(height)));
+            if (height > 0) make.size().equalTo(QSizeF(s(st.rowWidth), s(height)));
         });
         above = v;
     };
     const auto section = [&](const char* source, double gap) {
         auto* label = new kit::Label(sys::localized(QString::fromUtf8(source)));
-        label->setFont(appFont(s(12)));
+        label->setFont(appFont(s(st.sectionFontSize)));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         label->setAlpha(0.9);
         addRow(label, gap, 0);
     };
-    section("价格显示", 20);
-    addRow(m_priceView, 6, 44);
-    section("图表类型", 10);
-    addRow(m_typeView, 6, 44);
-    section("涨跌颜色", 10);
-    addRow(m_riseFallView, 6, 102);
-    section("颜色偏好", 10);
-    addRow(m_colorView, 6, 276);
-    addRow(m_indicatorButton, 14, 44);
-    const double contentHeight = s(20 + 17 + 6 + 44 + 10 + 17 + 6 + 44 + 10 + 17 + 6 + 102 + 10 + 17 + 6 + 276 + 14 + 44 + 20);
+    section("价格显示", st.firstSectionTop);
+    addRow(m_priceView, st.rowTop, st.choiceRowHeight);
+    section("图表类型", st.sectionGap);
+    addRow(m_typeView, st.rowTop, st.choiceRowHeight);
+    section("涨跌颜色", st.sectionGap);
+    addRow(m_riseFallView, st.rowTop, st.riseFallRowHeight);
+    section("颜色偏好", st.sectionGap);
+    addRow(m_colorView, st.rowTop, st.colorRowHeight);
+    addRow(m_indicatorButton, st.indicatorButtonTop, st.indicatorButtonHeight);
+    // Four sections, each a title and a row under it, then the indicators' button.
+    const double sectionHeads = 4 * (st.sectionTitleHeight + st.rowTop);
+    const double contentHeight = s(st.firstSectionTop + 3 * st.sectionGap + sectionHeads + 2 * st.choiceRowHeight + st.riseFallRowHeight +
+                                   st.colorRowHeight + st.indicatorButtonTop + st.indicatorButtonHeight + st.contentBottom);
     m_contentView->makeConstraints([contentHeight](kit::ConstraintMaker& make) {
         make.top().leading().equalToSuperview();
         make.width().equalToSuperview();
@@ -139,7 +163,7 @@ void BVKLineRightMenuView::fitPanelToSafeArea() {
     const kit::DeviceOrientation orientation = kit::deviceOrientation(*this);
     if (orientation != kit::DeviceOrientation::LandscapeLeft && orientation != kit::DeviceOrientation::LandscapeRight) return;
     const bool widened = BVLandScreenKLineSwitchView::trailingInsetApplies(orientation, isInterfaceRightToLeft());
-    const double width = scaledToWidth(kMenuPanelWidth) + (widened ? safeAreaInsets().right : 0);
+    const double width = scaledToWidth(kRightMenu.panelWidth) + (widened ? safeAreaInsets().right : 0);
     if (width == m_panelWidth) return;
     m_panelWidth = width;
     placePanel(m_trailingOffset);

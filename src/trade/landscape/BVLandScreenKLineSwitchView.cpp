@@ -15,6 +15,18 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the landscape chart's period bar, scaled to the screen width where used.
+struct LandscapeSwitchBarStyle {
+    double setButtonWidth = 58;
+    double setButtonHeight = 44;
+    double lineWidth = 58;       // the separator under the set button
+};
+constexpr LandscapeSwitchBarStyle kLandscapeSwitchBar;
+
+} // namespace
+
 BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
     : kit::View(parent), m_segmentedView(new BVKLineSwitchButtonView(BVKLineSwitchButtonView::Placement::landscape)),
       m_setButton(new kit::Button), m_lineView(new kit::View) {
@@ -33,7 +45,7 @@ BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
     placeSetButton();
     m_lineView->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().bottom().equalToSuperview();
-        make.width().equalTo(scaledToWidth(58));
+        make.width().equalTo(scaledToWidth(kLandscapeSwitchBar.lineWidth));
         make.height().equalTo(1.0 / ChartScreen::scale());
     });
     // Turning between the two landscape readings leaves the safe area as it was: look again.
@@ -53,7 +65,7 @@ void BVLandScreenKLineSwitchView::placeSetButton() {
     m_setButton->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(m_setButtonOffset);
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(scaledToWidth(58), scaledToWidth(44)));
+        make.size().equalTo(QSizeF(scaledToWidth(kLandscapeSwitchBar.setButtonWidth), scaledToWidth(kLandscapeSwitchBar.setButtonHeight)));
     });
 }
 

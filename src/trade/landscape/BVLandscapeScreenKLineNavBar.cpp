@@ -21,36 +21,88 @@
 
 #include <QFontMetricsF>
 
+namespace {
+
+// Design lengths of the landscape chart's top bar, scaled to the screen width where used.
+struct LandscapeKLineBarStyle {
+    // The name and the demo tag
+    double switchSide = 16;
+    double titleFontSize = 16;
+    double titleGap = 4;             // the name after the switch button
+    double demoFontSize = 10;
+    double demoGap = 6;              // the tag after the name
+    double demoHeight = 14;
+    double demoMinWidth = 26;
+    // The price block
+    double priceFontSize = 20;
+    double changeFontSize = 12;
+    double priceLeading = 14;        // after the demo tag
+    double priceDrop = 2;            // the price's bottom under the bar's middle
+    double changeLeading = 10;       // after the demo tag
+    double changeTop = 2;            // under the price
+    double priceWidthPadding = 6;    // added to the wider of the price and the change
+    double priceEndGap = 12;         // the price block's end before the inner column of pairs
+    // The columns of pairs
+    double pairsTrailing = 20;       // the outer column before the sell button
+    double highTop = 2;              // under the sell button's top
+    double lowBottom = 1;            // over the sell button's bottom
+    double pairColumnGap = 16;
+    double pairInitialWidth = 20;
+    // The trade buttons and the close button
+    double tradeButtonWidth = 94;
+    double tradeButtonHeight = 36;
+    double tradeButtonGap = 16;
+    double tradeTitleFontSize = 10;
+    double tradePriceFontSize = 14;
+    double tradeLabelInset = 3;      // the title from the top, the price from the bottom
+    double tradePriceSides = 6;      // the price's width short of the button's
+    double closeWidth = 58;
+    double closeIconSide = 15;
+};
+constexpr LandscapeKLineBarStyle kLandscapeKLineBar;
+
+// Unscaled: the switch button's reach, the demo tag's and trade buttons' corners, the price's width before the
+// first quote, and the gap between the value columns (narrower for a long price).
+constexpr kit::Insets kLandscapeKLineSwitchReach{-20, -20, -12, -50};
+constexpr double kLandscapeKLineDemoRadius = 2;
+constexpr double kLandscapeKLineTradeButtonRadius = 6;
+constexpr double kLandscapeKLineInitialPriceWidth = 10;
+constexpr double kLandscapeKLineColumnGap = 16;
+constexpr double kLandscapeKLineColumnGapLongPrice = 10;
+
+} // namespace
+
 BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     : kit::View(parent), m_switchButton(new kit::Button), m_titleLabel(new kit::Label),
       m_demoLabel(new kit::Label(sys::localized(QStringLiteral("模拟")))), m_closeButton(new kit::Button),
       m_nowPriceLabel(new kit::Label), m_riseLabel(new kit::Label) {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const LandscapeKLineBarStyle& st = kLandscapeKLineBar;
     setBackgroundColor(Qt::transparent);
     m_switchButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_product_switch"))
                                            .withRenderingMode(kit::Image::RenderingMode::Template)
                                            .imageFlippedForRightToLeftLayoutDirection());
     kit::Theme::bind(m_switchButton, QStringLiteral("tint"), [b = m_switchButton](int i) { b->setTintColor(GlobalPicker::themeTextPrimary().at(i)); });
-    m_switchButton->setHitAreaInsets({-20, -20, -12, -50});
+    m_switchButton->setHitAreaInsets(kLandscapeKLineSwitchReach);
     m_switchButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onSwitch) onSwitch();
     });
-    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_demoLabel->setFont(appFont(s(10)));
+    m_demoLabel->setFont(appFont(s(st.demoFontSize)));
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     m_demoLabel->setBackgroundColor(GlobalPicker::demoPurple());
-    m_demoLabel->setCornerRadius(2);
+    m_demoLabel->setCornerRadius(kLandscapeKLineDemoRadius);
     m_demoLabel->setClipsToBounds(true);
     m_demoLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_demoLabel->setCompressionResistancePriority(250, kit::Axis::Vertical);
     auto* closeImage = new kit::ImageView;
     closeImage->setImage(kit::Image::named(QStringLiteral("country_close")));
     m_closeButton->addSubview(closeImage);
-    closeImage->makeConstraints([s](kit::ConstraintMaker& make) {
+    closeImage->makeConstraints([s, &st](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        make.size().equalTo(QSizeF(s(15), s(15)));
+        make.size().equalTo(QSizeF(s(st.closeIconSide), s(st.closeIconSide)));
     });
     m_sellView = makeTradeButton(QStringLiteral("卖出"), m_salePrice);
     m_buyView = makeTradeButton(QStringLiteral("买入"), m_buyPrice);
@@ -63,54 +115,54 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     for (kit::View* v : std::initializer_list<kit::View*>{m_switchButton, m_titleLabel, m_demoLabel, m_sellView, m_buyView, m_closeButton})
         addSubview(v);
 
-    m_switchButton->makeConstraints([s](kit::ConstraintMaker& make) {
+    m_switchButton->makeConstraints([s, &st](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(statusBarHeight());
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(16), s(16)));
+        make.size().equalTo(QSizeF(s(st.switchSide), s(st.switchSide)));
     });
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.6);
-    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(s(4));
+    m_titleLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(s(st.titleGap));
         make.centerY().equalToSuperview();
     });
     // A shown tag keeps its size.
-    m_demoLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(6));
+    m_demoLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(st.demoGap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(14));
-        make.width().greaterThanOrEqualTo(s(26));
+        make.height().equalTo(s(st.demoHeight));
+        make.width().greaterThanOrEqualTo(s(st.demoMinWidth));
     });
-    m_closeButton->makeConstraints([s](kit::ConstraintMaker& make) {
+    m_closeButton->makeConstraints([s, &st](kit::ConstraintMaker& make) {
         make.trailing().top().bottom().equalToSuperview();
-        make.width().equalTo(s(58));
+        make.width().equalTo(s(st.closeWidth));
     });
-    m_buyView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_buyView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_closeButton->anchors().leading());
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(94), s(36)));
+        make.size().equalTo(QSizeF(s(st.tradeButtonWidth), s(st.tradeButtonHeight)));
     });
-    m_sellView->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyView->anchors().leading()).offset(-s(16));
+    m_sellView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyView->anchors().leading()).offset(-s(st.tradeButtonGap));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(94), s(36)));
+        make.size().equalTo(QSizeF(s(st.tradeButtonWidth), s(st.tradeButtonHeight)));
     });
 
     // The price block after the demo tag, then the value columns before the sell button.
-    m_nowPriceLabel->setFont(appFont(s(20), kit::FontWeight::Semibold));
-    m_riseLabel->setFont(appFont(s(12)));
+    m_nowPriceLabel->setFont(appFont(s(st.priceFontSize), kit::FontWeight::Semibold));
+    m_riseLabel->setFont(appFont(s(st.changeFontSize)));
     m_nowPriceLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_riseLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     addSubview(m_nowPriceLabel);
     addSubview(m_riseLabel);
-    m_nowPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(14));
-        make.bottom().equalTo(anchors().centerY()).offset(s(2));
-        m_nowPriceWidth = make.width().equalTo(10).constraint();
+    m_nowPriceLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(st.priceLeading));
+        make.bottom().equalTo(anchors().centerY()).offset(s(st.priceDrop));
+        m_nowPriceWidth = make.width().equalTo(kLandscapeKLineInitialPriceWidth).constraint();
     });
-    m_riseLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(10));
-        make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(s(2));
+    m_riseLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(st.changeLeading));
+        make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(s(st.changeTop));
     });
     // Two columns of title/value pairs before the sell button: open over previous close, high
     // over low, each column as wide as its texts need (20 until the first record).
@@ -123,25 +175,25 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
         BVOpenValueView* pair = m_pairs[size_t(c)];
         pair->makeConstraints([=, this](kit::ConstraintMaker& make) {
             if (c == high || c == low) {
-                make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(20));
-                if (c == high) make.top().equalTo(m_sellView->anchors().top()).offset(s(2));
-                else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(1));
+                make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(st.pairsTrailing));
+                if (c == high) make.top().equalTo(m_sellView->anchors().top()).offset(s(st.highTop));
+                else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(st.lowBottom));
             } else {
                 BVOpenValueView* outer = m_pairs[size_t(c - 2)];
-                make.trailing().equalTo(outer->anchors().leading()).offset(-s(16));
+                make.trailing().equalTo(outer->anchors().leading()).offset(-s(st.pairColumnGap));
                 make.centerY().equalTo(outer->anchors().centerY());
             }
-            make.width().equalTo(s(20));
+            make.width().equalTo(s(st.pairInitialWidth));
         });
     }
     // The price block ends before the open and previous-close column: a long name with the demo
     // tag shrinks its font (and at last cuts its end) rather than push the price over the values.
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
-    m_nowPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().lessThanOrEqualTo(m_pairs[size_t(open)]->anchors().leading()).offset(-s(12));
+    m_nowPriceLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(open)]->anchors().leading()).offset(-s(st.priceEndGap));
     });
-    m_riseLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().lessThanOrEqualTo(m_pairs[size_t(close)]->anchors().leading()).offset(-s(12));
+    m_riseLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(close)]->anchors().leading()).offset(-s(st.priceEndGap));
     });
 
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -155,29 +207,30 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
 
 kit::Button* BVLandscapeScreenKLineNavBar::makeTradeButton(const QString& titleSource, kit::Label*& priceLabel) {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const LandscapeKLineBarStyle& st = kLandscapeKLineBar;
     auto* button = new kit::Button;
-    button->setCornerRadius(6);
+    button->setCornerRadius(kLandscapeKLineTradeButtonRadius);
     button->setClipsToBounds(true);
     auto* title = new kit::Label(sys::localized(titleSource));
-    title->setFont(appFont(s(10)));
+    title->setFont(appFont(s(st.tradeTitleFontSize)));
     title->setTextColor(GlobalPicker::textOnAccent());
     priceLabel = new kit::Label(QStringLiteral("--"));
     priceLabel->setTag(1);
-    priceLabel->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    priceLabel->setFont(appFont(s(st.tradePriceFontSize), kit::FontWeight::Semibold));
     priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setTextAlignment(kit::TextAlignment::Center);
     priceLabel->setAdjustsFontSizeToFitWidth(true);
     priceLabel->setMinimumScaleFactor(0.5);
     button->addSubview(title);
     button->addSubview(priceLabel);
-    title->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(3));
+    title->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(st.tradeLabelInset));
         make.centerX().equalToSuperview();
     });
-    priceLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-s(3));
+    priceLabel->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-s(st.tradeLabelInset));
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-s(6));
+        make.width().equalToSuperview().offset(-s(st.tradePriceSides));
     });
     return button;
 }
@@ -191,7 +244,7 @@ void BVLandscapeScreenKLineNavBar::setName(const QString& name) { m_titleLabel->
 void BVLandscapeScreenKLineNavBar::setBuyPrice(const QString& price) { m_buyPrice->setText(price); }
 void BVLandscapeScreenKLineNavBar::setSalePrice(const QString& price) { m_salePrice->setText(price); }
 
-double BVLandscapeScreenKLineNavBar::panelColumnGap(const QString& current) { return current.size() < 9 ? 16 : 10; }
+double BVLandscapeScreenKLineNavBar::panelColumnGap(const QString& current) { return current.size() < 9 ? kLandscapeKLineColumnGap : kLandscapeKLineColumnGapLongPrice; }
 
 kit::Label* BVLandscapeScreenKLineNavBar::valueLabel(int column) const { return m_pairs[size_t(column)]->valueLabel(); }
 BVOpenValueView* BVLandscapeScreenKLineNavBar::pairView(int column) const { return m_pairs[size_t(column)]; }
@@ -203,7 +256,7 @@ void BVLandscapeScreenKLineNavBar::setPanelData(const BVTradeDetailsPanelDataSho
     if (panel.rate.color) m_riseLabel->setTextColor(*panel.rate.color);
     const double price = QFontMetricsF(m_nowPriceLabel->font()).horizontalAdvance(panel.current.value);
     const double rise = QFontMetricsF(m_riseLabel->font()).horizontalAdvance(panel.rate.value);
-    m_nowPriceWidth.updateOffset(std::max(price, rise) + scaledToWidth(6));
+    m_nowPriceWidth.updateOffset(std::max(price, rise) + scaledToWidth(kLandscapeKLineBar.priceWidthPadding));
 
     const BVOpenPairColumns::Widths widths = m_columns.widths(panel);
     for (int c = 0; c < 4; ++c) {

@@ -17,6 +17,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// Design lengths of the landscape instrument menu, scaled to the screen width where used.
+struct LandscapeMenuStyle {
+    double plainLeading = 20;    // the content's leading inset without a notch
+    double searchTop = 12;
+    double searchHeight = 28;
+    double searchTrailing = 48;  // the search field's end from the trailing edge, room for the switch button
+    double switchSide = 20;
+    double switchTrailing = 16;
+    double tabsHeight = 44;
+};
+constexpr LandscapeMenuStyle kLandscapeMenu;
+
+// Unscaled: the content's leading inset while the notch is on the right, and the switch button's reach.
+constexpr double kLandscapeMenuNotchRightLeading = 34;
+constexpr kit::Insets kLandscapeMenuSwitchReach{6, 2, 6, 16};
+
+} // namespace
+
 double leftMenuContentLeading(double leftInset, double rightInset, double plain) {
     if (leftInset > 0) {
         BVConsole::print(QStringLiteral("刘海在左边，高度: ") + QString::number(leftInset));
@@ -26,7 +46,7 @@ double leftMenuContentLeading(double leftInset, double rightInset, double plain)
     if (rightInset > 0) {
         BVConsole::print(QStringLiteral("刘海在右边，高度: ") + QString::number(rightInset));
         BVConsole::print(QStringLiteral("刘海在右边，高度: ") + QString::number(leftInset));
-        return 34;
+        return kLandscapeMenuNotchRightLeading;
     }
     BVConsole::print(QStringLiteral("无刘海或竖屏"));
     return plain;
@@ -40,7 +60,7 @@ const BVInstrumentMenuTable& landscapeMenu() {
         [](kit::Button* button) {
             kit::Image image = kit::Image::named(QStringLiteral("trade_product_switch1")).withRenderingMode(kit::Image::RenderingMode::Template);
             button->setBackgroundImage(isInterfaceRightToLeft() ? image.horizontallyFlipped() : image);
-            setHitAreaInsets(button, {6, 2, 6, 16});
+            setHitAreaInsets(button, kLandscapeMenuSwitchReach);
         },
         []() -> BVTradeDetailOptionalViewController* { return new BVLeftOptionalViewController; },
         []() -> BVProductListViewController* { return new BVLeftListViewController; },
@@ -54,21 +74,22 @@ BVLeftDetailMenuViewController::BVLeftDetailMenuViewController(std::shared_ptr<B
     : BVInstrumentMenu(landscapeMenu(), std::move(viewModel), parent) {}
 
 void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
+    const LandscapeMenuStyle& st = kLandscapeMenu;
     const QRectF b = view()->bounds();
     const kit::Insets safe = view()->safeAreaInsets();
     if (safe.left != m_notchInsets.left || safe.right != m_notchInsets.right) {
         m_notchInsets = safe;
-        m_leading = leftMenuContentLeading(safe.left, safe.right, scaledToWidth(20));
+        m_leading = leftMenuContentLeading(safe.left, safe.right, scaledToWidth(st.plainLeading));
     }
     const bool rtl = isInterfaceRightToLeft();
     // Frames from the leading edge, turned round for right to left.
     const kit::LeadingPlacer place{b.width(), rtl};
     const double lead = m_leading;
-    const double searchTop = scaledToWidth(12), searchHeight = scaledToWidth(28);
-    place(searchView(), lead, searchTop, std::max(0.0, b.width() - lead - scaledToWidth(48)), searchHeight);
-    const double button = scaledToWidth(20);
-    place(switchButton(), b.width() - scaledToWidth(16) - button, searchTop + (searchHeight - button) / 2, button, button);
-    const double tabsTop = searchTop + searchHeight, tabsHeight = scaledToWidth(44);
+    const double searchTop = scaledToWidth(st.searchTop), searchHeight = scaledToWidth(st.searchHeight);
+    place(searchView(), lead, searchTop, std::max(0.0, b.width() - lead - scaledToWidth(st.searchTrailing)), searchHeight);
+    const double button = scaledToWidth(st.switchSide);
+    place(switchButton(), b.width() - scaledToWidth(st.switchTrailing) - button, searchTop + (searchHeight - button) / 2, button, button);
+    const double tabsTop = searchTop + searchHeight, tabsHeight = scaledToWidth(st.tabsHeight);
     place(segmentedView(), lead, tabsTop, b.width() - lead, tabsHeight);
     const double pixel = 1.0 / view()->devicePixelRatioF();
     place(lineView(), lead, tabsTop + tabsHeight - pixel, b.width() - lead, pixel);

@@ -29,6 +29,31 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the price change block and its three cells, scaled to the screen width where used.
+struct DataPriceChangeStyle {
+    // A cell
+    double cellTitleFontSize = 12;
+    double cellValueFontSize = 16;
+    double cellPadding = 12;         // the title from the top, the value from the bottom
+    double cellSideInset = 20;       // the outer cells' values from the plate's sides
+    double cellLineInset = 10;       // the middle cell's separators from the top and bottom
+    // The block
+    double titleFontSize = 14;
+    double sideInset = 16;           // the title and the plate from the sides, the outer cells in the plate
+    double titleTop = 12;
+    double infoGap = 4;              // the info button after the title
+    double infoSide = 12;
+    double plateHeight = 62;
+};
+constexpr DataPriceChangeStyle kDataPriceChange;
+
+// Unscaled: the plate's corners.
+constexpr double kDataPriceChangePlateRadius = 12;
+
+} // namespace
+
 // ---- Price change
 
 QString priceChangeText(double percent) {
@@ -45,21 +70,21 @@ QColor priceChangeColor(double percent) {
 
 BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place place) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
+    m_titleLabel = BVPanelParts::label(kDataPriceChange.cellTitleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
     m_valueLabel = new kit::Label(QStringLiteral("--%"));
-    m_valueLabel->setFont(appFont(scaledToWidth(16)));
+    m_valueLabel->setFont(appFont(scaledToWidth(kDataPriceChange.cellValueFontSize)));
     m_valueLabel->setTextColor(GlobalPicker::unchangedGrey());
     addSubview(m_titleLabel);
     addSubview(m_valueLabel);
-    const double s12 = scaledToWidth(12), s20 = scaledToWidth(20);
+    const double padding = scaledToWidth(kDataPriceChange.cellPadding), valueInset = scaledToWidth(kDataPriceChange.cellSideInset);
     m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-s12);
-        if (place == Place::leading) make.leading().equalToSuperview().offset(s20);
-        else if (place == Place::trailing) make.trailing().equalToSuperview().offset(-s20);
+        make.bottom().equalToSuperview().offset(-padding);
+        if (place == Place::leading) make.leading().equalToSuperview().offset(valueInset);
+        else if (place == Place::trailing) make.trailing().equalToSuperview().offset(-valueInset);
         else make.centerX().equalTo(m_titleLabel);
     });
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s12);
+        make.top().equalToSuperview().offset(padding);
         if (place == Place::centre) make.centerX().equalToSuperview();
         else make.centerX().equalTo(m_valueLabel);
     });
@@ -72,17 +97,17 @@ void BVDataPriceChangeCell::setLinesVisible(bool on) {
     m_line2View = BVPanelParts::hairline();
     addSubview(m_line1View);
     addSubview(m_line2View);
-    const double s10 = scaledToWidth(10), thin = BVPanelParts::hairlineThickness();
+    const double lineInset = scaledToWidth(kDataPriceChange.cellLineInset), thin = BVPanelParts::hairlineThickness();
     m_line1View->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalToSuperview().offset(s10);
-        make.bottom().equalToSuperview().offset(-s10);
+        make.top().equalToSuperview().offset(lineInset);
+        make.bottom().equalToSuperview().offset(-lineInset);
         make.width().equalTo(thin);
     });
     m_line2View->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
-        make.top().equalToSuperview().offset(s10);
-        make.bottom().equalToSuperview().offset(-s10);
+        make.top().equalToSuperview().offset(lineInset);
+        make.bottom().equalToSuperview().offset(-lineInset);
         make.width().equalTo(thin);
     });
 }
@@ -122,14 +147,14 @@ BVDataPriceChangeTodayView::BVDataPriceChangeTodayView() : BVDataPriceChangeCell
 
 BVDataPriceChangeView::BVDataPriceChangeView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(),
+    m_titleLabel = BVPanelParts::label(kDataPriceChange.titleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(),
                                        sys::localized(QStringLiteral("价格涨跌幅")));
     m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_warnButton->setAlpha(0.5);
     m_sixtyView = new BVDataPriceChangeSixtyView;
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(12);
+    m_bgView->setCornerRadius(kDataPriceChangePlateRadius);
     m_bgView->setClipsToBounds(true);
     m_fiveView = new BVDataPriceChangeFiveView;
     m_todayView = new BVDataPriceChangeTodayView;
@@ -140,33 +165,34 @@ BVDataPriceChangeView::BVDataPriceChangeView(QWidget* parent) : kit::View(parent
     m_bgView->addSubview(m_fiveView);
     m_bgView->addSubview(m_todayView);
 
-    const double s16 = scaledToWidth(16);
+    const DataPriceChangeStyle& st = kDataPriceChange;
+    const double inset = scaledToWidth(st.sideInset);
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
     });
     m_warnButton->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(st.infoGap));
         make.centerY().equalTo(m_titleLabel);
-        make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+        make.size().equalTo(QSizeF(scaledToWidth(st.infoSide), scaledToWidth(st.infoSide)));
     });
     m_bgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
         make.bottom().equalToSuperview();
-        make.height().equalTo(scaledToWidth(62));
+        make.height().equalTo(scaledToWidth(st.plateHeight));
     });
     m_sixtyView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().centerX().equalToSuperview();
         make.width().equalToSuperview().multipliedBy(0.36);
     });
     m_fiveView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
+        make.leading().equalToSuperview().offset(inset);
         make.top().bottom().equalTo(m_sixtyView);
         make.trailing().equalTo(m_sixtyView->anchors().leading());
     });
     m_todayView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s16);
+        make.trailing().equalToSuperview().offset(-inset);
         make.top().bottom().equalTo(m_sixtyView);
         make.leading().equalTo(m_sixtyView->anchors().trailing());
     });

@@ -38,6 +38,8 @@ struct SentimentStyle {
     double barHeight = 6;            // a bar once it shows a share
     double tipBottom = 12;
     double infoSize = 10;
+    double textFontSize = 12;        // the buyers' and sellers' words and figures
+    double tipFontSize = 10;
 };
 constexpr SentimentStyle kSentiment{};
 
@@ -116,16 +118,16 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
     m_buyView = new BVDataBuyView;
     m_sellView->mirrored = rtl;
     m_buyView->mirrored = rtl;
-    m_sellLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("卖家")));
-    m_buyLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("买家")));
+    m_sellLabel = BVPanelParts::label(kSentiment.textFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("卖家")));
+    m_buyLabel = BVPanelParts::label(kSentiment.textFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("买家")));
     // No figures until the first shares arrive.
     m_sellValueLabel = new kit::Label(QStringLiteral("--%"));
     m_bugValueLabel = new kit::Label(QStringLiteral("--%"));
     for (kit::Label* l : {m_sellValueLabel, m_bugValueLabel}) {
-        l->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+        l->setFont(appFont(scaledToWidth(kSentiment.textFontSize), kit::FontWeight::Medium));
         l->setTextColor(GlobalPicker::unchangedGrey());
     }
-    m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextHint(),
+    m_tipLabel = BVPanelParts::label(kSentiment.tipFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(),
                                      sys::localized(QStringLiteral("*数据来源: Brisvale(每10分钟更新)")));
     m_tipInfoButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     m_lineView = BVPanelParts::hairline();

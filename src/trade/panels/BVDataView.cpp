@@ -10,9 +10,24 @@
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVPriceRangeView.h"
 
+namespace {
+
+// Design lengths of the data block, scaled to the screen width where used.
+struct DataBlockStyle {
+    double titleFontSize = 16;
+    double sideInset = 16;        // the title, the sentiment bars and the separator from the sides
+    double titleTop = 12;
+    double sentimentTop = 12;     // under the title
+    double sentimentHeight = 82;
+    double priceChangeHeight = 104;
+};
+constexpr DataBlockStyle kDataBlock;
+
+} // namespace
+
 BVDataView::BVDataView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), sys::localized(QStringLiteral("数据")));
+    m_titleLabel = BVPanelParts::label(kDataBlock.titleFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), sys::localized(QStringLiteral("数据")));
     m_tradeSentimentView = new BVDataTradeSentimentView;
     m_priceChangeView = new BVDataPriceChangeView;
     m_priceRangView = new BVPriceRangeView;
@@ -20,29 +35,30 @@ BVDataView::BVDataView(QWidget* parent) : kit::View(parent) {
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_tradeSentimentView),
                          static_cast<kit::View*>(m_priceChangeView), static_cast<kit::View*>(m_priceRangView), m_lineView})
         addSubview(v);
-    const double s16 = scaledToWidth(16);
+    const DataBlockStyle& st = kDataBlock;
+    const double inset = scaledToWidth(st.sideInset);
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
     });
     m_tradeSentimentView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(12));
-        make.height().equalTo(scaledToWidth(82));
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.sentimentTop));
+        make.height().equalTo(scaledToWidth(st.sentimentHeight));
     });
     m_priceChangeView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalTo(m_tradeSentimentView->anchors().bottom());
-        make.height().equalTo(scaledToWidth(104));
+        make.height().equalTo(scaledToWidth(st.priceChangeHeight));
     });
     m_priceRangView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
         make.top().equalTo(m_priceChangeView->anchors().bottom());
     });
     m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
         make.bottom().equalToSuperview();
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });

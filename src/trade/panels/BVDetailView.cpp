@@ -66,6 +66,12 @@ struct DetailTabStyle {
     double rulesTop = 12;
     double tableTop = 6;
     double fixedHeight = 503;        // the tab's parts of a fixed height
+    double rowFontSize = 12;         // a row's title and lines; a dividend's date, title and value
+    double dividendHeaderFontSize = 14;
+    double titleFontSize = 16;
+    double nameFontSize = 14;
+    double introFontSize = 12;
+    double rulesFontSize = 14;
 };
 constexpr DetailTabStyle kDetailTab{};
 
@@ -82,7 +88,7 @@ public:
     explicit BVDetailRowCell(const QString& identifier) : kit::TableViewCell(identifier) {
         kit::themeBackgroundColor(this, detailCellBackground());
         setSelectionStyle(kit::CellSelectionStyle::None);
-        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
+        titleLabel = BVPanelParts::label(kDetailTab.rowFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
         warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(warnButton);
@@ -100,7 +106,7 @@ public:
     void prepareForReuse() override { onInfo = nullptr; }
 
     kit::Label* valueLine(const kit::ColorPicker& colour = GlobalPicker::themeTextPrimary()) {
-        auto* label = BVPanelParts::label(12, kit::FontWeight::Regular, colour);
+        auto* label = BVPanelParts::label(kDetailTab.rowFontSize, kit::FontWeight::Regular, colour);
         contentView()->addSubview(label);
         return label;
     }
@@ -194,9 +200,9 @@ public:
         setBackgroundColor(Qt::transparent);
         setSelectionStyle(kit::CellSelectionStyle::None);
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        timeLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
-        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
-        valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
+        timeLabel = BVPanelParts::label(kDetailTab.rowFontSize, kit::FontWeight::Regular, text);
+        titleLabel = BVPanelParts::label(kDetailTab.rowFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextCaption());
+        valueLabel = BVPanelParts::label(kDetailTab.rowFontSize, kit::FontWeight::Regular, text);
         warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
         for (kit::View* v : {static_cast<kit::View*>(timeLabel), static_cast<kit::View*>(titleLabel),
                              static_cast<kit::View*>(valueLabel), static_cast<kit::View*>(warnButton)})
@@ -339,7 +345,7 @@ BVDetailViewFooterView::BVDetailViewFooterView(QWidget* parent)
     : kit::View(parent), m_headerView(new kit::View), m_footerView(makeBand(new kit::View)), m_showTableView(new kit::TableView) {
     m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kDetailTab.dividendHeaderHeight)));
     kit::themeBackgroundColor(m_headerView, detailCellBackground());
-    m_headerLabel = BVPanelParts::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_headerLabel = BVPanelParts::label(kDetailTab.dividendHeaderFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_headerView->addSubview(m_headerLabel);
     m_headerLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(kDetailTab.inset));
@@ -403,17 +409,17 @@ BVDetailView::BVDetailView(QWidget* parent)
                             "浮动价差描述", "交易费描述", "隔夜费描述"})
         desList.append(sys::localized(QString::fromUtf8(key)));
 
-    m_titleLabel = makeLocalizedLabel(kit::FontWeight::Medium, QStringLiteral("详情"), 16);
-    m_nameLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), QStringLiteral("--"));
+    m_titleLabel = makeLocalizedLabel(kit::FontWeight::Medium, QStringLiteral("详情"), kDetailTab.titleFontSize);
+    m_nameLabel = BVPanelParts::label(kDetailTab.nameFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), QStringLiteral("--"));
     m_nameLabel->setNumberOfLines(0);
     m_disTitleLabel = new BVDetailMoreLabel;
-    m_disTitleLabel->setFont(appFont(scaledToWidth(12)));
+    m_disTitleLabel->setFont(appFont(scaledToWidth(kDetailTab.introFontSize)));
     m_disTitleLabel->setNumberOfLines(3);
     m_disTitleLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(2 * kDetailTab.inset));
     kit::Theme::bind(m_disTitleLabel, QStringLiteral("introColor"), [this](int index) {
         m_disTitleLabel->setTextColor(GlobalPicker::themeTextSecondary().at(index));
     });
-    m_tag2Label = makeLocalizedLabel(kit::FontWeight::Regular, QStringLiteral("交易规则"), 14);
+    m_tag2Label = makeLocalizedLabel(kit::FontWeight::Regular, QStringLiteral("交易规则"), kDetailTab.rulesFontSize);
     m_tableView = new kit::TableView;
     m_tableView->registerCell<BVDetailTableViewCell>(QStringLiteral("DetailCell"));
     m_tableView->registerCell<BVDetailFeeCell>(QStringLiteral("FeeCell"));
@@ -530,13 +536,13 @@ void BVDetailView::setDividends(const QList<BVTradeDetailDividenDetail>& rows) {
 // One sum for every change: name, introduction, the sessions row, the fixed parts and the footer.
 void BVDetailView::updateDetailHeight() {
     const double width = screenWidth() - scaledToWidth(2 * kDetailTab.inset);
-    const double nameHeight = wrappedTextHeight(m_nameLabel->text(), appFont(scaledToWidth(14)), width);
+    const double nameHeight = wrappedTextHeight(m_nameLabel->text(), appFont(scaledToWidth(kDetailTab.nameFontSize)), width);
     const bool unfold = isUnfold.value_or(false);
     m_disTitleLabel->setNumberOfLines(unfold ? 0 : 3);
     if (isUnfold) m_disTitleLabel->setText(describeStr, unfold);
     double introHeight = isUnfold ? m_disTitleLabel->sizeThatFits(QSizeF(width, 1e6)).height() : 0;
     if (introHeight <= 0)
-        introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(12)), width) + kFoldedIntroExtra;
+        introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(kDetailTab.introFontSize)), width) + kFoldedIntroExtra;
     const int sessions = valueList.isEmpty() ? 0 : tradingSessionCount(valueList.last().value);
     const double sessionsHeight = scaledToWidth(kDetailTab.sessionsRowBottom + kDetailTab.sessionsRowTop +
                                                 kDetailTab.sessionLineHeight * (sessions + 1) + kDetailTab.sessionLineGap * sessions);

@@ -51,6 +51,9 @@ struct IndexPanelStyle {
     double listHeight = 561;
     double rowHeight = 30;
     double headerHeight = 70;
+    double countFontSize = 10;
+    double sectionTitleFontSize = 14;
+    double textFontSize = 12;        // the column headings and a row's texts
 };
 constexpr IndexPanelStyle kIndexPanel{};
 
@@ -70,7 +73,7 @@ kit::Label* countBox(kit::View* box, const QColor& background) {
     box->setCornerRadius(kIndexCountBoxRadius);
     box->setClipsToBounds(true);
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(10)));
+    label->setFont(appFont(scaledToWidth(kIndexPanel.countFontSize)));
     label->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     label->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     box->addSubview(label);
@@ -92,7 +95,7 @@ public:
     explicit BVIndexHeaderView(const QString& title) {
         setBackgroundColor(Qt::transparent);
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, title);
+        auto* titleLabel = BVPanelParts::label(kIndexPanel.sectionTitleFontSize, kit::FontWeight::Regular, text, title);
         titleLabel->setNumberOfLines(2);
         titleLabel->setAdjustsFontSizeToFitWidth(true);
         titleLabel->setMinimumScaleFactor(0.6);
@@ -145,7 +148,7 @@ public:
             double trailing; // from the trailing edge; 0: at the leading edge
         };
         for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", kIndexPanel.columnInset}, Heading{"数值", kIndexPanel.valueColumnTrailing}}) {
-            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QString::fromUtf8(h.key)));
+            auto* heading = BVPanelParts::label(kIndexPanel.textFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QString::fromUtf8(h.key)));
             columns->addSubview(heading);
             heading->makeConstraints([&](kit::ConstraintMaker& make) {
                 if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(kIndexPanel.columnInset));
@@ -181,10 +184,10 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
         const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("MACD(12,26,9)"));
-        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, QStringLiteral("99.99"));
+        m_indicatorLabel = BVPanelParts::label(kIndexPanel.textFontSize, kit::FontWeight::Regular, text, QStringLiteral("MACD(12,26,9)"));
+        m_valueLabel = BVPanelParts::label(kIndexPanel.textFontSize, kit::FontWeight::Regular, text, QStringLiteral("99.99"));
         m_directionLabel = new kit::Label;
-        m_directionLabel->setFont(appFont(scaledToWidth(12)));
+        m_directionLabel->setFont(appFont(scaledToWidth(kIndexPanel.textFontSize)));
         m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
         for (kit::Label* l : {m_indicatorLabel, m_valueLabel, m_directionLabel}) contentView()->addSubview(l);
         m_indicatorLabel->makeConstraints([](kit::ConstraintMaker& make) {

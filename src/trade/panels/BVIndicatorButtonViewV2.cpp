@@ -35,25 +35,37 @@ struct SummaryPeriod {
 // Button tag - 1 → the button's text and the stored period code.
 constexpr SummaryPeriod summaryPeriods[] = {{"1分", "1m"}, {"5分", "5m"}, {"15分", "15m"}, {"30分", "30m"}, {"1时", "1h"}};
 
+// Design lengths of the summary's period buttons, scaled to the screen width where used.
+struct SummaryPeriodsStyle {
+    double rowInsets = 56;       // what the row gives up of the screen's width: both side insets and the gaps
+    double fontSize = 12;
+    double gap = 6;              // between buttons
+    double leadingInset = 16;
+};
+constexpr SummaryPeriodsStyle kSummaryPeriods;
+
+// Unscaled: the highlight's corners.
+constexpr double kSummaryPeriodsHighlightRadius = 4;
+
 } // namespace
 
 BVIndicatorButtonViewV2::BVIndicatorButtonViewV2(QWidget* parent) : kit::View(parent), m_highlight(new kit::View) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::themeBackgroundColor(m_highlight, GlobalPicker::themeIndicatorButtonHighlight());
-    m_highlight->setCornerRadius(4);
+    m_highlight->setCornerRadius(kSummaryPeriodsHighlightRadius);
     addSubview(m_highlight);
-    const double width = (screenWidth() - scaledToWidth(56)) / 5;
+    const double width = (screenWidth() - scaledToWidth(kSummaryPeriods.rowInsets)) / 5;
     kit::View* previous = nullptr;
     for (int i = 0; i < 5; ++i) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(summaryPeriods[i].key)));
-        button->titleLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kSummaryPeriods.fontSize), kit::FontWeight::Medium));
         kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index)); });
         button->setTag(i + 1);
         button->setAlpha(0.7);
         addSubview(button);
         button->makeConstraints([&](kit::ConstraintMaker& make) {
-            if (previous) make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(6));
-            else make.leading().equalToSuperview().offset(scaledToWidth(16));
+            if (previous) make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(kSummaryPeriods.gap));
+            else make.leading().equalToSuperview().offset(scaledToWidth(kSummaryPeriods.leadingInset));
             make.top().bottom().equalToSuperview();
             make.width().equalTo(width);
         });

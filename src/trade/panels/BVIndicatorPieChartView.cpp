@@ -33,6 +33,8 @@ struct SignalGaugeStyle {
     double countBoxHeight = 30;
     double countBoxGap = 12;
     double countBoxPadding = 14;     // a count box's label inside each side
+    double textFontSize = 12;        // the sell and buy words, the count boxes' labels
+    double valueFontSize = 18;
 };
 constexpr SignalGaugeStyle kSignalGauge{};
 
@@ -144,16 +146,16 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
       m_subscriptions(std::make_unique<BVGaugeSubscriptions>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker grey{gaugeGrey, gaugeGrey};
-    m_dropLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("卖出")));
-    m_riseLabel = BVPanelParts::label(12, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("买入")));
+    m_dropLabel = BVPanelParts::label(kSignalGauge.textFontSize, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("卖出")));
+    m_riseLabel = BVPanelParts::label(kSignalGauge.textFontSize, kit::FontWeight::Regular, grey, sys::localized(QStringLiteral("买入")));
     m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kSignalGauge.valueFontSize), kit::FontWeight::Medium));
     const auto box = [](kit::View*& view, kit::Label*& label) {
         view = new kit::View;
         view->setCornerRadius(kGaugeCountBoxRadius);
         view->setClipsToBounds(true);
         label = new kit::Label;
-        label->setFont(appFont(scaledToWidth(12)));
+        label->setFont(appFont(scaledToWidth(kSignalGauge.textFontSize)));
         view->addSubview(label);
         label->makeConstraints([](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(scaledToWidth(kSignalGauge.countBoxPadding));

@@ -25,29 +25,46 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the indicators' heading, scaled to the screen width where used.
+struct IndicatorHeadingStyle {
+    double titleFontSize = 16;
+    double subtitleFontSize = 12;
+    double leadingInset = 16;
+    double titleTop = 12;
+    double infoSide = 12;
+    double infoGap = 4;           // the info button after the title
+    double subtitleTop = 4;       // under the title
+};
+constexpr IndicatorHeadingStyle kIndicatorHeading;
+
+} // namespace
+
 BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, sys::localized(QStringLiteral("指标")));
+    m_titleLabel = BVPanelParts::label(kIndicatorHeading.titleFontSize, kit::FontWeight::Medium, text, sys::localized(QStringLiteral("指标")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_infoButton->setAlpha(0.5);
-    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
+    m_subTitleLabel = BVPanelParts::label(kIndicatorHeading.subtitleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
     addSubview(m_titleLabel);
     addSubview(m_infoButton);
     addSubview(m_subTitleLabel);
-    const double s16 = scaledToWidth(16);
+    const IndicatorHeadingStyle& st = kIndicatorHeading;
+    const double inset = scaledToWidth(st.leadingInset);
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
     });
     m_infoButton->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+        make.size().equalTo(QSizeF(scaledToWidth(st.infoSide), scaledToWidth(st.infoSide)));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(st.infoGap));
         make.centerY().equalTo(m_titleLabel);
     });
     m_subTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
+        make.leading().equalToSuperview().offset(inset);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.subtitleTop));
     });
     setUpdateTime(QString());
     QPointer<BVIndicatorTitleView> weak(this);

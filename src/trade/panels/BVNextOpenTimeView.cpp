@@ -13,40 +13,56 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the market-closed line, scaled to the screen width where used.
+struct NextOpenLineStyle {
+    double fontSize = 10;
+    double sideInset = 16;       // the title and the separator from the sides
+    double infoSide = 10;
+    double infoGap = 4;          // the info button after the title
+    double colonGap = 2;         // the colon after the info button, the time after the colon
+    double colonRaise = 1;       // the colon above the info button's middle
+};
+constexpr NextOpenLineStyle kNextOpenLine;
+
+} // namespace
+
 BVNextOpenTimeView::BVNextOpenTimeView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, sys::localized(QStringLiteral("休市时间")));
+    m_titleLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text, sys::localized(QStringLiteral("休市时间")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
     m_infoButton->setAlpha(0.5);
-    m_semicolonLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, QStringLiteral(":"));
-    m_valueLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text);
+    m_semicolonLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text, QStringLiteral(":"));
+    m_valueLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text);
     m_lineView = BVPanelParts::hairline();
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_infoButton),
                          static_cast<kit::View*>(m_semicolonLabel), static_cast<kit::View*>(m_valueLabel), m_lineView})
         addSubview(v);
 
-    const double s16 = scaledToWidth(16), s10 = scaledToWidth(10);
+    const NextOpenLineStyle& st = kNextOpenLine;
+    const double inset = scaledToWidth(st.sideInset), infoSide = scaledToWidth(st.infoSide);
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
+        make.leading().equalToSuperview().offset(inset);
         make.centerY().equalToSuperview();
     });
     m_infoButton->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(s10, s10));
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+        make.size().equalTo(QSizeF(infoSide, infoSide));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(st.infoGap));
         make.centerY().equalTo(m_titleLabel);
     });
     m_semicolonLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_infoButton->anchors().trailing()).offset(scaledToWidth(2));
-        make.centerY().equalTo(m_infoButton).offset(-scaledToWidth(1));
+        make.leading().equalTo(m_infoButton->anchors().trailing()).offset(scaledToWidth(st.colonGap));
+        make.centerY().equalTo(m_infoButton).offset(-scaledToWidth(st.colonRaise));
     });
     m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_semicolonLabel->anchors().trailing()).offset(scaledToWidth(2));
+        make.leading().equalTo(m_semicolonLabel->anchors().trailing()).offset(scaledToWidth(st.colonGap));
         make.centerY().equalToSuperview();
     });
     m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
         make.bottom().equalToSuperview();
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });

@@ -17,13 +17,32 @@
 
 namespace {
 
-QFont openPairFont() { return appFont(scaledToWidth(10)); }
+// Design lengths of the open, high, low and close block, scaled to the screen width where used.
+struct OpenInfoStyle {
+    double pairFontSize = 10;
+    double priceFontSize = 24;
+    double changeFontSize = 13;
+    double sideInset = 16;        // also between the two columns of pairs
+    double initialPairWidth = 20; // a pair's width before the first quote
+    double highTop = 14;
+    double lowBottom = 10;
+    double priceGap = 6;          // the price's end before the open pair
+    double changeBottom = 5;
+    double pairGap = 16;          // a pair's title from its value
+    double pairGapLongPrice = 10; // the same while the price runs long
+};
+constexpr OpenInfoStyle kOpenInfo;
+
+// Unscaled: the separator's lift off the bottom edge.
+constexpr double kOpenInfoLineLift = 0.1;
+
+QFont openPairFont() { return appFont(scaledToWidth(kOpenInfo.pairFontSize)); }
 double openTextWidth(const QString& text) { return QFontMetricsF(openPairFont()).horizontalAdvance(text); }
 
 } // namespace
 
 BVOpenValueView::BVOpenValueView(QWidget* parent) : kit::View(parent) {
-    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
+    m_titleLabel = BVPanelParts::label(kOpenInfo.pairFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
     m_valueLabel = new kit::Label;
     m_valueLabel->setFont(openPairFont());
     m_valueLabel->setTextColor(BVTradeColorManager::shared().selfDownColor());
@@ -56,11 +75,11 @@ BVOpenInfoView::BVOpenInfoView(QWidget* parent) : kit::View(parent) {
     kit::themeTextColor(m_closeView->valueLabel(), GlobalPicker::themeTextClosePrice());
     m_lineView = BVPanelParts::hairline();
     m_nowPriceLabel = new kit::Label;
-    m_nowPriceLabel->setFont(appFont(scaledToWidth(24), kit::FontWeight::Semibold));
+    m_nowPriceLabel->setFont(appFont(scaledToWidth(kOpenInfo.priceFontSize), kit::FontWeight::Semibold));
     m_nowPriceLabel->setAdjustsFontSizeToFitWidth(true);
     m_nowPriceLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_riseLabel = new kit::Label;
-    m_riseLabel->setFont(appFont(scaledToWidth(13)));
+    m_riseLabel->setFont(appFont(scaledToWidth(kOpenInfo.changeFontSize)));
     m_riseLabel->setAdjustsFontSizeToFitWidth(true);
     m_riseLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     for (kit::View* v : {static_cast<kit::View*>(m_highView), static_cast<kit::View*>(m_lowView), static_cast<kit::View*>(m_openView),
@@ -68,45 +87,46 @@ BVOpenInfoView::BVOpenInfoView(QWidget* parent) : kit::View(parent) {
                          static_cast<kit::View*>(m_riseLabel)})
         addSubview(v);
 
-    const double s16 = scaledToWidth(16), initial = scaledToWidth(20);
+    const OpenInfoStyle& st = kOpenInfo;
+    const double inset = scaledToWidth(st.sideInset), initial = scaledToWidth(st.initialPairWidth);
     m_highView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s16);
-        make.top().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.highTop));
         make.width().equalTo(initial);
     });
     m_lowView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s16);
-        make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+        make.trailing().equalToSuperview().offset(-inset);
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.lowBottom));
         make.width().equalTo(initial);
     });
     m_openView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_highView->anchors().leading()).offset(-s16);
+        make.trailing().equalTo(m_highView->anchors().leading()).offset(-inset);
         make.centerY().equalTo(m_highView);
         make.width().equalTo(initial);
     });
     m_closeView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_lowView->anchors().leading()).offset(-s16);
+        make.trailing().equalTo(m_lowView->anchors().leading()).offset(-inset);
         make.centerY().equalTo(m_lowView);
         make.width().equalTo(initial);
     });
     m_nowPriceLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalTo(m_openView->anchors().leading()).offset(-scaledToWidth(6));
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalTo(m_openView->anchors().leading()).offset(-scaledToWidth(st.priceGap));
         make.centerY().equalTo(m_highView);
     });
     m_riseLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().equalTo(m_nowPriceLabel);
-        make.bottom().equalToSuperview().offset(-scaledToWidth(5));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.changeBottom));
     });
     m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
-        make.bottom().equalToSuperview().offset(-0.1);
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
+        make.bottom().equalToSuperview().offset(-kOpenInfoLineLift);
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
 }
 
-double BVOpenPairColumns::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? 16 : 10); }
+double BVOpenPairColumns::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? kOpenInfo.pairGap : kOpenInfo.pairGapLongPrice); }
 
 BVOpenPairColumns::Widths BVOpenPairColumns::widths(const BVTradeDetailsPanelDataShowModel& display) {
     if (!m_maxWidth) {

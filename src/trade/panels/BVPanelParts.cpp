@@ -20,6 +20,13 @@
 
 #include <QGuiApplication>
 
+namespace {
+
+// Unscaled: how far an info button's touch area reaches past it, above and below and at the sides.
+constexpr kit::Insets kPanelInfoReach{10, 15, 10, 15};
+
+} // namespace
+
 namespace BVPanelParts {
 
 kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& color, const QString& text) {
@@ -39,7 +46,7 @@ kit::Button* infoButton(const QString& imageName, bool tinted) {
             button->setTintColor(GlobalPicker::themeTextPrimary().at(index));
         });
     }
-    setHitAreaInsets(button, kit::Insets{10, 15, 10, 15});
+    setHitAreaInsets(button, kPanelInfoReach);
     return button;
 }
 

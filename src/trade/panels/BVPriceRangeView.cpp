@@ -32,6 +32,24 @@ namespace {
 
 QColor sentimentAccent() { return GlobalPicker::themeBlueColor(); }
 
+// Design lengths of the price ranges, scaled to the screen width where used.
+struct PriceRangeStyle {
+    double sideInset = 16;        // the bars, the labels and the marker's start from the sides
+    double barSides = 32;         // both side insets together
+    double markerSide = 8;
+    double barTop = 10;           // under the marker's top
+    double barHeight = 4;
+    double barRadius = 2;
+    double rowFontSize = 11;
+    double rowTitleTop = 2;       // under the bar
+    double headingFontSize = 12;
+    double headingTop = 12;
+    double rowHeight = 32;
+    double firstRowTop = 4;       // under the headings
+    double rowSpacing = 10;
+};
+constexpr PriceRangeStyle kPriceRange;
+
 } // namespace
 
 // ---- Price range
@@ -39,8 +57,8 @@ QColor sentimentAccent() { return GlobalPicker::themeBlueColor(); }
 double priceMarkerOffset(double position, double screenWidth) {
     double p = std::isfinite(position) ? position : 0;
     p = std::clamp(p, 0.0, 1.0);
-    const double s16 = scaledToWidth(16);
-    return s16 + p * (s16 + (screenWidth - scaledToWidth(32)) - scaledToWidth(8) - s16);
+    const double inset = scaledToWidth(kPriceRange.sideInset);
+    return inset + p * (inset + (screenWidth - scaledToWidth(kPriceRange.barSides)) - scaledToWidth(kPriceRange.markerSide) - inset);
 }
 
 BVDataPriceValueView::BVDataPriceValueView(double viewAlpha, const QString& titleKey) {
@@ -51,38 +69,39 @@ BVDataPriceValueView::BVDataPriceValueView(double viewAlpha, const QString& titl
     m_triangleView->setAlpha(viewAlpha);
     m_valueView = new kit::View;
     m_valueView->setBackgroundColor(accent);
-    m_valueView->setCornerRadius(scaledToWidth(2));
+    m_valueView->setCornerRadius(scaledToWidth(kPriceRange.barRadius));
     m_valueView->setClipsToBounds(true);
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
-    m_titleLabel = BVPanelParts::label(11, kit::FontWeight::Medium, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
-    m_minValueLabel = BVPanelParts::label(11, kit::FontWeight::Medium, text);
-    m_maxValueLabel = BVPanelParts::label(11, kit::FontWeight::Medium, text);
+    m_titleLabel = BVPanelParts::label(kPriceRange.rowFontSize, kit::FontWeight::Medium, GlobalPicker::themeTextCaption(), sys::localized(titleKey));
+    m_minValueLabel = BVPanelParts::label(kPriceRange.rowFontSize, kit::FontWeight::Medium, text);
+    m_maxValueLabel = BVPanelParts::label(kPriceRange.rowFontSize, kit::FontWeight::Medium, text);
     for (kit::View* v : {static_cast<kit::View*>(m_triangleView), m_valueView, static_cast<kit::View*>(m_titleLabel),
                          static_cast<kit::View*>(m_minValueLabel), static_cast<kit::View*>(m_maxValueLabel)})
         addSubview(v);
-    const double s16 = scaledToWidth(16), s8 = scaledToWidth(8);
-    m_markerOffset = s16;
+    const PriceRangeStyle& st = kPriceRange;
+    const double inset = scaledToWidth(st.sideInset), marker = scaledToWidth(st.markerSide);
+    m_markerOffset = inset;
     m_triangleView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
+        make.leading().equalToSuperview().offset(inset);
         make.top().equalToSuperview();
-        make.size().equalTo(QSizeF(s8, s8));
+        make.size().equalTo(QSizeF(marker, marker));
     });
     m_valueView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.trailing().equalToSuperview().offset(-s16);
-        make.top().equalToSuperview().offset(scaledToWidth(10));
-        make.height().equalTo(scaledToWidth(4));
+        make.leading().equalToSuperview().offset(inset);
+        make.trailing().equalToSuperview().offset(-inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.barTop));
+        make.height().equalTo(scaledToWidth(st.barHeight));
     });
     m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_valueView->anchors().bottom()).offset(scaledToWidth(2));
+        make.top().equalTo(m_valueView->anchors().bottom()).offset(scaledToWidth(st.rowTitleTop));
         make.centerX().equalToSuperview();
     });
     m_minValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
+        make.leading().equalToSuperview().offset(inset);
         make.centerY().equalTo(m_titleLabel);
     });
     m_maxValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s16);
+        make.trailing().equalToSuperview().offset(-inset);
         make.centerY().equalTo(m_titleLabel);
     });
 }
@@ -95,25 +114,26 @@ void BVDataPriceValueView::configure(int precision, double low, double high, dou
 }
 
 BVPriceRangeView::BVPriceRangeView(QWidget* parent) : kit::View(parent) {
-    m_lowLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最低价")));
-    m_heightLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最高价")));
+    m_lowLabel = BVPanelParts::label(kPriceRange.headingFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最低价")));
+    m_heightLabel = BVPanelParts::label(kPriceRange.headingFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint(), sys::localized(QStringLiteral("最高价")));
     m_fiveView = new BVDataPriceValueView(0.5, QStringLiteral("5分钟"));
     m_sixthView = new BVDataPriceValueView(0.7, QStringLiteral("60分钟"));
     m_todayView = new BVDataPriceValueView(1.0, QStringLiteral("今天"));
     for (kit::View* v : {static_cast<kit::View*>(m_lowLabel), static_cast<kit::View*>(m_heightLabel), static_cast<kit::View*>(m_fiveView),
                          static_cast<kit::View*>(m_sixthView), static_cast<kit::View*>(m_todayView)})
         addSubview(v);
-    const double s16 = scaledToWidth(16), row = scaledToWidth(32), s10 = scaledToWidth(10);
+    const PriceRangeStyle& st = kPriceRange;
+    const double inset = scaledToWidth(st.sideInset), row = scaledToWidth(st.rowHeight), rowGap = scaledToWidth(st.rowSpacing);
     m_lowLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s16);
-        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(inset);
+        make.top().equalToSuperview().offset(scaledToWidth(st.headingTop));
     });
     m_heightLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s16);
+        make.trailing().equalToSuperview().offset(-inset);
         make.centerY().equalTo(m_lowLabel);
     });
     kit::View* above = m_lowLabel;
-    double spacing = scaledToWidth(4);
+    double spacing = scaledToWidth(st.firstRowTop);
     for (BVDataPriceValueView* r : {m_fiveView, m_sixthView, m_todayView}) {
         r->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().trailing().equalToSuperview();
@@ -121,7 +141,7 @@ BVPriceRangeView::BVPriceRangeView(QWidget* parent) : kit::View(parent) {
             make.height().equalTo(row);
         });
         above = r;
-        spacing = s10;
+        spacing = rowGap;
     }
 }
 

@@ -25,6 +25,19 @@
 
 namespace {
 
+// Design lengths of the market-closed banner, scaled to the screen width where used.
+struct ClosedBannerStyle {
+    double fontSize = 11;
+    double plateInset = 10;      // the plate from the sides
+    double linePadding = 8;      // the top line from the top, the bottom line from the bottom
+    double markerSide = 8;
+    double markerTrailing = 16;
+};
+constexpr ClosedBannerStyle kClosedBanner;
+
+// Unscaled: the plate's corners.
+constexpr double kClosedBannerRadius = 8;
+
 QString closedTitle() { return sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")); }
 QString openedText() { return sys::localized(QStringLiteral("市场已开市")); }
 QString openingTimeLine(const QString& seconds) {
@@ -53,11 +66,11 @@ struct BVTradeClosedView::Countdown {
 BVTradeClosedView::BVTradeClosedView(QWidget* parent)
     : kit::View(parent), m_bgView(new kit::View), m_countdown(std::make_unique<Countdown>()) {
     setBackgroundColor(Qt::transparent);
-    m_bgView->setCornerRadius(8);
+    m_bgView->setCornerRadius(kClosedBannerRadius);
     m_bgView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillClosedBanner());
-    m_topLabel = BVPanelParts::label(11, kit::FontWeight::Regular, kit::ColorPicker{GlobalPicker::alertRed()}, closedTitle());
-    m_bottomLabel = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_topLabel = BVPanelParts::label(kClosedBanner.fontSize, kit::FontWeight::Regular, kit::ColorPicker{GlobalPicker::alertRed()}, closedTitle());
+    m_bottomLabel = BVPanelParts::label(kClosedBanner.fontSize, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_stateImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_stateImageView, GlobalPicker::themeTextPrimary());
     addSubview(m_bgView);
@@ -65,23 +78,23 @@ BVTradeClosedView::BVTradeClosedView(QWidget* parent)
     addSubview(m_bottomLabel);
     m_bgView->addSubview(m_stateImageView);
 
-    const double s8 = scaledToWidth(8);
+    const double padding = scaledToWidth(kClosedBanner.linePadding), marker = scaledToWidth(kClosedBanner.markerSide);
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(10));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(kClosedBanner.plateInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kClosedBanner.plateInset));
         make.top().bottom().equalToSuperview();
     });
     m_topLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalToSuperview().offset(s8);
+        make.top().equalToSuperview().offset(padding);
     });
     m_bottomLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-s8);
+        make.bottom().equalToSuperview().offset(-padding);
     });
     m_stateImageView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(s8, s8));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.size().equalTo(QSizeF(marker, marker));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kClosedBanner.markerTrailing));
         make.centerY().equalToSuperview();
     });
 
