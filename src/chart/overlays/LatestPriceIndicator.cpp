@@ -13,9 +13,9 @@ namespace {
 // from the trailing tag's place.
 constexpr double kOverTagInset = 100;
 
-// Unscaled: the dashed line's width and its dashes and gaps.
-constexpr double kLatestPriceLineWidth = 1;
-constexpr double kLatestPriceDash = 2;
+// Unscaled: the dashed price lines' width, and their dashes and gaps.
+constexpr double kDashedPriceLineWidth = 1;
+constexpr double kDashedPriceLineDash = 2;
 
 const kit::ColorPicker& lineColor = GlobalPicker::themeTextPrimary();
 const kit::ColorPicker& textColor = GlobalPicker::themeTextPrimary();
@@ -37,9 +37,9 @@ double PriceTagPlacement::clampedWidth(double width, double minWidth, double max
 }
 
 void PriceTagPlacement::makeDashed(ShapeLayer& layer) {
-    layer.setLineWidth(kLatestPriceLineWidth);
+    layer.setLineWidth(kDashedPriceLineWidth);
     layer.setFillColor(std::nullopt);
-    layer.setLineDashPattern({kLatestPriceDash, kLatestPriceDash});
+    layer.setLineDashPattern({kDashedPriceLineDash, kDashedPriceLineDash});
 }
 
 kit::ColorPicker makeLatestPriceFillColorPicker() { return GlobalPicker::themeBackgroundBase(); }
