@@ -9,6 +9,19 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the loading cover, scaled to the screen width where used.
+struct ChartLoadingStyle {
+    double logoTop = 150;
+    double logoSide = 35;
+    double tipsFont = 12;
+    double tipsTop = 3; // under the logo
+};
+constexpr ChartLoadingStyle kChartLoading{};
+
+} // namespace
+
 BVChartLoadingView::BVChartLoadingView(QWidget* parent)
     : kit::View(parent), m_loadingView(new kit::LottieView(QStringLiteral("logo-loading_lt"))),
       m_loadingDarkView(new kit::LottieView(QStringLiteral("logo-loading"))), m_tipsLabel(new kit::Label) {
@@ -19,9 +32,9 @@ BVChartLoadingView::BVChartLoadingView(QWidget* parent)
         v->setContentMode(kit::ContentMode::ScaleAspectFill);
         v->setAnimationSpeed(5);
         v->makeConstraints([](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(scaledToWidth(150));
+            make.top().equalToSuperview().offset(scaledToWidth(kChartLoading.logoTop));
             make.centerX().equalToSuperview();
-            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+            make.size().equalTo(QSizeF(scaledToWidth(kChartLoading.logoSide), scaledToWidth(kChartLoading.logoSide)));
         });
         v->play();
     }
@@ -30,13 +43,13 @@ BVChartLoadingView::BVChartLoadingView(QWidget* parent)
     m_loadingView->setHidden(dark);
     m_loadingDarkView->setHidden(!dark);
 
-    m_tipsLabel->setFont(appFont(scaledToWidth(12)));
+    m_tipsLabel->setFont(appFont(scaledToWidth(kChartLoading.tipsFont)));
     kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
     m_tipsLabel->setAlpha(0.6);
     m_tipsLabel->setText(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
     addSubview(m_tipsLabel);
     m_tipsLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_loadingDarkView->anchors().bottom()).offset(scaledToWidth(3));
+        make.top().equalTo(m_loadingDarkView->anchors().bottom()).offset(scaledToWidth(kChartLoading.tipsTop));
         make.centerX().equalToSuperview();
     });
 }

@@ -43,6 +43,28 @@ namespace BVChartSetup {
 
 namespace {
 
+// Design lengths of the panes and their pieces, scaled to the screen width where used.
+struct ChartSetupStyle {
+    double subChartHeight = 60;
+    double timeAxisHeight = 18;
+    double logoSide = 45;
+    double infoPanelWidth = 116;
+    double timeInfoPanelHeight = 85;
+    double candleInfoPanelHeight = 126;
+};
+constexpr ChartSetupStyle kChartSetup{};
+
+// Unscaled: the price axis's widest label, the price tags' heights and widths, the main pane's room
+// above and below its prices, the logo's margin and the lowest a bar is drawn.
+constexpr double kAxisLabelMaxWidth = 80;
+constexpr double kSelectedTagHeight = 16;
+constexpr double kLatestTagHeight = 14;
+constexpr double kPriceTagMinWidth = 36;
+constexpr double kPriceTagMaxWidth = 80;
+constexpr double kMainChartPadding = 20;
+constexpr double kLogoMargin = 2;
+constexpr double kMinBarHeight = 1;
+
 const BVChartIndicatorManage& setupIndicators(const BVChartIndicatorManage* indicators) {
     return indicators ? *indicators : BVChartIndicatorManage::shared();
 }
@@ -80,8 +102,8 @@ public:
 // The renderers every sub-chart starts and ends with.
 std::vector<AnyChartRenderer> subChartRenderers(NumberFormattingPtr axisFormatter, std::vector<AnyChartRenderer> body) {
     ChartRendererBuilder list;
-    list.add(setupGrid()).add(std::make_shared<YAxisAnnotation>(std::move(axisFormatter), 80)).add(body);
-    auto tag = std::make_shared<SelectedYIndicator>(16, 36, 80);
+    list.add(setupGrid()).add(std::make_shared<YAxisAnnotation>(std::move(axisFormatter), kAxisLabelMaxWidth)).add(body);
+    auto tag = std::make_shared<SelectedYIndicator>(kSelectedTagHeight, kPriceTagMinWidth, kPriceTagMaxWidth);
     styleSetupTag(*tag->label);
     list.add(tag);
     return list.build();
@@ -100,7 +122,7 @@ std::vector<AnyChartRenderer> openLines(std::initializer_list<const BVLineModel<
 }
 
 ChartGroup subGroup(std::vector<AnyChartRenderer> charts, NumberFormattingPtr formatter) {
-    return ChartGroup{scaledToWidth(60), {0, 0}, std::move(charts), std::move(formatter)};
+    return ChartGroup{scaledToWidth(kChartSetup.subChartHeight), {0, 0}, std::move(charts), std::move(formatter)};
 }
 
 } // namespace
@@ -150,8 +172,8 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
     const QString logo = dark ? QStringLiteral("chat_logo_lt") : QStringLiteral("chat_logo");
     if (kit::Image::exists(logo))
         list.add(std::make_shared<LogoIndicator>(kit::Image::named(logo).toImage(),
-                                                 QSizeF(scaledToWidth(45), scaledToWidth(45)), QPointF(2, 2)));
-    list.add(std::make_shared<YAxisAnnotation>(fractionFormatter(state.pricePrecision), 80));
+                                                 QSizeF(scaledToWidth(kChartSetup.logoSide), scaledToWidth(kChartSetup.logoSide)), QPointF(kLogoMargin, kLogoMargin)));
+    list.add(std::make_shared<YAxisAnnotation>(fractionFormatter(state.pricePrecision), kAxisLabelMaxWidth));
 
     const ChartOption& options = state.chartOptions;
     if (state.isTimeShare) {
@@ -160,9 +182,9 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
         list.add(line);
     } else {
         switch (sys::UserDefaults::standard().integer(BVUserDefaults::rawValue(BVUserDefaultsKey::mainChattypeKey))) {
-        case 0: list.add(std::make_shared<CandlestickChart>(1)); break;
-        case 1: list.add(std::make_shared<HollowCandlestickChart>(1)); break;
-        default: list.add(std::make_shared<BambooChart>(1)); break;
+        case 0: list.add(std::make_shared<CandlestickChart>(kMinBarHeight)); break;
+        case 1: list.add(std::make_shared<HollowCandlestickChart>(kMinBarHeight)); break;
+        default: list.add(std::make_shared<BambooChart>(kMinBarHeight)); break;
         }
         if (options.contains(ChartOption::supportResistance))
             list.add(std::make_shared<SupportLineChart>(P::supportResistanceWindow(store.cyxModel)));
@@ -191,29 +213,29 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
         list.add(std::make_shared<ExtremePriceIndicator>(GlobalPicker::themeTextPrimary()));
     }
     list.add(std::make_shared<LatestPriceIndicator>(state.latestPriceFill.isEmpty() ? makeLatestPriceFillColorPicker() : state.latestPriceFill,
-                                                    14, 36, 80));
+                                                    kLatestTagHeight, kPriceTagMinWidth, kPriceTagMaxWidth));
     if (state.plainSelectedPrice) {
-        auto tag = std::make_shared<SelectedYIndicator>(16, 36, 80);
+        auto tag = std::make_shared<SelectedYIndicator>(kSelectedTagHeight, kPriceTagMinWidth, kPriceTagMaxWidth);
         styleSetupTag(*tag->label);
         list.add(tag);
     } else {
-        auto tag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
+        auto tag = std::make_shared<MainSelectedYIndicator>(kSelectedTagHeight, kPriceTagMinWidth, kPriceTagMaxWidth);
         styleSetupTag(*tag->label);
         list.add(tag);
     }
-    if (state.isTimeShare) list.add(std::make_shared<BVTimeInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(85)));
-    else list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(126)));
+    if (state.isTimeShare) list.add(std::make_shared<BVTimeInfoPreviewPanel>(scaledToWidth(kChartSetup.infoPanelWidth), scaledToWidth(kChartSetup.timeInfoPanelHeight)));
+    else list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(kChartSetup.infoPanelWidth), scaledToWidth(kChartSetup.candleInfoPanelHeight)));
     return list.build();
 }
 
 ChartGroup makeMainChartGroup(const State& state) {
-    return ChartGroup{state.mainHeight, {20, 20}, makeMainChartRenderers(state), fractionFormatter(state.pricePrecision)};
+    return ChartGroup{state.mainHeight, {kMainChartPadding, kMainChartPadding}, makeMainChartRenderers(state), fractionFormatter(state.pricePrecision)};
 }
 
 std::vector<AnyChartRenderer> makeVolumeChartRenderers(const BVChartIndicatorManage* indicators) {
     const BVChartIndicatorManage& store = setupIndicators(indicators);
     ChartRendererBuilder body;
-    body.add(std::make_shared<VolumeChart>(1));
+    body.add(std::make_shared<VolumeChart>(kMinBarHeight));
     body.add(openLines<BVVOLTag>({&store.vol1, &store.vol2}, {5, 10}, [](int period, QColor color) {
         return AnyChartRenderer(std::make_shared<VolumeMAChart>(period, color));
     }));
@@ -226,7 +248,7 @@ std::vector<AnyChartRenderer> makeMACDChartRenderers(const BVChartIndicatorManag
     const P::MACDPeriods periods = P::macdPeriods(m);
     return subChartRenderers(std::make_shared<SignificantDigitsFormatter>(),
                              {std::make_shared<MACDChart>(MACDConfiguration{periods.shorter, periods.longer, periods.dea, setupColor(m.difColorHex),
-                                                                            setupColor(m.deaColorHex), 1},
+                                                                            setupColor(m.deaColorHex), kMinBarHeight},
                                                           store.lineSwitches().macd)});
 }
 
@@ -258,7 +280,7 @@ std::vector<AnyChartRenderer> makeWRChartRenderers(const BVChartIndicatorManage*
 std::vector<ChartGroup> makeChartGroups(const State& state) {
     std::vector<ChartGroup> groups;
     groups.push_back(makeMainChartGroup(state));
-    groups.push_back(ChartGroup{scaledToWidth(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{scaledToWidth(kChartSetup.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     const ChartOption& options = state.chartOptions;
     // KDJ, RSI and WR values in the price's decimals, or whole numbers on the landscape screen.
     const NumberFormattingPtr oscillator = state.wholeNumberOscillators ? NumberFormattingPtr(std::make_shared<NumberFormatter>())
@@ -278,7 +300,7 @@ double chartHeight(const State& state) {
     int subCharts = 0;
     for (auto option : {ChartOption::vol, ChartOption::macd, ChartOption::kdj, ChartOption::rsi, ChartOption::wr})
         if (state.chartOptions.contains(option)) ++subCharts;
-    return state.mainHeight + scaledToWidth(18) + subCharts * scaledToWidth(60);
+    return state.mainHeight + scaledToWidth(kChartSetup.timeAxisHeight) + subCharts * scaledToWidth(kChartSetup.subChartHeight);
 }
 
 } // namespace BVChartSetup

@@ -15,6 +15,20 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
+namespace {
+
+// Design lengths of the more-periods grid, scaled to the screen width where used.
+struct MorePeriodsStyle {
+    double itemWidth = 58;
+    double itemHeight = 32;
+};
+constexpr MorePeriodsStyle kMorePeriods{};
+
+// Unscaled: next to no gap, so that the cells touch.
+constexpr double kMorePeriodsSpacing = 0.01;
+
+} // namespace
+
 class BVKLineSwitchMoreView::Source : public kit::CollectionViewDataSource, public kit::CollectionViewDelegateFlowLayout {
 public:
     explicit Source(BVKLineSwitchMoreView* owner) : m_owner(owner) {}
@@ -36,9 +50,9 @@ BVKLineSwitchMoreView::BVKLineSwitchMoreView(QWidget* parent)
     for (const char* title : {"1分", "4时", "周", "月"}) m_titles << sys::localized(QString::fromUtf8(title));
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
-    layout->setItemSize(QSizeF(scaledToWidth(58), scaledToWidth(32)));
-    layout->setMinimumInteritemSpacing(0.01);
-    layout->setMinimumLineSpacing(0.01);
+    layout->setItemSize(QSizeF(scaledToWidth(kMorePeriods.itemWidth), scaledToWidth(kMorePeriods.itemHeight)));
+    layout->setMinimumInteritemSpacing(kMorePeriodsSpacing);
+    layout->setMinimumLineSpacing(kMorePeriodsSpacing);
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->registerCell<BVKLineIndicatorCell>(QStringLiteral("LSIndicatorCell"));

@@ -13,11 +13,22 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the period bar, scaled to the screen width where used.
+struct PeriodBarStyle {
+    double titleFont = 12;
+    double leadingInset = 16;
+};
+constexpr PeriodBarStyle kPeriodBar{};
+
+} // namespace
+
 BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background, QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, background);
     m_segmentedView = new kit::SegmentedControl(BVKLinePeriods::makePeriodTitleDataSource());
-    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium), true);
+    m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium));
+    m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
         control->setTitleColor(GlobalPicker::themePeriodTitleIdle().at(theme));
         control->setTitleColor(GlobalPicker::themeTextStrong().at(theme), true);
@@ -27,7 +38,7 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     addSubview(m_segmentedView);
     m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().trailing().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPeriodBar.leadingInset));
     });
     showStoredIndex();
     // A tap chooses; the index shown at opening is not announced again.

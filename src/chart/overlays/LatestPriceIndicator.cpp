@@ -8,6 +8,15 @@
 #include <QLabel>
 
 namespace {
+
+// Design length, scaled to the screen width where used: how far the tag over the chart stands in
+// from the trailing tag's place.
+constexpr double kOverTagInset = 100;
+
+// Unscaled: the dashed price lines' width, and their dashes and gaps.
+constexpr double kDashedPriceLineWidth = 1;
+constexpr double kDashedPriceLineDash = 2;
+
 const kit::ColorPicker& lineColor = GlobalPicker::themeTextPrimary();
 const kit::ColorPicker& textColor = GlobalPicker::themeTextPrimary();
 
@@ -28,9 +37,9 @@ double PriceTagPlacement::clampedWidth(double width, double minWidth, double max
 }
 
 void PriceTagPlacement::makeDashed(ShapeLayer& layer) {
-    layer.setLineWidth(1);
+    layer.setLineWidth(kDashedPriceLineWidth);
     layer.setFillColor(std::nullopt);
-    layer.setLineDashPattern({2, 2});
+    layer.setLineDashPattern({kDashedPriceLineDash, kDashedPriceLineDash});
 }
 
 kit::ColorPicker makeLatestPriceFillColorPicker() { return GlobalPicker::themeBackgroundBase(); }
@@ -93,7 +102,7 @@ void LatestPriceIndicator::render(const RendererContext& context) {
     const double tagY = PriceTagPlacement::clampedTagY(context, last.close, height);
     context.place(label, QRectF(tagX, tagY, w1, height));
     const double overY = std::min(context.groupContentRect.bottom() - height, std::max(context.contentRect.top(), tagY));
-    context.place(overLabel, QRectF(tagX - scaledToWidth(100), overY, w2, height));
+    context.place(overLabel, QRectF(tagX - scaledToWidth(kOverTagInset), overY, w2, height));
 
     const double lastX = context.layout.midX(int(bars.size()) - 1);
     const double lineY = tagY + height / 2;

@@ -5,6 +5,13 @@
 
 #include <QPainter>
 
+namespace {
+
+// Design length, scaled to the screen width where used: the logo's top above the pane's bottom.
+constexpr double kLogoRise = 2;
+
+} // namespace
+
 void LogoLayer::paint(QPainter& painter) const {
     if (image.isNull() || m_frame.isEmpty()) return;
     QSizeF fitted = image.size().toSizeF();
@@ -26,6 +33,6 @@ void LogoIndicator::setup(ChartView& view) { addChartLayer(view, logoLayer); }
 void LogoIndicator::render(const RendererContext& context) {
     const double shorter = std::min(screenWidth(), screenHeight());
     const double x = context.visibleRect.left() + (shorter / 5 - logoLayer.size.width()) * 0.5;
-    const double y = context.contentRect.height() - scaledToWidth(2);
+    const double y = context.contentRect.height() - scaledToWidth(kLogoRise);
     logoLayer.setFrame(QRectF(x, y, logoLayer.size.width(), logoLayer.size.height()));
 }

@@ -15,6 +15,18 @@
 
 namespace {
 
+// Design lengths of the panels, scaled to the screen width where used.
+struct InfoPanelStyle {
+    double textFont = 10;
+    double inset = 8;        // the rows from the card's edges
+    double timeRowGap = 5;   // between the rows of the time-share panel
+    double candleRowGap = 4; // between the rows of the candle panel
+};
+constexpr InfoPanelStyle kInfoPanel{};
+
+// Unscaled: the card's corners.
+constexpr double kInfoPanelCornerRadius = 12;
+
 void setThemeTextColor(QLabel* label, const kit::ColorPicker& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour.current());
@@ -31,7 +43,7 @@ Qt::Alignment rowSide(bool trailing) {
 QLabel* makeLabel(QWidget* parent, const kit::ColorPicker& colour) {
     auto* label = new QLabel(parent);
     label->setAlignment(rowSide(false));
-    label->setFont(scaledRegularFont(10));
+    label->setFont(scaledRegularFont(kInfoPanel.textFont));
     setThemeTextColor(label, colour);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -65,7 +77,7 @@ void InfoPanelView::resizeEvent(QResizeEvent* event) {
     // Each label spans the inner width: the title's natural alignment puts it at the leading side,
     // the value's trailing alignment at the other (both mirror right to left). A line is as high as
     // its font, but never so high that the last row would run out of the panel.
-    const int inset = qRound(scaledToWidth(8));
+    const int inset = qRound(scaledToWidth(kInfoPanel.inset));
     const int gap = qRound(scaledToWidth(m_rowGap));
     const int inner = width() - 2 * inset;
     const int lines = int(m_rows.size()) + 1;
@@ -85,18 +97,18 @@ void InfoPanelView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor background = GlobalPicker::themeBackgroundChartInfo().current();
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), 12, 12);
+    card.addRoundedRect(QRectF(rect()), kInfoPanelCornerRadius, kInfoPanelCornerRadius);
     painter.fillPath(card, background);
 }
 
-BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(5, parent) {
+BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(kInfoPanel.timeRowGap, parent) {
     priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
     followTheme(priceLabel, GlobalPicker::themeTextPrimary());
 }
 
-BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(4, parent) {
+BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(kInfoPanel.candleRowGap, parent) {
     openLabel = addRow(QStringLiteral("开盘"), &openTitleLabel);
     highLabel = addRow(QStringLiteral("最高"), &highTitleLabel);
     lowLabel = addRow(QStringLiteral("最低"), &lowTitleLabel);

@@ -17,6 +17,16 @@
 
 namespace {
 
+// Design lengths of the panels' width, scaled to the screen width where used.
+struct InfoPreviewStyle {
+    double minWidth = 116;  // the panel's design width
+    double widthRoom = 36;  // added to the widest row
+    double textFont = 10;   // the rows' text, as measured
+};
+constexpr InfoPreviewStyle kInfoPreview{};
+
+// Unscaled: the panel from the visible edge.
+constexpr double kInfoPreviewEdgeGap = 10;
 
 void setColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -40,13 +50,13 @@ QColor against(double v, double base, const Style& style) {
 double fitWidth(const std::vector<std::pair<QLabel*, QString>>& rows) {
     double widest = 0;
     for (const auto& [value, title] : rows)
-        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(title), 10));
-    return std::max(scaledToWidth(116), widest + scaledToWidth(36));
+        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(title), kInfoPreview.textFont));
+    return std::max(scaledToWidth(kInfoPreview.minWidth), widest + scaledToWidth(kInfoPreview.widthRoom));
 }
 
 void place(QWidget* panel, const RendererContext& context, double width, double height) {
     const double ox = context.visibleRect.left(), w = context.visibleRect.width();
-    const double x = context.indicatorPosition->x() < ox + w / 2 ? ox + w - width - 10 : ox + 10;
+    const double x = context.indicatorPosition->x() < ox + w / 2 ? ox + w - width - kInfoPreviewEdgeGap : ox + kInfoPreviewEdgeGap;
     context.place(panel, QRectF(x, 0, width, height));
     panel->show();
     panel->raise();

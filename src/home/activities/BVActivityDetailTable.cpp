@@ -20,6 +20,13 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design length, scaled to the screen width where used: the gap under a section without the rules.
+constexpr double kActivitySectionGap = 6;
+
+} // namespace
+
 BVActivityDetailTable::BVActivityDetailTable(kit::ViewController* screen, Hooks hooks)
     : QObject(screen), m_screen(screen), m_hooks(std::move(hooks)) {
     m_tableView = new kit::TableView(kit::TableStyle::Grouped);
@@ -95,7 +102,7 @@ std::optional<double> BVActivityDetailTable::heightForHeader(kit::TableView* tab
 }
 
 std::optional<double> BVActivityDetailTable::heightForFooter(kit::TableView* table, int section) {
-    if (section + 1 != m_datas.size() || !m_clauseModel) return scaledToWidth(6);
+    if (section + 1 != m_datas.size() || !m_clauseModel) return scaledToWidth(kActivitySectionGap);
     return BVActivityDetailSectionFooterView::heightFor(m_clauseModel->content, table->bounds().width());
 }
 

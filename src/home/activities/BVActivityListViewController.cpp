@@ -17,6 +17,20 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the list of activity cards, scaled to the screen width where used.
+struct ActivityListStyle {
+    double side = 14;             // the cards from the list's sides
+    double verticalInset = 12;    // above the first card and under the last
+    double cardHeight = 140;
+    double tabletCardHeight = 240;
+    double cardGap = 16;
+};
+constexpr ActivityListStyle kActivityList{};
+
+} // namespace
+
 struct BVActivityListViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVActivityListViewController* screen = nullptr;
     QPointer<kit::CollectionView> collection;
@@ -30,12 +44,14 @@ struct BVActivityListViewController::Private : kit::CollectionViewDataSource, ki
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(28), scaledToWidth(isIPad() ? 240 : 140));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kActivityList.side),
+                      scaledToWidth(isIPad() ? kActivityList.tabletCardHeight : kActivityList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(12), scaledToWidth(14), scaledToWidth(12), scaledToWidth(14)};
+        return kit::Insets{scaledToWidth(kActivityList.verticalInset), scaledToWidth(kActivityList.side), scaledToWidth(kActivityList.verticalInset),
+                           scaledToWidth(kActivityList.side)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(16); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kActivityList.cardGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectActivity(path.item()); }
 };

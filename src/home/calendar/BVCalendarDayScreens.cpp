@@ -23,6 +23,18 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+
+// Design lengths of a day's list, scaled to the screen width where used.
+struct CalendarDayListStyle {
+    double side = 14;                // the rows from the list's sides
+    double bottomInset = 16;         // under the last row
+    double estimatedRowHeight = 120; // a release row before it is measured
+};
+constexpr CalendarDayListStyle kCalendarDayList{};
+
+} // namespace
+
 QString calendarDetailRoute(const QString& id) {
     return QStringLiteral("bv://calendar/detail?a=") + QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
@@ -54,7 +66,7 @@ void BVCalendarDayListScreenCore::remeasureRows() {
     kit::CollectionView* list = collectionView();
     const double width = list->bounds().width() > 0 ? list->bounds().width() : screenWidth();
     if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(list->collectionViewLayout()))
-        flow->setEstimatedItemSize({std::max(1.0, width - scaledToWidth(28)), scaledToWidth(120)});
+        flow->setEstimatedItemSize({std::max(1.0, width - scaledToWidth(2 * kCalendarDayList.side)), scaledToWidth(kCalendarDayList.estimatedRowHeight)});
 }
 
 void BVCalendarDayListScreenCore::viewDidLoad() {
@@ -125,7 +137,7 @@ void BVCalendarDayListScreenCore::scrollViewDidScroll(kit::ScrollView* view) {
 }
 
 std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath) {
-    const double width = view->width() - scaledToWidth(28);
+    const double width = view->width() - scaledToWidth(2 * kCalendarDayList.side);
     switch (m_row) {
     case Row::data: return std::nullopt;
     case Row::event: return QSizeF(width, BVCalendarEventCell::rowHeight());
@@ -135,8 +147,8 @@ std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionVi
 }
 
 std::optional<kit::Insets> BVCalendarDayListScreenCore::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    const double side = scaledToWidth(14);
-    return kit::Insets{0, side, scaledToWidth(16), side};
+    const double side = scaledToWidth(kCalendarDayList.side);
+    return kit::Insets{0, side, scaledToWidth(kCalendarDayList.bottomInset), side};
 }
 
 #include "moc_BVCalendarDayScreens.cpp"

@@ -26,6 +26,13 @@
 
 namespace {
 
+// Design lengths of the bell's touch area around its image, scaled to the screen width where used.
+struct ReminderBellStyle {
+    double hitVertical = 10; // above and below
+    double hitSides = 16;
+};
+constexpr ReminderBellStyle kReminderBell{};
+
 // The whole text as a decimal number (C locale), or nothing.
 std::optional<double> reminderSeconds(const QString& text) {
     const QByteArray bytes = text.toLatin1();
@@ -143,7 +150,7 @@ void configureBell(kit::Button* bell, const QString& datetime, bool isAdd, qint6
 
 kit::Button* makeReminderBellButton(std::function<void()> action) {
     auto* bell = new kit::Button;
-    const double vertical = scaledToWidth(10), sides = scaledToWidth(16);
+    const double vertical = scaledToWidth(kReminderBell.hitVertical), sides = scaledToWidth(kReminderBell.hitSides);
     setHitAreaInsets(bell, {vertical, sides, vertical, sides});
     const auto templated = [](const char* name) {
         return kit::Image::named(QLatin1String(name)).withRenderingMode(kit::Image::RenderingMode::Template);

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Design length, scaled to the screen width where used: between the stars.
+constexpr double kRatingStarGap = 2;
+
 kit::Image ratingStarImage(bool filled) { return kit::Image::named(filled ? QStringLiteral("home_start_fill") : QStringLiteral("home_start")); }
 
 } // namespace
@@ -19,7 +22,7 @@ void BVHomeCalendarRatingView::layoutStars(int rating) {
     m_stackView = new kit::StackView;
     m_stackView->setAxis(kit::Axis::Horizontal);
     m_stackView->setDistribution(kit::StackDistribution::FillEqually);
-    m_stackView->setSpacing(scaledToWidth(2));
+    m_stackView->setSpacing(scaledToWidth(kRatingStarGap));
     for (int i = 0; i < starCount; ++i) {
         auto* star = new kit::ImageView;
         star->setContentMode(kit::ContentMode::ScaleAspectFit);

@@ -22,6 +22,15 @@
 
 namespace {
 
+// Design lengths of the calendar page, scaled to the screen width where used.
+struct CalendarHomeStyle {
+    double pillTrim = 6;        // the tab pill narrower than its title
+    double daySide = 14;        // the day strip from the page's sides
+    double dayHeight = 60;
+    double listTop = 72;        // the lists of a day under the tabs, clear of the day strip
+};
+constexpr CalendarHomeStyle kCalendarHome{};
+
 QStringList calendarTabTitles() {
     return {sys::localized(QStringLiteral("精选")), sys::localized(QStringLiteral("数据")), sys::localized(QStringLiteral("事件")),
             sys::localized(QStringLiteral("假期"))};
@@ -36,16 +45,16 @@ kit::ScrollView* BVHomeCalendarViewController::currentListView() const { return 
 
 void BVHomeCalendarViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_segmentedView = addTopPillTitleStrip(view(), calendarTabTitles(), -scaledToWidth(6));
+    m_segmentedView = addTopPillTitleStrip(view(), calendarTabTitles(), -scaledToWidth(kCalendarHome.pillTrim));
     BVSegmentedTitleView* bar = m_segmentedView;
 
     m_selectView = new BVHomeCalendarSelectView;
     view()->addSubview(m_selectView);
     m_selectView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCalendarHome.daySide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCalendarHome.daySide));
         make.top().equalTo(m_segmentedView->anchors().bottom());
-        make.height().equalTo(scaledToWidth(60));
+        make.height().equalTo(scaledToWidth(kCalendarHome.dayHeight));
     });
 
     m_pagingView = new BVPagingListView;
@@ -111,7 +120,7 @@ void BVHomeCalendarViewController::tapSegment(int index) {
 }
 
 void BVHomeCalendarViewController::showStrip(int index) {
-    m_topOffset = index == 0 ? 0 : scaledToWidth(72);
+    m_topOffset = index == 0 ? 0 : scaledToWidth(kCalendarHome.listTop);
     m_pagingView->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
         make.top().equalTo(m_segmentedView->anchors().bottom()).offset(m_topOffset);

@@ -9,11 +9,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// Design lengths of the list's footnote, scaled to the screen width where used.
+struct NoticeFootnoteStyle {
+    double titleFont = 12;
+    double side = 16; // the text from the view's sides
+    double top = 6;
+};
+constexpr NoticeFootnoteStyle kNoticeFootnote{};
+
+} // namespace
+
 BVNoticeView::BVNoticeView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent), m_title(new kit::Label) {
     setBackgroundColor(Qt::transparent);
     m_title->setText(sys::localized(QStringLiteral("公告列表仅显示最近30条")));
-    m_title->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kNoticeFootnote.titleFont), kit::FontWeight::Medium));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
@@ -22,9 +34,9 @@ BVNoticeView::BVNoticeView(const QString& reuseIdentifier, QWidget* parent)
 BVNoticeView::~BVNoticeView() = default;
 
 void BVNoticeView::layoutSubviews() {
-    const double width = std::max(0.0, bounds().width() - scaledToWidth(32));
+    const double width = std::max(0.0, bounds().width() - scaledToWidth(2 * kNoticeFootnote.side));
     const double height = m_title->sizeThatFits({width, bounds().height()}).height();
-    m_title->setFrame({(bounds().width() - width) / 2, scaledToWidth(6), width, height});
+    m_title->setFrame({(bounds().width() - width) / 2, scaledToWidth(kNoticeFootnote.top), width, height});
 }
 
 #include "moc_BVNoticeView.cpp"

@@ -26,9 +26,16 @@ namespace {
 // Design lengths of the message centre, scaled where used.
 struct MessageCentreStyle {
     double buttonSide = 16, deleteTrailing = 14, clearGap = 16;
+    double deleteHitLeft = 8, deleteHitRight = 14, clearHitRight = 8; // the buttons' touch areas beyond their images
     double tableTop = 10, tableSide = 14, tableRadius = 14, rowHeight = 70, rowRadius = 12;
 };
 constexpr MessageCentreStyle kMessageCentre;
+
+// Unscaled: the buttons' touch areas above and below their images, and the clear button's to its left;
+// the corners of a row swiped open.
+constexpr double kMessageButtonHitVertical = 10;
+constexpr double kMessageClearHitLeft = 20;
+constexpr double kMessageSwipedRowRadius = 20;
 
 } // namespace
 
@@ -57,10 +64,11 @@ void BVMessageViewController::setupUI() {
     const MessageCentreStyle& s = kMessageCentre;
     m_navDeleteButton = new kit::Button;
     m_navDeleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_delete")));
-    m_navDeleteButton->setHitAreaInsets({-10, -scaledToWidth(8), -10, -scaledToWidth(14)});
+    m_navDeleteButton->setHitAreaInsets(
+        {-kMessageButtonHitVertical, -scaledToWidth(s.deleteHitLeft), -kMessageButtonHitVertical, -scaledToWidth(s.deleteHitRight)});
     m_navClearButton = new kit::Button;
     m_navClearButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_clear")));
-    m_navClearButton->setHitAreaInsets({-10, -20, -10, -scaledToWidth(8)});
+    m_navClearButton->setHitAreaInsets({-kMessageButtonHitVertical, -kMessageClearHitLeft, -kMessageButtonHitVertical, -scaledToWidth(s.clearHitRight)});
     xNavBar()->addSubview(m_navDeleteButton);
     xNavBar()->addSubview(m_navClearButton);
     QPointer<BVMessageViewController> weak(this);
@@ -175,7 +183,7 @@ void BVMessageViewController::willBeginEditingRow(kit::TableView* table, kit::In
     kit::TableViewCell* cell = table->cellForRow(path);
     if (!cell) return;
     kit::themeBackgroundColor(cell->contentView(), GlobalPicker::themeMessageRowSwiped());
-    cell->contentView()->setCornerRadius(20);
+    cell->contentView()->setCornerRadius(kMessageSwipedRowRadius);
     cell->contentView()->setMaskedCorners(kit::AllCorners);
 }
 

@@ -13,6 +13,19 @@
 
 #include <cmath>
 
+namespace {
+
+// Design lengths of a flash row's summary, scaled to the screen width where used.
+struct BreakingSummaryStyle {
+    double rowInset = 14;     // the row from the list's sides
+    double textLeading = 34;  // the text from the row's leading edge
+    double textTrailing = 14; // the text from the row's trailing edge
+    double font = 14;
+};
+constexpr BreakingSummaryStyle kBreakingSummary{};
+
+} // namespace
+
 BVHomeNewsInstrumentModel::BVHomeNewsInstrumentModel(const sys::JSON& json)
     : symbol(json["symbol"].stringValue()), name(json["name"].stringValue()),
       dailyChangeInPercentage(json["dailyChangeInPercentage"].stringValue()), dailyChangeInValue(json["dailyChangeInValue"].stringValue()) {}
@@ -49,10 +62,9 @@ QString newsTimeText(const QString& time, const QDateTime& now) {
 double BVHomeBreakingModel::summaryHeight(const QString& summary, std::optional<double> width) {
     if (summary.isEmpty()) return 0;
     const double screen = width.value_or(screenWidth());
-    // The row's text runs from 34 after its leading edge to 14 before its trailing edge, in a row
-    // inset 14 on each side.
-    const double textWidth = screen - scaledToWidth(76, screen);
-    return std::ceil(wrappedTextHeight(summary, appFont(scaledToWidth(14, screen)), textWidth));
+    const BreakingSummaryStyle& style = kBreakingSummary;
+    const double textWidth = screen - scaledToWidth(2 * style.rowInset + style.textLeading + style.textTrailing, screen);
+    return std::ceil(wrappedTextHeight(summary, appFont(scaledToWidth(style.font, screen)), textWidth));
 }
 
 BVHomeBreakingModel::BVHomeBreakingModel(const sys::JSON& json, std::optional<double> screenWidth)

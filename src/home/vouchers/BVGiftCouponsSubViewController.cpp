@@ -27,6 +27,18 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of a voucher list, scaled to the screen width where used.
+struct GiftCouponListStyle {
+    double cardWidthTrim = 32; // the cards narrower than the screen
+    double cardHeight = 101;
+    double side = 14;          // the section's side insets
+    double cardGap = 12;
+    double emptyFont = 14;
+    double emptyRise = 60;     // the empty state above the centre
+};
+constexpr GiftCouponListStyle kGiftCouponList{};
+
 const QString kCouponCellIds[] = {QStringLiteral("PendingCouponCell"), QStringLiteral("UsedCouponCell"), QStringLiteral("ExpiredCouponCell")};
 }
 
@@ -46,25 +58,25 @@ struct BVGiftCouponsSubViewController::Private : kit::CollectionViewDataSource, 
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(101));
+        return QSizeF(screenWidth() - scaledToWidth(kGiftCouponList.cardWidthTrim), scaledToWidth(kGiftCouponList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, scaledToWidth(14), 0, scaledToWidth(14)};
+        return kit::Insets{0, scaledToWidth(kGiftCouponList.side), 0, scaledToWidth(kGiftCouponList.side)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(12); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kGiftCouponList.cardGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { page->selectVoucher(path.item()); }
 
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+        attributes.font = appFont(scaledToWidth(kGiftCouponList.emptyFont), kit::FontWeight::Medium);
         attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("暂无数据")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty"));
     }
-    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(60); }
+    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(kGiftCouponList.emptyRise); }
 };
 
 BVGiftCouponsSubViewController::BVGiftCouponsSubViewController(QObject* parent) : kit::ViewController(parent), d(std::make_unique<Private>()) {

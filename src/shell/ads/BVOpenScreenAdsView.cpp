@@ -21,6 +21,23 @@
 #include <QFile>
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the skip button, scaled to the screen width where used.
+struct OpenScreenAdStyle {
+    double skipTop = 6;      // under the status bar
+    double skipTrailing = 16;
+    double skipHeight = 26;
+};
+constexpr OpenScreenAdStyle kOpenScreenAd{};
+
+// Unscaled: the skip button's font, corners and side padding.
+constexpr double kAdSkipFont = 12;
+constexpr double kAdSkipCornerRadius = 13;
+constexpr double kAdSkipPadding = 12;
+
+} // namespace
+
 BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown,
                                          rx::SchedulerPtr scheduler, QWidget* parent)
     : kit::View(parent),
@@ -47,11 +64,11 @@ BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString
     }
 
     m_close->setTitleColor(GlobalPicker::textOnAccent());
-    m_close->titleLabel()->setFont(appFont(12));
+    m_close->titleLabel()->setFont(appFont(kAdSkipFont));
     m_close->setBackgroundColor(GlobalPicker::advertCloseFill());
-    m_close->setCornerRadius(13);
+    m_close->setCornerRadius(kAdSkipCornerRadius);
     m_close->setClipsToBounds(true);
-    m_close->setContentEdgeInsets({0, 12, 0, 12});
+    m_close->setContentEdgeInsets({0, kAdSkipPadding, 0, kAdSkipPadding});
     m_close->setTitle(BVOpenScreenAdsViewModel::skipTitle(5));
     m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { closeButtonAction(); });
 
@@ -96,8 +113,8 @@ void BVOpenScreenAdsView::layoutSubviews() {
     const QRectF b = bounds();
     m_image->setFrame(b);
     const double width = std::ceil(m_close->intrinsicContentSize().width());
-    const double top = statusBarHeight() + scaledToWidth(6);
-    m_close->setFrame({b.width() - scaledToWidth(16) - width, top, width, scaledToWidth(26)});
+    const double top = statusBarHeight() + scaledToWidth(kOpenScreenAd.skipTop);
+    m_close->setFrame({b.width() - scaledToWidth(kOpenScreenAd.skipTrailing) - width, top, width, scaledToWidth(kOpenScreenAd.skipHeight)});
 }
 
 BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window, rx::SchedulerPtr scheduler) {

@@ -9,6 +9,20 @@
 #include "base/guide/BVFeatureIntroContentView.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the hint, scaled to the screen width where used.
+struct FeatureIntroStyle {
+    double arrowTrailing = 16;
+    double arrowWidth = 32;
+    double arrowHeight = 12;
+    double arrowOverlap = 3; // the bubble over the arrow's base
+    double maxWidth = 260;
+};
+constexpr FeatureIntroStyle kFeatureIntro{};
+
+} // namespace
+
 BVFeatureIntroView::BVFeatureIntroView(QWidget* parent)
     : kit::View(parent), m_arrow(new kit::ImageView), m_content(new BVFeatureIntroContentView) {
     m_arrow->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(GlobalPicker::themeBlueColor()));
@@ -17,14 +31,14 @@ BVFeatureIntroView::BVFeatureIntroView(QWidget* parent)
     addSubview(m_content);
     m_arrow->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.size().equalTo(QSizeF(scaledToWidth(32), scaledToWidth(12)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFeatureIntro.arrowTrailing));
+        make.size().equalTo(QSizeF(scaledToWidth(kFeatureIntro.arrowWidth), scaledToWidth(kFeatureIntro.arrowHeight)));
     });
-    // The bubble overlaps the arrow's base by 3 so that the two read as one shape.
+    // The bubble overlaps the arrow's base so that the two read as one shape.
     m_content->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_arrow->anchors().bottom()).offset(-scaledToWidth(3));
-        make.width().lessThanOrEqualTo(scaledToWidth(260));
+        make.top().equalTo(m_arrow->anchors().bottom()).offset(-scaledToWidth(kFeatureIntro.arrowOverlap));
+        make.width().lessThanOrEqualTo(scaledToWidth(kFeatureIntro.maxWidth));
     });
 }
 

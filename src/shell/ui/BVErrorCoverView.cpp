@@ -13,20 +13,44 @@ namespace {
 
 struct CoverTexts {
     const char* title;
-    double titleSize;
     const char* tip;
     const char* button;
-    double buttonSize;
-    double buttonGap;
-    double buttonHeight;
 };
 
-const CoverTexts kNoNetwork{"加载失败", 18, "未连线到网络或未能获取网络权限，请到“设置“中查看。", "设置", 14, 22, 44};
-const CoverTexts kServerBusy{"服务器繁忙", 17, "我们正在加急修复中，请稍后回来看看~", "马上重试", 15, 32, 45};
+const CoverTexts kNoNetwork{"加载失败", "未连线到网络或未能获取网络权限，请到“设置“中查看。", "设置"};
+const CoverTexts kServerBusy{"服务器繁忙", "我们正在加急修复中，请稍后回来看看~", "马上重试"};
 
 const CoverTexts& texts(BVErrorCoverView::Kind kind) {
     return kind == BVErrorCoverView::Kind::noNetwork ? kNoNetwork : kServerBusy;
 }
+
+// Design lengths of the card, scaled to the screen width where used; the title, the button and the
+// tip's gap to it differ by kind.
+struct ErrorCoverStyle {
+    double titleFont;
+    double buttonFont;
+    double buttonGap; // under the tip
+    double buttonHeight;
+    double tipFont = 14;
+    double tabletCardWidth = 360;
+    double phoneCardTrim = 58; // the card narrower than the screen on phones
+    double tipSide = 30;       // the tip from the card's sides
+    double titleTop = 24;
+    double tipTop = 20;        // under the title
+    double buttonSide = 22;
+    double bottom = 20;        // under the button
+};
+constexpr ErrorCoverStyle kNoNetworkCover{.titleFont = 18, .buttonFont = 14, .buttonGap = 22, .buttonHeight = 44};
+constexpr ErrorCoverStyle kServerBusyCover{.titleFont = 17, .buttonFont = 15, .buttonGap = 32, .buttonHeight = 45};
+
+const ErrorCoverStyle& coverStyle(BVErrorCoverView::Kind kind) {
+    return kind == BVErrorCoverView::Kind::noNetwork ? kNoNetworkCover : kServerBusyCover;
+}
+
+// Unscaled: the card's and the button's corners, and a height that any text fits in.
+constexpr double kErrorCoverCardRadius = 20;
+constexpr double kErrorCoverButtonRadius = 12;
+constexpr double kErrorCoverTextMaxHeight = 1000;
 
 } // namespace
 
@@ -34,7 +58,7 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
     : kit::View(parent), m_kind(kind), m_card(new kit::View), m_title(new kit::Label), m_tip(new kit::Label),
       m_button(new kit::Button) {
     const CoverTexts& t = texts(kind);
-    m_card->setCornerRadius(20);
+    m_card->setCornerRadius(kErrorCoverCardRadius);
     m_card->setClipsToBounds(true);
     addSubview(m_card);
     m_title->setText(sys::localized(QString::fromUtf8(t.title)));
@@ -46,7 +70,7 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
     m_button->setTitle(sys::localized(QString::fromUtf8(t.button)));
     m_button->setTitleColor(GlobalPicker::textOnAccent());
     m_button->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_button->setCornerRadius(12);
+    m_button->setCornerRadius(kErrorCoverButtonRadius);
     m_button->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tip, m_button}) m_card->addSubview(v);
     m_button->tap().subscribe([this](const rx::Unit&) {
@@ -64,25 +88,25 @@ void BVErrorCoverView::applyTheme(int index) {
 }
 
 void BVErrorCoverView::layoutSubviews() {
-    const CoverTexts& t = texts(m_kind);
+    const ErrorCoverStyle& style = coverStyle(m_kind);
     // Lengths scale against the device's design width: 768 points on tablets, where the card keeps
     // its design width, 375 on phones, where it spans the screen but for a margin.
     const auto s = [](double length) { return scaledToWidth(length); };
-    m_title->setFont(appFont(s(t.titleSize), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(s(14)));
-    m_button->titleLabel()->setFont(appFont(s(t.buttonSize), kit::FontWeight::Medium));
+    m_title->setFont(appFont(s(style.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(s(style.tipFont)));
+    m_button->titleLabel()->setFont(appFont(s(style.buttonFont), kit::FontWeight::Medium));
 
-    const double cardWidth = isIPad() ? s(360) : bounds().width() - s(58);
-    const double inner = cardWidth - 2 * s(30);
-    const QSizeF titleSize = m_title->sizeThatFits({cardWidth, 1000});
-    const QSizeF tipSize = m_tip->sizeThatFits({inner, 1000});
-    double y = s(24);
+    const double cardWidth = isIPad() ? s(style.tabletCardWidth) : bounds().width() - s(style.phoneCardTrim);
+    const double inner = cardWidth - 2 * s(style.tipSide);
+    const QSizeF titleSize = m_title->sizeThatFits({cardWidth, kErrorCoverTextMaxHeight});
+    const QSizeF tipSize = m_tip->sizeThatFits({inner, kErrorCoverTextMaxHeight});
+    double y = s(style.titleTop);
     m_title->setFrame({(cardWidth - titleSize.width()) / 2, y, titleSize.width(), titleSize.height()});
-    y += titleSize.height() + s(20);
-    m_tip->setFrame({s(30), y, inner, tipSize.height()});
-    y += tipSize.height() + s(t.buttonGap);
-    m_button->setFrame({s(22), y, cardWidth - 2 * s(22), s(t.buttonHeight)});
-    y += s(t.buttonHeight) + s(20);
+    y += titleSize.height() + s(style.tipTop);
+    m_tip->setFrame({s(style.tipSide), y, inner, tipSize.height()});
+    y += tipSize.height() + s(style.buttonGap);
+    m_button->setFrame({s(style.buttonSide), y, cardWidth - 2 * s(style.buttonSide), s(style.buttonHeight)});
+    y += s(style.buttonHeight) + s(style.bottom);
     m_card->setFrame({(bounds().width() - cardWidth) / 2, (bounds().height() - y) / 2, cardWidth, y});
 }
 

@@ -14,6 +14,23 @@
 #include "sys/Localization.h"
 #include "sys/Reachability.h"
 
+namespace {
+
+// Design length, scaled where used to the view's width (up to kSplashScaleWidth): the slogan's font.
+constexpr double kSplashSloganFont = 14;
+
+// Unscaled: the widest view the font scales up to, the logo's side inset and top, the logo
+// pictures' proportions (tablets, phones), and the slogan's bottom and the most it grows.
+constexpr double kSplashScaleWidth = 375.0 * 1.5;
+constexpr double kSplashLogoSide = 50;
+constexpr double kSplashLogoTop = 180;
+constexpr double kSplashTabletLogoWidth = 932, kSplashTabletLogoHeight = 211;
+constexpr double kSplashPhoneLogoWidth = 572, kSplashPhoneLogoHeight = 366;
+constexpr double kSplashSloganBottom = 57;
+constexpr double kSplashSloganMaxHeight = 100;
+
+} // namespace
+
 BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget* parent)
     : kit::View(parent), m_viewModel(std::move(viewModel)), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("launch")))),
       m_slogan(new kit::Label), m_noNetwork(new BVErrorCoverView(BVErrorCoverView::Kind::noNetwork)),
@@ -73,12 +90,13 @@ void BVSplashView::networkReported(bool online) {
 
 void BVSplashView::layoutSubviews() {
     const double w = bounds().width();
-    const double logoWidth = w - 100;
-    const double logoHeight = sys::Device::isPad() ? logoWidth * 211 / 932 : logoWidth * 366 / 572;
-    m_logo->setFrame({50, 180, logoWidth, logoHeight});
-    m_slogan->setFont(kit::systemFont(ShellTheme::scaled(14, std::min(w, 375.0 * 1.5))));
-    const QSizeF size = m_slogan->sizeThatFits({w, 100});
-    m_slogan->setFrame({(w - size.width()) / 2, bounds().height() - 57 - size.height(), size.width(), size.height()});
+    const double logoWidth = w - 2 * kSplashLogoSide;
+    const double logoHeight = sys::Device::isPad() ? logoWidth * kSplashTabletLogoHeight / kSplashTabletLogoWidth
+                                                   : logoWidth * kSplashPhoneLogoHeight / kSplashPhoneLogoWidth;
+    m_logo->setFrame({kSplashLogoSide, kSplashLogoTop, logoWidth, logoHeight});
+    m_slogan->setFont(kit::systemFont(ShellTheme::scaled(kSplashSloganFont, std::min(w, kSplashScaleWidth))));
+    const QSizeF size = m_slogan->sizeThatFits({w, kSplashSloganMaxHeight});
+    m_slogan->setFrame({(w - size.width()) / 2, bounds().height() - kSplashSloganBottom - size.height(), size.width(), size.height()});
     m_noNetwork->setFrame(bounds());
     m_errorCover->setFrame(bounds());
 }
