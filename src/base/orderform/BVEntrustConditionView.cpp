@@ -21,6 +21,17 @@ using OrderFormStyle::s;
 
 namespace {
 
+// Design lengths of the trigger-price block, scaled to the screen width where used (with s()).
+struct EntrustConditionStyle {
+    double inset = 16;        // the title, the field and the stepper from the sides; the title from the top
+    double rowTop = 8;        // the field and the stepper under the title
+    double fieldGap = 6;      // between the field and the stepper
+    double titleFont = 14;
+    double fieldFont = 24;
+    double warningFont = 9;
+};
+constexpr EntrustConditionStyle kEntrustCondition{};
+
 double entrustNumber(const QString& text, double fallback) { return parsedDouble(text).value_or(fallback); }
 
 QString limitWarning(const QString& key, const QString& limit) {
@@ -32,28 +43,28 @@ QString limitWarning(const QString& key, const QString& limit) {
 BVEntrustConditionView::BVEntrustConditionView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
-    m_title = OrderFormStyle::addLabel(this, QString(), 14);
+    m_title = OrderFormStyle::addLabel(this, QString(), kEntrustCondition.titleFont);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kEntrustCondition.inset));
+        make.top().equalToSuperview().offset(s(kEntrustCondition.inset));
     });
     m_stepper = new kit::Stepper;
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
     m_stepper->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(8));
+        make.trailing().equalToSuperview().offset(-s(kEntrustCondition.inset));
+        make.top().equalTo(m_title->anchors().bottom()).offset(s(kEntrustCondition.rowTop));
     });
-    m_field = OrderFormStyle::addNumberField(this, 24);
+    m_field = OrderFormStyle::addNumberField(this, kEntrustCondition.fieldFont);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(6));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(8));
+        make.leading().equalToSuperview().offset(s(kEntrustCondition.inset));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kEntrustCondition.fieldGap));
+        make.top().equalTo(m_title->anchors().bottom()).offset(s(kEntrustCondition.rowTop));
     });
     kit::View* line = OrderFormStyle::addBottomHairline(this);
     for (kit::Label** tip : {&m_minTip, &m_maxTip}) {
         *tip = new kit::Label;
-        (*tip)->setFont(appFont(s(9)));
+        (*tip)->setFont(appFont(s(kEntrustCondition.warningFont)));
         (*tip)->setTextColor(GlobalPicker::alertRed());
         (*tip)->setHidden(true);
         addSubview(*tip);

@@ -21,14 +21,34 @@ using OrderFormStyle::s;
 
 namespace {
 
+// Design lengths of the alert's card, scaled to the screen width where used (with s()).
+struct InsufficientFundsStyle {
+    double tabletWidth = 260;
+    double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
+    double titleTop = 24;
+    double tipInset = 20;         // the tip from the card's sides
+    double tipTop = 20;
+    double buttonTop = 22;
+    double buttonHeight = 44;
+    double buttonPadding = 60;    // on each side of a button's title
+    double titleFont = 16;
+    double tipFont = 14;
+    double buttonFont = 14;
+};
+constexpr InsufficientFundsStyle kInsufficientFunds{};
+
+// Unscaled: the corner radii of the card and its buttons.
+constexpr double kInsufficientFundsCardRadius = 20;
+constexpr double kInsufficientFundsButtonRadius = 12;
+
 kit::Button* makeAlertButton(const QString& title, bool filled) {
     auto* button = new kit::Button(title);
-    button->setCornerRadius(12);
+    button->setCornerRadius(kInsufficientFundsButtonRadius);
     button->setClipsToBounds(true);
     button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent), kit::StateNormal);
     button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(s(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    button->setContentEdgeInsets({0, s(60), 0, s(60)});
+    button->titleLabel()->setFont(appFont(s(kInsufficientFunds.buttonFont), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    button->setContentEdgeInsets({0, s(kInsufficientFunds.buttonPadding), 0, s(kInsufficientFunds.buttonPadding)});
     button->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     button->setCompressionResistancePriority(1000, kit::Axis::Horizontal);
     return button;
@@ -41,27 +61,27 @@ BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()>
     setBackgroundColor(GlobalPicker::backdropDeep());
     auto* card = new kit::View;
     kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
-    card->setCornerRadius(20);
+    card->setCornerRadius(kInsufficientFundsCardRadius);
     card->setClipsToBounds(true);
     addSubview(card);
     card->makeConstraints([this](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (isIPad()) make.width().equalTo(s(260));
-        else make.width().equalTo(this).offset(-s(60));
+        if (isIPad()) make.width().equalTo(s(kInsufficientFunds.tabletWidth));
+        else make.width().equalTo(this).offset(-s(kInsufficientFunds.phoneWidthInset));
     });
-    auto* title = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("温馨提示")), 16, kit::FontWeight::Medium);
+    auto* title = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("温馨提示")), kInsufficientFunds.titleFont, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(24));
+        make.top().equalToSuperview().offset(s(kInsufficientFunds.titleTop));
         make.centerX().equalToSuperview();
     });
-    auto* tip = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("您的可用保证金不足，请调整资产后再操作")), 14,
+    auto* tip = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("您的可用保证金不足，请调整资产后再操作")), kInsufficientFunds.tipFont,
                                          kit::FontWeight::Regular, 0.5);
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Center);
     tip->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(20));
-        make.trailing().equalToSuperview().offset(-s(20));
-        make.top().equalTo(title->anchors().bottom()).offset(s(20));
+        make.leading().equalToSuperview().offset(s(kInsufficientFunds.tipInset));
+        make.trailing().equalToSuperview().offset(-s(kInsufficientFunds.tipInset));
+        make.top().equalTo(title->anchors().bottom()).offset(s(kInsufficientFunds.tipTop));
     });
     auto* sure = makeAlertButton(sys::localized(QStringLiteral("调整资产")), true);
     auto* cancel = makeAlertButton(sys::localized(QStringLiteral("取消")), false);
@@ -69,13 +89,13 @@ BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()>
     card->addSubview(cancel);
     sure->makeConstraints([tip](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tip->anchors().bottom()).offset(s(22));
-        make.height().equalTo(s(44));
+        make.top().equalTo(tip->anchors().bottom()).offset(s(kInsufficientFunds.buttonTop));
+        make.height().equalTo(s(kInsufficientFunds.buttonHeight));
     });
     cancel->makeConstraints([sure](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalTo(sure->anchors().bottom());
-        make.height().equalTo(s(44));
+        make.height().equalTo(s(kInsufficientFunds.buttonHeight));
         make.bottom().equalToSuperview();
     });
     sure->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });

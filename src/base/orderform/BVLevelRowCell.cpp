@@ -9,6 +9,13 @@
 #include "kit/theme/Theme.h"
 
 namespace {
+// Design font sizes of the row, scaled to the screen width where used.
+struct LevelRowStyle {
+    double numberFont = 15;  // the leverage
+    double valueFont = 11;   // the margin under it
+};
+constexpr LevelRowStyle kLevelRow{};
+
 constexpr double kNumberAlpha = 0.8;  // unchecked
 constexpr double kValueAlpha = 0.5;   // unchecked
 } // namespace
@@ -19,9 +26,9 @@ BVLevelRowCell::BVLevelRowCell(const QString& reuseIdentifier, QWidget* parent) 
     kit::View* content = contentView();
     m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
     content->addSubview(m_state);
-    m_number = OrderFormStyle::addLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
+    m_number = OrderFormStyle::addLabel(content, QStringLiteral("100X"), kLevelRow.numberFont, kit::FontWeight::Medium);
     m_number->setAlpha(kNumberAlpha);
-    m_value = OrderFormStyle::addLabel(content, QString(), 11);
+    m_value = OrderFormStyle::addLabel(content, QString(), kLevelRow.valueFont);
     m_value->setAlpha(kValueAlpha);
 }
 

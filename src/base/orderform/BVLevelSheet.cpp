@@ -9,6 +9,17 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the leverage sheet, scaled to the screen width where used (with s()).
+struct LevelSheetStyle {
+    double listTop = 42;  // where the choice sheet's table starts
+    double rowHeight = 60;
+};
+constexpr LevelSheetStyle kLevelSheet{};
+
+} // namespace
+
 struct BVLevelSheet::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
     static inline const QString cellIdentifier = QStringLiteral("LevelCell");
     BVLevelSheet* sheet = nullptr;
@@ -34,7 +45,7 @@ void BVLevelSheet::pickLevel(int row) {
 
 BVPanModalFormHeight BVLevelSheet::longForm() const {
     const qsizetype n = multis ? multis->size() : 1;
-    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(42) + s(60) * double(n)));
+    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(kLevelSheet.listTop) + s(kLevelSheet.rowHeight) * double(n)));
 }
 
 kit::ScrollView* BVLevelSheet::trackedScrollView() const { return m_table; }
@@ -43,7 +54,7 @@ void BVLevelSheet::viewDidLoad() {
     m_rows = std::make_unique<Rows>();
     m_rows->sheet = this;
     m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
-    m_table->setRowHeight(s(60));
+    m_table->setRowHeight(s(kLevelSheet.rowHeight));
     registerCell(m_table, Rows::cellIdentifier);
 }
 

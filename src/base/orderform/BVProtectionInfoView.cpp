@@ -14,9 +14,12 @@
 
 namespace {
 
+// The labels' font size, a design length scaled to the screen width.
+constexpr double kProtectionInfoFont = 12;
+
 kit::Label* addInfoLabel(kit::View* parent, bool hint) {
     auto* label = new kit::Label;
-    label->setFont(appFont(OrderFormStyle::s(12)));
+    label->setFont(appFont(OrderFormStyle::s(kProtectionInfoFont)));
     if (hint) {
         label->setTextColor(GlobalPicker::alertRed());
         label->setHidden(true);

@@ -17,6 +17,16 @@
 
 namespace {
 
+// Design lengths of the editor, scaled to the screen width where used (with s()).
+struct ProtectionSettingStyle {
+    double titleTop = 16;
+    double rowTop = 8;        // the field and the stepper under the title
+    double fieldGap = 6;      // between the field and the stepper
+    double titleFont = 14;
+    double fieldFont = 20;
+};
+constexpr ProtectionSettingStyle kProtectionSetting{};
+
 constexpr double kLargestFinite = std::numeric_limits<double>::max();
 
 const char* editorTitle(BVProtectionSettingView::Member member) {
@@ -37,25 +47,25 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     using OrderFormStyle::s;
     setClipsToBounds(true);
     m_title = new kit::Label(sys::localized(QString::fromUtf8(editorTitle(member))));
-    m_title->setFont(appFont(s(14)));
+    m_title->setFont(appFont(s(kProtectionSetting.titleFont)));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_stepper = new kit::Stepper;
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
-    m_field = OrderFormStyle::addNumberField(this, 20);
+    m_field = OrderFormStyle::addNumberField(this, kProtectionSetting.fieldFont);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(kProtectionSetting.titleTop));
     });
     m_stepper->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(8));
+        make.top().equalTo(m_title->anchors().bottom()).offset(s(kProtectionSetting.rowTop));
     });
     m_field->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(6));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(8));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kProtectionSetting.fieldGap));
+        make.top().equalTo(m_title->anchors().bottom()).offset(s(kProtectionSetting.rowTop));
     });
 
     if (isAmount()) {

@@ -28,17 +28,34 @@ public:
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the leverage row and the sheet's rows, scaled to the screen width where used (with s()).
+struct SelectLevelStyle {
+    // The row of the order form
+    double titleLeading = 16;
+    double valueGap = 6;       // between the leverage and the arrow
+    double rowFont = 14;
+    // A row of the sheet
+    double cellInset = 16;     // the texts and the check mark from the sides
+    double checkSide = 16;
+    double cellVertical = 10;  // the leverage from the top, the margin from the bottom
+};
+constexpr SelectLevelStyle kSelectLevel{};
+
+} // namespace
+
 BVSelectLevelView::BVSelectLevelView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
-    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择杠杆")), 14);
+    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择杠杆")), kSelectLevel.rowFont);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kSelectLevel.titleLeading));
         make.centerY().equalToSuperview();
     });
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
-    m_numbers = OrderFormStyle::addLabel(this, QString(), 14, kit::FontWeight::Medium);
+    m_numbers = OrderFormStyle::addLabel(this, QString(), kSelectLevel.rowFont, kit::FontWeight::Medium);
     m_numbers->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(6));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kSelectLevel.valueGap));
         make.centerY().equalToSuperview();
     });
     OrderFormStyle::addBottomHairline(this);
@@ -73,17 +90,17 @@ void BVSelectLevelView::openLevelSheet() {
 BVTradeLevelTableViewCell::BVTradeLevelTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVLevelRowCell(reuseIdentifier, parent) {
     stateImageView()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kSelectLevel.cellInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(16), s(16)));
+        make.size().equalTo(QSizeF(s(kSelectLevel.checkSide), s(kSelectLevel.checkSide)));
     });
     numberLabel()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(10));
+        make.leading().equalToSuperview().offset(s(kSelectLevel.cellInset));
+        make.top().equalToSuperview().offset(s(kSelectLevel.cellVertical));
     });
     valueLabel()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.bottom().equalToSuperview().offset(-s(10));
+        make.leading().equalToSuperview().offset(s(kSelectLevel.cellInset));
+        make.bottom().equalToSuperview().offset(-s(kSelectLevel.cellVertical));
     });
     OrderFormStyle::addBottomHairline(contentView());
 }

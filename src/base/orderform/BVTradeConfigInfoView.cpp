@@ -36,6 +36,33 @@ private:
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the summary's columns, scaled to the screen width where used (with s()).
+struct ConfigInfoStyle {
+    // A column's header and its question-mark button
+    double headerFont = 12;
+    double headerVertical = 12;    // above and under the header's text
+    double headerShift = 7;        // the header's centre before the column's, leaving room for the button
+    double headerWidthInset = 28;  // the header's width short of the column's
+    double querySide = 12;
+    double queryOverlap = 3;       // the button's start before the end of the header's text
+    double queryHitVertical = 12;  // the button's touch area beyond its top and bottom
+    double queryHitLeading = 16;
+    double queryHitTrailing = 10;
+    // A column's amount and the lines between the columns
+    double valueFont = 12;
+    double valueBottom = 12;
+    double lineTop = 12;
+    double lineBottom = 10;
+};
+constexpr ConfigInfoStyle kConfigInfo{};
+
+// Unscaled: the width of the spacer between a header and its amount.
+constexpr double kConfigInfoSpacerWidth = 10;
+
+} // namespace
+
 kit::View* lazyClearView(kit::View*& field) {
     if (!field) {
         field = new kit::View;
@@ -45,19 +72,19 @@ kit::View* lazyClearView(kit::View*& field) {
 }
 
 ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
-    m_title = OrderFormStyle::addLabel(this, QString(), 12, kit::FontWeight::Medium, 0.7);
+    m_title = OrderFormStyle::addLabel(this, QString(), kConfigInfo.headerFont, kit::FontWeight::Medium, 0.7);
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(12));
-        make.bottom().equalToSuperview().offset(-s(12));
-        make.centerX().equalToSuperview().offset(-s(7));
-        make.width().equalTo(this).offset(-s(28));
+        make.top().equalToSuperview().offset(s(kConfigInfo.headerVertical));
+        make.bottom().equalToSuperview().offset(-s(kConfigInfo.headerVertical));
+        make.centerX().equalToSuperview().offset(-s(kConfigInfo.headerShift));
+        make.width().equalTo(this).offset(-s(kConfigInfo.headerWidthInset));
     });
     m_query = new kit::Button;
     m_query->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
     // 16 toward the leading side: the helper swaps the sides under a right-to-left language.
-    setHitAreaInsets(m_query, {s(12), s(16), s(12), s(10)});
+    setHitAreaInsets(m_query, {s(kConfigInfo.queryHitVertical), s(kConfigInfo.queryHitLeading), s(kConfigInfo.queryHitVertical), s(kConfigInfo.queryHitTrailing)});
     addSubview(m_query);
     m_query->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (callBack) callBack();
@@ -66,9 +93,9 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
 
 void ConfigInfoTitleView::layoutSubviews() {
     const double w = m_title->frame().width();
-    const double t = std::ceil(kit::measureText(m_title->text(), appFont(s(12), kit::FontWeight::Semibold), w).width());
-    const double size = s(12);
-    m_query->setFrame({width() / 2 + (t / 2 - s(3)), m_title->frame().center().y() - size / 2, size, size});
+    const double t = std::ceil(kit::measureText(m_title->text(), appFont(s(kConfigInfo.headerFont), kit::FontWeight::Semibold), w).width());
+    const double size = s(kConfigInfo.querySide);
+    m_query->setFrame({width() / 2 + (t / 2 - s(kConfigInfo.queryOverlap)), m_title->frame().center().y() - size / 2, size, size});
 }
 
 namespace {
@@ -115,13 +142,13 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
         spacer->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(header->anchors().bottom());
             make.centerX().equalTo(header->anchors().centerX());
-            make.width().equalTo(10.0);
+            make.width().equalTo(kConfigInfoSpacerWidth);
         });
-        auto* value = values[i] = OrderFormStyle::addLabel(this, QString(), 12, kit::FontWeight::Medium);
+        auto* value = values[i] = OrderFormStyle::addLabel(this, QString(), kConfigInfo.valueFont, kit::FontWeight::Medium);
         value->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(spacer->anchors().bottom());
             make.centerX().equalTo(header->anchors().centerX());
-            make.bottom().equalToSuperview().offset(-s(12));
+            make.bottom().equalToSuperview().offset(-s(kConfigInfo.valueBottom));
         });
     }
     m_cashValue = values[0];
@@ -132,8 +159,8 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
         kit::themeBackgroundColor(line, GlobalPicker::themeLineTradeConfigInfo());
         addSubview(line);
         line->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(s(12));
-            make.bottom().equalToSuperview().offset(-s(10));
+            make.top().equalToSuperview().offset(s(kConfigInfo.lineTop));
+            make.bottom().equalToSuperview().offset(-s(kConfigInfo.lineBottom));
             make.width().equalTo(1.0 / line->devicePixelRatioF());
             if (left) make.leading().equalTo(headers[1]->anchors().leading());
             else make.trailing().equalTo(headers[1]->anchors().trailing());

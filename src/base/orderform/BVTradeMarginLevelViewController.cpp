@@ -28,6 +28,39 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the margin-level warning sheet, scaled to the screen width where used (with s()).
+struct MarginLevelStyle {
+    double formHeight = 334;    // the sheet's height less the warning's text
+    double imageTop = 20;
+    double imageSide = 70;
+    double tipTop = 10;         // the warning under the image
+    double tipLabelFont = 16;   // the warning label's own font, under its styled text
+    double tipFont = 14;        // the warning's text, its levels in medium
+    double textInset = 30;      // the note, the link line and the check box from the sides
+    double noteTop = 12;
+    double noteFont = 14;
+    double linkTop = 12;        // the link line under the note
+    double linkFont = 14;
+    double linkGap = 6;         // between the link's lead-in and its button
+    double checkTop = 30;
+    double checkFont = 12;
+    double continueTop = 20;
+    double cancelTop = 6;
+    double buttonHeight = 45;
+    double buttonFont = 14;
+};
+constexpr MarginLevelStyle kMarginLevel{};
+
+// Unscaled: the warning's and the buttons' width short of the screen's, the warning's line spacing and
+// the continue button's corner radius.
+constexpr double kMarginLevelSideMargins = 60;
+constexpr double kMarginLevelLineSpacing = 6;
+constexpr double kMarginLevelButtonRadius = 12;
+
+} // namespace
+
 QString BVTradeMarginLevelViewController::tipsStr() const {
     QString text = sys::localized(QStringLiteral("保证金预警提示语"));
     text.replace(QStringLiteral("502.626"), nowLevel.value_or(QString()));
@@ -38,9 +71,9 @@ QString BVTradeMarginLevelViewController::tipsStr() const {
 kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) const {
     const QString text = tipsStr();
     kit::TextAttributes whole;
-    whole.font = appFont(s(14));
+    whole.font = appFont(s(kMarginLevel.tipFont));
     whole.color = GlobalPicker::themeTextPrimary().at(theme);
-    whole.paragraph = kit::ParagraphStyle{kit::TextAlignment::Left, 6, kit::LineBreakMode::WordWrap};
+    whole.paragraph = kit::ParagraphStyle{kit::TextAlignment::Left, kMarginLevelLineSpacing, kit::LineBreakMode::WordWrap};
     // Runs in text order: plain, highlighted level, plain ...
     struct Highlight {
         qsizetype at;
@@ -60,7 +93,7 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
         if (mark.at < done) continue;
         out.append(text.mid(done, mark.at - done), whole);
         kit::TextAttributes strong = whole;
-        strong.font = appFont(s(14), kit::FontWeight::Medium);
+        strong.font = appFont(s(kMarginLevel.tipFont), kit::FontWeight::Medium);
         strong.color = mark.colour;
         out.append(text.mid(mark.at, mark.length), strong);
         done = mark.at + mark.length;
@@ -70,11 +103,11 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
 }
 
 double BVTradeMarginLevelViewController::tipTextHeight() const {
-    return std::ceil(kit::measureText(attributedTip(0), appFont(s(14)), std::floor(screenWidth() - 60)).height());
+    return std::ceil(kit::measureText(attributedTip(0), appFont(s(kMarginLevel.tipFont)), std::floor(screenWidth() - kMarginLevelSideMargins)).height());
 }
 
 BVPanModalFormHeight BVTradeMarginLevelViewController::longForm() const {
-    return BVPanModalFormHeight::content(s(334) + tipTextHeight());
+    return BVPanModalFormHeight::content(s(kMarginLevel.formHeight) + tipTextHeight());
 }
 
 void BVTradeMarginLevelViewController::viewDidLoad() {
@@ -82,38 +115,38 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     auto* image = new kit::ImageView(kit::Image::named(QStringLiteral("auth_faild")));
     view()->addSubview(image);
     image->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(20));
+        make.top().equalToSuperview().offset(s(kMarginLevel.imageTop));
         make.centerX().equalToSuperview();
-        make.size().equalTo(QSizeF(s(70), s(70)));
+        make.size().equalTo(QSizeF(s(kMarginLevel.imageSide), s(kMarginLevel.imageSide)));
     });
-    auto* tip = OrderFormStyle::addLabel(view(), QString(), 16);
+    auto* tip = OrderFormStyle::addLabel(view(), QString(), kMarginLevel.tipLabelFont);
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Left);
     kit::Theme::bind(tip, QStringLiteral("attributedText"), [this, tip](int theme) { tip->setAttributedText(attributedTip(theme)); });
     tip->makeConstraints([image](kit::ConstraintMaker& make) {
-        make.top().equalTo(image->anchors().bottom()).offset(s(10));
-        make.width().equalTo(screenWidth() - 60);
+        make.top().equalTo(image->anchors().bottom()).offset(s(kMarginLevel.tipTop));
+        make.width().equalTo(screenWidth() - kMarginLevelSideMargins);
         make.centerX().equalToSuperview();
     });
-    auto* subtitle = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("*实际保证金水平以开仓后实时数据为准")), 14,
+    auto* subtitle = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("*实际保证金水平以开仓后实时数据为准")), kMarginLevel.noteFont,
                                               kit::FontWeight::Regular, 0.6);
     subtitle->setNumberOfLines(0);
     subtitle->makeConstraints([tip](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(30));
-        make.trailing().equalToSuperview().offset(-s(30));
-        make.top().equalTo(tip->anchors().bottom()).offset(s(12));
+        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
+        make.trailing().equalToSuperview().offset(-s(kMarginLevel.textInset));
+        make.top().equalTo(tip->anchors().bottom()).offset(s(kMarginLevel.noteTop));
     });
-    auto* know = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("了解")), 14, kit::FontWeight::Medium);
+    auto* know = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("了解")), kMarginLevel.linkFont, kit::FontWeight::Medium);
     know->makeConstraints([subtitle](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(30));
-        make.top().equalTo(subtitle->anchors().bottom()).offset(s(12));
+        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
+        make.top().equalTo(subtitle->anchors().bottom()).offset(s(kMarginLevel.linkTop));
     });
     auto* knowButton = new kit::Button(sys::localized(QStringLiteral("保证金水平")));
     knowButton->setTitleColor(GlobalPicker::themeBlueColor());
-    knowButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    knowButton->titleLabel()->setFont(appFont(s(kMarginLevel.linkFont), kit::FontWeight::Medium));
     view()->addSubview(knowButton);
     knowButton->makeConstraints([know](kit::ConstraintMaker& make) {
-        make.leading().equalTo(know->anchors().trailing()).offset(s(6));
+        make.leading().equalTo(know->anchors().trailing()).offset(s(kMarginLevel.linkGap));
         make.centerY().equalTo(know->anchors().centerY());
     });
     knowButton->addAction(kit::ControlEvent::TouchUpInside, [this] { knowButtonAction(); });
@@ -121,35 +154,35 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     m_next = new kit::Button(QStringLiteral("  ") + sys::localized(QStringLiteral("下次不再提示")));
     m_next->setImage(kit::Image::named(QStringLiteral("mg_nol")));
     m_next->setImage(kit::Image::named(QStringLiteral("mg_sel")), kit::StateSelected);
-    m_next->titleLabel()->setFont(appFont(s(12)));
+    m_next->titleLabel()->setFont(appFont(s(kMarginLevel.checkFont)));
     kit::Theme::bind(m_next, QStringLiteral("titleColor"), [this](int theme) {
         m_next->setTitleColor(GlobalPicker::themeTextTertiary().at(theme));
     });
     view()->addSubview(m_next);
     m_next->makeConstraints([know](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(30));
-        make.top().equalTo(know->anchors().bottom()).offset(s(30));
+        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
+        make.top().equalTo(know->anchors().bottom()).offset(s(kMarginLevel.checkTop));
     });
     m_next->addAction(kit::ControlEvent::TouchUpInside, [this] { nextButtonAction(); });
 
     m_continue = new kit::Button(sys::localized(orderType == 1 ? QStringLiteral("继续买入") : QStringLiteral("继续卖出")));
     m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
     m_continue->setTitleColor(GlobalPicker::textOnAccent());
-    m_continue->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_continue->setCornerRadius(12);
+    m_continue->titleLabel()->setFont(appFont(s(kMarginLevel.buttonFont), kit::FontWeight::Medium));
+    m_continue->setCornerRadius(kMarginLevelButtonRadius);
     m_continue->setClipsToBounds(true);
     auto* cancel = new kit::Button(sys::localized(QStringLiteral("修改")));
     cancel->setTitleColor(GlobalPicker::themeBlueColor());
-    cancel->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    cancel->titleLabel()->setFont(appFont(s(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     kit::View* above = m_next;
     for (kit::Button* button : {m_continue, cancel}) {
         view()->addSubview(button);
-        const double gap = button == m_continue ? s(20) : s(6);
+        const double gap = button == m_continue ? s(kMarginLevel.continueTop) : s(kMarginLevel.cancelTop);
         button->makeConstraints([above, gap](kit::ConstraintMaker& make) {
             make.top().equalTo(above->anchors().bottom()).offset(gap);
             make.centerX().equalToSuperview();
-            make.width().equalTo(screenWidth() - 60);
-            make.height().equalTo(s(45));
+            make.width().equalTo(screenWidth() - kMarginLevelSideMargins);
+            make.height().equalTo(s(kMarginLevel.buttonHeight));
         });
         above = button;
     }

@@ -39,12 +39,39 @@ private:
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the volume block and its quick-pick strip, scaled to the screen width where used (with s()).
+struct TradeNumbersStyle {
+    double inset = 16;               // the title from the top; the title, field, stepper and strip from the sides
+    double titleFont = 14;
+    double fieldFont = 20;
+    double fieldGap = 6;             // between the field and the multiplier
+    double unitFont = 10;            // the multiplier
+    double unitGap = 12;             // between the multiplier and the stepper
+    double stepperBottom = 14;       // the stepper above the strip
+    double tipGap = 2;               // the range tip above the field
+    double stripHeight = 46;
+    double presetFont = 11;
+    double presetPadding = 20;       // added to a preset's text width
+    double presetHeight = 32;
+    double presetSpacing = 6;
+    double presetWidthReserve = 74;  // taken from the screen's width before an eighth of it is a preset's least width
+};
+constexpr TradeNumbersStyle kTradeNumbers{};
+
+// Unscaled: a preset's corner radius and border width.
+constexpr double kTradeNumbersPresetRadius = 6;
+constexpr double kTradeNumbersPresetBorder = 1;
+
+} // namespace
+
 BVTradeSelectCollectionViewCell::BVTradeSelectCollectionViewCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setCornerRadius(6);
-    setBorderWidth(1);
+    setCornerRadius(kTradeNumbersPresetRadius);
+    setBorderWidth(kTradeNumbersPresetBorder);
     setBorderColor(Qt::transparent);
-    m_title = OrderFormStyle::addLabel(this, QStringLiteral("1"), 11, kit::FontWeight::Medium);
+    m_title = OrderFormStyle::addLabel(this, QStringLiteral("1"), kTradeNumbers.presetFont, kit::FontWeight::Medium);
     m_title->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
     setCheck(std::nullopt);
 }
@@ -65,10 +92,10 @@ void BVTradeSelectCollectionViewCell::setCheck(std::optional<bool> check) {
 BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     : kit::View(parent), m_viewModel(std::make_shared<BVTradeNumbersViewModel>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
-    m_title = OrderFormStyle::addLabel(this, QString(), 14);
+    m_title = OrderFormStyle::addLabel(this, QString(), kTradeNumbers.titleFont);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
+        make.top().equalToSuperview().offset(s(kTradeNumbers.inset));
     });
     m_strip = new kit::ScrollView;
     m_strip->setBackgroundColor(Qt::transparent);
@@ -77,10 +104,10 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     m_strip->setShowsVerticalScrollIndicator(false);
     addSubview(m_strip);
     m_strip->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
+        make.trailing().equalToSuperview().offset(-s(kTradeNumbers.inset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(s(46));
+        make.height().equalTo(s(kTradeNumbers.stripHeight));
     });
     m_stepper = new kit::Stepper;
     m_stepper->setMinimumValue(1);
@@ -89,21 +116,21 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
     m_stepper->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.bottom().equalTo(m_strip->anchors().top()).offset(-s(14));
+        make.trailing().equalToSuperview().offset(-s(kTradeNumbers.inset));
+        make.bottom().equalTo(m_strip->anchors().top()).offset(-s(kTradeNumbers.stepperBottom));
     });
-    m_unitNum = OrderFormStyle::addLabel(this, QString(), 10);
+    m_unitNum = OrderFormStyle::addLabel(this, QString(), kTradeNumbers.unitFont);
     m_unitNum->setContentHuggingPriority(750, kit::Axis::Horizontal);
     m_unitNum->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(12));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kTradeNumbers.unitGap));
         make.centerY().equalTo(m_stepper->anchors().centerY());
     });
-    m_field = OrderFormStyle::addNumberField(this, 20);
+    m_field = OrderFormStyle::addNumberField(this, kTradeNumbers.fieldFont);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setContentHuggingPriority(250, kit::Axis::Horizontal);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(m_unitNum->anchors().leading()).offset(-s(6));
+        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
+        make.trailing().equalTo(m_unitNum->anchors().leading()).offset(-s(kTradeNumbers.fieldGap));
         make.centerY().equalTo(m_stepper->anchors().centerY());
     });
     OrderFormStyle::addBottomHairline(this);
@@ -151,7 +178,7 @@ void BVTradeNumbersView::beginEditing() {
         addSubview(m_tip);
         m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview();
-            make.bottom().equalTo(m_field->anchors().top()).offset(-s(2));
+            make.bottom().equalTo(m_field->anchors().top()).offset(-s(kTradeNumbers.tipGap));
         });
         m_tip->setContent(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + minValue.value() + QLatin1Char('-')
                           + maxValue.value());
@@ -225,14 +252,14 @@ void BVTradeNumbersView::reloadStrip() {
         m_cells.push_back(cell);
     }
     m_presetScreenWidth = screenWidth();
-    const double minimumWidth = (m_presetScreenWidth - s(74)) / 8 - 1;
-    const QFont font = appFont(s(11), kit::FontWeight::Medium);
+    const double minimumWidth = (m_presetScreenWidth - s(kTradeNumbers.presetWidthReserve)) / 8 - 1;
+    const QFont font = appFont(s(kTradeNumbers.presetFont), kit::FontWeight::Medium);
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
         const QString text = localizedDecimalText(presets[i]);
         cell->titleLabel()->setText(text);
         cell->setCheck(i == selectIndex.value());
-        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + s(20), minimumWidth), s(32)});
+        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + s(kTradeNumbers.presetPadding), minimumWidth), s(kTradeNumbers.presetHeight)});
     }
     placeQuickPicks();
 }
@@ -241,17 +268,17 @@ void BVTradeNumbersView::reloadStrip() {
 // the strip's width while they are narrower than it.
 void BVTradeNumbersView::placeQuickPicks() {
     double total = 0;
-    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(6);
-    total = std::max(0.0, total - s(6));
+    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(kTradeNumbers.presetSpacing);
+    total = std::max(0.0, total - s(kTradeNumbers.presetSpacing));
     const double span = std::max(total, m_strip->bounds().width());
     const kit::LeadingPlacer place{span, isRightToLeft()};
     double x = 0;
     for (BVTradeSelectCollectionViewCell* cell : m_cells) {
         const double w = cell->frame().width();
-        place(cell, x, 0, w, s(32));
-        x += w + s(6);
+        place(cell, x, 0, w, s(kTradeNumbers.presetHeight));
+        x += w + s(kTradeNumbers.presetSpacing);
     }
-    m_strip->setContentSize({total, s(32)});
+    m_strip->setContentSize({total, s(kTradeNumbers.presetHeight)});
 }
 
 // A turned screen sizes the presets anew (their least width is an eighth of the screen's).

@@ -22,31 +22,56 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the stop-loss and take-profit block, scaled to the screen width where used (with s()).
+struct TradeProtectionStyle {
+    double collapsedHeight = 50;  // the title row alone, while the switch is off
+    double expandedHeight = 196;
+    double inset = 16;            // the title from the top; the rows from the sides
+    double titleFont = 14;
+    double infoGap = 4;           // between the title and its question mark
+    double infoSide = 12;
+    double segmentTop = 50;
+    double segmentHeight = 30;
+    double segmentFont = 13;
+    double editorHeight = 84;     // an editor, right under the segment
+    double limitsHeight = 32;     // its line of limits, right under the price editor
+};
+constexpr TradeProtectionStyle kTradeProtection{};
+
+// Unscaled: the question mark's touch area beyond its top and bottom, and beyond its sides.
+constexpr double kTradeProtectionInfoHitVertical = 8;
+constexpr double kTradeProtectionInfoHitHorizontal = 16;
+
+} // namespace
+
 BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent)
-    : kit::View(parent), heights(s(50)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
-      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_rules(parts.rules), m_secondHeight(s(196)),
+    : kit::View(parent), heights(s(kTradeProtection.collapsedHeight)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
+      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_rules(parts.rules), m_secondHeight(s(kTradeProtection.expandedHeight)),
       m_stopLoss(parts.priceEditor->member() == BVProtectionSettingView::Member::stopLossPrice) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
 
     m_title = new kit::Label(sys::localized(QString::fromUtf8(parts.title)));
-    m_title->setFont(appFont(s(14)));
+    m_title->setFont(appFont(s(kTradeProtection.titleFont)));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
+        make.top().equalToSuperview().offset(s(kTradeProtection.inset));
     });
 
     m_info = new kit::Button;
     m_info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_info->setTintColor(GlobalPicker::inactiveGrey());
-    m_info->setHitAreaInsets(kit::Insets{-8, -16, -8, -16});
+    m_info->setHitAreaInsets(kit::Insets{-kTradeProtectionInfoHitVertical, -kTradeProtectionInfoHitHorizontal, -kTradeProtectionInfoHitVertical,
+                                         -kTradeProtectionInfoHitHorizontal});
     addSubview(m_info);
     m_info->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_title->anchors().trailing()).offset(s(4));
+        make.leading().equalTo(m_title->anchors().trailing()).offset(s(kTradeProtection.infoGap));
         make.centerY().equalTo(m_title->anchors().centerY());
-        make.size().equalTo(QSizeF(s(12), s(12)));
+        make.size().equalTo(QSizeF(s(kTradeProtection.infoSide), s(kTradeProtection.infoSide)));
     });
     const QString titleKey = QString::fromUtf8(parts.title), explanationKey = QString::fromUtf8(parts.explanation);
     m_info->addAction(kit::ControlEvent::TouchUpInside,
@@ -57,30 +82,30 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
     addSubview(m_switch);
     m_switch->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
         make.centerY().equalTo(m_title->anchors().centerY());
     });
     m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { switchAction(); });
 
     m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("按价格")), sys::localized(QStringLiteral("按金额"))});
     m_segment->setSelectedSegmentIndex(0);
-    m_segment->setFont(appFont(s(13)));
-    m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
+    m_segment->setFont(appFont(s(kTradeProtection.segmentFont)));
+    m_segment->setFont(appFont(s(kTradeProtection.segmentFont), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, GlobalPicker::themeFillProtectionSegment());
     bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(50));
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.height().equalTo(s(30));
+        make.top().equalToSuperview().offset(s(kTradeProtection.segmentTop));
+        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
+        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
+        make.height().equalTo(s(kTradeProtection.segmentHeight));
     });
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(m_segment->selectedSegmentIndex()); });
 
-    makeLazySubview(m_priceEditor, 0, 84, m_segment);
-    makeLazySubview(m_priceInfo, 0, 32, m_priceEditor);
-    makeLazyHiddenSubview(m_moneyEditor, 0, 84, m_segment);
-    makeLazyHiddenSubview(m_moneyInfo, 0, 32, m_priceEditor);
+    makeLazySubview(m_priceEditor, 0, kTradeProtection.editorHeight, m_segment);
+    makeLazySubview(m_priceInfo, 0, kTradeProtection.limitsHeight, m_priceEditor);
+    makeLazyHiddenSubview(m_moneyEditor, 0, kTradeProtection.editorHeight, m_segment);
+    makeLazyHiddenSubview(m_moneyInfo, 0, kTradeProtection.limitsHeight, m_priceEditor);
     if (!m_stopLoss) OrderFormStyle::addBottomHairline(this);
     bindRules();
 }
@@ -90,8 +115,8 @@ BVTradeProtectionView::~BVTradeProtectionView() = default;
 void BVTradeProtectionView::makeLazySubview(kit::View* view, double top, double height, kit::View* below) {
     addSubview(view);
     view->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
+        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
         make.top().equalTo(below->anchors().bottom()).offset(s(top));
         make.height().equalTo(s(height));
     });
@@ -111,7 +136,7 @@ void BVTradeProtectionView::switchOn() {
 void BVTradeProtectionView::switchAction() {
     const bool on = m_switch->isOn();
     isOn.accept(on);
-    heights.onNext(on ? m_secondHeight : s(50));
+    heights.onNext(on ? m_secondHeight : s(kTradeProtection.collapsedHeight));
     if (on) switchedOn.onNext(rx::Unit{});
 }
 

@@ -10,27 +10,44 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the tip bubble and its pointer, scaled to the screen width where used (with s()).
+struct TradeTipStyle {
+    double titleFont = 12;
+    double textInset = 6;       // the text from each edge of the bubble
+    double pointerLeading = 16; // the pointer from the leading edge, until it is centred
+    double pointerWidth = 8;
+    double pointerHeight = 6;
+};
+constexpr TradeTipStyle kTradeTip{};
+
+// Unscaled: the bubble's corner radius.
+constexpr double kTradeTipCornerRadius = 6;
+
+} // namespace
+
 BVTradeTipView::BVTradeTipView(QWidget* parent) : kit::View(parent) {
     m_box = new kit::View;
-    m_box->setCornerRadius(6);
+    m_box->setCornerRadius(kTradeTipCornerRadius);
     m_box->setClipsToBounds(true);
     m_box->setBackgroundColor(GlobalPicker::tipBackground());
     addSubview(m_box);
     m_box->makeConstraints([](kit::ConstraintMaker& make) { make.leading().trailing().top().equalToSuperview(); });
     m_title = new kit::Label;
-    m_title->setFont(appFont(s(12)));
+    m_title->setFont(appFont(s(kTradeTip.titleFont)));
     m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_box->addSubview(m_title);
-    m_title->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(s(6)); });
+    m_title->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(s(kTradeTip.textInset)); });
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle_s")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::tipBackground());
     addSubview(m_triangle);
     m_triangle->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kTradeTip.pointerLeading));
         make.top().equalTo(m_box->anchors().bottom());
         make.bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(8), s(6)));
+        make.size().equalTo(QSizeF(s(kTradeTip.pointerWidth), s(kTradeTip.pointerHeight)));
     });
 }
 
@@ -44,7 +61,7 @@ void BVTradeTipView::layoutTriangle() {
         make.centerX().equalToSuperview();
         make.top().equalTo(m_box->anchors().bottom());
         make.bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(8), s(6)));
+        make.size().equalTo(QSizeF(s(kTradeTip.pointerWidth), s(kTradeTip.pointerHeight)));
     });
 }
 

@@ -22,6 +22,23 @@
 #include "kit/list/TableViewDataSource.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the shared order-form parts, scaled to the screen width where used (with s()).
+struct OrderFormPartsStyle {
+    // The down arrow of a choice row
+    double arrowTrailing = 16;
+    double arrowWidth = 16;
+    double arrowHeight = 9;
+    // A choice sheet
+    double sheetTitleFont = 16;
+    double sheetTitleTop = 16;
+    double sheetListTop = 42;
+};
+constexpr OrderFormPartsStyle kOrderFormParts{};
+
+} // namespace
+
 namespace OrderFormStyle {
 
 double s(double designLength) { return scaledToWidth(designLength); }
@@ -66,9 +83,9 @@ kit::ImageView* addChoiceArrow(kit::View* parent) {
     });
     parent->addSubview(arrow);
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kOrderFormParts.arrowTrailing));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(16), s(9)));
+        make.size().equalTo(QSizeF(s(kOrderFormParts.arrowWidth), s(kOrderFormParts.arrowHeight)));
     });
     return arrow;
 }
@@ -84,9 +101,9 @@ void onTap(kit::View* view, std::function<void()> action) {
 kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
                                  kit::TableViewDelegate* delegate) {
     kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevatedAlt());
-    auto* title = addLabel(view, sys::localized(titleKey), 16, kit::FontWeight::Medium);
+    auto* title = addLabel(view, sys::localized(titleKey), kOrderFormParts.sheetTitleFont, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(kOrderFormParts.sheetTitleTop));
         make.centerX().equalToSuperview();
     });
     auto* table = new kit::TableView;
@@ -97,7 +114,7 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
     view->addSubview(table);
     table->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(s(42));
+        make.top().equalToSuperview().offset(s(kOrderFormParts.sheetListTop));
     });
     return table;
 }

@@ -18,6 +18,27 @@
 
 namespace {
 
+// Design lengths of the sheet, scaled to the screen width where used.
+struct NotPassedStyle {
+    double formHeight = 300;  // the sheet's height less its title and tip
+    double imageTop = 42;
+    double imageSide = 100;
+    double titleTop = 5;      // the title under the image
+    double titleFont = 18;
+    double textInset = 30;    // the title and the tip from the sides
+    double tipTop = 10;
+    double tipFont = 12;
+    double buttonInset = 16;
+    double checkTop = 18;     // the verify button under the tip
+    double laterTop = 2;      // the other button under it
+    double buttonHeight = 44;
+    double buttonFont = 14;
+};
+constexpr NotPassedStyle kNotPassed{};
+
+// Unscaled: the buttons' corner radius.
+constexpr double kNotPassedButtonRadius = 12;
+
 QString notPassedTitle() { return sys::localized(QStringLiteral("身份验证未完成")); }
 
 } // namespace
@@ -27,10 +48,10 @@ BVAlertsNotPassedViewController::~BVAlertsNotPassedViewController() = default;
 
 
 BVPanModalFormHeight BVAlertsNotPassedViewController::longForm() const {
-    const double width = screenWidth() - scaledToWidth(60);
-    const double a = std::ceil(wrappedTextHeight(notPassedTitle(), appFont(scaledToWidth(18), kit::FontWeight::Medium), width));
-    const double b = std::ceil(textHeight(tipsStr.value_or(QString()), appFont(scaledToWidth(12)), width));
-    return BVPanModalFormHeight::content(a + scaledToWidth(300) + b);
+    const double width = screenWidth() - scaledToWidth(2 * kNotPassed.textInset);
+    const double a = std::ceil(wrappedTextHeight(notPassedTitle(), appFont(scaledToWidth(kNotPassed.titleFont), kit::FontWeight::Medium), width));
+    const double b = std::ceil(textHeight(tipsStr.value_or(QString()), appFont(scaledToWidth(kNotPassed.tipFont)), width));
+    return BVPanModalFormHeight::content(a + scaledToWidth(kNotPassed.formHeight) + b);
 }
 
 kit::Button* BVAlertsNotPassedViewController::checkButton() {
@@ -38,9 +59,9 @@ kit::Button* BVAlertsNotPassedViewController::checkButton() {
         m_checkButton = new kit::Button(sys::localized(QStringLiteral("立即验证")));
         m_checkButton->setBackgroundColor(GlobalPicker::themeBlueColor());
         m_checkButton->setClipsToBounds(true);
-        m_checkButton->setCornerRadius(12);
+        m_checkButton->setCornerRadius(kNotPassedButtonRadius);
         m_checkButton->setTitleColor(GlobalPicker::textOnAccent());
-        m_checkButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        m_checkButton->titleLabel()->setFont(appFont(scaledToWidth(kNotPassed.buttonFont), kit::FontWeight::Medium));
     }
     return m_checkButton;
 }
@@ -50,9 +71,9 @@ kit::Button* BVAlertsNotPassedViewController::notCheckButton() {
         m_notCheckButton = new kit::Button(sys::localized(QStringLiteral("暂不验证")));
         m_notCheckButton->setBackgroundColor(Qt::transparent);
         m_notCheckButton->setClipsToBounds(true);
-        m_notCheckButton->setCornerRadius(12);
+        m_notCheckButton->setCornerRadius(kNotPassedButtonRadius);
         m_notCheckButton->setTitleColor(GlobalPicker::themeBlueColor());
-        m_notCheckButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+        m_notCheckButton->titleLabel()->setFont(appFont(scaledToWidth(kNotPassed.buttonFont)));
     }
     return m_notCheckButton;
 }
@@ -61,7 +82,7 @@ kit::Label* BVAlertsNotPassedViewController::subTitleLabel() {
     if (!m_subTitleLabel) {
         m_subTitleLabel = new kit::Label;
         kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary());
-        m_subTitleLabel->setFont(appFont(scaledToWidth(12)));
+        m_subTitleLabel->setFont(appFont(scaledToWidth(kNotPassed.tipFont)));
         m_subTitleLabel->setAlpha(0.5);
         m_subTitleLabel->setNumberOfLines(0);
         m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -85,7 +106,7 @@ void BVAlertsNotPassedViewController::continueAction() {
 void BVAlertsNotPassedViewController::setupUI() {
     m_cardImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_user_card")));
     m_titleLabel = new kit::Label(notPassedTitle());
-    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kNotPassed.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -93,31 +114,31 @@ void BVAlertsNotPassedViewController::setupUI() {
     for (kit::View* v : std::initializer_list<kit::View*>{m_cardImageView, m_titleLabel, subTitleLabel(), checkButton(), notCheckButton()})
         view()->addSubview(v);
     m_cardImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(42));
+        make.top().equalToSuperview().offset(scaledToWidth(kNotPassed.imageTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(100));
+        make.width().height().equalTo(scaledToWidth(kNotPassed.imageSide));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_cardImageView->anchors().bottom()).offset(scaledToWidth(5));
-        make.leading().equalToSuperview().offset(scaledToWidth(30));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+        make.top().equalTo(m_cardImageView->anchors().bottom()).offset(scaledToWidth(kNotPassed.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kNotPassed.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kNotPassed.textInset));
     });
     subTitleLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(scaledToWidth(30));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kNotPassed.tipTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kNotPassed.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kNotPassed.textInset));
     });
     checkButton()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(subTitleLabel()->anchors().bottom()).offset(scaledToWidth(18));
-        make.height().equalTo(scaledToWidth(44));
+        make.leading().equalToSuperview().offset(scaledToWidth(kNotPassed.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kNotPassed.buttonInset));
+        make.top().equalTo(subTitleLabel()->anchors().bottom()).offset(scaledToWidth(kNotPassed.checkTop));
+        make.height().equalTo(scaledToWidth(kNotPassed.buttonHeight));
     });
     notCheckButton()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(checkButton()->anchors().bottom()).offset(scaledToWidth(2));
-        make.height().equalTo(scaledToWidth(44));
+        make.leading().equalToSuperview().offset(scaledToWidth(kNotPassed.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kNotPassed.buttonInset));
+        make.top().equalTo(checkButton()->anchors().bottom()).offset(scaledToWidth(kNotPassed.laterTop));
+        make.height().equalTo(scaledToWidth(kNotPassed.buttonHeight));
     });
 }
 

@@ -14,12 +14,37 @@
 #include <QPointer>
 #include <utility>
 
+namespace {
+
+// Design lengths of the card, scaled to the screen width where used.
+struct RecordDeleteStyle {
+    double tabletWidth = 260;
+    double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
+    double titleTop = 24;
+    double titleFont = 16;
+    double tipTop = 20;           // the tip under the title
+    double tipInset = 30;         // the tip from the card's sides
+    double tipFont = 14;
+    double buttonTop = 22;        // the confirm button under the tip
+    double buttonInset = 22;      // the buttons from the card's sides
+    double sureHeight = 45;
+    double cancelHeight = 47;     // the cancel button, which ends the card
+    double buttonFont = 16;
+};
+constexpr RecordDeleteStyle kRecordDelete{};
+
+// Unscaled: the corner radii of the card and its buttons.
+constexpr double kRecordDeleteCardRadius = 20;
+constexpr double kRecordDeleteButtonRadius = 12;
+
+} // namespace
+
 BVDepositRecordDeleteView::BVDepositRecordDeleteView(const QString& text, std::function<void()> sureBlock, QWidget* parent)
     : kit::View(parent), m_sureBlock(std::move(sureBlock)) {
     setBackgroundColor(GlobalPicker::backdropDeep());
     // The presenter pops the first subview: the card.
     m_bgCoverView = new kit::View;
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kRecordDeleteCardRadius);
     m_bgCoverView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
     addSubview(m_bgCoverView);
@@ -33,11 +58,11 @@ BVDepositRecordDeleteView::BVDepositRecordDeleteView(const QString& text, std::f
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setCornerRadius(kRecordDeleteButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kRecordDeleteButtonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_sureButton, m_cancelButton}) m_bgCoverView->addSubview(v);
     QPointer<BVDepositRecordDeleteView> weak(this);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -61,22 +86,24 @@ void BVDepositRecordDeleteView::cancelButtonAction() {
 
 void BVDepositRecordDeleteView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(s(14)));
-    m_sureButton->titleLabel()->setFont(appFont(s(16), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(s(16)));
+    const RecordDeleteStyle& style = kRecordDelete;
+    m_titleLabel->setFont(appFont(s(style.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(s(style.tipFont)));
+    m_sureButton->titleLabel()->setFont(appFont(s(style.buttonFont), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(s(style.buttonFont)));
     const QRectF b = bounds();
-    const double width = sys::Device::isPad() ? s(260) : std::max(0.0, b.width() - s(60));
+    const double width = sys::Device::isPad() ? s(style.tabletWidth) : std::max(0.0, b.width() - s(style.phoneWidthInset));
     const double titleHeight = m_titleLabel->intrinsicContentSize().height();
-    m_titleLabel->setFrame({0, s(24), width, titleHeight});
-    const double tipWidth = std::max(0.0, width - s(60));
-    const double tipTop = s(24) + titleHeight + s(20);
+    m_titleLabel->setFrame({0, s(style.titleTop), width, titleHeight});
+    const double tipWidth = std::max(0.0, width - s(2 * style.tipInset));
+    const double tipTop = s(style.titleTop) + titleHeight + s(style.tipTop);
     const double tipHeight = m_tipLabel->sizeThatFits(QSizeF(tipWidth, 1e6)).height();
-    m_tipLabel->setFrame({s(30), tipTop, tipWidth, tipHeight});
-    const double sureTop = tipTop + tipHeight + s(22);
-    m_sureButton->setFrame({s(22), sureTop, std::max(0.0, width - s(44)), s(45)});
-    m_cancelButton->setFrame({s(22), sureTop + s(45), std::max(0.0, width - s(44)), s(47)});
-    const double height = sureTop + s(45) + s(47);
+    m_tipLabel->setFrame({s(style.tipInset), tipTop, tipWidth, tipHeight});
+    const double sureTop = tipTop + tipHeight + s(style.buttonTop);
+    const double buttonWidth = std::max(0.0, width - s(2 * style.buttonInset));
+    m_sureButton->setFrame({s(style.buttonInset), sureTop, buttonWidth, s(style.sureHeight)});
+    m_cancelButton->setFrame({s(style.buttonInset), sureTop + s(style.sureHeight), buttonWidth, s(style.cancelHeight)});
+    const double height = sureTop + s(style.sureHeight) + s(style.cancelHeight);
     m_bgCoverView->setFrame({b.center().x() - width / 2, b.center().y() - height / 2, width, height});
 }
 

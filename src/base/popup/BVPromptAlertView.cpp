@@ -13,10 +13,23 @@
 #include "rx/Observable.h"
 
 namespace {
-constexpr double boxWidth = 270;
-constexpr double padding = 20;
-constexpr double gap = 8;
-constexpr double buttonHeight = 44;
+
+// Design lengths of the prompt's box, scaled to the screen width where used.
+struct PromptAlertStyle {
+    double boxWidth = 270;
+    double padding = 20;       // around the texts, and between the message and the buttons
+    double messageGap = 8;     // between the title and the message
+    double buttonHeight = 44;
+    double cornerRadius = 14;
+    double titleFont = 17;
+    double messageFont = 13;
+    double buttonFont = 16;
+};
+constexpr PromptAlertStyle kPromptAlert{};
+
+// Unscaled: the buttons' border width.
+constexpr double kPromptAlertButtonBorder = 0.5;
+
 } // namespace
 
 BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& message, std::vector<Action> actions,
@@ -26,11 +39,11 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
     setBackgroundColor(GlobalPicker::backdropPrompt());
     // The presenter pops the first subview: the box.
     addSubview(m_box);
-    m_box->setCornerRadius(scaledToWidth(14));
+    m_box->setCornerRadius(scaledToWidth(kPromptAlert.cornerRadius));
     m_box->setClipsToBounds(true);
     kit::themeBackgroundColor(m_box, GlobalPicker::themeBackgroundPrompt());
-    m_titleLabel->setFont(appFont(scaledToWidth(17), kit::FontWeight::Semibold));
-    m_messageLabel->setFont(appFont(scaledToWidth(13)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPromptAlert.titleFont), kit::FontWeight::Semibold));
+    m_messageLabel->setFont(appFont(scaledToWidth(kPromptAlert.messageFont)));
     for (kit::Label* label : {m_titleLabel, m_messageLabel}) {
         label->setNumberOfLines(0);
         label->setTextAlignment(kit::TextAlignment::Center);
@@ -40,10 +53,10 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
     for (size_t i = 0; i < m_actions.size(); ++i) {
         auto* button = new kit::Button(m_actions[i].title);
         const bool cancel = m_actions[i].style == Action::Style::Cancel;
-        button->titleLabel()->setFont(appFont(scaledToWidth(16), cancel ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kPromptAlert.buttonFont), cancel ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
         button->setTitleColor(GlobalPicker::themeBlueColor());
         kit::themeBorderColor(button, GlobalPicker::themeBorderPrompt());
-        button->setBorderWidth(0.5);
+        button->setBorderWidth(kPromptAlertButtonBorder);
         m_box->addSubview(button);
         m_buttons.push_back(button);
         subscribeFor(this, button->tap(), [i](BVPromptAlertView& alert) {
@@ -63,14 +76,14 @@ bool BVPromptAlertView::present(const QString& title, const QString& message, st
 }
 
 void BVPromptAlertView::layoutSubviews() {
-    const double w = scaledToWidth(boxWidth), pad = scaledToWidth(padding);
+    const double w = scaledToWidth(kPromptAlert.boxWidth), pad = scaledToWidth(kPromptAlert.padding);
     const double textWidth = w - 2 * pad;
     const double titleH = m_titleLabel->sizeThatFits(QSizeF(textWidth, 1e6)).height();
     const double messageH = m_messageLabel->sizeThatFits(QSizeF(textWidth, 1e6)).height();
     m_titleLabel->setFrame(QRectF(pad, pad, textWidth, titleH));
-    m_messageLabel->setFrame(QRectF(pad, pad + titleH + scaledToWidth(gap), textWidth, messageH));
+    m_messageLabel->setFrame(QRectF(pad, pad + titleH + scaledToWidth(kPromptAlert.messageGap), textWidth, messageH));
     const double buttonsTop = m_messageLabel->frame().bottom() + pad;
-    const double bh = scaledToWidth(buttonHeight);
+    const double bh = scaledToWidth(kPromptAlert.buttonHeight);
     const double bw = m_buttons.empty() ? 0 : w / double(m_buttons.size());
     for (size_t i = 0; i < m_buttons.size(); ++i) m_buttons[i]->setFrame(QRectF(i * bw, buttonsTop, bw, bh));
     const double h = buttonsTop + (m_buttons.empty() ? 0 : bh);

@@ -17,7 +17,29 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the rules popup, scaled to the screen width where used (with rulesScaled()).
+struct RewardDescriptionStyle {
+    double phoneSideMargins = 58;    // the card's width short of the screen's, both sides together
+    double tabletSideMargins = 258;
+    double cardHeight = 500;
+    double closeSide = 24;
+    double closeOffset = 5;          // the close button beyond the card's top and in from its trailing edge
+    double titleFont = 14;
+    double titlePadding = 22;        // on each side of the title in its tab
+    double tabHeight = 37;
+    double pageTop = 12;             // the rules' page under the tab
+    double pageInset = 14;           // the page from the card's sides and bottom
+    double pageFont = 13;
+};
+constexpr RewardDescriptionStyle kRewardDescription{};
+
+// Unscaled: the corner radii of the card and of the title's tab.
+constexpr double kRewardDescriptionCardRadius = 20;
+constexpr double kRewardDescriptionTabRadius = 16;
+
 double rulesScaled(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVRewardDescriptionView::BVRewardDescriptionView(QWidget* parent)
@@ -26,10 +48,10 @@ BVRewardDescriptionView::BVRewardDescriptionView(QWidget* parent)
     setBackgroundColor(GlobalPicker::backdropDeep());
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeInviteCard());
     m_bgCoverView->setClipsToBounds(true);
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kRewardDescriptionCardRadius);
     m_closeButton->setImage(kit::Image::named(QStringLiteral("active_close")));
     m_titleView->setBackgroundColor(GlobalPicker::inviteRulesTab());
-    m_titleView->setCornerRadius(16);
+    m_titleView->setCornerRadius(kRewardDescriptionTabRadius);
     m_titleView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -68,7 +90,7 @@ void BVRewardDescriptionView::setContent(const QString& title, const QString& co
 
 void BVRewardDescriptionView::reloadContent() {
     m_webView->loadHTMLString(
-        htmlDocument(m_savedContent, m_savedMoreTitle, m_savedMoreContent, kit::Theme::index(), rulesScaled(13), BVWebDetail::makeNonce()));
+        htmlDocument(m_savedContent, m_savedMoreTitle, m_savedMoreContent, kit::Theme::index(), rulesScaled(kRewardDescription.pageFont), BVWebDetail::makeNonce()));
 }
 
 void BVRewardDescriptionView::showMore() {
@@ -112,21 +134,22 @@ QString BVRewardDescriptionView::htmlDocument(const QString& content, const QStr
 
 void BVRewardDescriptionView::layoutSubviews() {
     const QRectF b = bounds();
-    const double cardWidth = std::max(0.0, b.width() - rulesScaled(isIPad() ? 258 : 58));
-    const double cardHeight = rulesScaled(500);
+    const RewardDescriptionStyle& style = kRewardDescription;
+    const double cardWidth = std::max(0.0, b.width() - rulesScaled(isIPad() ? style.tabletSideMargins : style.phoneSideMargins));
+    const double cardHeight = rulesScaled(style.cardHeight);
     const QRectF card((b.width() - cardWidth) / 2, (b.height() - cardHeight) / 2, cardWidth, cardHeight);
     m_bgCoverView->setFrame(card);
-    const double close = rulesScaled(24);
+    const double close = rulesScaled(style.closeSide);
     // Just above the card's trailing corner, the left one in a right-to-left language.
-    const double closeX = isRightToLeft() ? card.left() + rulesScaled(5) : card.right() - rulesScaled(5) - close;
-    m_closeButton->setFrame({closeX, card.top() - rulesScaled(5) - close, close, close});
-    m_titleLabel->setFont(appFont(rulesScaled(14), kit::FontWeight::Medium));
-    const double titleWidth = std::min(cardWidth, m_titleLabel->intrinsicContentSize().width() + rulesScaled(44));
-    const double tab = rulesScaled(37);
+    const double closeX = isRightToLeft() ? card.left() + rulesScaled(style.closeOffset) : card.right() - rulesScaled(style.closeOffset) - close;
+    m_closeButton->setFrame({closeX, card.top() - rulesScaled(style.closeOffset) - close, close, close});
+    m_titleLabel->setFont(appFont(rulesScaled(style.titleFont), kit::FontWeight::Medium));
+    const double titleWidth = std::min(cardWidth, m_titleLabel->intrinsicContentSize().width() + rulesScaled(2 * style.titlePadding));
+    const double tab = rulesScaled(style.tabHeight);
     m_titleView->setFrame({(cardWidth - titleWidth) / 2, 0, titleWidth, tab});
-    m_titleLabel->setFrame({rulesScaled(22), 0, std::max(0.0, titleWidth - rulesScaled(44)), tab});
-    m_webView->setFrame({rulesScaled(14), tab + rulesScaled(12), std::max(0.0, cardWidth - rulesScaled(28)),
-                         std::max(0.0, cardHeight - tab - rulesScaled(26))});
+    m_titleLabel->setFrame({rulesScaled(style.titlePadding), 0, std::max(0.0, titleWidth - rulesScaled(2 * style.titlePadding)), tab});
+    m_webView->setFrame({rulesScaled(style.pageInset), tab + rulesScaled(style.pageTop), std::max(0.0, cardWidth - rulesScaled(2 * style.pageInset)),
+                         std::max(0.0, cardHeight - tab - rulesScaled(style.pageTop + style.pageInset))});
 }
 
 #include "moc_BVRewardDescriptionView.cpp"

@@ -14,9 +14,30 @@
 
 namespace {
 
+// Design lengths of the trade message's card, scaled to the screen width where used.
+struct TradeMessageStyle {
+    double phoneSideInset = 14;    // the card from each side of the screen
+    double tabletSideInset = 106;
+    double cardHeight = 80;
+    double productRowHeight = 40;  // added for each further product of a close-all card
+    double padding = 12;           // around the icon and at the text's trailing end
+    double titleTop = 13;
+    double lineBottom = 13;        // the bottom line above the card's bottom
+    double wordGap = 4;            // after the direction and after the lots
+    double captionGap = 2;         // after the price's caption
+    double titleFont = 16;
+    double lineFont = 12;
+};
+constexpr TradeMessageStyle kTradeMessage{};
+
+// Unscaled: the card's offset on a tablet, its corner radius and the icon's side.
+constexpr double kTradeMessageTabletOffset = 10;
+constexpr double kTradeMessageCornerRadius = 12;
+constexpr double kTradeMessageIconSide = 32;
+
 kit::Label* cardLine(kit::View* parent) {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(12)));
+    label->setFont(appFont(scaledToWidth(kTradeMessage.lineFont)));
     label->setAdjustsFontSizeToFitWidth(true);
     kit::themeTextColor(label, GlobalPicker::themeTextTradeMessage());
     parent->addSubview(label);
@@ -26,22 +47,22 @@ kit::Label* cardLine(kit::View* parent) {
 BVFloatingEntryAttributes makeAttributes() {
     BVFloatingEntryAttributes a;
     a.displayDuration = 2;
-    a.width = screenWidth() - 2 * scaledToWidth(isIPad() ? 106 : 14);
-    a.height = scaledToWidth(80);
-    a.verticalOffset = isIPad() ? 10 : 0;
+    a.width = screenWidth() - 2 * scaledToWidth(isIPad() ? kTradeMessage.tabletSideInset : kTradeMessage.phoneSideInset);
+    a.height = scaledToWidth(kTradeMessage.cardHeight);
+    a.verticalOffset = isIPad() ? kTradeMessageTabletOffset : 0;
     return a;
 }
 
 } // namespace
 
 BVTradeOpenSuccessView::BVTradeOpenSuccessView(QWidget* parent) : kit::View(parent) {
-    setCornerRadius(12);
+    setCornerRadius(kTradeMessageCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authVideo_authOpen")));
     addSubview(m_icon);
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_title->setFont(appFont(scaledToWidth(kTradeMessage.titleFont), kit::FontWeight::Semibold));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_type = cardLine(this);
@@ -59,23 +80,27 @@ BVTradeOpenSuccessView::BVTradeOpenSuccessView(QWidget* parent) : kit::View(pare
 // 13 above the card's bottom.
 void BVTradeOpenSuccessView::layoutSubviews() {
     const QRectF b = bounds();
-    const double pad = scaledToWidth(12), icon = 32;
+    const double pad = scaledToWidth(kTradeMessage.padding), icon = kTradeMessageIconSide;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const kit::LeadingPlacer place{b.width(), rtl};
     const auto natural = [](kit::Label* l, double width) { return l->sizeThatFits(QSizeF(width, 1e6)); };
     place(m_icon, pad, (b.height() - icon) / 2, icon, icon);
     const double text = pad + icon + pad;
     const double width = std::max(0.0, b.width() - text - pad);
-    place(m_title, text, scaledToWidth(13), width, natural(m_title, width).height());
+    place(m_title, text, scaledToWidth(kTradeMessage.titleTop), width, natural(m_title, width).height());
 
     const double lineHeight = natural(m_type, width).height();
-    const double lineTop = b.height() - scaledToWidth(13) - lineHeight;
+    const double lineTop = b.height() - scaledToWidth(kTradeMessage.lineBottom) - lineHeight;
     double x = text;
     struct Piece {
         kit::Label* label;
         double gapAfter;
     };
-    const Piece pieces[] = {{m_type, scaledToWidth(4)}, {m_number, scaledToWidth(4)}, {m_symbol, 0}, {m_priceTitle, scaledToWidth(2)}, {m_price, 0}};
+    const Piece pieces[] = {{m_type, scaledToWidth(kTradeMessage.wordGap)},
+                            {m_number, scaledToWidth(kTradeMessage.wordGap)},
+                            {m_symbol, 0},
+                            {m_priceTitle, scaledToWidth(kTradeMessage.captionGap)},
+                            {m_price, 0}};
     for (const Piece& piece : pieces) {
         const double room = std::max(0.0, text + width - x);
         const QSizeF size = natural(piece.label, room);
@@ -102,7 +127,7 @@ void showOpenSuccess(const QString& title, const QString& type, const QString& n
 
 BVFloatingEntryAttributes closeAllAttributes(int products) {
     BVFloatingEntryAttributes a = makeAttributes();
-    a.height = scaledToWidth((products - 1) * 40.0 + 80);
+    a.height = scaledToWidth((products - 1) * kTradeMessage.productRowHeight + kTradeMessage.cardHeight);
     a.displayDuration = products * 0.5 + 2;
     return a;
 }

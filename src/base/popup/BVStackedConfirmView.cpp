@@ -13,30 +13,48 @@
 #include <utility>
 
 namespace {
+
+// Design lengths of the card, scaled to the screen width where used (with cs()); the lines bring their own.
+struct StackedConfirmStyle {
+    double tabletWidth = 260;
+    double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
+    double headingTop = 24;
+    double headingFont = 16;
+    double buttonTop = 22;        // the confirm button under the last line
+    double buttonInset = 22;      // the buttons from the card's sides
+    double buttonHeight = 45;
+};
+constexpr StackedConfirmStyle kStackedConfirm{};
+
+// Unscaled: the corner radii of the card and its buttons.
+constexpr double kStackedConfirmCardRadius = 20;
+constexpr double kStackedConfirmButtonRadius = 12;
+
 double cs(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 BVStackedConfirmView::BVStackedConfirmView(double buttonFontSize, QWidget* parent) : kit::View(parent) {
     setBackgroundColor(GlobalPicker::backdropDeep());
     m_bgCoverView = new kit::View;
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
-    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setCornerRadius(kStackedConfirmCardRadius);
     m_bgCoverView->setClipsToBounds(true);
     addSubview(m_bgCoverView);
 
     m_heading = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
-    m_heading->setFont(appFont(cs(16), kit::FontWeight::Medium));
+    m_heading->setFont(appFont(cs(kStackedConfirm.headingFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_heading, GlobalPicker::themeTextPrimary());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->titleLabel()->setFont(appFont(cs(buttonFontSize), kit::FontWeight::Medium));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_sureButton->setCornerRadius(12);
+    m_sureButton->setCornerRadius(kStackedConfirmButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->titleLabel()->setFont(appFont(cs(buttonFontSize)));
-    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setCornerRadius(kStackedConfirmButtonRadius);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
 }
@@ -57,11 +75,11 @@ void BVStackedConfirmView::layOut(std::initializer_list<Line> lines) {
 
     m_bgCoverView->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (isIPad()) make.width().equalTo(cs(260));
-        else make.width().equalToSuperview().offset(-cs(60));
+        if (isIPad()) make.width().equalTo(cs(kStackedConfirm.tabletWidth));
+        else make.width().equalToSuperview().offset(-cs(kStackedConfirm.phoneWidthInset));
     });
     m_heading->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(cs(24));
+        make.top().equalToSuperview().offset(cs(kStackedConfirm.headingTop));
         make.centerX().equalToSuperview();
     });
     kit::View* above = m_heading;
@@ -73,14 +91,14 @@ void BVStackedConfirmView::layOut(std::initializer_list<Line> lines) {
         });
         above = line.label;
     }
-    double gap = cs(22);
+    double gap = cs(kStackedConfirm.buttonTop);
     for (kit::Button* button : {m_sureButton, m_cancelButton}) {
         const bool last = button == m_cancelButton;
         button->makeConstraints([above, gap, last](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(cs(22));
-            make.trailing().equalToSuperview().offset(-cs(22));
+            make.leading().equalToSuperview().offset(cs(kStackedConfirm.buttonInset));
+            make.trailing().equalToSuperview().offset(-cs(kStackedConfirm.buttonInset));
             make.top().equalTo(above->anchors().bottom()).offset(gap);
-            make.height().equalTo(cs(45));
+            make.height().equalTo(cs(kStackedConfirm.buttonHeight));
             if (last) make.bottom().equalToSuperview();
         });
         above = button;

@@ -21,26 +21,40 @@
 
 namespace {
 
-// Design lengths of the card (scaled to the screen width when used); the tablet has its own.
-struct CardMetrics {
+// Design lengths of the card's frame (scaled to the screen width when used); the tablet has its own.
+struct VersionCardMetrics {
     double width;          // 0: the window's width less `sideMargin` on each side
     double sideMargin;
     double height;
     double cornerRadius;
     double imageOverhang;  // how far the header picture reaches above the card
 };
-constexpr CardMetrics phoneCard{0, 40, 320, 16, 33};
-constexpr CardMetrics tabletCard{360, 0, 420, 18, 37};
-constexpr double centreLift = 20;
-constexpr double imageAspect = 0.36728395;
-constexpr double inset = 16;
-constexpr double updateButtonHeight = 40;
-constexpr double buttonExtraWidth = 120;
-constexpr double closeSide = 24;
-constexpr double closeGap = 38;
+constexpr VersionCardMetrics kVersionPhoneCard{0, 40, 320, 16, 33};
+constexpr VersionCardMetrics kVersionTabletCard{360, 0, 420, 18, 37};
 
+// Design lengths of the card's content, the same on both, scaled to the screen width when used.
+struct VersionUpdatesStyle {
+    double centreLift = 20;         // the card above the window's centre
+    double inset = 16;              // the texts and the button from the card's edges
+    double titleTop = 20;
+    double titleFont = 18;
+    double versionGap = 6;          // the version under the title
+    double versionFont = 14;
+    double notesGap = 6;            // the notes under the header picture
+    double notesFont = 12;
+    double buttonHeight = 40;
+    double buttonExtraWidth = 120;  // added to the button's title width
+    double buttonCornerRadius = 20;
+    double buttonFont = 14;
+    double closeSide = 24;
+    double closeGap = 38;           // the close button under the card
+};
+constexpr VersionUpdatesStyle kVersionUpdates{};
 
-const CardMetrics& card() { return isIPad() ? tabletCard : phoneCard; }
+// The header picture's height for its width.
+constexpr double kVersionImageAspect = 0.36728395;
+
+const VersionCardMetrics& versionCard() { return isIPad() ? kVersionTabletCard : kVersionPhoneCard; }
 
 } // namespace
 
@@ -66,7 +80,7 @@ void BVVersionUpdatesView::setupUI() {
     setBackgroundColor(GlobalPicker::backdropDim());
     setUserInteractionEnabled(true);
     addSubview(m_bgCoverView);
-    m_bgCoverView->setCornerRadius(scaledToWidth(card().cornerRadius));
+    m_bgCoverView->setCornerRadius(scaledToWidth(versionCard().cornerRadius));
     m_bgCoverView->setClipsToBounds(false);
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
 
@@ -80,11 +94,11 @@ void BVVersionUpdatesView::setupUI() {
     m_bgCoverView->addSubview(m_topImageView);
 
     m_titleLabel->setText(sys::localized(QStringLiteral("版本更新")));
-    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kVersionUpdates.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setNumberOfLines(1);
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
-    m_versionNumberLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_contentLabel->setFont(appFont(scaledToWidth(12)));
+    m_versionNumberLabel->setFont(appFont(scaledToWidth(kVersionUpdates.versionFont), kit::FontWeight::Medium));
+    m_contentLabel->setFont(appFont(scaledToWidth(kVersionUpdates.notesFont)));
     m_contentLabel->setNumberOfLines(0);
     for (kit::Label* label : {m_titleLabel, m_versionNumberLabel, m_contentLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     m_bgCoverView->addSubview(m_titleLabel);
@@ -92,9 +106,9 @@ void BVVersionUpdatesView::setupUI() {
 
     m_updateButton->setTitle(sys::localized(QStringLiteral("立即升级")));
     m_updateButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_updateButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_updateButton->titleLabel()->setFont(appFont(scaledToWidth(kVersionUpdates.buttonFont), kit::FontWeight::Medium));
     m_updateButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_updateButton->setCornerRadius(scaledToWidth(20));
+    m_updateButton->setCornerRadius(scaledToWidth(kVersionUpdates.buttonCornerRadius));
     m_bgCoverView->addSubview(m_updateButton);
 
     m_bgScrollView->setShowsVerticalScrollIndicator(false);
@@ -128,36 +142,36 @@ void BVVersionUpdatesView::closeButtonAction() {
 
 void BVVersionUpdatesView::layoutSubviews() {
     const QRectF b = bounds();
-    const CardMetrics& m = card();
+    const VersionCardMetrics& m = versionCard();
     const double w = m.width > 0 ? scaledToWidth(m.width) : b.width() - 2 * scaledToWidth(m.sideMargin);
     const double h = scaledToWidth(m.height);
-    const QRectF cardRect(b.center().x() - w / 2, b.center().y() - scaledToWidth(centreLift) - h / 2, w, h);
+    const QRectF cardRect(b.center().x() - w / 2, b.center().y() - scaledToWidth(kVersionUpdates.centreLift) - h / 2, w, h);
     m_bgCoverView->setFrame(cardRect);
 
-    const double pad = scaledToWidth(inset);
-    const QRectF image(0, -scaledToWidth(m.imageOverhang), w, w * imageAspect);
+    const double pad = scaledToWidth(kVersionUpdates.inset);
+    const QRectF image(0, -scaledToWidth(m.imageOverhang), w, w * kVersionImageAspect);
     m_topImageView->setFrame(image);
     const double titleHeight = QFontMetricsF(m_titleLabel->font()).height();
     // Half the card wide from its leading edge: the right one in a right-to-left language.
-    kit::LeadingPlacer{w, m_bgCoverView->isRightToLeft()}(m_titleLabel, pad, scaledToWidth(20), w / 2, titleHeight);
+    kit::LeadingPlacer{w, m_bgCoverView->isRightToLeft()}(m_titleLabel, pad, scaledToWidth(kVersionUpdates.titleTop), w / 2, titleHeight);
     const double versionHeight = QFontMetricsF(m_versionNumberLabel->font()).height();
     m_versionNumberLabel->setFrame(
-        QRectF(pad, m_titleLabel->frame().bottom() + scaledToWidth(6), w - 2 * pad, versionHeight));
+        QRectF(pad, m_titleLabel->frame().bottom() + scaledToWidth(kVersionUpdates.versionGap), w - 2 * pad, versionHeight));
 
     const double titleWidth = std::ceil(QFontMetricsF(m_updateButton->titleLabel()->font())
                                             .horizontalAdvance(m_updateButton->currentTitle()));
-    const double buttonW = titleWidth + scaledToWidth(buttonExtraWidth), buttonH = scaledToWidth(updateButtonHeight);
+    const double buttonW = titleWidth + scaledToWidth(kVersionUpdates.buttonExtraWidth), buttonH = scaledToWidth(kVersionUpdates.buttonHeight);
     m_updateButton->setFrame(QRectF((w - buttonW) / 2, h - pad - buttonH, buttonW, buttonH));
 
-    const double notesTop = image.bottom() + scaledToWidth(6);
+    const double notesTop = image.bottom() + scaledToWidth(kVersionUpdates.notesGap);
     const QRectF notes(pad, notesTop, w - 2 * pad, std::max(0.0, m_updateButton->frame().top() - pad - notesTop));
     m_bgScrollView->setFrame(notes);
     const double textHeight = m_contentLabel->sizeThatFits(QSizeF(notes.width(), 1e6)).height();
     m_contentLabel->setFrame(QRectF(0, 0, notes.width(), textHeight));
     m_bgScrollView->setContentSize(QSizeF(notes.width(), textHeight));
 
-    const double side = scaledToWidth(closeSide);
-    m_closeButton->setFrame(QRectF(b.center().x() - side / 2, cardRect.bottom() + scaledToWidth(closeGap), side, side));
+    const double side = scaledToWidth(kVersionUpdates.closeSide);
+    m_closeButton->setFrame(QRectF(b.center().x() - side / 2, cardRect.bottom() + scaledToWidth(kVersionUpdates.closeGap), side, side));
 }
 
 #include "moc_BVVersionUpdatesView.cpp"

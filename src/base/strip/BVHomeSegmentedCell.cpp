@@ -8,16 +8,24 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// The title's height, a design length scaled to the screen width; its corner radius is not scaled.
+constexpr double kHomeSegmentedTitleHeight = 28;
+constexpr double kHomeSegmentedCornerRadius = 6;
+
+} // namespace
+
 BVHomeSegmentedCell::BVHomeSegmentedCell(const QString& reuseIdentifier, QWidget* parent)
     : BVSegmentedTitleCell(reuseIdentifier, parent) {
     kit::Label* title = titleLabel();
-    title->setCornerRadius(6);
+    title->setCornerRadius(kHomeSegmentedCornerRadius);
     title->setClipsToBounds(true);
     kit::themeBackgroundColor(title, GlobalPicker::themeFillSegmentedCell());
     // Corner radius in plain points; the height scales with the screen.
     title->remakeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(28));
+        make.height().equalTo(scaledToWidth(kHomeSegmentedTitleHeight));
     });
     kit::Theme::bind(this, QStringLiteral("title"), [this](int) { applyTitleColor(); });
 }

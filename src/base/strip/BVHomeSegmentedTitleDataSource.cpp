@@ -9,14 +9,27 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the strip's items, scaled to the screen width where used.
+struct HomeTitleStripStyle {
+    double titleFont = 13;   // the semibold title an item is measured in
+    double numberFont = 11;  // the badge
+    double minimumWidth = 58;
+    double padding = 24;     // added to the title's width
+};
+constexpr HomeTitleStripStyle kHomeTitleStrip{};
+
+} // namespace
+
 const QString BVHomeSegmentedTitleDataSource::cellIdentifier = QStringLiteral("BVHomeSegmentedCell");
 
-BVHomeSegmentedTitleDataSource::BVHomeSegmentedTitleDataSource() { numberFont = appFont(scaledToWidth(11)); }
+BVHomeSegmentedTitleDataSource::BVHomeSegmentedTitleDataSource() { numberFont = appFont(scaledToWidth(kHomeTitleStrip.numberFont)); }
 
 double BVHomeSegmentedTitleDataSource::widthForItem(const BVSegmentedTitleItem& item) const {
-    const QFont font = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    const QFont font = appFont(scaledToWidth(kHomeTitleStrip.titleFont), kit::FontWeight::Semibold);
     const double text = std::ceil(QFontMetricsF(font).horizontalAdvance(item.title));
-    return std::max(scaledToWidth(58), text + scaledToWidth(24));
+    return std::max(scaledToWidth(kHomeTitleStrip.minimumWidth), text + scaledToWidth(kHomeTitleStrip.padding));
 }
 
 // The plain title refresh with a badge; unlike the number strip's, the badge does not widen the

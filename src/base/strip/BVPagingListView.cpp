@@ -20,6 +20,33 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the title bar, scaled to the screen width where used; the titles' size and
+// spacing are the bar's settings.
+struct PagingTitleBarStyle {
+    double sideInset = 16;        // before the first title and after the last
+    double minimumSideInset = 6;  // what the insets and the gaps close up to when the titles are too wide
+    double minimumSpacing = 6;
+    double badgeFont = 10;
+    double badgeHeight = 14;      // and its least width
+    double badgePadding = 8;      // added to the number's width
+    double badgeGap = 3;          // between a title and its badge
+    double lineWidth = 18;        // the bar's own mark under the selected title
+    double lineHeight = 2;
+    double lineCornerRadius = 1;
+    double lineBottom = 4;        // the mark above the bar's bottom, with equal items
+};
+constexpr PagingTitleBarStyle kPagingTitleBar{};
+
+// Unscaled: the mark below the bar's middle (without equal items), and the room added to a title's width.
+constexpr double kPagingLineBelowMiddle = 12;
+constexpr double kPagingTitleSlack = 2;
+// One design point: its scaled length is the screen's scale, which the fonts were last set for.
+constexpr double kPagingDesignPoint = 1;
+
+} // namespace
+
 BVPagingTitleBar::BVPagingTitleBar(QWidget* parent)
     : kit::View(parent), m_indicator(new kit::View), m_taps(std::make_unique<rx::DisposeBag>()) {
     setBackgroundColor(Qt::transparent);
@@ -91,7 +118,7 @@ void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight wei
 }
 
 void BVPagingTitleBar::restyle() {
-    m_styledScale = scaledToWidth(1);
+    m_styledScale = scaledToWidth(kPagingDesignPoint);
     QColor normal = GlobalPicker::themeTextStrong().current();
     const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
@@ -105,7 +132,7 @@ void BVPagingTitleBar::restyle() {
         const int number = i < int(m_numbers.size()) ? m_numbers[size_t(i)] : -1;
         badge->setHidden(number == -1);
         badge->setText(QString::number(number));
-        badge->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
+        badge->setFont(appFont(scaledToWidth(kPagingTitleBar.badgeFont), kit::FontWeight::Medium));
         badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : GlobalPicker::inactiveGrey());
     }
     invalidateIntrinsicContentSize();
@@ -117,21 +144,24 @@ namespace {
 // The room a title takes: its advance, or the width its label lays it out in where that is wider
 // (marks that reach past the last letter's advance, as Devanagari vowel signs do).
 double pagingTitleWidth(const QString& title, const QFont& font) {
-    return std::max(std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + 2, std::ceil(kit::measureText(title, font, 0, 1).width()) + 2);
+    return std::max(std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + kPagingTitleSlack,
+                    std::ceil(kit::measureText(title, font, 0, 1).width()) + kPagingTitleSlack);
 }
 
 } // namespace
 
 QSizeF BVPagingTitleBar::intrinsicContentSize() const {
     const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
-    double width = scaledToWidth(16);
+    double width = scaledToWidth(kPagingTitleBar.sideInset);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         width += pagingTitleWidth(m_buttons[i]->title(), font);
         if (!m_badges[i]->isHidden())
-            width += scaledToWidth(3) + std::max(scaledToWidth(14), m_badges[i]->intrinsicContentSize().width() + scaledToWidth(8));
+            width += scaledToWidth(kPagingTitleBar.badgeGap)
+                     + std::max(scaledToWidth(kPagingTitleBar.badgeHeight),
+                                m_badges[i]->intrinsicContentSize().width() + scaledToWidth(kPagingTitleBar.badgePadding));
         if (i + 1 < m_buttons.size()) width += scaledToWidth(m_spacing);
     }
-    return {width + scaledToWidth(16), -1};
+    return {width + scaledToWidth(kPagingTitleBar.sideInset), -1};
 }
 
 void BVPagingTitleBar::setEqualItemLines(int maximumLines) {
@@ -141,7 +171,7 @@ void BVPagingTitleBar::setEqualItemLines(int maximumLines) {
 
 void BVPagingTitleBar::layoutSubviews() {
     // The scale follows the screen's width: a rotation sets the fonts again for the new one.
-    if (scaledToWidth(1) != m_styledScale) restyle();
+    if (scaledToWidth(kPagingDesignPoint) != m_styledScale) restyle();
     const double width = bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     if (m_equalLines > 0 && !m_buttons.empty()) {
@@ -167,9 +197,10 @@ void BVPagingTitleBar::layoutSubviews() {
             button->titleLabel()->setFont(font);
             place(button, i * w, 0, w, bounds().height());
             if (i == m_selected) {
-                const double lineWidth = scaledToWidth(18);
-                place(m_indicator, i * w + (w - lineWidth) / 2, bounds().height() - scaledToWidth(4), lineWidth, scaledToWidth(2));
-                m_indicator->setCornerRadius(scaledToWidth(1));
+                const double lineWidth = scaledToWidth(kPagingTitleBar.lineWidth);
+                place(m_indicator, i * w + (w - lineWidth) / 2, bounds().height() - scaledToWidth(kPagingTitleBar.lineBottom), lineWidth,
+                      scaledToWidth(kPagingTitleBar.lineHeight));
+                m_indicator->setCornerRadius(scaledToWidth(kPagingTitleBar.lineCornerRadius));
             }
         }
         m_indicator->setHidden(m_line != nullptr);
@@ -178,13 +209,13 @@ void BVPagingTitleBar::layoutSubviews() {
     }
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
     // side insets so that the last one is not cut.
-    double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(16);
+    double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(kPagingTitleBar.sideInset);
     const double over = intrinsicContentSize().width() - width;
     if (over > 0 && width > 0 && m_buttons.size() > 1) {
         const double gaps = double(m_buttons.size() - 1);
-        const double fromGaps = std::clamp(over, 0.0, gaps * std::max(0.0, spacing - scaledToWidth(6)));
+        const double fromGaps = std::clamp(over, 0.0, gaps * std::max(0.0, spacing - scaledToWidth(kPagingTitleBar.minimumSpacing)));
         spacing -= fromGaps / gaps;
-        inset = std::max(scaledToWidth(6), inset - (over - fromGaps) / 2);
+        inset = std::max(scaledToWidth(kPagingTitleBar.minimumSideInset), inset - (over - fromGaps) / 2);
     }
     double x = inset;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
@@ -195,17 +226,18 @@ void BVPagingTitleBar::layoutSubviews() {
         kit::Label* badge = m_badges[size_t(i)];
         if (!badge->isHidden()) {
             // A circle for one digit, a pill for more.
-            const double height = scaledToWidth(14);
-            const double badgeWidth = std::max(height, badge->intrinsicContentSize().width() + scaledToWidth(8));
-            const double gap = scaledToWidth(3);
+            const double height = scaledToWidth(kPagingTitleBar.badgeHeight);
+            const double badgeWidth = std::max(height, badge->intrinsicContentSize().width() + scaledToWidth(kPagingTitleBar.badgePadding));
+            const double gap = scaledToWidth(kPagingTitleBar.badgeGap);
             badge->setCornerRadius(height / 2);
             place(badge, x + w + gap, (bounds().height() - height) / 2, badgeWidth, height);
             x += gap + badgeWidth;
         }
         if (i == m_selected) {
-            const double lineWidth = scaledToWidth(18);
-            place(m_indicator, x + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2));
-            m_indicator->setCornerRadius(scaledToWidth(1));
+            const double lineWidth = scaledToWidth(kPagingTitleBar.lineWidth);
+            place(m_indicator, x + (w - lineWidth) / 2, bounds().height() / 2 + kPagingLineBelowMiddle, lineWidth,
+                  scaledToWidth(kPagingTitleBar.lineHeight));
+            m_indicator->setCornerRadius(scaledToWidth(kPagingTitleBar.lineCornerRadius));
         }
         x += w + spacing;
     }

@@ -9,11 +9,29 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// Design lengths of the pill strip, scaled to the screen width where used.
+struct PillStripStyle {
+    double pillHeight = 28;
+    double pillLift = 6;      // the pill raised above the row's centre
+    double barHeight = 40;
+    double itemSpacing = 12;
+    double leadingInset = 12;
+    double titleFont = 13;
+};
+constexpr PillStripStyle kPillStrip{};
+
+// Unscaled: the pill's corner radius.
+constexpr double kPillCornerRadius = 6;
+
+} // namespace
+
 void makeSegmentedBackgroundIndicator(BVSegmentedTitleView* bar, double widthIncrement, double verticalOffset) {
     kit::View* pill = bar->indicator();
     pill->setBackgroundColor(GlobalPicker::segmentedPill());
-    pill->setCornerRadius(6);
-    bar->indicatorHeight = scaledToWidth(28);
+    pill->setCornerRadius(kPillCornerRadius);
+    bar->indicatorHeight = scaledToWidth(kPillStrip.pillHeight);
     bar->indicatorVerticalOffset = verticalOffset;
     bar->indicatorWidthIncrement = widthIncrement;
     bar->layoutSubviews();
@@ -24,18 +42,18 @@ BVSegmentedTitleView* addTopPillTitleStrip(kit::View* parent, const QStringList&
     parent->addSubview(bar);
     bar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(40));
+        make.height().equalTo(scaledToWidth(kPillStrip.barHeight));
     });
     kit::themeBackgroundColor(bar, GlobalPicker::themeBackgroundPage());
     BVHomeSegmentedTitleDataSource& source = bar->dataSource();
     source.titles = titles;
-    source.itemSpacing = scaledToWidth(12);
-    source.titleNormalFont = appFont(scaledToWidth(13));
-    source.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    source.itemSpacing = scaledToWidth(kPillStrip.itemSpacing);
+    source.titleNormalFont = appFont(scaledToWidth(kPillStrip.titleFont));
+    source.titleSelectedFont = appFont(scaledToWidth(kPillStrip.titleFont), kit::FontWeight::Semibold);
     source.titleSelectedColor = GlobalPicker::themeBlueColor();
     source.isTitleColorGradientEnabled = true;
-    bar->setContentEdgeInsetLeft(scaledToWidth(12));
-    makeSegmentedBackgroundIndicator(bar, widthIncrement, -scaledToWidth(6));
+    bar->setContentEdgeInsetLeft(scaledToWidth(kPillStrip.leadingInset));
+    makeSegmentedBackgroundIndicator(bar, widthIncrement, -scaledToWidth(kPillStrip.pillLift));
     kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
         bar->dataSource().titleNormalColor = GlobalPicker::themeTextSegmentIdle().at(theme);
         bar->reloadData();

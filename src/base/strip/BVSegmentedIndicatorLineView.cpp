@@ -5,8 +5,22 @@
 
 #include <cmath>
 
+namespace {
+
+// Design lengths of the line under the selected title, scaled to the screen width where used.
+struct LineIndicatorStyle {
+    double leadingShift = 12;  // the line left of its title's centre
+    double width = 16;         // of the app's line
+    double height = 4;
+    double cornerRadius = 2;
+    double bottomOffset = 6;   // above the row's bottom
+};
+constexpr LineIndicatorStyle kLineIndicator{};
+
+} // namespace
+
 BVSegmentedIndicatorLineView::BVSegmentedIndicatorLineView(QWidget* parent)
-    : kit::View(parent), leadingShift(scaledToWidth(12)) {
+    : kit::View(parent), leadingShift(scaledToWidth(kLineIndicator.leadingShift)) {
     setUserInteractionEnabled(false);
 }
 
@@ -85,9 +99,9 @@ BVSegmentedIndicatorLineView* makeSegmentedLineIndicator() {
     auto* line = new BVSegmentedIndicatorLineView;
     line->lineStyle = BVSegmentedLineStyle::lengthen;
     line->indicatorColor = GlobalPicker::themeBlueColor();
-    line->indicatorWidth = scaledToWidth(16);
-    line->indicatorHeight = scaledToWidth(4);
-    line->indicatorCornerRadius = scaledToWidth(2);
-    line->verticalOffset = scaledToWidth(6);
+    line->indicatorWidth = scaledToWidth(kLineIndicator.width);
+    line->indicatorHeight = scaledToWidth(kLineIndicator.height);
+    line->indicatorCornerRadius = scaledToWidth(kLineIndicator.cornerRadius);
+    line->verticalOffset = scaledToWidth(kLineIndicator.bottomOffset);
     return line;
 }

@@ -2,11 +2,21 @@
 
 #include "base/display/ScreenMetrics.h"
 
-BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() : badgeGap(scaledToWidth(12)) {
+namespace {
+
+// The gap between a title and its badge, a design length scaled to the screen width.
+constexpr double kNumberStripBadgeGap = 12;
+// Unscaled: the point sizes of the default title and badge fonts.
+constexpr double kNumberStripTitlePointSize = 15;
+constexpr double kNumberStripBadgePointSize = 11;
+
+} // namespace
+
+BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() : badgeGap(scaledToWidth(kNumberStripBadgeGap)) {
     titleNormalFont = QFont();
-    titleNormalFont.setPointSizeF(15);
+    titleNormalFont.setPointSizeF(kNumberStripTitlePointSize);
     numberFont = QFont();
-    numberFont.setPointSizeF(11);
+    numberFont.setPointSizeF(kNumberStripBadgePointSize);
 }
 
 void BVSegmentedNumberDataSource::refreshItem(BVSegmentedTitleItem& item, int i, int s) const {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The default title font's size, a design length scaled to the screen width.
+constexpr double kTradeTitleStripFont = 15;
+
 QColor lerpColor(const QColor& a, const QColor& b, double p) {
     auto mix = [p](double x, double y) { return x + (y - x) * p; };
     return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
@@ -18,7 +21,7 @@ QColor lerpColor(const QColor& a, const QColor& b, double p) {
 } // namespace
 
 BVTradeSegmentedTitleDataSource::BVTradeSegmentedTitleDataSource()
-    : titleNormalFont(appFont(scaledToWidth(15))) {}
+    : titleNormalFont(appFont(scaledToWidth(kTradeTitleStripFont))) {}
 
 QFont BVTradeSegmentedTitleDataSource::normalFontAt(int index) const {
     if (configuration)
