@@ -38,6 +38,7 @@ struct AlertTabStyle {
     double infoHeight = 103;
     double buttonBottom = 6;         // above the safe area, and between the cards and the button
     double buttonHeight = 44;
+    double saveButtonFont = 14;
 };
 constexpr AlertTabStyle kAlertTab{};
 
@@ -116,7 +117,7 @@ kit::Button* makeSaveButton(const QString& source) {
     auto* button = new kit::Button(sys::localized(source));
     button->setClipsToBounds(true);
     button->setCornerRadius(kAlertSaveButtonRadius);
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kAlertTab.saveButtonFont), kit::FontWeight::Medium));
     button->setTitleColor(GlobalPicker::textOnAccent());
     button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     QImage fill(1, 1, QImage::Format_ARGB32);

@@ -37,6 +37,8 @@ struct AlertTipStyle {
     double buttonInset = 22;         // the buttons from the card's sides, and the confirm button under the tip
     double sureHeight = 45;
     double cancelHeight = 47;
+    double buttonFont = 16;          // the title and both buttons
+    double tipFont = 14;
 };
 constexpr AlertTipStyle kAlertTip{};
 
@@ -80,16 +82,16 @@ void BVAlertsListTipVie::layoutSubviews() {
     const double width = isIPad() ? scaledToWidth(kAlertTip.tabletCardWidth) : std::max(0.0, bounds().width() - scaledToWidth(kAlertTip.phoneCardMargins));
     if (width != m_cardWidth) {
         m_cardWidth = width;
-        titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-        sureButton->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-        cancelButton->titleLabel()->setFont(appFont(scaledToWidth(16)));
+        titleLabel->setFont(appFont(scaledToWidth(kAlertTip.buttonFont), kit::FontWeight::Medium));
+        sureButton->titleLabel()->setFont(appFont(scaledToWidth(kAlertTip.buttonFont), kit::FontWeight::Medium));
+        cancelButton->titleLabel()->setFont(appFont(scaledToWidth(kAlertTip.buttonFont)));
         bgCoverView->updateConstraints([width](kit::ConstraintMaker& make) { make.width().equalTo(width); });
     }
     kit::View::layoutSubviews();
 }
 
 void BVAlertsListTipVie::setupUI() {
-    tipLabel->setFont(appFont(scaledToWidth(14)));
+    tipLabel->setFont(appFont(scaledToWidth(kAlertTip.tipFont)));
     bgCoverView->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
         make.width().equalTo(0.0);

@@ -22,6 +22,21 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the alert list sheet, scaled to the screen width where used.
+struct AlertsSheetStyle {
+    double titleFont = 16;
+    double titleTop = 16;
+    double listTop = 50;
+    double rowHeight = 66;
+    double headerHeight = 42;
+    double headerFont = 13;
+};
+constexpr AlertsSheetStyle kAlertsSheet{};
+
+} // namespace
+
 BVAlertsListViewController::BVAlertsListViewController(std::optional<BVAlertServices> services, QObject* parent)
     : BVBaseViewController(parent) {
     if (services) setViewModel(std::make_shared<BVAlertsListViewModel>(std::move(*services)));
@@ -40,18 +55,18 @@ void BVAlertsListViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("提醒列表")));
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kAlertsSheet.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_list.table = makeAlertTable(this, this, &m_list.empty, 66);
+    m_list.table = makeAlertTable(this, this, &m_list.empty, kAlertsSheet.rowHeight);
     m_list.table->registerCell<BVAlertsListTableViewCell>(QStringLiteral("AlertCell"));
     view()->addSubview(m_titleLabel);
     view()->addSubview(m_list.table);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertsSheet.titleTop));
         make.centerX().equalToSuperview();
     });
     m_list.table->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(50));
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertsSheet.listTop));
         make.leading().trailing().bottom().equalToSuperview();
     });
     bindViewModel();
@@ -76,9 +91,9 @@ kit::TableViewCell* BVAlertsListViewController::cellForRow(kit::TableView* table
     return m_list.cell<BVAlertsListTableViewCell>(table, path, QStringLiteral("AlertCell"), this);
 }
 
-std::optional<double> BVAlertsListViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(42); }
+std::optional<double> BVAlertsListViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kAlertsSheet.headerHeight); }
 
-kit::View* BVAlertsListViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(13, false); }
+kit::View* BVAlertsListViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(kAlertsSheet.headerFont, false); }
 
 void BVAlertsListViewController::deleteButtonTapped(int index) { m_list.confirmRemoval(this, new BVAlertsListTipVie, index); }
 

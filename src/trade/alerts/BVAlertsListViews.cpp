@@ -34,6 +34,7 @@ struct AlertListStyle {
     double sideInset = 16;           // a row's text and rule, and the header's first caption
     double headerTrailing = 30;      // the last caption from the trailing edge
     double frequencyLeading = 202;   // the frequency caption where it does not start at the centre
+    double emptyFont = 13;
 };
 constexpr AlertListStyle kAlertList{};
 
@@ -127,7 +128,7 @@ BVAlertsListHeaderView::BVAlertsListHeaderView(double fontSize, bool frequencyAt
 
 kit::AttributedText BVAlertsEmptyState::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes attributes;
-    attributes.font = appFont(scaledToWidth(13), kit::FontWeight::Medium);
+    attributes.font = appFont(scaledToWidth(kAlertList.emptyFont), kit::FontWeight::Medium);
     attributes.color = GlobalPicker::emptyTextGrey();
     return kit::AttributedText(sys::localized(QStringLiteral("暂无提醒")), attributes);
 }

@@ -24,6 +24,23 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+
+// Design lengths of the hub's lists, scaled to the screen width where used.
+struct HubListStyle {
+    double headerHeight = 30;
+    double sideInset = 16;           // the first caption from the leading edge
+    double trailingInset = 30;       // the switch and the last caption from the trailing edge
+    double headerFont = 12;
+    double captionFont = 12;         // a row's dimmed captions
+    double alertRowHeight = 66;
+    double monitorRowHeight = 62;
+    double monitorFont = 13;         // a monitored row's name and price caption
+};
+constexpr HubListStyle kHubList{};
+
+} // namespace
+
 // One watched instrument: name, watched side and a switch that is on.
 class BVHubMarketMonitorCell : public kit::TableViewCell {
     Q_OBJECT
@@ -40,21 +57,13 @@ public:
 kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key) {
     if (slot) return slot;
     slot = new kit::Label(sys::localized(key));
-    slot->setFont(appFont(scaledToWidth(12)));
+    slot->setFont(appFont(scaledToWidth(kHubList.captionFont)));
     kit::themeTextColor(slot, GlobalPicker::themeTextPrimary());
     slot->setAlpha(0.6);
     return slot;
 }
 
 namespace {
-
-// Design lengths of the hub's lists, scaled to the screen width where used.
-struct HubListStyle {
-    double headerHeight = 30;
-    double sideInset = 16;           // the first caption from the leading edge
-    double trailingInset = 30;       // the switch and the last caption from the trailing edge
-};
-constexpr HubListStyle kHubList{};
 
 // A hub tab's list: the table over the whole tab, `Cell` rows `rowHeight` high, the view model's
 // list from the first load on, removals through the view model.
@@ -96,7 +105,7 @@ BVHubMarketPriceViewController::~BVHubMarketPriceViewController() { BVConsole::p
 void BVHubMarketPriceViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    loadHubList<BVAlertsListTableViewCell>(this, m_list, 66, QStringLiteral("AlertCell"));
+    loadHubList<BVAlertsListTableViewCell>(this, m_list, kHubList.alertRowHeight, QStringLiteral("AlertCell"));
 }
 
 kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
@@ -104,7 +113,7 @@ kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* t
 }
 
 std::optional<double> BVHubMarketPriceViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kHubList.headerHeight); }
-kit::View* BVHubMarketPriceViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(12, true); }
+kit::View* BVHubMarketPriceViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(kHubList.headerFont, true); }
 
 void BVHubMarketPriceViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < m_list.rows.size()) openAlertPage(this, m_list.rows.at(path.row).futuresId, 0);
@@ -121,10 +130,10 @@ BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, Q
     selectSwitch->setOn(true);
     selectSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     titleLabel = new kit::Label;
-    titleLabel->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    titleLabel->setFont(appFont(scaledToWidth(kHubList.monitorFont), kit::FontWeight::Medium));
     kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
     subTitleLabel = new kit::Label(sys::localized(QStringLiteral("买入价")));
-    subTitleLabel->setFont(appFont(scaledToWidth(13)));
+    subTitleLabel->setFont(appFont(scaledToWidth(kHubList.monitorFont)));
     subTitleLabel->setAlpha(0.5);
     kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
     contentView()->addSubview(selectSwitch);
@@ -184,7 +193,7 @@ BVHubMarketMonitorViewController::~BVHubMarketMonitorViewController() {
 void BVHubMarketMonitorViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    loadHubList<BVHubMarketMonitorCell>(this, m_list, 62, QStringLiteral("MonitorCell"));
+    loadHubList<BVHubMarketMonitorCell>(this, m_list, kHubList.monitorRowHeight, QStringLiteral("MonitorCell"));
 }
 
 kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {

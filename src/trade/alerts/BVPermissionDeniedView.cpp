@@ -32,6 +32,8 @@ struct PermissionBannerStyle {
     double enableHeight = 20;
     double titleGap = 4;             // between the title and either button
     double titleVertical = 8;
+    double buttonFont = 10;          // the enable button's title
+    double titleFont = 11;
 };
 constexpr PermissionBannerStyle kPermissionBanner{};
 
@@ -68,13 +70,13 @@ void BVPermissionDeniedView::setupUI() {
     m_closeButton->setTintColor(GlobalPicker::themeBlueColor());
     m_enableButton = new kit::Button(sys::localized(QStringLiteral("去开启")));
     m_enableButton->setTitleColor(GlobalPicker::textOnAccent());
-    const QFont small = appFont(scaledToWidth(10));
+    const QFont small = appFont(scaledToWidth(kPermissionBanner.buttonFont));
     m_enableButton->titleLabel()->setFont(small);
     m_enableButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_enableButton->setClipsToBounds(true);
     m_enableButton->setCornerRadius(scaledToWidth(kPermissionBanner.enableRadius));
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("您已开启邮件通知，但未开启推送通知")));
-    m_titleLabel->setFont(appFont(scaledToWidth(11)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPermissionBanner.titleFont)));
     m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_titleLabel->setNumberOfLines(0);
     addSubview(m_closeButton);

@@ -34,6 +34,9 @@ struct PriceChangeStyle {
     double iconRadius = 13;
     double iconSide = 26;
     double textInset = 80;           // the typed price's inset on either side
+    double sideButtonFont = 13;
+    double tipsFont = 12;            // the tip, and the field's placeholder
+    double priceFont = 14;           // the typed price
 };
 constexpr PriceChangeStyle kPriceChange{};
 
@@ -67,13 +70,13 @@ void styleSideButton(kit::Button* button, const QColor* sideColor) {
         back.setAlphaF(0.2);
         button->setTitleColor(*sideColor);
         kit::themeBackgroundColor(button, kit::ColorPicker({back, back}));
-        button->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kPriceChange.sideButtonFont), kit::FontWeight::Medium));
     } else {
         kit::Theme::bind(button, QStringLiteral("sideTitle"), [button](int index) {
             button->setTitleColor(GlobalPicker::themeTextSecondary().at(index));
         });
         kit::themeBackgroundColor(button, GlobalPicker::themeFillSubtle());
-        button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kPriceChange.sideButtonFont)));
         return;
     }
     kit::Theme::unbind(button, QStringLiteral("sideTitle"));
@@ -130,7 +133,7 @@ void BVPriceAlertsChangeView::setupUI() {
     styleSideButton(m_buyButton, &up);
     m_tipsLabel = new kit::Label(sys::localized(QStringLiteral("到达以下价格时提醒我")));
     m_tipsLabel->setNumberOfLines(0);
-    m_tipsLabel->setFont(appFont(scaledToWidth(12)));
+    m_tipsLabel->setFont(appFont(scaledToWidth(kPriceChange.tipsFont)));
     kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
     m_bgView = new kit::View;
     m_bgView->setClipsToBounds(true);
@@ -144,13 +147,13 @@ void BVPriceAlertsChangeView::setupUI() {
     setIsUp(true);
     m_editTextField = new kit::TextField;
     m_editTextField->setTextAlignment(kit::TextAlignment::Center);
-    m_editTextField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_editTextField->setFont(appFont(scaledToWidth(kPriceChange.priceFont), kit::FontWeight::Semibold));
     kit::Theme::bind(m_editTextField, QStringLiteral("field"), [field = m_editTextField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
         field->setPlaceholderColor(GlobalPicker::themeTextHint().at(index));
     });
     m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
-    m_editTextField->setPlaceholderFont(appFont(scaledToWidth(12)));  // regular, unlike the typed price
+    m_editTextField->setPlaceholderFont(appFont(scaledToWidth(kPriceChange.tipsFont)));  // regular, unlike the typed price
     m_editTextField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
 
     addSubview(m_sellButton);

@@ -21,6 +21,9 @@ struct AlertInfoStyle {
     double ruleTop = 36;
     double captionBottom = 14;       // the captions above the card's bottom
     double valueGap = 6;             // between a value and its caption
+    double captionFont = 10;
+    double valueFont = 13;
+    double titleFont = 14;
 };
 constexpr AlertInfoStyle kAlertInfo{};
 
@@ -29,14 +32,14 @@ constexpr double kAlertInfoRadius = 14;
 
 kit::Label* infoCaption(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
-    label->setFont(appFont(scaledToWidth(10)));
+    label->setFont(appFont(scaledToWidth(kAlertInfo.captionFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextHint());
     return label;
 }
 
 kit::Label* infoValue(const QString& text, kit::TextAlignment alignment) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Semibold));
+    label->setFont(appFont(scaledToWidth(kAlertInfo.valueFont), kit::FontWeight::Semibold));
     label->setTextAlignment(alignment);
     label->setTextColor(GlobalPicker::warningRed());
     return label;
@@ -53,7 +56,7 @@ BVPriceAlertsInfoView::BVPriceAlertsInfoView(QWidget* parent) : kit::View(parent
 
 void BVPriceAlertsInfoView::setupUI() {
     m_titleLabel = new kit::Label(QStringLiteral("--"));
-    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kAlertInfo.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());

@@ -28,6 +28,8 @@ struct WatchChangeStyle {
     double descriptionGap = 3;       // between the title and the description
     double cardInset = 16;           // the rows from the card's sides and bottom
     double rowGap = 12;              // above each row
+    double titleFont = 12;
+    double descriptionFont = 10;
 };
 constexpr WatchChangeStyle kWatchChange{};
 
@@ -43,10 +45,10 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
     setCornerRadius(kWatchRowRadius);
     setClipsToBounds(true);
     titleLabel = new kit::Label;
-    titleLabel->setFont(appFont(scaledToWidth(12)));
+    titleLabel->setFont(appFont(scaledToWidth(kWatchChange.titleFont)));
     kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
     subTitleLabel = new kit::Label;
-    subTitleLabel->setFont(appFont(scaledToWidth(10)));
+    subTitleLabel->setFont(appFont(scaledToWidth(kWatchChange.descriptionFont)));
     subTitleLabel->setAlpha(0.5);
     subTitleLabel->setNumberOfLines(0);
     kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());

@@ -19,8 +19,17 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the menu's search results, scaled to the screen width where used.
+struct MenuSearchStyle {
+    double rowHeight = 62;
+    double emptyRaise = 120;         // the empty state above the list's centre
+};
+constexpr MenuSearchStyle kMenuSearch{};
+
 const QString kSearchCellId = QStringLiteral("SearchCell");
-}
+
+} // namespace
 
 BVMenuSearchResults::BVMenuSearchResults(std::function<QString()> currentProno, std::function<void(const BVProductModel&)> choose)
     : m_currentProno(std::move(currentProno)), m_choose(std::move(choose)) {}
@@ -30,7 +39,7 @@ BVMenuSearchResults::~BVMenuSearchResults() = default;
 kit::TableView* BVMenuSearchResults::makeTable() {
     auto* table = new kit::TableView;
     table->registerCell<BVTradeMenuTableViewCell>(kSearchCellId);
-    table->setRowHeight(scaledToWidth(62));
+    table->setRowHeight(scaledToWidth(kMenuSearch.rowHeight));
     table->setSeparatorsVisible(false);
     table->setDataSource(this);
     table->setTableDelegate(this);
@@ -95,4 +104,4 @@ kit::Image BVMenuSearchResults::emptyImage(kit::ScrollView*) {
     return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
 }
 
-double BVMenuSearchResults::emptyVerticalOffset(kit::ScrollView*) { return -scaledToWidth(120); }
+double BVMenuSearchResults::emptyVerticalOffset(kit::ScrollView*) { return -scaledToWidth(kMenuSearch.emptyRaise); }

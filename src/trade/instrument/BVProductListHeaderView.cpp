@@ -21,6 +21,17 @@
 
 namespace {
 
+// Design lengths of the region strip over a product list, scaled to the screen width where used.
+struct ProductRegionStripStyle {
+    double leadingInset = 16;        // before the first chip
+    double trailingInset = 6;        // after the last chip
+    double chipGap = 8;              // between chips
+    double chipHeight = 20;
+    double chipPadding = 27;         // added to a chip's title width (its flag and insets)
+    double chipFont = 11;
+};
+constexpr ProductRegionStripStyle kProductRegionStrip{};
+
 // While the strip is dragged the pages beside it must not page.
 class RegionStripDragWatch : public kit::ScrollViewDelegate {
 public:
@@ -56,7 +67,7 @@ BVProductListHeaderView::BVProductListHeaderView(QWidget* parent) : kit::View(pa
 BVProductListHeaderView::~BVProductListHeaderView() { m_collectionView->setDelegate(nullptr); }
 
 double BVProductListHeaderView::chipWidth(const QString& title) {
-    return scaledToWidth(27) + std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title));
+    return scaledToWidth(kProductRegionStrip.chipPadding) + std::ceil(QFontMetricsF(appFont(scaledToWidth(kProductRegionStrip.chipFont), kit::FontWeight::Medium)).horizontalAdvance(title));
 }
 
 void BVProductListHeaderView::setCategoryModel(const std::optional<BVProductCategoryModel>& category) {
@@ -112,18 +123,18 @@ void BVProductListHeaderView::layoutSubviews() {
     m_collectionView->setFrame(b);
     const double pixel = 1.0 / devicePixelRatioF();
     m_lineView->setFrame(QRectF(0, b.height() - pixel, b.width(), pixel));
-    // 16 before the first chip, 6 after the last, 8 between chips; the chips are centred vertically.
-    double content = scaledToWidth(16);
-    for (const QString& title : m_titles) content += chipWidth(title) + scaledToWidth(8);
-    content = std::max(b.width(), content - scaledToWidth(8) + scaledToWidth(6));
+    // The chips are centred vertically.
+    double content = scaledToWidth(kProductRegionStrip.leadingInset);
+    for (const QString& title : m_titles) content += chipWidth(title) + scaledToWidth(kProductRegionStrip.chipGap);
+    content = std::max(b.width(), content - scaledToWidth(kProductRegionStrip.chipGap) + scaledToWidth(kProductRegionStrip.trailingInset));
     const kit::LeadingPlacer place{content, isInterfaceRightToLeft()};
-    double x = scaledToWidth(16);
-    const double chipHeight = scaledToWidth(20);
+    double x = scaledToWidth(kProductRegionStrip.leadingInset);
+    const double chipHeight = scaledToWidth(kProductRegionStrip.chipHeight);
     for (std::size_t i = 0; i < m_chips.size(); ++i) {
         const double w = chipWidth(m_titles[qsizetype(i)]);
         place(m_chips[i], x, (b.height() - chipHeight) / 2, w, chipHeight);
         placeRegionChipFlag(m_chips[i]);
-        x += w + scaledToWidth(8);
+        x += w + scaledToWidth(kProductRegionStrip.chipGap);
     }
     m_collectionView->setContentSize(QSizeF(content, b.height()));
 }

@@ -13,6 +13,15 @@
 
 #include <QPointer>
 
+namespace {
+
+// The region strip's height in design lengths, scaled to the screen width where used.
+constexpr double kProductRegionStripHeight = 42;
+// Unscaled: a list without regions keeps a strip too short to show.
+constexpr double kNoRegionStripHeight = 0.01;
+
+} // namespace
+
 struct BVProductListViewController::Private {
     std::shared_ptr<BVProductListViewModel> viewModel;
     BVProductListHeaderView* header = nullptr;
@@ -32,7 +41,7 @@ QString BVProductListViewController::emptyTitle() const { return sys::localized(
 QString BVProductListViewController::countryID() const { return d->countryID.value(); }
 
 double BVProductListViewController::headerHeight(const std::optional<BVProductCategoryModel>& category) {
-    return category && !category->country.isEmpty() ? scaledToWidth(42) : 0.01;
+    return category && !category->country.isEmpty() ? scaledToWidth(kProductRegionStripHeight) : kNoRegionStripHeight;
 }
 
 double BVProductListViewController::stripHeight() const { return headerHeight(categoryModel); }

@@ -22,14 +22,31 @@
 #include <QPointer>
 
 namespace {
+
 double activityScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the activity banner, scaled to the screen width where used.
+struct ActivityBannerStyle {
+    double iconSize = 18;
+    double iconLeading = 12;
+    double valueLeading = 4;         // the text after the icon
+    double valueTrailing = 10;       // the text stops this far before the link
+    double linkTrailing = 16;        // the link from the trailing edge
+    double linkFont = 12;
+    double valueFont = 13;
+};
+constexpr ActivityBannerStyle kActivityBanner{};
+
+// Unscaled: the banner's top corners.
+constexpr double kActivityBannerRadius = 10;
+
 } // namespace
 
 BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
     : kit::View(parent), m_iconImageView(new kit::LottieView(QStringLiteral("homepage_gift"))), m_seeLabel(new kit::Label),
       m_valueLabel(new kit::Label) {
     kit::themeBackgroundColor(this, GlobalPicker::themeActivityBanner());
-    setCornerRadius(10);
+    setCornerRadius(kActivityBannerRadius);
     setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner);
     m_seeLabel->setText(sys::localized(QStringLiteral("查看")));
     m_seeLabel->setTextColor(GlobalPicker::activityOrange());
@@ -81,14 +98,15 @@ void BVTradeDetailActivityView::pushRoute(const QString& route) { ::pushRoute(th
 void BVTradeDetailActivityView::layoutSubviews() {
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-    const double icon = activityScaled(18);
-    place(m_iconImageView, activityScaled(12), (b.height() - icon) / 2, icon, icon);
-    m_seeLabel->setFont(appFont(activityScaled(12)));
-    m_valueLabel->setFont(appFont(activityScaled(13), kit::FontWeight::Medium));
+    const double icon = activityScaled(kActivityBanner.iconSize);
+    place(m_iconImageView, activityScaled(kActivityBanner.iconLeading), (b.height() - icon) / 2, icon, icon);
+    m_seeLabel->setFont(appFont(activityScaled(kActivityBanner.linkFont)));
+    m_valueLabel->setFont(appFont(activityScaled(kActivityBanner.valueFont), kit::FontWeight::Medium));
     const QSizeF see = m_seeLabel->intrinsicContentSize();
-    place(m_seeLabel, b.width() - activityScaled(16) - see.width(), (b.height() - see.height()) / 2, see.width(), see.height());
-    const double valueX = activityScaled(12) + icon + activityScaled(4);
-    const double valueWidth = std::max(0.0, b.width() - valueX - activityScaled(10) - see.width() - activityScaled(16));
+    const double linkTrailing = activityScaled(kActivityBanner.linkTrailing);
+    place(m_seeLabel, b.width() - linkTrailing - see.width(), (b.height() - see.height()) / 2, see.width(), see.height());
+    const double valueX = activityScaled(kActivityBanner.iconLeading) + icon + activityScaled(kActivityBanner.valueLeading);
+    const double valueWidth = std::max(0.0, b.width() - valueX - activityScaled(kActivityBanner.valueTrailing) - see.width() - linkTrailing);
     place(m_valueLabel, valueX, 0, valueWidth, b.height());
 }
 

@@ -12,6 +12,17 @@
 
 namespace L = BVTradeDetailLayout;
 
+namespace {
+
+// Design heights of the detail page's fixed sections, scaled to the screen width where used.
+struct DetailSectionsStyle {
+    double dataHeight = 388;
+    double indicatorHeight = 840;
+};
+constexpr DetailSectionsStyle kDetailSections{};
+
+} // namespace
+
 struct BVTradeDetailIMainBusinessViewModel::Private {
     rx::BehaviorRelay<QStringList> segmentedTitle{{}};
     rx::BehaviorRelay<QStringList> weekTimeArray{{}};
@@ -78,8 +89,8 @@ BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusine
     rx::DisposeBag& bag = disposeBag();
     p->setHeights([p](BVTradeDetailSectionHeights& h) {
         h.header = L::headerHeight(p->isClosed);
-        h.data = scaledToWidth(388);
-        h.indicator = scaledToWidth(840);
+        h.data = scaledToWidth(kDetailSections.dataHeight);
+        h.indicator = scaledToWidth(kDetailSections.indicatorHeight);
     });
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->takeBasics(m); }));
     bag.insert(input.aiStrategyCount.subscribe([p](int count) { p->segmentedTitle.accept(L::segmentedTitles(count > 0)); }));

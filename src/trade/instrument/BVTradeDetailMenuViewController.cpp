@@ -17,6 +17,20 @@
 
 namespace {
 
+// Design lengths of the instrument menu, scaled to the screen width where used.
+struct DetailMenuStyle {
+    double sideInset = 16;           // the search box's leading edge, the switch button's trailing edge
+    double searchTrailing = 48;      // the search box stops this far before the trailing edge
+    double switchButtonSize = 20;
+    double tabStripHeight = 44;
+};
+constexpr DetailMenuStyle kDetailMenu{};
+
+// Unscaled: the search box stands this far above the bar's bottom, at this height; the rule under the tabs.
+constexpr double kDetailMenuSearchRaise = 36;
+constexpr double kDetailMenuSearchHeight = 32;
+constexpr double kDetailMenuLineHeight = 1;
+
 const BVInstrumentMenuTable& portraitMenu() {
     static const BVInstrumentMenuTable table{
         BVNotificationName::productDetailSwitch,
@@ -38,15 +52,17 @@ BVTradeDetailMenuViewController::BVTradeDetailMenuViewController(std::shared_ptr
 void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
-    const double inset = scaledToWidth(16);
+    const double inset = scaledToWidth(kDetailMenu.sideInset);
     // The box stands at the leading side, the switch button at the trailing side.
     const kit::LeadingPlacer place{b.width(), view()->isRightToLeft()};
-    place(searchView(), inset, top - 36, b.width() - inset - scaledToWidth(48), 32);
-    const double button = scaledToWidth(20);
-    place(switchButton(), b.width() - inset - button, top - 36 + (32 - button) / 2, button, button);
-    segmentedView()->setFrame(QRectF(0, top, b.width(), scaledToWidth(44)));
-    lineView()->setFrame(QRectF(0, top + scaledToWidth(44) - 1, b.width(), 1));
-    const QRectF pages(0, top + scaledToWidth(44), b.width(), std::max(0.0, b.height() - top - scaledToWidth(44)));
+    place(searchView(), inset, top - kDetailMenuSearchRaise, b.width() - inset - scaledToWidth(kDetailMenu.searchTrailing),
+          kDetailMenuSearchHeight);
+    const double button = scaledToWidth(kDetailMenu.switchButtonSize);
+    place(switchButton(), b.width() - inset - button, top - kDetailMenuSearchRaise + (kDetailMenuSearchHeight - button) / 2, button, button);
+    const double strip = scaledToWidth(kDetailMenu.tabStripHeight);
+    segmentedView()->setFrame(QRectF(0, top, b.width(), strip));
+    lineView()->setFrame(QRectF(0, top + strip - kDetailMenuLineHeight, b.width(), kDetailMenuLineHeight));
+    const QRectF pages(0, top + strip, b.width(), std::max(0.0, b.height() - top - strip));
     listContainerView()->setFrame(pages);
     layoutPages(pages.size());
     searchTableView()->setFrame(QRectF(0, top, b.width(), b.height() - top));

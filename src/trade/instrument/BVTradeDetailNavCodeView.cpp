@@ -8,24 +8,38 @@
 
 #include <algorithm>
 
+namespace {
+
+// Design lengths of the code and value rows under a bar's title, scaled to the screen width where used.
+struct NavCodeStyle {
+    double font = 10;
+    double valueGap = 6;             // between the price and the change on the second row
+};
+constexpr NavCodeStyle kNavCode{};
+
+// Unscaled: a row is the bar's height less this (the title's line above it).
+constexpr double kNavCodeBarShortfall = 20;
+
+} // namespace
+
 BVTradeNavCodeScrollView::BVTradeNavCodeScrollView(const QRectF& frame, QWidget* parent) : kit::ScrollView(parent) {
     setFrame(frame);
 }
 
 BVTradeNavCodeScrollView::~BVTradeNavCodeScrollView() = default;
 
-double BVTradeNavCodeScrollView::rowHeight() { return navigationBarHeight() - 20; }
+double BVTradeNavCodeScrollView::rowHeight() { return navigationBarHeight() - kNavCodeBarShortfall; }
 
 kit::Label* BVTradeNavCodeScrollView::makeCodeLabel() {
     auto* label = new kit::Label(QStringLiteral("1--"));
-    label->setFont(scaledRegularFont(10));
+    label->setFont(scaledRegularFont(kNavCode.font));
     label->setTextColor(GlobalPicker::instrumentCodeGrey());
     return label;
 }
 
 kit::Label* BVTradeNavCodeScrollView::makeValueLabel() {
     auto* label = new kit::Label(QStringLiteral("2--  --  --%"));
-    label->setFont(scaledRegularFont(10));
+    label->setFont(scaledRegularFont(kNavCode.font));
     label->setTextColor(GlobalPicker::navChangeRed());
     return label;
 }
@@ -101,7 +115,7 @@ void BVTradeDetailNavCodeView::setupRows() {
 
 void BVTradeDetailNavCodeView::layoutRows(double rowHeight) {
     BVTradeNavCodeScrollView::layoutRows(rowHeight);
-    const double value2Leading = valueLabel()->frame().width() + scaledToWidth(6);
+    const double value2Leading = valueLabel()->frame().width() + scaledToWidth(kNavCode.valueGap);
     value2Label()->setFrame(rowFrame(value2Leading, rowHeight, value2Label()->intrinsicContentSize().width(), rowHeight));
 }
 

@@ -23,6 +23,29 @@
 #include <QDebug>
 #include <utility>
 
+namespace {
+
+// Design lengths of the detail page's bar, scaled to the screen width where used.
+struct DetailBarStyle {
+    double backArtworkSize = 24;     // the back arrow's artwork, a square
+    double backArtworkInset = 7;     // where the arrow starts inside its artwork
+    double backArrowLeading = 10;    // the arrow itself from the leading edge
+    double dividerOverlap = 2;       // the rule stands this far inside the back button
+    double dividerHeight = 10;
+    double switchLeading = 4;        // after the rule
+    double switchSize = 16;
+    double titleLeading = 6;         // after the switch button
+};
+constexpr DetailBarStyle kDetailBar{};
+
+// Unscaled: the back button's width, the title's font size, the switch button's larger target
+// (10 above and below, 60 on the trailing side).
+constexpr double kDetailBarBackWidth = 40;
+constexpr double kDetailBarTitleFont = 16;
+constexpr kit::Insets kDetailBarSwitchHitInsets{10, 0, 10, 60};
+
+} // namespace
+
 BVTradeDetailNavigationBar::BVTradeDetailNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     BVTradeDetailNavigationBar::setupUI();
@@ -39,12 +62,11 @@ kit::Button* BVTradeDetailNavigationBar::leftButton() {
         m_backImageView->setImage(kit::Image::named(arrow).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::themeTintColor(m_backImageView, GlobalPicker::themeTextPrimary());
         m_leftButton->addSubview(m_backImageView);
-        // The arrow's artwork is a 24-point square whose arrow, 9 by 16, starts 7 in: drawn whole,
-        // the arrow itself stands 10 from the leading edge at 9 by 16.
+        // The artwork is drawn whole, set back by the arrow's inset inside it.
         m_backImageView->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(10 - 7));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDetailBar.backArrowLeading - kDetailBar.backArtworkInset));
             make.centerY().equalToSuperview();
-            make.width().height().equalTo(scaledToWidth(24));
+            make.width().height().equalTo(scaledToWidth(kDetailBar.backArtworkSize));
         });
         m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
     }
@@ -66,8 +88,7 @@ kit::Button* BVTradeDetailNavigationBar::switchButton() {
         m_switchButton->setBackgroundImage(kit::Image::named(name).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(m_switchButton, QStringLiteral("tintColor"),
                          [button = m_switchButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-        // A larger target: 10 above and below, 60 on the trailing side.
-        ::setHitAreaInsets(m_switchButton, {10, 0, 10, 60});
+        ::setHitAreaInsets(m_switchButton, kDetailBarSwitchHitInsets);
     }
     return m_switchButton;
 }
@@ -75,7 +96,7 @@ kit::Button* BVTradeDetailNavigationBar::switchButton() {
 kit::Label* BVTradeDetailNavigationBar::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel = new kit::Label(QStringLiteral("--"));
-        m_titleLabel->setFont(appFont(16, kit::FontWeight::Medium));
+        m_titleLabel->setFont(appFont(kDetailBarTitleFont, kit::FontWeight::Medium));
         m_titleLabel->setAdjustsFontSizeToFitWidth(true);
         m_titleLabel->setMinimumScaleFactor(0.75);
         kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -101,22 +122,22 @@ void BVTradeDetailNavigationBar::setupUI() {
     content->addSubview(pageScrollView());
     leftButton()->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().equalTo(40);
+        make.width().equalTo(kDetailBarBackWidth);
         make.height().equalTo(navigationBarHeight());
     });
     lineView()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(leftButton()->anchors().trailing()).offset(-scaledToWidth(2));
+        make.leading().equalTo(leftButton()->anchors().trailing()).offset(-scaledToWidth(kDetailBar.dividerOverlap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(scaledToWidth(10));
+        make.height().equalTo(scaledToWidth(kDetailBar.dividerHeight));
         make.width().equalTo(1.0 / devicePixelRatioF());
     });
     switchButton()->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(lineView()->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(lineView()->anchors().trailing()).offset(scaledToWidth(kDetailBar.switchLeading));
         make.centerY().equalTo(lineView()->anchors().centerY());
-        make.width().height().equalTo(scaledToWidth(16));
+        make.width().height().equalTo(scaledToWidth(kDetailBar.switchSize));
     });
     titleLabel()->makeConstraints([this, balance](kit::ConstraintMaker& make) {
-        make.leading().equalTo(switchButton()->anchors().trailing()).offset(scaledToWidth(6));
+        make.leading().equalTo(switchButton()->anchors().trailing()).offset(scaledToWidth(kDetailBar.titleLeading));
         make.trailing().equalTo(balance->anchors().leading());
         make.top().equalToSuperview();
     });
@@ -124,7 +145,7 @@ void BVTradeDetailNavigationBar::setupUI() {
         make.leading().equalTo(titleLabel()->anchors().leading());
         make.bottom().equalToSuperview();
         make.trailing().equalTo(balance->anchors().leading());
-        make.height().equalTo(navigationBarHeight() - 20);
+        make.height().equalTo(BVTradeNavCodeScrollView::rowHeight());
     });
 }
 

@@ -9,6 +9,23 @@
 
 namespace {
 
+// Design heights of the detail page's places, scaled to the screen width where used.
+struct DetailSlotsStyle {
+    double closedBanner = 46;
+    double openInfo = 58;
+    double nextOpenTime = 34;
+    double data = 388;
+    double indicator = 840;
+    double detail = 520;
+    double foldedStrip = 36;         // the activity banner and the folded positions
+    double bottomBar = 56;           // above the bottom safe area
+};
+constexpr DetailSlotsStyle kDetailSlots{};
+
+// Unscaled: the share picture's strips.
+constexpr double kDetailShareHeaderHeight = 82;
+constexpr double kDetailShareFooterHeight = 104;
+
 QHash<int, BVTradeDetailSlots::Maker>& detailSlotMakers() {
     static QHash<int, BVTradeDetailSlots::Maker> makers;
     return makers;
@@ -30,19 +47,19 @@ BVTradeDetailPiece make(BVTradeDetailSlot slot) {
 double designHeight(BVTradeDetailSlot slot) {
     using S = BVTradeDetailSlot;
     switch (slot) {
-    case S::closedBanner: return scaledToWidth(46);
-    case S::openInfo: return scaledToWidth(58);
-    case S::nextOpenTime: return scaledToWidth(34);
+    case S::closedBanner: return scaledToWidth(kDetailSlots.closedBanner);
+    case S::openInfo: return scaledToWidth(kDetailSlots.openInfo);
+    case S::nextOpenTime: return scaledToWidth(kDetailSlots.nextOpenTime);
     case S::chart: return 0;
     case S::strategy: return 0;
-    case S::data: return scaledToWidth(388);
-    case S::indicator: return scaledToWidth(840);
-    case S::detail: return scaledToWidth(520);
+    case S::data: return scaledToWidth(kDetailSlots.data);
+    case S::indicator: return scaledToWidth(kDetailSlots.indicator);
+    case S::detail: return scaledToWidth(kDetailSlots.detail);
     case S::activity:
-    case S::positions: return scaledToWidth(36);
-    case S::bottomBar: return scaledToWidth(56) + bottomSafeAreaInset();
-    case S::shareHeader: return 82;
-    case S::shareFooter: return 104;
+    case S::positions: return scaledToWidth(kDetailSlots.foldedStrip);
+    case S::bottomBar: return scaledToWidth(kDetailSlots.bottomBar) + bottomSafeAreaInset();
+    case S::shareHeader: return kDetailShareHeaderHeight;
+    case S::shareFooter: return kDetailShareFooterHeight;
     }
     return 0;
 }

@@ -18,7 +18,21 @@
 
 namespace {
 
-QFont tabFont(bool selected) { return appFont(scaledToWidth(14), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular); }
+// Design lengths of the detail page's tab strip, scaled to the screen width where used.
+struct DetailTabStripStyle {
+    double titleFont = 14;
+    double sideInset = 16;           // before the first title and after the last
+    double titleGap = 20;
+    double dragSlop = 6;             // a touch moves this far before it drags the strip
+    double tapOutset = 10;           // a title takes taps this far beside it
+    double markWidth = 22;           // the selected title's mark
+    double markHeight = 4;
+    double markBottom = 6;
+    double markRadius = 2;
+};
+constexpr DetailTabStripStyle kDetailTabStrip{};
+
+QFont tabFont(bool selected) { return appFont(scaledToWidth(kDetailTabStrip.titleFont), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular); }
 
 QColor tabSelectedColour() { return GlobalPicker::themeTextStrong().current(); }
 
@@ -47,11 +61,11 @@ void BVTradeDetailTabStrip::selectItem(int index) {
 
 QList<std::pair<double, double>> BVTradeDetailTabStrip::readingSpans() const {
     QList<std::pair<double, double>> spans;
-    double x = scaledToWidth(16);
+    double x = scaledToWidth(kDetailTabStrip.sideInset);
     for (int i = 0; i < m_titles.size(); ++i) {
         const double width = QFontMetricsF(tabFont(i == m_selected)).horizontalAdvance(m_titles[i]);
         spans.append({x, width});
-        x += width + scaledToWidth(20);
+        x += width + scaledToWidth(kDetailTabStrip.titleGap);
     }
     return spans;
 }
@@ -59,7 +73,7 @@ QList<std::pair<double, double>> BVTradeDetailTabStrip::readingSpans() const {
 double BVTradeDetailTabStrip::maximumOffset() const {
     const QList<std::pair<double, double>> spans = readingSpans();
     if (spans.isEmpty()) return 0;
-    const double content = spans.last().first + spans.last().second + scaledToWidth(16);
+    const double content = spans.last().first + spans.last().second + scaledToWidth(kDetailTabStrip.sideInset);
     return std::max(0.0, content - bounds().width());
 }
 
@@ -99,7 +113,7 @@ void BVTradeDetailTabStrip::touchesBegan(const kit::Touch& t) {
 void BVTradeDetailTabStrip::touchesMoved(const kit::Touch& t) {
     const double x = t.location(this).x();
     const double moved = (isInterfaceRightToLeft() ? -x : x) - m_dragFrom;
-    if (!m_dragging && std::abs(moved) < scaledToWidth(6)) return;
+    if (!m_dragging && std::abs(moved) < scaledToWidth(kDetailTabStrip.dragSlop)) return;
     m_dragging = true;
     m_offset = std::clamp(m_offsetAtDown - moved, 0.0, maximumOffset());
     update();
@@ -115,7 +129,7 @@ void BVTradeDetailTabStrip::touchesEnded(const kit::Touch& t) {
     const QPointF p = t.location(this);
     const QList<QRectF> frames = itemFrames();
     for (int i = 0; i < frames.size(); ++i) {
-        const QRectF target = frames[i].adjusted(-scaledToWidth(10), 0, scaledToWidth(10), 0);
+        const QRectF target = frames[i].adjusted(-scaledToWidth(kDetailTabStrip.tapOutset), 0, scaledToWidth(kDetailTabStrip.tapOutset), 0);
         if (!target.contains(p)) continue;
         m_selected = i;
         bringSelectedIntoSight();
@@ -138,11 +152,12 @@ void BVTradeDetailTabStrip::draw(QPainter& painter, const QRectF& rect) {
     }
     if (m_selected < frames.size()) {
         const QRectF item = frames[m_selected];
-        const double width = scaledToWidth(22);
-        const double height = scaledToWidth(4);
-        const QRectF line(item.center().x() - width / 2, bounds().height() - height - scaledToWidth(6), width, height);
+        const double width = scaledToWidth(kDetailTabStrip.markWidth);
+        const double height = scaledToWidth(kDetailTabStrip.markHeight);
+        const QRectF line(item.center().x() - width / 2, bounds().height() - height - scaledToWidth(kDetailTabStrip.markBottom), width, height);
         QPainterPath path;
-        path.addRoundedRect(line, scaledToWidth(2), scaledToWidth(2));
+        const double radius = scaledToWidth(kDetailTabStrip.markRadius);
+        path.addRoundedRect(line, radius, radius);
         painter.fillPath(path, GlobalPicker::themeBlueColor());
     }
 }

@@ -14,16 +14,31 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the menu's search box, scaled to the screen width where used.
+struct MenuSearchBoxStyle {
+    double textFont = 12;
+    double iconSize = 12;
+    double inset = 10;               // the icon from the leading edge, and on either side of the field
+};
+constexpr MenuSearchBoxStyle kMenuSearchBox{};
+
+// Unscaled: the box's corners.
+constexpr double kMenuSearchBoxRadius = 10;
+
+} // namespace
+
 BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
-    setCornerRadius(10);
+    setCornerRadius(kMenuSearchBoxRadius);
     setClipsToBounds(true);
     m_iconImageView = new kit::ImageView;
     kit::themeImage(m_iconImageView, {QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     m_textField = new kit::TextField;
-    m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_textField->setFont(appFont(scaledToWidth(kMenuSearchBox.textFont), kit::FontWeight::Medium));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
-    m_textField->setPlaceholderFont(appFont(scaledToWidth(12)));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(kMenuSearchBox.textFont)));
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::themeKeyboardAppearance(m_textField);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [field = m_textField](int index) {
@@ -37,14 +52,15 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
 
 BVTradeMenuHeaderView::~BVTradeMenuHeaderView() = default;
 
-// The icon 10 from the leading edge, the field 10 after it and 10 before the trailing edge.
+// The icon at the leading inset, the field an inset after it and an inset before the trailing edge.
 void BVTradeMenuHeaderView::layoutSubviews() {
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-    const double icon = scaledToWidth(12);
-    place(m_iconImageView, scaledToWidth(10), (b.height() - icon) / 2, icon, icon);
-    const double leading = scaledToWidth(10) + icon + scaledToWidth(10);
-    place(m_textField, leading, 0, std::max(0.0, b.width() - leading - scaledToWidth(10)), b.height());
+    const double icon = scaledToWidth(kMenuSearchBox.iconSize);
+    const double inset = scaledToWidth(kMenuSearchBox.inset);
+    place(m_iconImageView, inset, (b.height() - icon) / 2, icon, icon);
+    const double leading = inset + icon + inset;
+    place(m_textField, leading, 0, std::max(0.0, b.width() - leading - inset), b.height());
 }
 
 #include "moc_BVTradeMenuHeaderView.cpp"

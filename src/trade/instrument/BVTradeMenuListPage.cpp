@@ -20,8 +20,19 @@
 #include <QDebug>
 
 namespace {
+
+// Design lengths of a menu's product list, scaled to the screen width where used.
+struct MenuListStyle {
+    double rowHeight = 56;
+    double emptyFont = 14;
+    double emptySpacing = 12;        // between the empty state's picture and its title
+    double emptyRaise = 90;          // the empty state above the list's centre
+};
+constexpr MenuListStyle kMenuList{};
+
 const QString kMenuCellId = QStringLiteral("MenuCell");
-}
+
+} // namespace
 
 struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public kit::TableViewDelegate, public kit::EmptyStateSource {
     BVTradeMenuListPage* page = nullptr;
@@ -48,7 +59,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes look;
-        look.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+        look.font = appFont(scaledToWidth(kMenuList.emptyFont), kit::FontWeight::Medium);
         look.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(page->emptyTitle(), look);
     }
@@ -57,7 +68,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
     double emptyVerticalOffset(kit::ScrollView*) override { return page->emptyOffset(); }
-    double emptySpacing(kit::ScrollView*) override { return scaledToWidth(12); }
+    double emptySpacing(kit::ScrollView*) override { return scaledToWidth(kMenuList.emptySpacing); }
     void scrollViewWillBeginDragging(kit::ScrollView*) override { isScrolling = true; }
     void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
         if (!decelerate) scrollEnded();
@@ -75,7 +86,7 @@ BVTradeMenuListPage::BVTradeMenuListPage(QObject* parent)
     d->page = this;
 }
 
-double BVTradeMenuListPage::emptyOffset() const { return -scaledToWidth(90); }
+double BVTradeMenuListPage::emptyOffset() const { return -scaledToWidth(kMenuList.emptyRaise); }
 
 BVTradeMenuListPage::~BVTradeMenuListPage() = default;
 
@@ -83,7 +94,7 @@ kit::TableView* BVTradeMenuListPage::tableView() {
     if (!d->table) {
         d->table = new kit::TableView;
         d->table->registerCell<BVTradeMenuTableViewCell>(kMenuCellId);
-        d->table->setRowHeight(scaledToWidth(56));
+        d->table->setRowHeight(scaledToWidth(kMenuList.rowHeight));
         d->table->setSeparatorsVisible(false);
         d->table->setBackgroundColor(Qt::transparent);
         d->table->setDataSource(d.get());

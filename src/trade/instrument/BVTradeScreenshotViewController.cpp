@@ -7,6 +7,18 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+
+// Design lengths of the share picture's preview, scaled to the screen width where used.
+struct SharePreviewStyle {
+    double sideInset = 16;
+    double tabletSideInset = 60;
+    double bottomInset = 12;
+};
+constexpr SharePreviewStyle kSharePreview{};
+
+} // namespace
+
 BVTradeScreenshotViewController::BVTradeScreenshotViewController(QObject* parent) : kit::ViewController(parent) {}
 BVTradeScreenshotViewController::~BVTradeScreenshotViewController() = default;
 
@@ -34,9 +46,9 @@ void BVTradeScreenshotViewController::viewDidLoad() {
 
 void BVTradeScreenshotViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
-    const double side = scaledToWidth(isIPad() ? 60 : 16);
+    const double side = scaledToWidth(isIPad() ? kSharePreview.tabletSideInset : kSharePreview.sideInset);
     const double width = std::max(0.0, b.width() - 2 * side);
-    bgScrollView()->setFrame(QRectF(side, 0, width, std::max(0.0, b.height() - scaledToWidth(12))));
+    bgScrollView()->setFrame(QRectF(side, 0, width, std::max(0.0, b.height() - scaledToWidth(kSharePreview.bottomInset))));
     const double height = image.isNull() || image.width() == 0 ? 0 : width * image.height() / image.width();
     centerImageView()->setFrame(QRectF(0, 0, width, height));
     bgScrollView()->setContentSize(QSizeF(width, height));

@@ -13,18 +13,32 @@
 
 #include <QDebug>
 
+namespace {
+
+// Design lengths of the share actions sheet, scaled to the screen width where used.
+struct ShareActionsStyle {
+    double sheetHeight = 184;
+    double buttonFont = 14;
+    double top = 8;                  // above the save and share row
+    double rowHeight = 56;
+    double cancelGap = 16;           // between that row and the cancel button
+};
+constexpr ShareActionsStyle kShareActions{};
+
+} // namespace
+
 BVTradeShareButtonViewController::BVTradeShareButtonViewController(QObject* parent) : kit::ViewController(parent) {}
 BVTradeShareButtonViewController::~BVTradeShareButtonViewController() = default;
 
 BVPanModalFormHeight BVTradeShareButtonViewController::longForm() const {
-    return BVPanModalFormHeight::content(scaledToWidth(184));
+    return BVPanModalFormHeight::content(scaledToWidth(kShareActions.sheetHeight));
 }
 
 void BVTradeShareButtonViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     const auto makeButton = [this](const char* title) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));
-        button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kShareActions.buttonFont), kit::FontWeight::Medium));
         kit::themeTitleColor(button, GlobalPicker::themeTextPrimary());
         view()->addSubview(button);
         return button;
@@ -39,11 +53,11 @@ void BVTradeShareButtonViewController::viewDidLoad() {
 
 void BVTradeShareButtonViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
-    const double row = scaledToWidth(56);
-    const double top = scaledToWidth(8);
+    const double row = scaledToWidth(kShareActions.rowHeight);
+    const double top = scaledToWidth(kShareActions.top);
     m_saveButton->setFrame(QRectF(0, top, b.width() / 2, row));
     m_shareButton->setFrame(QRectF(b.width() / 2, top, b.width() / 2, row));
-    m_cancelButton->setFrame(QRectF(0, top + row + scaledToWidth(16), b.width(), row));
+    m_cancelButton->setFrame(QRectF(0, top + row + scaledToWidth(kShareActions.cancelGap), b.width(), row));
 }
 
 void BVTradeShareButtonViewController::bottomViewAction(int action) {

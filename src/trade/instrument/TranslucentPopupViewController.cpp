@@ -13,6 +13,17 @@
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 
+namespace {
+
+// Design lengths of the sliding menu panel, scaled to the screen width where used.
+struct MenuPopupStyle {
+    double tabletPanelWidth = 360;
+    double panelShortfall = 90;      // on a phone the panel leaves this much of the screen's width uncovered
+};
+constexpr MenuPopupStyle kMenuPopup{};
+
+} // namespace
+
 TranslucentPopupViewController::TranslucentPopupViewController(QObject* parent) : kit::ViewController(parent) {
     setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
 }
@@ -20,7 +31,7 @@ TranslucentPopupViewController::TranslucentPopupViewController(QObject* parent) 
 TranslucentPopupViewController::~TranslucentPopupViewController() = default;
 
 double TranslucentPopupViewController::panelWidth() {
-    return isIPad() ? scaledToWidth(360) : screenWidth() - scaledToWidth(90);
+    return isIPad() ? scaledToWidth(kMenuPopup.tabletPanelWidth) : screenWidth() - scaledToWidth(kMenuPopup.panelShortfall);
 }
 
 BVTradeDetailMenuViewController* TranslucentPopupViewController::detailVC() {

@@ -16,6 +16,11 @@ namespace {
 struct StrategyCellStyle {
     double sideInset = 12;           // the analysis from either side and from the bottom
     double analysisGap = 16;         // above the analysis and above the outcome rows
+    double analysisFont = 12;
+    double runningNameTop = 10;      // a running card's name, at its own height
+    double runningLineGap = 10;      // its rule under the name
+    double endedNameHeight = 36;     // an ended card's name line
+    double pillGap = 12;             // the pills under the rule
 };
 constexpr StrategyCellStyle kStrategyCell{};
 
@@ -38,7 +43,7 @@ void styleStrategyCard(kit::CollectionViewCell* cell) {
 
 BVAIStrategyNowCell::BVAIStrategyNowCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
     styleStrategyCard(this);
-    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{10, 0, 10, 12});
+    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{kStrategyCell.runningNameTop, 0, kStrategyCell.runningLineGap, kStrategyCell.pillGap});
     m_body = std::make_unique<BVAIStrategyLevelsBody>(contentView(), m_head->periodBgView);
 }
 
@@ -52,9 +57,9 @@ void BVAIStrategyNowCell::configure(const BVAIStrategyModel& model) {
 BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
     styleStrategyCard(this);
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{0, 36, 0, 12});
+    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{0, kStrategyCell.endedNameHeight, 0, kStrategyCell.pillGap});
     m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, kStrategyCell.analysisGap);
-    m_analysisLabel = BVStrategyViews::makePrimaryLabel(12);
+    m_analysisLabel = BVStrategyViews::makePrimaryLabel(kStrategyCell.analysisFont);
     m_analysisLabel->setNumberOfLines(2);
     // The card's height is fixed: when two lines of analysis do not fit under the outcome rows, the
     // analysis gives up its second line, not the rows their height.
@@ -87,12 +92,12 @@ void BVAIStrategyOverCell::showAnalysis() {
     }
     const QColor plain = GlobalPicker::themeTextSoft().current();
     const QString& all = m_hitAnalysis;
-    kit::AttributedText text(all, {.font = appFont(scaledToWidth(12)), .color = plain});
+    kit::AttributedText text(all, {.font = appFont(scaledToWidth(kStrategyCell.analysisFont)), .color = plain});
     if (const auto phrase = BVAIStrategyDisplay::outcomeHighlight(all)) {
-        text = kit::AttributedText(all.left(phrase->first), {.font = appFont(scaledToWidth(12)), .color = plain});
+        text = kit::AttributedText(all.left(phrase->first), {.font = appFont(scaledToWidth(kStrategyCell.analysisFont)), .color = plain});
         text.append(all.mid(phrase->first, phrase->second),
-                    {.font = appFont(scaledToWidth(12), kit::FontWeight::Semibold), .color = BVAIStrategyDisplay::directionColor(m_trend)});
-        text.append(all.mid(phrase->first + phrase->second), {.font = appFont(scaledToWidth(12)), .color = plain});
+                    {.font = appFont(scaledToWidth(kStrategyCell.analysisFont), kit::FontWeight::Semibold), .color = BVAIStrategyDisplay::directionColor(m_trend)});
+        text.append(all.mid(phrase->first + phrase->second), {.font = appFont(scaledToWidth(kStrategyCell.analysisFont)), .color = plain});
     }
     m_analysisLabel->setAttributedText(text);
 }

@@ -29,6 +29,33 @@
 
 #include <QLabel>
 
+namespace {
+
+// Design lengths of a strategy's chart, scaled to the screen width where used.
+struct StrategyChartStyle {
+    double patternHeight = 242;      // the candles with the pattern's lines
+    double timeAxisHeight = 18;
+    double logoSize = 45;
+    double previewWidth = 116;       // the candle's details while one is selected
+    double previewHeight = 126;
+    double captionFont = 8;
+};
+constexpr StrategyChartStyle kStrategyChart{};
+
+// Unscaled: the logo's margin, the price captions' widest, the selected price's tag, the
+// candles' least height, the padding over and under the candles, the caption's trailing
+// padding and the grid's row interval.
+constexpr double kStrategyChartLogoMargin = 2;
+constexpr double kStrategyChartAxisMaxWidth = 80;
+constexpr double kStrategyChartTagHeight = 16;
+constexpr double kStrategyChartTagMinWidth = 36;
+constexpr double kStrategyChartMinCandleHeight = 1;
+constexpr double kStrategyChartPatternPadding = 20;
+constexpr double kStrategyChartCaptionTrailing = 60;
+constexpr double kStrategyChartGridRowInterval = 60;
+
+} // namespace
+
 namespace BVAIStrategyChart {
 
 namespace {
@@ -40,22 +67,23 @@ std::vector<AnyChartRenderer> patternRenderers(const QStringList& times, double 
                                              1.0 / ChartScreen::scale()));
     const QString logo = dark ? QStringLiteral("chat_logo_lt") : QStringLiteral("chat_logo");
     if (kit::Image::exists(logo))
-        list.add(std::make_shared<LogoIndicator>(kit::Image::named(logo).toImage(), QSizeF(scaledToWidth(45), scaledToWidth(45)), QPointF(2, 2)));
-    list.add(std::make_shared<YAxisAnnotation>(formatter, 80));
+        list.add(std::make_shared<LogoIndicator>(kit::Image::named(logo).toImage(), QSizeF(scaledToWidth(kStrategyChart.logoSize), scaledToWidth(kStrategyChart.logoSize)),
+                                                 QPointF(kStrategyChartLogoMargin, kStrategyChartLogoMargin)));
+    list.add(std::make_shared<YAxisAnnotation>(formatter, kStrategyChartAxisMaxWidth));
     switch (sys::UserDefaults::standard().integer(BVUserDefaults::rawValue(BVUserDefaultsKey::mainChattypeKey))) {
-    case 0: list.add(std::make_shared<CandlestickChart>(1)); break;
-    case 1: list.add(std::make_shared<HollowCandlestickChart>(1)); break;
-    default: list.add(std::make_shared<BambooChart>(1)); break;
+    case 0: list.add(std::make_shared<CandlestickChart>(kStrategyChartMinCandleHeight)); break;
+    case 1: list.add(std::make_shared<HollowCandlestickChart>(kStrategyChartMinCandleHeight)); break;
+    default: list.add(std::make_shared<BambooChart>(kStrategyChartMinCandleHeight)); break;
     }
     list.add(std::make_shared<TripleBottomChart>(times, price));
     list.add(std::make_shared<ExtremePriceIndicator>(GlobalPicker::themeTextPrimary()));
-    auto tag = std::make_shared<SelectedYIndicator>(16, 36, 80);
+    auto tag = std::make_shared<SelectedYIndicator>(kStrategyChartTagHeight, kStrategyChartTagMinWidth, kStrategyChartAxisMaxWidth);
     tag->label->shapeLayer.setFillColor(GlobalPicker::themeChartTagFill().current());
     QPalette palette = tag->label->label()->palette();
     palette.setColor(QPalette::WindowText, GlobalPicker::chartLabelText());
     tag->label->label()->setPalette(palette);
     list.add(tag);
-    list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(126)));
+    list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(kStrategyChart.previewWidth), scaledToWidth(kStrategyChart.previewHeight)));
     return list.build();
 }
 
@@ -66,8 +94,8 @@ double plainPrice(const QString& text) { return strictDouble(text).value_or(0); 
 ChartDescriptor makeDescriptor(const QStringList& times, double price, int fallbackDigits) {
     const NumberFormattingPtr formatter = NumberFormatter::fixedFractionDigits(priceDigits() > 0 ? priceDigits() : fallbackDigits);
     std::vector<ChartGroup> groups;
-    groups.push_back(ChartGroup{scaledToWidth(242), {20, 20}, patternRenderers(times, price, formatter), formatter});
-    groups.push_back(ChartGroup{scaledToWidth(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{scaledToWidth(kStrategyChart.patternHeight), {kStrategyChartPatternPadding, kStrategyChartPatternPadding}, patternRenderers(times, price, formatter), formatter});
+    groups.push_back(ChartGroup{scaledToWidth(kStrategyChart.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     return ChartDescriptor(0, std::move(groups));
 }
 
@@ -75,11 +103,11 @@ ChartView* makeChartView() {
     auto* chart = new ChartView;
     kit::themeBackgroundColor(chart, GlobalPicker::themeBackgroundElevated());
     BVChartConfiguration configuration = chart->configuration();
-    configuration.captionPadding.setRight(60);
+    configuration.captionPadding.setRight(kStrategyChartCaptionTrailing);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
-    configuration.gridInterval = {screenWidth() / 5, 60};
-    configuration.captionFont = appFont(scaledToWidth(8));
+    configuration.gridInterval = {screenWidth() / 5, kStrategyChartGridRowInterval};
+    configuration.captionFont = appFont(scaledToWidth(kStrategyChart.captionFont));
     chart->setConfiguration(configuration);
     chart->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     chart->setDescriptor(makeDescriptor({}, 0, 2));

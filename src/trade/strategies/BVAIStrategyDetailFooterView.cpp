@@ -38,6 +38,12 @@ struct StrategyNotesStyle {
     double guideIconGap = 6;
     double guideHitTopRight = 6;     // the guide's touch area past its top and right edges
     double guideHitLeftBottom = 12;  // and past its left and bottom ones
+    double titleFont = 14;           // a section's title
+    double bodyFont = 13;            // a section's first text
+    double noteFont = 12;            // the analysis's text and the position note
+    double guideFont = 12;
+    double disclaimerTitleFont = 12;
+    double disclaimerFont = 10;
 };
 constexpr StrategyNotesStyle kStrategyNotes{};
 
@@ -90,14 +96,14 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
         label->setNumberOfLines(0);
         return label;
     };
-    kit::Label* analysisTitle = titled(makePrimaryLabel(14, kit::FontWeight::Medium), QStringLiteral("形态解析"));
-    m_analysisSubtitleLabel = wrapped(makePrimaryLabel(13));
-    m_analysisContentLabel = wrapped(makePrimaryLabel(12, kit::FontWeight::Regular, 0.7));
-    kit::Label* positionTitle = titled(makePrimaryLabel(14, kit::FontWeight::Medium), QStringLiteral("仓位管理"));
-    kit::Label* positionContent = wrapped(titled(makePrimaryLabel(13), keys.positionContent));
-    kit::Label* positionNote = wrapped(titled(makePrimaryLabel(12, kit::FontWeight::Regular, 0.5), keys.positionNote));
-    m_patternTitleLabel = wrapped(makePrimaryLabel(14, kit::FontWeight::Medium));
-    m_patternContentLabel = wrapped(makePrimaryLabel(13, kit::FontWeight::Regular, 0.7));
+    kit::Label* analysisTitle = titled(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium), QStringLiteral("形态解析"));
+    m_analysisSubtitleLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont));
+    m_analysisContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, 0.7));
+    kit::Label* positionTitle = titled(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium), QStringLiteral("仓位管理"));
+    kit::Label* positionContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.bodyFont), keys.positionContent));
+    kit::Label* positionNote = wrapped(titled(makePrimaryLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, 0.5), keys.positionNote));
+    m_patternTitleLabel = wrapped(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium));
+    m_patternContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont, kit::FontWeight::Regular, 0.7));
     m_guideButton = new kit::Button;
     m_guideButton->setHitAreaInsets({-s(kStrategyNotes.guideHitTopRight), -s(kStrategyNotes.guideHitLeftBottom),
                                     -s(kStrategyNotes.guideHitLeftBottom), -s(kStrategyNotes.guideHitTopRight)});
@@ -105,15 +111,15 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     bookIcon->setTintColor(GlobalPicker::themeBlueColor());
     bookIcon->setUserInteractionEnabled(false);
     auto* guideLabel = new kit::Label;
-    guideLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    guideLabel->setFont(appFont(s(kStrategyNotes.guideFont), kit::FontWeight::Medium));
     guideLabel->setTextColor(GlobalPicker::themeBlueColor());
     guideLabel->setText(sys::localized(QStringLiteral("查看详细指南")));
     guideLabel->setUserInteractionEnabled(false);
     auto* dash = new BVDashedLineView(GlobalPicker::themeBlueColor());
     for (kit::View* v : std::initializer_list<kit::View*>{bookIcon, guideLabel, dash}) m_guideButton->addSubview(v);
     m_guideButton->addAction(kit::ControlEvent::TouchUpInside, [this] { guideButtonAction(); });
-    kit::Label* disclaimerTitle = titled(makePrimaryLabel(12, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
-    kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(10, kit::FontWeight::Regular, 0.4), keys.disclaimer));
+    kit::Label* disclaimerTitle = titled(makePrimaryLabel(kStrategyNotes.disclaimerTitleFont, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
+    kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.disclaimerFont, kit::FontWeight::Regular, 0.4), keys.disclaimer));
 
     // Top to bottom, each at its gap under the one before.
     const std::pair<kit::View*, double> column[] = {

@@ -24,17 +24,34 @@
 #include <QDebug>
 #include <QPainter>
 
+namespace {
+
+// Design lengths of a strategy's detail card, scaled to the screen width where used.
+struct StrategyDetailTopStyle {
+    double nameHeight = 36;          // the name's line at the top
+    double pillGap = 6;              // between the rule under the name and the period pill
+    double chartTop = 6;             // under the period pill
+    double chartHeight = 260;
+    double outcomeTop = 16;          // the outcome rows under the chart, once the strategy is over
+};
+constexpr StrategyDetailTopStyle kStrategyDetailTop{};
+
+// Unscaled: the card's corners.
+constexpr double kStrategyDetailTopRadius = 12;
+
+} // namespace
+
 BVAIStrategyDetailTopView::BVAIStrategyDetailTopView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
-    setCornerRadius(12);
-    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 6});
+    setCornerRadius(kStrategyDetailTopRadius);
+    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, kStrategyDetailTop.nameHeight, 0, kStrategyDetailTop.pillGap});
     m_chartView = BVAIStrategyChart::makeChartView();
     addSubview(m_chartView);
     m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_head->periodBgView->anchors().bottom()).offset(scaledToWidth(6));
-        make.height().equalTo(scaledToWidth(260));
+        make.top().equalTo(m_head->periodBgView->anchors().bottom()).offset(scaledToWidth(kStrategyDetailTop.chartTop));
+        make.height().equalTo(scaledToWidth(kStrategyDetailTop.chartHeight));
     });
 }
 
@@ -51,7 +68,7 @@ void BVAIStrategyDetailTopView::configure(const BVAIStrategyModel& model) {
 }
 
 BVAIStrategyOverDetailTopView::BVAIStrategyOverDetailTopView(QWidget* parent) : BVAIStrategyDetailTopView(parent) {
-    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(this, chartView(), 16);
+    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(this, chartView(), kStrategyDetailTop.outcomeTop);
 }
 
 BVAIStrategyOverDetailTopView::~BVAIStrategyOverDetailTopView() = default;

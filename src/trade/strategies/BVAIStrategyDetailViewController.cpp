@@ -36,6 +36,18 @@
 #include <QDebug>
 #include <QPointer>
 
+namespace {
+
+// Design lengths of a running strategy's detail page, scaled to the screen width where used.
+struct AIStrategyDetailStyle {
+    double sideInset = 16;           // the cards from either edge
+    double topHeight = 328;          // the chart card
+    double cardGap = 12;             // between the chart card and the order card
+};
+constexpr AIStrategyDetailStyle kAIStrategyDetail{};
+
+} // namespace
+
 BVAIStrategyDetailViewController::BVAIStrategyDetailViewController(QObject* parent)
     : BVBaseViewController<BVAIStrategyNowDetailViewModel>(parent) {}
 
@@ -59,13 +71,13 @@ void BVAIStrategyDetailViewController::setupUI() {
     m_stack->last = m_footerView;
     m_topView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-scaledToWidth(32));
-        make.height().equalTo(scaledToWidth(328));
+        make.width().equalToSuperview().offset(-scaledToWidth(2 * kAIStrategyDetail.sideInset));
+        make.height().equalTo(scaledToWidth(kAIStrategyDetail.topHeight));
     });
     m_nowView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(kAIStrategyDetail.cardGap));
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-scaledToWidth(32));
+        make.width().equalToSuperview().offset(-scaledToWidth(2 * kAIStrategyDetail.sideInset));
     });
     m_footerView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_nowView->anchors().bottom());

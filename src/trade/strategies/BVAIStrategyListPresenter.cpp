@@ -4,6 +4,20 @@
 #include "kit/collection/CollectionView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 
+namespace {
+
+// Design lengths of the strategy cards' list, scaled to the screen width where used.
+struct StrategyListCardsStyle {
+    double runningHeight = 220;
+    double endedHeight = 200;
+    double sideInset = 14;
+    double bottomInset = 12;         // under the last card
+    double cardGap = 12;
+};
+constexpr StrategyListCardsStyle kStrategyListCards{};
+
+} // namespace
+
 BVAIStrategyListPresenter::BVAIStrategyListPresenter(kit::CollectionView* list, Card card) : m_list(list), m_card(card) {
     if (card == Card::running) list->registerCell<BVAIStrategyNowCell>(BVAIStrategyNowCell::reuseIdentifier);
     else list->registerCell<BVAIStrategyOverCell>(BVAIStrategyOverCell::reuseIdentifier);
@@ -20,7 +34,7 @@ void BVAIStrategyListPresenter::reload() { m_list->reloadData(); }
 
 // 14 taller than the design's 206 and 186: the app font's lines are taller than the design's, and
 // the analysis would run into the badge or be cut.
-double BVAIStrategyListPresenter::cardHeight() const { return scaledToWidth(m_card == Card::running ? 220 : 200); }
+double BVAIStrategyListPresenter::cardHeight() const { return scaledToWidth(m_card == Card::running ? kStrategyListCards.runningHeight : kStrategyListCards.endedHeight); }
 
 kit::CollectionViewCell* BVAIStrategyListPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
     const BVAIStrategyModel& model = m_models.at(path.item());
@@ -44,16 +58,16 @@ void BVAIStrategyListPresenter::scrollViewDidScroll(kit::ScrollView* view) {
 }
 
 std::optional<QSizeF> BVAIStrategyListPresenter::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath) {
-    return QSizeF(view->width() - scaledToWidth(28), cardHeight());
+    return QSizeF(view->width() - scaledToWidth(2 * kStrategyListCards.sideInset), cardHeight());
 }
 
 std::optional<kit::Insets> BVAIStrategyListPresenter::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    const double side = scaledToWidth(14);
-    return kit::Insets{0, side, scaledToWidth(12), side};
+    const double side = scaledToWidth(kStrategyListCards.sideInset);
+    return kit::Insets{0, side, scaledToWidth(kStrategyListCards.bottomInset), side};
 }
 
 std::optional<double> BVAIStrategyListPresenter::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return scaledToWidth(12);
+    return scaledToWidth(kStrategyListCards.cardGap);
 }
 
 namespace BVAIStrategyRoutes {

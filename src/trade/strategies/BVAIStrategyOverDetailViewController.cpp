@@ -14,6 +14,18 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of an ended strategy's detail page, scaled to the screen width where used.
+struct EndedStrategyDetailStyle {
+    double sideInset = 16;           // the card from either edge
+    double topHeight = 416;          // the chart card with the outcome rows
+    double footerGap = 12;           // between the card and the notes under it
+};
+constexpr EndedStrategyDetailStyle kEndedStrategyDetail{};
+
+} // namespace
+
 BVAIStrategyOverDetailViewController::BVAIStrategyOverDetailViewController(QObject* parent)
     : BVBaseViewController<BVAIStrategyOverDetailViewModel>(parent) {}
 
@@ -37,11 +49,11 @@ void BVAIStrategyOverDetailViewController::setupUI() {
     m_stack->last = m_footerView;
     m_topView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-scaledToWidth(32));
-        make.height().equalTo(scaledToWidth(416));
+        make.width().equalToSuperview().offset(-scaledToWidth(2 * kEndedStrategyDetail.sideInset));
+        make.height().equalTo(scaledToWidth(kEndedStrategyDetail.topHeight));
     });
     m_footerView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(kEndedStrategyDetail.footerGap));
         make.leading().trailing().equalToSuperview();
     });
 }

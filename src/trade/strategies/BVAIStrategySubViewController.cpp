@@ -10,12 +10,22 @@
 #include "trade/strategies/BVAIStrategyNowViewController.h"
 #include "trade/strategies/BVAIStrategyOverViewController.h"
 
+namespace {
+
+// The paging list's title bar in design lengths, scaled to the screen width where used.
+constexpr double kStrategySubPagesBarHeight = 40;
+// Unscaled: its titles' font size and spacing.
+constexpr double kStrategySubPagesTitleFont = 13;
+constexpr double kStrategySubPagesTitleSpacing = 12;
+
+} // namespace
+
 BVAIStrategySubViewController::BVAIStrategySubViewController(QObject* parent) : BaseViewController(parent) {}
 BVAIStrategySubViewController::~BVAIStrategySubViewController() = default;
 
 void BVAIStrategySubViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(40), 13, 12);
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(kStrategySubPagesBarHeight), kStrategySubPagesTitleFont, kStrategySubPagesTitleSpacing);
     // The running/ended titles sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
     m_segmentedView = addTopPillTitleStrip(view(), QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))}, 0);

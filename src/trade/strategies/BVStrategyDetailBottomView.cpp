@@ -30,6 +30,9 @@ struct StrategyBarStyle {
     double tileGap = 4;              // each tile's distance from the bar's centre
     double tileBottom = 10;          // above the safe area
     double tileHeight = 36;
+    double tileNameFont = 10;
+    double tilePriceFont = 14;
+    double infoFont = 10;            // the info row's texts
 };
 constexpr StrategyBarStyle kStrategyBar{};
 
@@ -45,11 +48,11 @@ kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
     tile->setClipsToBounds(true);
     tile->setBackgroundColor(color);
     auto* nameLabel = new kit::Label;
-    nameLabel->setFont(appFont(scaledToWidth(10)));
+    nameLabel->setFont(appFont(scaledToWidth(kStrategyBar.tileNameFont)));
     nameLabel->setTextColor(GlobalPicker::textOnAccent());
     nameLabel->setText(name);
     auto* priceLabel = new kit::Label;
-    priceLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    priceLabel->setFont(appFont(scaledToWidth(kStrategyBar.tilePriceFont), kit::FontWeight::Semibold));
     priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setText(QStringLiteral("2356.21"));
     tile->addSubview(nameLabel);
@@ -70,13 +73,13 @@ kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
 
 BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    leftLabel = BVStrategyViews::makePrimaryLabel(10);
+    leftLabel = BVStrategyViews::makePrimaryLabel(kStrategyBar.infoFont);
     leftLabel->setText(QStringLiteral("USOIL"));
     iconImageView = new kit::ImageView(kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(iconImageView, GlobalPicker::themeTextPrimary());
     iconImageView->setAlpha(0.7);
     rightLabel = new kit::Label;
-    rightLabel->setFont(appFont(scaledToWidth(10)));
+    rightLabel->setFont(appFont(scaledToWidth(kStrategyBar.infoFont)));
     rightLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     rightLabel->setText(QStringLiteral("-0.00000007(-0.01%)"));
     lineView = new kit::View;

@@ -27,6 +27,8 @@ struct StrategyDisclaimerStyle {
     double sideInset = 16;           // the text from either side
     double textGap = 4;              // between the title and the text
     double extraHeight = 60;         // the footer's height beyond the wrapped text
+    double titleFont = 12;
+    double textFont = 10;
 };
 constexpr StrategyDisclaimerStyle kStrategyDisclaimer{};
 
@@ -41,9 +43,9 @@ QString BVStrategyDetailFooterView::disclaimer() {
 BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const double width = screenWidth();
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDisclaimer.titleFont, kit::FontWeight::Regular, 0.9);
     m_titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
-    m_disLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    m_disLabel = BVStrategyViews::makePrimaryLabel(kStrategyDisclaimer.textFont, kit::FontWeight::Regular, 0.5);
     m_disLabel->setNumberOfLines(0);
     m_disLabel->setText(disclaimer());
     addSubview(m_titleLabel);
@@ -57,7 +59,7 @@ BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::V
         make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyDisclaimer.textGap));
         make.width().equalTo(width - scaledToWidth(2 * kStrategyDisclaimer.sideInset));
     });
-    const double text = wrappedTextHeight(disclaimer(), appFont(scaledToWidth(10)), width - scaledToWidth(2 * kStrategyDisclaimer.sideInset));
+    const double text = wrappedTextHeight(disclaimer(), appFont(scaledToWidth(kStrategyDisclaimer.textFont)), width - scaledToWidth(2 * kStrategyDisclaimer.sideInset));
     setFrame({0, 0, width, scaledToWidth(kStrategyDisclaimer.extraHeight) + text});
 }
 

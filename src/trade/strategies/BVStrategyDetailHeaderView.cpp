@@ -37,6 +37,10 @@ struct StrategyHeaderStyle {
     double descriptionVertical = 14;
     double pictureHeight = 254;
     double bottomInset = 16;         // under the picture
+    double nameFont = 16;
+    double periodFont = 10;
+    double titleFont = 14;           // the title and the description
+    double timeFont = 12;            // the time and the pattern's form
 };
 constexpr StrategyHeaderStyle kStrategyHeader{};
 
@@ -53,7 +57,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     const double width = screenWidth();
     const QColor up = BVTradeColorManager::shared().selfUpColor();
 
-    m_symbolNameLabel = BVStrategyViews::makePrimaryLabel(16, kit::FontWeight::Medium);
+    m_symbolNameLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.nameFont, kit::FontWeight::Medium);
     m_symbolNameLabel->setText(sys::localized(QStringLiteral("美国原油")));
     m_greenStateView = new kit::View;
     QColor tint = up;
@@ -64,24 +68,24 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("direction_green")).withRenderingMode(kit::Image::RenderingMode::Template));
     arrow->setTintColor(up);
     auto* period = new kit::Label;
-    period->setFont(appFont(scaledToWidth(10)));
+    period->setFont(appFont(scaledToWidth(kStrategyHeader.periodFont)));
     period->setTextColor(up);
     period->setText(sys::localized(QStringLiteral("日内")));
     m_greenStateView->addSubview(arrow);
     m_greenStateView->addSubview(period);
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(14);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.titleFont);
     m_titleLabel->setText(sys::localized(QStringLiteral("日内: 存在压力。")));
     m_descriptionView = new kit::View;
     kit::themeBackgroundColor(m_descriptionView, GlobalPicker::themeFillSoft());
     m_descriptionView->setCornerRadius(kHeaderDescriptionRadius);
     m_descriptionView->setClipsToBounds(true);
-    m_descriptionLabel = BVStrategyViews::makePrimaryLabel(14);
+    m_descriptionLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.titleFont);
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setText(sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
     m_descriptionView->addSubview(m_descriptionLabel);
-    m_timeLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_timeLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
     m_timeLabel->setText(sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
-    m_formLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_formLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
     m_formLabel->setText(sys::localized(QStringLiteral("来自:")) + BVStrategyAnalysisSource::providerName());
     m_imageView = new kit::ImageView;
     m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);

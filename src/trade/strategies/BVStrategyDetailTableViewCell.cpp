@@ -27,6 +27,7 @@ struct StrategyDetailRowStyle {
     double dotSide = 6;
     double textGap = 4;              // between the title and the text
     double bottomInset = 12;
+    double textFont = 12;            // the title and the text
 };
 constexpr StrategyDetailRowStyle kStrategyDetailRow{};
 
@@ -36,9 +37,9 @@ BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reus
     : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, 0.9);
     m_circleView = BVStrategyViews::makeAccentDot();
-    m_disLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_disLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, 0.5);
     m_disLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_circleView, m_disLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {

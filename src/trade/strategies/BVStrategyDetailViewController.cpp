@@ -24,6 +24,13 @@
 
 namespace {
 
+// Design lengths of the strategy detail page, scaled to the screen width where used.
+struct StrategyDetailPageStyle {
+    double estimatedRowHeight = 40;
+    double bottomBarHeight = 76;     // above the bottom safe area
+};
+constexpr StrategyDetailPageStyle kStrategyDetailPage{};
+
 const QString kStrategyDetailCell = QStringLiteral("BVStrategyDetailTableViewCell");
 double sw(double v) { return scaledToWidth(v); }
 
@@ -55,7 +62,7 @@ kit::TableView* BVStrategyDetailViewController::showTableView() {
     m_showTableView->setSeparatorsVisible(false);
     m_showTableView->registerCell<BVStrategyDetailTableViewCell>(kStrategyDetailCell);
     m_showTableView->setRowHeight(kit::TableView::automaticDimension);
-    m_showTableView->setEstimatedRowHeight(sw(40));
+    m_showTableView->setEstimatedRowHeight(sw(kStrategyDetailPage.estimatedRowHeight));
     m_showTableView->setTableHeaderView(new BVStrategyDetailHeaderView);
     m_showTableView->setTableFooterView(new BVStrategyDetailFooterView);
     return m_showTableView;
@@ -68,7 +75,7 @@ void BVStrategyDetailViewController::viewDidLoad() {
     view()->addSubview(showTableView());
     bottomView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(sw(76) + bottomSafeAreaInset());
+        make.height().equalTo(sw(kStrategyDetailPage.bottomBarHeight) + bottomSafeAreaInset());
     });
     showTableView()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();

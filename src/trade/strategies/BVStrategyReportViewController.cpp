@@ -7,7 +7,9 @@
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
+#include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -18,10 +20,14 @@
 #include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
+#include "trade/strategies/BVStrategyReportHeaderView.h"
+#include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyViews.h"
 
 #include <QPointer>
 #include <cmath>
+
+using namespace BVStrategyReportParts;
 
 // A headed paragraph of a report card: a dot, the title, the paragraph under it.
 class BVStrategyReportTitleView : public kit::View {
@@ -31,16 +37,6 @@ public:
     kit::Label* titleLabel = nullptr;
     kit::View* circleView = nullptr;
     kit::Label* disLabel = nullptr;
-};
-
-// One row of the instrument card.
-class BVStrategyReportProductListCell : public kit::CollectionViewCell {
-    Q_OBJECT
-public:
-    explicit BVStrategyReportProductListCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
-    kit::Label* titleLabel = nullptr;
-    kit::Label* valueLabel = nullptr;
-    kit::Label* changeLabel = nullptr;
 };
 
 // One report card: instrument and period, trend, turning point, three headed paragraphs, the chart
@@ -71,48 +67,21 @@ public:
 
 namespace {
 
-double rw(double v) { return scaledToWidth(v); }
-
+// Design lengths of the report's list, its cards and the disclaimer at its foot, scaled to the
+// screen width where used.
 struct StrategyReportStyle {
-    // A card's title band
-    double stripeTop = 14;
-    double stripeWidth = 128;
-    double stripeHeight = 32;
-    double cardInset = 14;             // a card's texts and parts from its sides
-    double cardTextInset = 16;         // the summary's paragraph, and the trend, from the card's sides
-    // The market summary card
-    double summaryTop = 56;
-    double summaryBottom = 16;
     // A headed paragraph
+    double paragraphTitleFont = 12;
+    double paragraphFont = 12;
     double paragraphIndent = 24;       // the title and the paragraph
     double paragraphTrailing = 22;
     double dotInset = 14;
     double dotSize = 6;
     double paragraphGap = 4;           // the paragraph below its title
     double paragraphBottom = 2;
-    // The instrument card
-    double changeTrailing = 78;        // a row's change from the row's end
-    double subscribeTop = 14;
-    double subscribeHeight = 32;
-    double subscribeCornerRadius = 16;
-    double subscribePadding = 28;      // the subscribe button's title from its sides
-    double rowWidthLess = 58;          // a row is the screen's width less this
-    double rowHeight = 22;
-    double rowGap = 10;
-    double rowsTop = 12;
-    // The header over the report
-    double pictureTitleFontSize = 34;
-    double pictureTitleInset = 24;
-    double pictureTitleTop = 112;
-    double pictureHeight = 667;
-    double fadeTop = 340;
-    double fadeHeight = 396;
-    double cardSide = 15;              // the header's cards and the report's cells from the screen's sides
-    double listTop = 360;
-    double listHeight = 222;
-    double summaryCardGap = 12;        // the summary card below the instrument card
-    double measureHeight = 2000;       // the frame a header is measured in
     // A report card
+    double cardTitleFont = 16;         // the instrument and period, and the trend
+    double turningPointFont = 12;
     double cardTitleTop = 16;
     double cardGap = 10;               // the turning point below the band, each paragraph and the picture below the one above
     double pictureCardHeight = 254;
@@ -121,6 +90,8 @@ struct StrategyReportStyle {
     double buttonBottom = 12;
     double buttonFontSize = 14;
     // The disclaimer at the foot
+    double footerTitleFont = 12;
+    double footerTipFont = 10;
     double footerTop = 10;
     double footerTipGap = 4;
     double footerInset = 16;
@@ -132,43 +103,12 @@ struct StrategyReportStyle {
 };
 constexpr StrategyReportStyle kReport{};
 
-// Unscaled: the cards' and the trade button's corners.
-constexpr double kReportCardRadius = 16;
+// Unscaled: the trade button's corners.
 constexpr double kReportButtonRadius = 12;
 
 const QString kReportCell = QStringLiteral("Cell");
 const QString kReportHeader = QStringLiteral("Header");
 const QString kReportFooter = QStringLiteral("Footer");
-const QString kReportProductCell = QStringLiteral("BVStrategyReportProductListCell");
-
-// The band behind a card's title: solid at the leading end, fading out, in the theme's blues.
-kit::GradientView* makeReportStripe(QPointF startPoint) {
-    auto* stripe = new kit::GradientView;
-    stripe->setLocations({0, 0.98});
-    stripe->setStartPoint(startPoint);
-    stripe->setEndPoint({0, 0});
-    kit::Theme::bind(stripe, QStringLiteral("stripe"), [stripe](int index) {
-        stripe->setColors({GlobalPicker::themeReportStripeStart().at(index), GlobalPicker::themeReportStripeEnd().at(index)});
-    });
-    return stripe;
-}
-
-void pinReportStripe(kit::GradientView* stripe) {
-    stripe->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview();
-        make.top().equalToSuperview().offset(rw(kReport.stripeTop));
-        make.width().equalTo(rw(kReport.stripeWidth));
-        make.height().equalTo(rw(kReport.stripeHeight));
-    });
-}
-
-kit::Label* makeReportLabel(double size, AppFontWeight weight, const QColor& color, const QString& text) {
-    auto* label = new kit::Label;
-    label->setFont(appFont(rw(size), weight));
-    label->setTextColor(color);
-    label->setText(text);
-    return label;
-}
 
 // The report's chart picture, the variant of the theme at creation.
 void loadReportPicture(kit::ImageView* view) {
@@ -179,190 +119,29 @@ void loadReportPicture(kit::ImageView* view) {
 
 } // namespace
 
-BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(kReportCardRadius);
-    setClipsToBounds(true);
-    m_gradientView = makeReportStripe({1, 0});
-    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("市场总结"));
-    m_contentLabel = BVStrategyViews::makePrimaryLabel(14);
-    m_contentLabel->setNumberOfLines(0);
-    m_contentLabel->setText(summaryParagraph().repeated(3));
-    addSubview(m_gradientView);
-    addSubview(m_titleLabel);
-    addSubview(m_contentLabel);
-    pinReportStripe(m_gradientView);
-    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
-        make.centerY().equalTo(m_gradientView->anchors().centerY());
-    });
-    m_contentLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardTextInset));
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardTextInset));
-        make.top().equalToSuperview().offset(rw(kReport.summaryTop));
-        make.bottom().equalToSuperview().offset(-rw(kReport.summaryBottom));
-    });
-}
-
-// The card's title and built-in paragraph are shown as written, in every language.
-QString BVStrategyReportProductContentView::summaryParagraph() {
-    return QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
-                          "点(+0.08%)至 5,463 点，纳斯达克 100 指数上涨 35 点(+0.19%)至 19,059 "
-                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。");
-}
-
 BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const QString& paragraph, QWidget* parent) : kit::View(parent) {
-    titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium);
+    titleLabel = BVStrategyViews::makePrimaryLabel(kReport.paragraphTitleFont, kit::FontWeight::Medium);
     titleLabel->setText(title);
     circleView = BVStrategyViews::makeAccentDot();
-    disLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    disLabel = BVStrategyViews::makePrimaryLabel(kReport.paragraphFont, kit::FontWeight::Regular, 0.5);
     disLabel->setNumberOfLines(0);
     disLabel->setText(paragraph);
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, circleView, disLabel}) addSubview(v);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.paragraphIndent));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReport.paragraphIndent));
         make.top().equalToSuperview();
     });
     circleView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.dotInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReport.dotInset));
         make.centerY().equalTo(titleLabel->anchors().centerY());
-        make.width().height().equalTo(rw(kReport.dotSize));
+        make.width().height().equalTo(scaledToWidth(kReport.dotSize));
     });
     disLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.paragraphIndent));
-        make.trailing().equalToSuperview().offset(-rw(kReport.paragraphTrailing));
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(kReport.paragraphGap));
-        make.bottom().equalToSuperview().offset(-rw(kReport.paragraphBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReport.paragraphIndent));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReport.paragraphTrailing));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kReport.paragraphGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReport.paragraphBottom));
     });
-}
-
-BVStrategyReportProductListCell::BVStrategyReportProductListCell(const QString& reuseIdentifier, QWidget* parent)
-    : kit::CollectionViewCell(reuseIdentifier, parent) {
-    setBackgroundColor(Qt::transparent);
-    titleLabel = BVStrategyViews::makePrimaryLabel(13, kit::FontWeight::Medium);
-    valueLabel = makeReportLabel(14, kit::FontWeight::Semibold, GlobalPicker::strategySampleRise(), QStringLiteral("+0.23%"));
-    changeLabel = makeReportLabel(14, kit::FontWeight::Semibold, GlobalPicker::strategySampleRise(), QStringLiteral("74.532"));
-    for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, valueLabel, changeLabel}) contentView()->addSubview(v);
-    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview();
-        make.centerY().equalToSuperview();
-    });
-    valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview();
-        make.centerY().equalToSuperview();
-    });
-    changeLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(kReport.changeTrailing));
-        make.centerY().equalToSuperview();
-    });
-}
-
-// The instrument card's five rows, each showing its cell's built-in content.
-struct BVStrategyReportProductListView::Rows : kit::CollectionViewDataSource {
-    const QStringList items{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3")};
-    int numberOfItems(kit::CollectionView*, int) override { return int(items.size()); }
-    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
-        return view->dequeueReusableCell(kReportProductCell, path);
-    }
-};
-
-BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>()) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(kReportCardRadius);
-    setClipsToBounds(true);
-    gradientView = makeReportStripe({1, 0});
-    timeLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("2024-07-30"));
-    subscrilbeButton = new kit::Button;
-    subscrilbeButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    subscrilbeButton->setCornerRadius(rw(kReport.subscribeCornerRadius));
-    subscrilbeButton->setClipsToBounds(true);
-    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, GlobalPicker::textOnAccent(), sys::localized(QStringLiteral("订阅")));
-    subscribe->setUserInteractionEnabled(false);
-    subscrilbeButton->addSubview(subscribe);
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
-    layout->setItemSize({screenWidth() - rw(kReport.rowWidthLess), rw(kReport.rowHeight)});
-    layout->setMinimumInteritemSpacing(0);
-    layout->setMinimumLineSpacing(rw(kReport.rowGap));
-    layout->setSectionInset({rw(kReport.rowsTop), rw(kReport.cardInset), 0, rw(kReport.cardInset)});
-    collectionView = new kit::CollectionView(std::move(layout));
-    collectionView->setBackgroundColor(Qt::transparent);
-    collectionView->setAlwaysBounceVertical(true);
-    collectionView->registerCell<BVStrategyReportProductListCell>(kReportProductCell);
-    collectionView->setDataSource(m_rows.get());
-    for (kit::View* v : std::initializer_list<kit::View*>{gradientView, timeLabel, subscrilbeButton, collectionView}) addSubview(v);
-    pinReportStripe(gradientView);
-    timeLabel->makeConstraints([this](kit::ConstraintMaker& make) { make.center().equalTo(gradientView); });
-    subscrilbeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
-        make.top().equalToSuperview().offset(rw(kReport.subscribeTop));
-        make.height().equalTo(rw(kReport.subscribeHeight));
-    });
-    subscribe->makeConstraints([](kit::ConstraintMaker& make) {
-        make.centerY().equalToSuperview();
-        make.leading().equalToSuperview().offset(rw(kReport.subscribePadding));
-        make.trailing().equalToSuperview().offset(-rw(kReport.subscribePadding));
-    });
-    collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(gradientView->anchors().bottom());
-    });
-}
-
-BVStrategyReportProductListView::~BVStrategyReportProductListView() { collectionView->setDataSource(nullptr); }
-
-BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdentifier, QWidget* parent)
-    : kit::CollectionReusableView(reuseIdentifier, parent) {
-    topImageView = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_report_top_bg_cn")));
-    topImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
-    topImageView->setClipsToBounds(true);
-    gradientView = new kit::GradientView;
-    gradientView->setColors({GlobalPicker::reportFadeStart(), GlobalPicker::reportFadeEnd()});
-    gradientView->setLocations({0, 1});
-    gradientView->setStartPoint({0.5, 0});
-    gradientView->setEndPoint({0.5, 0.25});
-    // Decided once: the fade into the dark page shows only when made in the dark theme.
-    gradientView->setHidden(kit::Theme::index() == 1);
-    listView = new BVStrategyReportProductListView;
-    contentView = new BVStrategyReportProductContentView;
-    pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
-    pictureTitleLabel->setFont(appFont(rw(kReport.pictureTitleFontSize), kit::FontWeight::Bold));
-    pictureTitleLabel->setTextColor(GlobalPicker::reportPictureTitle());
-    pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);
-    pictureTitleLabel->setMinimumScaleFactor(0.5);
-    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, pictureTitleLabel, gradientView, listView, contentView})
-        addSubview(v);
-    pictureTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.pictureTitleInset));
-        make.width().lessThanOrEqualTo(screenWidth() - 2 * rw(kReport.pictureTitleInset));
-        make.top().equalToSuperview().offset(rw(kReport.pictureTitleTop));
-    });
-    topImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(rw(kReport.pictureHeight));
-    });
-    gradientView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().equalToSuperview();
-        make.top().equalToSuperview().offset(rw(kReport.fadeTop));
-        make.height().equalTo(rw(kReport.fadeHeight));
-    });
-    listView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardSide));
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardSide));
-        make.top().equalToSuperview().offset(rw(kReport.listTop));
-        make.height().equalTo(rw(kReport.listHeight));
-    });
-    contentView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardSide));
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardSide));
-        make.top().equalTo(listView->anchors().bottom()).offset(rw(kReport.summaryCardGap));
-    });
-}
-
-double BVStrategyReportHeaderView::fittedHeight(double width) {
-    BVStrategyReportHeaderView header;
-    header.setFrame({0, 0, width, rw(kReport.measureHeight)});
-    header.layoutIfNeeded();
-    return std::ceil(header.contentView->frame().bottom());
 }
 
 BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
@@ -371,9 +150,9 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     setCornerRadius(kReportCardRadius);
     kit::View* content = contentView();
     gradientView = makeReportStripe({-1, 0});
-    titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
-    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), sys::localized(QStringLiteral("下跌趋势")));
-    turningPointLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium, 0.9);
+    titleLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
+    stateLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), sys::localized(QStringLiteral("下跌趋势")));
+    turningPointLabel = BVStrategyViews::makePrimaryLabel(kReport.turningPointFont, kit::FontWeight::Medium, 0.9);
     turningPointLabel->setText(sys::localized(QStringLiteral("转折点：1.4567")));
     title1View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("交易策略")), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。")));
     title2View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("备选策略")), sys::localized(QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。")));
@@ -385,7 +164,7 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     button = new kit::Button;
     button->setTitle(sys::localized(QStringLiteral("立即交易")));
     button->setTitleColor(GlobalPicker::textOnAccent());
-    button->titleLabel()->setFont(appFont(rw(kReport.buttonFontSize), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kReport.buttonFontSize), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
     button->setCornerRadius(kReportButtonRadius);
     button->setClipsToBounds(true);
@@ -394,57 +173,57 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
         content->addSubview(v);
     pinReportStripe(gradientView);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
-        make.top().equalToSuperview().offset(rw(kReport.cardTitleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReportCard.cardInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kReport.cardTitleTop));
     });
     stateLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardTextInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReportCard.cardTextInset));
         make.centerY().equalTo(titleLabel->anchors().centerY());
     });
     turningPointLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
-        make.top().equalTo(gradientView->anchors().bottom()).offset(rw(kReport.cardGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReportCard.cardInset));
+        make.top().equalTo(gradientView->anchors().bottom()).offset(scaledToWidth(kReport.cardGap));
     });
     kit::View* above = turningPointLabel;
     for (BVStrategyReportTitleView* paragraph : {title1View, title2View, title3View}) {
         paragraph->makeConstraints([above](kit::ConstraintMaker& make) {
             make.leading().trailing().equalToSuperview();
-            make.top().equalTo(above->anchors().bottom()).offset(rw(kReport.cardGap));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kReport.cardGap));
         });
         above = paragraph;
     }
     imageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
-        make.top().equalTo(title3View->anchors().bottom()).offset(rw(kReport.cardGap));
-        make.height().equalTo(rw(kReport.pictureCardHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReportCard.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReportCard.cardInset));
+        make.top().equalTo(title3View->anchors().bottom()).offset(scaledToWidth(kReport.cardGap));
+        make.height().equalTo(scaledToWidth(kReport.pictureCardHeight));
     });
     button->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rw(kReport.cardInset));
-        make.trailing().equalToSuperview().offset(-rw(kReport.cardInset));
-        make.height().equalTo(rw(kReport.buttonHeight));
-        make.top().equalTo(imageView->anchors().bottom()).offset(rw(kReport.buttonTop));
-        make.bottom().equalToSuperview().offset(-rw(kReport.buttonBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReportCard.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReportCard.cardInset));
+        make.height().equalTo(scaledToWidth(kReport.buttonHeight));
+        make.top().equalTo(imageView->anchors().bottom()).offset(scaledToWidth(kReport.buttonTop));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReport.buttonBottom));
     });
 }
 
 BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    titleLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTitleFont, kit::FontWeight::Regular, 0.9);
     titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
-    tipLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    tipLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTipFont, kit::FontWeight::Regular, 0.5);
     tipLabel->setNumberOfLines(0);
     tipLabel->setText(BVStrategyDetailFooterView::disclaimer());
     addSubview(titleLabel);
     addSubview(tipLabel);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(rw(kReport.footerTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kReport.footerTop));
         make.centerX().equalToSuperview();
     });
     tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(kReport.footerTipGap));
-        make.leading().equalToSuperview().offset(rw(kReport.footerInset));
-        make.width().equalTo(screenWidth() - 2 * rw(kReport.footerInset));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kReport.footerTipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReport.footerInset));
+        make.width().equalTo(screenWidth() - 2 * scaledToWidth(kReport.footerInset));
     });
 }
 
@@ -473,7 +252,7 @@ void BVStrategyReportViewController::viewDidLoad() {
 
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
     layout->setMinimumInteritemSpacing(0);
-    layout->setEstimatedItemSize({screenWidth() - 2 * rw(kReport.cardSide), rw(kReport.estimatedCellHeight)});
+    layout->setEstimatedItemSize({screenWidth() - 2 * scaledToWidth(kReportCard.cardSide), scaledToWidth(kReport.estimatedCellHeight)});
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->registerCell<BVStrategyReportCollectionViewCell>(kReportCell);
     m_collectionView->registerSupplementaryView<BVStrategyReportHeaderView>(kit::CollectionView::elementKindSectionHeader, kReportHeader);
@@ -501,13 +280,13 @@ kit::CollectionReusableView* BVStrategyReportViewController::viewForSupplementar
 }
 
 std::optional<kit::Insets> BVStrategyReportViewController::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return kit::Insets{rw(kReport.listInset), rw(kReport.cardSide), rw(kReport.listInset), rw(kReport.cardSide)};
+    return kit::Insets{scaledToWidth(kReport.listInset), scaledToWidth(kReportCard.cardSide), scaledToWidth(kReport.listInset), scaledToWidth(kReportCard.cardSide)};
 }
 
-std::optional<double> BVStrategyReportViewController::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) { return rw(kReport.cellGap); }
+std::optional<double> BVStrategyReportViewController::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) { return scaledToWidth(kReport.cellGap); }
 
 std::optional<double> BVStrategyReportViewController::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return rw(kReport.cellGap);
+    return scaledToWidth(kReport.cellGap);
 }
 
 std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
@@ -521,7 +300,7 @@ std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForHeader(kit
 }
 
 std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForFooter(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return QSizeF(screenWidth(), rw(kReport.footerHeight) + bottomSafeAreaInset());
+    return QSizeF(screenWidth(), scaledToWidth(kReport.footerHeight) + bottomSafeAreaInset());
 }
 
 void BVStrategyReportViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {

@@ -30,6 +30,41 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of the instrument page's strategy section and its card, scaled to the screen width where used.
+struct StrategySectionStyle {
+    // The card
+    double nameHeight = 36;          // the head's name line
+    double pillGap = 12;             // the head's pills under its rule
+    double badgeHeight = 16;         // the count badge beside the name
+    double badgeRadius = 8;
+    double badgeFont = 12;
+    double badgeTrailing = 12;       // from the card's trailing edge
+    double badgeInset = 8;           // the count and the arrow from the badge's sides
+    double badgeArrowGap = 4;
+    double badgeArrowWidth = 5;
+    double badgeArrowHeight = 9;
+    double dateLeading = 12;
+    // The section
+    double titleFont = 16;
+    double tipsFont = 10;
+    double sideInset = 16;           // the title, the card, the tips, the warning and the rule
+    double titleTop = 12;
+    double cardTop = 12;             // under the title
+    double cardHeight = 210;
+    double tipsTrailing = 30;
+    double tipsWidthLess = 62;       // the tips wrap at the screen's width less this
+    double tipsBottom = 10;
+    double warnGap = 4;              // between the tips and the warning button
+    double warnSize = 10;
+    double heightBeyondTips = 264;   // the section's height besides the tips
+};
+constexpr StrategySectionStyle kStrategySection{};
+
+// Unscaled: the card's corners and border.
+constexpr double kStrategySectionCardRadius = 12;
+constexpr double kStrategySectionCardBorder = 0.5;
+
 double sc(double v) { return scaledToWidth(v); }
 kit::View* tapArea(std::function<void()> action) {
     auto* area = new kit::View;
@@ -45,18 +80,18 @@ kit::View* tapArea(std::function<void()> action) {
 BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     setClipsToBounds(true);
-    setCornerRadius(12);
-    setBorderWidth(0.5);
+    setCornerRadius(kStrategySectionCardRadius);
+    setBorderWidth(kStrategySectionCardBorder);
     setBorderColor(GlobalPicker::inactiveGrey());
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 12});
+    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, kStrategySection.nameHeight, 0, kStrategySection.pillGap});
     // The head shows the section's name; the time moves beside the badge.
     m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
     auto* pill = new kit::View;
     pill->setBackgroundColor(GlobalPicker::accentTintFill());
-    pill->setCornerRadius(sc(8));
+    pill->setCornerRadius(sc(kStrategySection.badgeRadius));
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));
+    m_numberLabel->setFont(appFont(sc(kStrategySection.badgeFont), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_numberLabel->setText(QStringLiteral("0"));
     // The arrow points along the reading direction.
@@ -67,24 +102,24 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     pill->addSubview(m_numberLabel);
     pill->addSubview(arrow);
     pill->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sc(12));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.badgeTrailing));
         make.centerY().equalTo(m_head->nameLabel->anchors().centerY());
-        make.height().equalTo(sc(16));
+        make.height().equalTo(sc(kStrategySection.badgeHeight));
     });
     m_numberLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(8));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.badgeInset));
         make.centerY().equalToSuperview();
     });
     arrow->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(sc(4));
-        make.trailing().equalToSuperview().offset(-sc(8));
+        make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(sc(kStrategySection.badgeArrowGap));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.badgeInset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(sc(5));
-        make.height().equalTo(sc(9));
+        make.width().equalTo(sc(kStrategySection.badgeArrowWidth));
+        make.height().equalTo(sc(kStrategySection.badgeArrowHeight));
     });
     m_body = std::make_unique<BVAIStrategyLevelsBody>(this, m_head->periodBgView);
     m_head->dateLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(12));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.dateLeading));
         make.centerY().equalTo(m_body->freeBgView->anchors().centerY());
     });
     QPointer<BVTradeAIStrategyView> weak(this);
@@ -144,40 +179,40 @@ BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     setBackgroundColor(Qt::transparent);
     const QString note = sys::localized(QStringLiteral("AI策略来源说明"));
-    kit::Label* title = makePrimaryLabel(16, kit::FontWeight::Medium);
+    kit::Label* title = makePrimaryLabel(kStrategySection.titleFont, kit::FontWeight::Medium);
     title->setText(sys::localized(QStringLiteral("策略")));
     m_card = new BVTradeAIStrategyView;
-    kit::Label* tips = makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    kit::Label* tips = makePrimaryLabel(kStrategySection.tipsFont, kit::FontWeight::Regular, 0.5);
     tips->setNumberOfLines(0);
     tips->setText(note);
-    m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(10)), screenWidth() - sc(62)));
+    m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(kStrategySection.tipsFont)), screenWidth() - sc(kStrategySection.tipsWidthLess)));
     kit::Button* warn = m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     kit::View* line = BVPanelParts::hairline();
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_card, tips, warn, line}) addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(16));
-        make.top().equalToSuperview().offset(sc(12));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
+        make.top().equalToSuperview().offset(sc(kStrategySection.titleTop));
     });
     m_card->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(16));
-        make.trailing().equalToSuperview().offset(-sc(16));
-        make.top().equalTo(title->anchors().bottom()).offset(sc(12));
-        make.height().equalTo(sc(210));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
+        make.top().equalTo(title->anchors().bottom()).offset(sc(kStrategySection.cardTop));
+        make.height().equalTo(sc(kStrategySection.cardHeight));
     });
     tips->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(16));
-        make.trailing().equalToSuperview().offset(-sc(30));
-        make.bottom().equalToSuperview().offset(-sc(10));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.tipsTrailing));
+        make.bottom().equalToSuperview().offset(-sc(kStrategySection.tipsBottom));
     });
     warn->makeConstraints([tips](kit::ConstraintMaker& make) {
-        make.leading().equalTo(tips->anchors().trailing()).offset(sc(4));
-        make.trailing().equalToSuperview().offset(-sc(16));
+        make.leading().equalTo(tips->anchors().trailing()).offset(sc(kStrategySection.warnGap));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
         make.centerY().equalTo(tips->anchors().centerY());
-        make.width().height().equalTo(sc(10));
+        make.width().height().equalTo(sc(kStrategySection.warnSize));
     });
     line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(16));
-        make.trailing().equalToSuperview().offset(-sc(16));
+        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
         make.bottom().equalToSuperview();
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
@@ -195,7 +230,7 @@ void BVStrategyView::configure(const QList<BVAIStrategyModel>& models) {
         return;
     }
     setHidden(false);
-    strategyHeight.accept(sc(264) + m_tipHeight);
+    strategyHeight.accept(sc(kStrategySection.heightBeyondTips) + m_tipHeight);
     m_card->configure(models);
 }
 

@@ -34,6 +34,14 @@ struct StrategyCardStyle {
     double analysisGap = 4;          // between the analysis title and its text
     double freeTagVertical = 4;      // the free tag's text insets
     double freeTagHorizontal = 10;
+    double headNameFont = 14;
+    double headDateFont = 10;
+    double pillFont = 12;
+    double captionFont = 12;         // the titles over the levels, the analysis and the outcome rows
+    double levelValueFont = 14;      // the entry, take-profit and stop-loss prices
+    double analysisFont = 12;
+    double freeTagFont = 12;
+    double outcomeValueFont = 12;
 };
 constexpr StrategyCardStyle kStrategyCard{};
 
@@ -89,8 +97,8 @@ kit::View* makePatternTagBackgroundView() {
 BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& placement) {
     using namespace BVStrategyViews;
     const auto s = [](double v) { return scaledToWidth(v); };
-    lazyLabelPrimary(nameLabel, kit::FontWeight::Medium, 14);
-    dateLabel = makePrimaryLabel(10, kit::FontWeight::Regular, 0.6);
+    lazyLabelPrimary(nameLabel, kit::FontWeight::Medium, kStrategyCard.headNameFont);
+    dateLabel = makePrimaryLabel(kStrategyCard.headDateFont, kit::FontWeight::Regular, 0.6);
     lineView = new kit::View;
     kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary());
     lineView->setAlpha(0.1);
@@ -99,10 +107,10 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
     periodBgView->setCornerRadius(s(kStrategyCard.pillRadius));
     periodBgView->setBorderWidth(1);
     lazyTemplateImageView(arrowImageView, QStringLiteral("direction_red"));
-    periodLabel = makePrimaryLabel(12);
+    periodLabel = makePrimaryLabel(kStrategyCard.pillFont);
     patternBgView = makePatternTagBackgroundView();
     patternIconView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_icon1")));
-    patternLabel = makePrimaryLabel(12);
+    patternLabel = makePrimaryLabel(kStrategyCard.pillFont);
 
     for (kit::View* v : std::initializer_list<kit::View*>{nameLabel, dateLabel, lineView, periodBgView, patternBgView}) parent->addSubview(v);
     periodBgView->addSubview(arrowImageView);
@@ -180,7 +188,7 @@ namespace {
 
 kit::Label* strategyMutedLabel(const QString& source, kit::TextAlignment alignment) {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(12)));
+    label->setFont(appFont(scaledToWidth(kStrategyCard.captionFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextMuted());
     label->setText(sys::localized(source));
     label->setTextAlignment(alignment);
@@ -189,7 +197,7 @@ kit::Label* strategyMutedLabel(const QString& source, kit::TextAlignment alignme
 
 kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(kStrategyCard.levelValueFont), kit::FontWeight::Medium));
     kit::themeTextColor(label, GlobalPicker::themeTextSoft());
     label->setTextAlignment(alignment);
     return label;
@@ -200,24 +208,24 @@ kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
 BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* above) {
     using namespace BVStrategyViews;
     const auto s = [](double v) { return scaledToWidth(v); };
-    entryTitleLabel = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+    entryTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
     entryTitleLabel->setText(sys::localized(QStringLiteral("信号入场")));
     takeProfitTitleLabel = strategyMutedLabel(QStringLiteral("止盈"), kit::TextAlignment::Center);
     stopLossTitleLabel = strategyMutedLabel(QStringLiteral("止损"), kit::TextAlignment::Right);
     entryPriceLabel = new kit::Label;
-    entryPriceLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    entryPriceLabel->setFont(appFont(s(kStrategyCard.levelValueFont), kit::FontWeight::Medium));
     takeProfitValueLabel = strategyValueLabel(kit::TextAlignment::Center);
     stopLossValueLabel = strategyValueLabel(kit::TextAlignment::Right);
-    analysisTitleLabel = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+    analysisTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
     analysisTitleLabel->setText(sys::localized(QStringLiteral("形态解析")));
-    analysisContentLabel = makePrimaryLabel(12);
+    analysisContentLabel = makePrimaryLabel(kStrategyCard.analysisFont);
     analysisContentLabel->setNumberOfLines(1);
     freeBgView = new kit::View;
     freeBgView->setBackgroundColor(GlobalPicker::accentTintFill());
     freeBgView->setClipsToBounds(true);
     freeBgView->setCornerRadius(kStrategyFreeTagRadius);
     freeLabel = new kit::Label;
-    freeLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    freeLabel->setFont(appFont(s(kStrategyCard.freeTagFont), kit::FontWeight::Medium));
     freeLabel->setTextColor(GlobalPicker::themeBlueColor());
     freeLabel->setText(sys::localized(QStringLiteral("免费使用")) + QLatin1Char(' ') + forwardArrow());
     for (kit::View* v : std::initializer_list<kit::View*>{entryTitleLabel, takeProfitTitleLabel, stopLossTitleLabel, entryPriceLabel,
@@ -284,17 +292,17 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
     using namespace BVStrategyViews;
     const auto s = [](double v) { return scaledToWidth(v); };
     const auto title = [](const QString& source) {
-        kit::Label* label = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+        kit::Label* label = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
         label->setText(sys::localized(source));
         return label;
     };
     profitTitleLabel = title(QStringLiteral("每手盈利"));
     profitValueLabel = new kit::Label;
-    profitValueLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    profitValueLabel->setFont(appFont(s(kStrategyCard.outcomeValueFont), kit::FontWeight::Semibold));
     entryTitleLabel = title(QStringLiteral("信号入场"));
-    entryValueLabel = makePrimaryLabel(12);
+    entryValueLabel = makePrimaryLabel(kStrategyCard.outcomeValueFont);
     exitTitleLabel = title(QStringLiteral("信号出场"));
-    exitValueLabel = makePrimaryLabel(12);
+    exitValueLabel = makePrimaryLabel(kStrategyCard.outcomeValueFont);
     const std::pair<kit::Label*, kit::Label*> rows[] = {
         {profitTitleLabel, profitValueLabel}, {entryTitleLabel, entryValueLabel}, {exitTitleLabel, exitValueLabel}};
     kit::View* previous = above;

@@ -29,6 +29,8 @@ struct TacticsStyle {
     double sideInset = 16;           // the dot from the leading edge, the text from the trailing one
     double dotSide = 6;
     double rowExtraHeight = 32;      // a row's height beyond its wrapped text
+    double tagFont = 10;
+    double textFont = 12;            // a row's title and text
 };
 constexpr TacticsStyle kTactics{};
 
@@ -53,7 +55,7 @@ BVTacticsStateView::BVTacticsStateView(QWidget* parent) : kit::View(parent) {
         make.width().height().equalTo(s(kTactics.arrowSide));
     });
     m_tagLabel = new kit::Label;
-    m_tagLabel->setFont(appFont(s(10)));
+    m_tagLabel->setFont(appFont(s(kTactics.tagFont)));
     m_tagLabel->setText(QStringLiteral("日内"));
     addSubview(m_tagLabel);
     m_tagLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
@@ -98,9 +100,9 @@ BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, Q
     const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.9);
     m_dotView = BVStrategyViews::makeAccentDot();
-    m_subTitleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_subTitleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.5);
     m_subTitleLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_dotView, m_subTitleLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
@@ -121,7 +123,7 @@ BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, Q
 
 double BVTacticsTableViewCell::rowHeight(const QString& value) {
     return scaledToWidth(kTactics.rowExtraHeight)
-           + wrappedTextHeight(value, appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(kTactics.textLeading + kTactics.sideInset));
+           + wrappedTextHeight(value, appFont(scaledToWidth(kTactics.textFont)), screenWidth() - scaledToWidth(kTactics.textLeading + kTactics.sideInset));
 }
 
 #include "moc_BVTacticsViews.cpp"
