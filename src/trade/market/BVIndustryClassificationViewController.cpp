@@ -31,6 +31,8 @@ struct IndustrySheetStyle {
     double rowFontSize = 14;
     double titleCheckGap = 20;      // the longest title stops this short of the row's end
     double checkSize = 14;
+    // Scaled to the screen height
+    double shortSheetHeight = 100;  // the sheet of a region without industries
 };
 constexpr IndustrySheetStyle kIndustrySheet{};
 
@@ -103,7 +105,7 @@ QString BVIndustryClassificationViewController::industryKey(const QString& typeI
 // A region without industries gets a short sheet holding only "all industries".
 BVPanModalFormHeight BVIndustryClassificationViewController::longForm() const {
     const qsizetype rows = isViewLoaded() ? industrys.size() : industrys.size() + 1;
-    return BVPanModalFormHeight::content(rows < 2 ? scaledToHeight(100) : screenHeight() / 2);
+    return BVPanModalFormHeight::content(rows < 2 ? scaledToHeight(kIndustrySheet.shortSheetHeight) : screenHeight() / 2);
 }
 
 kit::TableView* BVIndustryClassificationViewController::tableView() const { return m_tableView.data(); }

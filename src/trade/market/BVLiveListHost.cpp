@@ -21,6 +21,11 @@
 #include "trade/market/BVMarketRowActions.h"
 #include "trade/market/BVTradeMarketVerifyView.h"
 
+namespace {
+// The verification banner's design height, scaled to the screen width where used.
+constexpr double kVerifyBannerHeight = 36;
+} // namespace
+
 BVLiveListHost::BVLiveListHost(kit::ViewController* screen, kit::CollectionView* list, bool market)
     : QObject(screen), m_screen(screen), m_list(list), m_presenter(new BVMarketListPresenter(list, market, this)),
       m_banner(new BVTradeMarketVerifyView) {
@@ -72,7 +77,7 @@ void BVLiveListHost::layout(kit::View* above) {
         make.leading().trailing().equalToSuperview();
         if (above) make.top().equalTo(above->anchors().bottom());
         else make.top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(36));
+        make.height().equalTo(scaledToWidth(kVerifyBannerHeight));
     });
     m_list->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
@@ -86,7 +91,9 @@ void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, const rx
         if (hidden == m_bannerHidden) return;
         m_bannerHidden = hidden;
         m_banner->setHidden(hidden);
-        m_banner->updateConstraints([hidden](kit::ConstraintMaker& make) { make.height().equalTo(hidden ? 0 : scaledToWidth(36)); });
+        m_banner->updateConstraints([hidden](kit::ConstraintMaker& make) {
+            make.height().equalTo(hidden ? 0 : scaledToWidth(kVerifyBannerHeight));
+        });
     }));
     m_banner->setHidden(m_bannerHidden);
     m_banner->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });

@@ -9,9 +9,22 @@
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
 
+namespace {
+
+// Design lengths of the price list's column titles, scaled to the screen width where used.
+struct PriceColumnsHeaderStyle {
+    double titleFont = 10;
+    double sideInset = 16;        // the first title from the leading edge, the last from the trailing one
+    double priceColumnWidth = 80;
+    double priceColumnGap = 10;
+};
+constexpr PriceColumnsHeaderStyle kPriceColumnsHeader{};
+
+} // namespace
+
 kit::Label* BVMarketBreedOneView::columnLabel(const QString& text) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(scaledToWidth(10)));
+    label->setFont(appFont(scaledToWidth(kPriceColumnsHeader.titleFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextCaption());
     return label;
 }
@@ -33,19 +46,19 @@ BVMarketBreedOneView::BVMarketBreedOneView(const QString& reuseIdentifier, QWidg
 
 void BVMarketBreedOneView::applyScale() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) label->setFont(appFont(s(10)));
+    for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) label->setFont(appFont(s(kPriceColumnsHeader.titleFont)));
     m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kPriceColumnsHeader.sideInset));
         make.centerY().equalToSuperview();
     });
     m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.width().equalTo(s(80));
+        make.trailing().equalToSuperview().offset(-s(kPriceColumnsHeader.sideInset));
+        make.width().equalTo(s(kPriceColumnsHeader.priceColumnWidth));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     m_sellPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(10));
-        make.width().equalTo(s(80));
+        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kPriceColumnsHeader.priceColumnGap));
+        make.width().equalTo(s(kPriceColumnsHeader.priceColumnWidth));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }

@@ -5,6 +5,17 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the change list's column titles, scaled to the screen width where used.
+struct ChangeColumnsHeaderStyle {
+    double changeTrailing = 16;    // the change title from the trailing edge
+    double priceTrailing = 106;    // the price title's trailing edge from the view's
+};
+constexpr ChangeColumnsHeaderStyle kChangeColumnsHeader{};
+
+} // namespace
+
 BVMarketBreedTwoView::BVMarketBreedTwoView(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketBreedOneView(reuseIdentifier, parent) {
     m_buyPriceLabel->setText(sys::localized(QStringLiteral("涨跌幅")));
@@ -18,11 +29,11 @@ void BVMarketBreedTwoView::applyScale() {
     const auto s = [](double v) { return scaledToWidth(v); };
     BVMarketBreedOneView::applyScale();
     m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kChangeColumnsHeader.changeTrailing));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     m_sellPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(106));
+        make.trailing().equalToSuperview().offset(-s(kChangeColumnsHeader.priceTrailing));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }

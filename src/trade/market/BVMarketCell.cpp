@@ -24,6 +24,15 @@
 namespace {
 std::atomic<long long> g_marketCellConfigures{0};
 
+// Design font sizes of the market cells' shared parts, scaled to the screen width where used.
+struct MarketCellPartsStyle {
+    double badgeFont = 10;
+    double titleFont = 14;
+    double codeFont = 10;
+    double leverTagFont = 8;
+};
+constexpr MarketCellPartsStyle kMarketCellParts{};
+
 // Unscaled lengths of the market cells' shared parts: the number badge, the favourite mark's room
 // before the code, and the leverage tag after it.
 constexpr double kMarketBadgeRadius = 7;
@@ -154,7 +163,7 @@ kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
     badge->setClipsToBounds(true);
     badge->setCornerRadius(kMarketBadgeRadius);
     auto* text = new kit::Label;
-    text->setFont(appFont(scaledToWidth(10)));
+    text->setFont(appFont(scaledToWidth(kMarketCellParts.badgeFont)));
     text->setTextColor(GlobalPicker::textOnAccent());
     text->setTextAlignment(kit::TextAlignment::Center);
     badge->addSubview(text);
@@ -194,7 +203,7 @@ void BVMarketCell::showFavoriteMark(bool favorite, kit::View* mark, kit::View* c
 
 kit::Label* BVMarketCell::addTitleLabel(kit::View* content) {
     auto* title = new kit::Label;
-    title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kMarketCellParts.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     title->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(title);
@@ -210,7 +219,7 @@ kit::ImageView* BVMarketCell::addFavoriteMarkView(kit::View* content) {
 
 kit::Label* BVMarketCell::addCodeLabel(kit::View* content) {
     auto* code = new kit::Label;
-    code->setFont(appFont(scaledToWidth(10)));
+    code->setFont(appFont(scaledToWidth(kMarketCellParts.codeFont)));
     code->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(code);
     return code;
@@ -233,7 +242,7 @@ kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {
     tag->setClipsToBounds(true);
     tag->setCornerRadius(kLeverTagRadius);
     auto* text = new kit::Label;
-    text->setFont(appFont(scaledToWidth(8)));
+    text->setFont(appFont(scaledToWidth(kMarketCellParts.leverTagFont)));
     text->setTextColor(GlobalPicker::themeBlueColor());
     text->setTextAlignment(kit::TextAlignment::Center);
     tag->addSubview(text);

@@ -44,6 +44,7 @@ struct RegionStripStyle {
     double flagInset = 6;            // a flag from the chip's leading edge; the text from its trailing one
     double flagSize = 11;
     double flagGap = 4;              // between the flag and the text
+    double chipFont = 11;
 };
 constexpr RegionStripStyle kRegionStrip{};
 
@@ -188,7 +189,7 @@ void BVMarketCountryView::layoutSubviews() {
 }
 
 void styleRegionChip(kit::Button* chip, bool on) {
-    chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    chip->titleLabel()->setFont(appFont(scaledToWidth(kRegionStrip.chipFont), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     chip->setBorderWidth(kRegionChipBorderWidth);
     chip->setCornerRadius(scaledToWidth(kRegionStrip.chipRadius));
     chip->setClipsToBounds(true);
@@ -230,7 +231,7 @@ void placeRegionChipFlag(kit::Button* chip) {
 }
 
 double regionChipWidth(const QString& title) {
-    return std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title)) +
+    return std::ceil(QFontMetricsF(appFont(scaledToWidth(kRegionStrip.chipFont), kit::FontWeight::Medium)).horizontalAdvance(title)) +
            scaledToWidth(2 * kRegionStrip.flagInset + kRegionStrip.flagSize + kRegionStrip.flagGap);
 }
 

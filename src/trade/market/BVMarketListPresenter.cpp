@@ -20,14 +20,42 @@
 #include <QUrlQuery>
 #include <utility>
 
+namespace {
+
+// Design lengths of the four list styles, scaled to the screen width where used.
+struct InstrumentListStyle {
+    // Style 0: tiles two to a row
+    double tileHeight = 80;
+    double tileInset = 16;          // the grid's inset on all four sides
+    double tileSpacing = 10;        // between the two columns and between rows
+    // Styles 1 to 3: rows the list's width
+    double rowHeight = 80;
+    double compactRowHeight = 56;
+    double cardRowHeight = 102;
+    double columnsHeaderHeight = 26;
+};
+constexpr InstrumentListStyle kInstrumentList{};
+
+// Unscaled: the hair of spacing and header height where a list shows none, and the point a tile
+// gives up of its half of the row.
+constexpr double kInstrumentListHair = 0.02;
+constexpr double kInstrumentTileSlack = 1;
+
+} // namespace
+
 BVInstrumentListLayout BVInstrumentListLayout::forStyle(int style, double screenWidth) {
     const auto s = [](double v) { return scaledToWidth(v); };
+    const InstrumentListStyle& list = kInstrumentList;
+    const double hair = kInstrumentListHair;
     switch (style) {
-    case 0: return {"cell1", {(screenWidth - s(42)) / 2 - 1, s(80)}, s(16), s(10), "EmptyHeader", 0.02, true};
-    case 1: return {"cell2", {screenWidth, s(80)}, 0, 0.02, "BVMarketBreedOneView", s(26), true};
-    case 2: return {"cell3", {screenWidth, s(56)}, 0, 0.02, "BVMarketBreedTwoView", s(26), true};
-    case 3: return {"cell4", {screenWidth, s(102)}, 0, 0.02, "EmptyHeader", 0.02, true};
-    default: return {"cell1", {0, 0}, 0, 0.02, "EmptyHeader", 0.02, false};
+    case 0: {
+        const double tileWidth = (screenWidth - s(2 * list.tileInset + list.tileSpacing)) / 2 - kInstrumentTileSlack;
+        return {"cell1", {tileWidth, s(list.tileHeight)}, s(list.tileInset), s(list.tileSpacing), "EmptyHeader", hair, true};
+    }
+    case 1: return {"cell2", {screenWidth, s(list.rowHeight)}, 0, hair, "BVMarketBreedOneView", s(list.columnsHeaderHeight), true};
+    case 2: return {"cell3", {screenWidth, s(list.compactRowHeight)}, 0, hair, "BVMarketBreedTwoView", s(list.columnsHeaderHeight), true};
+    case 3: return {"cell4", {screenWidth, s(list.cardRowHeight)}, 0, hair, "EmptyHeader", hair, true};
+    default: return {"cell1", {0, 0}, 0, hair, "EmptyHeader", hair, false};
     }
 }
 

@@ -35,6 +35,10 @@ struct FirstMarketTileStyle {
     double priceBlockGap = 36;       // after the chart
     double priceBlockBottom = 6;     // above the change block
     double priceBlockHeight = 16;
+    // Fonts
+    double titleFont = 12;
+    double changeFont = 10;
+    double priceFont = 14;
 };
 constexpr FirstMarketTileStyle kFirstMarketTile{};
 
@@ -72,7 +76,7 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     });
 
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(s(kFirstMarketTile.titleFont), kit::FontWeight::Semibold));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
@@ -94,7 +98,7 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     });
 
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(10)));
+    m_priceChangeLabel->setFont(appFont(s(kFirstMarketTile.changeFont)));
     m_priceChangeLabel->setTextAlignment(kit::TextAlignment(trailingTextAlignment()));
     m_priceChangeLabel->setAdjustsFontSizeToFitWidth(true);
     content->addSubview(m_priceChangeLabel);
@@ -104,7 +108,7 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     });
 
     m_priceLabel = new kit::Label;
-    m_priceLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_priceLabel->setFont(appFont(s(kFirstMarketTile.priceFont), kit::FontWeight::Medium));
     m_priceLabel->setTextAlignment(kit::TextAlignment(trailingTextAlignment()));
     m_priceLabel->setAdjustsFontSizeToFitWidth(true);
     m_priceLabel->setTextColor(BVMarketCellColors::rise());

@@ -37,6 +37,11 @@ struct FourthMarketRowStyle {
     double changeBlockGap = 16;
     double changeBlockWidth = 50;
     double textBlockHeight = 12;
+    // Fonts
+    double boxPriceFont = 12;        // a price box's price
+    double boxTitleFont = 10;        // and its side's name
+    double titleFont = 14;
+    double changeFont = 12;          // the change and its percentage
 };
 constexpr FourthMarketRowStyle kFourthMarketRow{};
 
@@ -54,14 +59,14 @@ kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::La
     box->setCornerRadius(kFourthRowPriceBoxRadius);
     box->setClipsToBounds(true);
     auto* price = new kit::Label;
-    price->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    price->setFont(appFont(s(kFourthMarketRow.boxPriceFont), kit::FontWeight::Semibold));
     box->addSubview(price);
     price->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.bottom().equalToSuperview().offset(-kFourthRowBoxPriceBottom);
     });
     auto* title = new kit::Label(tag);
-    title->setFont(appFont(s(10)));
+    title->setFont(appFont(s(kFourthMarketRow.boxTitleFont)));
     box->addSubview(title);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
@@ -98,7 +103,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     });
 
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(kFourthMarketRow.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
@@ -107,7 +112,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
         make.top().equalToSuperview().offset(s(kFourthMarketRow.top));
     });
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(12)));
+    m_priceChangeLabel->setFont(appFont(s(kFourthMarketRow.changeFont)));
     m_priceChangeLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangeLabel);
     m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
@@ -115,7 +120,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     m_priceChangePercentageLabel = new kit::Label;
-    m_priceChangePercentageLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    m_priceChangePercentageLabel->setFont(appFont(s(kFourthMarketRow.changeFont), kit::FontWeight::Medium));
     m_priceChangePercentageLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangePercentageLabel);
     m_priceChangePercentageLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {

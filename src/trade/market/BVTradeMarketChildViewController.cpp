@@ -9,6 +9,13 @@
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCountryView.h"
 
+namespace {
+// The region strip's design height, scaled to the screen width where used, and its unscaled
+// height while the category has no regions.
+constexpr double kMarketRegionStripHeight = 42;
+constexpr double kMarketRegionStripNoneHeight = 0.01;
+} // namespace
+
 BVTradeMarketChildViewController::BVTradeMarketChildViewController(QObject* parent)
     : BVBaseCollectionController<BVTradeMarketChildViewModel>(parent) {}
 
@@ -29,7 +36,7 @@ void BVTradeMarketChildViewController::setupUI() {
     view()->addSubview(m_countryView);
     m_countryView->makeConstraints([hasRegions](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(hasRegions ? scaledToWidth(42) : 0.01);
+        make.height().equalTo(hasRegions ? scaledToWidth(kMarketRegionStripHeight) : kMarketRegionStripNoneHeight);
     });
     m_countryView->setHidden(!hasRegions);
     m_countryView->handler = [this](int index, const QString& industry) {

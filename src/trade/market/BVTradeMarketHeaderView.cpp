@@ -16,6 +16,22 @@
 #include "trade/market/BVTradeSearchView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 
+namespace {
+
+// Design lengths of the market page's header, scaled to the screen width where used.
+struct MarketHeaderStyle {
+    double sideInset = 16;          // the search field from the leading edge, the menu from the trailing one
+    double searchShortfall = 64;    // the search field is this much narrower than the screen
+    double menuSize = 18;
+};
+constexpr MarketHeaderStyle kMarketHeader{};
+
+// Unscaled: the search field's height and the menu icon's larger touch area.
+constexpr double kMarketSearchHeight = 32;
+constexpr kit::Insets kMarketMenuTouch{5, 10, 5, 10};
+
+} // namespace
+
 BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
@@ -24,9 +40,9 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
     // The field fills the header's 32 points from its top.
     search->makeConstraints([s](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.leading().equalToSuperview().offset(s(16));
-        make.width().equalTo(screenWidth() - s(64));
-        make.height().equalTo(32);
+        make.leading().equalToSuperview().offset(s(kMarketHeader.sideInset));
+        make.width().equalTo(screenWidth() - s(kMarketHeader.searchShortfall));
+        make.height().equalTo(kMarketSearchHeight);
     });
     search->onHandle = [this] {
         kit::ViewController* owner = owningViewController(this);
@@ -34,12 +50,12 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
     };
     auto* menu = new kit::Button;
     menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
-    setHitAreaInsets(menu, {5, 10, 5, 10});  // grows the small icon's touch area
+    setHitAreaInsets(menu, kMarketMenuTouch);
     addSubview(menu);
     menu->makeConstraints([search, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kMarketHeader.sideInset));
         make.centerY().equalTo(search->anchors().centerY());
-        make.width().height().equalTo(s(18));
+        make.width().height().equalTo(s(kMarketHeader.menuSize));
     });
     menu->tap()
         .subscribe([this](const rx::Unit&) {

@@ -18,6 +18,20 @@
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListActions.h"
 
+namespace {
+
+// Design lengths of the verification banner, scaled to the screen width where used.
+struct VerifyBannerStyle {
+    double sideInset = 16;     // the card icon from the leading edge, the arrow from the trailing one
+    double iconSize = 14;
+    double arrowSize = 12;
+    double textFont = 12;
+    double textGap = 6;        // between the text and the icon, and the least before the arrow
+};
+constexpr VerifyBannerStyle kVerifyBanner{};
+
+} // namespace
+
 struct BVTradeMarketVerifyView::Follow {
     rx::DisposeBag bag;
     QString isRealName;
@@ -40,11 +54,11 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     auto* icon = new kit::ImageView(templated("trade_card"));
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kVerifyBanner.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(14));
+        make.width().height().equalTo(s(kVerifyBanner.iconSize));
     });
-    m_titleLabel->setFont(appFont(s(12)));
+    m_titleLabel->setFont(appFont(s(kVerifyBanner.textFont)));
     kit::themeTextColor(m_titleLabel, tint);
     addSubview(m_titleLabel);
     auto* arrow = new kit::ImageView(templated("security_arrow_right"));
@@ -52,13 +66,13 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     for (kit::ImageView* view : {icon, arrow})
         kit::themeTintColor(view, tint);
     arrow->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kVerifyBanner.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(12));
+        make.width().height().equalTo(s(kVerifyBanner.arrowSize));
     });
     m_titleLabel->makeConstraints([icon, arrow, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(6));
-        make.trailing().lessThanOrEqualTo(arrow->anchors().leading()).offset(-s(6));
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(kVerifyBanner.textGap));
+        make.trailing().lessThanOrEqualTo(arrow->anchors().leading()).offset(-s(kVerifyBanner.textGap));
         make.centerY().equalToSuperview();
     });
     Follow* follow = m_follow.get();

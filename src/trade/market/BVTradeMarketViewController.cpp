@@ -20,6 +20,22 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the market page: the title bar's height is scaled to the screen width here,
+// the titles' font size and spacing by the title bar itself.
+struct MarketPageStyle {
+    double titleBarHeight = 42;
+    double titleFont = 14;
+    double titleSpacing = 20;
+};
+constexpr MarketPageStyle kMarketPage{};
+
+// Unscaled: the header's height.
+constexpr double kMarketPageHeaderHeight = 32;
+
+} // namespace
+
 BVTradeMarketViewController::BVTradeMarketViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVTradeMarketViewController::~BVTradeMarketViewController() = default;
@@ -36,8 +52,8 @@ kit::ViewController* BVTradeMarketViewController::page(int index) { return m_pag
 
 void BVTradeMarketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
-    m_pagingView->setHeaderView(new BVTradeMarketHeaderView, 32);
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kMarketPage.titleBarHeight), kMarketPage.titleFont, kMarketPage.titleSpacing);
+    m_pagingView->setHeaderView(new BVTradeMarketHeaderView, kMarketPageHeaderHeight);
     // A title tap shows its page at once.
     m_pagingView->animatesTitleTaps = false;
 

@@ -16,6 +16,22 @@
 #include <QPointer>
 #include <chrono>
 
+namespace {
+
+// Design lengths of the trade tab's title bar: the lift is scaled to the screen width here, the
+// titles' font size and spacing by the title bar itself.
+struct TradeTitlesStyle {
+    double lift = 4;           // the titles stand this far above the bar's top
+    double titleFont = 16;
+    double titleSpacing = 16;
+};
+constexpr TradeTitlesStyle kTradeTitles{};
+
+// Unscaled: the titles' height.
+constexpr double kTradeTitlesHeight = 48;
+
+} // namespace
+
 BVTradeNavigationBar::BVTradeNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     setupUI();
 }
@@ -36,8 +52,8 @@ void BVTradeNavigationBar::setupUI() {
 
 void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
     m_segmentedView = titles;
-    titles->setTitleFontSize(16);
-    titles->setItemSpacing(16);
+    titles->setTitleFontSize(kTradeTitles.titleFont);
+    titles->setItemSpacing(kTradeTitles.titleSpacing);
     titles->setSelectedStyle({}, kit::FontWeight::Medium);
     // The balance block keeps its content's width (its resistance is 750); the titles take what is
     // left and close up their gaps when that is short (long titles in some languages).
@@ -53,10 +69,10 @@ void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
 void BVTradeNavigationBar::placeTitleBar() {
     kit::View* balance = balanceInfoView();
     m_segmentedView->remakeConstraints([balance](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(-scaledToWidth(4));
+        make.top().equalToSuperview().offset(-scaledToWidth(kTradeTitles.lift));
         make.leading().equalToSuperview();
         make.trailing().equalTo(balance->anchors().leading());
-        make.height().equalTo(48);
+        make.height().equalTo(kTradeTitlesHeight);
     });
 }
 
@@ -74,12 +90,12 @@ void BVTradeNavigationBar::layoutSubviews() {
     // Another screen width: the titles' fonts, gaps and insets and their place take the new scale,
     // and the titles reload once the layout has settled.
     m_laidOutScale = scale;
-    m_segmentedView->setItemSpacing(16);
-    m_segmentedView->setTitleFontSize(16);
+    m_segmentedView->setItemSpacing(kTradeTitles.titleSpacing);
+    m_segmentedView->setTitleFontSize(kTradeTitles.titleFont);
     placeTitleBar();
     QPointer<BVPagingTitleBar> titles(m_segmentedView);
     rx::SharingScheduler::current()->scheduleAfter(std::chrono::milliseconds(100), [titles] {
-        if (titles) titles->setTitleFontSize(16);
+        if (titles) titles->setTitleFontSize(kTradeTitles.titleFont);
     });
 }
 

@@ -12,25 +12,41 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+namespace {
+
+// Design lengths of the search field, scaled to the screen width where used.
+struct SearchPromptStyle {
+    double iconInset = 10;     // the icon from the leading edge
+    double iconSize = 12;
+    double promptFont = 12;
+    double promptGap = 10;     // between the icon and the prompt
+};
+constexpr SearchPromptStyle kSearchPrompt{};
+
+// Unscaled: the field's corner radius.
+constexpr double kSearchPromptRadius = 10;
+
+} // namespace
+
 BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
-    setCornerRadius(10);
+    setCornerRadius(kSearchPromptRadius);
     setClipsToBounds(true);
     auto* icon = new kit::ImageView;
     kit::themeImage(icon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(10));
+        make.leading().equalToSuperview().offset(s(kSearchPrompt.iconInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(12));
+        make.width().height().equalTo(s(kSearchPrompt.iconSize));
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
-    label->setFont(appFont(s(12)));
+    label->setFont(appFont(s(kSearchPrompt.promptFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextSearchPrompt());
     addSubview(label);
     label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(10));
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(kSearchPrompt.promptGap));
         make.centerY().equalToSuperview();
     });
     auto* tap = new kit::TapGestureRecognizer;

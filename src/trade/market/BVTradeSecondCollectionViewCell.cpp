@@ -33,6 +33,10 @@ struct SecondMarketRowStyle {
     double titleBlockHeight = 20;
     double smallBlockHeight = 12;
     double rangeBlockWidth = 40;     // the high and low blocks
+    // Fonts
+    double priceFont = 13;           // in the price boxes
+    double smallFont = 10;           // the grey small texts
+    double changeFont = 11;
 };
 constexpr SecondMarketRowStyle kSecondMarketRow{};
 
@@ -44,7 +48,7 @@ constexpr double kSecondRowFavoriteSize = 10;
 
 kit::Label* secondCellPriceBox() {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(kSecondMarketRow.priceFont), kit::FontWeight::Medium));
     label->setTextAlignment(kit::TextAlignment::Center);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setCornerRadius(kSecondRowPriceBoxRadius);
@@ -54,7 +58,7 @@ kit::Label* secondCellPriceBox() {
 
 kit::Label* secondCellSmallGrey() {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(10)));
+    label->setFont(appFont(scaledToWidth(kSecondMarketRow.smallFont)));
     label->setTextColor(GlobalPicker::inactiveGrey());
     return label;
 }
@@ -112,7 +116,7 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(11)));
+    m_priceChangeLabel->setFont(appFont(s(kSecondMarketRow.changeFont)));
     content->addSubview(m_priceChangeLabel);
     m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());

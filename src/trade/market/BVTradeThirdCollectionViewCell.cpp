@@ -28,6 +28,10 @@ struct ThirdMarketRowStyle {
     double blockHeight = 12;
     double priceBlockGap = 16;       // the price block before the rate block
     double priceBlockWidth = 80;
+    // Fonts
+    double rateFont = 12;
+    double buyPriceFont = 13;
+    double priceFont = 10;
 };
 constexpr ThirdMarketRowStyle kThirdMarketRow{};
 
@@ -49,7 +53,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     kit::View* content = contentView();
 
     m_rateLabel = new kit::Label;
-    m_rateLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    m_rateLabel->setFont(appFont(s(kThirdMarketRow.rateFont), kit::FontWeight::Semibold));
     m_rateLabel->setTextAlignment(kit::TextAlignment::Center);
     m_rateLabel->setTextColor(GlobalPicker::textOnAccent());
     m_rateLabel->setCornerRadius(kThirdRowRateBoxRadius);
@@ -64,7 +68,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     });
 
     m_buyPriceLabel = new kit::Label;
-    m_buyPriceLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    m_buyPriceLabel->setFont(appFont(s(kThirdMarketRow.buyPriceFont), kit::FontWeight::Medium));
     m_buyPriceLabel->setTextColor(BVMarketCellColors::rise());
     m_buyPriceLabel->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
     m_buyPriceLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
@@ -75,7 +79,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     });
 
     m_priceLabel = new kit::Label;
-    m_priceLabel->setFont(appFont(s(10)));
+    m_priceLabel->setFont(appFont(s(kThirdMarketRow.priceFont)));
     kit::themeTextColor(m_priceLabel, GlobalPicker::themeTextPrimary());
     content->addSubview(m_priceLabel);
     m_priceLabel->makeConstraints([this](kit::ConstraintMaker& make) {

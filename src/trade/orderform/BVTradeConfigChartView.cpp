@@ -26,6 +26,24 @@
 
 namespace {
 
+// Design lengths of the order form's chart, scaled to the screen width where used (with s()).
+struct OrderChartStyle {
+    double chartHeight = 278;
+    double mainPaneHeight = 260;    // the price pane; the time axis below it
+    double timeAxisHeight = 18;
+    double captionFont = 8;
+    double periodsHeight = 24;
+    double periodsDividerGap = 6;   // the divider's bottom below the periods'
+};
+constexpr OrderChartStyle kOrderChart{};
+
+// Unscaled: the periods' gap below the chart, the room kept after the captions, the grid's row
+// height and the price pane's top and bottom padding.
+constexpr double kOrderChartPeriodsTop = 6;
+constexpr double kOrderChartCaptionTrailing = 60;
+constexpr double kOrderChartGridRowHeight = 60;
+constexpr ChartGroup::Padding kOrderChartPricePadding{10, 20};
+
 kit::View* orderChartHairline(const kit::ColorPicker& colour) {
     auto* line = new kit::View;
     kit::themeBackgroundColor(line, colour);
@@ -56,7 +74,7 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
         kit::themeBackgroundColor(v, GlobalPicker::themeBackgroundElevatedAlt());
     m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(s(278));
+        make.height().equalTo(s(kOrderChart.chartHeight));
     });
     kLineLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -69,12 +87,12 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_chartView->anchors().bottom()).offset(6);
-        make.height().equalTo(s(24));
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(kOrderChartPeriodsTop);
+        make.height().equalTo(s(kOrderChart.periodsHeight));
     });
     dividLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(s(6));
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(s(kOrderChart.periodsDividerGap));
         make.height().equalTo(hairlineWidth());
     });
     // No data covers the chart only, so the periods stay usable; loading covers both.
@@ -89,11 +107,11 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
 
     m_chartOptions = BVChartSetup::shownMainChartOptions();
     BVChartConfiguration configuration = m_chartView->configuration();
-    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
+    configuration.captionPadding = QMarginsF(0, 0, kOrderChartCaptionTrailing, 0);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
-    configuration.gridInterval = {screenWidth() / 5, 60};
-    configuration.captionFont = appFont(s(8));
+    configuration.gridInterval = {screenWidth() / 5, kOrderChartGridRowHeight};
+    configuration.captionFont = appFont(s(kOrderChart.captionFont));
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     reloadDescriptor();
@@ -113,14 +131,14 @@ void BVTradeConfigChartView::reloadDescriptor() {
     BVChartSetup::State state;
     state.chartOptions = m_chartOptions;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = s(260);
+    state.mainHeight = s(kOrderChart.mainPaneHeight);
     state.pricePrecision = priceDigits();
     state.latestPriceFill = GlobalPicker::themeBackgroundElevatedAlt();
     state.plainSelectedPrice = true;
     std::vector<ChartGroup> groups;
-    groups.push_back(ChartGroup{s(260), {10, 20}, BVChartSetup::makeMainChartRenderers(state),
+    groups.push_back(ChartGroup{s(kOrderChart.mainPaneHeight), kOrderChartPricePadding, BVChartSetup::makeMainChartRenderers(state),
                                 NumberFormatter::fixedFractionDigits(state.pricePrecision)});
-    groups.push_back(ChartGroup{s(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{s(kOrderChart.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
 }
 

@@ -20,6 +20,27 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the order form's bar, scaled to the screen width where used (with s()).
+struct OrderFormBarStyle {
+    // The back arrow's artwork is a square whose arrow starts a little in; drawn whole, the arrow
+    // itself stands `backArrowInset` from the leading edge.
+    double backArrowInset = 10;
+    double backArtworkPadding = 7;
+    double backArtworkSize = 24;
+    double titleFont = 16;
+    double titleLeading = 30;
+};
+constexpr OrderFormBarStyle kOrderFormBar{};
+
+// Unscaled: the back button's width, and the room above the code and price row (the bar's height
+// less this).
+constexpr double kOrderFormBackWidth = 40;
+constexpr double kOrderFormCodeRowTop = 20;
+
+} // namespace
+
 BVTradeConfigNavigationBar::BVTradeConfigNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_left = new kit::Button;
@@ -31,14 +52,14 @@ BVTradeConfigNavigationBar::BVTradeConfigNavigationBar(const QRectF& frame, QWid
     // The artwork is a 24-point square whose arrow, 9 by 16, starts 7 in: drawn whole, the arrow
     // itself stands 10 from the leading edge at 9 by 16.
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(10 - 7));
+        make.leading().equalToSuperview().offset(s(kOrderFormBar.backArrowInset - kOrderFormBar.backArtworkPadding));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(24), s(24)));
+        make.size().equalTo(QSizeF(s(kOrderFormBar.backArtworkSize), s(kOrderFormBar.backArtworkSize)));
     });
     contentView()->addSubview(m_left);
     m_left->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().equalTo(40);
+        make.width().equalTo(kOrderFormBackWidth);
         make.height().equalTo(navigationBarHeight());
     });
     m_left->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
@@ -49,7 +70,7 @@ BVTradeConfigNavigationBar::~BVTradeConfigNavigationBar() = default;
 kit::Label* BVTradeConfigNavigationBar::titleLabel() {
     if (!m_title) {
         m_title = new kit::Label(QStringLiteral("--"));
-        m_title->setFont(appFont(s(16), kit::FontWeight::Medium));
+        m_title->setFont(appFont(s(kOrderFormBar.titleFont), kit::FontWeight::Medium));
         m_title->setAdjustsFontSizeToFitWidth(true);
         m_title->setMinimumScaleFactor(0.6);
         kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
@@ -57,7 +78,7 @@ kit::Label* BVTradeConfigNavigationBar::titleLabel() {
         contentView()->addSubview(m_title);
         kit::View* balance = balanceInfoView();
         m_title->makeConstraints([balance](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(30));
+            make.leading().equalToSuperview().offset(s(kOrderFormBar.titleLeading));
             make.trailing().equalTo(balance->anchors().leading());
             make.top().equalToSuperview();
         });
@@ -76,7 +97,7 @@ BVTradeConfigNavCodeView* BVTradeConfigNavigationBar::pageScrollView() {
             make.leading().equalTo(title->anchors().leading());
             make.trailing().equalTo(balance->anchors().leading());
             make.bottom().equalToSuperview();
-            make.height().equalTo(navigationBarHeight() - 20);
+            make.height().equalTo(navigationBarHeight() - kOrderFormCodeRowTop);
         });
     }
     return m_pager;

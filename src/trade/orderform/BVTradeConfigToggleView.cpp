@@ -11,6 +11,24 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the buy and sell toggle, scaled to the screen width where used (with s()).
+struct SideToggleStyle {
+    double sideInset = 16;
+    double buttonHeight = 30;
+    double bottomInset = 8;
+    double titleFont = 12;
+    double slantOffset = 10;    // the trapezoid's slant
+};
+constexpr SideToggleStyle kSideToggle{};
+
+// Unscaled: how far each button reaches past the centre into the other's slant, and their corner radius.
+constexpr double kSideToggleOverlap = 2;
+constexpr double kSideToggleRadius = 8;
+
+} // namespace
+
 BVTradeConfigToggleView::BVTradeConfigToggleView(int side, QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_buy = new BVTradeBuyButton;
@@ -18,16 +36,16 @@ BVTradeConfigToggleView::BVTradeConfigToggleView(int side, QWidget* parent) : ki
     makeSideButton(m_buy, QStringLiteral("买入"));
     makeSideButton(m_sell, QStringLiteral("卖出"));
     m_sell->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(anchors().centerX()).offset(2);
-        make.height().equalTo(s(30));
-        make.bottom().equalToSuperview().offset(-s(8));
+        make.leading().equalToSuperview().offset(s(kSideToggle.sideInset));
+        make.trailing().equalTo(anchors().centerX()).offset(kSideToggleOverlap);
+        make.height().equalTo(s(kSideToggle.buttonHeight));
+        make.bottom().equalToSuperview().offset(-s(kSideToggle.bottomInset));
     });
     m_buy->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(anchors().centerX()).offset(-2);
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.height().equalTo(s(30));
-        make.bottom().equalToSuperview().offset(-s(8));
+        make.leading().equalTo(anchors().centerX()).offset(-kSideToggleOverlap);
+        make.trailing().equalToSuperview().offset(-s(kSideToggle.sideInset));
+        make.height().equalTo(s(kSideToggle.buttonHeight));
+        make.bottom().equalToSuperview().offset(-s(kSideToggle.bottomInset));
     });
     orderType.accept(side);
     m_buy->setSelected(side == 1);
@@ -40,12 +58,12 @@ BVTradeConfigToggleView::~BVTradeConfigToggleView() = default;
 void BVTradeConfigToggleView::makeSideButton(BVTradeSideButton* button, const QString& titleKey) {
     addSubview(button);
     button->setTitle(sys::localized(titleKey));
-    button->titleLabel()->setFont(appFont(s(12)));
+    button->titleLabel()->setFont(appFont(s(kSideToggle.titleFont)));
     button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateSelected);
     kit::Theme::bind(button, QStringLiteral("sideTitle"),
                      [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index), kit::StateNormal); });
-    button->setTrapezoidOffset(s(10));
-    button->setCornerRadius(8);
+    button->setTrapezoidOffset(s(kSideToggle.slantOffset));
+    button->setCornerRadius(kSideToggleRadius);
     button->addAction(kit::ControlEvent::TouchUpInside, [this, button] { selectSide(button); });
 }
 

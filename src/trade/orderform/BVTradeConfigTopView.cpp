@@ -13,40 +13,64 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the order form's top and its closed-market tip, scaled to the screen width
+// where used (with s(), or by OrderFormStyle::addLabel for its font sizes).
+struct OrderFormTopStyle {
+    double sideInset = 16;
+    double priceFont = 24;
+    double priceTop = 14;
+    double sideTitleFont = 10;
+    double sideTitleGap = 6;        // after the price
+    double sideTitleLift = 3;       // its bottom above the price's
+    double chartButtonSize = 34;
+    double closedTipFont = 12;
+};
+constexpr OrderFormTopStyle kOrderFormTop{};
+
+// Unscaled: the top's rounded corners and shadow, and the chart button's corner radius.
+constexpr double kOrderFormTopRadius = 16;
+constexpr QPointF kOrderFormTopShadowOffset{0, -2};
+constexpr double kOrderFormTopShadowBlur = 20;
+constexpr double kOrderFormChartButtonRadius = 6;
+
+} // namespace
+
 BVTradeConfigTopView::BVTradeConfigTopView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_shade = new kit::View;
     kit::themeBackgroundColor(m_shade, GlobalPicker::themeBackgroundElevatedAlt());
-    m_shade->setCornerRadius(16);
+    m_shade->setCornerRadius(kOrderFormTopRadius);
     m_shade->setMaskedCorners(kit::TopCorners);
-    m_shade->setShadow({GlobalPicker::formTopShadow(), {0, -2}, 20, 1});
+    m_shade->setShadow({GlobalPicker::formTopShadow(), kOrderFormTopShadowOffset, kOrderFormTopShadowBlur, 1});
     addSubview(m_shade);
     m_shade->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 
     m_price = new kit::Label;
-    m_price->setFont(appFont(s(24), kit::FontWeight::Semibold));
+    m_price->setFont(appFont(s(kOrderFormTop.priceFont), kit::FontWeight::Semibold));
     m_price->setAdjustsFontSizeToFitWidth(true);
     m_price->setTextColor(GlobalPicker::safeGreen());
     addSubview(m_price);
     m_price->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.top().equalToSuperview().offset(s(14));
+        make.leading().equalToSuperview().offset(s(kOrderFormTop.sideInset));
+        make.top().equalToSuperview().offset(s(kOrderFormTop.priceTop));
     });
-    m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("卖出价")), 10, kit::FontWeight::Regular, 0.5);
+    m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("卖出价")), kOrderFormTop.sideTitleFont, kit::FontWeight::Regular, 0.5);
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_price->anchors().trailing()).offset(s(6));
-        make.bottom().equalTo(m_price->anchors().bottom()).offset(-s(3));
+        make.leading().equalTo(m_price->anchors().trailing()).offset(s(kOrderFormTop.sideTitleGap));
+        make.bottom().equalTo(m_price->anchors().bottom()).offset(-s(kOrderFormTop.sideTitleLift));
     });
     m_line = new kit::Button;
     m_line->setImage(kit::Image::named(QStringLiteral("trade_line_nol")));
     m_line->setImage(kit::Image::named(QStringLiteral("trade_line_sel")), kit::StateSelected);
-    m_line->setCornerRadius(6);
+    m_line->setCornerRadius(kOrderFormChartButtonRadius);
     m_line->setClipsToBounds(true);
     addSubview(m_line);
     m_line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kOrderFormTop.sideInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(34), s(34)));
+        make.size().equalTo(QSizeF(s(kOrderFormTop.chartButtonSize), s(kOrderFormTop.chartButtonSize)));
     });
     m_line->addAction(kit::ControlEvent::TouchUpInside, [this] { lineButtonAction(); });
 }
@@ -74,10 +98,11 @@ void BVTradeConfigTopView::setOrderType(int side) {
 BVTradeConfigMarketClosedTipView::BVTradeConfigMarketClosedTipView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
-    m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")), 12, kit::FontWeight::Regular, 0.5);
+    m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")), kOrderFormTop.closedTipFont,
+                                       kit::FontWeight::Regular, 0.5);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kOrderFormTop.sideInset));
+        make.trailing().equalToSuperview().offset(-s(kOrderFormTop.sideInset));
         make.bottom().equalToSuperview();
     });
 }

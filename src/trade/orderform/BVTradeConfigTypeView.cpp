@@ -26,17 +26,31 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the order type row, scaled to the screen width where used (with s(), or by
+// OrderFormStyle::addLabel for its font size).
+struct OrderTypeRowStyle {
+    double textFont = 14;       // the title and the chosen type
+    double titleLeading = 16;
+    double titleBottom = 16;
+    double valueGap = 6;        // between the chosen type and the arrow
+};
+constexpr OrderTypeRowStyle kOrderTypeRow{};
+
+} // namespace
+
 BVTradeConfigTypeView::BVTradeConfigTypeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
-    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), 14);
+    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), kOrderTypeRow.textFont);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.bottom().equalToSuperview().offset(-s(16));
+        make.leading().equalToSuperview().offset(s(kOrderTypeRow.titleLeading));
+        make.bottom().equalToSuperview().offset(-s(kOrderTypeRow.titleBottom));
     });
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
-    m_value = OrderFormStyle::addLabel(this, QString(), 14, kit::FontWeight::Medium);
+    m_value = OrderFormStyle::addLabel(this, QString(), kOrderTypeRow.textFont, kit::FontWeight::Medium);
     m_value->makeConstraints([arrow, title](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(6));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderTypeRow.valueGap));
         make.centerY().equalTo(title->anchors().centerY());
     });
     OrderFormStyle::addBottomHairline(this);

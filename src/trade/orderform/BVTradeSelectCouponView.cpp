@@ -14,37 +14,52 @@
 
 using OrderFormStyle::s;
 
+namespace {
+
+// Design lengths of the voucher row, scaled to the screen width where used (with s(), or by
+// OrderFormStyle::addLabel for its font size).
+struct OrderVoucherRowStyle {
+    double iconLeading = 16;
+    double iconSize = 16;
+    double textFont = 14;       // the prompt and the count
+    double gap = 4;             // after the icon, and before the arrow
+    double valueHeight = 20;    // the voucher's amount
+};
+constexpr OrderVoucherRowStyle kOrderVoucherRow{};
+
+} // namespace
+
 BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setTintColor(GlobalPicker::highlightOrange());
     addSubview(m_icon);
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
+        make.leading().equalToSuperview().offset(s(kOrderVoucherRow.iconLeading));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(16), s(16)));
+        make.size().equalTo(QSizeF(s(kOrderVoucherRow.iconSize), s(kOrderVoucherRow.iconSize)));
     });
-    m_tip = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择抵金券")), 14);
+    m_tip = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择抵金券")), kOrderVoucherRow.textFont);
     m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_icon->anchors().trailing()).offset(s(4));
+        make.leading().equalTo(m_icon->anchors().trailing()).offset(s(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
     });
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
     m_value = new kit::Label;
-    m_value->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_value->setFont(appFont(s(kOrderVoucherRow.textFont), kit::FontWeight::Medium));
     m_value->setTextColor(GlobalPicker::highlightOrange());
     addSubview(m_value);
     m_value->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(4));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
     });
     m_valueView = new BVDepositPanelValueView;
     m_valueView->setUserInteractionEnabled(false);
     addSubview(m_valueView);
     m_valueView->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(4));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(20));
+        make.height().equalTo(s(kOrderVoucherRow.valueHeight));
     });
     OrderFormStyle::addBottomHairline(this);
 }

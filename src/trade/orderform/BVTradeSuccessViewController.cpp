@@ -40,6 +40,7 @@ struct TradeSuccessStyle {
     double headerHeight = 56;
     double iconSize = 34;
     double iconTitleGap = 10;
+    double titleFontSize = 16;
     double listBottomGap = 6;        // between the rows and the bottom bar
     // The bottom bar, above the safe area
     double barHeight = 96;
@@ -52,6 +53,7 @@ struct TradeSuccessStyle {
     // A row
     double sideInset = 16;           // the bar's and the rows' leading and trailing insets
     double rowPadding = 10;          // above and below a row's title
+    double rowFontSize = 12;         // its title and value
     double valueGap = 4;             // between a value and the leverage tag or copy button before it
     double leverHeight = 15;
     double copySize = 12;
@@ -163,8 +165,8 @@ kit::View* BVTradeSuccessViewController::makeHeader() {
         make.leading().top().bottom().equalToSuperview();
         make.size().equalTo(QSizeF(s(kSuccess.iconSize), s(kSuccess.iconSize)));
     });
-    auto* tips = OrderFormStyle::addLabel(group, sys::localized(filled() ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")), 16,
-                                          kit::FontWeight::Medium);
+    const QString title = sys::localized(filled() ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功"));
+    auto* tips = OrderFormStyle::addLabel(group, title, kSuccess.titleFontSize, kit::FontWeight::Medium);
     tips->makeConstraints([icon](kit::ConstraintMaker& make) {
         make.leading().equalTo(icon->anchors().trailing()).offset(s(kSuccess.iconTitleGap));
         make.trailing().centerY().equalToSuperview();
@@ -228,7 +230,7 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
 
 kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row) {
     auto* cell = new kit::View;
-    auto* title = OrderFormStyle::addLabel(cell, row.title, 12, kit::FontWeight::Regular, 0.6);
+    auto* title = OrderFormStyle::addLabel(cell, row.title, kSuccess.rowFontSize, kit::FontWeight::Regular, 0.6);
     title->setNumberOfLines(0);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
@@ -240,7 +242,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     const QString unset = sys::localized(QStringLiteral("未设置"));
     if (row.title == successTitle("方向")) {
         const QStringList parts = row.value.split(QLatin1Char(','));
-        auto* value = OrderFormStyle::addLabel(cell, parts.last(), 12);
+        auto* value = OrderFormStyle::addLabel(cell, parts.last(), kSuccess.rowFontSize);
         const auto& colours = BVTradeColorManager::shared();
         value->setTextColor(parts.last() == sys::localized(QStringLiteral("买入")) ? colours.selfUpColor() : colours.selfDownColor());
         value->makeConstraints([](kit::ConstraintMaker& make) {
@@ -257,7 +259,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
         });
         return cell;
     }
-    auto* value = OrderFormStyle::addLabel(cell, row.value, 12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
+    auto* value = OrderFormStyle::addLabel(cell, row.value, kSuccess.rowFontSize, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
     if (row.title != successTitle("订单ID")) {
         value->makeConstraints([](kit::ConstraintMaker& make) {
             make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));

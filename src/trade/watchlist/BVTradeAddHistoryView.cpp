@@ -39,6 +39,9 @@ struct SearchHistoryStyle {
     double chipPadding = 12;         // added to a chip's text width
     double chipHeight = 24;
     double headerExtra = 46;         // the header's height beyond its chips
+    // Fonts
+    double titleFont = 13;
+    double chipFont = 10;
 };
 constexpr SearchHistoryStyle kSearchHistory{};
 
@@ -67,13 +70,13 @@ BVTradeSearchHistoryCell::BVTradeSearchHistoryCell(const QString& reuseIdentifie
     setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_titleLabel->setFont(appFont(scaledToWidth(10)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kSearchHistory.chipFont)));
     contentView()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
 }
 
 void BVTradeSearchHistoryCell::layoutSubviews() {
-    m_titleLabel->setFont(appFont(scaledToWidth(10)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kSearchHistory.chipFont)));
     kit::CollectionViewCell::layoutSubviews();
 }
 
@@ -165,7 +168,7 @@ void BVTradeAddHistoryView::reportHeight() {
 
 QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_historyList.size()) return {0, 0};
-    const double width = QFontMetricsF(appFont(scaledToWidth(10))).horizontalAdvance(m_historyList.at(path.item()));
+    const double width = QFontMetricsF(appFont(scaledToWidth(kSearchHistory.chipFont))).horizontalAdvance(m_historyList.at(path.item()));
     return {std::ceil(width) + scaledToWidth(kSearchHistory.chipPadding), scaledToWidth(kSearchHistory.chipHeight)};
 }
 
@@ -173,7 +176,7 @@ void BVTradeAddHistoryView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-    m_titleOneLabel->setFont(appFont(s(13), kit::FontWeight::Semibold));
+    m_titleOneLabel->setFont(appFont(s(kSearchHistory.titleFont), kit::FontWeight::Semibold));
     const QSizeF title = m_titleOneLabel->intrinsicContentSize();
     place(m_titleOneLabel, s(kSearchHistory.inset), s(kSearchHistory.titleTop), title.width(), title.height());
     const double button = s(kSearchHistory.deleteSize);

@@ -11,6 +11,11 @@
 
 #include <QPointer>
 
+namespace {
+// A result row's design height, scaled to the screen width where used.
+constexpr double kAddRowHeight = 62;
+} // namespace
+
 BVTradeAddRows::BVTradeAddRows(kit::TableView* table, std::function<BVTradeAddTableViewCell*()> makeCell) : m_table(table) {
     if (makeCell) table->registerCell(QStringLiteral("Cell"), [makeCell] { return makeCell(); });
     else table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
@@ -48,7 +53,7 @@ kit::TableViewCell* BVTradeAddRows::cellForRow(kit::TableView* table, kit::Index
     return cell;
 }
 
-std::optional<double> BVTradeAddRows::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(62); }
+std::optional<double> BVTradeAddRows::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kAddRowHeight); }
 
 void BVTradeAddRows::didSelectRow(kit::TableView* table, kit::IndexPath path) {
     table->deselectRow(path, false);

@@ -17,6 +17,13 @@
 
 #include <QPointer>
 
+namespace {
+// The region strip's design height, scaled to the screen width where used, and its unscaled
+// height while the category has no regions.
+constexpr double kAddRegionStripHeight = 42;
+constexpr double kAddRegionStripNoneHeight = 0.01;
+} // namespace
+
 BVTradeAddSubViewController::BVTradeAddSubViewController(QObject* parent)
     : BVBaseTableViewController<BVTradeAddSubViewModel>(parent) {}
 
@@ -51,7 +58,7 @@ void BVTradeAddSubViewController::setupUI() {
     view()->addSubview(m_countryHeaderView);
     m_countryHeaderView->makeConstraints([hasRegions, s](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(hasRegions ? s(42) : 0.01);
+        make.height().equalTo(hasRegions ? s(kAddRegionStripHeight) : kAddRegionStripNoneHeight);
     });
 
     kit::TableView* table = tableView();

@@ -29,6 +29,9 @@ struct AddRowStyle {
     double starHitRight = 8;         // and on the right
     double textTop = 12;             // the name under the top, the code above the foot
     double titleTrailing = 10;       // room kept before the star
+    // Fonts
+    double titleFont = 14;
+    double codeFont = 12;
 };
 constexpr AddRowStyle kAddRow{};
 
@@ -72,7 +75,7 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
         make.height().equalTo(kAddRowHairline);
     });
 
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(kAddRow.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
@@ -80,7 +83,7 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
         make.top().equalToSuperview().offset(s(kAddRow.textTop));
         make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(kAddRow.titleTrailing));
     });
-    m_codeLabel->setFont(appFont(s(12)));
+    m_codeLabel->setFont(appFont(s(kAddRow.codeFont)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(m_codeLabel);
     m_codeLabel->makeConstraints([s](kit::ConstraintMaker& make) {

@@ -30,8 +30,25 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the add screen: the empty state's offset and the title bar's height are scaled
+// to the screen width here, the titles' font size and spacing by the title bar itself.
+struct AddScreenStyle {
+    double emptyLift = 120;       // the empty state is moved up by this
+    double titleBarHeight = 42;
+    double titleFont = 14;
+    double titleSpacing = 30;
+};
+constexpr AddScreenStyle kAddScreen{};
+
+// Unscaled: the recent searches' height until they have laid out.
+constexpr int kAddHistoryHeight = 100;
+
+} // namespace
+
 BVTradeAddViewController::BVTradeAddViewController(QObject* parent) : BVBaseTableViewController<BVTradeAddViewModel>(parent) {
-    m_headerHeight = BVSearchHistory::stored().isEmpty() ? 0 : 100;
+    m_headerHeight = BVSearchHistory::stored().isEmpty() ? 0 : kAddHistoryHeight;
 }
 
 BVTradeAddViewController::~BVTradeAddViewController() = default;
@@ -74,7 +91,7 @@ void BVTradeAddViewController::setupUI() {
     kit::themeBackgroundColor(view(), page);
     setEmptyDataSetTitle(sys::localized(QStringLiteral("未搜索到相关结果")));
     setEmptyDataSetImage(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
-    setEmptyOffset(-s(120));
+    setEmptyOffset(-s(kAddScreen.emptyLift));
 
     m_navBar = new BVTradeSearchNavigationBar;
     view()->addSubview(m_navBar);
@@ -99,11 +116,11 @@ void BVTradeAddViewController::setupUI() {
         make.leading().trailing().bottom().equalToSuperview();
     });
     m_pagingView->setHeaderView(m_headerView, m_headerHeight);
-    m_pagingView->titleBarHeight = std::floor(s(42));
+    m_pagingView->titleBarHeight = std::floor(s(kAddScreen.titleBarHeight));
     BVPagingTitleBar* bar = m_pagingView->titleBar();
     kit::themeBackgroundColor(bar, page);
-    bar->setTitleFontSize(14);
-    bar->setItemSpacing(30);
+    bar->setTitleFontSize(kAddScreen.titleFont);
+    bar->setItemSpacing(kAddScreen.titleSpacing);
     bar->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
 
     // The results cover the pages while there is a search text.

@@ -17,6 +17,31 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the edit screen's bottom bar, scaled to the screen width where used.
+struct EditBottomBarStyle {
+    // "Select all", at the leading edge
+    double selectAllFont = 13;
+    double selectAllLeading = 22;
+    double selectAllHeight = 46;
+    double selectAllImageGap = 6;       // between its box and its title
+    double selectAllTouchLeft = 16;     // its touch area grows by these on the left and right
+    double selectAllTouchRight = 32;
+    // "Delete", at the trailing edge
+    double deleteFont = 14;
+    double deleteTrailing = 16;
+    double deleteTop = 7;
+    double deleteHeight = 32;
+    double deletePadding = 52;          // added to its title's width
+};
+constexpr EditBottomBarStyle kEditBottomBar{};
+
+// Unscaled: the delete button's corner radius.
+constexpr double kEditDeleteRadius = 6;
+
+} // namespace
+
 BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     : kit::View(parent), m_allButton(new kit::Button), m_deleteButton(new kit::Button) {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -24,18 +49,18 @@ BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_uncheck")));
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_check")), kit::StateSelected);
     m_allButton->setTitle(sys::localized(QStringLiteral("全选")));
-    m_allButton->titleLabel()->setFont(appFont(s(13), kit::FontWeight::Medium));
+    m_allButton->titleLabel()->setFont(appFont(s(kEditBottomBar.selectAllFont), kit::FontWeight::Medium));
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary());
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary(), kit::StateSelected);
-    layoutImage(m_allButton, ButtonImagePosition::left, s(6));
-    setHitAreaInsets(m_allButton, {0, s(16), 0, s(32)});
+    layoutImage(m_allButton, ButtonImagePosition::left, s(kEditBottomBar.selectAllImageGap));
+    setHitAreaInsets(m_allButton, {0, s(kEditBottomBar.selectAllTouchLeft), 0, s(kEditBottomBar.selectAllTouchRight)});
     addSubview(m_allButton);
 
-    m_deleteButton->setCornerRadius(6);
+    m_deleteButton->setCornerRadius(kEditDeleteRadius);
     m_deleteButton->setClipsToBounds(true);
     m_deleteButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_deleteButton->setTitle(sys::localized(QStringLiteral("删除")));
-    m_deleteButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_deleteButton->titleLabel()->setFont(appFont(s(kEditBottomBar.deleteFont), kit::FontWeight::Medium));
     m_deleteButton->setTitleColor(GlobalPicker::textOnAccent());
     m_deleteButton->setAlpha(0.5);
     addSubview(m_deleteButton);
@@ -66,10 +91,12 @@ void BVTradeEditBottomView::layoutSubviews() {
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     // The natural width and the gap between image and title.
-    const double allWidth = m_allButton->intrinsicContentSize().width() + s(6);
-    place(m_allButton, s(22), 0, allWidth, s(46));
-    const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_deleteButton->title())) + s(52);
-    place.trailing(m_deleteButton, s(16), s(7), deleteWidth, s(32));
+    const EditBottomBarStyle& bar = kEditBottomBar;
+    const double allWidth = m_allButton->intrinsicContentSize().width() + s(bar.selectAllImageGap);
+    place(m_allButton, s(bar.selectAllLeading), 0, allWidth, s(bar.selectAllHeight));
+    const QFont deleteFont = appFont(s(bar.deleteFont), kit::FontWeight::Medium);
+    const double deleteWidth = std::ceil(QFontMetricsF(deleteFont).horizontalAdvance(m_deleteButton->title())) + s(bar.deletePadding);
+    place.trailing(m_deleteButton, s(bar.deleteTrailing), s(bar.deleteTop), deleteWidth, s(bar.deleteHeight));
 }
 
 #include "moc_BVTradeEditBottomView.cpp"

@@ -19,6 +19,21 @@
 
 namespace {
 
+// Design lengths of the watchlist's footers, scaled to the screen width where used.
+struct WatchlistFooterStyle {
+    // "Add to watchlist": an icon and a title, centred
+    double addIconSize = 18;
+    double addFont = 14;
+    double addGap = 4;              // between the icon and the title
+    // The empty watchlist: a picture, then the add footer below it
+    double emptyImageTop = 87;
+    double emptyImageWidth = 164.5;
+    double emptyImageHeight = 150;
+    double emptyAddGap = 20;        // between the picture and the add footer
+    double emptyAddHeight = 60;
+};
+constexpr WatchlistFooterStyle kWatchlistFooter{};
+
 // Opens the instrument search from the view's screen, or the login screen when asked and
 // logged out.
 void openAddFrom(kit::View* view, bool needsLogin) {
@@ -50,15 +65,15 @@ BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentif
     content->addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().height().equalTo(s(18));
+        make.width().height().equalTo(s(kWatchlistFooter.addIconSize));
         make.top().greaterThanOrEqualToSuperview();
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("添加自选")));
-    label->setFont(appFont(s(14)));
+    label->setFont(appFont(s(kWatchlistFooter.addFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextAction());
     content->addSubview(label);
     label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(4));
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(kWatchlistFooter.addGap));
         make.trailing().top().bottom().equalToSuperview();
     });
     onTap(this, [this] { openAddFrom(this, false); });
@@ -72,18 +87,18 @@ BVTradeOptionalNoDataFooterView::BVTradeOptionalNoDataFooterView(const QString& 
     kit::themeImage(icon, kit::ImagePicker{QStringLiteral("market_no_data_lt"), QStringLiteral("market_no_data")});
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(87));
+        make.top().equalToSuperview().offset(s(kWatchlistFooter.emptyImageTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(s(164.5));
-        make.height().equalTo(s(150));
+        make.width().equalTo(s(kWatchlistFooter.emptyImageWidth));
+        make.height().equalTo(s(kWatchlistFooter.emptyImageHeight));
     });
     auto* add = new BVTradeOptionalFooterView;
     add->setUserInteractionEnabled(false);
     addSubview(add);
     add->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(icon->anchors().bottom()).offset(s(20));
+        make.top().equalTo(icon->anchors().bottom()).offset(s(kWatchlistFooter.emptyAddGap));
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(s(60));
+        make.height().equalTo(s(kWatchlistFooter.emptyAddHeight));
     });
     onTap(this, [this] { openAddFrom(this, true); });
 }

@@ -24,6 +24,19 @@
 
 namespace {
 
+// Design lengths of the watchlist page: its header is scaled to the screen width here, the titles'
+// font size and spacing by the title bar itself.
+struct WatchlistPageStyle {
+    double headerHeight = 32;
+    double sideInset = 16;         // the search field from the leading edge, the menu from the trailing one
+    double buttonSize = 18;        // the edit and list-style buttons
+    double buttonGap = 14;         // between the search field, the edit button and the menu
+    double titleBarHeight = 42;
+    double titleFont = 14;
+    double titleSpacing = 20;
+};
+constexpr WatchlistPageStyle kWatchlistPage{};
+
 // The header: the search field, then the edit and the list-style buttons.
 kit::View* watchlistHeader(kit::ViewController* screen) {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -33,24 +46,24 @@ kit::View* watchlistHeader(kit::ViewController* screen) {
     menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
     header->addSubview(menu);
     menu->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
+        make.trailing().equalToSuperview().offset(-s(kWatchlistPage.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(18));
+        make.width().height().equalTo(s(kWatchlistPage.buttonSize));
     });
     auto* edit = new kit::Button;
     edit->setBackgroundImage(kit::Image::named(QStringLiteral("trade_edit")));
     header->addSubview(edit);
     edit->makeConstraints([menu, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(menu->anchors().leading()).offset(-s(14));
+        make.trailing().equalTo(menu->anchors().leading()).offset(-s(kWatchlistPage.buttonGap));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(18));
+        make.width().height().equalTo(s(kWatchlistPage.buttonSize));
     });
     auto* search = new BVTradeSearchView;
     header->addSubview(search);
     search->makeConstraints([edit, s](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalTo(edit->anchors().leading()).offset(-s(14));
+        make.leading().equalToSuperview().offset(s(kWatchlistPage.sideInset));
+        make.trailing().equalTo(edit->anchors().leading()).offset(-s(kWatchlistPage.buttonGap));
     });
     QPointer<kit::ViewController> owner(screen);
     const auto navigation = [owner]() -> QObject* { return owner ? owner->navigationController() : nullptr; };
@@ -80,8 +93,9 @@ kit::ViewController* BVTradeOptionalViewController::page(int index) { return m_p
 
 void BVTradeOptionalViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
-    m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(32));
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kWatchlistPage.titleBarHeight), kWatchlistPage.titleFont,
+                                           kWatchlistPage.titleSpacing);
+    m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(kWatchlistPage.headerHeight));
 
     // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
     const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategories().value_or(QList<BVProductCategoryModel>());
