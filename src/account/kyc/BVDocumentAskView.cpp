@@ -23,6 +23,7 @@ struct DocumentAskStyle {
     double iconWidth = 70;
     double iconHeight = 55;
     double captionSize = 10;
+    double itemTrim = 1;    // taken off each item's width
 };
 constexpr DocumentAskStyle kDocumentAsk;
 
@@ -78,7 +79,7 @@ const QStringList& BVDocumentAskView::captionSources() {
 }
 
 QSizeF BVDocumentAskView::itemSize() {
-    return {(screenWidth() - scaledToWidth(kDocumentAsk.sideSpace)) / 4 - scaledToWidth(1), scaledToWidth(kDocumentAsk.itemHeight)};
+    return {(screenWidth() - scaledToWidth(kDocumentAsk.sideSpace)) / 4 - scaledToWidth(kDocumentAsk.itemTrim), scaledToWidth(kDocumentAsk.itemHeight)};
 }
 
 double BVDocumentAskView::preferredHeight() { return scaledToWidth(kDocumentAsk.itemHeight + 2 * kDocumentAsk.insetTop); }
