@@ -18,17 +18,54 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of the history rows, scaled to the screen width where used (with cs()).
+struct HistoryRowStyle {
+    double titleFont = 14;
+    double lotsFont = 13;
+    double textFont = 12;        // the date, the order number and the prices
+    double resultFont = 13;      // the cancelled state and the profit
+    double sideInset = 16;
+    // First line: name and badge
+    double titleTop = 10;
+    double titleHeight = 20;
+    double titleTrim = 2;        // kept clear of the trailing inset besides the badge
+    double badgeGap = 4;         // between the name and its badge; between the lots and the leverage
+    double badgeCentre = 20;
+    double badgeHeight = 15;
+    double lineTop = 40;
+    // Lots line
+    double lotsTop = 12;         // the clock under the line
+    double clockSide = 12;
+    double lotsLeading = 34;
+    double lotsHeight = 18;
+    double couponGap = 6;
+    double couponSide = 16;
+    double arrowGap = 2;         // on either side of the arrow between the prices
+    double arrowSide = 12;
+    double textHeight = 17;      // a line of the small texts
+    double resultHeight = 18;
+    // Foot: order number and date
+    double footBottom = 13;      // under the date
+    double footGap = 8;          // between the order number's line and the date's
+    double idGap = 8;            // between the order number and what ends its line
+};
+constexpr HistoryRowStyle kHistoryRow{};
+
+} // namespace
+
 BVPSHistoryBaseCell::BVPSHistoryBaseCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kHistoryRow.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = BVOrderCardStyle::label(kHistoryRow.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
-    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_lineView, m_timeImageView,
                                                             m_effortLabel, m_leverView, m_dateLabel, m_orderIDLabel})
         contentView()->addSubview(view);
@@ -50,33 +87,35 @@ void BVPSHistoryBaseCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
+    const HistoryRowStyle& k = kHistoryRow;
     const BVOrderCardStyle::Placer place(width);
+    const double side = cs(k.sideInset), text = cs(k.textHeight);
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, width - cs(16) - cs(2) - badgeWidth - cs(4) - cs(16));
+    const double titleRoom = std::max(0.0, width - side - cs(k.titleTrim) - badgeWidth - cs(k.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, cs(16), cs(10), titleWidth, cs(20));
-    place(m_stateView, cs(16) + titleWidth + cs(4), cs(20) - cs(7.5), badgeWidth, cs(15));
-    place(m_lineView, cs(16), cs(40), std::max(0.0, width - cs(32)), BVOrderCardStyle::hairlineWidth());
-    const double lotsCenter = cs(40) + cs(12) + cs(6);
-    place(m_timeImageView, cs(16), lotsCenter - cs(6), cs(12), cs(12));
-    const double effortWidth = place.fit(m_effortLabel, cs(34), lotsCenter, cs(18));
-    const double leverX = cs(34) + effortWidth + cs(4);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(15));
-    const double dateCenter = height - cs(13) - cs(8.5);
-    place.fit(m_dateLabel, cs(16), dateCenter, cs(17));
-    const double idCenter = dateCenter - cs(8.5) - cs(8) - cs(8.5);
-    m_idRight = width - cs(16);
+    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(k.titleHeight));
+    place(m_stateView, side + titleWidth + cs(k.badgeGap), cs(k.badgeCentre) - cs(k.badgeHeight / 2), badgeWidth, cs(k.badgeHeight));
+    place(m_lineView, side, cs(k.lineTop), std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    const double lotsCenter = cs(k.lineTop) + cs(k.lotsTop) + cs(k.clockSide / 2);
+    place(m_timeImageView, side, lotsCenter - cs(k.clockSide / 2), cs(k.clockSide), cs(k.clockSide));
+    const double effortWidth = place.fit(m_effortLabel, cs(k.lotsLeading), lotsCenter, cs(k.lotsHeight));
+    const double leverX = cs(k.lotsLeading) + effortWidth + cs(k.badgeGap);
+    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(k.badgeHeight));
+    const double dateCenter = height - cs(k.footBottom) - cs(k.textHeight / 2);
+    place.fit(m_dateLabel, side, dateCenter, text);
+    const double idCenter = dateCenter - cs(k.textHeight / 2) - cs(k.footGap) - cs(k.textHeight / 2);
+    m_idRight = width - side;
     layoutOwn(width, leverX + leverWidth, lotsCenter, idCenter);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(8) - cs(16)));
-    place(m_orderIDLabel, cs(16), idCenter - cs(8.5), idWidth, cs(17));
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(k.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - cs(k.textHeight / 2), idWidth, text);
 }
 
 // --- cancelled ---
 
 BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent) : BVPSHistoryBaseCell(reuseIdentifier, parent) {
-    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_currentLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
-    m_stateLabel->setFont(appFont(cs(13), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Medium));
     m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
     contentView()->addSubview(m_currentLabel);
     contentView()->addSubview(m_stateLabel);
@@ -86,8 +125,9 @@ void BVPSHistoryCell::apply(const BVPSHistoryTexts& texts) { m_currentLabel->set
 
 void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double idCenter) {
     const BVOrderCardStyle::Placer place(width);
-    place.fitEnding(m_currentLabel, width - cs(16), lotsCenter, cs(17));
-    setIdRight(place.fitEnding(m_stateLabel, width - cs(16), idCenter, cs(18)));
+    const double trailing = width - cs(kHistoryRow.sideInset);
+    place.fitEnding(m_currentLabel, trailing, lotsCenter, cs(kHistoryRow.textHeight));
+    setIdRight(place.fitEnding(m_stateLabel, trailing, idCenter, cs(kHistoryRow.resultHeight)));
 }
 
 // --- closed ---
@@ -95,14 +135,14 @@ void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double 
 BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget* parent)
     : BVPSHistoryBaseCell(reuseIdentifier, parent) {
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_openLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
-    m_plLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
+    m_plLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Semibold));
     for (kit::View* view : std::initializer_list<kit::View*>{m_couponImageView, m_nowLabel, m_rightImageView, m_openLabel, m_plLabel})
         contentView()->addSubview(view);
     QPointer<kit::ImageView> arrow(m_rightImageView);
@@ -121,12 +161,13 @@ void BVPSHistoryOverCell::apply(const BVPSHistoryTexts& texts) {
 }
 
 void BVPSHistoryOverCell::layoutOwn(double width, double lotsX, double lotsCenter, double idCenter) {
+    const HistoryRowStyle& k = kHistoryRow;
     const BVOrderCardStyle::Placer place(width);
-    place(m_couponImageView, lotsX + cs(6), lotsCenter - cs(8), cs(16), cs(16));
-    const double closeX = place.fitEnding(m_openLabel, width - cs(16), lotsCenter, cs(17));
-    place(m_rightImageView, closeX - cs(2) - cs(12), lotsCenter - cs(6), cs(12), cs(12));
-    place.fitEnding(m_nowLabel, closeX - cs(2) - cs(12) - cs(2), lotsCenter, cs(17));
-    setIdRight(place.fitEnding(m_plLabel, width - cs(16), idCenter, cs(18)));
+    place(m_couponImageView, lotsX + cs(k.couponGap), lotsCenter - cs(k.couponSide / 2), cs(k.couponSide), cs(k.couponSide));
+    const double closeX = place.fitEnding(m_openLabel, width - cs(k.sideInset), lotsCenter, cs(k.textHeight));
+    place(m_rightImageView, closeX - cs(k.arrowGap) - cs(k.arrowSide), lotsCenter - cs(k.arrowSide / 2), cs(k.arrowSide), cs(k.arrowSide));
+    place.fitEnding(m_nowLabel, closeX - cs(k.arrowGap) - cs(k.arrowSide) - cs(k.arrowGap), lotsCenter, cs(k.textHeight));
+    setIdRight(place.fitEnding(m_plLabel, width - cs(k.sideInset), idCenter, cs(k.resultHeight)));
 }
 
 #include "moc_BVPSHistoryCells.cpp"
