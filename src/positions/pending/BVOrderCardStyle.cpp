@@ -13,6 +13,10 @@
 
 #include <QPointer>
 
+namespace {
+constexpr double kOrderCardRadius = 14;  // not scaled
+} // namespace
+
 namespace BVOrderCardStyle {
 
 double cs(double designLength) { return scaledToWidth(designLength); }
@@ -20,7 +24,7 @@ double cs(double designLength) { return scaledToWidth(designLength); }
 double hairlineWidth() { return 0.5; }
 
 void styleCard(kit::CollectionViewCell* cell) {
-    cell->setCornerRadius(14);
+    cell->setCornerRadius(kOrderCardRadius);
     cell->setClipsToBounds(true);
     kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundElevated());
 }
