@@ -57,6 +57,10 @@ struct PanelStyle {
 };
 const PanelStyle kPanelStyle;
 
+// Unscaled: the corner radii of the custom amount field and of the card.
+constexpr double kPanelFieldRadius = 12;
+constexpr double kPanelCardRadius = 14;
+
 kit::Label* panelLabel(double size, kit::FontWeight weight, const QColor& fixed = QColor()) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
@@ -71,7 +75,7 @@ kit::Label* panelLabel(double size, kit::FontWeight weight, const QColor& fixed 
 class DepositCustomAmountView : public kit::View {
 public:
     DepositCustomAmountView() {
-        setCornerRadius(12);
+        setCornerRadius(kPanelFieldRadius);
         setClipsToBounds(true);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPresetTile());
         const PanelStyle& s = kPanelStyle;
@@ -110,7 +114,7 @@ public:
 
 BVDepositPanelView::BVDepositPanelView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(14);
+    setCornerRadius(kPanelCardRadius);
     setClipsToBounds(true);
     setupUI();
     bindViewModel();

@@ -57,6 +57,7 @@ struct DepositPageStyle {
     double buttonFont = 16;
 };
 const DepositPageStyle kDepositStyle;
+constexpr double kDepositNextRadius = 22;  // not scaled
 
 } // namespace
 
@@ -181,7 +182,7 @@ void BVDepositViewController::buildViews() {
     m_next->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_next->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
-    m_next->setCornerRadius(22);
+    m_next->setCornerRadius(kDepositNextRadius);
     m_next->setClipsToBounds(true);
     m_next->setEnabled(false);
 
