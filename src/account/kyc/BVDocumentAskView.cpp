@@ -26,6 +26,7 @@ struct DocumentAskStyle {
     double itemTrim = 1;    // taken off each item's width
 };
 constexpr DocumentAskStyle kDocumentAsk;
+constexpr double kDocumentAskRadius = 12;  // not scaled
 
 // The items flow from the leading edge.
 QRectF askItemFrame(const QRectF& frame, double width) {
@@ -62,7 +63,7 @@ void BVDocumentAskCell::layoutSubviews() {
 
 BVDocumentAskView::BVDocumentAskView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kDocumentAskRadius);
     setClipsToBounds(true);
     const QStringList& sources = captionSources();
     for (int row = 0; row < sources.size(); ++row) {

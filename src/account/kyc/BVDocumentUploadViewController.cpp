@@ -34,6 +34,7 @@ struct DocumentUploadStyle {
     static constexpr double captionGap = 8;
     static constexpr double rowGap = 16;
     static constexpr double slotGap = 10;    // between the two photo slots of a pair
+    static constexpr double buttonRadius = 12;    // not scaled
     static constexpr double serviceSide = 22;     // the service button in the bar
     static constexpr double serviceTrailing = 14;
     static constexpr double buttonSide = 22;
@@ -89,7 +90,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
     m_ask = new BVDocumentAskView;
     m_scroll->addSubview(m_ask);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
-    m_next->setCornerRadius(12);
+    m_next->setCornerRadius(DocumentUploadStyle::buttonRadius);
     view()->addSubview(m_next);
     view()->addSubview(m_scroll);
     m_passportHeight = BVDocumentPhotoPair::slotHeight();

@@ -41,6 +41,7 @@ struct RealNameFormStyle {
     static constexpr double titleGap = 8;
     static constexpr double rowGap = 14;
     static constexpr double cardRadius = 14; // fixed
+    static constexpr double buttonRadius = 12; // fixed
     static constexpr double serviceTrailing = 14;  // the service button in the bar
     static constexpr double scrollGap = 10;        // between the form's scroll and the button
     static constexpr double tipTop = 20;
@@ -97,7 +98,7 @@ void BVRealNameAuthenViewController::viewDidLoad() {
     m_scroll->addSubview(m_tip);
     m_scroll->addSubview(m_card);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
-    m_next->setCornerRadius(12);
+    m_next->setCornerRadius(RealNameFormStyle::buttonRadius);
     view()->addSubview(m_scroll);
     view()->addSubview(m_next);
 

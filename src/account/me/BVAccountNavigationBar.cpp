@@ -40,6 +40,7 @@ struct AccountBarStyle {
 };
 constexpr AccountBarStyle kBar;
 constexpr double kAvatarSize = 32;
+constexpr double kBarBadgeRadius = 7;   // not scaled
 
 double ns(double v) { return scaledToWidth(v); }
 
@@ -63,7 +64,7 @@ BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optiona
     m_badge = new kit::View;
     m_badge->setBackgroundColor(GlobalPicker::badgeRed());
     m_badge->setClipsToBounds(true);
-    m_badge->setCornerRadius(7);
+    m_badge->setCornerRadius(kBarBadgeRadius);
     m_badge->setUserInteractionEnabled(false);
     m_count = new kit::Label;
     m_count->setTextColor(GlobalPicker::textOnAccent());

@@ -28,6 +28,7 @@ struct RemindStyle {
 constexpr RemindStyle kRemind;
 constexpr double kBannerRadius = 10;
 constexpr double kEdgeLine = 1.5;
+constexpr double kRemindCloseRadius = 15;
 
 double ds(double v) { return scaledToWidth(v); }
 
@@ -50,7 +51,7 @@ BVAccDeletionRemindView::BVAccDeletionRemindView(QWidget* parent) : kit::View(pa
     m_close->setTitleColor(GlobalPicker::textOnAccent());
     m_close->setBackgroundColor(GlobalPicker::warningRed());
     m_close->setClipsToBounds(true);
-    m_close->setCornerRadius(15);
+    m_close->setCornerRadius(kRemindCloseRadius);
     addSubview(m_card);
     m_card->addSubview(m_tint);
     addSubview(m_tip);

@@ -35,6 +35,7 @@ struct TwoFactorSheetStyle {
     double otherWayHeight = 110;
 };
 constexpr TwoFactorSheetStyle kTwoFactorSheet;
+constexpr double kTwoFactorCancelRadius = 12;  // not scaled
 } // namespace
 
 BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
@@ -114,7 +115,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
         m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
         m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
         m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), open ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
-        m_cancel->setCornerRadius(12);
+        m_cancel->setCornerRadius(kTwoFactorCancelRadius);
         view()->addSubview(m_cancel);
         m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(m_save->anchors().bottom());
