@@ -41,6 +41,10 @@ struct AccountBarStyle {
 constexpr AccountBarStyle kBar;
 constexpr double kAvatarSize = 32;
 constexpr double kBarBadgeRadius = 7;   // not scaled
+// The message button's touch area beyond its edges (top, left, bottom, right), not scaled: its wider
+// slack lies toward the theme button in either direction.
+constexpr kit::Insets kBarMessageHitLtr{-5, -10, -5, -20};
+constexpr kit::Insets kBarMessageHitRtl{-5, -20, -5, -10};
 
 double ns(double v) { return scaledToWidth(v); }
 
@@ -124,8 +128,7 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double themeX = w - ns(kBar.themeTrailing) - button;
     place(m_theme, {themeX, buttonY, button, button});
     place(m_msg, {themeX - ns(kBar.buttonGap) - button, buttonY, button, button});
-    // The message button's wider slack (20) lies toward the theme button in either direction.
-    m_msg->setHitAreaInsets(rtl ? kit::Insets{-5, -20, -5, -10} : kit::Insets{-5, -10, -5, -20});
+    m_msg->setHitAreaInsets(rtl ? kBarMessageHitRtl : kBarMessageHitLtr);
     m_count->setFont(appFont(ns(kBar.countFont), kit::FontWeight::Medium));
     const double text = m_count->intrinsicContentSize().width();
     const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));

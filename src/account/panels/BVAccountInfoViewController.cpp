@@ -67,6 +67,7 @@ struct AccountInfoStyle {
 constexpr AccountInfoStyle kInfoStyle;
 constexpr double kInfoCardRadius = 14;  // not scaled
 constexpr double kInfoTagRadius = 5;
+constexpr kit::Insets kInfoCopyHitArea{-6, -10, -6, -10};  // not scaled
 
 } // namespace
 
@@ -83,7 +84,7 @@ BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optio
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_copy->setAlpha(0.6);
-    m_copy->setHitAreaInsets({-6, -10, -6, -10});
+    m_copy->setHitAreaInsets(kInfoCopyHitArea);
     QPointer<BVAccountInfoHeaderView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->copyAction();

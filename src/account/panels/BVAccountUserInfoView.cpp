@@ -55,6 +55,7 @@ struct UserInfoStyle {
 constexpr UserInfoStyle kInfo;
 constexpr double kPillRadius = 5;
 constexpr double kBadgeRadius = 7;
+constexpr kit::Insets kUserInfoCopyHitArea{-2, -10, -10, -10};  // not scaled
 
 double us(double v) { return scaledToWidth(v); }
 
@@ -94,7 +95,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_copy->setAlpha(0.6);
-    m_copy->setHitAreaInsets({-2, -10, -10, -10});
+    m_copy->setHitAreaInsets(kUserInfoCopyHitArea);
     m_arrow = makeRightArrowImageView();
     for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_uid, m_copy, m_arrow}) addSubview(v);
 
