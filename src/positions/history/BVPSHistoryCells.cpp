@@ -17,39 +17,21 @@
 #include <algorithm>
 
 using BVOrderCardStyle::cs;
+using BVOrderCardStyle::kSharedCard;
+using BVOrderCardStyle::SharedCardStyle;
 
 namespace {
 
-// Design lengths of the history rows, scaled to the screen width where used (with cs()).
+// Design lengths of the history rows besides the shared ones, scaled to the screen width where used
+// (with cs()).
 struct HistoryRowStyle {
-    double titleFont = 14;
-    double lotsFont = 13;
-    double textFont = 12;        // the date, the order number and the prices
-    double resultFont = 13;      // the cancelled state and the profit
-    double sideInset = 16;
-    // First line: name and badge
     double titleTop = 10;
-    double titleHeight = 20;
     double titleTrim = 2;        // kept clear of the trailing inset besides the badge
-    double badgeGap = 4;         // between the name and its badge; between the lots and the leverage
     double badgeCentre = 20;
-    double badgeHeight = 15;
-    double lineTop = 40;
-    // Lots line
-    double lotsTop = 12;         // the clock under the line
-    double clockSide = 12;
-    double lotsLeading = 34;
-    double lotsHeight = 18;
-    double couponGap = 6;
-    double couponSide = 16;
     double arrowGap = 2;         // on either side of the arrow between the prices
     double arrowSide = 12;
-    double textHeight = 17;      // a line of the small texts
+    double resultFont = 13;      // the cancelled state and the profit
     double resultHeight = 18;
-    // Foot: order number and date
-    double footBottom = 13;      // under the date
-    double footGap = 8;          // between the order number's line and the date's
-    double idGap = 8;            // between the order number and what ends its line
 };
 constexpr HistoryRowStyle kHistoryRow{};
 
@@ -58,14 +40,14 @@ constexpr HistoryRowStyle kHistoryRow{};
 BVPSHistoryBaseCell::BVPSHistoryBaseCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(kHistoryRow.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kSharedCard.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(kHistoryRow.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = BVOrderCardStyle::label(kSharedCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
-    m_dateLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_orderIDLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_lineView, m_timeImageView,
                                                             m_effortLabel, m_leverView, m_dateLabel, m_orderIDLabel})
         contentView()->addSubview(view);
@@ -88,32 +70,33 @@ void BVPSHistoryBaseCell::layoutSubviews() {
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
     const HistoryRowStyle& k = kHistoryRow;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(k.sideInset), text = cs(k.textHeight);
+    const double side = cs(c.sideInset), text = cs(c.textHeight);
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, width - side - cs(k.titleTrim) - badgeWidth - cs(k.badgeGap) - side);
+    const double titleRoom = std::max(0.0, width - side - cs(k.titleTrim) - badgeWidth - cs(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(k.titleHeight));
-    place(m_stateView, side + titleWidth + cs(k.badgeGap), cs(k.badgeCentre) - cs(k.badgeHeight / 2), badgeWidth, cs(k.badgeHeight));
-    place(m_lineView, side, cs(k.lineTop), std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
-    const double lotsCenter = cs(k.lineTop) + cs(k.lotsTop) + cs(k.clockSide / 2);
-    place(m_timeImageView, side, lotsCenter - cs(k.clockSide / 2), cs(k.clockSide), cs(k.clockSide));
-    const double effortWidth = place.fit(m_effortLabel, cs(k.lotsLeading), lotsCenter, cs(k.lotsHeight));
-    const double leverX = cs(k.lotsLeading) + effortWidth + cs(k.badgeGap);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(k.badgeHeight));
-    const double dateCenter = height - cs(k.footBottom) - cs(k.textHeight / 2);
+    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(c.titleHeight));
+    place(m_stateView, side + titleWidth + cs(c.badgeGap), cs(k.badgeCentre) - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
+    place(m_lineView, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), BVOrderCardStyle::hairlineWidth());
+    const double lotsCenter = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
+    place(m_timeImageView, side, lotsCenter - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
+    const double effortWidth = place.fit(m_effortLabel, cs(c.lotsLeading), lotsCenter, cs(c.lotsHeight));
+    const double leverX = cs(c.lotsLeading) + effortWidth + cs(c.badgeGap);
+    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(c.badgeHeight));
+    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
     place.fit(m_dateLabel, side, dateCenter, text);
-    const double idCenter = dateCenter - cs(k.textHeight / 2) - cs(k.footGap) - cs(k.textHeight / 2);
+    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
     m_idRight = width - side;
     layoutOwn(width, leverX + leverWidth, lotsCenter, idCenter);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(k.idGap) - side));
-    place(m_orderIDLabel, side, idCenter - cs(k.textHeight / 2), idWidth, text);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
 }
 
 // --- cancelled ---
 
 BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent) : BVPSHistoryBaseCell(reuseIdentifier, parent) {
-    m_currentLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_currentLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
     m_stateLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Medium));
     m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
@@ -125,8 +108,8 @@ void BVPSHistoryCell::apply(const BVPSHistoryTexts& texts) { m_currentLabel->set
 
 void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double idCenter) {
     const BVOrderCardStyle::Placer place(width);
-    const double trailing = width - cs(kHistoryRow.sideInset);
-    place.fitEnding(m_currentLabel, trailing, lotsCenter, cs(kHistoryRow.textHeight));
+    const double trailing = width - cs(kSharedCard.sideInset);
+    place.fitEnding(m_currentLabel, trailing, lotsCenter, cs(kSharedCard.textHeight));
     setIdRight(place.fitEnding(m_stateLabel, trailing, idCenter, cs(kHistoryRow.resultHeight)));
 }
 
@@ -135,12 +118,12 @@ void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double 
 BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget* parent)
     : BVPSHistoryBaseCell(reuseIdentifier, parent) {
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_nowLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = BVOrderCardStyle::label(kHistoryRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_openLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
     m_plLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Semibold));
     for (kit::View* view : std::initializer_list<kit::View*>{m_couponImageView, m_nowLabel, m_rightImageView, m_openLabel, m_plLabel})
@@ -162,12 +145,13 @@ void BVPSHistoryOverCell::apply(const BVPSHistoryTexts& texts) {
 
 void BVPSHistoryOverCell::layoutOwn(double width, double lotsX, double lotsCenter, double idCenter) {
     const HistoryRowStyle& k = kHistoryRow;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    place(m_couponImageView, lotsX + cs(k.couponGap), lotsCenter - cs(k.couponSide / 2), cs(k.couponSide), cs(k.couponSide));
-    const double closeX = place.fitEnding(m_openLabel, width - cs(k.sideInset), lotsCenter, cs(k.textHeight));
+    place(m_couponImageView, lotsX + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
+    const double closeX = place.fitEnding(m_openLabel, width - cs(c.sideInset), lotsCenter, cs(c.textHeight));
     place(m_rightImageView, closeX - cs(k.arrowGap) - cs(k.arrowSide), lotsCenter - cs(k.arrowSide / 2), cs(k.arrowSide), cs(k.arrowSide));
-    place.fitEnding(m_nowLabel, closeX - cs(k.arrowGap) - cs(k.arrowSide) - cs(k.arrowGap), lotsCenter, cs(k.textHeight));
-    setIdRight(place.fitEnding(m_plLabel, width - cs(k.sideInset), idCenter, cs(k.resultHeight)));
+    place.fitEnding(m_nowLabel, closeX - cs(k.arrowGap) - cs(k.arrowSide) - cs(k.arrowGap), lotsCenter, cs(c.textHeight));
+    setIdRight(place.fitEnding(m_plLabel, width - cs(c.sideInset), idCenter, cs(k.resultHeight)));
 }
 
 #include "moc_BVPSHistoryCells.cpp"

@@ -20,44 +20,28 @@
 #include <algorithm>
 
 using BVOrderCardStyle::cs;
+using BVOrderCardStyle::kSharedCard;
+using BVOrderCardStyle::SharedCardStyle;
 
 namespace {
 
-// Design lengths of a pending order's card, scaled to the screen width where used (with cs()).
+// Design lengths of a pending order's card besides the shared ones, scaled to the screen width where
+// used (with cs()).
 struct EntrustCardStyle {
-    double titleFont = 14;
-    double lotsFont = 13;
-    double textFont = 12;        // the order number, the date and the prices
-    double newFont = 8;
-    double sideInset = 16;
-    // First line: name, badge, edit and cancel
+    // First line: edit and cancel
     double deleteSide = 13;
     double deleteTop = 13.5;
     double buttonGap = 16;       // between the edit and cancel buttons
     double editSide = 17;
-    double badgeGap = 4;         // between the name, its badge and the edit button; between the lots and the leverage
-    double titleHeight = 20;
-    double badgeHeight = 15;
     double hitTop = 6;           // the buttons' touch areas beyond their top and bottom
     double hitBottom = 10;
     double hitNear = 8;          // and beyond the side toward the other button
     double hitFar = 16;          // and the side away from it
-    double lineTop = 40;
-    // Lots line
-    double lotsTop = 12;         // the clock under the line
-    double clockSide = 12;
-    double lotsLeading = 34;
-    double lotsHeight = 18;
-    double couponGap = 6;
-    double couponSide = 16;
-    double textHeight = 17;      // a line of the small texts
-    // Foot: order number and order price, date and the "NEW" badge
-    double footBottom = 13;      // under the date
-    double footGap = 8;          // between the order number's line and the date's
+    // The "NEW" badge after the date
+    double newFont = 8;
     double newGap = 6;
     double newWidth = 28;
     double newHeight = 14;
-    double idGap = 8;            // between the order number and the order price
 };
 constexpr EntrustCardStyle kEntrustCard{};
 
@@ -67,7 +51,8 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
     const EntrustCardStyle& k = kEntrustCard;
-    m_titleLabel = BVOrderCardStyle::label(k.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    const SharedCardStyle& c = kSharedCard;
+    m_titleLabel = BVOrderCardStyle::label(c.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_deleteButton = new kit::Button;
     m_deleteButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitNear), -cs(k.hitBottom), -cs(k.hitFar)});
@@ -76,11 +61,11 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_editButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitFar), -cs(k.hitBottom), -cs(k.hitNear)});
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(k.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = BVOrderCardStyle::label(c.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_orderIDLabel = BVOrderCardStyle::label(k.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_dateLabel = BVOrderCardStyle::label(k.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
     m_newLabel->setFont(appFont(cs(k.newFont), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -89,9 +74,9 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_newLabel->setCornerRadius(cs(k.newHeight / 2));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
-    m_currentLabel = BVOrderCardStyle::label(k.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_nowPriceLabel = BVOrderCardStyle::label(k.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_nowPriceTitleLabel = BVOrderCardStyle::label(k.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_currentLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceTitleLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_nowPriceTitleLabel->setText(sys::localized(QStringLiteral("当前价格")) + QStringLiteral(": "));
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_deleteButton, m_editButton, m_lineView,
                                                             m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,
@@ -151,8 +136,9 @@ void BVEntrustOrderCell::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const EntrustCardStyle& k = kEntrustCard;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(k.sideInset), text = cs(k.textHeight);
+    const double side = cs(c.sideInset), text = cs(c.textHeight);
     // First line: name, badge, edit and cancel.
     const double deleteX = width - side - cs(k.deleteSide);
     place(m_deleteButton, deleteX, cs(k.deleteTop), cs(k.deleteSide), cs(k.deleteSide));
@@ -160,28 +146,28 @@ void BVEntrustOrderCell::layoutSubviews() {
     const double editX = deleteX - cs(k.buttonGap) - cs(k.editSide);
     place(m_editButton, editX, lineCenter - cs(k.editSide / 2), cs(k.editSide), cs(k.editSide));
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, editX - cs(k.badgeGap) - badgeWidth - cs(k.badgeGap) - side);
+    const double titleRoom = std::max(0.0, editX - cs(c.badgeGap) - badgeWidth - cs(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, side, lineCenter - cs(k.titleHeight / 2), titleWidth, cs(k.titleHeight));
-    place(m_stateView, side + titleWidth + cs(k.badgeGap), lineCenter - cs(k.badgeHeight / 2), badgeWidth, cs(k.badgeHeight));
-    place(m_lineView, side, cs(k.lineTop), std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    place(m_titleLabel, side, lineCenter - cs(c.titleHeight / 2), titleWidth, cs(c.titleHeight));
+    place(m_stateView, side + titleWidth + cs(c.badgeGap), lineCenter - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
+    place(m_lineView, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), BVOrderCardStyle::hairlineWidth());
     // Lots line.
-    const double lotsCenter = cs(k.lineTop) + cs(k.lotsTop) + cs(k.clockSide / 2);
-    place(m_timeImageView, side, lotsCenter - cs(k.clockSide / 2), cs(k.clockSide), cs(k.clockSide));
-    const double effortWidth = place.fit(m_effortLabel, cs(k.lotsLeading), lotsCenter, cs(k.lotsHeight));
-    const double leverX = cs(k.lotsLeading) + effortWidth + cs(k.badgeGap);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(k.badgeHeight));
-    place(m_couponImageView, leverX + leverWidth + cs(k.couponGap), lotsCenter - cs(k.couponSide / 2), cs(k.couponSide), cs(k.couponSide));
+    const double lotsCenter = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
+    place(m_timeImageView, side, lotsCenter - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
+    const double effortWidth = place.fit(m_effortLabel, cs(c.lotsLeading), lotsCenter, cs(c.lotsHeight));
+    const double leverX = cs(c.lotsLeading) + effortWidth + cs(c.badgeGap);
+    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(c.badgeHeight));
+    place(m_couponImageView, leverX + leverWidth + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
     const double nowX = place.fitEnding(m_nowPriceLabel, width - side, lotsCenter, text);
     place.fitEnding(m_nowPriceTitleLabel, nowX, lotsCenter, text);
     // Foot: order number and order price, date and the "NEW" badge.
-    const double dateCenter = height - cs(k.footBottom) - cs(k.textHeight / 2);
+    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
     const double dateWidth = place.fit(m_dateLabel, side, dateCenter, text);
     place(m_newLabel, side + dateWidth + cs(k.newGap), dateCenter - cs(k.newHeight / 2), cs(k.newWidth), cs(k.newHeight));
-    const double idCenter = dateCenter - cs(k.textHeight / 2) - cs(k.footGap) - cs(k.textHeight / 2);
+    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
     const double priceX = place.fitEnding(m_currentLabel, width - side, idCenter, text);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(k.idGap) - side));
-    place(m_orderIDLabel, side, idCenter - cs(k.textHeight / 2), idWidth, text);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
 }
 
 #include "moc_BVEntrustOrderCell.cpp"
