@@ -78,17 +78,12 @@ void BVPSHistoryBaseCell::layoutSubviews() {
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
     place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(c.titleHeight));
     place(m_stateView, side + titleWidth + cs(c.badgeGap), cs(k.badgeCentre) - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
-    place(m_lineView, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), BVOrderCardStyle::hairlineWidth());
-    const double lotsCenter = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
-    place(m_timeImageView, side, lotsCenter - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
-    const double effortWidth = place.fit(m_effortLabel, cs(c.lotsLeading), lotsCenter, cs(c.lotsHeight));
-    const double leverX = cs(c.lotsLeading) + effortWidth + cs(c.badgeGap);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(c.badgeHeight));
+    const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
     const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
     place.fit(m_dateLabel, side, dateCenter, text);
     const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
     m_idRight = width - side;
-    layoutOwn(width, leverX + leverWidth, lotsCenter, idCenter);
+    layoutOwn(width, leverEnd, lotsCenter, idCenter);
     const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(c.idGap) - side));
     place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
 }

@@ -150,14 +150,9 @@ void BVEntrustOrderCell::layoutSubviews() {
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
     place(m_titleLabel, side, lineCenter - cs(c.titleHeight / 2), titleWidth, cs(c.titleHeight));
     place(m_stateView, side + titleWidth + cs(c.badgeGap), lineCenter - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
-    place(m_lineView, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), BVOrderCardStyle::hairlineWidth());
     // Lots line.
-    const double lotsCenter = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
-    place(m_timeImageView, side, lotsCenter - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
-    const double effortWidth = place.fit(m_effortLabel, cs(c.lotsLeading), lotsCenter, cs(c.lotsHeight));
-    const double leverX = cs(c.lotsLeading) + effortWidth + cs(c.badgeGap);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(c.badgeHeight));
-    place(m_couponImageView, leverX + leverWidth + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
+    const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
+    place(m_couponImageView, leverEnd + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
     const double nowX = place.fitEnding(m_nowPriceLabel, width - side, lotsCenter, text);
     place.fitEnding(m_nowPriceTitleLabel, nowX, lotsCenter, text);
     // Foot: order number and order price, date and the "NEW" badge.

@@ -3,6 +3,8 @@
 #include "kit/Font.h"
 #include "kit/layout/LeadingPlacer.h"
 
+#include <utility>
+
 namespace kit {
 class CollectionViewCell;
 class ColorPicker;
@@ -55,6 +57,9 @@ struct Placer : kit::LeadingPlacer {
     double fit(kit::View* view, double x, double centerY, double height) const;
     // `view` at its natural width, ending at `right` from the leading edge; returns its start.
     double fitEnding(kit::View* view, double right, double centerY, double height) const;
+    // The hairline under a card's first line, then the lots line: the clock, the lots and the
+    // leverage badge; returns the lots line's centre and where the badge ends.
+    std::pair<double, double> lotsLine(kit::View* line, kit::View* clock, kit::View* lots, kit::View* lever) const;
 };
 
 } // namespace BVOrderCardStyle
